@@ -1,0 +1,4 @@
+# System libraries. Only platform/ (and the data parsers' own source files) use them.
+find_package(PkgConfig REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(Threads REQUIRED)
