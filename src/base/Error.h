@@ -1,0 +1,45 @@
+#pragma once
+// The runtime's error types. Misuse inside the engine and the control kit throws these with fixed
+// English messages; game code catches them at its borders.
+#include <exception>
+#include <string>
+
+namespace base {
+
+class Error : public std::exception {
+public:
+    explicit Error(std::string message = {}, int id = 0) : message_(std::move(message)), id_(id) {}
+
+    const char* what() const noexcept override { return message_.c_str(); }
+    const std::string& message() const { return message_; }
+    int errorID() const { return id_; }
+    virtual const char* name() const { return "Error"; }
+    // "Name: message", as the runtime prints an error.
+    std::string toString() const
+    {
+        return message_.empty() ? std::string(name()) : std::string(name()) + ": " + message_;
+    }
+
+private:
+    std::string message_;
+    int id_;
+};
+
+#define QZ_BASE_ERROR_KIND(Kind, Base)                                                               \
+    class Kind : public Base {                                                                       \
+    public:                                                                                          \
+        using Base::Base;                                                                            \
+        const char* name() const override { return #Kind; }                                          \
+    };
+
+QZ_BASE_ERROR_KIND(ArgumentError, Error)
+QZ_BASE_ERROR_KIND(RangeError, Error)
+QZ_BASE_ERROR_KIND(TypeError, Error)
+QZ_BASE_ERROR_KIND(IllegalOperationError, Error)
+QZ_BASE_ERROR_KIND(SecurityError, Error)
+QZ_BASE_ERROR_KIND(IOError, Error)
+QZ_BASE_ERROR_KIND(EOFError, IOError)
+
+#undef QZ_BASE_ERROR_KIND
+
+} // namespace base
