@@ -19,10 +19,23 @@ namespace {
 using ByteCode = platform::ShaderByteCode;
 using SA = ShaderAssembler;
 
-// The shared tables, keyed by name. Keys view the class's name constants.
-std::unordered_map<std::string_view, OpCode> OPMAP;
-std::unordered_map<std::string_view, Register> REGMAP;
-std::unordered_map<std::string_view, Sampler> SAMPLEMAP;
+// The shared tables, keyed by name (the keys view the class's name constants). Made on first use, so
+// that an assembler made while other files are still being initialised finds them.
+std::unordered_map<std::string_view, OpCode>& opMap()
+{
+    static std::unordered_map<std::string_view, OpCode> OPMAP;
+    return OPMAP;
+}
+std::unordered_map<std::string_view, Register>& regMap()
+{
+    static std::unordered_map<std::string_view, Register> REGMAP;
+    return REGMAP;
+}
+std::unordered_map<std::string_view, Sampler>& sampleMap()
+{
+    static std::unordered_map<std::string_view, Sampler> SAMPLEMAP;
+    return SAMPLEMAP;
+}
 
 SA::TraceFunction& traceFunction()
 {
@@ -373,8 +386,8 @@ void ProgramAssembler::assembleLine(std::string_view lineAsRead, std::size_t lin
 
     const OpCode* op = nullptr;
     if (line.size() >= 3 && isWordChar(line[0]) && isWordChar(line[1]) && isWordChar(line[2])) {
-        auto found = OPMAP.find(line.substr(0, 3));
-        if (found != OPMAP.end())
+        auto found = opMap().find(line.substr(0, 3));
+        if (found != opMap().end())
             op = &found->second;
     }
     if (!op) {
@@ -448,8 +461,8 @@ bool ProgramAssembler::encodeOperand(uint32_t j, std::string_view operandText, c
     std::size_t nameLength = 0;
     while (nameLength < 2 && nameLength < operand.size() && isLetter(operand[nameLength]))
         ++nameLength;
-    auto regFound = nameLength ? REGMAP.find(std::string_view(operand).substr(0, nameLength)) : REGMAP.end();
-    if (regFound == REGMAP.end()) {
+    auto regFound = nameLength ? regMap().find(std::string_view(operand).substr(0, nameLength)) : regMap().end();
+    if (regFound == regMap().end()) {
         fail("error: could not parse operand " + jText + " (" + operand + ").");
         return false;
     }
@@ -511,8 +524,8 @@ bool ProgramAssembler::encodeOperand(uint32_t j, std::string_view operandText, c
         std::size_t len = 0;
         while (len < 2 && k + len < bracket.size() && isLetter(bracket[k + len]))
             ++len;
-        auto indexReg = len ? REGMAP.find(bracket.substr(k, len)) : REGMAP.end();
-        if (indexReg == REGMAP.end()) {
+        auto indexReg = len ? regMap().find(bracket.substr(k, len)) : regMap().end();
+        if (indexReg == regMap().end()) {
             fail("error: bad index register");
             return false;
         }
@@ -547,8 +560,8 @@ bool ProgramAssembler::encodeOperand(uint32_t j, std::string_view operandText, c
         uint32_t samplerWord = static_cast<uint32_t>(ByteCode::RegisterType::SAMPLER);
         double bias = 0;
         for (std::string_view word : options) {
-            auto found = SAMPLEMAP.find(word);
-            if (found == SAMPLEMAP.end()) {
+            auto found = sampleMap().find(word);
+            if (found == sampleMap().end()) {
                 bias = stringToNumber(word);
                 if (std::isnan(bias))
                     bias = 0;
@@ -595,7 +608,7 @@ void ShaderAssembler::init()
     initialized = true;
 
     auto op = [](std::string_view name, uint32_t operands, ByteCode::Opcode code, uint32_t flags) {
-        OPMAP.insert_or_assign(name, OpCode(std::string(name), operands, static_cast<uint32_t>(code), flags));
+        opMap().insert_or_assign(name, OpCode(std::string(name), operands, static_cast<uint32_t>(code), flags));
     };
     using O = ByteCode::Opcode;
     const uint32_t cond = OP_NO_DEST | OP_INC_NEST | OP_SCALAR;
@@ -648,7 +661,7 @@ void ShaderAssembler::init()
 
     auto reg = [](std::string_view name, std::string_view longName, ByteCode::RegisterType type, uint32_t count,
                   uint32_t flags) {
-        REGMAP.insert_or_assign(name, Register(std::string(name), std::string(longName),
+        regMap().insert_or_assign(name, Register(std::string(name), std::string(longName),
                                                static_cast<uint32_t>(type), count - 1, flags));
     };
     using R = ByteCode::RegisterType;
@@ -663,7 +676,7 @@ void ShaderAssembler::init()
     reg(FO, "fragment output", R::OUTPUT, 1, REG_FRAG | REG_WRITE);
 
     auto sampler = [](std::string_view name, uint32_t flag, uint32_t mask) {
-        SAMPLEMAP.insert_or_assign(name, Sampler(std::string(name), flag, mask));
+        sampleMap().insert_or_assign(name, Sampler(std::string(name), flag, mask));
     };
     sampler(RGBA, SAMPLER_TYPE_SHIFT, ByteCode::SAMPLER_FORMAT_RGBA);
     sampler(DXT1, SAMPLER_TYPE_SHIFT, ByteCode::SAMPLER_FORMAT_DXT1);
