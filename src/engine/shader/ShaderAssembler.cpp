@@ -1,5 +1,7 @@
 #include "engine/shader/ShaderAssembler.h"
 
+#include "base/Trace.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -48,7 +50,7 @@ void trace(std::string_view line)
     if (auto& fn = traceFunction())
         fn(line);
     else
-        std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+        base::trace(line);
 }
 
 // Character classes of the program text. Only ASCII letters, digits and signs take part in the
