@@ -1,0 +1,168 @@
+#include "base/Charset.h"
+
+#include "base/Error.h"
+
+#include <cerrno>
+#include <iconv.h>
+
+namespace base {
+namespace {
+
+constexpr char kReplacement[] = "\xef\xbf\xbd"; // U+FFFD
+
+bool equalsIgnoreCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        char x = a[k], y = b[k];
+        if (x >= 'A' && x <= 'Z') x = char(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = char(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+// Length of the well-formed UTF-8 sequence at p (at most n bytes), or 0 when it is malformed:
+// overlong forms, encoded surrogates and values past U+10FFFF included.
+std::size_t utf8SequenceLength(const std::uint8_t* p, std::size_t n)
+{
+    const unsigned c = p[0];
+    if (c < 0x80) return 1;
+    std::size_t len;
+    std::uint32_t cp, min;
+    if ((c & 0xE0) == 0xC0) len = 2, cp = c & 0x1F, min = 0x80;
+    else if ((c & 0xF0) == 0xE0) len = 3, cp = c & 0x0F, min = 0x800;
+    else if ((c & 0xF8) == 0xF0) len = 4, cp = c & 0x07, min = 0x10000;
+    else return 0;
+    if (len > n) return 0;
+    for (std::size_t j = 1; j < len; ++j) {
+        if ((p[j] & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (p[j] & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    return len;
+}
+
+// One conversion descriptor per direction and set, opened on first use and kept for the thread.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from))
+    {
+        if (cd_ == reinterpret_cast<iconv_t>(-1))
+            throw Error(std::string("text conversion from ") + from + " to " + to + " is not available");
+    }
+    ~Converter() { iconv_close(cd_); }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    // Converts as much as it can; returns false with errno set where it stopped early.
+    bool convert(const std::uint8_t*& in, std::size_t& inLeft, std::vector<std::uint8_t>& out)
+    {
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        while (inLeft > 0) {
+            std::uint8_t buffer[4096];
+            char* src = const_cast<char*>(reinterpret_cast<const char*>(in));
+            char* dst = reinterpret_cast<char*>(buffer);
+            std::size_t dstLeft = sizeof buffer;
+            const std::size_t r = iconv(cd_, &src, &inLeft, &dst, &dstLeft);
+            const int err = errno;
+            in = reinterpret_cast<const std::uint8_t*>(src);
+            out.insert(out.end(), buffer, buffer + (sizeof buffer - dstLeft));
+            if (r == static_cast<std::size_t>(-1) && err != E2BIG) {
+                errno = err;
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    iconv_t cd_;
+};
+
+Converter& encoder(Charset::Kind kind)
+{
+    thread_local Converter gbk("GBK", "UTF-8");
+    thread_local Converter cp932("CP932", "UTF-8");
+    return kind == Charset::Kind::Gbk ? gbk : cp932;
+}
+
+Converter& decoder(Charset::Kind kind)
+{
+    thread_local Converter gbk("UTF-8", "GBK");
+    thread_local Converter cp932("UTF-8", "CP932");
+    return kind == Charset::Kind::Gbk ? gbk : cp932;
+}
+
+} // namespace
+
+Charset::Kind Charset::fromName(std::string_view name)
+{
+    if (equalsIgnoreCase(name, "gb2312")) return Kind::Gbk;
+    if (equalsIgnoreCase(name, "shift_jis")) return Kind::Cp932;
+    return Kind::Utf8;
+}
+
+void Charset::encode(std::string_view text, Kind kind, std::vector<std::uint8_t>& out)
+{
+    const auto* in = reinterpret_cast<const std::uint8_t*>(text.data());
+    std::size_t left = text.size();
+    if (kind == Kind::Utf8) {
+        out.insert(out.end(), in, in + left);
+        return;
+    }
+    Converter& conv = encoder(kind);
+    out.reserve(out.size() + left);
+    while (!conv.convert(in, left, out)) {
+        // A character the set lacks (or a malformed byte): one "?" in its place.
+        out.push_back('?');
+        const std::size_t len = utf8SequenceLength(in, left);
+        const std::size_t skip = len ? len : 1;
+        in += skip;
+        left -= skip;
+    }
+}
+
+std::vector<std::uint8_t> Charset::encode(std::string_view text, std::string_view charset)
+{
+    std::vector<std::uint8_t> out;
+    encode(text, fromName(charset), out);
+    return out;
+}
+
+std::string Charset::decode(std::span<const std::uint8_t> bytes, Kind kind)
+{
+    std::vector<std::uint8_t> out;
+    out.reserve(bytes.size() + bytes.size() / 2);
+    const std::uint8_t* in = bytes.data();
+    std::size_t left = bytes.size();
+    if (kind == Kind::Utf8) {
+        while (left > 0) {
+            const std::size_t len = utf8SequenceLength(in, left);
+            if (len) {
+                out.insert(out.end(), in, in + len);
+            } else {
+                out.insert(out.end(), kReplacement, kReplacement + 3);
+            }
+            const std::size_t skip = len ? len : 1;
+            in += skip;
+            left -= skip;
+        }
+    } else {
+        Converter& conv = decoder(kind);
+        while (!conv.convert(in, left, out)) {
+            out.insert(out.end(), kReplacement, kReplacement + 3);
+            if (errno == EINVAL) break; // a sequence cut off by the end of the bytes
+            ++in;
+            --left;
+        }
+    }
+    return std::string(out.begin(), out.end());
+}
+
+std::string Charset::decode(std::span<const std::uint8_t> bytes, std::string_view charset)
+{
+    return decode(bytes, fromName(charset));
+}
+
+} // namespace base
