@@ -3,24 +3,14 @@
 #include "base/Error.h"
 
 #include <cerrno>
+#include <cstdint>
+#include <vector>
 #include <iconv.h>
 
 namespace base {
 namespace {
 
 constexpr char kReplacement[] = "\xef\xbf\xbd"; // U+FFFD
-
-bool equalsIgnoreCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) return false;
-    for (std::size_t k = 0; k < a.size(); ++k) {
-        char x = a[k], y = b[k];
-        if (x >= 'A' && x <= 'Z') x = char(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = char(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
 
 // Length of the well-formed UTF-8 sequence at p (at most n bytes), or 0 when it is malformed:
 // overlong forms, encoded surrogates and values past U+10FFFF included.
@@ -96,23 +86,13 @@ Converter& decoder(Charset::Kind kind)
 
 } // namespace
 
-Charset::Kind Charset::fromName(std::string_view name)
+std::string Charset::encode(std::string_view utf8, Kind kind)
 {
-    if (equalsIgnoreCase(name, "gb2312")) return Kind::Gbk;
-    if (equalsIgnoreCase(name, "shift_jis")) return Kind::Cp932;
-    return Kind::Utf8;
-}
-
-void Charset::encode(std::string_view text, Kind kind, std::vector<std::uint8_t>& out)
-{
-    const auto* in = reinterpret_cast<const std::uint8_t*>(text.data());
-    std::size_t left = text.size();
-    if (kind == Kind::Utf8) {
-        out.insert(out.end(), in, in + left);
-        return;
-    }
+    const auto* in = reinterpret_cast<const std::uint8_t*>(utf8.data());
+    std::size_t left = utf8.size();
+    std::vector<std::uint8_t> out;
+    out.reserve(left);
     Converter& conv = encoder(kind);
-    out.reserve(out.size() + left);
     while (!conv.convert(in, left, out)) {
         // A character the set lacks (or a malformed byte): one "?" in its place.
         out.push_back('?');
@@ -121,48 +101,24 @@ void Charset::encode(std::string_view text, Kind kind, std::vector<std::uint8_t>
         in += skip;
         left -= skip;
     }
-}
-
-std::vector<std::uint8_t> Charset::encode(std::string_view text, std::string_view charset)
-{
-    std::vector<std::uint8_t> out;
-    encode(text, fromName(charset), out);
-    return out;
-}
-
-std::string Charset::decode(std::span<const std::uint8_t> bytes, Kind kind)
-{
-    std::vector<std::uint8_t> out;
-    out.reserve(bytes.size() + bytes.size() / 2);
-    const std::uint8_t* in = bytes.data();
-    std::size_t left = bytes.size();
-    if (kind == Kind::Utf8) {
-        while (left > 0) {
-            const std::size_t len = utf8SequenceLength(in, left);
-            if (len) {
-                out.insert(out.end(), in, in + len);
-            } else {
-                out.insert(out.end(), kReplacement, kReplacement + 3);
-            }
-            const std::size_t skip = len ? len : 1;
-            in += skip;
-            left -= skip;
-        }
-    } else {
-        Converter& conv = decoder(kind);
-        while (!conv.convert(in, left, out)) {
-            out.insert(out.end(), kReplacement, kReplacement + 3);
-            if (errno == EINVAL) break; // a sequence cut off by the end of the bytes
-            ++in;
-            --left;
-        }
-    }
     return std::string(out.begin(), out.end());
 }
 
-std::string Charset::decode(std::span<const std::uint8_t> bytes, std::string_view charset)
+std::string Charset::decode(std::string_view bytes, Kind kind)
 {
-    return decode(bytes, fromName(charset));
+    if (const auto nul = bytes.find('\0'); nul != std::string_view::npos) bytes = bytes.substr(0, nul);
+    const auto* in = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    std::size_t left = bytes.size();
+    std::vector<std::uint8_t> out;
+    out.reserve(left + left / 2);
+    Converter& conv = decoder(kind);
+    while (!conv.convert(in, left, out)) {
+        out.insert(out.end(), kReplacement, kReplacement + 3);
+        if (errno == EINVAL) break; // a character cut off by the end of the bytes
+        ++in;
+        --left;
+    }
+    return std::string(out.begin(), out.end());
 }
 
 } // namespace base

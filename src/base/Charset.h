@@ -1,29 +1,23 @@
 #pragma once
-// Text in the byte arrays' named character sets: "utf-8", "gb2312" (read and written as GBK) and
-// "shift_jis" (as CP932). Names are matched without regard to case; any other name means UTF-8.
-// Characters that the target set lacks are written as "?"; bytes that do not decode read as U+FFFD.
-#include <cstdint>
-#include <span>
+// The multi-byte character sets of the byte arrays besides UTF-8: "gb2312", read and written as
+// GBK, and "shift_jis", as CP932. TextEncoding's table reaches them by name.
+//
+// Writing, a character the set lacks (or a malformed byte of the UTF-8 text) becomes "?". Reading,
+// bytes that do not decode become U+FFFD, and the text ends at the first NUL byte as UTF-8 text
+// does (a NUL is never part of a two-byte character in either set).
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace base {
 
 class Charset {
 public:
-    enum class Kind { Utf8, Gbk, Cp932 };
+    enum class Kind { Gbk, Cp932 };
 
     Charset() = delete;
 
-    static Kind fromName(std::string_view name);
-
-    // Appends the bytes of `text` (UTF-8) in the character set to `out`.
-    static void encode(std::string_view text, Kind kind, std::vector<std::uint8_t>& out);
-    static std::vector<std::uint8_t> encode(std::string_view text, std::string_view charset);
-    // The text (UTF-8) that the bytes spell in the character set.
-    static std::string decode(std::span<const std::uint8_t> bytes, Kind kind);
-    static std::string decode(std::span<const std::uint8_t> bytes, std::string_view charset);
+    static std::string encode(std::string_view utf8, Kind kind);
+    static std::string decode(std::string_view bytes, Kind kind);
 };
 
 } // namespace base
