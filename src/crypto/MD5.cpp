@@ -1,5 +1,6 @@
 #include "crypto/MD5.h"
 
+#include "base/ByteArray.h"
 #include "crypto/IntUtil.h"
 
 #include <array>
@@ -146,7 +147,7 @@ struct State {
 
 std::string MD5::hash(std::string_view text)
 {
-    return hashBinary({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    return hashBinary(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
 std::string MD5::hashBinary(std::span<const std::uint8_t> bytes)
@@ -155,5 +156,7 @@ std::string MD5::hashBinary(std::span<const std::uint8_t> bytes)
     s.update(bytes.data(), bytes.size());
     return s.finish();
 }
+
+std::string MD5::hashBinary(const base::ByteArray& bytes) { return hashBinary(std::span<const std::uint8_t>(bytes.data(), bytes.size())); }
 
 } // namespace crypto

@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+namespace base {
+class ByteArray;
+}
+
 namespace crypto {
 
 class MD5 {
@@ -17,6 +21,9 @@ public:
     // The digest of a run of bytes.
     static std::string hashBinary(std::span<const std::uint8_t> bytes);
     static std::string hashBytes(std::span<const std::uint8_t> bytes) { return hashBinary(bytes); }
+    // The digest of every byte of the array, whatever its position; the array is not changed.
+    static std::string hashBinary(const base::ByteArray& bytes);
+    static std::string hashBytes(const base::ByteArray& bytes) { return hashBinary(bytes); }
 };
 
 } // namespace crypto

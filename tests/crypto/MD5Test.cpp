@@ -1,3 +1,4 @@
+#include "base/ByteArray.h"
 #include "crypto/IntUtil.h"
 #include "crypto/MD5.h"
 
@@ -34,6 +35,21 @@ TEST(MD5, TextIsDigestedAsUtf8)
     EXPECT_EQ(MD5::hash("中文"), "a7bac2239fcdcb3a067903d8077c4a07");
     const std::vector<std::uint8_t> bytes{0xe4, 0xb8, 0xad, 0xe6, 0x96, 0x87};
     EXPECT_EQ(MD5::hashBinary(bytes), "a7bac2239fcdcb3a067903d8077c4a07");
+}
+
+TEST(MD5, ByteArraysAreDigestedWholeWhereverTheirPosition)
+{
+    base::ByteArray empty;
+    EXPECT_EQ(MD5::hashBinary(empty), MD5::hash(""));
+
+    base::ByteArray bytes;
+    bytes.writeUTFBytes("message digest");
+    EXPECT_EQ(bytes.position(), bytes.length());
+    EXPECT_EQ(MD5::hashBytes(bytes), "f96b697d7cb7938d525a2f31aaf161d0");
+    bytes.setPosition(3);
+    EXPECT_EQ(MD5::hashBinary(bytes), "f96b697d7cb7938d525a2f31aaf161d0");
+    EXPECT_EQ(bytes.position(), 3u);
+    EXPECT_EQ(bytes.length(), 14u);
 }
 
 // Lengths around the point where the padding and the bit count no longer fit the last block.
