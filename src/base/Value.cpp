@@ -114,6 +114,9 @@ struct ArrayBody {
     FieldMap named;
 };
 
+ObjectBody* objectBody(const std::shared_ptr<void>& p) { return static_cast<ObjectBody*>(p.get()); }
+ArrayBody* arrayBody(const std::shared_ptr<void>& p) { return static_cast<ArrayBody*>(p.get()); }
+
 // The element index a key names: "0" or a decimal without leading zeros below 2^32 - 1.
 std::optional<std::uint32_t> arrayIndexOf(std::string_view key)
 {
@@ -271,7 +274,7 @@ double Value::toNumber() const
     case Kind::Int: return i_;
     case Kind::Number: return d_;
     case Kind::String: return stringToNumber(s_);
-    case Kind::Date: return std::static_pointer_cast<Date>(p_)->getTime();
+    case Kind::Date: return static_cast<Date*>(p_.get())->getTime();
     case Kind::Array: return stringToNumber(toString());
     default: return NaN;
     }
@@ -299,9 +302,9 @@ std::string Value::toString() const
     case Kind::String: return s_;
     case Kind::Object: return "[object Object]";
     case Kind::ByteArray: return "[object ByteArray]";
-    case Kind::Date: return std::static_pointer_cast<Date>(p_)->toString();
+    case Kind::Date: return static_cast<Date*>(p_.get())->toString();
     case Kind::Function: return "function Function() {}";
-    case Kind::Native: return nativeText(*std::static_pointer_cast<Object>(p_));
+    case Kind::Native: return nativeText(*static_cast<Object*>(p_.get()));
     case Kind::Array: {
         const void* self = p_.get();
         if (std::find(tJoining.begin(), tJoining.end(), self) != tJoining.end()) return {};
@@ -311,7 +314,7 @@ std::string Value::toString() const
             ~Pop() { tJoining.pop_back(); }
         } pop;
         std::string out;
-        const auto& elements = std::static_pointer_cast<ArrayBody>(p_)->elements;
+        const auto& elements = arrayBody(p_)->elements;
         for (std::size_t i = 0; i < elements.size(); ++i) {
             if (i) out += ',';
             if (!elements[i].isNullish()) out += elements[i].toString();
@@ -345,17 +348,17 @@ std::shared_ptr<const CallbackTarget> Value::functionTarget() const
 
 int Value::paramCount() const
 {
-    return kind_ == Kind::Function ? std::static_pointer_cast<const CallbackTarget>(p_)->paramCount() : 0;
+    return kind_ == Kind::Function ? static_cast<const CallbackTarget*>(p_.get())->paramCount() : 0;
 }
 
 Value Value::get(std::string_view key) const
 {
     if (kind_ == Kind::Object) {
-        const Value* v = std::static_pointer_cast<ObjectBody>(p_)->fields.find(key);
+        const Value* v = objectBody(p_)->fields.find(key);
         return v ? *v : Value();
     }
     if (kind_ == Kind::Array) {
-        const auto& body = *std::static_pointer_cast<ArrayBody>(p_);
+        const auto& body = *arrayBody(p_);
         if (const auto index = arrayIndexOf(key)) return *index < body.elements.size() ? body.elements[*index] : Value();
         const Value* v = body.named.find(key);
         return v ? *v : Value();
@@ -373,15 +376,15 @@ Value Value::get(std::size_t index) const
 Value Value::at(std::size_t index) const
 {
     if (kind_ != Kind::Array) return Value();
-    const auto& elements = std::static_pointer_cast<ArrayBody>(p_)->elements;
+    const auto& elements = arrayBody(p_)->elements;
     return index < elements.size() ? elements[index] : Value();
 }
 
 bool Value::has(std::string_view key) const
 {
-    if (kind_ == Kind::Object) return std::static_pointer_cast<ObjectBody>(p_)->fields.find(key) != nullptr;
+    if (kind_ == Kind::Object) return objectBody(p_)->fields.find(key) != nullptr;
     if (kind_ == Kind::Array) {
-        const auto& body = *std::static_pointer_cast<ArrayBody>(p_);
+        const auto& body = *arrayBody(p_);
         if (const auto index = arrayIndexOf(key)) return *index < body.elements.size();
         return body.named.find(key) != nullptr;
     }
@@ -391,12 +394,12 @@ bool Value::has(std::string_view key) const
 const Value& Value::set(std::string_view key, Value value) const
 {
     if (kind_ == Kind::Object) {
-        std::static_pointer_cast<ObjectBody>(p_)->fields.set(key, std::move(value));
+        objectBody(p_)->fields.set(key, std::move(value));
         return *this;
     }
     if (kind_ == Kind::Array) {
         if (const auto index = arrayIndexOf(key)) return set(static_cast<std::size_t>(*index), std::move(value));
-        std::static_pointer_cast<ArrayBody>(p_)->named.set(key, std::move(value));
+        arrayBody(p_)->named.set(key, std::move(value));
         return *this;
     }
     throw TypeError("Value: cannot set '" + std::string(key) + "' on " + kindName(kind_));
@@ -406,7 +409,7 @@ const Value& Value::set(std::size_t index, Value value) const
 {
     if (kind_ == Kind::Object) return set(indexKey(index), std::move(value));
     if (kind_ != Kind::Array) throw TypeError("Value: cannot set element " + indexKey(index) + " on " + kindName(kind_));
-    auto& elements = std::static_pointer_cast<ArrayBody>(p_)->elements;
+    auto& elements = arrayBody(p_)->elements;
     if (index >= elements.size()) {
         if (index >= kMaxArrayLength) throw RangeError("Value: array index " + indexKey(index) + " is too large");
         elements.resize(index + 1);
@@ -417,9 +420,9 @@ const Value& Value::set(std::size_t index, Value value) const
 
 bool Value::remove(std::string_view key) const
 {
-    if (kind_ == Kind::Object) return std::static_pointer_cast<ObjectBody>(p_)->fields.remove(key);
+    if (kind_ == Kind::Object) return objectBody(p_)->fields.remove(key);
     if (kind_ == Kind::Array) {
-        auto& body = *std::static_pointer_cast<ArrayBody>(p_);
+        auto& body = *arrayBody(p_);
         if (const auto index = arrayIndexOf(key)) {
             if (*index >= body.elements.size()) return false;
             Value old = std::exchange(body.elements[*index], Value());
@@ -433,7 +436,7 @@ bool Value::remove(std::string_view key) const
 const Value& Value::push(Value value) const
 {
     if (kind_ != Kind::Array) throw TypeError(std::string("Value: cannot push onto ") + kindName(kind_));
-    auto& elements = std::static_pointer_cast<ArrayBody>(p_)->elements;
+    auto& elements = arrayBody(p_)->elements;
     if (elements.size() >= kMaxArrayLength) throw RangeError("Value: array longer than the largest array");
     elements.push_back(std::move(value));
     return *this;
@@ -441,7 +444,7 @@ const Value& Value::push(Value value) const
 
 std::size_t Value::length() const
 {
-    return kind_ == Kind::Array ? std::static_pointer_cast<ArrayBody>(p_)->elements.size() : 0;
+    return kind_ == Kind::Array ? arrayBody(p_)->elements.size() : 0;
 }
 
 std::vector<std::string> Value::keys() const
@@ -449,9 +452,9 @@ std::vector<std::string> Value::keys() const
     std::vector<std::string> out;
     const FieldMap* fields = nullptr;
     if (kind_ == Kind::Object) {
-        fields = &std::static_pointer_cast<ObjectBody>(p_)->fields;
+        fields = &objectBody(p_)->fields;
     } else if (kind_ == Kind::Array) {
-        const auto& body = *std::static_pointer_cast<ArrayBody>(p_);
+        const auto& body = *arrayBody(p_);
         out.reserve(body.elements.size() + body.named.size());
         for (std::size_t i = 0; i < body.elements.size(); ++i) out.push_back(indexKey(i));
         fields = &body.named;
@@ -464,22 +467,22 @@ std::vector<std::string> Value::keys() const
 
 std::vector<std::pair<std::string, Value>> Value::entries() const
 {
-    if (kind_ == Kind::Object) return std::static_pointer_cast<ObjectBody>(p_)->fields.entries();
-    if (kind_ == Kind::Array) return std::static_pointer_cast<ArrayBody>(p_)->named.entries();
+    if (kind_ == Kind::Object) return objectBody(p_)->fields.entries();
+    if (kind_ == Kind::Array) return arrayBody(p_)->named.entries();
     return {};
 }
 
 std::vector<Value> Value::elements() const
 {
-    if (kind_ == Kind::Array) return std::static_pointer_cast<ArrayBody>(p_)->elements;
+    if (kind_ == Kind::Array) return arrayBody(p_)->elements;
     return {};
 }
 
 void Value::visitFields(void (*fn)(void*, const std::string&, const Value&), void* ctx) const
 {
     const FieldMap* fields = nullptr;
-    if (kind_ == Kind::Object) fields = &std::static_pointer_cast<ObjectBody>(p_)->fields;
-    if (kind_ == Kind::Array) fields = &std::static_pointer_cast<ArrayBody>(p_)->named;
+    if (kind_ == Kind::Object) fields = &objectBody(p_)->fields;
+    if (kind_ == Kind::Array) fields = &arrayBody(p_)->named;
     if (!fields) return;
     for (const auto& [key, value] : fields->entries()) fn(ctx, key, value);
 }
@@ -487,7 +490,7 @@ void Value::visitFields(void (*fn)(void*, const std::string&, const Value&), voi
 void Value::visitElements(void (*fn)(void*, const Value&), void* ctx) const
 {
     if (kind_ != Kind::Array) return;
-    for (const Value& v : std::static_pointer_cast<ArrayBody>(p_)->elements) fn(ctx, v);
+    for (const Value& v : arrayBody(p_)->elements) fn(ctx, v);
 }
 
 bool operator==(const Value& a, const Value& b) { return strictEquals(a, b); }
