@@ -89,8 +89,10 @@ public:
     Value(std::shared_ptr<T> object) : Value(NativeTag{}, std::shared_ptr<Object>(std::move(object)))
     {
     }
-    // No pointer turns into a bool by accident.
+    Value(char* s) : Value(static_cast<const char*>(s)) {}
+    // No other pointer turns into a bool by accident.
     template <class T>
+        requires(!std::is_same_v<std::remove_cv_t<T>, char>)
     Value(T*) = delete;
 
     Value(const Value& o) : kind_(o.kind_) { copyPayload(o); }

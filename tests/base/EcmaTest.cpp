@@ -2,6 +2,7 @@
 
 #include "base/Callback.h"
 #include "base/Date.h"
+#include "base/Error.h"
 #include "base/Numbers.h"
 #include "base/Value.h"
 
@@ -162,6 +163,18 @@ TEST(Ecma, ArrayThatContainsItselfJoinsTheCycleAsEmpty)
     a.push(a);
     EXPECT_EQ(a.toString(), "1,2,");
     a.set(std::size_t(2), Value()); // break the cycle so the array can be freed
+
+    // Nesting too deep to join is refused instead of running off the stack.
+    Value inner = Value::array({1});
+    const Value outer = inner;
+    for (int i = 0; i < 600; ++i) {
+        Value next = Value::array({1});
+        inner.push(next);
+        inner = next;
+    }
+    EXPECT_THROW(outer.toString(), base::RangeError);
+    EXPECT_THROW(outer.toString(), base::RangeError); // and the join state was left clean
+    EXPECT_EQ(Value::array({1, Value::array({2})}).toString(), "1,2");
 }
 
 TEST(Ecma, ParseIntTable)
