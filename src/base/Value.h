@@ -108,9 +108,11 @@ public:
     Value& operator=(Value&& o) noexcept
     {
         if (this != &o) {
+            // Take `o` first: it may live inside what this value is about to release.
+            Value taken(std::move(o));
             destroy();
-            kind_ = o.kind_;
-            movePayload(std::move(o));
+            kind_ = taken.kind_;
+            movePayload(std::move(taken));
         }
         return *this;
     }
