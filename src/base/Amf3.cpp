@@ -420,7 +420,8 @@ private:
         dbl(d);
     }
 
-    // The text without its marker: a reference to an earlier equal text, or inline.
+    // The text without its marker: a reference to an earlier equal text, or inline. The table
+    // keeps views of the texts, which the value being written holds until the end.
     void string(const std::string& s)
     {
         if (s.empty()) {
@@ -501,7 +502,7 @@ private:
 
     std::string& out_;
     int depth_ = 0;
-    std::unordered_map<std::string, std::uint32_t> strings_;
+    std::unordered_map<std::string_view, std::uint32_t> strings_;
     std::unordered_map<const void*, std::uint32_t> objects_;
     int anonymousTraits_ = -1;
     int traitsCount_ = 0;
