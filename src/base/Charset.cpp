@@ -1,6 +1,7 @@
 #include "base/Charset.h"
 
 #include "base/Error.h"
+#include "base/Utf16.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -11,27 +12,6 @@ namespace base {
 namespace {
 
 constexpr char kReplacement[] = "\xef\xbf\xbd"; // U+FFFD
-
-// Length of the well-formed UTF-8 sequence at p (at most n bytes), or 0 when it is malformed:
-// overlong forms, encoded surrogates and values past U+10FFFF included.
-std::size_t utf8SequenceLength(const std::uint8_t* p, std::size_t n)
-{
-    const unsigned c = p[0];
-    if (c < 0x80) return 1;
-    std::size_t len;
-    std::uint32_t cp, min;
-    if ((c & 0xE0) == 0xC0) len = 2, cp = c & 0x1F, min = 0x80;
-    else if ((c & 0xF0) == 0xE0) len = 3, cp = c & 0x0F, min = 0x800;
-    else if ((c & 0xF8) == 0xF0) len = 4, cp = c & 0x07, min = 0x10000;
-    else return 0;
-    if (len > n) return 0;
-    for (std::size_t j = 1; j < len; ++j) {
-        if ((p[j] & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (p[j] & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-    return len;
-}
 
 // One conversion descriptor per direction and set, opened on first use and kept for the thread.
 class Converter {
@@ -94,10 +74,10 @@ std::string Charset::encode(std::string_view utf8, Kind kind)
     out.reserve(left);
     Converter& conv = encoder(kind);
     while (!conv.convert(in, left, out)) {
-        // A character the set lacks (or a malformed byte): one "?" in its place.
+        // A character the set lacks (or a malformed sequence): one "?" in its place.
         out.push_back('?');
-        const std::size_t len = utf8SequenceLength(in, left);
-        const std::size_t skip = len ? len : 1;
+        std::size_t skip = 0;
+        utf16::decodeUtf8At({reinterpret_cast<const char*>(in), left}, skip);
         in += skip;
         left -= skip;
     }
