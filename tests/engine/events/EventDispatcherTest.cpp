@@ -381,3 +381,29 @@ TEST(Event, ToStringAndSubclassData)
     EXPECT_EQ(resize.width(), 800);
     EXPECT_EQ(resize.height(), 600);
 }
+
+// The object dispatched on loses its last owner in its first listener; its own member listener
+// comes next in the list. The dispatch keeps the object valid, so that listener still runs.
+TEST(EventDispatcher, AnObjectReleasedByItsOwnListenerOutlivesTheDispatch)
+{
+    class Counting : public testing_display::Box {
+    public:
+        int* calls = nullptr;
+        void onEvent() { ++*calls; }
+    };
+    int calls = 0;
+    auto parent = base::make<Sprite>();
+    std::weak_ptr<Counting> watch;
+    {
+        auto child = base::make<Counting>();
+        child->calls = &calls;
+        parent->addChild(child);
+        watch = child;
+        child->addEventListener("x", Listener([&parent, &watch] { parent->removeChild(watch.lock()); }));
+        child->addEventListener("x", Listener(child, &Counting::onEvent));
+    }
+    EventDispatcher* raw = watch.lock().get();
+    raw->dispatchEventWith("x");
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(watch.expired());
+}
