@@ -1,5 +1,6 @@
 #pragma once
 // One request as the stand-in received it, kept for tests to assert on.
+#include "tools/standin/FormFields.h"
 #include "tools/standin/Payload.h"
 
 #include <chrono>
@@ -10,8 +11,6 @@
 #include <vector>
 
 namespace tools::standin {
-
-using Fields = std::vector<std::pair<std::string, std::string>>;
 
 struct RecordedRequest {
     std::string method;

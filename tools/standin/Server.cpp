@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "tools/standin/Fixtures.h"
+#include "tools/standin/FormFields.h"
 #include "tools/standin/GameModules.h"
 
 #include <httplib.h>
@@ -36,22 +37,6 @@ struct ArmedFault {
     Fault fault;
     int remaining = 0; // 0: until cleared
 };
-
-Fields splitFields(std::string_view text)
-{
-    Fields out;
-    while (!text.empty()) {
-        auto amp = text.find('&');
-        auto pair = text.substr(0, amp);
-        text = amp == std::string_view::npos ? std::string_view{} : text.substr(amp + 1);
-        if (pair.empty()) continue;
-        auto eq = pair.find('=');
-        std::string name(pair.substr(0, eq));
-        std::string value(eq == std::string_view::npos ? std::string_view{} : pair.substr(eq + 1));
-        out.emplace_back(httplib::detail::decode_url(name, true), httplib::detail::decode_url(value, true));
-    }
-    return out;
-}
 
 std::optional<std::string> firstValue(const Fields& fields, std::string_view name)
 {
@@ -199,9 +184,9 @@ struct Server::Impl {
         r.method = req.method;
         r.path = req.path;
         if (auto q = req.target.find('?'); q != std::string::npos) r.query = req.target.substr(q + 1);
-        r.queryFields = splitFields(r.query);
+        r.queryFields = FormFields::decode(r.query);
         r.contentType = req.get_header_value("Content-Type");
-        if (r.contentType.rfind("application/x-www-form-urlencoded", 0) == 0) r.formFields = splitFields(body);
+        if (r.contentType.rfind("application/x-www-form-urlencoded", 0) == 0) r.formFields = FormFields::decode(body);
         r.body = std::move(body);
         r.received = std::chrono::steady_clock::now();
 
