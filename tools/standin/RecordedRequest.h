@@ -1,7 +1,7 @@
 #pragma once
 // One request as the stand-in received it, kept for tests to assert on.
+#include "base/Value.h"
 #include "tools/standin/FormFields.h"
-#include "tools/standin/Payload.h"
 
 #include <chrono>
 #include <optional>
@@ -28,7 +28,7 @@ struct RecordedRequest {
     int actId = -1;
     // The form field "data" read as JSON; undefined when the field is absent or does not parse, in
     // which case dataError says why.
-    Payload data;
+    base::Value data;
     std::string dataError;
 
     // The first value of a query or form field, if present.

@@ -141,13 +141,13 @@ struct Server::Impl {
         r.moduleId = parseId(r.queryValue("moduleId"));
         r.actId = parseId(r.queryValue("actId"));
         if (auto text = r.formValue("data")) {
-            r.data = parseJson(*text, r.dataError);
+            r.data = GameModules::readRequestData(*text, r.dataError);
             if (!r.dataError.empty()) return {400, "the field data is not JSON: " + r.dataError + "\n"};
         }
         if (r.moduleId < 0 || r.actId < 0) return {400, "moduleId and actId must be given as numbers\n"};
-        auto answer = game.answer(r.moduleId, r.actId, options.host, port);
+        auto answer = game.answerHttp(r.moduleId, r.actId, options.host, port);
         if (!answer.error.empty()) return {500, answer.error + "\n"};
-        return {200, GameModules::encodeForHttp(answer.messages), "application/json; charset=utf-8"};
+        return {200, std::move(answer.body), "application/json; charset=utf-8"};
     }
 
     Answer fromFixture(std::string_view relative)
@@ -376,7 +376,7 @@ void Server::script(int module, int action, std::vector<Message> reply)
     impl_->game.script(module, action, std::move(reply));
 }
 
-void Server::scriptData(int module, int action, Payload data)
+void Server::scriptData(int module, int action, base::Value data)
 {
     std::vector<Message> reply;
     reply.push_back(Message{module, action, std::move(data)});

@@ -70,7 +70,7 @@ public:
     // The answer to (module, action): these messages, instead of the fixture's.
     void script(int module, int action, std::vector<Message> reply);
     // The answer to (module, action): one message of the same module and action with this data.
-    void scriptData(int module, int action, Payload data);
+    void scriptData(int module, int action, base::Value data);
     void clearScripts();
     // A message sent after the answer's own messages with the next answer of cmd.php, whatever its
     // module and action.
