@@ -84,6 +84,7 @@ struct Server::Impl {
     GameModules game;
     httplib::Server http;
     int port = 0;
+    bool started = false;
 
     std::thread listener;
     std::thread watchdog;
@@ -136,14 +137,19 @@ struct Server::Impl {
         return f;
     }
 
-    Answer answerGame(RecordedRequest& r)
+    static bool isGameRequest(const RecordedRequest& r) { return endsWith(r.path, "/cmd.php"); }
+
+    // Reads the module, the action and the data of a game request, whatever it is answered with.
+    static void readGameRequest(RecordedRequest& r)
     {
         r.moduleId = parseId(r.queryValue("moduleId"));
         r.actId = parseId(r.queryValue("actId"));
-        if (auto text = r.formValue("data")) {
-            r.data = GameModules::readRequestData(*text, r.dataError);
-            if (!r.dataError.empty()) return {400, "the field data is not JSON: " + r.dataError + "\n"};
-        }
+        if (auto text = r.formValue("data")) r.data = GameModules::readRequestData(*text, r.dataError);
+    }
+
+    Answer answerGame(const RecordedRequest& r)
+    {
+        if (!r.dataError.empty()) return {400, "the field data is not JSON: " + r.dataError + "\n"};
         if (r.moduleId < 0 || r.actId < 0) return {400, "moduleId and actId must be given as numbers\n"};
         auto answer = game.answerHttp(r.moduleId, r.actId, options.host, port);
         if (!answer.error.empty()) return {500, answer.error + "\n"};
@@ -157,14 +163,14 @@ struct Server::Impl {
         return {404, "not found\n"};
     }
 
-    Answer route(RecordedRequest& r)
+    Answer route(const RecordedRequest& r)
     {
         {
             std::lock_guard lock(mutex);
             if (auto it = canned.find(r.path); it != canned.end())
                 return {it->second.status, it->second.body, it->second.contentType};
         }
-        if (endsWith(r.path, "/cmd.php")) return answerGame(r);
+        if (isGameRequest(r)) return answerGame(r);
         // The entrance mirrors: /cdn/entrance/, /entrance/, /entrance3/ ... all serve entrance/.
         static const std::regex mirror(R"(^/(?:cdn/)?entrance[0-9]*/([^/]+\.html)$)");
         std::smatch m;
@@ -189,6 +195,7 @@ struct Server::Impl {
         if (r.contentType.rfind("application/x-www-form-urlencoded", 0) == 0) r.formFields = FormFields::decode(body);
         r.body = std::move(body);
         r.received = std::chrono::steady_clock::now();
+        if (isGameRequest(r)) readGameRequest(r);
 
         bool overLimit = false;
         {
@@ -254,6 +261,8 @@ int Server::start()
 {
     auto& d = *impl_;
     if (d.listener.joinable()) return d.port;
+    if (d.started) throw base::IllegalOperationError("stand-in: a stopped server cannot start again");
+    d.started = true;
     // Reuse an address in TIME_WAIT, but never share a port with another listener.
     d.http.set_socket_options([](int sock) {
         int yes = 1;
@@ -267,6 +276,8 @@ int Server::start()
             throw base::IOError("stand-in: cannot bind to " + d.options.host + ":" + std::to_string(d.options.port));
         d.port = d.options.port;
     }
+    // Stalled answers and idle kept-alive connections each hold a worker: have plenty.
+    d.http.new_task_queue = [] { return new httplib::ThreadPool(32); };
     d.http.set_keep_alive_timeout(2);
     d.http.set_read_timeout(5);
     d.http.set_write_timeout(5);

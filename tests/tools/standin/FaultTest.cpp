@@ -1,7 +1,11 @@
+#include "base/Error.h"
 #include "tools/standin/Server.h"
 #include "tools/standin/testing/HttpFetch.h"
 
 #include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
 
 using namespace std::chrono_literals;
 using tools::standin::Fault;
@@ -74,6 +78,18 @@ TEST_F(StandinFaults, StallAfterPartOfTheBodyTimesTheClientOut)
     EXPECT_TRUE(patient.cutShort) << patient.error;
     EXPECT_GE(patient.elapsed, 300ms);
     EXPECT_EQ(patient.body, body.substr(0, 10));
+}
+
+TEST_F(StandinFaults, StalledAnswersDoNotHoldUpOthers)
+{
+    server.setFault("/r.json", Fault{.stallAfter = 1, .stallFor = 3000ms});
+    std::vector<std::thread> stalled;
+    for (int i = 0; i < 10; ++i) stalled.emplace_back([&] { fetch::get(url("r.json"), 1500ms); });
+    ASSERT_TRUE(server.waitForRequests(10, 5s));
+    auto r = fetch::get(url("static/version.json"), 1000ms);
+    EXPECT_TRUE(r.ok()) << r.error;
+    EXPECT_LT(r.elapsed, 1000ms);
+    for (auto& t : stalled) t.join();
 }
 
 TEST_F(StandinFaults, TruncationClosesShortOfTheAnnouncedLength)
@@ -177,6 +193,19 @@ TEST(StandinLifetime, DestructorEndsAStalledAnswerAtOnce)
     EXPECT_LT(stopTook, 3s);
     EXPECT_TRUE(r.cutShort) << r.error;
     EXPECT_EQ(r.body.size(), 5u);
+}
+
+TEST(StandinLifetime, AStoppedServerDoesNotStartAgain)
+{
+    Options o;
+    o.maxLifetime = 5s;
+    Server server(o);
+    int port = server.start();
+    EXPECT_EQ(server.start(), port); // already running: the same port
+    server.stop();
+    server.stop();
+    EXPECT_FALSE(server.running());
+    EXPECT_THROW(server.start(), base::IllegalOperationError);
 }
 
 TEST(StandinLifetime, FaultWaitsAreBounded)

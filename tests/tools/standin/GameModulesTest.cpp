@@ -174,6 +174,17 @@ TEST_F(StandinGame, ABrokenFixtureAnswersAServerError)
     std::filesystem::remove_all(dir);
 }
 
+TEST_F(StandinGame, ACannedAnswerStillRecordsTheModuleActionAndData)
+{
+    server.setResponse("/game/cmd.php", "<html>maintenance</html>", "text/html", 502);
+    auto r = call(cmdQuery(7, 2), R"({"page": 1})");
+    EXPECT_EQ(r.status, 502);
+    auto got = server.requests().at(0);
+    EXPECT_EQ(got.moduleId, 7);
+    EXPECT_EQ(got.actId, 2);
+    EXPECT_EQ(got.data["page"].toInt(), 1);
+}
+
 TEST_F(StandinGame, AMalformedAnswerDoesNotParse)
 {
     server.setFault("/game/cmd.php", Fault{.malformedJson = true, .times = 1});
