@@ -166,6 +166,7 @@ void ZipFileReader::open(const platform::File& file)
     cancelQueue();
     entries_.clear();
     entriesParsed_ = false;
+    localOffsets_.clear();
     endRecord_.reset();
     endRecordPosition_ = 0;
     fileLength_ = 0;
@@ -290,13 +291,20 @@ void ZipFileReader::parseCentralHeaders()
             throw ZipError("entries " + displayName(*list[extents[i - 1].index]) + " and " +
                            displayName(*list[extents[i].index]) + " overlap in the archive");
     }
+    localOffsets_.clear();
+    for (const Extent& e : extents) localOffsets_.push_back(e.start);
     entries_ = std::move(list);
     entriesParsed_ = true;
 }
 
 // Unpacking ---------------------------------------------------------------------------------------
 
-std::uint64_t ZipFileReader::dataEnd() const { return endRecord_ ? endRecord_->getOffset() : fileLength_; }
+std::uint64_t ZipFileReader::dataEnd(std::uint64_t offset) const
+{
+    const auto next = std::upper_bound(localOffsets_.begin(), localOffsets_.end(), offset);
+    if (next != localOffsets_.end()) return *next;
+    return endRecord_ ? endRecord_->getOffset() : fileLength_;
+}
 
 std::shared_ptr<base::ByteArray> ZipFileReader::readStored(ZipEntry& entry)
 {
@@ -306,7 +314,8 @@ std::shared_ptr<base::ByteArray> ZipFileReader::readStored(ZipEntry& entry)
     const std::uint64_t offset = central.getLocalHeaderOffset();
 
     auto local = std::make_shared<ZipHeader>(ZipHeader::HEADER_LOCAL_FILE);
-    if (offset + ZipHeader::LOCAL_LENGTH > dataEnd())
+    const std::uint64_t end = dataEnd(offset);
+    if (offset + ZipHeader::LOCAL_LENGTH > end)
         throw ZipError("the local header of " + name + " lies outside the archive");
     stream_->setPosition(offset);
     try {
@@ -320,7 +329,7 @@ std::shared_ptr<base::ByteArray> ZipFileReader::readStored(ZipEntry& entry)
 
     const std::uint64_t start = offset + local->getLocalHeaderSize();
     const std::uint32_t size = central.getCompressSize();
-    if (start + size > dataEnd()) throw ZipError("the data of " + name + " runs past the end of the archive's data");
+    if (start + size > end) throw ZipError("the data of " + name + " runs into what follows it in the archive");
     auto data = std::make_shared<base::ByteArray>();
     if (size != 0) {
         stream_->setPosition(start);

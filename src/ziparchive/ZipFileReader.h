@@ -90,8 +90,9 @@ private:
     void findEndRecord();
     void parseCentralHeaders();
     void cancelQueue();
-    // Where entry data may lie: before the central directory.
-    std::uint64_t dataEnd() const;
+    // Where the bytes of the entry whose local header is at `offset` must end: at the next
+    // entry's local header, or at the central directory.
+    std::uint64_t dataEnd(std::uint64_t offset) const;
     // Reads and checks the entry's local header (kept on the entry) and its stored bytes.
     std::shared_ptr<base::ByteArray> readStored(ZipEntry& entry);
     std::shared_ptr<base::ByteArray> decryptStored(ZipEntry& entry, base::ByteArray& data);
@@ -103,6 +104,7 @@ private:
     int unzipNum_ = 0;
     EntryList entries_;
     bool entriesParsed_ = false;
+    std::vector<std::uint64_t> localOffsets_; // of the listed entries, ascending
     std::unique_ptr<ZipEndRecord> endRecord_;
     std::uint64_t endRecordPosition_ = 0;
     std::uint64_t fileLength_ = 0;
