@@ -3,7 +3,6 @@
 #include "base/ByteArray.h"
 #include "base/ByteOrder.h"
 #include "base/Error.h"
-#include "base/TextEncoding.h"
 #include "base/Trace.h"
 #include "base/Utf16.h"
 #include "platform/Loop.h"
