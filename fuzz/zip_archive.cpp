@@ -126,6 +126,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     std::string tmpl = (std::filesystem::temp_directory_path() / "qz-fuzz-zip-XXXXXX").string();
     if (!::mkdtemp(tmpl.data())) std::abort();
     gStorage = tmpl;
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(gStorage, ec);
+    });
     platform::File::setApplicationStorageDirectory(gStorage.string());
     platform::Loop::reset(std::make_shared<platform::ManualClock>());
     return 0;
