@@ -20,11 +20,19 @@ using enums::ItemType;
 
 namespace {
 
+struct Table {
+    // The table's object, holding the entries not decoded yet.
+    base::Value object;
+    // Keys of decoded entries still to be taken out of `object`. A decode only empties its entry
+    // (which frees the packed bytes at once); the keys go when someone asks for the object, since
+    // taking one key out of a large object costs as much as all of them together.
+    std::vector<std::string> taken;
+};
+
 struct Caches {
     // "table_id" -> decoded record.
     std::unordered_map<std::string, base::Value> records;
-    // Table name -> the table's object, holding the entries not decoded yet.
-    std::unordered_map<std::string, base::Value> tables;
+    std::unordered_map<std::string, Table> tables;
 };
 
 Caches& caches()
@@ -105,7 +113,9 @@ base::Value DatTool::decodeEntry(const base::Value& entry)
     return record.readObject();
 }
 
-base::Value DatTool::getDatFileObj(std::string_view table)
+namespace {
+
+Table& loadTable(std::string_view table)
 {
     auto& tables = caches().tables;
     const std::string name(table);
@@ -116,16 +126,24 @@ base::Value DatTool::getDatFileObj(std::string_view table)
     platform::FileStream in;
     in.open(*file, platform::FileMode::READ);
     const std::uint64_t size = in.bytesAvailable();
-    if (size > kMaxTableBytes)
+    if (size > DatTool::kMaxTableBytes)
         throw base::IOError("Error #2038: File I/O Error: dat/" + name + ".dat is larger than " +
-                                std::to_string(kMaxTableBytes) + " bytes",
+                                std::to_string(DatTool::kMaxTableBytes) + " bytes",
                             2038);
     base::ByteArray bytes;
     in.readBytes(bytes, 0, static_cast<std::uint32_t>(size));
     in.close();
-    base::Value value = readTable(bytes);
-    tables.emplace(name, value);
-    return value;
+    return tables.emplace(name, Table{DatTool::readTable(bytes), {}}).first->second;
+}
+
+} // namespace
+
+base::Value DatTool::getDatFileObj(std::string_view table)
+{
+    Table& t = loadTable(table);
+    for (const auto& key : t.taken) t.object.remove(key);
+    t.taken.clear();
+    return t.object;
 }
 
 base::Value DatTool::getDatObj(std::string_view table, const base::Value& id)
@@ -152,12 +170,13 @@ base::Value DatTool::getDatObj(std::string_view table, const base::Value& id)
     auto& records = caches().records;
     if (auto it = records.find(key); it != records.end()) return it->second;
 
-    const base::Value file = getDatFileObj(usedTable);
-    if (!file.has(idText)) return {};
-    base::Value record = decodeEntry(file.get(idText));
+    Table& t = loadTable(usedTable);
+    if (!t.object.has(idText)) return {};
+    base::Value record = decodeEntry(t.object.get(idText));
     // Cached first, then dropped from the table: the record is always in one of the two.
     records.emplace(std::move(key), record);
-    file.remove(idText);
+    t.object.set(idText, base::Value());
+    t.taken.push_back(idText);
     return record;
 }
 
