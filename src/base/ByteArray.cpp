@@ -1,0 +1,346 @@
+#include "base/ByteArray.h"
+
+#include "base/ByteOrder.h"
+#include "base/Endian.h"
+#include "base/Error.h"
+#include "base/TextEncoding.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <limits>
+
+namespace base {
+
+namespace {
+
+std::atomic<std::size_t> sMaxLength{ByteArray::kDefaultMaxLength};
+std::atomic<std::size_t> sUncompressLimit{ByteArray::kDefaultUncompressLimit};
+
+[[noreturn]] void throwEOF()
+{
+    throw EOFError("Error #2030: End of file was encountered.", 2030);
+}
+
+[[noreturn]] void throwOutOfMemory()
+{
+    throw Error("Error #1000: The system is out of memory.", 1000);
+}
+
+[[noreturn]] void throwOutOfBounds()
+{
+    throw RangeError("Error #2006: The supplied index is out of bounds.", 2006);
+}
+
+[[noreturn]] void throwDecompress()
+{
+    throw IOError("Error #2058: There was an error decompressing the data.", 2058);
+}
+
+// zlib's window bits for an algorithm name: 15 for the zlib format, -15 for raw DEFLATE.
+int windowBitsFor(std::string_view algorithm)
+{
+    if (algorithm == "zlib") return MAX_WBITS;
+    if (algorithm == "deflate") return -MAX_WBITS;
+    throw ArgumentError("Error #2008: Parameter algorithm must be one of the accepted values.", 2008);
+}
+
+std::size_t limitOfLength()
+{
+    return std::min<std::size_t>(sMaxLength.load(), std::numeric_limits<std::uint32_t>::max());
+}
+
+} // namespace
+
+ByteArray::ByteArray(const void* bytes, std::size_t size)
+{
+    if (size > limitOfLength()) throwOutOfMemory();
+    const auto* p = static_cast<const std::uint8_t*>(bytes);
+    bytes_.assign(p, p + size);
+}
+
+std::size_t ByteArray::maxLength() { return sMaxLength.load(); }
+void ByteArray::setMaxLength(std::size_t bytes) { sMaxLength.store(bytes); }
+std::size_t ByteArray::uncompressLimit() { return sUncompressLimit.load(); }
+void ByteArray::setUncompressLimit(std::size_t bytes) { sUncompressLimit.store(bytes); }
+
+void ByteArray::resizeChecked(std::size_t newSize)
+{
+    if (newSize > limitOfLength()) throwOutOfMemory();
+    try {
+        bytes_.resize(newSize);
+    } catch (const std::bad_alloc&) {
+        throwOutOfMemory();
+    }
+}
+
+void ByteArray::setLength(std::uint32_t length)
+{
+    resizeChecked(length);
+    if (position_ > length) position_ = length;
+}
+
+std::string_view ByteArray::endian() const
+{
+    return littleEndian_ ? Endian::littleEndian : Endian::bigEndian;
+}
+
+void ByteArray::setEndian(std::string_view endian)
+{
+    if (endian == Endian::bigEndian) {
+        littleEndian_ = false;
+    } else if (endian == Endian::littleEndian) {
+        littleEndian_ = true;
+    } else {
+        throw ArgumentError("Error #2008: Parameter endian must be one of the accepted values.", 2008);
+    }
+}
+
+void ByteArray::clear()
+{
+    bytes_.clear();
+    bytes_.shrink_to_fit();
+    position_ = 0;
+}
+
+std::uint8_t& ByteArray::operator[](std::size_t index)
+{
+    if (index >= bytes_.size()) throwOutOfBounds();
+    return bytes_[index];
+}
+
+std::uint8_t ByteArray::operator[](std::size_t index) const
+{
+    if (index >= bytes_.size()) throwOutOfBounds();
+    return bytes_[index];
+}
+
+const std::uint8_t* ByteArray::take(std::size_t n)
+{
+    if (n > bytesAvailable()) throwEOF();
+    const std::uint8_t* p = bytes_.data() + position_;
+    position_ += static_cast<std::uint32_t>(n);
+    return p;
+}
+
+std::uint8_t* ByteArray::put(std::size_t n)
+{
+    const std::size_t end = std::size_t(position_) + n;
+    if (end > bytes_.size()) resizeChecked(end);
+    std::uint8_t* p = bytes_.data() + position_;
+    position_ = static_cast<std::uint32_t>(end);
+    return p;
+}
+
+// Reading ---------------------------------------------------------------------------------------
+
+bool ByteArray::readBoolean() { return *take(1) != 0; }
+std::int32_t ByteArray::readByte() { return static_cast<std::int8_t>(*take(1)); }
+std::uint32_t ByteArray::readUnsignedByte() { return *take(1); }
+
+std::int32_t ByteArray::readShort()
+{
+    return static_cast<std::int16_t>(byteorder::load<std::uint16_t>(take(2), littleEndian_));
+}
+
+std::uint32_t ByteArray::readUnsignedShort() { return byteorder::load<std::uint16_t>(take(2), littleEndian_); }
+
+std::int32_t ByteArray::readInt()
+{
+    return static_cast<std::int32_t>(byteorder::load<std::uint32_t>(take(4), littleEndian_));
+}
+
+std::uint32_t ByteArray::readUnsignedInt() { return byteorder::load<std::uint32_t>(take(4), littleEndian_); }
+double ByteArray::readFloat() { return byteorder::loadFloat(take(4), littleEndian_); }
+double ByteArray::readDouble() { return byteorder::loadDouble(take(8), littleEndian_); }
+
+std::string ByteArray::readUTF()
+{
+    const std::uint32_t start = position_;
+    const std::uint32_t n = readUnsignedShort();
+    if (n > bytesAvailable()) {
+        position_ = start;
+        throwEOF();
+    }
+    const auto* p = take(n);
+    return TextEncoding::decodeUtf8({reinterpret_cast<const char*>(p), n});
+}
+
+std::string ByteArray::readUTFBytes(std::uint32_t length)
+{
+    const auto* p = take(length);
+    return TextEncoding::decodeUtf8({reinterpret_cast<const char*>(p), length});
+}
+
+std::string ByteArray::readMultiByte(std::uint32_t length, std::string_view charSet)
+{
+    const TextCodec& codec = TextEncoding::find(charSet);
+    const auto* p = take(length);
+    return codec.decode({reinterpret_cast<const char*>(p), length});
+}
+
+void ByteArray::readBytes(ByteArray& dest, std::uint32_t offset, std::uint32_t length)
+{
+    const std::uint32_t available = bytesAvailable();
+    if (length == 0) length = available;
+    if (length > available) throwEOF();
+    if (std::size_t(offset) + length > std::numeric_limits<std::uint32_t>::max()) throwOutOfBounds();
+    if (length == 0) return;
+    const std::size_t end = std::size_t(offset) + length;
+    if (&dest == this) {
+        // Copy out first: growing may move the buffer, and the ranges may overlap.
+        std::vector<std::uint8_t> tmp(bytes_.begin() + position_, bytes_.begin() + position_ + length);
+        if (end > bytes_.size()) resizeChecked(end);
+        std::memcpy(bytes_.data() + offset, tmp.data(), length);
+    } else {
+        if (end > dest.bytes_.size()) dest.resizeChecked(end);
+        std::memcpy(dest.bytes_.data() + offset, bytes_.data() + position_, length);
+    }
+    position_ += length;
+}
+
+void ByteArray::readBytes(void* out, std::size_t size)
+{
+    const auto* p = take(size);
+    if (size) std::memcpy(out, p, size);
+}
+
+// Writing ---------------------------------------------------------------------------------------
+
+void ByteArray::writeBoolean(bool value) { *put(1) = value ? 1 : 0; }
+void ByteArray::writeByte(std::int32_t value) { *put(1) = static_cast<std::uint8_t>(value); }
+
+void ByteArray::writeShort(std::int32_t value)
+{
+    byteorder::store(put(2), static_cast<std::uint16_t>(value), littleEndian_);
+}
+
+void ByteArray::writeInt(std::int32_t value)
+{
+    byteorder::store(put(4), static_cast<std::uint32_t>(value), littleEndian_);
+}
+
+void ByteArray::writeUnsignedInt(std::uint32_t value) { byteorder::store(put(4), value, littleEndian_); }
+void ByteArray::writeFloat(double value) { byteorder::storeFloat(put(4), static_cast<float>(value), littleEndian_); }
+void ByteArray::writeDouble(double value) { byteorder::storeDouble(put(8), value, littleEndian_); }
+
+void ByteArray::writeUTF(std::string_view text)
+{
+    if (text.size() > 0xFFFF) throwOutOfBounds();
+    std::uint8_t* p = put(2 + text.size());
+    byteorder::store(p, static_cast<std::uint16_t>(text.size()), littleEndian_);
+    if (!text.empty()) std::memcpy(p + 2, text.data(), text.size());
+}
+
+void ByteArray::writeUTFBytes(std::string_view text) { writeBytes(text.data(), text.size()); }
+
+void ByteArray::writeMultiByte(std::string_view text, std::string_view charSet)
+{
+    const std::string bytes = TextEncoding::encode(charSet, text);
+    writeBytes(bytes.data(), bytes.size());
+}
+
+void ByteArray::writeBytes(const ByteArray& src, std::uint32_t offset, std::uint32_t length)
+{
+    const std::uint32_t total = src.length();
+    offset = std::min(offset, total);
+    if (length == 0 || length > total - offset) length = total - offset;
+    if (length == 0) return;
+    if (&src == this) {
+        const std::vector<std::uint8_t> tmp(bytes_.begin() + offset, bytes_.begin() + offset + length);
+        writeBytes(tmp.data(), tmp.size());
+    } else {
+        writeBytes(src.bytes_.data() + offset, length);
+    }
+}
+
+void ByteArray::writeBytes(const void* bytes, std::size_t size)
+{
+    if (size == 0) return;
+    std::memcpy(put(size), bytes, size);
+}
+
+// Compression -----------------------------------------------------------------------------------
+
+void ByteArray::compress(std::string_view algorithm)
+{
+    const int windowBits = windowBitsFor(algorithm);
+    if (bytes_.empty()) return;
+
+    z_stream zs{};
+    if (deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        throwOutOfMemory();
+    std::vector<std::uint8_t> out;
+    const std::size_t bound = deflateBound(&zs, static_cast<uLong>(bytes_.size()));
+    if (bound > limitOfLength()) {
+        deflateEnd(&zs);
+        throwOutOfMemory();
+    }
+    try {
+        out.resize(bound);
+    } catch (const std::bad_alloc&) {
+        deflateEnd(&zs);
+        throwOutOfMemory();
+    }
+    zs.next_in = bytes_.data();
+    zs.avail_in = static_cast<uInt>(bytes_.size());
+    zs.next_out = out.data();
+    zs.avail_out = static_cast<uInt>(out.size());
+    const int rc = ::deflate(&zs, Z_FINISH);
+    const std::size_t produced = zs.total_out;
+    deflateEnd(&zs);
+    if (rc != Z_STREAM_END) throwOutOfMemory(); // the bound guarantees room; nothing else fails
+    out.resize(produced);
+    bytes_ = std::move(out);
+    position_ = length();
+}
+
+void ByteArray::uncompress(std::string_view algorithm)
+{
+    const int windowBits = windowBitsFor(algorithm);
+    if (bytes_.empty()) {
+        position_ = 0;
+        return;
+    }
+    const std::size_t limit = std::min(uncompressLimit(), limitOfLength());
+
+    z_stream zs{};
+    if (inflateInit2(&zs, windowBits) != Z_OK) throwOutOfMemory();
+    struct End {
+        z_stream* zs;
+        ~End() { inflateEnd(zs); }
+    } end{&zs};
+
+    std::vector<std::uint8_t> out;
+    std::size_t have = 0;
+    zs.next_in = bytes_.data();
+    zs.avail_in = static_cast<uInt>(bytes_.size());
+    std::size_t capacity = std::min(limit, std::max<std::size_t>(bytes_.size() * 4, 4096));
+    for (;;) {
+        if (have == out.size()) {
+            if (out.size() >= limit) throwDecompress(); // would inflate past the limit
+            const std::size_t next = out.empty() ? capacity : std::min(limit, out.size() * 2);
+            try {
+                out.resize(next);
+            } catch (const std::bad_alloc&) {
+                throwOutOfMemory();
+            }
+        }
+        zs.next_out = out.data() + have;
+        zs.avail_out = static_cast<uInt>(std::min<std::size_t>(out.size() - have, std::numeric_limits<uInt>::max()));
+        const uInt before = zs.avail_out;
+        const int rc = ::inflate(&zs, Z_NO_FLUSH);
+        have += before - zs.avail_out;
+        if (rc == Z_STREAM_END) break;
+        if (rc == Z_OK) continue;
+        if (rc == Z_BUF_ERROR && zs.avail_out == 0) continue; // needs more room
+        throwDecompress(); // corrupt (Z_DATA_ERROR, Z_NEED_DICT) or truncated (Z_BUF_ERROR)
+    }
+    out.resize(have);
+    bytes_ = std::move(out);
+    position_ = 0;
+}
+
+} // namespace base

@@ -1,0 +1,47 @@
+#pragma once
+// JSON text to Values and back, as the runtime's JSON.parse and JSON.stringify.
+//
+// Reading: numbers whose value is an integer that fits 32 bits read as ints ("7", "7.0", "7e0"),
+// every other number (and -0) as a number; \u escapes decode to UTF-8, a lone surrogate (escaped, or
+// an invalid UTF-8 sequence in the text) becomes U+FFFD; a repeated key keeps its first place and
+// its last value. Objects and arrays may nest kMaxDepth deep. Any refusal throws SyntaxError with
+// the byte position in its message.
+//
+// Writing: keys in insertion order, non-ASCII text as it is, control characters escaped; undefined
+// and functions are left out of objects and written as null in arrays; NaN and the infinities are
+// null; dates are their ISO text (null when invalid); byte arrays and native objects are "{}". The
+// named entries of an array are not written. A cycle throws TypeError; nesting deeper than
+// kMaxDepth throws RangeError.
+#include "base/Error.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace base {
+
+class Value;
+
+// JSON text that cannot be read.
+class SyntaxError : public Error {
+public:
+    using Error::Error;
+    const char* name() const override { return "SyntaxError"; }
+};
+
+class Json {
+public:
+    static constexpr int kMaxDepth = 512;
+
+    static Value parse(std::string_view text);
+
+    // The text of `value`; no text (nullopt) when the value itself is undefined or a function.
+    // `spaces` indents each level by that many spaces (at most 10; 0 or less writes on one line).
+    static std::optional<std::string> stringify(const Value& value, int spaces = 0);
+    // Indents each level by `gap` (its first 10 characters, counted in UTF-16 code units).
+    static std::optional<std::string> stringify(const Value& value, std::string_view gap);
+    // A char is not a count of spaces: pass a string ("\t").
+    static std::optional<std::string> stringify(const Value& value, char gap) = delete;
+};
+
+} // namespace base

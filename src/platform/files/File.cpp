@@ -1,0 +1,428 @@
+#include "platform/files/File.h"
+
+#include "base/Error.h"
+#include "platform/files/FileErrors.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <system_error>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+using namespace file_errors;
+
+namespace {
+
+std::string& rootSetting(File::Root root)
+{
+    static std::string app, storage;
+    return root == File::Root::Application ? app : storage;
+}
+
+std::string normalisedRoot(std::string_view path)
+{
+    if (path.empty() || path.find('\0') != std::string_view::npos)
+        throw base::ArgumentError("Error #2004: One of the parameters is invalid: an empty or unreadable root folder",
+                                  2004);
+    fs::path p = fs::absolute(fs::path(path)).lexically_normal();
+    std::string s = p.string();
+    while (s.size() > 1 && s.back() == '/') s.pop_back();
+    return s;
+}
+
+// The path as text fit for an error message: no control characters, not too long.
+std::string printable(std::string_view s)
+{
+    std::string out;
+    for (char c : s.substr(0, 200)) out += (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? '?' : c;
+    if (s.size() > 200) out += "...";
+    return out;
+}
+
+[[noreturn]] void refusePath(std::string_view path, const char* why)
+{
+    throw base::ArgumentError("Error #2004: One of the parameters is invalid: path \"" + printable(path) + "\" " + why,
+                              2004);
+}
+
+// Appends the clean segments of `relative` to `base` (both "/"-joined, no leading "/").
+std::string joinConfined(const std::string& base, std::string_view relative)
+{
+    if (relative.find('\0') != std::string_view::npos) refusePath(relative, "holds a NUL character");
+    if (relative.find('\\') != std::string_view::npos) refusePath(relative, "holds a backslash");
+    if (relative.find(':') != std::string_view::npos) refusePath(relative, "holds a colon (drive or scheme)");
+    if (!relative.empty() && relative.front() == '/') refusePath(relative, "is absolute");
+    std::string out = base;
+    std::size_t i = 0;
+    while (i <= relative.size()) {
+        std::size_t j = relative.find('/', i);
+        if (j == std::string_view::npos) j = relative.size();
+        const std::string_view seg = relative.substr(i, j - i);
+        i = j + 1;
+        if (seg.empty() || seg == ".") continue;
+        if (seg == "..") refusePath(relative, "leaves its folder (\"..\")");
+        if (!out.empty()) out += '/';
+        out += seg;
+    }
+    return out;
+}
+
+// Whether `p`, with every symbolic link of its existing part followed, lies inside `root`.
+bool insideRoot(const fs::path& p, const fs::path& root)
+{
+    std::error_code ec;
+    const fs::path r = fs::weakly_canonical(root, ec);
+    if (ec) return false;
+    const fs::path c = fs::weakly_canonical(p, ec);
+    if (ec) return false;
+    auto ri = r.begin();
+    auto ci = c.begin();
+    for (; ri != r.end(); ++ri, ++ci) {
+        if (ri->empty()) continue; // a trailing separator
+        if (ci == c.end() || *ri != *ci) return false;
+    }
+    return true;
+}
+
+bool isHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+int hexValue(char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; }
+
+// A sibling name for work in progress, in the same folder so that renaming it is atomic.
+fs::path scratchBeside(const fs::path& p, const char* what)
+{
+    static std::atomic<unsigned> serial{0};
+    return p.parent_path() /
+           ("." + p.filename().string() + "." + what + "-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
+}
+
+// Copies a tree; the top is followed if it is a link, links below it are skipped.
+void copyTree(const fs::path& from, const fs::path& to, bool top)
+{
+    const fs::file_status st = top ? fs::status(from) : fs::symlink_status(from);
+    if (fs::is_symlink(st)) return;
+    if (fs::is_directory(st)) {
+        fs::create_directory(to);
+        std::vector<fs::path> entries;
+        for (const auto& e : fs::directory_iterator(from)) entries.push_back(e.path());
+        for (const auto& e : entries) copyTree(e, to / e.filename(), false);
+    } else if (fs::is_regular_file(st)) {
+        fs::copy_file(from, to);
+    }
+}
+
+// Puts `ready` in the place of `dest`; an existing `dest` is removed only after that worked.
+void replaceWith(const fs::path& ready, const fs::path& dest)
+{
+    if (!fs::exists(fs::symlink_status(dest))) {
+        fs::rename(ready, dest);
+        return;
+    }
+    const fs::path old = scratchBeside(dest, "old");
+    fs::rename(dest, old);
+    try {
+        fs::rename(ready, dest);
+    } catch (...) {
+        std::error_code ec;
+        fs::rename(old, dest, ec);
+        throw;
+    }
+    std::error_code ec;
+    fs::remove_all(old, ec);
+}
+
+// Runs a file-system operation, turning its errors into the runtime's.
+template <class F>
+auto guarded(F&& f) -> decltype(f())
+{
+    try {
+        return f();
+    } catch (const fs::filesystem_error& e) {
+        fromSystem(e.code());
+    } catch (const std::bad_alloc&) {
+        ioFailed();
+    }
+}
+
+} // namespace
+
+void File::setApplicationDirectory(std::string_view path) { rootSetting(Root::Application) = normalisedRoot(path); }
+void File::setApplicationStorageDirectory(std::string_view path) { rootSetting(Root::Storage) = normalisedRoot(path); }
+
+File File::applicationDirectory()
+{
+    const std::string& p = rootSetting(Root::Application);
+    if (p.empty()) throw base::IllegalOperationError("The application directory has not been set");
+    return File(Root::Application, p, {});
+}
+
+File File::applicationStorageDirectory()
+{
+    const std::string& p = rootSetting(Root::Storage);
+    if (p.empty()) throw base::IllegalOperationError("The application storage directory has not been set");
+    return File(Root::Storage, p, {});
+}
+
+File File::fromUrl(std::string_view url)
+{
+    File base = [&] {
+        if (url.starts_with("app:")) {
+            url.remove_prefix(4);
+            return applicationDirectory();
+        }
+        if (url.starts_with("app-storage:")) {
+            url.remove_prefix(12);
+            return applicationStorageDirectory();
+        }
+        throw base::ArgumentError("Error #2004: One of the parameters is invalid: \"" + printable(url) +
+                                      "\" is not an application or storage URL",
+                                  2004);
+    }();
+    url = url.substr(0, url.find_first_of("?#"));
+    while (!url.empty() && url.front() == '/') url.remove_prefix(1);
+    std::string path;
+    for (std::size_t i = 0; i < url.size(); ++i) {
+        if (url[i] != '%') {
+            path += url[i];
+        } else if (i + 2 < url.size() && isHex(url[i + 1]) && isHex(url[i + 2])) {
+            path += static_cast<char>(hexValue(url[i + 1]) * 16 + hexValue(url[i + 2]));
+            i += 2;
+        } else {
+            refusePath(url, "has a bad percent escape");
+        }
+    }
+    return base.resolvePath(path);
+}
+
+File File::resolvePath(std::string_view relative) const
+{
+    return File(root_, rootPath_, joinConfined(relative_, relative));
+}
+
+std::string File::nativePath() const
+{
+    return relative_.empty() ? rootPath_ : rootPath_ + "/" + relative_;
+}
+
+std::string File::checkedNativePath(bool forWriting) const
+{
+    if (forWriting && root_ == Root::Application) accessDenied();
+    std::string p = nativePath();
+    if (!insideRoot(p, rootPath_)) escapesRoot();
+    return p;
+}
+
+std::string File::url() const
+{
+    static const char* hex = "0123456789ABCDEF";
+    std::string out = root_ == Root::Application ? "app:/" : "app-storage:/";
+    for (unsigned char c : relative_) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+            c == '_' || c == '~' || c == '/') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+bool File::exists() const
+{
+    std::error_code ec;
+    const std::string p = nativePath();
+    return fs::exists(fs::symlink_status(p, ec)) && insideRoot(p, rootPath_);
+}
+
+bool File::isDirectory() const
+{
+    std::error_code ec;
+    const std::string p = nativePath();
+    return fs::is_directory(fs::status(p, ec)) && insideRoot(p, rootPath_);
+}
+
+bool File::isSymbolicLink() const
+{
+    std::error_code ec;
+    return fs::is_symlink(fs::symlink_status(nativePath(), ec));
+}
+
+std::string File::name() const
+{
+    const std::string& whole = relative_.empty() ? rootPath_ : relative_;
+    const auto slash = whole.rfind('/');
+    return slash == std::string::npos ? whole : whole.substr(slash + 1);
+}
+
+std::optional<std::string> File::extension() const
+{
+    const std::string n = name();
+    const auto dot = n.rfind('.');
+    if (dot == std::string::npos) return std::nullopt;
+    return n.substr(dot + 1);
+}
+
+std::optional<File> File::parent() const
+{
+    if (relative_.empty()) return std::nullopt;
+    const auto slash = relative_.rfind('/');
+    return File(root_, rootPath_, slash == std::string::npos ? std::string() : relative_.substr(0, slash));
+}
+
+std::vector<File> File::getDirectoryListing() const
+{
+    const std::string p = checkedNativePath(false);
+    return guarded([&] {
+        const fs::file_status st = fs::status(p);
+        if (!fs::exists(st)) doesNotExist();
+        if (!fs::is_directory(st)) notADirectory();
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(p)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        std::vector<File> out;
+        out.reserve(names.size());
+        for (auto& n : names) out.push_back(File(root_, rootPath_, relative_.empty() ? n : relative_ + "/" + n));
+        return out;
+    });
+}
+
+void File::createDirectory() const
+{
+    const std::string p = checkedNativePath(true);
+    guarded([&] {
+        const fs::file_status st = fs::status(p);
+        if (fs::is_directory(st)) return;
+        if (fs::exists(st)) alreadyExists();
+        fs::create_directories(p);
+    });
+}
+
+void File::deleteFile() const
+{
+    const std::string p = checkedNativePath(true);
+    guarded([&] {
+        const fs::file_status st = fs::symlink_status(p);
+        if (!fs::exists(st)) doesNotExist();
+        if (fs::is_directory(st)) notAFile();
+        fs::remove(p);
+    });
+}
+
+void File::deleteDirectory(bool deleteDirectoryContents) const
+{
+    const std::string p = checkedNativePath(true);
+    if (relative_.empty()) accessDenied(); // the root itself stays
+    guarded([&] {
+        const fs::file_status st = fs::symlink_status(p);
+        if (!fs::exists(st)) doesNotExist();
+        if (!fs::is_directory(st)) notADirectory();
+        if (deleteDirectoryContents) {
+            fs::remove_all(p);
+        } else {
+            if (!fs::is_empty(p)) cannotDelete();
+            fs::remove(p);
+        }
+    });
+}
+
+namespace {
+
+// Refuses copying or moving between a path and itself or anything it contains.
+void checkNotNested(const File& a, const File& b)
+{
+    if (a.root() != b.root()) return;
+    const std::string& x = a.relativePath();
+    const std::string& y = b.relativePath();
+    const auto within = [](const std::string& inner, const std::string& outer) {
+        return outer.empty() || inner == outer || (inner.size() > outer.size() && inner.starts_with(outer) &&
+                                                   inner[outer.size()] == '/');
+    };
+    if (within(x, y) || within(y, x)) overwritesContaining();
+}
+
+} // namespace
+
+void File::copyTo(const File& dest, bool overwrite) const
+{
+    const std::string from = checkedNativePath(false);
+    const std::string to = dest.checkedNativePath(true);
+    checkNotNested(*this, dest);
+    guarded([&] {
+        if (!fs::exists(fs::status(from))) doesNotExist();
+        if (fs::exists(fs::symlink_status(to)) && !overwrite) alreadyExists();
+        fs::create_directories(fs::path(to).parent_path());
+        const fs::path scratch = scratchBeside(to, "part");
+        try {
+            copyTree(from, scratch, true);
+            replaceWith(scratch, to);
+        } catch (...) {
+            std::error_code ec;
+            fs::remove_all(scratch, ec);
+            throw;
+        }
+    });
+}
+
+void File::moveTo(const File& dest, bool overwrite) const
+{
+    const std::string from = checkedNativePath(true);
+    const std::string to = dest.checkedNativePath(true);
+    checkNotNested(*this, dest);
+    guarded([&] {
+        if (!fs::exists(fs::symlink_status(from))) doesNotExist();
+        if (fs::exists(fs::symlink_status(to)) && !overwrite) alreadyExists();
+        fs::create_directories(fs::path(to).parent_path());
+        std::error_code ec;
+        fs::path ready = from;
+        fs::path scratch;
+        // A rename cannot cross devices; copy first then.
+        const fs::path probe = scratchBeside(to, "move");
+        fs::rename(from, probe, ec);
+        if (!ec) {
+            ready = probe;
+        } else if (ec == std::errc::cross_device_link) {
+            scratch = scratchBeside(to, "part");
+            try {
+                copyTree(from, scratch, true);
+            } catch (...) {
+                fs::remove_all(scratch, ec);
+                throw;
+            }
+            ready = scratch;
+        } else {
+            fromSystem(ec);
+        }
+        try {
+            replaceWith(ready, to);
+        } catch (...) {
+            if (scratch.empty()) fs::rename(ready, from, ec); // put it back
+            else fs::remove_all(scratch, ec);
+            throw;
+        }
+        if (!scratch.empty()) fs::remove_all(from);
+    });
+}
+
+double File::size() const
+{
+    const std::string p = checkedNativePath(false);
+    struct stat st {};
+    if (::stat(p.c_str(), &st) != 0) fromSystem(std::error_code(errno, std::generic_category()));
+    return S_ISDIR(st.st_mode) ? 0.0 : double(st.st_size);
+}
+
+double File::modificationDate() const
+{
+    const std::string p = checkedNativePath(false);
+    struct stat st {};
+    if (::stat(p.c_str(), &st) != 0) fromSystem(std::error_code(errno, std::generic_category()));
+    return double(st.st_mtim.tv_sec) * 1000.0 + double(st.st_mtim.tv_nsec / 1000000);
+}
+
+} // namespace platform

@@ -1,0 +1,267 @@
+#include "base/Json.h"
+
+#include "base/Callback.h"
+#include "base/Date.h"
+#include "base/Numbers.h"
+#include "base/Value.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+using base::Json;
+using base::Value;
+
+namespace {
+
+std::string text(const Value& v, int spaces = 0) { return Json::stringify(v, spaces).value_or("<none>"); }
+
+class Thing : public base::Object {
+};
+
+} // namespace
+
+TEST(Json, ReadsNumbersAsIntWhenTheyFitAndNumberOtherwise)
+{
+    struct Case {
+        const char* in;
+        Value::Kind kind;
+        double value;
+    } cases[] = {
+        {"0", Value::Kind::Int, 0},
+        {"-7", Value::Kind::Int, -7},
+        {"2147483647", Value::Kind::Int, 2147483647},
+        {"-2147483648", Value::Kind::Int, -2147483648.0},
+        {"2147483648", Value::Kind::Number, 2147483648.0},
+        {"-2147483649", Value::Kind::Number, -2147483649.0},
+        {"99999999999", Value::Kind::Number, 99999999999.0},
+        {"7.0", Value::Kind::Int, 7},
+        {"1e2", Value::Kind::Int, 100},
+        {"1.5", Value::Kind::Number, 1.5},
+        {"-0", Value::Kind::Number, -0.0},
+        {"-0.0", Value::Kind::Number, -0.0},
+        {"1E-2", Value::Kind::Number, 0.01},
+        {"1e400", Value::Kind::Number, HUGE_VAL},
+        {"12345678901234567890", Value::Kind::Number, 12345678901234567890.0},
+    };
+    for (const auto& c : cases) {
+        const Value v = Json::parse(c.in);
+        EXPECT_EQ(v.kind(), c.kind) << c.in;
+        EXPECT_EQ(v.toNumber(), c.value) << c.in;
+        EXPECT_EQ(std::signbit(v.toNumber()), std::signbit(c.value)) << c.in;
+    }
+}
+
+TEST(Json, ReadsStringsWithEscapesAndSurrogates)
+{
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {R"("a\"b\\c\/d")", "a\"b\\c/d"},
+        {R"("\b\f\n\r\t")", "\b\f\n\r\t"},
+        {R"("\u0041\u00e9\u4E2D")", "A\xC3\xA9\xE4\xB8\xAD"},
+        {R"("\ud83d\ude00")", "\xF0\x9F\x98\x80"},           // a surrogate pair
+        {R"("\ud83dx")", "\xEF\xBF\xBDx"},                   // lone high surrogate
+        {R"("\ude00\ud83d")", "\xEF\xBF\xBD\xEF\xBF\xBD"},   // low then high, neither paired
+        {R"("\ud83d\u0041")", "\xEF\xBF\xBD" "A"},           // high followed by a non-surrogate
+        {"\"\xE4\xB8\xAD\xE6\x96\x87\"", "\xE4\xB8\xAD\xE6\x96\x87"}, // UTF-8 passes through
+        {"\"\xED\xA0\xBD\"", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},   // encoded surrogate: invalid
+        {"\"a\xFF" "b\"", "a\xEF\xBF\xBD" "b"},                         // invalid byte
+        {"\"\xE4\xB8\"", "\xEF\xBF\xBD"},                               // truncated sequence
+        {"\"\x7F\"", "\x7F"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Json::parse(c.in).asString(), c.out) << c.in;
+    EXPECT_EQ(Json::parse(R"("\u0000")").asString(), std::string(1, '\0'));
+}
+
+TEST(Json, ReadsStructuresInOrder)
+{
+    const Value v = Json::parse(R"( {"mod": 2, "act": "x", "2": true, "1": null,
+        "data": {"list": [1, [], {}, "s", -1.5], "b": false}, "mod": 3} )");
+    EXPECT_EQ(v.keys(), (std::vector<std::string>{"mod", "act", "2", "1", "data"}));
+    EXPECT_EQ(v["mod"], 3); // a repeated key keeps its first place and its last value
+    EXPECT_TRUE(v["1"].isNull());
+    EXPECT_EQ(v["data"]["list"].length(), 5u);
+    EXPECT_TRUE(v["data"]["list"][1].isArray());
+    EXPECT_TRUE(v["data"]["list"][2].isObject());
+    EXPECT_EQ(v["data"]["list"][4], -1.5);
+    EXPECT_TRUE(Json::parse(" \t\r\n[]\n").isArray());
+    EXPECT_TRUE(Json::parse("null").isNull());
+}
+
+TEST(Json, RefusesBadTextWithThePosition)
+{
+    struct Case {
+        const char* in;
+        const char* message;
+    } cases[] = {
+        {"", "JSON: unexpected end of input at position 0"},
+        {"  ", "JSON: unexpected end of input at position 2"},
+        {"[1,2,]", "JSON: trailing comma at position 5"},
+        {"{\"a\":1,}", "JSON: trailing comma at position 7"},
+        {"[1 2]", "JSON: unexpected '2' at position 3"},
+        {"{\"a\" 1}", "JSON: unexpected '1' at position 5"},
+        {"{a:1}", "JSON: unexpected 'a' at position 1"},
+        {"['a']", "JSON: unexpected ''' at position 1"},
+        {R"("\x")", "JSON: bad escape '\\x' at position 1"},
+        {R"("\u12G4")", "JSON: bad \\u escape at position 1"},
+        {R"("\u12)", "JSON: bad \\u escape at position 1"},
+        {"01", "JSON: leading zero in a number at position 1"},
+        {"-01", "JSON: leading zero in a number at position 2"},
+        {"1.", "JSON: unexpected end of input at position 2"},
+        {".5", "JSON: unexpected '.' at position 0"},
+        {"1e+", "JSON: unexpected end of input at position 3"},
+        {"-", "JSON: unexpected end of input at position 1"},
+        {"+1", "JSON: unexpected '+' at position 0"},
+        {"NaN", "JSON: unexpected 'N' at position 0"},
+        {"Infinity", "JSON: unexpected 'I' at position 0"},
+        {"tru", "JSON: unexpected end of input at position 3"},
+        {"nul1", "JSON: unexpected '1' at position 3"},
+        {"{\"a\":1", "JSON: unexpected end of input at position 6"},
+        {"[1, 2", "JSON: unexpected end of input at position 5"},
+        {"\"abc", "JSON: unterminated string at position 4"},
+        {"\"a\nb\"", "JSON: unescaped control character in a string at position 2"},
+        {"1 2", "JSON: unexpected '2' after the JSON value at position 2"},
+        {"{} x", "JSON: unexpected 'x' after the JSON value at position 3"},
+        {"\xEF\xBB\xBF{}", "JSON: unexpected byte 0xEF at position 0"},
+        {"[1,\x01]", "JSON: unexpected byte 0x01 at position 3"},
+        {"// c\n1", "JSON: unexpected '/' at position 0"},
+    };
+    for (const auto& c : cases) {
+        try {
+            Json::parse(c.in);
+            ADD_FAILURE() << "accepted: " << c.in;
+        } catch (const base::SyntaxError& e) {
+            EXPECT_EQ(e.message(), c.message) << c.in;
+            EXPECT_STREQ(e.name(), "SyntaxError");
+        }
+    }
+}
+
+TEST(Json, RefusesNestingDeeperThanTheLimitWithoutOverflowingTheStack)
+{
+    const int limit = Json::kMaxDepth;
+    const std::string ok = std::string(limit, '[') + std::string(limit, ']');
+    EXPECT_NO_THROW(Json::parse(ok));
+    const std::string deep = std::string(limit + 1, '[') + std::string(limit + 1, ']');
+    EXPECT_THROW(Json::parse(deep), base::SyntaxError);
+    // Far deeper input is refused just as cleanly.
+    std::string nested;
+    for (int i = 0; i < 200000; ++i) nested += "{\"a\":";
+    try {
+        Json::parse(nested);
+        ADD_FAILURE();
+    } catch (const base::SyntaxError& e) {
+        EXPECT_EQ(e.message(), "JSON: nesting deeper than 512 levels at position 2560");
+    }
+    // What was read at the limit writes back.
+    EXPECT_EQ(Json::stringify(Json::parse(ok)), ok);
+}
+
+TEST(Json, WritesCompactText)
+{
+    const Value v = Value::object({
+        {"mod", 2},
+        {"act", "x"},
+        {"10", 1},
+        {"1", 2},
+        {"skip", Value()},
+        {"fn", base::Callback<void()>([] {})},
+        {"list", Value::array({1, Value(), base::Callback<void()>([] {}), nullptr, 0.5, -0.0})},
+        {"nan", base::NaN},
+        {"inf", -base::Infinity},
+        {"big", 1e21},
+        {"empty", Value::object()},
+        {"none", Value::array()},
+    });
+    EXPECT_EQ(text(v), R"({"mod":2,"act":"x","10":1,"1":2,"list":[1,null,null,null,0.5,0],"nan":null,)"
+                       R"("inf":null,"big":1e+21,"empty":{},"none":[]})");
+    EXPECT_EQ(text(Value::object({{"u", Value()}})), "{}");
+    EXPECT_EQ(text(Value("s")), "\"s\"");
+    EXPECT_EQ(text(Value(0.1 + 0.2)), "0.30000000000000004");
+    EXPECT_FALSE(Json::stringify(Value()).has_value());
+    EXPECT_FALSE(Json::stringify(Value(base::Callback<void()>([] {}))).has_value());
+}
+
+TEST(Json, EscapesControlCharactersAndLeavesNonAsciiAlone)
+{
+    const std::string s = std::string("q\"b\\s/\b\f\n\r\t\x01\x1f\x7f", 14) + std::string(1, '\0') +
+                          "\xE4\xB8\xAD\xE2\x80\xA8\xF0\x9F\x98\x80";
+    EXPECT_EQ(text(Value(s)), "\"q\\\"b\\\\s/\\b\\f\\n\\r\\t\\u0001\\u001f\x7f\\u0000"
+                              "\xE4\xB8\xAD\xE2\x80\xA8\xF0\x9F\x98\x80\"");
+    EXPECT_EQ(Json::parse(text(Value(s))).asString(), s);
+}
+
+TEST(Json, IndentsAsEcmaScriptLaysItOut)
+{
+    const Value v = Value::object({
+        {"a", 1},
+        {"b", Value::array({1, Value::object({{"c", "d"}}), Value::array(), Value::object()})},
+        {"e", Value::object({{"u", Value()}})},
+    });
+    EXPECT_EQ(text(v, 2), "{\n"
+                          "  \"a\": 1,\n"
+                          "  \"b\": [\n"
+                          "    1,\n"
+                          "    {\n"
+                          "      \"c\": \"d\"\n"
+                          "    },\n"
+                          "    [],\n"
+                          "    {}\n"
+                          "  ],\n"
+                          "  \"e\": {}\n"
+                          "}");
+    EXPECT_EQ(Json::stringify(Value::array({1, 2}), "\t"), "[\n\t1,\n\t2\n]");
+    // Spaces are capped at 10, a gap string at its first 10 characters; below 1 means none.
+    EXPECT_EQ(text(Value::array({1}), 20), "[\n          1\n]");
+    EXPECT_EQ(Json::stringify(Value::array({1}), "abcdefghijkl"), "[\nabcdefghij1\n]");
+    EXPECT_EQ(text(Value::array({1, 2}), -3), "[1,2]");
+    EXPECT_EQ(Json::stringify(Value::array({1}), ""), "[1]");
+    // Characters count as UTF-16 code units: nine then a character of two units is cut to U+FFFD.
+    EXPECT_EQ(Json::stringify(Value::array({1}), "123456789\xF0\x9F\x98\x80"), "[\n123456789\xEF\xBF\xBD" "1\n]");
+    EXPECT_EQ(Json::stringify(Value::array({1}), "\xE4\xB8\xAD"), "[\n\xE4\xB8\xAD" "1\n]");
+}
+
+TEST(Json, RefusesCyclesWithTypeError)
+{
+    const Value o = Value::object({{"a", 1}});
+    const Value list = Value::array({o});
+    o.set("self", list);
+    EXPECT_THROW(Json::stringify(o), base::TypeError);
+    // The same object twice, side by side, is not a cycle.
+    o.remove("self");
+    EXPECT_EQ(text(Value::array({o, o})), R"([{"a":1},{"a":1}])");
+}
+
+TEST(Json, RefusesNestingDeeperThanTheLimitWhenWriting)
+{
+    Value inner = Value::array();
+    const Value outer = inner;
+    for (int i = 0; i < Json::kMaxDepth; ++i) {
+        Value next = Value::array();
+        inner.push(next);
+        inner = next;
+    }
+    EXPECT_THROW(Json::stringify(outer), base::RangeError);
+}
+
+TEST(Json, WritesDatesAsIsoTextAndOpaqueObjectsAsEmpty)
+{
+    const Value v = Value::array({Value::date(1394010423045.0), Value::date(base::NaN),
+                                  Value(base::make<Thing>())});
+    EXPECT_EQ(text(v), R"(["2014-03-05T09:07:03.045Z",null,{}])");
+}
+
+TEST(Json, RoundTripsAReply)
+{
+    const std::string reply =
+        R"([{"mod":3,"act":"list","data":{"result":1,"items":[{"id":101,"name":"苦无","count":12,)"
+        R"("rate":0.25,"tags":["a","b"],"extra":null},{"id":-5,"name":"\"q\"\n","count":0,"rate":1e-7,)"
+        R"("tags":[],"extra":{"deep":[[[true,false]]]}}],"total":2147483648}}])";
+    const Value v = Json::parse(reply);
+    EXPECT_EQ(v[0]["data"]["items"][0]["name"], "苦无");
+    EXPECT_EQ(Json::stringify(v), reply);
+    EXPECT_EQ(Json::stringify(Json::parse(*Json::stringify(v, 4))), reply);
+}
