@@ -1,9 +1,9 @@
 #include "platform/net/URLVariables.h"
 
 #include "base/Error.h"
+#include "base/Utf16.h"
 
 #include <algorithm>
-#include <cstdint>
 
 namespace platform {
 
@@ -24,54 +24,6 @@ int hexDigit(char c)
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
-}
-
-// Copies `in` to `out`, putting U+FFFD in place of each byte that does not start a well-formed
-// UTF-8 sequence (overlong forms, surrogates and values past U+10FFFF included).
-std::string validUtf8(const std::string& in)
-{
-    static const char kReplacement[] = "\xEF\xBF\xBD";
-    std::string out;
-    out.reserve(in.size());
-    const auto* p = reinterpret_cast<const unsigned char*>(in.data());
-    const std::size_t n = in.size();
-    std::size_t i = 0;
-    while (i < n) {
-        const unsigned char c = p[i];
-        std::size_t len = 0;
-        std::uint32_t cp = 0;
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-            ++i;
-            continue;
-        } else if (c >= 0xC2 && c <= 0xDF) {
-            len = 2;
-            cp = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            len = 3;
-            cp = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            len = 4;
-            cp = c & 0x07;
-        }
-        bool ok = len != 0 && i + len <= n;
-        for (std::size_t k = 1; ok && k < len; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80) ok = false;
-            else cp = (cp << 6) | (p[i + k] & 0x3F);
-        }
-        if (ok) {
-            if ((len == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
-                ok = false;
-        }
-        if (ok) {
-            out.append(in, i, len);
-            i += len;
-        } else {
-            out += kReplacement;
-            ++i;
-        }
-    }
-    return out;
 }
 
 [[noreturn]] void notAQuery()
@@ -118,7 +70,7 @@ std::string URLVariables::unescape(std::string_view text)
             raw += c;
         }
     }
-    return validUtf8(raw);
+    return base::utf16::repairUtf8(raw);
 }
 
 void URLVariables::decode(std::string_view source)
