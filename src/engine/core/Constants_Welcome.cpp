@@ -1,0 +1,13 @@
+#include "engine/core/Constants_Welcome.h"
+
+namespace engine::core {
+
+void Constants_Welcome::refreshRatioScreen()
+{
+    RationScreenWidth = double(StageWidth) / DESIGN_STAGE_WIDTH;
+    RationScreenHeight = double(StageHeight) / DESIGN_STAGE_HEIGHT;
+    RationScreenMax = base::maxNum(RationScreenWidth, RationScreenHeight);
+    RationScreenMin = base::minNum(RationScreenWidth, RationScreenHeight);
+}
+
+} // namespace engine::core
