@@ -116,10 +116,13 @@ public:
     // The current loop's driver, made on first use when `create`.
     static std::shared_ptr<Driver> current(bool create)
     {
-        Loop& loop = Loop::instance();
         std::shared_ptr<Driver> d = gDriver.lock();
+        // A live driver belongs to the live loop (it goes with its loop). Without one, asking for
+        // the loop is left to starting a transfer: a loader released while a loop is being
+        // replaced must not make a loop of its own.
+        if (!create) return d;
+        Loop& loop = Loop::instance();
         if (d && d->loop_ == &loop) return d;
-        if (!create) return nullptr;
         d = std::make_shared<Driver>(loop);
         gDriver = d;
         // The hook holds the driver: it lives as long as the loop does.
