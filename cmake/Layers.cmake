@@ -33,6 +33,10 @@ function(qz_layer_base_extra target vis)
   target_link_libraries(${target} ${vis} ZLIB::ZLIB)
 endfunction()
 
+function(qz_layer_platform_extra target vis)
+  target_link_libraries(${target} ${vis} CURL::libcurl Threads::Threads)
+endfunction()
+
 # The library a test folder links: the layer of its first path component.
 function(qz_layer_of_dir dir out)
   string(REGEX MATCH "^[^/]+" top "${dir}")
