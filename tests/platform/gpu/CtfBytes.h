@@ -1,5 +1,6 @@
 #pragma once
 // Builds CTF bodies and DXT blocks by hand for the tests.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -40,7 +41,7 @@ inline std::vector<uint8_t> ctf(int formatCode, int log2w, int log2h, const std:
         b.insert(b.end(), {uint8_t(n >> 24), uint8_t(n >> 16), uint8_t(n >> 8), uint8_t(n)});
         b.insert(b.end(), l.begin(), l.end());
     }
-    size_t after = b.size() - 6;
+    std::size_t after = b.size() - 6;
     b[3] = uint8_t(after >> 16);
     b[4] = uint8_t(after >> 8);
     b[5] = uint8_t(after);
