@@ -20,19 +20,23 @@ using namespace platform;
 
 namespace {
 
-namespace sc = shader;
+using BC = ShaderByteCode;
+using Op = BC::Opcode;
+constexpr uint8_t kAttribute = uint8_t(BC::RegisterType::ATTRIBUTE), kConstant = uint8_t(BC::RegisterType::CONSTANT),
+                  kTemporary = uint8_t(BC::RegisterType::TEMPORARY), kOutput = uint8_t(BC::RegisterType::OUTPUT),
+                  kVarying = uint8_t(BC::RegisterType::VARYING);
 
 struct Code {
     std::vector<uint8_t> bytes;
     explicit Code(bool fragment)
     {
-        bytes = {sc::kHeaderMagic, 1, 0, 0, 0, sc::kProgramTypeMagic, uint8_t(fragment)};
+        bytes = {BC::MAGIC, 1, 0, 0, 0, BC::SHADER_TYPE_ID, uint8_t(fragment)};
     }
     void u16(uint16_t v) { bytes.insert(bytes.end(), {uint8_t(v), uint8_t(v >> 8)}); }
     void u32(uint32_t v) { bytes.insert(bytes.end(), {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)}); }
-    Code& op(uint32_t opcode, uint8_t dtype, uint16_t d, uint8_t stype, uint16_t s, uint8_t s2type = 0, uint16_t s2 = 0)
+    Code& op(Op opcode, uint8_t dtype, uint16_t d, uint8_t stype, uint16_t s, uint8_t s2type = 0, uint16_t s2 = 0)
     {
-        u32(opcode);
+        u32(uint32_t(opcode));
         u16(d);
         bytes.insert(bytes.end(), {0xF, dtype});
         u16(s);
@@ -43,7 +47,7 @@ struct Code {
     }
     Code& tex(uint8_t dtype, uint16_t d, uint8_t stype, uint16_t s, uint32_t word)
     {
-        u32(sc::kTex);
+        u32(uint32_t(Op::TEX));
         u16(d);
         bytes.insert(bytes.end(), {0xF, dtype});
         u16(s);
@@ -72,13 +76,13 @@ struct Scene {
         ctx->configureBackBuffer(256, 256, 0, false);
         // The engine's tinted image program.
         Code vp(false);
-        vp.op(sc::kM44, sc::kRegOutput, 0, sc::kRegAttribute, 0, sc::kRegConstant, 1)
-            .op(sc::kMul, sc::kRegVarying, 0, sc::kRegAttribute, 1, sc::kRegConstant, 0)
-            .op(sc::kMov, sc::kRegVarying, 1, sc::kRegAttribute, 2);
+        vp.op(Op::M44, kOutput, 0, kAttribute, 0, kConstant, 1)
+            .op(Op::MUL, kVarying, 0, kAttribute, 1, kConstant, 0)
+            .op(Op::MOV, kVarying, 1, kAttribute, 2);
         Code fp(true);
-        uint32_t word = sc::kSamplerWordBase | sc::kFilterLinear << sc::kSamplerFilterShift;
-        fp.tex(sc::kRegTemporary, 1, sc::kRegVarying, 1, word)
-            .op(sc::kMul, sc::kRegOutput, 0, sc::kRegTemporary, 1, sc::kRegVarying, 0);
+        uint32_t word = uint32_t(BC::RegisterType::SAMPLER) | BC::SAMPLER_FILTER_LINEAR << BC::SAMPLER_FILTER_SHIFT;
+        fp.tex(kTemporary, 1, kVarying, 1, word)
+            .op(Op::MUL, kOutput, 0, kTemporary, 1, kVarying, 0);
         program = ctx->createProgram();
         program->upload(vp.bytes, fp.bytes);
         texture = ctx->createTexture(64, 64, "bgra", false);

@@ -9,9 +9,19 @@
 namespace platform {
 namespace {
 
-namespace sc = shader;
+using BC = ShaderByteCode;
+using Op = BC::Opcode;
+using Reg = BC::RegisterType;
 
-constexpr const char* kOpNames[sc::kOpcodeCount] = {
+constexpr size_t kMaxTokens = 256;
+constexpr int kMaxVertexConstant = int(BC::VERTEX_CONSTANTS) - 1;
+constexpr int kMaxFragmentConstant = int(BC::FRAGMENT_CONSTANTS) - 1;
+constexpr int kMaxAttribute = int(BC::VERTEX_ATTRIBUTES) - 1;
+constexpr int kMaxTemporary = int(BC::VERTEX_TEMPORARIES) - 1;
+constexpr int kMaxVarying = int(BC::VARYINGS) - 1;
+constexpr int kMaxSampler = int(BC::SAMPLERS) - 1;
+
+constexpr const char* kOpNames[BC::OPCODE_COUNT] = {
     "mov", "add", "sub", "mul", "div", "rcp", "min", "max", "frc", "sqt", "rsq", "pow", "log", "exp", "nrm",
     "sin", "cos", "crs", "dp3", "dp4", "abs", "neg", "sat", "m33", "m44", "m34", "ifz", "inz", "ife", "ine",
     "ifg", "ifl", "ieg", "iel", "els", "eif", "rep", "erp", "brk", "kil", "tex", "sge", "slt", "sgn", "seq",
@@ -30,7 +40,7 @@ struct Source {
     uint8_t type;
     uint8_t indexType;
     uint16_t relative; // kRelativeFlag | component, or 0
-    bool isRelative() const { return (relative & sc::kRelativeFlag) != 0; }
+    bool isRelative() const { return (relative & BC::INDIRECT_FLAG) != 0; }
     uint8_t indexComponent() const { return relative & 3; }
 };
 
@@ -87,10 +97,10 @@ public:
     void run()
     {
         readHeader();
-        size_t count = (code_.size() - sc::kHeaderSize) / sc::kTokenSize;
+        size_t count = (code_.size() - BC::HEADER_SIZE) / BC::TOKEN_SIZE;
         for (size_t i = 0; i < count; ++i) {
             token_ = int(i);
-            const uint8_t* p = code_.data() + sc::kHeaderSize + i * sc::kTokenSize;
+            const uint8_t* p = code_.data() + BC::HEADER_SIZE + i * BC::TOKEN_SIZE;
             Instruction in{};
             in.opcode = u32(p);
             in.dest = Dest{u16(p + 4), p[6], p[7]};
@@ -120,59 +130,59 @@ private:
 
     void readHeader()
     {
-        if (code_.size() < size_t(sc::kHeaderSize))
+        if (code_.size() < BC::HEADER_SIZE)
             fail("the code is shorter than its 7-byte header");
         const uint8_t* p = code_.data();
-        if (p[0] != sc::kHeaderMagic || p[5] != sc::kProgramTypeMagic)
+        if (p[0] != BC::MAGIC || p[5] != BC::SHADER_TYPE_ID)
             fail("the header is not that of the shader byte code");
-        if (u32(p + 1) != sc::kVersion)
+        if (u32(p + 1) != BC::VERSION)
             fail("version " + std::to_string(u32(p + 1)) + " is not supported (only version 1)");
         uint8_t type = p[6];
-        if (type != sc::kProgramTypeVertex && type != sc::kProgramTypeFragment)
+        const uint8_t vertexType = uint8_t(BC::ProgramType::VERTEX), fragmentType = uint8_t(BC::ProgramType::FRAGMENT);
+        if (type != vertexType && type != fragmentType)
             fail("unknown program type " + std::to_string(type));
-        if ((type == sc::kProgramTypeFragment) != fragment_)
-            fail(std::string("the code is a ") + (type == sc::kProgramTypeFragment ? "fragment" : "vertex") +
-                 " program");
-        size_t rest = code_.size() - sc::kHeaderSize;
-        if (rest % sc::kTokenSize != 0)
+        if ((type == fragmentType) != fragment_)
+            fail(std::string("the code is a ") + (type == fragmentType ? "fragment" : "vertex") + " program");
+        size_t rest = code_.size() - BC::HEADER_SIZE;
+        if (rest % BC::TOKEN_SIZE != 0)
             fail("the code ends inside a token (" + std::to_string(rest) + " bytes after the header)");
-        if (rest / sc::kTokenSize > size_t(sc::kMaxTokens))
-            fail("more than " + std::to_string(sc::kMaxTokens) + " instructions");
+        if (rest / BC::TOKEN_SIZE > kMaxTokens)
+            fail("more than " + std::to_string(kMaxTokens) + " instructions");
     }
 
-    int constantLimit() const { return fragment_ ? sc::kMaxFragmentConstant : sc::kMaxVertexConstant; }
+    int constantLimit() const { return fragment_ ? kMaxFragmentConstant : kMaxVertexConstant; }
     const char* prefix() const { return fragment_ ? "f" : "v"; }
 
     // The GLSL text of a register read, without swizzle; rows > 0 reads the register `row` past it.
     std::string registerText(const Source& s, int row, const char* role)
     {
-        switch (s.type) {
-        case sc::kRegAttribute:
+        switch (Reg(s.type)) {
+        case Reg::ATTRIBUTE:
             if (fragment_)
                 fail(std::string(role) + " reads a vertex attribute in a fragment program");
-            if (s.index + row > sc::kMaxAttribute)
+            if (s.index + row > kMaxAttribute)
                 fail(std::string(role) + " reads attribute " + std::to_string(s.index + row) + " (highest is 7)");
             attributes |= uint8_t(1 << (s.index + row));
             return "va" + std::to_string(s.index + row);
-        case sc::kRegConstant:
+        case Reg::CONSTANT:
             if (s.index + row > constantLimit())
                 fail(std::string(role) + " reads constant " + std::to_string(s.index + row) + " (highest is " +
                      std::to_string(constantLimit()) + ")");
             constants = std::max(constants, s.index + row + 1);
             return std::string(prefix()) + "c[" + std::to_string(s.index + row) + "]";
-        case sc::kRegTemporary:
-            if (s.index + row > sc::kMaxTemporary)
+        case Reg::TEMPORARY:
+            if (s.index + row > kMaxTemporary)
                 fail(std::string(role) + " reads temporary " + std::to_string(s.index + row) + " (highest is 7)");
             temps |= uint8_t(1 << (s.index + row));
             return std::string(prefix()) + "t" + std::to_string(s.index + row);
-        case sc::kRegVarying:
-            if (s.index + row > sc::kMaxVarying)
+        case Reg::VARYING:
+            if (s.index + row > kMaxVarying)
                 fail(std::string(role) + " reads varying " + std::to_string(s.index + row) + " (highest is 7)");
             varyingsRead |= uint8_t(1 << (s.index + row));
             return (fragment_ ? "v" : "r_v") + std::to_string(s.index + row);
-        case sc::kRegOutput:
+        case Reg::OUTPUT:
             fail(std::string(role) + " reads the output register");
-        case sc::kRegSampler:
+        case Reg::SAMPLER:
             fail(std::string(role) + " reads a sampler outside a tex instruction");
         default:
             fail(std::string(role) + " has unknown register type " + std::to_string(s.type));
@@ -184,16 +194,17 @@ private:
     {
         if (fragment_)
             fail(std::string(role) + " uses relative addressing, which fragment programs cannot");
-        if (s.type != sc::kRegConstant)
+        if (Reg(s.type) != Reg::CONSTANT)
             fail(std::string(role) + " indexes a register file other than the constants");
         Source indexReg{s.index, 0, 0, s.indexType, 0, 0};
-        if (s.indexType != sc::kRegAttribute && s.indexType != sc::kRegConstant && s.indexType != sc::kRegTemporary)
+        Reg it = Reg(s.indexType);
+        if (it != Reg::ATTRIBUTE && it != Reg::CONSTANT && it != Reg::TEMPORARY)
             fail(std::string(role) + " has an index register of type " + std::to_string(s.indexType));
         std::string index = registerText(indexReg, 0, role) + "." + kComponents[s.indexComponent()];
         // The whole constant file may be addressed, and the address is clamped into it.
-        constants = sc::kMaxVertexConstant + 1;
+        constants = kMaxVertexConstant + 1;
         return "vc[clamp(int(floor(" + index + ")) + " + std::to_string(s.offset + row) + ", 0, " +
-               std::to_string(sc::kMaxVertexConstant) + ")]";
+               std::to_string(kMaxVertexConstant) + ")]";
     }
 
     std::string sourceText(const Source& s, int row, const char* role)
@@ -207,20 +218,20 @@ private:
     {
         if (d.mask > 0xF)
             fail("the write mask " + std::to_string(d.mask) + " has bits beyond w");
-        switch (d.type) {
-        case sc::kRegTemporary:
-            if (d.index > sc::kMaxTemporary)
+        switch (Reg(d.type)) {
+        case Reg::TEMPORARY:
+            if (d.index > kMaxTemporary)
                 fail("writes temporary " + std::to_string(d.index) + " (highest is 7)");
             temps |= uint8_t(1 << d.index);
             return std::string(prefix()) + "t" + std::to_string(d.index);
-        case sc::kRegOutput:
+        case Reg::OUTPUT:
             if (d.index != 0)
                 fail("writes output " + std::to_string(d.index) + " (only output 0 exists)");
             return fragment_ ? "r_oc" : "r_op";
-        case sc::kRegVarying:
+        case Reg::VARYING:
             if (fragment_)
                 fail("writes a varying in a fragment program");
-            if (d.index > sc::kMaxVarying)
+            if (d.index > kMaxVarying)
                 fail("writes varying " + std::to_string(d.index) + " (highest is 7)");
             varyingsWritten |= uint8_t(1 << d.index);
             return "r_v" + std::to_string(d.index);
@@ -231,41 +242,47 @@ private:
 
     SamplerState samplerState(const SamplerToken& t)
     {
-        using namespace sc;
-        if ((t.word & 0xF) != kRegSampler)
+        if ((t.word & 0xF) != uint32_t(Reg::SAMPLER))
             fail("operand 2 is not a sampler");
         if (t.index > kMaxSampler)
             fail("uses sampler " + std::to_string(t.index) + " (highest is 7)");
-        uint32_t dim = (t.word >> kSamplerDimShift) & 0xF;
-        if (dim == kDimCube)
+        uint32_t dim = BC::samplerField(t.word, BC::SAMPLER_DIM_SHIFT);
+        if (dim == BC::SAMPLER_DIM_CUBE)
             fail("cube samplers are not supported");
-        if (dim != kDim2d)
+        if (dim != BC::SAMPLER_DIM_2D)
             fail("sampler dimension " + std::to_string(dim) + " is not supported (only 2D)");
-        uint32_t special = (t.word >> kSamplerSpecialShift) & 0xF;
-        if (special & kSpecialDepth)
+        uint32_t special = BC::samplerField(t.word, BC::SAMPLER_SPECIAL_SHIFT);
+        if (special & BC::SAMPLER_SPECIAL_DEPTH)
             fail("depth samplers are not supported");
-        if (special & ~(kSpecialCentroid | kSpecialSingle | kSpecialDepth))
+        if (special & ~(BC::SAMPLER_SPECIAL_CENTROID | BC::SAMPLER_SPECIAL_SINGLE | BC::SAMPLER_SPECIAL_DEPTH))
             fail("unknown special sampler flags " + std::to_string(special));
-        uint32_t format = (t.word >> kSamplerTypeShift) & 0xF;
-        if (format > kFormatDxt5)
+        uint32_t format = BC::samplerField(t.word, BC::SAMPLER_TYPE_SHIFT);
+        if (format > BC::SAMPLER_FORMAT_DXT5)
             fail("unknown sampler texture format " + std::to_string(format));
         SamplerState st;
-        switch ((t.word >> kSamplerFilterShift) & 0xF) {
-        case kFilterNearest: st.filter = SamplerState::Filter::Nearest; break;
-        case kFilterLinear: st.filter = SamplerState::Filter::Linear; break;
-        default: fail("unknown sampler filter " + std::to_string((t.word >> kSamplerFilterShift) & 0xF));
-        }
-        switch ((t.word >> kSamplerMipmapShift) & 0xF) {
-        case kMipNone: st.mip = SamplerState::MipFilter::None; break;
-        case kMipNearest: st.mip = SamplerState::MipFilter::Nearest; break;
-        case kMipLinear: st.mip = SamplerState::MipFilter::Linear; break;
-        default: fail("unknown sampler mip filter " + std::to_string((t.word >> kSamplerMipmapShift) & 0xF));
-        }
-        switch ((t.word >> kSamplerRepeatShift) & 0xF) {
-        case kWrapClamp: st.wrap = SamplerState::Wrap::Clamp; break;
-        case kWrapRepeat: st.wrap = SamplerState::Wrap::Repeat; break;
-        default: fail("unknown sampler wrap mode " + std::to_string((t.word >> kSamplerRepeatShift) & 0xF));
-        }
+        uint32_t filter = BC::samplerField(t.word, BC::SAMPLER_FILTER_SHIFT);
+        if (filter == BC::SAMPLER_FILTER_NEAREST)
+            st.filter = SamplerState::Filter::Nearest;
+        else if (filter == BC::SAMPLER_FILTER_LINEAR)
+            st.filter = SamplerState::Filter::Linear;
+        else
+            fail("unknown sampler filter " + std::to_string(filter));
+        uint32_t mip = BC::samplerField(t.word, BC::SAMPLER_MIPMAP_SHIFT);
+        if (mip == BC::SAMPLER_MIPMAP_NONE)
+            st.mip = SamplerState::MipFilter::None;
+        else if (mip == BC::SAMPLER_MIPMAP_NEAREST)
+            st.mip = SamplerState::MipFilter::Nearest;
+        else if (mip == BC::SAMPLER_MIPMAP_LINEAR)
+            st.mip = SamplerState::MipFilter::Linear;
+        else
+            fail("unknown sampler mip filter " + std::to_string(mip));
+        uint32_t wrap = BC::samplerField(t.word, BC::SAMPLER_REPEAT_SHIFT);
+        if (wrap == BC::SAMPLER_REPEAT_CLAMP)
+            st.wrap = SamplerState::Wrap::Clamp;
+        else if (wrap == BC::SAMPLER_REPEAT_REPEAT)
+            st.wrap = SamplerState::Wrap::Repeat;
+        else
+            fail("unknown sampler wrap mode " + std::to_string(wrap));
         st.lodBias = float(t.bias) / 8.0f;
         return st;
     }
@@ -282,24 +299,24 @@ private:
 
     void translate(const Instruction& in)
     {
-        using namespace sc;
-        if (in.opcode >= kOpcodeCount) {
+        if (in.opcode >= BC::OPCODE_COUNT) {
             opName_ = "?";
             fail("unknown opcode " + std::to_string(in.opcode));
         }
         opName_ = kOpNames[in.opcode];
-        if (in.opcode >= kIfz && in.opcode <= kBrk)
+        const Op op = Op(in.opcode);
+        if (in.opcode >= uint32_t(Op::IFZ) && in.opcode <= uint32_t(Op::BRK))
             fail("flow control is not supported");
-        if ((in.opcode == kKil || in.opcode == kTex) && !fragment_)
+        if ((op == Op::KIL || op == Op::TEX) && !fragment_)
             fail("the opcode is only allowed in fragment programs");
 
-        if (in.opcode == kKil) {
+        if (op == Op::KIL) {
             std::string a = sourceText(in.src1, 0, "source 1");
             body += "    if ((" + a + ").x < 0.0) discard;\n";
             return;
         }
 
-        if (in.opcode == kTex) {
+        if (op == Op::TEX) {
             std::string uv = sourceText(in.src1, 0, "source 1");
             SamplerState st = samplerState(in.sampler);
             int unit = in.sampler.index;
@@ -322,48 +339,48 @@ private:
         auto b = [&](int row = 0) { return sourceText(in.src2, row, "source 2"); };
         uint8_t mask = in.dest.mask;
         std::string e;
-        switch (in.opcode) {
-        case kMov: e = a; break;
-        case kAdd: e = a + " + " + b(); break;
-        case kSub: e = a + " - " + b(); break;
-        case kMul: e = a + " * " + b(); break;
-        case kDiv: e = a + " / " + b(); break;
-        case kRcp: e = "1.0 / " + a; break;
-        case kMin: e = "min(" + a + ", " + b() + ")"; break;
-        case kMax: e = "max(" + a + ", " + b() + ")"; break;
-        case kFrc: e = "fract(" + a + ")"; break;
-        case kSqt: e = "sqrt(" + a + ")"; break;
-        case kRsq: e = "inversesqrt(" + a + ")"; break;
-        case kPow: e = "pow(abs(" + a + "), " + b() + ")"; break;
-        case kLog: e = "log2(" + a + ")"; break;
-        case kExp: e = "exp2(" + a + ")"; break;
-        case kNrm: e = "vec4(normalize((" + a + ").xyz), 0.0)"; mask &= 7; break;
-        case kSin: e = "sin(" + a + ")"; break;
-        case kCos: e = "cos(" + a + ")"; break;
-        case kCrs: e = "vec4(cross((" + a + ").xyz, (" + b() + ").xyz), 0.0)"; mask &= 7; break;
-        case kDp3: e = "vec4(dot((" + a + ").xyz, (" + b() + ").xyz))"; break;
-        case kDp4: e = "vec4(dot(" + a + ", " + b() + "))"; break;
-        case kAbs: e = "abs(" + a + ")"; break;
-        case kNeg: e = "-" + a; break;
-        case kSat: e = "clamp(" + a + ", 0.0, 1.0)"; break;
-        case kM33:
+        switch (op) {
+        case Op::MOV: e = a; break;
+        case Op::ADD: e = a + " + " + b(); break;
+        case Op::SUB: e = a + " - " + b(); break;
+        case Op::MUL: e = a + " * " + b(); break;
+        case Op::DIV: e = a + " / " + b(); break;
+        case Op::RCP: e = "1.0 / " + a; break;
+        case Op::MIN: e = "min(" + a + ", " + b() + ")"; break;
+        case Op::MAX: e = "max(" + a + ", " + b() + ")"; break;
+        case Op::FRC: e = "fract(" + a + ")"; break;
+        case Op::SQT: e = "sqrt(" + a + ")"; break;
+        case Op::RSQ: e = "inversesqrt(" + a + ")"; break;
+        case Op::POW: e = "pow(abs(" + a + "), " + b() + ")"; break;
+        case Op::LOG: e = "log2(" + a + ")"; break;
+        case Op::EXP: e = "exp2(" + a + ")"; break;
+        case Op::NRM: e = "vec4(normalize((" + a + ").xyz), 0.0)"; mask &= 7; break;
+        case Op::SIN: e = "sin(" + a + ")"; break;
+        case Op::COS: e = "cos(" + a + ")"; break;
+        case Op::CRS: e = "vec4(cross((" + a + ").xyz, (" + b() + ").xyz), 0.0)"; mask &= 7; break;
+        case Op::DP3: e = "vec4(dot((" + a + ").xyz, (" + b() + ").xyz))"; break;
+        case Op::DP4: e = "vec4(dot(" + a + ", " + b() + "))"; break;
+        case Op::ABS: e = "abs(" + a + ")"; break;
+        case Op::NEG: e = "-" + a; break;
+        case Op::SAT: e = "clamp(" + a + ", 0.0, 1.0)"; break;
+        case Op::M33:
             e = "vec4(dot((" + a + ").xyz, (" + b(0) + ").xyz), dot((" + a + ").xyz, (" + b(1) + ").xyz), dot((" + a +
                 ").xyz, (" + b(2) + ").xyz), 0.0)";
             mask &= 7;
             break;
-        case kM44:
+        case Op::M44:
             e = "vec4(dot(" + a + ", " + b(0) + "), dot(" + a + ", " + b(1) + "), dot(" + a + ", " + b(2) + "), dot(" +
                 a + ", " + b(3) + "))";
             break;
-        case kM34:
+        case Op::M34:
             e = "vec4(dot(" + a + ", " + b(0) + "), dot(" + a + ", " + b(1) + "), dot(" + a + ", " + b(2) + "), 0.0)";
             mask &= 7;
             break;
-        case kSge: e = "vec4(greaterThanEqual(" + a + ", " + b() + "))"; break;
-        case kSlt: e = "vec4(lessThan(" + a + ", " + b() + "))"; break;
-        case kSeq: e = "vec4(equal(" + a + ", " + b() + "))"; break;
-        case kSne: e = "vec4(notEqual(" + a + ", " + b() + "))"; break;
-        case kSgn: e = "sign(" + a + ")"; break;
+        case Op::SGE: e = "vec4(greaterThanEqual(" + a + ", " + b() + "))"; break;
+        case Op::SLT: e = "vec4(lessThan(" + a + ", " + b() + "))"; break;
+        case Op::SEQ: e = "vec4(equal(" + a + ", " + b() + "))"; break;
+        case Op::SNE: e = "vec4(notEqual(" + a + ", " + b() + "))"; break;
+        case Op::SGN: e = "sign(" + a + ")"; break;
         default: fail("unsupported opcode");
         }
         emit(d, mask, e);

@@ -9,7 +9,14 @@
 
 namespace bytecode {
 
-namespace sc = platform::shader;
+using BC = platform::ShaderByteCode;
+using Op = BC::Opcode;
+
+inline constexpr uint8_t kAttribute = uint8_t(BC::RegisterType::ATTRIBUTE);
+inline constexpr uint8_t kConstant = uint8_t(BC::RegisterType::CONSTANT);
+inline constexpr uint8_t kTemporary = uint8_t(BC::RegisterType::TEMPORARY);
+inline constexpr uint8_t kOutput = uint8_t(BC::RegisterType::OUTPUT);
+inline constexpr uint8_t kVarying = uint8_t(BC::RegisterType::VARYING);
 
 struct Dst {
     uint8_t type;
@@ -44,41 +51,42 @@ struct Src {
 
 inline constexpr uint8_t X = 1, Y = 2, Z = 4, W = 8;
 
-inline Src va(int i) { return Src{sc::kRegAttribute, uint16_t(i)}; }
-inline Src vc(int i) { return Src{sc::kRegConstant, uint16_t(i)}; }
-inline Src fc(int i) { return Src{sc::kRegConstant, uint16_t(i)}; }
-inline Src vt(int i) { return Src{sc::kRegTemporary, uint16_t(i)}; }
-inline Src ft(int i) { return Src{sc::kRegTemporary, uint16_t(i)}; }
-inline Src v(int i) { return Src{sc::kRegVarying, uint16_t(i)}; }
-inline Dst dvt(int i) { return Dst{sc::kRegTemporary, uint16_t(i)}; }
-inline Dst dft(int i) { return Dst{sc::kRegTemporary, uint16_t(i)}; }
-inline Dst dv(int i) { return Dst{sc::kRegVarying, uint16_t(i)}; }
-inline Dst dop() { return Dst{sc::kRegOutput, 0}; }
-inline Dst doc() { return Dst{sc::kRegOutput, 0}; }
+inline Src va(int i) { return Src{kAttribute, uint16_t(i)}; }
+inline Src vc(int i) { return Src{kConstant, uint16_t(i)}; }
+inline Src fc(int i) { return Src{kConstant, uint16_t(i)}; }
+inline Src vt(int i) { return Src{kTemporary, uint16_t(i)}; }
+inline Src ft(int i) { return Src{kTemporary, uint16_t(i)}; }
+inline Src v(int i) { return Src{kVarying, uint16_t(i)}; }
+inline Dst dvt(int i) { return Dst{kTemporary, uint16_t(i)}; }
+inline Dst dft(int i) { return Dst{kTemporary, uint16_t(i)}; }
+inline Dst dv(int i) { return Dst{kVarying, uint16_t(i)}; }
+inline Dst dop() { return Dst{kOutput, 0}; }
+inline Dst doc() { return Dst{kOutput, 0}; }
 // vc[indexRegister.component + offset]
 inline Src vcRel(Src indexRegister, int component, int offset)
 {
-    return Src{sc::kRegConstant, indexRegister.index, 0xE4, uint8_t(offset), indexRegister.type,
-               uint16_t(sc::kRelativeFlag | component)};
+    return Src{kConstant, indexRegister.index, 0xE4, uint8_t(offset), indexRegister.type,
+               uint16_t(BC::INDIRECT_FLAG | component)};
 }
 
 // The sampler word of a 2D sampler with these fields.
-inline uint32_t samplerWord(uint32_t filter, uint32_t mip, uint32_t wrap, uint32_t format = sc::kFormatRgba,
-                            uint32_t dim = sc::kDim2d, uint32_t special = 0)
+inline uint32_t samplerWord(uint32_t filter, uint32_t mip, uint32_t wrap, uint32_t format = BC::SAMPLER_FORMAT_RGBA,
+                            uint32_t dim = BC::SAMPLER_DIM_2D, uint32_t special = 0)
 {
-    return sc::kSamplerWordBase | format << sc::kSamplerTypeShift | dim << sc::kSamplerDimShift |
-           special << sc::kSamplerSpecialShift | wrap << sc::kSamplerRepeatShift | mip << sc::kSamplerMipmapShift |
-           filter << sc::kSamplerFilterShift;
+    return uint32_t(BC::RegisterType::SAMPLER) | format << BC::SAMPLER_TYPE_SHIFT | dim << BC::SAMPLER_DIM_SHIFT |
+           special << BC::SAMPLER_SPECIAL_SHIFT | wrap << BC::SAMPLER_REPEAT_SHIFT | mip << BC::SAMPLER_MIPMAP_SHIFT |
+           filter << BC::SAMPLER_FILTER_SHIFT;
 }
 
 class Program {
 public:
     explicit Program(bool fragment)
     {
-        bytes = {sc::kHeaderMagic, 1, 0, 0, 0, sc::kProgramTypeMagic,
-                 fragment ? sc::kProgramTypeFragment : sc::kProgramTypeVertex};
+        bytes = {BC::MAGIC, 1, 0, 0, 0, BC::SHADER_TYPE_ID,
+                 uint8_t(fragment ? BC::ProgramType::FRAGMENT : BC::ProgramType::VERTEX)};
     }
 
+    Program& op(Op opcode, Dst d, Src a, Src b = Src{0, 0, 0}) { return op(uint32_t(opcode), d, a, b); }
     Program& op(uint32_t opcode, Dst d, Src a, Src b = Src{0, 0, 0})
     {
         u32(opcode);
@@ -88,9 +96,9 @@ public:
         return *this;
     }
     // An instruction without destination (kil): a zero destination, then the source.
-    Program& noDest(uint32_t opcode, Src a)
+    Program& noDest(Op opcode, Src a)
     {
-        u32(opcode);
+        u32(uint32_t(opcode));
         u32(0);
         source(a);
         source(Src{0, 0, 0});
@@ -98,7 +106,7 @@ public:
     }
     Program& tex(Dst d, Src uv, int sampler, uint32_t word, int8_t bias = 0)
     {
-        u32(sc::kTex);
+        u32(uint32_t(Op::TEX));
         dest(d);
         source(uv);
         u16(uint16_t(sampler));
@@ -141,26 +149,26 @@ private:
 // The engine's standard programs: an untextured quad, and an image with or without tint.
 inline std::vector<uint8_t> quadVertex()
 {
-    return Program(false).op(sc::kM44, dop(), va(0), vc(1)).op(sc::kMul, dv(0), va(1), vc(0)).bytes;
+    return Program(false).op(Op::M44, dop(), va(0), vc(1)).op(Op::MUL, dv(0), va(1), vc(0)).bytes;
 }
 inline std::vector<uint8_t> quadFragment()
 {
-    return Program(true).op(sc::kMov, doc(), v(0)).bytes;
+    return Program(true).op(Op::MOV, doc(), v(0)).bytes;
 }
 inline std::vector<uint8_t> imageVertex(bool tinted)
 {
     Program p(false);
-    p.op(sc::kM44, dop(), va(0), vc(1));
+    p.op(Op::M44, dop(), va(0), vc(1));
     if (tinted)
-        p.op(sc::kMul, dv(0), va(1), vc(0));
-    p.op(sc::kMov, dv(1), va(2));
+        p.op(Op::MUL, dv(0), va(1), vc(0));
+    p.op(Op::MOV, dv(1), va(2));
     return p.bytes;
 }
 inline std::vector<uint8_t> imageFragment(bool tinted, uint32_t word)
 {
     Program p(true);
     if (tinted)
-        p.tex(dft(1), v(1), 0, word).op(sc::kMul, doc(), ft(1), v(0));
+        p.tex(dft(1), v(1), 0, word).op(Op::MUL, doc(), ft(1), v(0));
     else
         p.tex(doc(), v(1), 0, word);
     return p.bytes;

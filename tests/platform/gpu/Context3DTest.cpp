@@ -227,7 +227,7 @@ TEST_F(RecordingContext, RefusedProgramUploadKeepsThePreviousProgram)
 {
     prepareQuad();
     uint32_t before = program->id();
-    auto flow = bytecode::Program(false).op(bytecode::sc::kIfz, bytecode::dop(), bytecode::va(0)).bytes;
+    auto flow = bytecode::Program(false).op(bytecode::Op::IFZ, bytecode::dop(), bytecode::va(0)).bytes;
     EXPECT_NE(thrown<base::ArgumentError>([&] { program->upload(flow, bytecode::quadFragment()); }).find("flow control"),
               std::string::npos);
     EXPECT_EQ(program->id(), before);

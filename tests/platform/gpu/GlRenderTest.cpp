@@ -106,19 +106,19 @@ TEST_P(CompressedTextures, Dxt1AndDxt5DrawTheirBlocks)
     auto t1 = ctx->createTexture(8, 8, "compressed", false);
     t1->uploadCompressedTextureFromByteArray(dxt1Body, 0);
     ctx->clear(0.5, 0.5, 0.5, 1);
-    textureQuad(t1, 0, 0, 32, 32, samplerWord(sc::kFilterNearest, sc::kMipNone, sc::kWrapClamp, sc::kFormatDxt1));
+    textureQuad(t1, 0, 0, 32, 32, samplerWord(BC::SAMPLER_FILTER_NEAREST, BC::SAMPLER_MIPMAP_NONE, BC::SAMPLER_REPEAT_CLAMP, BC::SAMPLER_FORMAT_DXT1));
     expectQuadrants(read(), kRed, kGreen, kBlue, 0xFF808080);
 
     auto t5 = ctx->createTexture(8, 8, "compressedAlpha", false);
     t5->uploadCompressedTextureFromByteArray(dxt5Body, 0, true);
     PostToLoop::runPending();
     ctx->clear(0, 0, 0, 1);
-    textureQuad(t5, 0, 0, 32, 32, samplerWord(sc::kFilterNearest, sc::kMipNone, sc::kWrapClamp, sc::kFormatDxt5));
+    textureQuad(t5, 0, 0, 32, 32, samplerWord(BC::SAMPLER_FILTER_NEAREST, BC::SAMPLER_MIPMAP_NONE, BC::SAMPLER_REPEAT_CLAMP, BC::SAMPLER_FORMAT_DXT5));
     expectQuadrants(read(), kRed, kGreen, kBlue, 0xFF808080);
 
     // The smaller levels were uploaded too: minified with mip mapping the texture is white.
     ctx->clear(0, 0, 0, 1);
-    textureQuad(t5, 0, 0, 2, 2, samplerWord(sc::kFilterNearest, sc::kMipNearest, sc::kWrapClamp, sc::kFormatDxt5));
+    textureQuad(t5, 0, 0, 2, 2, samplerWord(BC::SAMPLER_FILTER_NEAREST, BC::SAMPLER_MIPMAP_NEAREST, BC::SAMPLER_REPEAT_CLAMP, BC::SAMPLER_FORMAT_DXT5));
     EXPECT_PIXEL(read(), 0, 0, kWhite);
 }
 
@@ -261,9 +261,9 @@ TEST_F(Gpu, SamplerStateOfTheProgramAppliesOnEachDraw)
         tex->uploadFromBitmapData(BitmapData(side, side, true, level == 0 ? kRed : kGreen), level);
     }
     ctx->clear(0, 0, 0, 1);
-    textureQuad(tex, 0, 0, 8, 8, samplerWord(sc::kFilterLinear, sc::kMipNone, sc::kWrapClamp));
-    textureQuad(tex, 16, 0, 8, 8, samplerWord(sc::kFilterLinear, sc::kMipNearest, sc::kWrapClamp));
-    textureQuad(tex, 32, 0, 8, 8, samplerWord(sc::kFilterNearest, sc::kMipLinear, sc::kWrapClamp));
+    textureQuad(tex, 0, 0, 8, 8, samplerWord(BC::SAMPLER_FILTER_LINEAR, BC::SAMPLER_MIPMAP_NONE, BC::SAMPLER_REPEAT_CLAMP));
+    textureQuad(tex, 16, 0, 8, 8, samplerWord(BC::SAMPLER_FILTER_LINEAR, BC::SAMPLER_MIPMAP_NEAREST, BC::SAMPLER_REPEAT_CLAMP));
+    textureQuad(tex, 32, 0, 8, 8, samplerWord(BC::SAMPLER_FILTER_NEAREST, BC::SAMPLER_MIPMAP_LINEAR, BC::SAMPLER_REPEAT_CLAMP));
     BitmapData shot = read();
     EXPECT_PIXEL(shot, 4, 4, kRed);
     EXPECT_PIXEL(shot, 20, 4, kGreen);
@@ -273,15 +273,15 @@ TEST_F(Gpu, SamplerStateOfTheProgramAppliesOnEachDraw)
     auto pic = ctx->createTexture(2, 2, "bgra", false);
     pic->uploadFromBitmapData(quadrants());
     ctx->clear(0, 0, 0, 1);
-    textureQuad(pic, 0, 0, 32, 32, samplerWord(sc::kFilterNearest, sc::kMipNone, sc::kWrapRepeat), 0, 0, 2, 1);
-    textureQuad(pic, 32, 0, 32, 32, samplerWord(sc::kFilterNearest, sc::kMipNone, sc::kWrapClamp), 0, 0, 2, 1);
+    textureQuad(pic, 0, 0, 32, 32, samplerWord(BC::SAMPLER_FILTER_NEAREST, BC::SAMPLER_MIPMAP_NONE, BC::SAMPLER_REPEAT_REPEAT), 0, 0, 2, 1);
+    textureQuad(pic, 32, 0, 32, 32, samplerWord(BC::SAMPLER_FILTER_NEAREST, BC::SAMPLER_MIPMAP_NONE, BC::SAMPLER_REPEAT_CLAMP), 0, 0, 2, 1);
     shot = read();
     EXPECT_PIXEL(shot, 20, 4, kRed);
     EXPECT_PIXEL(shot, 52, 4, kGreen);
 
     // Linear filtering between red and green.
     ctx->clear(0, 0, 0, 1);
-    textureQuad(pic, 0, 0, 32, 32, samplerWord(sc::kFilterLinear, sc::kMipNone, sc::kWrapClamp), 0.25, 0.25, 0.75,
+    textureQuad(pic, 0, 0, 32, 32, samplerWord(BC::SAMPLER_FILTER_LINEAR, BC::SAMPLER_MIPMAP_NONE, BC::SAMPLER_REPEAT_CLAMP), 0.25, 0.25, 0.75,
                 0.25);
     // Pixel 16's centre lies 1/64 of a texel past the midpoint.
     uint32_t mid = read().getPixel32(16, 4);
@@ -311,12 +311,12 @@ TEST_F(Gpu, EveryStandardImageProgramCompiles)
     QZ_NEED_GPU(stage, why);
     int made = 0;
     for (bool tinted : {true, false}) {
-        for (uint32_t wrap : {sc::kWrapRepeat, sc::kWrapClamp}) {
+        for (uint32_t wrap : {BC::SAMPLER_REPEAT_REPEAT, BC::SAMPLER_REPEAT_CLAMP}) {
             for (bool mip : {true, false}) {
                 for (int smoothing = 0; smoothing < 3; ++smoothing) {
-                    for (uint32_t format : {sc::kFormatRgba, sc::kFormatDxt1, sc::kFormatDxt5}) {
-                        uint32_t filter = smoothing == 0 ? sc::kFilterNearest : sc::kFilterLinear;
-                        uint32_t mipFilter = !mip ? sc::kMipNone : smoothing == 2 ? sc::kMipLinear : sc::kMipNearest;
+                    for (uint32_t format : {BC::SAMPLER_FORMAT_RGBA, BC::SAMPLER_FORMAT_DXT1, BC::SAMPLER_FORMAT_DXT5}) {
+                        uint32_t filter = smoothing == 0 ? BC::SAMPLER_FILTER_NEAREST : BC::SAMPLER_FILTER_LINEAR;
+                        uint32_t mipFilter = !mip ? BC::SAMPLER_MIPMAP_NONE : smoothing == 2 ? BC::SAMPLER_MIPMAP_LINEAR : BC::SAMPLER_MIPMAP_NEAREST;
                         auto p = ctx->createProgram();
                         EXPECT_NO_THROW(p->upload(imageVertex(tinted),
                                                   imageFragment(tinted, samplerWord(filter, mipFilter, wrap, format))));
@@ -336,52 +336,52 @@ TEST_F(Gpu, TranslatedOpcodesComputeWhatTheyShould)
     // oc = op(fc0, fc1) * 0.5 + 0.5, so results from -1 to 1 can be read back.
     struct Case {
         const char* name;
-        uint32_t opcode;
+        Op opcode;
         std::array<double, 4> a, b;
         std::array<double, 3> expected;
         std::array<double, 8> moreRows = {}; // fc2, fc3 for the matrix opcodes
     };
     const double pi = 3.14159265358979;
     const Case cases[] = {
-        {"add", sc::kAdd, {0.25, 0.5, -1, 1}, {0.25, -0.25, 0.5, 0}, {0.5, 0.25, -0.5}},
-        {"sub", sc::kSub, {0.25, 0.5, -1, 1}, {0.25, -0.25, -0.5, 0}, {0, 0.75, -0.5}},
-        {"mul", sc::kMul, {0.5, -0.5, 2, 1}, {0.5, 0.5, 0.25, 1}, {0.25, -0.25, 0.5}},
-        {"div", sc::kDiv, {0.5, -0.5, 0.75, 1}, {2, 2, 1.5, 1}, {0.25, -0.25, 0.5}},
-        {"rcp", sc::kRcp, {2, -4, 1, 1}, {}, {0.5, -0.25, 1}},
-        {"min", sc::kMin, {0.5, -0.5, 0.25, 1}, {0.25, 0, 0.75, 1}, {0.25, -0.5, 0.25}},
-        {"max", sc::kMax, {0.5, -0.5, 0.25, 1}, {0.25, 0, 0.75, 1}, {0.5, 0, 0.75}},
-        {"frc", sc::kFrc, {1.25, 2.5, -0.25, 1}, {}, {0.25, 0.5, 0.75}},
-        {"sqt", sc::kSqt, {0.25, 0.64, 1, 1}, {}, {0.5, 0.8, 1}},
-        {"rsq", sc::kRsq, {4, 1, 16, 1}, {}, {0.5, 1, 0.25}},
-        {"pow", sc::kPow, {0.25, -0.25, 0.5, 1}, {0.5, 0.5, 2, 1}, {0.5, 0.5, 0.25}},
-        {"log", sc::kLog, {2, 1, 1.41421356, 1}, {}, {1, 0, 0.5}},
-        {"exp", sc::kExp, {0, -1, -2, 1}, {}, {1, 0.5, 0.25}},
-        {"nrm", sc::kNrm, {3, 4, 0, 9}, {}, {0.6, 0.8, 0}},
-        {"sin", sc::kSin, {0, pi / 2, -pi / 6, 1}, {}, {0, 1, -0.5}},
-        {"cos", sc::kCos, {0, pi / 3, pi, 1}, {}, {1, 0.5, -1}},
-        {"crs", sc::kCrs, {1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1}},
-        {"dp3", sc::kDp3, {0.5, 0.5, 0.5, 9}, {0.2, 0.2, 0.6, 9}, {0.5, 0.5, 0.5}},
-        {"dp4", sc::kDp4, {0.5, 0.5, 0.5, 0.5}, {0.2, 0.2, 0.2, -0.2}, {0.2, 0.2, 0.2}},
-        {"abs", sc::kAbs, {-0.5, 0.25, -1, 1}, {}, {0.5, 0.25, 1}},
-        {"neg", sc::kNeg, {-0.5, 0.25, -1, 1}, {}, {0.5, -0.25, 1}},
-        {"sat", sc::kSat, {-1, 0.5, 2, 1}, {}, {0, 0.5, 1}},
-        {"sge", sc::kSge, {0.5, 0.5, 0.2, 1}, {0.5, 0.4, 0.3, 1}, {1, 1, 0}},
-        {"slt", sc::kSlt, {0.5, 0.5, 0.2, 1}, {0.5, 0.4, 0.3, 1}, {0, 0, 1}},
-        {"seq", sc::kSeq, {0.5, 0.25, 1, 1}, {0.5, 0.5, 1, 1}, {1, 0, 1}},
-        {"sne", sc::kSne, {0.5, 0.25, 1, 1}, {0.5, 0.5, 1, 1}, {0, 1, 0}},
-        {"sgn", sc::kSgn, {-2, 0, 3, 1}, {}, {-1, 0, 1}},
+        {"add", Op::ADD, {0.25, 0.5, -1, 1}, {0.25, -0.25, 0.5, 0}, {0.5, 0.25, -0.5}},
+        {"sub", Op::SUB, {0.25, 0.5, -1, 1}, {0.25, -0.25, -0.5, 0}, {0, 0.75, -0.5}},
+        {"mul", Op::MUL, {0.5, -0.5, 2, 1}, {0.5, 0.5, 0.25, 1}, {0.25, -0.25, 0.5}},
+        {"div", Op::DIV, {0.5, -0.5, 0.75, 1}, {2, 2, 1.5, 1}, {0.25, -0.25, 0.5}},
+        {"rcp", Op::RCP, {2, -4, 1, 1}, {}, {0.5, -0.25, 1}},
+        {"min", Op::MIN, {0.5, -0.5, 0.25, 1}, {0.25, 0, 0.75, 1}, {0.25, -0.5, 0.25}},
+        {"max", Op::MAX, {0.5, -0.5, 0.25, 1}, {0.25, 0, 0.75, 1}, {0.5, 0, 0.75}},
+        {"frc", Op::FRC, {1.25, 2.5, -0.25, 1}, {}, {0.25, 0.5, 0.75}},
+        {"sqt", Op::SQT, {0.25, 0.64, 1, 1}, {}, {0.5, 0.8, 1}},
+        {"rsq", Op::RSQ, {4, 1, 16, 1}, {}, {0.5, 1, 0.25}},
+        {"pow", Op::POW, {0.25, -0.25, 0.5, 1}, {0.5, 0.5, 2, 1}, {0.5, 0.5, 0.25}},
+        {"log", Op::LOG, {2, 1, 1.41421356, 1}, {}, {1, 0, 0.5}},
+        {"exp", Op::EXP, {0, -1, -2, 1}, {}, {1, 0.5, 0.25}},
+        {"nrm", Op::NRM, {3, 4, 0, 9}, {}, {0.6, 0.8, 0}},
+        {"sin", Op::SIN, {0, pi / 2, -pi / 6, 1}, {}, {0, 1, -0.5}},
+        {"cos", Op::COS, {0, pi / 3, pi, 1}, {}, {1, 0.5, -1}},
+        {"crs", Op::CRS, {1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1}},
+        {"dp3", Op::DP3, {0.5, 0.5, 0.5, 9}, {0.2, 0.2, 0.6, 9}, {0.5, 0.5, 0.5}},
+        {"dp4", Op::DP4, {0.5, 0.5, 0.5, 0.5}, {0.2, 0.2, 0.2, -0.2}, {0.2, 0.2, 0.2}},
+        {"abs", Op::ABS, {-0.5, 0.25, -1, 1}, {}, {0.5, 0.25, 1}},
+        {"neg", Op::NEG, {-0.5, 0.25, -1, 1}, {}, {0.5, -0.25, 1}},
+        {"sat", Op::SAT, {-1, 0.5, 2, 1}, {}, {0, 0.5, 1}},
+        {"sge", Op::SGE, {0.5, 0.5, 0.2, 1}, {0.5, 0.4, 0.3, 1}, {1, 1, 0}},
+        {"slt", Op::SLT, {0.5, 0.5, 0.2, 1}, {0.5, 0.4, 0.3, 1}, {0, 0, 1}},
+        {"seq", Op::SEQ, {0.5, 0.25, 1, 1}, {0.5, 0.5, 1, 1}, {1, 0, 1}},
+        {"sne", Op::SNE, {0.5, 0.25, 1, 1}, {0.5, 0.5, 1, 1}, {0, 1, 0}},
+        {"sgn", Op::SGN, {-2, 0, 3, 1}, {}, {-1, 0, 1}},
         // Matrix rows fc1, fc2, fc3 (and fc4): the result is the rows' dot products with fc0.
-        {"m33", sc::kM33, {1, 0.5, 0.25, 9}, {1, 0, 0, 9}, {1, 0.5, -0.25}, {0, 1, 0, 9, 0, 0, -1, 9}},
-        {"m34", sc::kM34, {1, 0.5, 0.25, 1}, {0, 0, 0, 0.5}, {0.5, 0.5, 0}, {0, 1, 0, 0, 0, 0, 0, 0}},
-        {"m44", sc::kM44, {1, 0.5, 0.25, 1}, {0.5, 0, 0, 0}, {0.5, -0.5, 0.25}, {0, -1, 0, 0, 0, 0, 1, 0}},
+        {"m33", Op::M33, {1, 0.5, 0.25, 9}, {1, 0, 0, 9}, {1, 0.5, -0.25}, {0, 1, 0, 9, 0, 0, -1, 9}},
+        {"m34", Op::M34, {1, 0.5, 0.25, 1}, {0, 0, 0, 0.5}, {0.5, 0.5, 0}, {0, 1, 0, 0, 0, 0, 0, 0}},
+        {"m44", Op::M44, {1, 0.5, 0.25, 1}, {0.5, 0, 0, 0}, {0.5, -0.5, 0.25}, {0, -1, 0, 0, 0, 0, 1, 0}},
     };
     ctx->setBlendFactors("one", "zero");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto fp = Program(true)
                       .op(c.opcode, dft(0), fc(0), fc(1))
-                      .op(sc::kMul, dft(0), ft(0), fc(5))
-                      .op(sc::kAdd, doc(), ft(0), fc(5))
+                      .op(Op::MUL, dft(0), ft(0), fc(5))
+                      .op(Op::ADD, doc(), ft(0), fc(5))
                       .bytes;
         auto p = ctx->createProgram();
         p->upload(quadVertex(), fp);
@@ -393,7 +393,7 @@ TEST_F(Gpu, TranslatedOpcodesComputeWhatTheyShould)
         }
         for (int i = 0; i < 8; ++i)
             constants[size_t(8 + i)] = c.moreRows[size_t(i)];
-        if (c.opcode == sc::kM44 || c.opcode == sc::kM34)
+        if (c.opcode == Op::M44 || c.opcode == Op::M34)
             constants[16] = constants[17] = constants[18] = constants[19] = 0; // fc4, the fourth row
         ctx->setProgramConstantsFromVector("fragment", 0, constants);
         ctx->clear(0, 0, 0, 1);
@@ -415,7 +415,7 @@ TEST_F(Gpu, KilDiscardsNegativeFragments)
     start();
     QZ_NEED_GPU(stage, why);
     // kil on fc0.x, then the vertex colour.
-    auto fp = Program(true).noDest(sc::kKil, fc(0).s("x")).op(sc::kMov, doc(), v(0)).bytes;
+    auto fp = Program(true).noDest(Op::KIL, fc(0).s("x")).op(Op::MOV, doc(), v(0)).bytes;
     auto p = ctx->createProgram();
     p->upload(quadVertex(), fp);
     for (double x : {-0.5, 0.5}) {

@@ -172,8 +172,8 @@ protected:
     std::map<std::pair<std::vector<uint8_t>, std::vector<uint8_t>>, std::shared_ptr<Program3D>> programs;
 };
 
-inline const uint32_t kNearest = bytecode::samplerWord(bytecode::sc::kFilterNearest, bytecode::sc::kMipNone,
-                                                       bytecode::sc::kWrapClamp);
+inline const uint32_t kNearest = bytecode::samplerWord(bytecode::BC::SAMPLER_FILTER_NEAREST, bytecode::BC::SAMPLER_MIPMAP_NONE,
+                                                       bytecode::BC::SAMPLER_REPEAT_CLAMP);
 
 } // namespace gputest
 
