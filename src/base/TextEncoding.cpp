@@ -1,5 +1,6 @@
 #include "base/TextEncoding.h"
 
+#include "base/Charset.h"
 #include "base/Error.h"
 #include "base/Utf16.h"
 
@@ -21,6 +22,11 @@ std::map<std::string, TextCodec, std::less<>>& table()
         m.emplace("utf-8", TextCodec{&TextEncoding::decodeUtf8,
                                      [](std::string_view utf8) { return utf16::repairUtf8(utf8); }});
         // Character sets supplied by other source files are added here.
+        m.emplace("gb2312", TextCodec{[](std::string_view b) { return Charset::decode(b, Charset::Kind::Gbk); },
+                                      [](std::string_view t) { return Charset::encode(t, Charset::Kind::Gbk); }});
+        m.emplace("shift_jis",
+                  TextCodec{[](std::string_view b) { return Charset::decode(b, Charset::Kind::Cp932); },
+                            [](std::string_view t) { return Charset::encode(t, Charset::Kind::Cp932); }});
         return m;
     }();
     return t;

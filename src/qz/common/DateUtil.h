@@ -1,0 +1,61 @@
+#pragma once
+// Dates as text by a pattern of letter groups, and "%d" directives filled with zero-padded numbers.
+//
+// Patterns of formatDateTime, tried in this order; the long form first, the short one only when
+// the long one is absent, and only the first occurrence replaced:
+//   YYYY year, 4 digits at least | YY year, 2 digits at least
+//   MM month 1-12, 2 digits      | M
+//   DD day of the month          | D
+//   HH hours 0-23                | H
+//   NN minutes                   | N
+//   SS seconds                   | S
+//   ZZZ milliseconds, 3 digits   | Z
+//   WWW the week-day name
+// Fields are read in the process's local time zone.
+//
+// All operations are static. The one instance is reached through instance(); constructing a
+// second one throws base::Error("单例错误！(DateUtil)").
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace base {
+class Date;
+class Value;
+} // namespace base
+
+namespace qz::common {
+
+class DateUtil {
+public:
+    DateUtil();
+    ~DateUtil();
+    DateUtil(const DateUtil&) = delete;
+    DateUtil& operator=(const DateUtil&) = delete;
+
+    static DateUtil& instance();
+    // Forgets the instance made by instance() so a test can start again.
+    static void resetInstanceForTests();
+
+    // `date` must hold a date: anything else (null included) throws base::TypeError.
+    static std::string formatDateTime(const base::Value& date, std::string_view format);
+    static std::string formatDateTime(const base::Date& date, std::string_view format);
+    // `text` with its "%" directives filled by the arguments in order. It stops at the first
+    // argument that is missing or falsy (null, false, 0, NaN, ""), leaving that directive and the
+    // later ones as they are.
+    static std::string format(std::string_view text, const std::vector<base::Value>& args);
+    // `text` with its first "%" directive filled by `value`: "%d", "%5d" and "%.5d" pad the number
+    // with zeros to at least that many characters. Any other directive leaves the text unchanged.
+    static std::string formatOne(std::string_view text, double value);
+    static std::string getZero(std::uint32_t count);
+    // "星期天" for 0 (Sunday) to "星期六" for 6; "" for 7 and beyond.
+    static std::string getWeekName(std::uint32_t day);
+
+private:
+    static DateUtil* current_;
+    static std::unique_ptr<DateUtil> owned_;
+};
+
+} // namespace qz::common

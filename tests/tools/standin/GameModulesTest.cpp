@@ -1,0 +1,256 @@
+#include "base/Json.h"
+#include "base/Value.h"
+#include "tools/standin/Fixtures.h"
+#include "tools/standin/Server.h"
+#include "tools/standin/testing/HttpFetch.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace std::chrono_literals;
+using base::Json;
+using base::Value;
+using tools::standin::Fault;
+using tools::standin::Message;
+using tools::standin::Options;
+using tools::standin::Server;
+namespace fetch = tools::standin::testing;
+
+namespace {
+
+Options testOptions()
+{
+    Options o;
+    o.maxLifetime = 20s;
+    return o;
+}
+
+// The request as the client's HTTP transport makes it: ids, token, version, time, session, a
+// trailing "&", and the request object as two-space indented JSON in the form field "data".
+std::string cmdQuery(int module, int action, const std::string& extra = "")
+{
+    return "game/cmd.php?moduleId=" + std::to_string(module) + "&actId=" + std::to_string(action) + extra +
+           "&ts=1700000000000&";
+}
+
+class StandinGame : public ::testing::Test {
+protected:
+    void SetUp() override { server.start(); }
+
+    fetch::FetchResult call(const std::string& query, const std::string& data)
+    {
+        return fetch::postForm(server.baseUrl() + query, {{"data", data}});
+    }
+    Value answer(int module, int action, const Value& request = Value::object())
+    {
+        auto r = call(cmdQuery(module, action), Json::stringify(request, 2).value_or("null"));
+        EXPECT_EQ(r.status, 200) << r.body;
+        return Json::parse(r.body);
+    }
+
+    Server server{testOptions()};
+};
+
+} // namespace
+
+TEST_F(StandinGame, RecordsTheQueryAndReadsTheDataAsJson)
+{
+    auto request = Value::object({{"sid", 1}, {"pid", 10001}});
+    auto r = call(cmdQuery(3, 1, "&token=tk-1&version=24") + "_session=s-1&", *Json::stringify(request, 2));
+    ASSERT_EQ(r.status, 200) << r.body;
+
+    auto all = server.requests();
+    ASSERT_EQ(all.size(), 1u);
+    const auto& got = all[0];
+    EXPECT_EQ(got.path, "/game/cmd.php");
+    EXPECT_EQ(got.query, "moduleId=3&actId=1&token=tk-1&version=24&ts=1700000000000&_session=s-1&");
+    std::vector<std::string> names;
+    for (const auto& [name, value] : got.queryFields) names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"moduleId", "actId", "token", "version", "ts", "_session"}));
+    EXPECT_EQ(got.moduleId, 3);
+    EXPECT_EQ(got.actId, 1);
+    EXPECT_EQ(got.formValue("data"), "{\n  \"sid\": 1,\n  \"pid\": 10001\n}");
+    EXPECT_TRUE(got.dataError.empty());
+    EXPECT_EQ(got.data["pid"].toInt(), 10001);
+    EXPECT_EQ(got.data.keys(), (std::vector<std::string>{"sid", "pid"}));
+}
+
+TEST_F(StandinGame, AnswersFromTheFixtureThenFromScriptsWithPushesOnce)
+{
+    auto login = answer(2, 2);
+    ASSERT_EQ(login.length(), 1u);
+    EXPECT_EQ(login[0]["mod"].toInt(), 2);
+    EXPECT_EQ(login[0]["act"].toInt(), 2);
+    EXPECT_EQ(login[0]["data"]["result"].toInt(), 1001);
+    EXPECT_EQ(login[0]["data"]["token"].toString(), "standin-game-token");
+
+    server.scriptData(2, 2, Value::object({{"result", 1002}, {"err_msg", "密码错误"}}));
+    server.push(Message{3, 4, Value::object({{"1", 35}})});
+    auto refused = answer(2, 2);
+    ASSERT_EQ(refused.length(), 2u);
+    EXPECT_EQ(refused[0]["data"]["err_msg"].toString(), "密码错误");
+    EXPECT_EQ(refused[1]["mod"].toInt(), 3);
+    EXPECT_EQ(refused[1]["act"].toInt(), 4);
+    EXPECT_EQ(refused[1]["data"]["1"].toInt(), 35);
+    EXPECT_EQ(answer(2, 2).length(), 1u) << "a push goes out once";
+
+    // A push rides on the answer to any module; a (module, action) without answer gives [].
+    server.push(Message{11, 0, Value()});
+    auto other = answer(99, 1);
+    ASSERT_EQ(other.length(), 1u);
+    EXPECT_TRUE(other[0]["data"].isNull());
+    EXPECT_EQ(answer(99, 1).length(), 0u);
+
+    server.script(9, 5, {Message{9, 5, Value::object()}, Message{3, 1, Value::object({{"level", 6}})}});
+    EXPECT_EQ(answer(9, 5).length(), 2u);
+    server.clearScripts();
+    EXPECT_EQ(answer(2, 2)[0]["data"]["result"].toInt(), 1001);
+}
+
+TEST_F(StandinGame, FixtureMessagesMayTakeTheirDataFromAFile)
+{
+    auto enter = answer(3, 3);
+    ASSERT_EQ(enter.length(), 3u);
+    EXPECT_EQ(enter[0]["act"].toInt(), 1);
+    EXPECT_EQ(enter[0]["data"]["name"].toString(), "林风");
+    EXPECT_EQ(enter[1]["act"].toInt(), 2);
+    EXPECT_EQ(enter[1]["data"]["team"]["members"].length(), 1u);
+    EXPECT_EQ(enter[1]["data"]["team"]["members"][0]["role"]["role_id"].toInt(), 1001);
+    EXPECT_EQ(enter[2]["act"].toInt(), 3);
+    EXPECT_EQ(Json::stringify(enter[0]["data"]), Json::stringify(answer(3, 1)[0]["data"]));
+}
+
+TEST_F(StandinGame, RefusesRequestsItCannotRead)
+{
+    struct Case {
+        std::string query;
+        std::optional<std::string> data;
+        int status;
+    } cases[] = {
+        {"game/cmd.php?actId=1&", "{}", 400},
+        {"game/cmd.php?moduleId=2&", "{}", 400},
+        {"game/cmd.php?moduleId=x&actId=1&", "{}", 400},
+        {"game/cmd.php?moduleId=2&actId=-1&", "{}", 400},
+        {cmdQuery(2, 1), "{", 400},
+        {cmdQuery(2, 1), "{'a': 1}", 400},
+        {cmdQuery(2, 1), "null", 200}, // a request without object
+        {cmdQuery(2, 1), std::nullopt, 200},
+    };
+    for (const auto& c : cases) {
+        auto r = c.data ? call(c.query, *c.data) : fetch::postForm(server.baseUrl() + c.query, {});
+        EXPECT_EQ(r.status, c.status) << c.query << " " << c.data.value_or("(none)") << ": " << r.body;
+    }
+    auto all = server.requests();
+    ASSERT_EQ(all.size(), std::size(cases));
+    EXPECT_FALSE(all[4].dataError.empty());
+    EXPECT_TRUE(all[4].data.isUndefined());
+    EXPECT_TRUE(all[6].data.isNull());
+    EXPECT_TRUE(all[7].data.isUndefined());
+    EXPECT_TRUE(all[7].dataError.empty());
+}
+
+TEST_F(StandinGame, ABrokenFixtureAnswersAServerError)
+{
+    auto dir = std::filesystem::path(::testing::TempDir()) / "standin-broken-fixtures";
+    std::filesystem::create_directories(dir / "game");
+    std::ofstream(dir / "game" / "5-1.json") << R"([{"mod": "five", "act": 1, "data": {}}])";
+    std::ofstream(dir / "game" / "5-2.json") << R"({"mod": 5})";
+    std::ofstream(dir / "game" / "5-3.json") << R"([{"mod": 5, "act": 3, "dataFile": "game/none.json"}])";
+    std::ofstream(dir / "game" / "5-4.json") << R"([{"mod": 5, "act": 4, "data": )";
+    Options o = testOptions();
+    o.fixtures = dir;
+    Server broken(o);
+    broken.start();
+    broken.push(Message{3, 4, Value::object()});
+    for (int action : {1, 2, 3, 4}) {
+        auto r = fetch::postForm(broken.baseUrl() + cmdQuery(5, action), {{"data", "{}"}});
+        EXPECT_EQ(r.status, 500) << action << ": " << r.body;
+    }
+    // The push waits for an answer that can be given.
+    auto r = fetch::postForm(broken.baseUrl() + cmdQuery(5, 9), {{"data", "{}"}});
+    EXPECT_EQ(r.body, R"([{"mod":3,"act":4,"data":{}}])");
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(StandinGame, ACannedAnswerStillRecordsTheModuleActionAndData)
+{
+    server.setResponse("/game/cmd.php", "<html>maintenance</html>", "text/html", 502);
+    auto r = call(cmdQuery(7, 2), R"({"page": 1})");
+    EXPECT_EQ(r.status, 502);
+    auto got = server.requests().at(0);
+    EXPECT_EQ(got.moduleId, 7);
+    EXPECT_EQ(got.actId, 2);
+    EXPECT_EQ(got.data["page"].toInt(), 1);
+}
+
+TEST_F(StandinGame, AMalformedAnswerDoesNotParse)
+{
+    server.setFault("/game/cmd.php", Fault{.malformedJson = true, .times = 1});
+    auto r = call(cmdQuery(3, 3), "{}");
+    EXPECT_EQ(r.status, 200);
+    EXPECT_THROW(Json::parse(r.body), base::Error);
+    EXPECT_NO_THROW(Json::parse(call(cmdQuery(3, 3), "{}").body));
+}
+
+// The road a client takes from the entrance configuration to the game, through the fixture world.
+TEST_F(StandinGame, TheFixtureWorldLeadsFromTheEntranceIntoTheGame)
+{
+    auto entrance = Json::parse(fetch::get(server.baseUrl() + "cdn/entrance/1005.html").body);
+    auto version = Json::parse(fetch::get(entrance["version"].toString() + "?r=0.42").body);
+    ASSERT_GT(version["version"].length(), 0u);
+    for (const auto& item : version["version"].elements()) {
+        auto file = fetch::get(entrance["static"].toString() + version["flag"].toString() + "/" + item["path"].toString());
+        EXPECT_EQ(file.status, 200) << item["path"].toString();
+        EXPECT_EQ(static_cast<double>(file.body.size()), item["size"].toNumber());
+    }
+
+    auto channel = entrance["channel"].toString();
+    auto auth = Json::parse(fetch::postForm(channel + "auth.php", {{"param1", "hero"}, {"param2", "pw"}, {"param3", "1"}}).body);
+    EXPECT_EQ(auth["err"].toInt(), 0);
+    auto openid = auth["openid"].toString();
+    auto list = Json::parse(fetch::postForm(channel + "server_status2.php", {{"openid", openid}}).body);
+    auto entry = list["servers"][list["last_login"].toString()];
+    EXPECT_EQ(entry["port"].toInt(), server.port());
+    EXPECT_EQ(entry["weihu"].toInt(), 0);
+    auto cmd = entry["base"].toString() + "cmd.php";
+
+    auto loginRequest = Value::object({{"account", "hero"}, {"server_id", entry["server_id"]}, {"signature", "sig"},
+                                       {"promotion", "hero"}, {"extra", Value::object()}, {"session", openid}});
+    auto login = Json::parse(fetch::postForm(cmd + "?moduleId=2&actId=2&version=24&ts=1&_session=" + openid + "&",
+                                             {{"data", *Json::stringify(loginRequest, 2)}})
+                                 .body);
+    ASSERT_EQ(login.length(), 1u);
+    auto token = login[0]["data"]["token"].toString();
+    EXPECT_EQ(login[0]["data"]["setting"]["openFamily"].toInt(), 1);
+    auto enter = Json::parse(
+        fetch::postForm(cmd + "?moduleId=3&actId=3&token=" + token + "&version=24&ts=2&_session=" + openid + "&",
+                        {{"data", "{}"}})
+            .body);
+    EXPECT_EQ(enter.length(), 3u);
+    auto userData = Json::parse(fetch::postForm(cmd + "?moduleId=3&actId=6&token=" + token + "&ts=3&", {{"data", "{}"}}).body);
+    EXPECT_TRUE(userData[0]["data"].has("config"));
+
+    auto games = server.requestsTo("/game/cmd.php");
+    ASSERT_EQ(games.size(), 3u);
+    EXPECT_EQ(games[0].data["session"].toString(), openid);
+    EXPECT_EQ(games[1].queryValue("token"), token);
+}
+
+TEST(StandinFixtures, EveryJsonFixtureParsesOnceExpanded)
+{
+    auto root = Options::defaultFixtures();
+    tools::standin::Fixtures fixtures(root);
+    int count = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        auto ext = entry.path().extension();
+        if (!entry.is_regular_file() || (ext != ".json" && ext != ".html")) continue;
+        auto relative = std::filesystem::relative(entry.path(), root).string();
+        auto file = fixtures.load(relative, "127.0.0.1", 4321);
+        ASSERT_TRUE(file) << relative;
+        EXPECT_NO_THROW(Json::parse(file->body)) << relative;
+        ++count;
+    }
+    EXPECT_GE(count, 10);
+}

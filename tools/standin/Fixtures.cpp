@@ -1,0 +1,101 @@
+#include "tools/standin/Fixtures.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace tools::standin {
+
+namespace {
+
+constexpr std::uintmax_t MaxFixtureBytes = 64u << 20;
+
+bool isSafeSegment(std::string_view s)
+{
+    if (s.empty() || s == "." || s == "..") return false;
+    for (char c : s)
+        if (c == '\\' || c == '\0') return false;
+    return true;
+}
+
+void replaceAll(std::string& text, std::string_view from, std::string_view to)
+{
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+bool isTemplated(const std::filesystem::path& file)
+{
+    auto ext = file.extension().string();
+    return ext == ".json" || ext == ".html" || ext == ".txt";
+}
+
+} // namespace
+
+Fixtures::Fixtures(std::filesystem::path root) : root_(std::move(root)) {}
+
+std::optional<std::filesystem::path> Fixtures::resolve(std::string_view relative) const
+{
+    while (!relative.empty() && relative.front() == '/') relative.remove_prefix(1);
+    if (relative.empty()) return std::nullopt;
+    std::filesystem::path out = root_;
+    while (!relative.empty()) {
+        auto slash = relative.find('/');
+        auto segment = relative.substr(0, slash);
+        if (!isSafeSegment(segment)) return std::nullopt;
+        out /= std::string(segment);
+        relative = slash == std::string_view::npos ? std::string_view{} : relative.substr(slash + 1);
+        if (slash != std::string_view::npos && relative.empty()) return std::nullopt; // trailing "/"
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(out, ec)) return std::nullopt;
+    // A link inside the folder must not lead out of it.
+    auto canonicalRoot = std::filesystem::canonical(root_, ec);
+    if (ec) return std::nullopt;
+    auto canonicalFile = std::filesystem::canonical(out, ec);
+    if (ec) return std::nullopt;
+    auto [rootEnd, fileIt] = std::mismatch(canonicalRoot.begin(), canonicalRoot.end(), canonicalFile.begin(),
+                                           canonicalFile.end());
+    if (rootEnd != canonicalRoot.end()) return std::nullopt;
+    return out;
+}
+
+std::optional<Fixtures::File> Fixtures::load(std::string_view relative, std::string_view host, int port) const
+{
+    auto file = resolve(relative);
+    if (!file) return std::nullopt;
+    std::error_code ec;
+    auto size = std::filesystem::file_size(*file, ec);
+    if (ec || size > MaxFixtureBytes) return std::nullopt;
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string body{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (isTemplated(*file)) body = expand(std::move(body), host, port);
+    return File{std::move(body), contentTypeFor(*file)};
+}
+
+std::string Fixtures::contentTypeFor(const std::filesystem::path& file)
+{
+    auto ext = file.extension().string();
+    if (ext == ".json") return "application/json; charset=utf-8";
+    if (ext == ".html") return "text/html; charset=utf-8";
+    if (ext == ".txt") return "text/plain; charset=utf-8";
+    if (ext == ".xml") return "text/xml; charset=utf-8";
+    if (ext == ".zip") return "application/zip";
+    if (ext == ".png") return "image/png";
+    return "application/octet-stream";
+}
+
+std::string Fixtures::expand(std::string text, std::string_view host, int port)
+{
+    auto portText = std::to_string(port);
+    std::string base = "http://" + std::string(host) + ":" + portText + "/";
+    replaceAll(text, "\"${PORT}\"", portText);
+    replaceAll(text, "${PORT}", portText);
+    replaceAll(text, "${BASE}", base);
+    replaceAll(text, "${HOST}", host);
+    return text;
+}
+
+} // namespace tools::standin

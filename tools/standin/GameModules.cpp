@@ -1,0 +1,101 @@
+#include "tools/standin/GameModules.h"
+
+#include "base/Error.h"
+#include "base/Json.h"
+#include "tools/standin/Fixtures.h"
+
+namespace tools::standin {
+
+namespace {
+
+// A fixture value read as an int: refuses anything but an integral number.
+int readId(const base::Value& v, const std::string& where)
+{
+    if (!v.isInt()) throw base::Error(where + ": mod and act must be integers");
+    return v.toInt();
+}
+
+} // namespace
+
+GameModules::GameModules(const Fixtures& fixtures) : fixtures_(fixtures) {}
+
+void GameModules::script(int module, int action, std::vector<Message> reply)
+{
+    std::lock_guard lock(mutex_);
+    scripts_[{module, action}] = std::move(reply);
+}
+
+void GameModules::clearScripts()
+{
+    std::lock_guard lock(mutex_);
+    scripts_.clear();
+    pushes_.clear();
+}
+
+void GameModules::push(Message message)
+{
+    std::lock_guard lock(mutex_);
+    pushes_.push_back(std::move(message));
+}
+
+std::vector<Message> GameModules::readFixture(const std::string& relative, std::string_view host, int port) const
+{
+    auto file = fixtures_.load(relative, host, port);
+    if (!file) return {};
+    base::Value list = base::Json::parse(file->body);
+    if (!list.isArray()) throw base::Error(relative + ": not an array of messages");
+    std::vector<Message> out;
+    for (const auto& element : list.elements()) {
+        if (!element.isObject()) throw base::Error(relative + ": a message is not an object");
+        Message m{readId(element["mod"], relative), readId(element["act"], relative), element["data"]};
+        if (element.has("dataFile")) {
+            auto name = element["dataFile"].toString();
+            auto data = fixtures_.load(name, host, port);
+            if (!data) throw base::Error(relative + ": no fixture " + name);
+            m.data = base::Json::parse(data->body);
+        }
+        out.push_back(std::move(m));
+    }
+    return out;
+}
+
+std::vector<Message> GameModules::answerMessages(int module, int action, std::string_view host, int port)
+{
+    std::vector<Message> out;
+    if (auto it = scripts_.find({module, action}); it != scripts_.end())
+        out = it->second;
+    else
+        out = readFixture("game/" + std::to_string(module) + "-" + std::to_string(action) + ".json", host, port);
+    out.insert(out.end(), pushes_.begin(), pushes_.end());
+    pushes_.clear();
+    return out;
+}
+
+GameModules::Answer GameModules::answerHttp(int module, int action, std::string_view host, int port)
+{
+    // One answer at a time: the scripted Values are shared with the test that made them.
+    std::lock_guard lock(mutex_);
+    Answer answer;
+    try {
+        auto list = base::Value::array();
+        for (const auto& m : answerMessages(module, action, host, port))
+            list.push(base::Value::object({{"mod", m.mod}, {"act", m.act}, {"data", m.data.isUndefined() ? base::Value(nullptr) : m.data}}));
+        answer.body = base::Json::stringify(list).value_or("[]");
+    } catch (const base::Error& e) {
+        answer.error = e.toString();
+    }
+    return answer;
+}
+
+base::Value GameModules::readRequestData(std::string_view text, std::string& error)
+{
+    error.clear();
+    try {
+        return base::Json::parse(text);
+    } catch (const base::Error& e) {
+        error = e.message();
+        return {};
+    }
+}
+
+} // namespace tools::standin

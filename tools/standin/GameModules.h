@@ -1,0 +1,54 @@
+#pragma once
+// The game server's modules as the stand-in plays them, whatever the transport: each request of a
+// (module, action) is answered by the messages scripted for it, or else by the fixture
+// game/MODULE-ACTION.json, or else by no message; queued pushes follow the answer's own messages.
+// The HTTP front sends an answer as one JSON array; a socket front would send each message as a
+// frame.
+//
+// A fixture answer is a JSON array of {"mod", "act", "data"}; in place of "data" an element may
+// name a fixture file holding it, {"mod", "act", "dataFile": "game/player.json"}.
+//
+// This is where the stand-in reads and writes JSON. Scripted Values are kept as given (objects are
+// shared): do not change them after handing them over.
+#include "tools/standin/Message.h"
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace tools::standin {
+
+class Fixtures;
+
+class GameModules {
+public:
+    explicit GameModules(const Fixtures& fixtures);
+
+    void script(int module, int action, std::vector<Message> reply);
+    void clearScripts();
+    void push(Message message);
+
+    struct Answer {
+        std::string body;  // the HTTP answer: a JSON array of {"mod", "act", "data"}
+        std::string error; // a fixture that could not be read: no body then
+    };
+    // host and port fill the placeholders of fixture files.
+    Answer answerHttp(int module, int action, std::string_view host, int port);
+
+    // The request's form field "data" as JSON; undefined with error set when it does not parse.
+    static base::Value readRequestData(std::string_view text, std::string& error);
+
+private:
+    std::vector<Message> answerMessages(int module, int action, std::string_view host, int port);
+    std::vector<Message> readFixture(const std::string& relative, std::string_view host, int port) const;
+
+    const Fixtures& fixtures_;
+    std::mutex mutex_;
+    std::map<std::pair<int, int>, std::vector<Message>> scripts_;
+    std::vector<Message> pushes_;
+};
+
+} // namespace tools::standin

@@ -1,0 +1,39 @@
+#pragma once
+// One request as the stand-in received it, kept for tests to assert on.
+#include "base/Value.h"
+#include "tools/standin/FormFields.h"
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace tools::standin {
+
+struct RecordedRequest {
+    std::string method;
+    std::string path;   // decoded, without the query
+    std::string query;  // the query text exactly as sent, without the "?"
+    Fields queryFields; // decoded, in the order sent
+    Fields formFields;  // a form body, decoded, in the order sent
+    std::string body;   // the body as received
+    std::string contentType;
+    int status = 0; // the status that was answered (after any injected fault)
+    std::chrono::steady_clock::time_point received;
+
+    // Game-module requests (cmd.php): -1 when the query lacks them.
+    int moduleId = -1;
+    int actId = -1;
+    // The form field "data" read as JSON; undefined when the field is absent or does not parse, in
+    // which case dataError says why.
+    base::Value data;
+    std::string dataError;
+
+    // The first value of a query or form field, if present.
+    std::optional<std::string> queryValue(std::string_view name) const;
+    std::optional<std::string> formValue(std::string_view name) const;
+};
+
+} // namespace tools::standin

@@ -1,0 +1,434 @@
+#include "tools/standin/Server.h"
+
+#include "base/Error.h"
+#include "tools/standin/Fixtures.h"
+#include "tools/standin/FormFields.h"
+#include "tools/standin/GameModules.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <regex>
+#include <sys/socket.h>
+#include <thread>
+
+namespace tools::standin {
+
+namespace {
+
+struct Answer {
+    int status = 200;
+    std::string body;
+    std::string contentType = "text/plain; charset=utf-8";
+};
+
+struct CannedResponse {
+    std::string body;
+    std::string contentType;
+    int status = 200;
+};
+
+struct ArmedFault {
+    Fault fault;
+    int remaining = 0; // 0: until cleared
+};
+
+std::optional<std::string> firstValue(const Fields& fields, std::string_view name)
+{
+    for (const auto& [k, v] : fields)
+        if (k == name) return v;
+    return std::nullopt;
+}
+
+int parseId(const std::optional<std::string>& text)
+{
+    if (!text || text->empty()) return -1;
+    int value = -1;
+    auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
+    if (ec != std::errc{} || end != text->data() + text->size() || value < 0) return -1;
+    return value;
+}
+
+bool endsWith(std::string_view s, std::string_view suffix)
+{
+    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+} // namespace
+
+std::optional<std::string> RecordedRequest::queryValue(std::string_view name) const
+{
+    return firstValue(queryFields, name);
+}
+
+std::optional<std::string> RecordedRequest::formValue(std::string_view name) const
+{
+    return firstValue(formFields, name);
+}
+
+std::filesystem::path Options::defaultFixtures()
+{
+    return QZ_STANDIN_FIXTURES;
+}
+
+struct Server::Impl {
+    explicit Impl(Options o) : options(std::move(o)), fixtures(options.fixtures), game(fixtures) {}
+
+    Options options;
+    Fixtures fixtures;
+    GameModules game;
+    httplib::Server http;
+    int port = 0;
+    bool started = false;
+
+    std::thread listener;
+    std::thread watchdog;
+    std::once_flag stopOnce;
+
+    mutable std::mutex mutex;
+    mutable std::condition_variable changed; // requests recorded, stop requested
+    bool stopping = false;
+    std::size_t seen = 0;
+    std::vector<RecordedRequest> recorded;
+    std::map<std::string, ArmedFault> faults;
+    std::map<std::string, CannedResponse> canned;
+
+    // Waits up to d, or less when the server is stopping. Returns false when it is stopping.
+    bool pause(std::chrono::milliseconds d)
+    {
+        d = std::clamp(d, std::chrono::milliseconds{0}, options.maxFaultWait);
+        std::unique_lock lock(mutex);
+        return !changed.wait_for(lock, d, [&] { return stopping; });
+    }
+
+    void requestStop()
+    {
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        changed.notify_all();
+    }
+
+    void runWatchdog()
+    {
+        auto deadline = std::chrono::steady_clock::now() + options.maxLifetime;
+        {
+            std::unique_lock lock(mutex);
+            changed.wait_until(lock, deadline, [&] { return stopping; });
+            stopping = true;
+        }
+        changed.notify_all();
+        http.stop();
+    }
+
+    std::optional<Fault> takeFault(const std::string& path)
+    {
+        std::lock_guard lock(mutex);
+        auto it = faults.find(path);
+        if (it == faults.end()) return std::nullopt;
+        Fault f = it->second.fault;
+        if (it->second.remaining > 0 && --it->second.remaining == 0) faults.erase(it);
+        return f;
+    }
+
+    static bool isGameRequest(const RecordedRequest& r) { return endsWith(r.path, "/cmd.php"); }
+
+    // Reads the module, the action and the data of a game request, whatever it is answered with.
+    static void readGameRequest(RecordedRequest& r)
+    {
+        r.moduleId = parseId(r.queryValue("moduleId"));
+        r.actId = parseId(r.queryValue("actId"));
+        if (auto text = r.formValue("data")) r.data = GameModules::readRequestData(*text, r.dataError);
+    }
+
+    Answer answerGame(const RecordedRequest& r)
+    {
+        if (!r.dataError.empty()) return {400, "the field data is not JSON: " + r.dataError + "\n"};
+        if (r.moduleId < 0 || r.actId < 0) return {400, "moduleId and actId must be given as numbers\n"};
+        auto answer = game.answerHttp(r.moduleId, r.actId, options.host, port);
+        if (!answer.error.empty()) return {500, answer.error + "\n"};
+        return {200, std::move(answer.body), "application/json; charset=utf-8"};
+    }
+
+    Answer fromFixture(std::string_view relative)
+    {
+        if (auto file = fixtures.load(relative, options.host, port))
+            return {200, std::move(file->body), std::move(file->contentType)};
+        return {404, "not found\n"};
+    }
+
+    Answer route(const RecordedRequest& r)
+    {
+        {
+            std::lock_guard lock(mutex);
+            if (auto it = canned.find(r.path); it != canned.end())
+                return {it->second.status, it->second.body, it->second.contentType};
+        }
+        if (isGameRequest(r)) return answerGame(r);
+        // The entrance mirrors: /cdn/entrance/, /entrance/, /entrance3/ ... all serve entrance/.
+        static const std::regex mirror(R"(^/(?:cdn/)?entrance[0-9]*/([^/]+\.html)$)");
+        std::smatch m;
+        if (std::regex_match(r.path, m, mirror)) return fromFixture("entrance/" + m[1].str());
+        // A service script answers from the file of the same name with .json or .txt.
+        if (endsWith(r.path, ".php")) {
+            auto stem = r.path.substr(0, r.path.size() - 4);
+            if (fixtures.resolve(stem + ".json")) return fromFixture(stem + ".json");
+            return fromFixture(stem + ".txt");
+        }
+        return fromFixture(r.path);
+    }
+
+    void handle(const httplib::Request& req, httplib::Response& res, std::string body, bool tooLarge)
+    {
+        RecordedRequest r;
+        r.method = req.method;
+        r.path = req.path;
+        if (auto q = req.target.find('?'); q != std::string::npos) r.query = req.target.substr(q + 1);
+        r.queryFields = FormFields::decode(r.query);
+        r.contentType = req.get_header_value("Content-Type");
+        if (r.contentType.rfind("application/x-www-form-urlencoded", 0) == 0) r.formFields = FormFields::decode(body);
+        r.body = std::move(body);
+        r.received = std::chrono::steady_clock::now();
+        if (isGameRequest(r)) readGameRequest(r);
+
+        bool overLimit = false;
+        {
+            std::lock_guard lock(mutex);
+            overLimit = stopping || ++seen > options.maxRequests;
+        }
+        if (overLimit) {
+            requestStop();
+            res.status = 503;
+            res.set_content("the stand-in has reached its request limit\n", "text/plain");
+            return;
+        }
+
+        Answer a = tooLarge ? Answer{413, "body too large\n"} : route(r);
+        auto fault = takeFault(r.path);
+        if (fault && fault->status) a.status = fault->status;
+        r.status = a.status;
+        if (options.onRequest) options.onRequest(r);
+        {
+            std::lock_guard lock(mutex);
+            recorded.push_back(r);
+        }
+        changed.notify_all();
+
+        if (fault) {
+            if (fault->body) a.body = *fault->body;
+            if (fault->malformedJson) a.body.resize(a.body.size() / 2);
+            if (fault->corruptBytes)
+                for (char& c : a.body) c = static_cast<char>(~static_cast<unsigned char>(c));
+            if (fault->delay.count() > 0 && !pause(fault->delay)) {
+                res.status = 503;
+                return;
+            }
+        }
+        res.status = a.status;
+        if (!fault || (!fault->stallAfter && !fault->truncateAt) || a.body.empty()) {
+            res.set_content(std::move(a.body), a.contentType);
+            return;
+        }
+        // Announce the whole body, send part of it, then stall or close.
+        auto shared = std::make_shared<std::string>(std::move(a.body));
+        std::size_t part = std::min(fault->stallAfter ? *fault->stallAfter : *fault->truncateAt, shared->size());
+        auto stallFor = fault->stallAfter ? fault->stallFor : std::chrono::milliseconds{0};
+        res.set_content_provider(shared->size(), a.contentType,
+                                 [this, shared, part, stallFor](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                     if (offset < part && !sink.write(shared->data() + offset, part - offset))
+                                         return false;
+                                     if (stallFor.count() > 0) pause(stallFor);
+                                     if (part == shared->size()) return true;
+                                     return false; // closes the connection short of the announced length
+                                 });
+    }
+};
+
+Server::Server(Options options) : impl_(std::make_unique<Impl>(std::move(options))) {}
+
+Server::~Server()
+{
+    stop();
+}
+
+int Server::start()
+{
+    auto& d = *impl_;
+    if (d.listener.joinable()) return d.port;
+    if (d.started) throw base::IllegalOperationError("stand-in: a stopped server cannot start again");
+    d.started = true;
+    // Reuse an address in TIME_WAIT, but never share a port with another listener.
+    d.http.set_socket_options([](int sock) {
+        int yes = 1;
+        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+    if (d.options.port == 0) {
+        d.port = d.http.bind_to_any_port(d.options.host);
+        if (d.port <= 0) throw base::IOError("stand-in: cannot bind to " + d.options.host);
+    } else {
+        if (!d.http.bind_to_port(d.options.host, d.options.port))
+            throw base::IOError("stand-in: cannot bind to " + d.options.host + ":" + std::to_string(d.options.port));
+        d.port = d.options.port;
+    }
+    // Stalled answers and idle kept-alive connections each hold a worker: have plenty.
+    d.http.new_task_queue = [] { return new httplib::ThreadPool(32); };
+    d.http.set_keep_alive_timeout(2);
+    d.http.set_read_timeout(5);
+    d.http.set_write_timeout(5);
+    d.http.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
+        res.status = 500;
+        res.set_content("stand-in: internal error\n", "text/plain");
+    });
+    d.http.Get(".*", [&d](const httplib::Request& req, httplib::Response& res) { d.handle(req, res, {}, false); });
+    d.http.Post(".*", [&d](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& read) {
+        std::string body;
+        bool tooLarge = false;
+        read([&](const char* data, std::size_t n) {
+            if (body.size() + n > d.options.maxBodyBytes) {
+                tooLarge = true;
+                return false;
+            }
+            body.append(data, n);
+            return true;
+        });
+        d.handle(req, res, std::move(body), tooLarge);
+    });
+    d.listener = std::thread([&d] { d.http.listen_after_bind(); });
+    // stop() before the loop runs would be lost: wait until it does.
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!d.http.is_running() && d.listener.joinable() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!d.http.is_running()) {
+        d.http.stop();
+        d.listener.join();
+        throw base::IOError("stand-in: the server did not start");
+    }
+    d.watchdog = std::thread([&d] { d.runWatchdog(); });
+    return d.port;
+}
+
+void Server::stop()
+{
+    auto& d = *impl_;
+    if (!d.listener.joinable()) return;
+    std::call_once(d.stopOnce, [&d] {
+        d.requestStop();
+        if (d.watchdog.joinable()) d.watchdog.join();
+        d.http.stop();
+        d.listener.join();
+    });
+}
+
+bool Server::running() const
+{
+    return impl_->http.is_running();
+}
+
+bool Server::waitUntilStopped(std::chrono::milliseconds timeout) const
+{
+    auto& d = *impl_;
+    auto until = std::chrono::steady_clock::now() + timeout;
+    while (d.http.is_running()) {
+        if (std::chrono::steady_clock::now() >= until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+int Server::port() const
+{
+    return impl_->port;
+}
+
+std::string Server::baseUrl() const
+{
+    return "http://" + impl_->options.host + ":" + std::to_string(impl_->port) + "/";
+}
+
+void Server::setFault(std::string path, Fault fault)
+{
+    std::lock_guard lock(impl_->mutex);
+    int times = std::max(fault.times, 0);
+    impl_->faults[std::move(path)] = ArmedFault{std::move(fault), times};
+}
+
+void Server::clearFault(const std::string& path)
+{
+    std::lock_guard lock(impl_->mutex);
+    impl_->faults.erase(path);
+}
+
+void Server::clearFaults()
+{
+    std::lock_guard lock(impl_->mutex);
+    impl_->faults.clear();
+}
+
+void Server::setResponse(std::string path, std::string body, std::string contentType, int status)
+{
+    std::lock_guard lock(impl_->mutex);
+    impl_->canned[std::move(path)] = CannedResponse{std::move(body), std::move(contentType), status};
+}
+
+void Server::clearResponses()
+{
+    std::lock_guard lock(impl_->mutex);
+    impl_->canned.clear();
+}
+
+void Server::script(int module, int action, std::vector<Message> reply)
+{
+    impl_->game.script(module, action, std::move(reply));
+}
+
+void Server::scriptData(int module, int action, base::Value data)
+{
+    std::vector<Message> reply;
+    reply.push_back(Message{module, action, std::move(data)});
+    impl_->game.script(module, action, std::move(reply));
+}
+
+void Server::clearScripts()
+{
+    impl_->game.clearScripts();
+}
+
+void Server::push(Message message)
+{
+    impl_->game.push(std::move(message));
+}
+
+std::vector<RecordedRequest> Server::requests() const
+{
+    std::lock_guard lock(impl_->mutex);
+    return impl_->recorded;
+}
+
+std::vector<RecordedRequest> Server::requestsTo(std::string_view path) const
+{
+    std::lock_guard lock(impl_->mutex);
+    std::vector<RecordedRequest> out;
+    for (const auto& r : impl_->recorded)
+        if (r.path == path) out.push_back(r);
+    return out;
+}
+
+bool Server::waitForRequests(std::size_t count, std::chrono::milliseconds timeout) const
+{
+    std::unique_lock lock(impl_->mutex);
+    return impl_->changed.wait_for(lock, timeout, [&] { return impl_->recorded.size() >= count; });
+}
+
+void Server::clearRequests()
+{
+    std::lock_guard lock(impl_->mutex);
+    impl_->recorded.clear();
+}
+
+} // namespace tools::standin

@@ -1,0 +1,91 @@
+#pragma once
+// The stand-in for every outside service the client talks to, on 127.0.0.1: the entrance
+// configuration mirrors, the version file and the update files, the account service with its server
+// list and announcements, and the game server's modules (cmd.php). It answers from a fixture folder
+// and from what a test scripts, records every request, and injects faults per path.
+//
+// It runs on its own threads and stops by itself after a maximum lifetime or a maximum number of
+// requests; the destructor stops it too. Every call is safe from any thread.
+#include "tools/standin/Fault.h"
+#include "tools/standin/Message.h"
+#include "tools/standin/RecordedRequest.h"
+
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tools::standin {
+
+struct Options {
+    std::string host = "127.0.0.1";
+    int port = 0; // 0 picks a free port
+    std::filesystem::path fixtures = defaultFixtures();
+    std::chrono::milliseconds maxLifetime{60'000};
+    std::size_t maxRequests = 10'000;
+    std::size_t maxBodyBytes = 4u << 20;
+    // Upper bound of any injected delay or stall, whatever a fault asks for.
+    std::chrono::milliseconds maxFaultWait{30'000};
+    // Called on a server thread after each request is recorded, before it is answered.
+    std::function<void(const RecordedRequest&)> onRequest;
+
+    // The fixture world in the source tree.
+    static std::filesystem::path defaultFixtures();
+};
+
+class Server {
+public:
+    explicit Server(Options options = {});
+    ~Server();
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    // Binds and starts listening; returns the port. Throws base::IOError when it cannot bind.
+    int start();
+    // Stops listening, wakes every delayed or stalled answer and waits for the threads. Idempotent.
+    void stop();
+    bool running() const;
+    // Waits until the server has stopped (by stop(), its lifetime or its request bound).
+    bool waitUntilStopped(std::chrono::milliseconds timeout) const;
+
+    int port() const;
+    // "http://127.0.0.1:PORT/"
+    std::string baseUrl() const;
+
+    // Faults, per request path (without the query).
+    void setFault(std::string path, Fault fault);
+    void clearFault(const std::string& path);
+    void clearFaults();
+
+    // Answers the path with this body instead of the fixture (placeholders are not expanded).
+    void setResponse(std::string path, std::string body, std::string contentType = "application/json",
+                     int status = 200);
+    void clearResponses();
+
+    // The game modules: scripted answers per (module, action) and pushes.
+    // The answer to (module, action): these messages, instead of the fixture's.
+    void script(int module, int action, std::vector<Message> reply);
+    // The answer to (module, action): one message of the same module and action with this data.
+    void scriptData(int module, int action, base::Value data);
+    void clearScripts();
+    // A message sent after the answer's own messages with the next answer of cmd.php, whatever its
+    // module and action.
+    void push(Message message);
+
+    // What was received, in order of arrival.
+    std::vector<RecordedRequest> requests() const;
+    std::vector<RecordedRequest> requestsTo(std::string_view path) const;
+    // Waits until at least count requests have been recorded.
+    bool waitForRequests(std::size_t count, std::chrono::milliseconds timeout) const;
+    void clearRequests();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace tools::standin
