@@ -33,9 +33,18 @@ function(qz_layer_base_extra target vis)
   target_link_libraries(${target} ${vis} ZLIB::ZLIB)
 endfunction()
 
+# System libraries of the runtime: linked privately so that their headers stay inside platform/.
 function(qz_layer_platform_extra target vis)
-  # Sound: the audio device (platform/sound) and its decoder thread.
-  target_link_libraries(${target} ${vis} PkgConfig::SDL2_MIXER Threads::Threads)
+  if(vis STREQUAL "INTERFACE")
+    set(vis INTERFACE)
+  else()
+    set(vis PRIVATE)
+  endif()
+  target_link_libraries(${target} ${vis}
+    PkgConfig::QZ_EGL PkgConfig::QZ_GLES PkgConfig::QZ_SDL2 PkgConfig::QZ_CAIRO PNG::PNG JPEG::JPEG
+    CURL::libcurl Threads::Threads)
+  # Sound: the audio device (platform/sound).
+  target_link_libraries(${target} ${vis} PkgConfig::SDL2_MIXER)
 endfunction()
 
 # The library a test folder links: the layer of its first path component.
