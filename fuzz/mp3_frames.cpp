@@ -1,5 +1,7 @@
 // The frame-header scanner over arbitrary bytes: it must never crash, hang or read out of bounds,
-// and what it reports must agree with the data.
+// and what it reports must agree with the data. Seeds (fuzz/seeds/mp3_frames): "tagged" is an
+// ID3v2 tag and three MPEG 2.5 frames of 72 bytes; "info" is the same frames behind an Info frame
+// that counts them.
 #include "platform/sound/Mp3Frames.h"
 
 #include <cstdint>
