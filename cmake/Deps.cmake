@@ -13,5 +13,5 @@ pkg_check_modules(QZ_CAIRO REQUIRED IMPORTED_TARGET cairo)
 find_package(PNG REQUIRED)
 find_package(JPEG REQUIRED)
 
-# Sound: the SDL mixer (and SDL itself) for the audio device.
-pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+# Sound: the SDL mixer's header (the library itself is loaded when an audio device opens).
+pkg_check_modules(SDL2_MIXER REQUIRED SDL2_mixer)

@@ -43,8 +43,10 @@ function(qz_layer_platform_extra target vis)
   target_link_libraries(${target} ${vis}
     PkgConfig::QZ_EGL PkgConfig::QZ_GLES PkgConfig::QZ_SDL2 PkgConfig::QZ_CAIRO PNG::PNG JPEG::JPEG
     CURL::libcurl Threads::Threads)
-  # Sound: the audio device (platform/sound).
-  target_link_libraries(${target} ${vis} PkgConfig::SDL2_MIXER)
+  # Sound: the audio device (platform/sound) loads the SDL mixer when it opens; only its header
+  # is needed to build.
+  target_include_directories(${target} SYSTEM PRIVATE ${SDL2_MIXER_INCLUDE_DIRS})
+  target_link_libraries(${target} ${vis} ${CMAKE_DL_LIBS})
 endfunction()
 
 # The library a test folder links: the layer of its first path component.

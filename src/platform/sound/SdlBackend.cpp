@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +27,55 @@ namespace {
 // Mixer channels: twice the channels that may play, since a halted mixer channel is reused only
 // once its "finished" notification has come through the loop.
 constexpr int kMixerChannels = int(AudioOutput::kMaxChannels) * 2;
+
+// The mixer library is loaded when a device is opened, not linked: it brings a long tail of
+// decoder and sound-server libraries that programs without sound should not carry.
+struct MixerApi {
+#define QZ_MIXER_FUNCTIONS(X)                                                                                      \
+    X(Init) X(Quit) X(OpenAudio) X(CloseAudio) X(QuerySpec) X(AllocateChannels) X(ChannelFinished) X(LoadWAV_RW) \
+        X(QuickLoad_RAW) X(FreeChunk) X(PlayChannel) X(HaltChannel) X(Volume) X(SetPanning)
+#define QZ_MIXER_FIELD(name) decltype(&::Mix_##name) name = nullptr;
+    QZ_MIXER_FUNCTIONS(QZ_MIXER_FIELD)
+#undef QZ_MIXER_FIELD
+};
+
+MixerApi gMixer;
+
+const MixerApi& mix()
+{
+    return gMixer;
+}
+
+// Loads the mixer once; false with the reason when it is not there.
+bool loadMixer(std::string& whyNot)
+{
+    static bool loaded = false;
+    static std::string failure;
+    if (loaded) return true;
+    if (!failure.empty()) {
+        whyNot = failure;
+        return false;
+    }
+    void* lib = ::dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (!lib) {
+        const char* e = ::dlerror();
+        failure = whyNot = std::string("no SDL mixer library: ") + (e ? e : "not found");
+        return false;
+    }
+    MixerApi api;
+#define QZ_MIXER_LOAD(name)                                                                                        \
+    api.name = reinterpret_cast<decltype(api.name)>(::dlsym(lib, "Mix_" #name));                                   \
+    if (!api.name) {                                                                                               \
+        failure = whyNot = "the SDL mixer library lacks Mix_" #name;                                               \
+        return false;                                                                                              \
+    }
+    QZ_MIXER_FUNCTIONS(QZ_MIXER_LOAD)
+#undef QZ_MIXER_LOAD
+#undef QZ_MIXER_FUNCTIONS
+    gMixer = api;
+    loaded = true;
+    return true;
+}
 
 class SdlVoice;
 
@@ -119,7 +169,7 @@ public:
             return;
         }
         keep_ = chunk;
-        view_ = Mix_QuickLoad_RAW(chunk->abuf + offset, Uint32(chunk->alen - offset));
+        view_ = mix().QuickLoad_RAW(chunk->abuf + offset, Uint32(chunk->alen - offset));
         if (!view_) {
             endSoon();
             return;
@@ -128,7 +178,7 @@ public:
         device_->slots[std::size_t(channel)] = SdlBackend::Device::Slot::Playing;
         device_->voices[std::size_t(channel)] = this;
         apply();
-        if (Mix_PlayChannel(channel, view_, plays_ - 1) < 0) {
+        if (mix().PlayChannel(channel, view_, plays_ - 1) < 0) {
             device_->slots[std::size_t(channel)] = SdlBackend::Device::Slot::Free;
             device_->voices[std::size_t(channel)] = nullptr;
             channel_ = -1;
@@ -156,7 +206,7 @@ public:
         if (channel_ >= 0) {
             device_->slots[std::size_t(channel_)] = SdlBackend::Device::Slot::Halting;
             device_->voices[std::size_t(channel_)] = nullptr;
-            Mix_HaltChannel(channel_);
+            mix().HaltChannel(channel_);
             channel_ = -1;
         }
         release();
@@ -179,16 +229,16 @@ private:
     void apply()
     {
         const double v = std::isnan(transform_.volume) ? 0.0 : std::clamp(transform_.volume, 0.0, 1.0);
-        Mix_Volume(channel_, int(std::lround(v * MIX_MAX_VOLUME)));
+        mix().Volume(channel_, int(std::lround(v * MIX_MAX_VOLUME)));
         const double pan = std::isnan(transform_.pan) ? 0.0 : std::clamp(transform_.pan, -1.0, 1.0);
-        Mix_SetPanning(channel_, Uint8(std::lround(255 * std::min(1.0, 1.0 - pan))),
+        mix().SetPanning(channel_, Uint8(std::lround(255 * std::min(1.0, 1.0 - pan))),
                        Uint8(std::lround(255 * std::min(1.0, 1.0 + pan))));
     }
 
     void release()
     {
         channel_ = -1;
-        if (view_) Mix_FreeChunk(view_); // a quick-loaded chunk: frees the header, not the samples
+        if (view_) mix().FreeChunk(view_); // a quick-loaded chunk: frees the header, not the samples
         view_ = nullptr;
         keep_.reset();
     }
@@ -230,10 +280,10 @@ SdlBackend::Device::~Device()
     }
     wake.notify_all();
     if (worker.joinable()) worker.join();
-    Mix_ChannelFinished(nullptr);
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix().ChannelFinished(nullptr);
+    mix().HaltChannel(-1);
+    mix().CloseAudio();
+    mix().Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -245,7 +295,10 @@ void SdlBackend::Device::decodeLoop()
         {
             std::unique_lock lock(mutex);
             wake.wait(lock, [&] { return quitting || !jobs.empty(); });
-            if (quitting) return;
+            if (quitting) {
+                SDL_TLSCleanup(); // the decoder's error text lives in this thread's SDL storage
+                return;
+            }
             data = std::move(jobs.front());
             jobs.pop_front();
         }
@@ -253,11 +306,11 @@ void SdlBackend::Device::decodeLoop()
         std::string error = "no data";
         if (!data->bytes.empty()) {
             SDL_RWops* rw = SDL_RWFromConstMem(data->bytes.data(), int(std::min<std::size_t>(data->bytes.size(), INT32_MAX)));
-            if (rw) raw = Mix_LoadWAV_RW(rw, 1);
-            if (!raw) error = Mix_GetError(); // the error text is kept per thread
+            if (rw) raw = mix().LoadWAV_RW(rw, 1);
+            if (!raw) error = SDL_GetError(); // the error text is kept per thread
         }
         std::shared_ptr<Mix_Chunk> chunk(raw, [](Mix_Chunk* c) {
-            if (c) Mix_FreeChunk(c);
+            if (c) mix().FreeChunk(c);
         });
         Loop::instance().post([self, data, chunk, error] {
             if (auto d = self.lock()) d->decoded(data, chunk, error);
@@ -324,31 +377,32 @@ int SdlBackend::Device::freeSlot() const
 
 std::unique_ptr<AudioBackend> SdlBackend::open(std::string& whyNot)
 {
+    if (!loadMixer(whyNot)) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         whyNot = SDL_GetError();
         return nullptr;
     }
-    if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
-        whyNot = std::string("no MP3 decoder: ") + Mix_GetError();
+    if ((mix().Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
+        whyNot = std::string("no MP3 decoder: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-        whyNot = Mix_GetError();
-        Mix_Quit();
+    if (mix().OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+        whyNot = SDL_GetError();
+        mix().Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     auto device = std::make_shared<Device>();
     int freq = 0, channels = 0;
     Uint16 format = 0;
-    if (Mix_QuerySpec(&freq, &format, &channels) != 0 && freq > 0 && channels > 0) {
+    if (mix().QuerySpec(&freq, &format, &channels) != 0 && freq > 0 && channels > 0) {
         device->rate = freq;
         device->frameBytes = int(SDL_AUDIO_BITSIZE(format) / 8) * channels;
     }
-    Mix_AllocateChannels(kMixerChannels);
+    mix().AllocateChannels(kMixerChannels);
     gCurrent = device;
-    Mix_ChannelFinished(&channelFinished);
+    mix().ChannelFinished(&channelFinished);
     device->worker = std::thread([raw = device.get()] { raw->decodeLoop(); });
     return std::unique_ptr<AudioBackend>(new SdlBackend(std::move(device)));
 }
