@@ -1,0 +1,39 @@
+#include "qz/common/CredentialLink.h"
+
+#include <map>
+
+namespace qz::common {
+
+namespace {
+class InMemory final : public CredentialLink {
+public:
+    std::optional<std::string> getItem(std::string_view name) override
+    {
+        auto it = items_.find(std::string(name));
+        if (it == items_.end()) return std::nullopt;
+        return it->second;
+    }
+    void setItem(std::string_view name, std::string_view value) override { items_[std::string(name)] = value; }
+
+private:
+    std::map<std::string, std::string> items_;
+};
+
+std::shared_ptr<CredentialLink>& slot()
+{
+    static std::shared_ptr<CredentialLink> link = std::make_shared<InMemory>();
+    return link;
+}
+} // namespace
+
+CredentialLink& CredentialLink::current()
+{
+    return *slot();
+}
+
+void CredentialLink::install(std::shared_ptr<CredentialLink> link)
+{
+    slot() = link ? std::move(link) : std::make_shared<InMemory>();
+}
+
+} // namespace qz::common

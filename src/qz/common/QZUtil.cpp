@@ -1,0 +1,179 @@
+#include "qz/common/QZUtil.h"
+
+#include "base/Ecma.h"
+#include "base/Numbers.h"
+#include "base/TextEncoding.h"
+#include "base/Utf16.h"
+#include "platform/files/File.h"
+#include "qz/common/Constants.h"
+#include "qz/common/Debug.h"
+#include "qz/common/FileText.h"
+#include "qz/common/InterfaceLink.h"
+
+#include <cmath>
+#include <vector>
+
+namespace qz::common {
+
+namespace {
+
+double reverse72 = -1;
+double reverseRatioDPI = -1;
+
+std::string num(double v)
+{
+    return base::numberToString(v);
+}
+
+// Two digits at least: a leading "0" for 9 and below.
+std::string two(double v)
+{
+    return (v <= 9 ? "0" : "") + num(v);
+}
+
+} // namespace
+
+std::string QZUtil::lpad4(std::int32_t n, std::string_view pad)
+{
+    const std::string text = std::to_string(n);
+    int copies = 0;
+    if (n >= 0 && n <= 9) copies = 3;
+    else if (n >= 10 && n <= 99) copies = 2;
+    else if (n >= 100 && n <= 999) copies = 1;
+    std::string out;
+    for (int i = 0; i < copies; ++i) out += pad;
+    return out + text;
+}
+
+std::string QZUtil::lpad8(std::int32_t n, std::optional<std::string_view> pad)
+{
+    std::string text = std::to_string(n);
+    if (!pad || pad->empty()) return text;
+    while (base::utf16::length(text) < 8) text.insert(0, *pad);
+    return text;
+}
+
+double QZUtil::Reverse72()
+{
+    if (reverse72 == -1) reverse72 = 1.0 / 72;
+    return reverse72;
+}
+
+double QZUtil::numberDPITrans(double n)
+{
+    // Kept once RatioDPI is known; before that the factor is not a number and is not kept.
+    if (reverseRatioDPI == -1) {
+        const double f = 1 / Constants::RatioDPI;
+        if (base::isNaN(f)) return n * f;
+        reverseRatioDPI = f;
+    }
+    return n * reverseRatioDPI;
+}
+
+double QZUtil::numberDPITransPC(double n)
+{
+    return Constants::DeviceDPI * n * Reverse72();
+}
+
+double QZUtil::numberDesignDPITransPC(double n)
+{
+    return n * Constants::DEFAULT_DPI * Reverse72();
+}
+
+double QZUtil::uiscaleNum(double n)
+{
+    return Constants::uiScale() * n;
+}
+
+std::int32_t QZUtil::getFontDPI(std::int32_t size)
+{
+    return InterfaceLink::current().getFontSizeFromPC(size);
+}
+
+base::Value QZUtil::getFromObject(const base::Value& obj, const base::Value& path)
+{
+    if (obj.isNullish()) return nullptr;
+    if (path.isNullish()) return obj;
+    std::vector<std::string> keys;
+    if (path.isString()) {
+        const std::string& p = path.asString();
+        std::size_t i = 0;
+        while (true) {
+            const std::size_t dot = p.find('.', i);
+            keys.push_back(p.substr(i, dot == std::string::npos ? std::string::npos : dot - i));
+            if (dot == std::string::npos) break;
+            i = dot + 1;
+        }
+    } else if (path.isArray()) {
+        path.forEachElement([&](const base::Value& k) { keys.push_back(k.toString()); });
+    }
+    base::Value current = obj;
+    for (const auto& key : keys) {
+        if (current.isNull() || !current.has(key)) return nullptr;
+        current = current.get(key);
+        if (current.isNullish()) {
+            Debug::qzTrace("Warning：getFromObject：找不到" + key);
+            return nullptr;
+        }
+    }
+    return current;
+}
+
+void QZUtil::log(std::string_view text)
+{
+    FileText::writeAtomically(Constants::storageDir().resolvePath("quillframe/qzlog.txt"), text);
+}
+
+std::string QZUtil::getPopularFormatTimeString(std::int32_t seconds)
+{
+    const double n = seconds <= 0 ? 1 : seconds;
+    if (n < 60) return num(n) + "秒前";
+    if (n < 3600) return num(std::floor(n / 60)) + "分钟前";
+    const double h = std::floor(n / 3600);
+    if (h <= 23) return num(h) + "小时前";
+    return num(std::floor(h / 24)) + "天前";
+}
+
+std::string QZUtil::getFormatTimeCn(std::int32_t seconds)
+{
+    const double s = seconds;
+    const double d = std::floor(s / 86400);
+    const double h = std::floor(std::fmod(s, 86400) / 3600);
+    const double m = std::floor(std::fmod(s, 3600) / 60);
+    return num(d) + "天" + num(h) + "小时" + num(m) + "分钟" + num(std::fmod(s, 60)) + "秒";
+}
+
+std::string QZUtil::getFormatTimeCn2(std::int32_t seconds)
+{
+    const double s = seconds;
+    const double m = std::floor(std::fmod(s, 3600) / 60);
+    return num(m) + "分钟" + num(std::fmod(s, 60)) + "秒";
+}
+
+std::string QZUtil::getFormatTime(std::int32_t seconds)
+{
+    const double s = seconds;
+    const double h = std::floor(s / 3600);
+    const double m = std::fmod(std::floor(s / 60), 60);
+    return two(h) + ":" + two(m) + ":" + two(std::fmod(s, 60));
+}
+
+std::int32_t QZUtil::getStringBytesLength(std::string_view text, std::string_view charset)
+{
+    return static_cast<std::int32_t>(base::TextEncoding::encode(charset, text).size());
+}
+
+std::string QZUtil::getCapitalNum(std::int32_t n)
+{
+    static constexpr const char* digits[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九"};
+    if (n >= 1 && n <= 9) return digits[n - 1];
+    return "零";
+}
+
+void QZUtil::resetCachesForTests()
+{
+    reverse72 = -1;
+    reverseRatioDPI = -1;
+}
+
+} // namespace qz::common

@@ -1,0 +1,71 @@
+#pragma once
+// Static helpers that screens call everywhere: scaling of design lengths and desktop point sizes
+// to device pixels, safe reading of nested record fields, the Chinese texts of countdowns and of
+// how long ago something happened, padding and byte-length helpers, and a development log file.
+//
+// Two factors are cached, each computed on first use (-1 marks one not computed yet).
+#include "base/Point.h"
+#include "base/Value.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qz::common {
+
+class QZUtil {
+public:
+    QZUtil() = delete;
+
+    // `n` in decimal after three, two or one copies of `pad` for 0-9, 10-99 and 100-999; as it is
+    // otherwise (negative, or 1000 and above).
+    static std::string lpad4(std::int32_t n, std::string_view pad = "0");
+    // `n` in decimal with `pad` put in front while the text is shorter than 8 characters; no pad
+    // (none or empty) leaves it as it is.
+    static std::string lpad8(std::int32_t n, std::optional<std::string_view> pad = "0");
+
+    // 1 / 72.
+    static double Reverse72();
+    // A length of the 326-dpi design device in device pixels: n x DeviceDPI / 326.
+    static double numberDPITrans(double n);
+    // A desktop point size (72 per inch) in device pixels.
+    static double numberDPITransPC(double n);
+    // A desktop point size in pixels of the design device.
+    static double numberDesignDPITransPC(double n);
+    // A design length in stage pixels: uiScale x n.
+    static double uiscaleNum(double n);
+    // The interface shell's pixel size of a desktop point size.
+    static std::int32_t getFontDPI(std::int32_t size);
+
+    // The value at `path` inside `obj`: `path` is a text of keys joined by "." or an array of
+    // keys. No object gives null, no path gives `obj`. A missing step gives null silently; a
+    // present step holding null or undefined gives null and traces
+    // "Warning：getFromObject：找不到" followed by the key. Never throws.
+    static base::Value getFromObject(const base::Value& obj, const base::Value& path);
+
+    static base::Point ccp(double x, double y) { return {x, y}; }
+
+    // Writes `text` as UTF-8 to "quillframe/qzlog.txt" in application storage, replacing what it
+    // held. A development aid; errors reach the caller.
+    static void log(std::string_view text);
+
+    // How long ago: "N秒前", "N分钟前", "N小时前" (up to 23) or "N天前"; 0 or less counts as 1 second.
+    static std::string getPopularFormatTimeString(std::int32_t seconds);
+    // "d天h小时m分钟s秒", every part present, no padding.
+    static std::string getFormatTimeCn(std::int32_t seconds);
+    // "m分钟s秒" after whole days and hours are taken away.
+    static std::string getFormatTimeCn2(std::int32_t seconds);
+    // "hh:mm:ss", each part at least two digits; the hours have no limit.
+    static std::string getFormatTime(std::int32_t seconds);
+
+    // The number of bytes of `text` in the character set (for example "utf-8" or "gb2312").
+    static std::int32_t getStringBytesLength(std::string_view text, std::string_view charset);
+    // "一" to "九" for 1 to 9; "零" for anything else.
+    static std::string getCapitalNum(std::int32_t n);
+
+    // Forgets the cached factors. For tests.
+    static void resetCachesForTests();
+};
+
+} // namespace qz::common
