@@ -2,3 +2,13 @@
 find_package(PkgConfig REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(Threads REQUIRED)
+# URL loading: the multi interface, driven by the platform loop.
+find_package(CURL REQUIRED)
+
+# The runtime's GPU, window, 2D drawing and picture codecs (platform/ only).
+pkg_check_modules(QZ_EGL REQUIRED IMPORTED_TARGET egl)
+pkg_check_modules(QZ_GLES REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(QZ_SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(QZ_CAIRO REQUIRED IMPORTED_TARGET cairo)
+find_package(PNG REQUIRED)
+find_package(JPEG REQUIRED)

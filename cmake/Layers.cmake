@@ -33,6 +33,18 @@ function(qz_layer_base_extra target vis)
   target_link_libraries(${target} ${vis} ZLIB::ZLIB)
 endfunction()
 
+# System libraries of the runtime: linked privately so that their headers stay inside platform/.
+function(qz_layer_platform_extra target vis)
+  if(vis STREQUAL "INTERFACE")
+    set(vis INTERFACE)
+  else()
+    set(vis PRIVATE)
+  endif()
+  target_link_libraries(${target} ${vis}
+    PkgConfig::QZ_EGL PkgConfig::QZ_GLES PkgConfig::QZ_SDL2 PkgConfig::QZ_CAIRO PNG::PNG JPEG::JPEG
+    CURL::libcurl Threads::Threads)
+endfunction()
+
 # The library a test folder links: the layer of its first path component.
 function(qz_layer_of_dir dir out)
   string(REGEX MATCH "^[^/]+" top "${dir}")

@@ -55,9 +55,9 @@ public:
     {
         const std::size_t i = indexOf(key);
         if (i == kNone) return false;
+        if (!slots_.empty()) unindex(i);
         Entry old = std::move(entries_[i]);
         entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
-        rebuild();
         return true;
     }
 
@@ -89,6 +89,31 @@ private:
         std::size_t h = hashOf(entries_[entry].first) & mask;
         while (slots_[h] != 0) h = (h + 1) & mask;
         slots_[h] = static_cast<std::uint32_t>(entry + 1);
+    }
+
+    // Takes entry `removed` out of the table before it leaves the vector: the slot is emptied with
+    // backward shifting (only the rest of its probe run is re-hashed), and the numbers of the
+    // entries after it move down by one. Removing keys one by one stays linear per removal
+    // instead of re-hashing every key.
+    void unindex(std::size_t removed)
+    {
+        const std::size_t mask = slots_.size() - 1;
+        const auto target = static_cast<std::uint32_t>(removed + 1);
+        std::size_t hole = hashOf(entries_[removed].first) & mask;
+        while (slots_[hole] != target) hole = (hole + 1) & mask;
+        slots_[hole] = 0;
+        for (std::size_t k = (hole + 1) & mask; slots_[k] != 0; k = (k + 1) & mask) {
+            const std::size_t home = hashOf(entries_[slots_[k] - 1].first) & mask;
+            // The entry at k may stay only if its home lies cyclically within (hole, k].
+            const bool stays = hole < k ? (hole < home && home <= k) : (hole < home || home <= k);
+            if (stays) continue;
+            slots_[hole] = slots_[k];
+            slots_[k] = 0;
+            hole = k;
+        }
+        for (auto& slot : slots_) {
+            if (slot > target) --slot;
+        }
     }
 
     void rebuild()

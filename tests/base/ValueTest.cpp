@@ -245,3 +245,25 @@ TEST(Value, ElementsAndFieldsCanBeVisitedInOrder)
     a.forEachField([&](const std::string& k, const Value& v) { seen += k + "=" + v.toString() + ";"; });
     EXPECT_EQ(seen, "1;two;3.5;named=true;");
 }
+
+TEST(Value, RemovingEveryKeyInScrambledOrderKeepsTheRestFindable)
+{
+    const Value o = Value::object();
+    const int n = 300;
+    for (int i = 0; i < n; ++i) o.set("k" + std::to_string(i), i);
+    std::vector<bool> gone(n, false);
+    for (int step = 0; step < n; ++step) {
+        const int victim = (step * 7919) % n; // 7919 is prime to n: every key once
+        ASSERT_TRUE(o.remove("k" + std::to_string(victim)));
+        gone[victim] = true;
+        if (step % 37 != 0) continue;
+        for (int i = 0; i < n; ++i) {
+            const Value v = o.get("k" + std::to_string(i));
+            if (gone[i]) ASSERT_TRUE(v.isUndefined()) << i;
+            else ASSERT_EQ(v, i) << i;
+        }
+    }
+    EXPECT_EQ(o.keys().size(), 0u);
+    o.set("again", 1);
+    EXPECT_EQ(o["again"], 1);
+}

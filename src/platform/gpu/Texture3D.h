@@ -1,0 +1,63 @@
+#pragma once
+// A texture of the GPU context, in the format "bgra", "compressed" (DXT1) or "compressedAlpha"
+// (DXT5), with power-of-two sides.
+//
+// Bitmaps are premultiplied on upload. A bitmap larger than the mip level it goes to is scaled down
+// to fit at level 0 and cut to the level's size (its top-left part) at the smaller levels; a smaller
+// one is an ArgumentError. Compressed uploads take a CTF body whose format and size match the
+// texture's. With `async` the texture's ready listener is called through the main loop once the
+// upload is done, never inside the upload call.
+#include "platform/gpu/GpuEnums.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+
+namespace platform {
+
+class BitmapData;
+class Context3D;
+
+class Texture3D : public std::enable_shared_from_this<Texture3D> {
+public:
+    Texture3D(const std::shared_ptr<Context3D>& context, uint32_t id, int width, int height, TextureFormat format,
+              bool optimizeForRenderToTexture);
+    ~Texture3D();
+    Texture3D(const Texture3D&) = delete;
+    Texture3D& operator=(const Texture3D&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    TextureFormat format() const { return format_; }
+    bool optimizedForRenderToTexture() const { return renderTarget_; }
+    int mipLevels() const;
+
+    void uploadFromBitmapData(const BitmapData& source, uint32_t miplevel = 0);
+    // Raw BGRA bytes of the level, from byteArrayOffset on; used as they are (no premultiplying).
+    void uploadFromByteArray(std::span<const uint8_t> data, uint32_t byteArrayOffset, uint32_t miplevel = 0);
+    void uploadCompressedTextureFromByteArray(std::span<const uint8_t> data, uint32_t byteArrayOffset,
+                                              bool async = false);
+    // Called (through the loop) when an asynchronous upload has finished: the "textureReady" event.
+    void setTextureReadyListener(std::function<void()> listener) { readyListener_ = std::move(listener); }
+    void dispose();
+
+    bool disposed() const { return id_ == 0; }
+    uint32_t id() const { return id_; }
+    const Context3D* owner() const { return owner_; }
+
+private:
+    std::shared_ptr<Context3D> live(const char* what) const;
+    void checkLevel(uint32_t miplevel) const;
+
+    std::weak_ptr<Context3D> context_;
+    const Context3D* owner_;
+    uint32_t id_;
+    int width_;
+    int height_;
+    TextureFormat format_;
+    bool renderTarget_;
+    std::function<void()> readyListener_;
+};
+
+} // namespace platform
