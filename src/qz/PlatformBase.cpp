@@ -1,7 +1,7 @@
 #include "qz/PlatformBase.h"
 
 #include "base/Value.h"
-#include "platform/Loop.h"
+#include "platform/native/NativeApplication.h"
 
 namespace qz {
 
@@ -23,7 +23,7 @@ void PlatformBase::exit(Notify gameExitFunc)
 
 void PlatformBase::destroy()
 {
-    platform::Loop::instance().quit();
+    platform::NativeApplication::nativeApplication()->exit(0);
 }
 
 } // namespace qz

@@ -4,13 +4,13 @@
 #include "base/Error.h"
 #include "base/Trace.h"
 #include "base/Value.h"
+#include "platform/ErrorEvent.h"
 #include "platform/Event.h"
 #include "platform/Loop.h"
 #include "platform/Timers.h"
 #include "platform/files/File.h"
 #include "platform/files/FileMode.h"
 #include "platform/files/FileStream.h"
-#include "qz/welcome/ReaderErrorEvent.h"
 
 #include <exception>
 
@@ -158,7 +158,7 @@ void AMFPkgReader::fail(const std::string& text)
     state_ = State::Finished;
     release();
     base::trace("[AMFPkgReader] " + text);
-    ReaderErrorEvent error(READER_ERROR, false, false, text);
+    platform::ErrorEvent error(READER_ERROR, false, false, text);
     dispatchEvent(error);
 }
 

@@ -3,9 +3,9 @@
 #include "base/ByteArray.h"
 #include "base/Error.h"
 #include "base/Value.h"
+#include "platform/ErrorEvent.h"
 #include "platform/Event.h"
 #include "qz/welcome/AMFPkgReader.h"
-#include "qz/welcome/ReaderErrorEvent.h"
 #include "tools/pakwriter/PackageWriter.h"
 
 #include <algorithm>
@@ -39,7 +39,7 @@ struct Recorder : base::Object {
     }
     void onEvent(platform::Event& e)
     {
-        const auto* err = dynamic_cast<const qz::welcome::ReaderErrorEvent*>(&e);
+        const auto* err = dynamic_cast<const platform::ErrorEvent*>(&e);
         seen.push_back({e.type(), reader ? reader->currDeCompressProgress() : -1, err ? err->text() : "",
                         probe ? probe() : ""});
         if (also) also(e.type());
