@@ -1,6 +1,17 @@
 #include "qz/PlatformConfig.h"
 
+#include "base/Ecma.h"
 #include "base/Object.h"
+#include "base/Trace.h"
+#include "base/Value.h"
+#include "platform/ErrorEvent.h"
+#include "platform/Event.h"
+#include "platform/IOErrorEvent.h"
+#include "platform/SecurityErrorEvent.h"
+#include "platform/net/URLLoader.h"
+#include "platform/net/URLRequest.h"
+#include "platform/net/URLRequestMethod.h"
+#include "qz/AppConfig.h"
 #include "qz/IPlatform.h"
 #include "qz/Platform_360.h"
 #include "qz/Platform_91.h"
@@ -17,6 +28,9 @@
 #include "qz/Platform_shoumeng.h"
 #include "qz/Platform_wandouJ.h"
 #include "qz/Platform_xiaomi.h"
+#include "qz/common/GameLink.h"
+
+#include <string_view>
 
 namespace qz {
 
@@ -54,7 +68,49 @@ constexpr AdapterEntry kAdapters[] = {
     {PlatformConfig::PLATFORM_TEST, makeAdapter<Platform_91>},
 };
 
+// Whether a channel directory's answer can serve as the web-service base address.
+bool isWebAddress(std::string_view text)
+{
+    if (!text.starts_with("http://") && !text.starts_with("https://")) return false;
+    for (unsigned char c : text) {
+        if (c <= 0x20 || c == 0x7f) return false;
+    }
+    return true;
+}
+
+void requestFailed()
+{
+    static constexpr const char* kNotice = "请求服务器失败！";
+    common::GameLink::current().addSystemNotice(kNotice);
+    base::trace(kNotice);
+}
+
 } // namespace
+
+void PlatformConfig::requestApiUrl(base::Callback<void(const base::Value&)> callback, const base::Value& myTextureAtlas)
+{
+    platform::URLRequest request(channelDirectoryBase + "channle.php?sns=" + base::numberToString(platformFlag));
+    request.setMethod(platform::URLRequestMethod::POST);
+    auto loader = base::make<platform::URLLoader>();
+    // The loop holds the loader while it loads; its listeners hold what the answer needs.
+    platform::URLLoader* raw = loader.get();
+    loader->addEventListener(platform::Event::COMPLETE,
+                             platform::EventDispatcher::Listener(raw, [raw, callback, myTextureAtlas](platform::Event&) {
+                                 const std::string answer = raw->data().toString();
+                                 if (!isWebAddress(answer)) {
+                                     base::trace("the channel directory did not answer with an address");
+                                     requestFailed();
+                                     return;
+                                 }
+                                 AppConfig::ApiURL = answer;
+                                 base::trace("AppConfig.ApiURL:" + AppConfig::ApiURL);
+                                 if (callback) callback(myTextureAtlas);
+                             }));
+    const platform::EventDispatcher::Listener failed(raw, [](platform::Event&) { requestFailed(); });
+    loader->addEventListener(platform::IOErrorEvent::IO_ERROR, failed);
+    loader->addEventListener(platform::SecurityErrorEvent::SECURITY_ERROR, failed);
+    loader->load(request);
+}
 
 std::shared_ptr<IPlatform> PlatformConfig::platform()
 {

@@ -5,8 +5,15 @@
 // channel id the client knows; an id with an adapter class gets that adapter from `platform()`,
 // made on first request and kept for the run. Id -1 (PLATFORM_SV) is the one channel whose game
 // requests go over the framed socket instead of HTTP.
+#include "base/Callback.h"
+
 #include <cstdint>
 #include <memory>
+#include <string>
+
+namespace base {
+class Value;
+}
 
 namespace qz {
 
@@ -84,6 +91,17 @@ public:
     // Whether `platformFlag` is one of the iOS channels (1001 to 1007, 1504) or the iOS test id
     // (9002).
     static bool isIOSPlatform();
+
+    // The publisher's web server that answers the channel directory ("channle.php"), ending in
+    // "/"; a deployment setting.
+    static inline std::string channelDirectoryBase;
+
+    // Asks the channel directory for this channel's web-service base address (a POST without body
+    // to channelDirectoryBase + "channle.php?sns=" + platformFlag). An answer that is an http or
+    // https address becomes AppConfig::ApiURL (traced) and `callback(myTextureAtlas)` follows.
+    // A failed request, or an answer that is not such an address, shows the player
+    // "请求服务器失败！" and calls nothing.
+    static void requestApiUrl(base::Callback<void(const base::Value&)> callback, const base::Value& myTextureAtlas);
 
     // Tests: forget the adapter and put the settings back to those of this build.
     static void resetForTests();
