@@ -10,6 +10,7 @@
 namespace base {
 
 class Object;
+class PropertyTable;
 
 // Outlives its object while callbacks refer to it. `object` is cleared when the object dies.
 struct LifetimeToken {
@@ -24,6 +25,10 @@ public:
     virtual ~Object() { token_->object = nullptr; }
 
     const std::shared_ptr<LifetimeToken>& lifetimeToken() const { return token_; }
+
+    // The named properties of this object's class (see PropertyTable), or null when it has none.
+    // A class that registers properties overrides this to return its table.
+    virtual const PropertyTable* propertyTable() const { return nullptr; }
 
     // A strong reference to this object, or null when it is not held by a shared_ptr (or is
     // being destroyed).

@@ -1,6 +1,7 @@
 #include "engine/display/DisplayObject.h"
 
 #include "base/Error.h"
+#include "base/PropertyTable.h"
 #include "engine/core/Constants_Welcome.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Stage.h"
@@ -370,6 +371,39 @@ void DisplayObject::setScale(double value)
     _scale = value;
     setScaleX(value);
     setScaleY(value);
+}
+
+const base::PropertyTable& DisplayObject::properties()
+{
+    using P = base::PropertyTable;
+    using D = DisplayObject;
+    static const P table({
+        P::property<&D::x, &D::setX>("x"),
+        P::property<&D::y, &D::setY>("y"),
+        P::property<&D::pivotX, &D::setPivotX>("pivotX"),
+        P::property<&D::pivotY, &D::setPivotY>("pivotY"),
+        P::property<&D::scaleX, &D::setScaleX>("scaleX"),
+        P::property<&D::scaleY, &D::setScaleY>("scaleY"),
+        P::property<&D::skewX, &D::setSkewX>("skewX"),
+        P::property<&D::skewY, &D::setSkewY>("skewY"),
+        P::property<&D::rotation, &D::setRotation>("rotation"),
+        P::property<&D::alpha, &D::setAlpha>("alpha"),
+        P::property<&D::width, &D::setWidth>("width"),
+        P::property<&D::height, &D::setHeight>("height"),
+        P::property<&D::visible, &D::setVisible>("visible"),
+        P::property<&D::scrollVisible, &D::setScrollVisible>("scrollVisible"),
+        P::property<&D::touchable, &D::setTouchable>("touchable"),
+        P::property<&D::useHandCursor, &D::setUseHandCursor>("useHandCursor"),
+        P::property<&D::blendMode, &D::setBlendMode>("blendMode"),
+        P::property<&D::name, &D::setName>("name"),
+        P::property<&D::filter, &D::setFilter>("filter"),
+        P::property<&D::mx, &D::setMx>("mx"),
+        P::property<&D::my, &D::setMy>("my"),
+        P::property<nullptr, &D::setMwidth>("mwidth"),
+        P::property<nullptr, &D::setMheight>("mheight"),
+        P::property<&D::scale, &D::setScale>("scale"),
+    });
+    return table;
 }
 
 } // namespace engine::display

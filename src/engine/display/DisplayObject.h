@@ -21,6 +21,9 @@
 #include <string>
 #include <string_view>
 
+namespace base {
+class PropertyTable;
+}
 namespace engine::core {
 class RenderSupport;
 }
@@ -129,6 +132,11 @@ public:
     // The last value written through setScale (1 at first); it is not derived from the scales.
     double scale() const { return _scale; }
     void setScale(double value);
+
+    // The named properties that tweens and property bags set: the placement, size, opacity and
+    // flags above, by their accessor names ("x", "scaleX", "alpha", "visible", "mx", ...).
+    static const base::PropertyTable& properties();
+    const base::PropertyTable* propertyTable() const override { return &properties(); }
 
 protected:
     DisplayObject();

@@ -1,6 +1,7 @@
 #include "engine/display/Stage.h"
 
 #include "base/Error.h"
+#include "base/PropertyTable.h"
 #include "engine/events/EnterFrameEvent.h"
 
 namespace engine::display {
@@ -61,6 +62,17 @@ void Stage::setScaleY(double)
 void Stage::setRotation(double)
 {
     throw base::IllegalOperationError("Cannot rotate stage");
+}
+
+const base::PropertyTable& Stage::properties()
+{
+    using P = base::PropertyTable;
+    static const P table(&DisplayObject::properties(), {
+        P::property<&Stage::stageWidth, &Stage::setStageWidth>("stageWidth"),
+        P::property<&Stage::stageHeight, &Stage::setStageHeight>("stageHeight"),
+        P::property<&Stage::color, &Stage::setColor>("color"),
+    });
+    return table;
 }
 
 } // namespace engine::display

@@ -40,6 +40,10 @@ public:
     void setScaleY(double value) override;
     void setRotation(double value) override;
 
+    // The display object's properties and the stage's size and colour.
+    static const base::PropertyTable& properties();
+    const base::PropertyTable* propertyTable() const override { return &properties(); }
+
 private:
     std::int32_t mWidth;
     std::int32_t mHeight;
