@@ -6,7 +6,6 @@
 #include "base/Value.h"
 #include "platform/ErrorEvent.h"
 #include "platform/Event.h"
-#include "platform/Loop.h"
 #include "platform/Timers.h"
 #include "platform/files/File.h"
 #include "platform/files/FileMode.h"
