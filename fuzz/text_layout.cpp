@@ -33,6 +33,13 @@ uint8_t byte(const uint8_t*& p, size_t& n)
 
 } // namespace
 
+// The text engine's libraries keep fonts and shaping caches for the whole run, as scripts/lsan.supp
+// tells the test suite; the fuzzer's own leak check is told the same.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\nleak:libpango\nleak:libcairo\nleak:libglib\nleak:libharfbuzz\nleak:libfreetype\n";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const uint8_t* p = data;

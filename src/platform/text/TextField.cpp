@@ -169,6 +169,7 @@ const TextFormat& TextField::defaultTextFormat() const
 void TextField::setDefaultTextFormat(const TextFormat& format)
 {
     defaultFormat_ = format.over(fieldDefaults());
+    changed(); // an empty field's paragraph settings are the default format's
 }
 
 namespace {
@@ -418,8 +419,9 @@ const TextField::Layout& TextField::layout() const
     if (!units_.empty()) {
         PangoRectangle logical;
         pango_layout_get_extents(pl, nullptr, &logical);
-        l->textWidth = pixels(logical.width);
-        l->textHeight = pixels(logical.height);
+        // A negative leading can pull lines over each other, but never below no height at all.
+        l->textWidth = std::max(0.0, pixels(logical.width));
+        l->textHeight = std::max(0.0, pixels(logical.height));
     }
     l->lines = std::max(1, pango_layout_get_line_count(pl));
 

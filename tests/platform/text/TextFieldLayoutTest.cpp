@@ -166,6 +166,15 @@ TEST(TextFieldLayout, LineBreaksAndLeading)
     fill(f, "A\nB\nC", fmt);
     EXPECT_EQ(f.textHeight(), 3 * 15 + 2 * 10); // leading between lines, not after the last
     EXPECT_EQ(box(f, 4).y, 2 + 2 * 25);
+
+    // A negative leading pulls the lines together; far past the line height the text still
+    // measures no less than nothing.
+    fmt.setLeading(-5.0);
+    fill(f, "A\nB\nC", fmt);
+    EXPECT_EQ(f.textHeight(), 3 * 15 - 2 * 5);
+    fmt.setLeading(-4000.0);
+    fill(f, "A\nB\nC", fmt);
+    EXPECT_EQ(f.textHeight(), 0);
 }
 
 TEST(TextFieldLayout, CharacterFormatsChangeTheMeasure)
