@@ -87,12 +87,12 @@ void URLLoaderApi::load(std::string url, const Params& params, Completion onComp
     req_->load(request);
 }
 
-void URLLoaderApi::receive(std::string_view text)
+base::Value URLLoaderApi::decodeReply(std::string_view text)
 {
-    const base::Value reply = json_decode(text);
+    base::Value reply = json_decode(text);
     const std::size_t n = reply.length();
     for (std::size_t i = 0; i < n; ++i) traceMessage(reply.at(i));
-    if (onComplete_) onComplete_(reply);
+    return reply;
 }
 
 void URLLoaderApi::fireComplete(platform::Event&)
@@ -102,8 +102,8 @@ void URLLoaderApi::fireComplete(platform::Event&)
         ~EndGuard() { self->end(); }
     } guard{this};
     if (!onComplete_ || !req_) return;
-    const std::string text = req_->data().toString();
-    receive(text);
+    const base::Value reply = decodeReply(req_->data().toString());
+    onComplete_(reply);
 }
 
 void URLLoaderApi::loadError(platform::Event& event)

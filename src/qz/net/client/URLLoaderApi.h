@@ -48,9 +48,9 @@ public:
     void load(std::string url, const Params& params, Completion onComplete, Failure onError, bool addTs = true,
               End onEnd = nullptr);
 
-    // Handles the text of a complete answer: decodes it, traces each message as
-    // "onPacket_" + mod + "_" + act + ": " + its data as JSON, and calls `onComplete`.
-    void receive(std::string_view text);
+    // The reply of the text of a complete answer, as it is handed to `onComplete`: decoded, with
+    // each message traced as "onPacket_" + mod + "_" + act + ": " + its data as JSON.
+    static base::Value decodeReply(std::string_view text);
 
     // The body as sent, the address as loaded and the last HTTP status seen.
     const std::string& data() const { return data_; }

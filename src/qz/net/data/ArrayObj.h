@@ -18,7 +18,9 @@ namespace qz::net::data {
 template <class E>
 class ArrayObj {
 public:
-    static constexpr bool holdsRecords = std::is_base_of_v<ProtoObj, E>;
+    // Anything but a field scalar is a record class (which may still be incomplete here: a record
+    // may hold a list of its own kind).
+    static constexpr bool holdsRecords = !record_detail::isScalar<E>;
     using Element = std::conditional_t<holdsRecords, std::shared_ptr<E>, E>;
 
     // The elements, in the order they were appended.
@@ -54,6 +56,7 @@ template <class E>
 bool ArrayObj<E>::fromObject(const base::Value& source)
 {
     if constexpr (holdsRecords) {
+        static_assert(std::is_base_of_v<ProtoObj, E>, "list elements are records or field scalars");
         std::vector<Element> items;
         items.reserve(source.length());
         bool whole = true;
@@ -72,7 +75,6 @@ bool ArrayObj<E>::fromObject(const base::Value& source)
         array.insert(array.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
         return whole;
     } else {
-        static_assert(record_detail::isScalar<E>, "list elements are records or field scalars");
         eachValue(source, [this](const base::Value& x) { array.push_back(record_detail::convert<E>(x)); });
         return true;
     }
