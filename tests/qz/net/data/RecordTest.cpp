@@ -90,6 +90,26 @@ public:
     const base::PropertyTable* propertyTable() const override { return &fields(); }
 };
 
+// A record that holds records of its own kind: a list of them, and one made only when the data
+// holds it.
+class Node : public ProtoObj {
+public:
+    std::int32_t id = 0;
+    ArrayObj<Node> children;
+    std::shared_ptr<Node> next;
+
+    static const base::PropertyTable& fields()
+    {
+        static const base::PropertyTable table(&ProtoObj::fields(), {
+            field<&Node::id>("id"),
+            field<&Node::children>("children"),
+            field<&Node::next>("next"),
+        });
+        return table;
+    }
+    const base::PropertyTable* propertyTable() const override { return &fields(); }
+};
+
 std::string json(const Value& v)
 {
     return Json::stringify(v).value_or("undefined");
@@ -242,4 +262,19 @@ TEST(LoginRes, HoldsTheLoginReply)
     EXPECT_TRUE(bare->setting.isObject());
     EXPECT_TRUE(bare->setting.keys().empty());
     EXPECT_EQ(bare->err_msg, std::optional<std::string>("封号"));
+}
+
+TEST(FromObject, RecordsMayHoldRecordsOfTheirOwnKind)
+{
+    auto node = base::make<Node>();
+    EXPECT_EQ(json(node->toValue()), R"({"id":0,"children":[],"next":null})");
+    ASSERT_TRUE(node->fromObject(Json::parse(R"({"id":1,"children":[{"id":2,"children":[{"id":3}]}],"next":{"id":4}})")));
+    EXPECT_EQ(json(node->toValue()),
+              R"({"id":1,"children":[{"id":2,"children":[{"id":3,"children":[],"next":null}],"next":null}],)"
+              R"("next":{"id":4,"children":[],"next":null}})");
+    // A null where no record was made leaves none, and still counts as a nested null.
+    auto bare = base::make<Node>();
+    EXPECT_FALSE(bare->fromObject(Json::parse(R"({"next":null,"id":5})")));
+    EXPECT_EQ(bare->next, nullptr);
+    EXPECT_EQ(bare->id, 5);
 }
