@@ -12,3 +12,5 @@ pkg_check_modules(QZ_SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(QZ_CAIRO REQUIRED IMPORTED_TARGET cairo)
 find_package(PNG REQUIRED)
 find_package(JPEG REQUIRED)
+# XML of texture atlases and bitmap fonts, parsed inside the engine's reader sources only.
+find_package(pugixml REQUIRED)
