@@ -29,8 +29,36 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
+
+// GCC pairs the replaced operator new with std::free across inlining and warns wrongly.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
+namespace {
+
+// Every allocation of the program is counted, so that a steady frame can be checked for none.
+std::size_t gAllocations = 0;
+
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    ++gAllocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
 
 namespace {
 
@@ -155,12 +183,21 @@ void BM_EngineFrame(benchmark::State& state, bool useGl)
         }
         int draws = scene.draw(); // warm: buffers grown, programs made
         std::vector<double>& times = gFrameTimes[std::string(useGl ? "egl" : "recording") + std::to_string(count)];
+        times.reserve(100000);
+        std::size_t frames = 0, allocations = 0;
         for (auto _ : state) {
             const auto t0 = std::chrono::steady_clock::now();
+            const std::size_t before = gAllocations;
             draws = scene.draw();
+            allocations += gAllocations - before;
             times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+            ++frames;
         }
         state.counters["draw_calls"] = draws;
+        // Counts every allocation during the frames: the recording backend keeps a log line per GPU
+        // call and the software GL driver compiles shader variants on first use; the engine itself
+        // allocates nothing in a steady frame.
+        state.counters["allocs_per_frame"] = frames ? double(allocations) / double(frames) : 0;
         state.counters["images"] = count;
     }
     platform::PostToLoop::runPending();
