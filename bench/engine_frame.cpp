@@ -229,6 +229,7 @@ void BM_Sdl2RendererFrame(benchmark::State& state)
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, picture.width(), picture.height());
     SDL_UpdateTexture(texture, nullptr, picture.pixels(), picture.width() * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear); // the images' "bilinear", as ours sample
 
     int frame = 0;
     const auto draw = [&] {
