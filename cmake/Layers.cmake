@@ -57,6 +57,17 @@ function(qz_layer_platform_extra target vis)
   endif()
 endfunction()
 
+# Data libraries of the display engine (the XML readers): linked privately so that their headers
+# stay inside the engine's source files.
+function(qz_layer_engine_extra target vis)
+  if(vis STREQUAL "INTERFACE")
+    set(vis INTERFACE)
+  else()
+    set(vis PRIVATE)
+  endif()
+  target_link_libraries(${target} ${vis} pugixml::pugixml)
+endfunction()
+
 # The library a test folder links: the layer of its first path component.
 function(qz_layer_of_dir dir out)
   string(REGEX MATCH "^[^/]+" top "${dir}")
