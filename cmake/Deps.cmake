@@ -12,3 +12,6 @@ pkg_check_modules(QZ_SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(QZ_CAIRO REQUIRED IMPORTED_TARGET cairo)
 find_package(PNG REQUIRED)
 find_package(JPEG REQUIRED)
+
+# XML data read by the control kit (list data); used only inside the source files that parse.
+find_package(pugixml REQUIRED)
