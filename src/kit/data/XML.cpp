@@ -20,9 +20,9 @@ struct XML::Impl {
 
 namespace {
 
-// Comments, processing instructions and declarations are skipped; text is trimmed and blank text
-// dropped; several top-level nodes are allowed (the caller decides what it accepts).
-constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_fragment | pugi::parse_trim_pcdata;
+// Comments, processing instructions and declarations are skipped; several top-level nodes are
+// allowed (the caller decides what it accepts). Text is trimmed afterwards (trimText).
+constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_fragment;
 
 bool isText(const pugi::xml_node& n)
 {
@@ -34,12 +34,48 @@ bool isText(const pugi::xml_node& n)
     throw base::TypeError("XML parser failure: " + why + ".", 1090);
 }
 
+bool isXmlSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Trims the whitespace around every text (after character references are decoded, so that the
+// printed form reads back the same) and drops text left empty. Walks without recursion.
+void trimText(pugi::xml_document& doc)
+{
+    std::vector<pugi::xml_node> empty;
+    pugi::xml_node n = doc.first_child();
+    while (n) {
+        if (n.type() == pugi::node_pcdata) {
+            std::string_view v = n.value();
+            while (!v.empty() && isXmlSpace(v.front())) v.remove_prefix(1);
+            while (!v.empty() && isXmlSpace(v.back())) v.remove_suffix(1);
+            if (v.empty()) {
+                empty.push_back(n);
+            } else if (v.size() != std::strlen(n.value())) {
+                n.set_value(std::string(v).c_str());
+            }
+        }
+        if (n.first_child()) {
+            n = n.first_child();
+            continue;
+        }
+        while (n && !n.next_sibling()) {
+            n = n.parent();
+            if (n == doc) n = pugi::xml_node();
+        }
+        if (n) n = n.next_sibling();
+    }
+    for (pugi::xml_node& e : empty) e.parent().remove_child(e);
+}
+
 // Parses into `doc`; refuses what does not parse.
 void load(pugi::xml_document& doc, std::string_view text)
 {
     if (text.size() > XML::kMaxTextBytes) parseFailure("the text is too long");
     const pugi::xml_parse_result result = doc.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8);
     if (!result) parseFailure(std::string(result.description()) + " at byte " + std::to_string(result.offset));
+    trimText(doc);
 }
 
 struct StringWriter final : pugi::xml_writer {
@@ -55,21 +91,48 @@ std::vector<std::pair<std::string_view, std::string_view>> sortedAttributes(cons
     return list;
 }
 
+// One item of an element's content: a child element, or a run of adjacent text (text split by
+// a skipped comment is one run, as it prints).
+struct ContentItem {
+    pugi::xml_node element; // null for a text run
+    std::string text;
+};
+
+// The item starting at `n`, and the node after it.
+pugi::xml_node nextItem(pugi::xml_node n, ContentItem& item)
+{
+    item.text.clear();
+    item.element = pugi::xml_node();
+    if (!isText(n)) {
+        item.element = n;
+        return n.next_sibling();
+    }
+    for (; n && isText(n); n = n.next_sibling()) item.text += n.value();
+    return n;
+}
+
 // Compares two trees without recursion, so that deep data cannot exhaust the stack.
 bool sameTree(const pugi::xml_node& a, const pugi::xml_node& b)
 {
+    if (isText(a) || isText(b)) return isText(a) && isText(b) && std::strcmp(a.value(), b.value()) == 0;
     std::vector<std::pair<pugi::xml_node, pugi::xml_node>> stack{{a, b}};
+    ContentItem ix, iy;
     while (!stack.empty()) {
         const auto [x, y] = stack.back();
         stack.pop_back();
-        if (isText(x) || isText(y)) {
-            if (!isText(x) || !isText(y) || std::strcmp(x.value(), y.value()) != 0) return false;
-            continue;
-        }
         if (x.type() != y.type() || std::strcmp(x.name(), y.name()) != 0) return false;
         if (sortedAttributes(x) != sortedAttributes(y)) return false;
         pugi::xml_node cx = x.first_child(), cy = y.first_child();
-        for (; cx && cy; cx = cx.next_sibling(), cy = cy.next_sibling()) stack.emplace_back(cx, cy);
+        while (cx && cy) {
+            cx = nextItem(cx, ix);
+            cy = nextItem(cy, iy);
+            if (bool(ix.element) != bool(iy.element)) return false;
+            if (ix.element) {
+                stack.emplace_back(ix.element, iy.element);
+            } else if (ix.text != iy.text) {
+                return false;
+            }
+        }
         if (cx || cy) return false;
     }
     return true;

@@ -33,6 +33,11 @@ TEST(XML, ElementsAndTextNodes)
     EXPECT_EQ(text->localName(), "");
     EXPECT_EQ(XML::parse("")->toString(), "");
     EXPECT_EQ(XML::textNode("<b>")->toString(), "<b>");
+    // Whitespace written as character references is trimmed too, so the printed node reads back
+    // the same.
+    const auto referenced = XML::parse("<n>&#32;a&#9;</n>");
+    EXPECT_EQ(referenced->toString(), "a");
+    EXPECT_TRUE(referenced->equals(*XML::parse(referenced->toXMLString())));
 }
 
 TEST(XML, MalformedOrSeveralRootsAreRefused)
@@ -67,6 +72,11 @@ TEST(XML, EqualityIsByContent)
     EXPECT_FALSE(a->equals(*XML::parse(R"(<a x="1" y="2"><b>t</b></a>)")));
     EXPECT_FALSE(a->equals(*XML::parse(R"(<a x="1" y="2" z="0"><b>t</b>u</a>)")));
     EXPECT_FALSE(a->equals(*XML::parse("u")));
+    // Text split by a comment is one run of text, as it prints.
+    const auto split = XML::parse("<n>a <!-- c -->b</n>");
+    EXPECT_TRUE(split->equals(*XML::parse(split->toXMLString())));
+    EXPECT_TRUE(split->equals(*XML::parse("<n>ab</n>")));
+    EXPECT_FALSE(split->equals(*XML::parse("<n>a<x/>b</n>")));
 
     EXPECT_TRUE(XML::parse("<n>5</n>")->looselyEquals(base::Value(5)));
     EXPECT_TRUE(XML::parse("<n>5</n>")->looselyEquals(base::Value("5")));
