@@ -105,7 +105,8 @@ TEST(ListCollection, EveryOperationReportsItsEventsAfterTheDataChanged)
         auto collection = base::make<ListCollection>(array);
         Recorder r;
         // Each listener sees the data already changed.
-        collection->addEventListener(Event::CHANGE, [&, collection] { r.events.push_back("(" + text(*collection) + ")"); });
+        ListCollection* const seen = collection.get(); // not captured strongly: the collection holds its listeners
+        collection->addEventListener(Event::CHANGE, [&r, seen] { r.events.push_back("(" + text(*seen) + ")"); });
         r.listen(*collection);
         c.op(*collection);
         EXPECT_EQ(text(*collection), c.after) << c.what;
