@@ -20,3 +20,4 @@ find_package(pugixml REQUIRED)
 
 # Sound: the SDL mixer's header (the library itself is loaded when an audio device opens).
 pkg_check_modules(SDL2_MIXER REQUIRED SDL2_mixer)
+

@@ -72,6 +72,16 @@ function(qz_layer_engine_extra target vis)
   target_link_libraries(${target} ${vis} pugixml::pugixml)
 endfunction()
 
+# The control kit parses XML list data; pugixml stays inside its source files.
+function(qz_layer_kit_extra target vis)
+  if(vis STREQUAL "INTERFACE")
+    set(vis INTERFACE)
+  else()
+    set(vis PRIVATE)
+  endif()
+  target_link_libraries(${target} ${vis} pugixml::pugixml)
+endfunction()
+
 # The library a test folder links: the layer of its first path component.
 function(qz_layer_of_dir dir out)
   string(REGEX MATCH "^[^/]+" top "${dir}")
