@@ -10,11 +10,18 @@
 // of the reply is still handled.
 //
 // Transports: every channel but the socket platform (ShellLink::PLATFORM_SV) talks HTTP, where
-// `connect()` reports the connection at once. The socket road is not part of this client yet:
-// there `connect()` and `sendSocketRequest` trace that nothing was sent.
+// `connect()` reports the connection at once. On the socket platform `connect()` opens a TCP
+// connection to host:port, and the listener hears onConnection when it is up. Each request then
+// travels as one frame (qz/net/client/packet/PacketFrame.h) with the next sequence number (1 after
+// every connect, 16 bits, wrapping), and each frame that arrives is cut from the stream, checked,
+// decoded and dispatched as one message. A frame whose checksum fails is traced and dropped, and
+// what its processor or handler throws is traced; either way the next frame goes on. A frame length
+// outside 6..maxFrameLength() ends the connection with a trace (onConnectionLost(true)), since no
+// frame boundary can be found after it. Writing while not connected traces and drops the request;
+// a failed write traces and disconnects. There is no queue, heartbeat or reconnection.
 //
-// Holds its processors for its whole life (and clears their link to it when it goes); does not
-// hold its listener, which is its owner.
+// Holds its processors for its whole life (and clears their link to it when it goes) and its
+// socket while connecting or connected; does not hold its listener, which is its owner.
 #include "base/Object.h"
 #include "base/Value.h"
 
@@ -25,11 +32,20 @@
 #include <unordered_map>
 #include <vector>
 
+namespace base {
+class ByteArray;
+}
+
 namespace platform {
 class Event;
+class Socket;
 }
 
 namespace qz::net::client {
+
+namespace packet {
+class PacketFrameParser;
+}
 
 class AbstractProcessor;
 class IBaseClientListener;
@@ -73,19 +89,57 @@ public:
     // Dispatches one message; what its handler throws passes.
     void dispatchMessage(const base::Value& message);
 
-    // The socket road of a processor's request.
+    // The socket road of a processor's request: the payload (the action, then the object
+    // compressed; nothing for null) goes out as one frame of the module.
     void sendSocketRequest(std::int32_t moduleId, std::int32_t act, const base::Value& request);
+
+    // The socket transport's frames.
+    // The largest reply frame body accepted; the default is 4 MiB.
+    std::uint32_t maxFrameLength() const { return maxFrameLength_; }
+    void setMaxFrameLength(std::uint32_t bytes);
+    // The low 16 bits of the frame counter, which then moves on by one.
+    std::int32_t nextSeqId();
+    // The frames' CRC of `count` bytes from `offset` (negative: to the end), XOR value.
+    static std::int32_t getCheckSum(std::int32_t value, const base::ByteArray& bytes, std::uint32_t offset = 0,
+                                    std::int32_t count = -1);
+    // Writes one request frame of module `opCode` carrying `packet` (the action and the object),
+    // which is substituted in place. Not connected: traced and dropped, without a sequence number.
+    void sendPacket(std::int32_t opCode, base::ByteArray& packet);
+    // Checks and decodes one reply frame body, then traces and dispatches its message. A wrong
+    // checksum is traced and the frame dropped; what cannot be decoded, and what the handler
+    // throws, passes.
+    void onPacket(base::ByteArray& frame);
 
 protected:
     // The connection is up: connected, and the listener is told.
     void socketConnectionEstablished1();
 
+    // The client's text form in traces.
+    virtual std::string toString() const { return "[object BaseClient]"; }
+
 private:
+    void initSocket();
+    void initParser();
+    void configurateSocketEventHandlers();
+    void removeSocketEventHandlers();
+    void closeSocket();
+    void socketConnectionEstablished(platform::Event& event);
+    void socketConnectionClosed(platform::Event& event);
+    void socketIOError(platform::Event& event);
+    void socketSecurityError(platform::Event& event);
+    // The receive loop: takes what arrived and handles every whole frame, in order.
+    void socketData(platform::Event& event);
+
     std::weak_ptr<IBaseClientListener> listener_;
     std::string host_;
     std::int32_t port_ = 0;
     bool isConnected_ = false;
-    std::int32_t seqId_ = 1;
+    std::uint32_t seqId_ = 1;
+    std::shared_ptr<platform::Socket> socket_;
+    std::unique_ptr<packet::PacketFrameParser> parser_;
+    std::shared_ptr<base::ByteArray> packetBuffer_; // one frame body at a time, reused
+    std::shared_ptr<base::ByteArray> arrived_;      // bytes on their way from the socket to the parser
+    std::uint32_t maxFrameLength_;
     std::string macAddress_;
     std::unordered_map<std::int32_t, std::shared_ptr<AbstractProcessor>> packetHandlers_;
 };

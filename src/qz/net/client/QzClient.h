@@ -31,6 +31,9 @@ public:
     // Module 2.
     const std::shared_ptr<handlers::AccountProcessor>& modAccount() const { return account_; }
 
+protected:
+    std::string toString() const override { return "[object QzClient]"; }
+
 private:
     std::shared_ptr<handlers::AccountProcessor> account_;
 };

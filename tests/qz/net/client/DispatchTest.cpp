@@ -195,9 +195,9 @@ TEST_F(DispatchTest, TheSocketPlatformSendsNothingOverHttpAndShowsNoIndicator)
     EXPECT_EQ(client->modAccount()->requestsInFlight(), 0u);
     EXPECT_TRUE(ui->calls.empty());
     EXPECT_TRUE(traced("sendRequest_2_1: null"));
-    EXPECT_TRUE(traced("sendRequest_2_1: not sent"));
+    EXPECT_TRUE(traced("client has been closed, this = [object QzClient]")) << "not connected: dropped";
     client->connect();
-    EXPECT_FALSE(client->connected());
+    EXPECT_FALSE(client->connected()) << "the socket connects from the loop";
     EXPECT_TRUE(owner->log.empty());
 }
 
