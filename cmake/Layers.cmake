@@ -45,7 +45,27 @@ function(qz_layer_platform_extra target vis)
   endif()
   target_link_libraries(${target} ${vis}
     PkgConfig::QZ_EGL PkgConfig::QZ_GLES PkgConfig::QZ_SDL2 PkgConfig::QZ_CAIRO PNG::PNG JPEG::JPEG
-    CURL::libcurl Threads::Threads)
+    CURL::libcurl Threads::Threads PkgConfig::QZ_PANGOCAIRO PkgConfig::QZ_FONTCONFIG)
+  # The text engine's font configuration, compiled in as a string (re-read when the file changes).
+  if(NOT vis STREQUAL "INTERFACE")
+    file(READ ${CMAKE_SOURCE_DIR}/content/fonts/fonts.conf QZ_FONTS_CONF)
+    set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+      ${CMAKE_SOURCE_DIR}/content/fonts/fonts.conf)
+    configure_file(${CMAKE_SOURCE_DIR}/cmake/FontsConf.inc.in
+      ${CMAKE_BINARY_DIR}/generated/platform/text/FontsConf.inc @ONLY)
+    target_include_directories(${target} PRIVATE ${CMAKE_BINARY_DIR}/generated)
+  endif()
+endfunction()
+
+# Data libraries of the display engine (the XML readers): linked privately so that their headers
+# stay inside the engine's source files.
+function(qz_layer_engine_extra target vis)
+  if(vis STREQUAL "INTERFACE")
+    set(vis INTERFACE)
+  else()
+    set(vis PRIVATE)
+  endif()
+  target_link_libraries(${target} ${vis} pugixml::pugixml)
 endfunction()
 
 # The library a test folder links: the layer of its first path component.
@@ -82,6 +102,10 @@ function(qz_add_tests)
     add_library(qz_test_support STATIC ${support})
     target_include_directories(qz_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests ${QZ_SRC})
     target_link_libraries(qz_test_support PUBLIC qz_everything GTest::gtest)
+    # Tests of the client talk to the stand-in server.
+    if(TARGET qz_standin)
+      target_link_libraries(qz_test_support PUBLIC qz_standin)
+    endif()
   endif()
   foreach(d ${dirs})
     file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${d}/*.cpp)

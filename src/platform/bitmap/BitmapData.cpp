@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "platform/bitmap/CairoPainter.h"
 #include "platform/bitmap/Shape.h"
+#include "platform/text/TextField.h"
 
 #include <algorithm>
 #include <cmath>
@@ -137,6 +138,12 @@ void BitmapData::draw(const Shape& source, const Affine& matrix, bool smoothing)
     withPremultiplied([&](uint32_t* p, int stride) {
         CairoPainter::paintGraphics(p, width_, height_, stride, source.graphics(), matrix, smoothing);
     });
+}
+
+void BitmapData::draw(const TextField& source, const Affine& matrix, bool smoothing)
+{
+    check();
+    source.drawInto(*this, matrix);
 }
 
 void BitmapData::setPixels(const Rect& rect, std::span<const uint8_t> argb)

@@ -15,6 +15,7 @@
 namespace platform {
 
 class Shape;
+class TextField;
 
 class BitmapData {
 public:
@@ -36,6 +37,8 @@ public:
     // Draws the source over this bitmap through the matrix (source pixels to these pixels).
     void draw(const BitmapData& source, const Affine& matrix = {}, bool smoothing = false);
     void draw(const Shape& source, const Affine& matrix = {}, bool smoothing = false);
+    // A text field's background and text, clipped to its box; the field's own position is not applied.
+    void draw(const TextField& source, const Affine& matrix = {}, bool smoothing = false);
     // Replaces the rectangle's pixels with big-endian ARGB values, row by row; EOFError when the
     // bytes run out (the pixels written before stay).
     void setPixels(const Rect& rect, std::span<const uint8_t> argb);

@@ -147,6 +147,12 @@ void Texture3D::uploadCompressedTextureFromByteArray(std::span<const uint8_t> da
     }
 }
 
+bool Texture3D::belongsTo(const Context3D& context) const
+{
+    const std::weak_ptr<const Context3D> other = context.weak_from_this();
+    return id_ != 0 && !context_.owner_before(other) && !other.owner_before(context_);
+}
+
 void Texture3D::dispose()
 {
     if (id_ == 0)

@@ -43,6 +43,9 @@ public:
     void dispose();
 
     bool disposed() const { return id_ == 0; }
+    // Whether the texture is usable on that context: not disposed and made by it (a texture of a
+    // lost context is not, even when a new context was made at the same address).
+    bool belongsTo(const Context3D& context) const;
     uint32_t id() const { return id_; }
     const Context3D* owner() const { return owner_; }
 
