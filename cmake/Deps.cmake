@@ -17,3 +17,7 @@ pkg_check_modules(QZ_PANGOCAIRO REQUIRED IMPORTED_TARGET pangocairo pangoft2)
 pkg_check_modules(QZ_FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 # XML of texture atlases and bitmap fonts, parsed inside the engine's reader sources only.
 find_package(pugixml REQUIRED)
+
+# Sound: the SDL mixer's header (the library itself is loaded when an audio device opens).
+pkg_check_modules(SDL2_MIXER REQUIRED SDL2_mixer)
+

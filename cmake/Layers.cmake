@@ -55,11 +55,25 @@ function(qz_layer_platform_extra target vis)
       ${CMAKE_BINARY_DIR}/generated/platform/text/FontsConf.inc @ONLY)
     target_include_directories(${target} PRIVATE ${CMAKE_BINARY_DIR}/generated)
   endif()
+  # Sound: the audio device (platform/sound) loads the SDL mixer when it opens; only its header
+  # is needed to build.
+  target_include_directories(${target} SYSTEM PRIVATE ${SDL2_MIXER_INCLUDE_DIRS})
+  target_link_libraries(${target} ${vis} ${CMAKE_DL_LIBS})
 endfunction()
 
 # Data libraries of the display engine (the XML readers): linked privately so that their headers
 # stay inside the engine's source files.
 function(qz_layer_engine_extra target vis)
+  if(vis STREQUAL "INTERFACE")
+    set(vis INTERFACE)
+  else()
+    set(vis PRIVATE)
+  endif()
+  target_link_libraries(${target} ${vis} pugixml::pugixml)
+endfunction()
+
+# The control kit parses XML list data; pugixml stays inside its source files.
+function(qz_layer_kit_extra target vis)
   if(vis STREQUAL "INTERFACE")
     set(vis INTERFACE)
   else()
