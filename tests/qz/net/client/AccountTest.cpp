@@ -97,6 +97,7 @@ TEST_F(AccountTest, TheBodyIsTheFormFieldDataHoldingIndentedJson)
     auto probe = base::make<ProbeProcessor>(3, log);
     client->registerProcessors({probe});
     probe->sendWithKeys(1, {});
+    ASSERT_TRUE(waitForRequests(2)); // one at a time: the server may record parallel requests in either order
     client->modAccount()->requestVersion();
     ASSERT_TRUE(waitForRequests(3));
     const auto all = server->requests();
