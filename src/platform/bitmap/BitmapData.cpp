@@ -28,7 +28,7 @@ struct Span {
     bool empty() const { return x0 >= x1 || y0 >= y1; }
 };
 
-Span clipRect(const Rect& r, int width, int height)
+Span clipRect(const base::Rectangle& r, int width, int height)
 {
     int64_t x = toInt(r.x), y = toInt(r.y), w = toInt(r.width), h = toInt(r.height);
     Span s;
@@ -68,7 +68,7 @@ uint32_t* BitmapData::pixels()
     return pixels_.data();
 }
 
-void BitmapData::fillRect(const Rect& rect, uint32_t argb)
+void BitmapData::fillRect(const base::Rectangle& rect, uint32_t argb)
 {
     check();
     if (!transparent_)
@@ -80,7 +80,7 @@ void BitmapData::fillRect(const Rect& rect, uint32_t argb)
         std::fill(pixels_.begin() + ptrdiff_t(y) * width_ + s.x0, pixels_.begin() + ptrdiff_t(y) * width_ + s.x1, argb);
 }
 
-void BitmapData::copyPixels(const BitmapData& source, const Rect& sourceRect, const Point& destPoint)
+void BitmapData::copyPixels(const BitmapData& source, const base::Rectangle& sourceRect, const base::Point& destPoint)
 {
     check();
     source.check();
@@ -117,7 +117,7 @@ void BitmapData::copyPixels(const BitmapData& source, const Rect& sourceRect, co
     }
 }
 
-void BitmapData::draw(const BitmapData& source, const Affine& matrix, bool smoothing)
+void BitmapData::draw(const BitmapData& source, const base::Matrix& matrix, bool smoothing)
 {
     check();
     source.check();
@@ -131,7 +131,7 @@ void BitmapData::draw(const BitmapData& source, const Affine& matrix, bool smoot
     });
 }
 
-void BitmapData::draw(const Shape& source, const Affine& matrix, bool smoothing)
+void BitmapData::draw(const Shape& source, const base::Matrix& matrix, bool smoothing)
 {
     check();
     withPremultiplied([&](uint32_t* p, int stride) {
@@ -139,7 +139,7 @@ void BitmapData::draw(const Shape& source, const Affine& matrix, bool smoothing)
     });
 }
 
-void BitmapData::setPixels(const Rect& rect, std::span<const uint8_t> argb)
+void BitmapData::setPixels(const base::Rectangle& rect, std::span<const uint8_t> argb)
 {
     check();
     Span s = clipRect(rect, width_, height_);

@@ -65,7 +65,7 @@ void Texture3D::uploadFromBitmapData(const BitmapData& source, uint32_t miplevel
     std::optional<BitmapData> scaled;
     if (miplevel == 0 && (source.width() > lw || source.height() > lh)) {
         scaled.emplace(lw, lh, true, 0);
-        Affine m{double(lw) / source.width(), 0, 0, double(lh) / source.height(), 0, 0};
+        base::Matrix m{double(lw) / source.width(), 0, 0, double(lh) / source.height(), 0, 0};
         scaled->draw(source, m, true);
         from = &*scaled;
     }

@@ -80,7 +80,7 @@ TEST_F(RecordingContext, LogsAFrameInCallOrder)
     ctx->setBlendFactors("one", "oneMinusSourceAlpha");
     ctx->setDepthTest(false, "always");
     ctx->setCulling("none");
-    ctx->setScissorRectangle(Rect{1, 2, 30.5, 40});
+    ctx->setScissorRectangle(base::Rectangle{1, 2, 30.5, 40});
     ctx->drawTriangles(ib, 0, 2);
     ctx->setScissorRectangle(std::nullopt);
     ctx->present();
