@@ -1,5 +1,6 @@
 #include "platform/bitmap/BitmapData.h"
 
+#include "base/ByteArray.h"
 #include "base/Error.h"
 #include "platform/bitmap/CairoPainter.h"
 #include "platform/bitmap/Shape.h"
@@ -139,13 +140,35 @@ void BitmapData::draw(const Shape& source, const base::Matrix& matrix, bool smoo
     });
 }
 
+void BitmapData::setPixels(const base::Rectangle& rect, base::ByteArray& argb)
+{
+    const size_t start = std::min<size_t>(argb.position(), argb.size());
+    size_t used = 0;
+    auto advance = [&] {
+        if (used > 0)
+            argb.setPosition(uint32_t(start + used));
+    };
+    try {
+        writePixels(rect, std::span<const uint8_t>(argb.data() + start, argb.size() - start), used);
+    } catch (...) {
+        advance();
+        throw;
+    }
+    advance();
+}
+
 void BitmapData::setPixels(const base::Rectangle& rect, std::span<const uint8_t> argb)
+{
+    size_t taken = 0;
+    writePixels(rect, argb, taken);
+}
+
+void BitmapData::writePixels(const base::Rectangle& rect, std::span<const uint8_t> argb, size_t& at)
 {
     check();
     Span s = clipRect(rect, width_, height_);
     if (s.empty())
         return;
-    size_t at = 0;
     uint32_t alphaBits = transparent_ ? 0 : 0xFF000000u;
     for (int y = s.y0; y < s.y1; ++y) {
         for (int x = s.x0; x < s.x1; ++x) {

@@ -13,6 +13,10 @@
 #include <span>
 #include <vector>
 
+namespace base {
+class ByteArray;
+}
+
 namespace platform {
 
 class Shape;
@@ -38,7 +42,9 @@ public:
     void draw(const BitmapData& source, const base::Matrix& matrix = {}, bool smoothing = false);
     void draw(const Shape& source, const base::Matrix& matrix = {}, bool smoothing = false);
     // Replaces the rectangle's pixels with big-endian ARGB values, row by row; EOFError when the
-    // bytes run out (the pixels written before stay).
+    // bytes run out (the pixels written before stay). The byte array is read from its position,
+    // which moves past the bytes taken (also when they run out).
+    void setPixels(const base::Rectangle& rect, base::ByteArray& argb);
     void setPixels(const base::Rectangle& rect, std::span<const uint8_t> argb);
     // The straight ARGB value at (x, y); 0 outside the bitmap.
     uint32_t getPixel32(int x, int y) const;
@@ -58,6 +64,8 @@ public:
 
 private:
     void check() const;
+    // setPixels; `taken` counts the bytes used so far, also when it throws.
+    void writePixels(const base::Rectangle& rect, std::span<const uint8_t> argb, size_t& taken);
 
     int width_;
     int height_;

@@ -1,5 +1,6 @@
 #include "platform/bitmap/BitmapData.h"
 
+#include "base/ByteArray.h"
 #include "base/Error.h"
 #include "platform/bitmap/Shape.h"
 
@@ -110,18 +111,37 @@ TEST(BitmapData, CopyPixelsWithinOneBitmapOverlapping)
 
 TEST(BitmapData, SetPixelsReadsBigEndianArgbAndStopsAtTheEnd)
 {
-    BitmapData b(3, 2, true, 0);
-    const std::vector<uint8_t> bytes = {0x80, 1, 2, 3, 0xFF, 4, 5, 6, 0x00, 7, 8, 9, 0x10, 0x20};
-    try {
-        b.setPixels(Rectangle{0, 0, 2, 2}, bytes);
-        ADD_FAILURE() << "no EOFError";
-    } catch (const base::EOFError&) {
+    // The same through a byte array, read from its position, which ends past the bytes taken.
+    for (bool throughByteArray : {false, true}) {
+        BitmapData b(3, 2, true, 0);
+        const std::vector<uint8_t> bytes = {0x80, 1, 2, 3, 0xFF, 4, 5, 6, 0x00, 7, 8, 9, 0x10, 0x20};
+        base::ByteArray array;
+        array.writeBytes("\xEE\xEE", 2);
+        array.writeBytes(bytes.data(), bytes.size());
+        array.setPosition(2);
+        try {
+            if (throughByteArray)
+                b.setPixels(Rectangle{0, 0, 2, 2}, array);
+            else
+                b.setPixels(Rectangle{0, 0, 2, 2}, bytes);
+            ADD_FAILURE() << "no EOFError";
+        } catch (const base::EOFError&) {
+        }
+        // The pixels before the bytes ran out are written.
+        EXPECT_EQ(b.getPixel32(0, 0), 0x80010203u);
+        EXPECT_EQ(b.getPixel32(1, 0), 0xFF040506u);
+        EXPECT_EQ(b.getPixel32(0, 1), 0x00070809u);
+        EXPECT_EQ(b.getPixel32(1, 1), 0u);
+        if (throughByteArray) {
+            EXPECT_EQ(array.position(), 14u);
+        }
     }
-    // The pixels before the bytes ran out are written.
-    EXPECT_EQ(b.getPixel32(0, 0), 0x80010203u);
-    EXPECT_EQ(b.getPixel32(1, 0), 0xFF040506u);
-    EXPECT_EQ(b.getPixel32(0, 1), 0x00070809u);
-    EXPECT_EQ(b.getPixel32(1, 1), 0u);
+    BitmapData whole(1, 1, false, 0);
+    base::ByteArray one(std::string_view("\x00\x11\x22\x33\x44", 5));
+    one.setPosition(1);
+    whole.setPixels(whole.rect(), one);
+    EXPECT_EQ(whole.getPixel32(0, 0), 0xFF223344u) << "an opaque bitmap keeps its alpha";
+    EXPECT_EQ(one.position(), 5u);
 }
 
 TEST(BitmapData, DisposedBitmapRefusesItsPixels)

@@ -438,7 +438,7 @@ TEST_F(Gpu, LostContextIsReplacedByAWorkingOne)
     auto old = ctx;
     auto oldTexture = ctx->createTexture(4, 4, "bgra", false);
     int created = 0;
-    stage->setContextCreatedListener([&] { ++created; });
+    stage->addEventListener(Event::CONTEXT3D_CREATE, [&] { ++created; });
     stage->simulateContextLoss();
     EXPECT_EQ(old->driverInfo(), "Disposed");
     EXPECT_THROW(old->clear(), base::Error);
