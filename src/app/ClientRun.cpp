@@ -79,7 +79,7 @@ int ClientRun::run(const ClientOptions& options, std::ostream& out, std::ostream
         try {
             stage = NativeStage::window(options.width, options.height, "qzclient");
         } catch (const base::Error& e) {
-            why = "the window failed: " + e.message();
+            why = e.message();
         }
     }
     if (!stage) {

@@ -64,6 +64,16 @@ struct NativeStage::Window {
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             throw base::Error(std::string("No window: SDL video cannot start (") + SDL_GetError() + ")");
+        // Where no display server answers, SDL falls back to drivers that show nothing.
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (driver.empty() || driver == "offscreen" || driver == "dummy" || driver == "evdev") {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            throw base::Error("No window: no display server answered (SDL's video driver is \"" + driver + "\")");
+        }
+        // The display connection, once open, stays open for the run: closing it unloads the GL
+        // driver, and a window opened later (a test's, a second run's) would load it all again.
+        static const bool kept = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        (void)kept;
     }
     ~Window()
     {
