@@ -12,3 +12,12 @@ pkg_check_modules(QZ_SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(QZ_CAIRO REQUIRED IMPORTED_TARGET cairo)
 find_package(PNG REQUIRED)
 find_package(JPEG REQUIRED)
+# The text engine: layout and drawing of device-font text over the client's own font configuration.
+pkg_check_modules(QZ_PANGOCAIRO REQUIRED IMPORTED_TARGET pangocairo pangoft2)
+pkg_check_modules(QZ_FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+# XML of texture atlases and bitmap fonts, parsed inside the engine's reader sources only.
+find_package(pugixml REQUIRED)
+
+# Sound: the SDL mixer's header (the library itself is loaded when an audio device opens).
+pkg_check_modules(SDL2_MIXER REQUIRED SDL2_mixer)
+

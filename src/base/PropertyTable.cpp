@@ -53,7 +53,11 @@ void PropertyTable::Entry::write(Object& object, const Value& value) const
 
 PropertyTable::PropertyTable(const PropertyTable* inherited, std::initializer_list<Entry> entries)
 {
-    if (inherited) entries_ = inherited->entries_;
+    std::vector<std::string_view> order;
+    if (inherited) {
+        entries_ = inherited->entries_;
+        for (const Entry* e : inherited->declared_) order.push_back(e->name);
+    }
     for (const Entry& e : entries) {
         auto at = std::lower_bound(entries_.begin(), entries_.end(), e.name,
                                    [](const Entry& a, const std::string& n) { return a.name < n; });
@@ -61,8 +65,13 @@ PropertyTable::PropertyTable(const PropertyTable* inherited, std::initializer_li
             *at = e;
         } else {
             entries_.insert(at, e);
+            order.push_back(e.name);
         }
     }
+    // The names in `order` point into this table's entries or the inherited table's; both outlive
+    // this loop, and the entries do not move again once the table is built.
+    declared_.reserve(order.size());
+    for (std::string_view name : order) declared_.push_back(find(name));
 }
 
 const PropertyTable::Entry* PropertyTable::find(std::string_view name) const

@@ -27,6 +27,10 @@
 //   the wrong kind for an object, callback or list throws TypeError;
 // - read as a number, a property whose Value is not a number reads 0 (a tween's start value).
 // Setters run through the object's own (virtual) member, so a subclass's override applies.
+//
+// Reply records register their fields in the same kind of table (see qz/net/data/ProtoObj.h): an
+// entry may then carry a `fillValue`, which copies decoded data in by the record's rules and tells
+// whether all of it was taken, and the table keeps the order in which the fields were declared.
 #include "base/Callback.h"
 #include "base/Error.h"
 #include "base/Numbers.h"
@@ -179,6 +183,9 @@ public:
         void (*setNumber)(Object&, double) = nullptr;
         Value (*getValue)(const Object&) = nullptr;
         void (*setValue)(Object&, const Value&) = nullptr;
+        // Copies decoded data in by the class's own rules (a record's nested record or list); false
+        // when part of it could not be taken. Null for plain properties, which `fill` writes.
+        bool (*fillValue)(Object&, const Value&) = nullptr;
 
         bool readable() const { return getValue != nullptr; }
         bool writable() const { return setValue != nullptr; }
@@ -187,6 +194,13 @@ public:
         void writeNumber(Object& object, double value) const;
         Value read(const Object& object) const;
         void write(Object& object, const Value& value) const;
+        // `fillValue` when there is one; otherwise `write`, and true.
+        bool fill(Object& object, const Value& value) const
+        {
+            if (fillValue) return fillValue(object, value);
+            write(object, value);
+            return true;
+        }
     };
 
     // The inherited table's entries and these; an entry here replaces an inherited one of the
@@ -201,6 +215,9 @@ public:
     bool has(std::string_view name) const { return find(name) != nullptr; }
     // Every entry, sorted by name.
     const std::vector<Entry>& entries() const { return entries_; }
+    // Every entry in the order of registration: the inherited ones first, in their order; an entry
+    // that replaces an inherited one keeps the inherited one's place.
+    const std::vector<const Entry*>& declared() const { return declared_; }
 
     // The entry of an object's property, or null when its class has no property of that name.
     static const Entry* find(const Object& object, std::string_view name)
@@ -215,6 +232,7 @@ public:
 
 private:
     std::vector<Entry> entries_;
+    std::vector<const Entry*> declared_;
 };
 
 template <auto Get, auto Set>

@@ -467,6 +467,26 @@ const Value& Value::push(Value value) const
     return *this;
 }
 
+const Value& Value::insert(std::size_t index, Value value) const
+{
+    if (kind_ != Kind::Array) throw TypeError(std::string("Value: cannot insert into ") + kindName(kind_));
+    auto& elements = arrayBody(p_)->elements;
+    if (elements.size() >= kMaxArrayLength) throw RangeError("Value: array longer than the largest array");
+    if (index > elements.size()) index = elements.size();
+    elements.insert(elements.begin() + static_cast<std::ptrdiff_t>(index), std::move(value));
+    return *this;
+}
+
+Value Value::removeAt(std::size_t index) const
+{
+    if (kind_ != Kind::Array) throw TypeError(std::string("Value: cannot remove an element of ") + kindName(kind_));
+    auto& elements = arrayBody(p_)->elements;
+    if (index >= elements.size()) return Value();
+    Value removed = std::move(elements[index]);
+    elements.erase(elements.begin() + static_cast<std::ptrdiff_t>(index));
+    return removed;
+}
+
 std::size_t Value::length() const
 {
     return kind_ == Kind::Array ? arrayBody(p_)->elements.size() : 0;

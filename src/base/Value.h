@@ -200,6 +200,13 @@ public:
     bool remove(std::string_view key) const;
     // Appends to an array; TypeError when this is not an array.
     const Value& push(Value value) const;
+    // Splices one element into an array before `index` (later elements move up by one); an index
+    // past the end appends. TypeError when this is not an array; RangeError past kMaxArrayLength.
+    const Value& insert(std::size_t index, Value value) const;
+    // Splices the element at `index` out of an array (later elements move down by one) and
+    // returns it; past the end nothing changes and the result is undefined. TypeError when this
+    // is not an array.
+    Value removeAt(std::size_t index) const;
     // The number of array elements (named entries not counted); 0 when this is not an array.
     std::size_t length() const;
 

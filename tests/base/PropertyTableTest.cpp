@@ -147,6 +147,24 @@ TEST(PropertyTable, SubclassesInheritExtendAndReplaceEntries)
     EXPECT_EQ(big.level(), 20);
 }
 
+TEST(PropertyTable, KeepsTheDeclarationOrderBesideTheSortedEntries)
+{
+    std::vector<std::string> names;
+    for (const auto* e : BigGauge::properties().declared()) names.push_back(e->name);
+    // Inherited first, in their order; the replaced "label" keeps its place and reads the new getter.
+    EXPECT_EQ(names, (std::vector<std::string>{"level", "count", "mask", "on", "label", "note", "link", "action",
+                                               "args", "total", "target", "extra"}));
+    BigGauge big;
+    EXPECT_EQ(BigGauge::properties().declared()[4]->read(big), Value(7));
+}
+
+TEST(PropertyTable, FillOfAPlainPropertyWrites)
+{
+    Gauge g;
+    EXPECT_TRUE(PropertyTable::find(g, "count")->fill(g, Value(4.9)));
+    EXPECT_EQ(g.count(), 4);
+}
+
 TEST(PropertyTable, NumbersConvertAsTheRuntimeConverts)
 {
     struct Case {

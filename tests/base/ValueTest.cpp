@@ -145,6 +145,25 @@ TEST(Value, ArraysCarryNamedEntriesBesideElements)
     EXPECT_EQ(a.length(), 6u);
 }
 
+TEST(Value, SplicingElementsInAndOutShiftsTheRest)
+{
+    const Value a = Value::array({"a", "c"});
+    const Value alias = a;
+    a.insert(1, "b");
+    a.insert(0, "start");
+    a.insert(99, "end"); // past the end: appended
+    EXPECT_EQ(alias.toString(), "start,a,b,c,end");
+
+    EXPECT_EQ(a.removeAt(0), "start");
+    EXPECT_EQ(a.removeAt(3), "end");
+    EXPECT_TRUE(a.removeAt(3).isUndefined()); // past the end: nothing changes
+    EXPECT_EQ(alias.toString(), "a,b,c");
+    EXPECT_EQ(a.length(), 3u);
+
+    EXPECT_THROW(Value::object().insert(0, 1), base::TypeError);
+    EXPECT_THROW(Value("text").removeAt(0), base::TypeError);
+}
+
 TEST(Value, ReadsOfMissingThingsAreUndefinedAndWritesToNonObjectsThrow)
 {
     const Value reply = Value::object({{"data", Value::object({{"list", Value::array({1})}})}});

@@ -251,11 +251,11 @@ TEST(LoopRealClock, PostFromAnotherThreadWakesAWaitingLoop)
 {
     Loop& loop = Loop::reset();
     std::atomic<bool> ran{false};
+    const double start = realMs();
     std::thread other([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
         loop.post([&] { ran = true; });
     });
-    const double start = realMs();
     loop.runOnce(10000);
     const double waited = realMs() - start;
     other.join();
@@ -277,9 +277,10 @@ TEST(LoopRealClock, WaitingForATimerSleepsInsteadOfSpinning)
 {
     Loop& loop = Loop::reset();
     bool fired = false;
-    platform::setTimeout([&] { fired = true; }, 50);
+    // Read the start before setting the timer: a busy machine may pause this thread in between.
     const double start = realMs();
     const double cpuStart = cpuMs();
+    platform::setTimeout([&] { fired = true; }, 50);
     int turns = 0;
     while (!fired && turns < 1000) {
         loop.runOnce(-1);
@@ -308,14 +309,14 @@ TEST(LoopRealClock, WithoutFrameHandlersNoFrameWakesTheLoop)
 
 TEST(LoopRealClock, FramesOnTheRealClockKeepTheirPace)
 {
+    const double start = realMs();
+    const double cpuStart = cpuMs();
     Loop& loop = Loop::reset();
     int frames = 0;
     loop.setFrameRate(100);
     loop.addFrameHandler(Loop::FrameHandler([&] {
         if (++frames == 10) loop.quit();
     }));
-    const double start = realMs();
-    const double cpuStart = cpuMs();
     loop.run();
     const double took = realMs() - start;
     EXPECT_GE(took, 95.0);

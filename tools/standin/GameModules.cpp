@@ -87,6 +87,21 @@ GameModules::Answer GameModules::answerHttp(int module, int action, std::string_
     return answer;
 }
 
+GameModules::Messages GameModules::answerSocket(int module, int action, std::string_view host, int port)
+{
+    std::lock_guard lock(mutex_);
+    Messages answer;
+    try {
+        answer.messages = answerMessages(module, action, host, port);
+        for (auto& m : answer.messages)
+            if (m.data.isUndefined()) m.data = base::Value(nullptr);
+    } catch (const base::Error& e) {
+        answer.messages.clear();
+        answer.error = e.toString();
+    }
+    return answer;
+}
+
 base::Value GameModules::readRequestData(std::string_view text, std::string& error)
 {
     error.clear();

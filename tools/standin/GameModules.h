@@ -2,7 +2,7 @@
 // The game server's modules as the stand-in plays them, whatever the transport: each request of a
 // (module, action) is answered by the messages scripted for it, or else by the fixture
 // game/MODULE-ACTION.json, or else by no message; queued pushes follow the answer's own messages.
-// The HTTP front sends an answer as one JSON array; a socket front would send each message as a
+// The HTTP front sends an answer as one JSON array; the socket front sends each message as a
 // frame.
 //
 // A fixture answer is a JSON array of {"mod", "act", "data"}; in place of "data" an element may
@@ -37,6 +37,12 @@ public:
     };
     // host and port fill the placeholders of fixture files.
     Answer answerHttp(int module, int action, std::string_view host, int port);
+
+    struct Messages {
+        std::vector<Message> messages; // the socket answer: one frame each (undefined data is null)
+        std::string error;             // a fixture that could not be read: no messages then
+    };
+    Messages answerSocket(int module, int action, std::string_view host, int port);
 
     // The request's form field "data" as JSON; undefined with error set when it does not parse.
     static base::Value readRequestData(std::string_view text, std::string& error);

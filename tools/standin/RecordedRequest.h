@@ -12,6 +12,10 @@
 
 namespace tools::standin {
 
+// A request frame of the socket mode is recorded with the method "FRAME" and the path "/socket",
+// its sequence number, module, action and data, and the frame as received (after its length) as
+// the body; a frame that fails its checksum or does not decode has dataError set and status 400,
+// a refused frame length status 413 (the connection is closed).
 struct RecordedRequest {
     std::string method;
     std::string path;   // decoded, without the query
@@ -26,6 +30,7 @@ struct RecordedRequest {
     // Game-module requests (cmd.php): -1 when the query lacks them.
     int moduleId = -1;
     int actId = -1;
+    int sequence = -1; // socket frames only
     // The form field "data" read as JSON; undefined when the field is absent or does not parse, in
     // which case dataError says why.
     base::Value data;

@@ -1,15 +1,19 @@
 #include "tools/standin/Server.h"
 
+#include "base/ByteArray.h"
 #include "base/Error.h"
+#include "qz/net/client/packet/PacketFrame.h"
 #include "tools/standin/Fixtures.h"
 #include "tools/standin/FormFields.h"
 #include "tools/standin/GameModules.h"
+#include "tools/standin/SocketFront.h"
 
 #include <httplib.h>
 
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <climits>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -86,6 +90,7 @@ struct Server::Impl {
     int port = 0;
     bool started = false;
 
+    std::unique_ptr<SocketFront> socket;
     std::thread listener;
     std::thread watchdog;
     std::once_flag stopOnce;
@@ -125,6 +130,7 @@ struct Server::Impl {
         }
         changed.notify_all();
         http.stop();
+        if (socket) socket->wake();
     }
 
     std::optional<Fault> takeFault(const std::string& path)
@@ -154,6 +160,90 @@ struct Server::Impl {
         auto answer = game.answerHttp(r.moduleId, r.actId, options.host, port);
         if (!answer.error.empty()) return {500, answer.error + "\n"};
         return {200, std::move(answer.body), "application/json; charset=utf-8"};
+    }
+
+    // Counts a request against the bound; false (and the server stops) once it is reached.
+    bool admit()
+    {
+        bool overLimit = false;
+        {
+            std::lock_guard lock(mutex);
+            overLimit = stopping || ++seen > options.maxRequests;
+        }
+        if (overLimit) requestStop();
+        return !overLimit;
+    }
+
+    void record(const RecordedRequest& r)
+    {
+        if (options.onRequest) options.onRequest(r);
+        {
+            std::lock_guard lock(mutex);
+            recorded.push_back(r);
+        }
+        changed.notify_all();
+    }
+
+    static RecordedRequest frameRequest()
+    {
+        RecordedRequest r;
+        r.method = "FRAME";
+        r.path = "/socket";
+        r.received = std::chrono::steady_clock::now();
+        return r;
+    }
+
+    // One request frame of the socket mode: recorded, then answered with one reply frame per message.
+    SocketFront::Handling handleFrame(base::ByteArray& body)
+    {
+        using qz::net::client::packet::PacketFrame;
+        RecordedRequest r = frameRequest();
+        r.body.assign(body.view());
+        bool readable = false;
+        try {
+            const PacketFrame::Request request = PacketFrame::readRequest(body);
+            r.sequence = request.sequence;
+            r.moduleId = request.module;
+            if (request.check.ok()) {
+                r.actId = request.action;
+                r.data = request.data;
+                readable = true;
+            } else {
+                r.dataError = "checksum " + std::to_string(request.check.checksum) + ", expected " +
+                              std::to_string(request.check.expected);
+            }
+        } catch (const base::Error& e) {
+            r.dataError = e.toString();
+        }
+
+        SocketFront::Handling h;
+        if (!admit()) {
+            r.status = 503;
+            h.close = true;
+        } else if (!readable) {
+            r.status = 400; // dropped; the connection goes on
+        } else {
+            auto answer = game.answerSocket(r.moduleId, r.actId, options.host, port);
+            if (!answer.error.empty()) {
+                r.status = 500;
+                r.dataError = answer.error;
+            } else {
+                r.status = 200;
+                base::ByteArray out;
+                for (const auto& m : answer.messages) PacketFrame::writeReply(out, m.mod, m.act, m.data);
+                h.reply.assign(out.view());
+            }
+        }
+        record(r);
+        return h;
+    }
+
+    void refusedFrame(const std::string& why)
+    {
+        RecordedRequest r = frameRequest();
+        r.status = 413;
+        r.dataError = why;
+        record(r);
     }
 
     Answer fromFixture(std::string_view relative)
@@ -197,13 +287,7 @@ struct Server::Impl {
         r.received = std::chrono::steady_clock::now();
         if (isGameRequest(r)) readGameRequest(r);
 
-        bool overLimit = false;
-        {
-            std::lock_guard lock(mutex);
-            overLimit = stopping || ++seen > options.maxRequests;
-        }
-        if (overLimit) {
-            requestStop();
+        if (!admit()) {
             res.status = 503;
             res.set_content("the stand-in has reached its request limit\n", "text/plain");
             return;
@@ -213,12 +297,7 @@ struct Server::Impl {
         auto fault = takeFault(r.path);
         if (fault && fault->status) a.status = fault->status;
         r.status = a.status;
-        if (options.onRequest) options.onRequest(r);
-        {
-            std::lock_guard lock(mutex);
-            recorded.push_back(r);
-        }
-        changed.notify_all();
+        record(r);
 
         if (fault) {
             if (fault->body) a.body = *fault->body;
@@ -299,6 +378,13 @@ int Server::start()
         });
         d.handle(req, res, std::move(body), tooLarge);
     });
+    if (d.options.socket) {
+        const auto maxFrame = static_cast<std::uint32_t>(std::min<std::size_t>(d.options.maxBodyBytes, INT32_MAX));
+        d.socket = std::make_unique<SocketFront>(
+            maxFrame, [&d](base::ByteArray& body) { return d.handleFrame(body); },
+            [&d](const std::string& why) { d.refusedFrame(why); });
+        d.socket->start(d.options.host, d.options.socketPort);
+    }
     d.listener = std::thread([&d] { d.http.listen_after_bind(); });
     // stop() before the loop runs would be lost: wait until it does.
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -322,6 +408,7 @@ void Server::stop()
         if (d.watchdog.joinable()) d.watchdog.join();
         d.http.stop();
         d.listener.join();
+        if (d.socket) d.socket->stop();
     });
 }
 
@@ -402,6 +489,40 @@ void Server::clearScripts()
 void Server::push(Message message)
 {
     impl_->game.push(std::move(message));
+}
+
+int Server::socketPort() const
+{
+    return impl_->socket ? impl_->socket->port() : 0;
+}
+
+std::size_t Server::socketConnections() const
+{
+    return impl_->socket ? impl_->socket->connections() : 0;
+}
+
+bool Server::waitForSocketConnections(std::size_t count, std::chrono::milliseconds timeout) const
+{
+    return impl_->socket && impl_->socket->waitForConnections(count, timeout);
+}
+
+std::size_t Server::sendSocketFrame(const Message& message)
+{
+    if (!impl_->socket) return 0;
+    base::ByteArray out;
+    qz::net::client::packet::PacketFrame::writeReply(out, message.mod, message.act,
+                                                     message.data.isUndefined() ? base::Value(nullptr) : message.data);
+    return impl_->socket->send(out.view());
+}
+
+std::size_t Server::sendSocketBytes(std::string_view bytes)
+{
+    return impl_->socket ? impl_->socket->send(bytes) : 0;
+}
+
+void Server::closeSocketConnections()
+{
+    if (impl_->socket) impl_->socket->closeConnections();
 }
 
 std::vector<RecordedRequest> Server::requests() const

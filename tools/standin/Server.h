@@ -4,6 +4,9 @@
 // list and announcements, and the game server's modules (cmd.php). It answers from a fixture folder
 // and from what a test scripts, records every request, and injects faults per path.
 //
+// With Options::socket it also plays the game server over the socket transport: a TCP listener that
+// reads request frames and answers each with reply frames (see SocketFront).
+//
 // It runs on its own threads and stops by itself after a maximum lifetime or a maximum number of
 // requests; the destructor stops it too. Every call is safe from any thread.
 #include "tools/standin/Fault.h"
@@ -27,7 +30,12 @@ struct Options {
     std::filesystem::path fixtures = defaultFixtures();
     std::chrono::milliseconds maxLifetime{60'000};
     std::size_t maxRequests = 10'000;
+    // The largest request body over HTTP, and the largest frame over the socket.
     std::size_t maxBodyBytes = 4u << 20;
+    // Also serve the game modules over the socket transport, on socketPort (0 picks a free port):
+    // each request frame is answered by the same messages as cmd.php, one reply frame each.
+    bool socket = false;
+    int socketPort = 0;
     // Upper bound of any injected delay or stall, whatever a fault asks for.
     std::chrono::milliseconds maxFaultWait{30'000};
     // Called on a server thread after each request is recorded, before it is answered.
@@ -75,6 +83,19 @@ public:
     // A message sent after the answer's own messages with the next answer of cmd.php, whatever its
     // module and action.
     void push(Message message);
+
+    // The socket mode (Options::socket): its port (0 when off) and its open connections.
+    int socketPort() const;
+    std::size_t socketConnections() const;
+    bool waitForSocketConnections(std::size_t count, std::chrono::milliseconds timeout) const;
+    // Sends one message as a reply frame to every open connection now, as a server push; returns
+    // how many connections it reached.
+    std::size_t sendSocketFrame(const Message& message);
+    // Sends bytes as they are to every open connection (split frames, damaged checksums, wrong
+    // lengths); returns how many connections it reached.
+    std::size_t sendSocketBytes(std::string_view bytes);
+    // Closes every open connection from the server's side.
+    void closeSocketConnections();
 
     // What was received, in order of arrival.
     std::vector<RecordedRequest> requests() const;

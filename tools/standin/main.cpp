@@ -1,6 +1,7 @@
 // standin: runs the stand-in server on 127.0.0.1 until its time is up or it is interrupted.
-//   standin [--port N] [--fixtures DIR] [--max-seconds S] [--max-requests N] [--quiet]
-// Prints the chosen port on the first line and the base address on the second.
+//   standin [--port N] [--fixtures DIR] [--max-seconds S] [--max-requests N] [--socket [--socket-port N]] [--quiet]
+// Prints the chosen port on the first line and the base address on the second; with --socket, the
+// port of the socket mode on a third.
 #include "tools/standin/Server.h"
 
 #include <csignal>
@@ -16,11 +17,14 @@ namespace {
 
 void usage()
 {
-    std::cerr << "usage: standin [--port N] [--fixtures DIR] [--max-seconds S] [--max-requests N] [--quiet]\n"
+    std::cerr << "usage: standin [--port N] [--fixtures DIR] [--max-seconds S] [--max-requests N]\n"
+                 "               [--socket [--socket-port N]] [--quiet]\n"
                  "  --port N          port on 127.0.0.1 (default 0: a free one)\n"
                  "  --fixtures DIR    the fixture folder (default: the fixture world in the source tree)\n"
                  "  --max-seconds S   stop after S seconds (default 3600)\n"
                  "  --max-requests N  stop after N requests (default 100000)\n"
+                 "  --socket          also serve the game modules as socket frames\n"
+                 "  --socket-port N   the socket mode's port (default 0: a free one)\n"
                  "  --quiet           do not print a line per request\n";
 }
 
@@ -48,6 +52,11 @@ int main(int argc, char** argv)
         bool hasValue = i + 1 < argc;
         if (arg == "--quiet") {
             quiet = true;
+        } else if (arg == "--socket") {
+            options.socket = true;
+        } else if (arg == "--socket-port" && hasValue && readNumber(argv[i + 1], 0, 65535, n)) {
+            options.socketPort = static_cast<int>(n);
+            ++i;
         } else if (arg == "--port" && hasValue && readNumber(argv[i + 1], 0, 65535, n)) {
             options.port = static_cast<int>(n);
             ++i;
@@ -84,7 +93,9 @@ int main(int argc, char** argv)
     tools::standin::Server server(options);
     try {
         int port = server.start();
-        std::cout << port << "\n" << server.baseUrl() << std::endl;
+        std::cout << port << "\n" << server.baseUrl() << "\n";
+        if (options.socket) std::cout << server.socketPort() << "\n";
+        std::cout << std::flush;
     } catch (const std::exception& e) {
         std::cerr << "standin: " << e.what() << "\n";
         return 1;

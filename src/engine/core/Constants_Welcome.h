@@ -2,11 +2,16 @@
 // The measured stage size and the screen ratios against the 640 x 960 design screen. The
 // application's root object writes StageWidth and StageHeight at start-up and on every resize and
 // then calls refreshRatioScreen(); the design-unit accessors of display objects read the ratios
-// on every access. The shell's other constants join this class; it lives in the engine layer so
-// that the engine and the shell both reach it.
+// on every access. It lives in the engine layer so that the engine and the shell both reach it;
+// the shell's content lookup, which depends on the shell's own settings, is its game-layer
+// companion qz::welcome::Constants_WelcomeFiles.
 #include "base/Numbers.h"
 
 #include <cstdint>
+
+namespace platform {
+class File;
+}
 
 namespace engine::core {
 
@@ -32,6 +37,9 @@ public:
 
     // Recomputes the four ratios from StageWidth and StageHeight.
     static void refreshRatioScreen();
+
+    // The application's private storage folder (IllegalOperationError before it is set).
+    static platform::File storageDir();
 };
 
 } // namespace engine::core

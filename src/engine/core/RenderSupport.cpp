@@ -1,19 +1,87 @@
 #include "engine/core/RenderSupport.h"
 
 #include "base/Error.h"
+#include "engine/core/RenderContext.h"
+#include "engine/display/BlendMode.h"
 #include "engine/display/DisplayObject.h"
+#include "engine/display/Quad.h"
+#include "engine/display/QuadBatch.h"
+#include "engine/textures/ConcreteTexture.h"
+#include "engine/textures/Texture.h"
+#include "engine/utils/Color.h"
 #include "engine/utils/MatrixUtil.h"
+#include "engine/utils/ScopeExit.h"
+#include "platform/gpu/Context3D.h"
 
 namespace engine::core {
+namespace {
+
+platform::Context3D& context()
+{
+    const auto rc = RenderContext::current();
+    if (!rc || !rc->context()) throw base::IllegalOperationError("There is no GPU context to draw with");
+    return *rc->context();
+}
+
+// A clip-space share of the target, kept within it (NaN counts as 0).
+double clampUnit(double v)
+{
+    if (!(v > 0)) return 0;
+    return v > 1 ? 1 : v;
+}
+
+} // namespace
 
 RenderSupport::RenderSupport() : mBlendMode("normal")
 {
-    // The orthographic projection of the area (0, 0, 400, 300): stage y grows down, clip y up.
-    const double width = 400, height = 300;
-    mProjectionMatrix.setTo(2 / width, 0, 0, -2 / height, -1, 1);
+    mQuadBatches.push_back(base::make<display::QuadBatch>());
+    loadIdentity();
+    setOrthographicProjection(0, 0, 400, 300);
 }
 
 RenderSupport::~RenderSupport() = default;
+
+void RenderSupport::dispose()
+{
+    for (const auto& batch : mQuadBatches) batch->dispose();
+}
+
+// --- Matrices ----------------------------------------------------------------------------------------
+
+void RenderSupport::setOrthographicProjection(double x, double y, double width, double height)
+{
+    mProjectionMatrix.setTo(2.0 / width, 0, 0, -2.0 / height, -(2 * x + width) / width, (2 * y + height) / height);
+}
+
+void RenderSupport::loadIdentity()
+{
+    mModelViewMatrix.identity();
+}
+
+void RenderSupport::translateMatrix(double dx, double dy)
+{
+    utils::MatrixUtil::prependTranslation(mModelViewMatrix, dx, dy);
+}
+
+void RenderSupport::rotateMatrix(double angle)
+{
+    utils::MatrixUtil::prependRotation(mModelViewMatrix, angle);
+}
+
+void RenderSupport::scaleMatrix(double sx, double sy)
+{
+    utils::MatrixUtil::prependScale(mModelViewMatrix, sx, sy);
+}
+
+void RenderSupport::prependMatrix(const base::Matrix& matrix)
+{
+    utils::MatrixUtil::prependMatrix(mModelViewMatrix, matrix);
+}
+
+void RenderSupport::transformMatrix(const display::DisplayObject& object)
+{
+    utils::MatrixUtil::prependMatrix(mModelViewMatrix, object.transformationMatrix());
+}
 
 void RenderSupport::pushMatrix()
 {
@@ -29,14 +97,15 @@ void RenderSupport::popMatrix()
     mModelViewMatrix = mMatrixStack[std::size_t(mMatrixStackSize)];
 }
 
-void RenderSupport::transformMatrix(const display::DisplayObject& object)
+void RenderSupport::resetMatrix()
 {
-    utils::MatrixUtil::prependMatrix(mModelViewMatrix, object.transformationMatrix());
+    mMatrixStackSize = 0;
+    loadIdentity();
 }
 
-void RenderSupport::setBlendMode(std::string_view value)
+void RenderSupport::transformMatrixForObject(base::Matrix& matrix, const display::DisplayObject& object)
 {
-    if (value != "auto") mBlendMode.assign(value);
+    utils::MatrixUtil::prependMatrix(matrix, object.transformationMatrix());
 }
 
 const base::Matrix& RenderSupport::mvpMatrix()
@@ -46,14 +115,138 @@ const base::Matrix& RenderSupport::mvpMatrix()
     return mMvpMatrix;
 }
 
+const base::Matrix3D& RenderSupport::mvpMatrix3D()
+{
+    utils::MatrixUtil::convertTo3D(mvpMatrix(), mMvpMatrix3D);
+    return mMvpMatrix3D;
+}
+
+// --- Blending, targets, clipping ---------------------------------------------------------------------
+
+void RenderSupport::applyBlendMode(bool premultipliedAlpha)
+{
+    setBlendFactors(premultipliedAlpha, mBlendMode);
+}
+
+void RenderSupport::setBlendMode(std::string_view value)
+{
+    if (value != display::BlendMode::AUTO) mBlendMode.assign(value);
+}
+
+void RenderSupport::setRenderTarget(std::shared_ptr<textures::Texture> target)
+{
+    mRenderTarget = std::move(target);
+    if (mRenderTarget) {
+        context().setRenderToTexture(mRenderTarget->base(), false, 0, 0, 0);
+    } else {
+        context().setRenderToBackBuffer();
+    }
+}
+
+void RenderSupport::configureBackBuffer(std::int32_t width, std::int32_t height, std::int32_t antiAlias,
+                                        bool enableDepthAndStencil)
+{
+    mRenderTargetWidth = width;
+    mRenderTargetHeight = height;
+    context().configureBackBuffer(width, height, antiAlias, enableDepthAndStencil, false, false);
+}
+
+std::optional<base::Rectangle> RenderSupport::scissorRectangle() const
+{
+    if (mScissorRectangle.isEmpty()) return std::nullopt;
+    return mScissorRectangle;
+}
+
+void RenderSupport::setScissorRectangle(const std::optional<base::Rectangle>& rect)
+{
+    if (!rect) {
+        mScissorRectangle.setEmpty();
+        context().setScissorRectangle(std::nullopt);
+        return;
+    }
+    mScissorRectangle.setTo(rect->x, rect->y, rect->width, rect->height);
+    double width = mRenderTargetWidth, height = mRenderTargetHeight;
+    if (mRenderTarget) {
+        const textures::ConcreteTexture* root = mRenderTarget->root();
+        width = root ? double(std::int32_t(root->nativeWidth())) : 0;
+        height = root ? double(std::int32_t(root->nativeHeight())) : 0;
+    }
+    // Each edge is kept inside the target, so a rectangle reaching out of it is cut at its edge and
+    // one lying wholly outside becomes an empty clip (nothing drawn), never a negative size.
+    sPoint = utils::MatrixUtil::transformCoords(mProjectionMatrix, rect->x, rect->y);
+    const double left = clampUnit((sPoint.x + 1) * 0.5) * width;
+    const double top = clampUnit((1 - sPoint.y) * 0.5) * height;
+    sPoint = utils::MatrixUtil::transformCoords(mProjectionMatrix, rect->right(), rect->bottom());
+    const double right = clampUnit((sPoint.x + 1) * 0.5) * width;
+    const double bottom = clampUnit((1 - sPoint.y) * 0.5) * height;
+    sRectangle.setTo(left, top, right > left ? right - left : 0, bottom > top ? bottom - top : 0);
+    context().setScissorRectangle(base::Rectangle{sRectangle.x, sRectangle.y, sRectangle.width, sRectangle.height});
+}
+
+// --- Batching ----------------------------------------------------------------------------------------
+
+void RenderSupport::batchQuad(const display::Quad& quad, double parentAlpha,
+                              const std::shared_ptr<textures::Texture>& texture, std::string_view smoothing)
+{
+    if (mQuadBatches[std::size_t(mCurrentQuadBatchID)]->isStateChange(quad.tinted(), parentAlpha, texture.get(),
+                                                                      smoothing, mBlendMode, 1))
+        finishQuadBatch();
+    mQuadBatches[std::size_t(mCurrentQuadBatchID)]->addQuad(quad, parentAlpha, texture, smoothing,
+                                                            &mModelViewMatrix, mBlendMode);
+}
+
 void RenderSupport::finishQuadBatch()
 {
-    // No batches yet: nothing is pending.
+    const std::shared_ptr<display::QuadBatch> batch = mQuadBatches[std::size_t(mCurrentQuadBatchID)];
+    if (batch->numQuads() == 0) return;
+    {
+        // Moved on also when drawing throws, so that no quad is drawn twice.
+        const utils::ScopeExit next([&] {
+            batch->reset();
+            ++mCurrentQuadBatchID;
+            ++mDrawCount;
+            if (mQuadBatches.size() <= std::size_t(mCurrentQuadBatchID))
+                mQuadBatches.push_back(base::make<display::QuadBatch>());
+        });
+        batch->renderCustom(mProjectionMatrix, 1.0, {});
+    }
+}
+
+void RenderSupport::nextFrame()
+{
+    // Only the batch being filled can hold quads (a frame that ended by an error).
+    mQuadBatches[std::size_t(mCurrentQuadBatchID)]->reset();
+    resetMatrix();
+    mBlendMode = display::BlendMode::NORMAL;
+    mCurrentQuadBatchID = 0;
+    mDrawCount = 0;
+}
+
+void RenderSupport::clear(std::uint32_t rgb, double alpha)
+{
+    clearTarget(rgb, alpha);
 }
 
 void RenderSupport::raiseDrawCount(std::uint32_t value)
 {
     mDrawCount = std::int32_t(std::uint32_t(mDrawCount) + value);
+}
+
+void RenderSupport::setDefaultBlendFactors(bool premultipliedAlpha)
+{
+    setBlendFactors(premultipliedAlpha, display::BlendMode::NORMAL);
+}
+
+void RenderSupport::setBlendFactors(bool premultipliedAlpha, std::string_view blendMode)
+{
+    const display::BlendMode::Factors& factors = display::BlendMode::getBlendFactors(blendMode, premultipliedAlpha);
+    context().setBlendFactors(factors.source, factors.destination);
+}
+
+void RenderSupport::clearTarget(std::uint32_t rgb, double alpha)
+{
+    context().clear(utils::Color::getRed(rgb) / 255.0, utils::Color::getGreen(rgb) / 255.0,
+                    utils::Color::getBlue(rgb) / 255.0, alpha, 1.0, 0, 0xFFFFFFFF);
 }
 
 } // namespace engine::core

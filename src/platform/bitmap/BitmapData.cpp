@@ -4,6 +4,7 @@
 #include "base/Error.h"
 #include "platform/bitmap/CairoPainter.h"
 #include "platform/bitmap/Shape.h"
+#include "platform/text/TextField.h"
 
 #include <algorithm>
 #include <cmath>
@@ -138,6 +139,12 @@ void BitmapData::draw(const Shape& source, const base::Matrix& matrix, bool smoo
     withPremultiplied([&](uint32_t* p, int stride) {
         CairoPainter::paintGraphics(p, width_, height_, stride, source.graphics(), matrix, smoothing);
     });
+}
+
+void BitmapData::draw(const TextField& source, const base::Matrix& matrix, bool smoothing)
+{
+    check();
+    source.drawInto(*this, matrix);
 }
 
 void BitmapData::setPixels(const base::Rectangle& rect, base::ByteArray& argb)

@@ -20,6 +20,7 @@ class ByteArray;
 namespace platform {
 
 class Shape;
+class TextField;
 
 class BitmapData {
 public:
@@ -41,6 +42,8 @@ public:
     // Draws the source over this bitmap through the matrix (source pixels to these pixels).
     void draw(const BitmapData& source, const base::Matrix& matrix = {}, bool smoothing = false);
     void draw(const Shape& source, const base::Matrix& matrix = {}, bool smoothing = false);
+    // A text field's background and text, clipped to its box; the field's own position is not applied.
+    void draw(const TextField& source, const base::Matrix& matrix = {}, bool smoothing = false);
     // Replaces the rectangle's pixels with big-endian ARGB values, row by row; EOFError when the
     // bytes run out (the pixels written before stay). The byte array is read from its position,
     // which moves past the bytes taken (also when they run out).

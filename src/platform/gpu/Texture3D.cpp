@@ -153,11 +153,19 @@ void Texture3D::uploadCompressedTextureFromByteArray(std::span<const uint8_t> da
         PostToLoop::post([self]() {
             auto t = std::static_pointer_cast<Texture3D>(self.lock());
             if (t && !t->disposed()) {
+                if (auto listener = t->readyListener_)
+                    listener();
                 Event ready(Event::TEXTURE_READY);
                 t->dispatchEvent(ready);
             }
         });
     }
+}
+
+bool Texture3D::belongsTo(const Context3D& context) const
+{
+    const std::weak_ptr<const Context3D> other = context.weak_from_this();
+    return id_ != 0 && !context_.owner_before(other) && !other.owner_before(context_);
 }
 
 void Texture3D::dispose()

@@ -11,6 +11,7 @@
 #include "platform/gpu/GpuEnums.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -47,9 +48,15 @@ public:
                                               bool async = false);
     void uploadCompressedTextureFromByteArray(std::span<const uint8_t> data, uint32_t byteArrayOffset,
                                               bool async = false);
+    // A plain callback for the same notice, called just before "textureReady" is dispatched; the
+    // engine's textures use it to keep themselves alive until their upload is announced.
+    void setTextureReadyListener(std::function<void()> listener) { readyListener_ = std::move(listener); }
     void dispose();
 
     bool disposed() const { return id_ == 0; }
+    // Whether the texture is usable on that context: not disposed and made by it (a texture of a
+    // lost context is not, even when a new context was made at the same address).
+    bool belongsTo(const Context3D& context) const;
     uint32_t id() const { return id_; }
     const Context3D* owner() const { return owner_; }
 
@@ -64,6 +71,7 @@ private:
     int height_;
     TextureFormat format_;
     bool renderTarget_;
+    std::function<void()> readyListener_;
 };
 
 } // namespace platform

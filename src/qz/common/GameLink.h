@@ -1,5 +1,6 @@
 #pragma once
-// What the common services use of the game client: showing the player a system notice line.
+// What the common services and the network client use of the game client: showing the player a
+// system notice line.
 // The game client installs its own link; until then notices are only traced.
 #include <memory>
 #include <string>

@@ -6,7 +6,7 @@
 namespace qz::common {
 
 namespace {
-class DefaultFontSizes final : public InterfaceLink {
+class DefaultInterface final : public InterfaceLink {
 public:
     std::int32_t getFontSizeFromPC(double size) override
     {
@@ -18,13 +18,18 @@ public:
         return normal_;
     }
 
+    void showLoading(std::int32_t, const std::string&) override { loading_ = true; }
+    void hideLoading() override { loading_ = false; }
+    bool isLoading() const override { return loading_; }
+
 private:
     std::int32_t normal_ = -1;
+    bool loading_ = false;
 };
 
 std::shared_ptr<InterfaceLink>& slot()
 {
-    static std::shared_ptr<InterfaceLink> link = std::make_shared<DefaultFontSizes>();
+    static std::shared_ptr<InterfaceLink> link = std::make_shared<DefaultInterface>();
     return link;
 }
 } // namespace
@@ -36,7 +41,7 @@ InterfaceLink& InterfaceLink::current()
 
 void InterfaceLink::install(std::shared_ptr<InterfaceLink> link)
 {
-    slot() = link ? std::move(link) : std::make_shared<DefaultFontSizes>();
+    slot() = link ? std::move(link) : std::make_shared<DefaultInterface>();
 }
 
 } // namespace qz::common

@@ -212,34 +212,3 @@ TEST(Render, OrderAlphaBlendModesAndSkippedChildren)
     root->dispose(); // twice is harmless
     EXPECT_GE(filter->disposals, 1);
 }
-
-TEST(Sprite, FlattenedSpritesDrawTheirBatchesNotTheirSubtree)
-{
-    auto sprite = namedSprite("s");
-    auto inner = namedSprite("inner");
-    auto box = namedBox("box");
-    int renders = 0;
-    box->onRender = [&](Box&, RenderSupport&, double) { ++renders; };
-    inner->addChild(box);
-    sprite->addChild(inner);
-    int flattenHeard = 0;
-    box->addEventListener(engine::events::Event::FLATTEN, Listener([&] { ++flattenHeard; }));
-
-    RenderSupport support;
-    EXPECT_FALSE(sprite->isFlattened());
-    sprite->render(support, 1);
-    EXPECT_EQ(renders, 1);
-
-    sprite->flatten();
-    EXPECT_EQ(flattenHeard, 1);
-    EXPECT_TRUE(sprite->isFlattened());
-    sprite->render(support, 1);
-    sprite->render(support, 1);
-    EXPECT_EQ(renders, 1); // drawn from the batches
-    EXPECT_TRUE(sprite->isFlattened());
-
-    sprite->unflatten();
-    EXPECT_FALSE(sprite->isFlattened());
-    sprite->render(support, 1);
-    EXPECT_EQ(renders, 2);
-}

@@ -4,10 +4,13 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "ShaderTestSupport.h"
+#include "engine/display/QuadBatch.h"
 #include "engine/shader/ShaderAssembler.h"
 
+using engine::display::QuadBatch;
 using engine::shader::ShaderAssembler;
 using namespace shader_test;
 
@@ -21,20 +24,20 @@ const std::string MOV_V1_VA2 = bytes("00000000 01000f04 020000e4 00000000 000000
 struct Program {
     const char* name;
     const char* mode;
-    const char* text;
+    std::string_view text;
     std::string code;
 };
 
 TEST(StandardPrograms, AssembleToTheirByteCode)
 {
     const Program programs[] = {
-        {"quad vertex", "vertex", "m44 op, va0, vc1 \nmul v0, va1, vc0 \n",
+        {"quad vertex", "vertex", QuadBatch::QUAD_VERTEX_PROGRAM,
          VERTEX_HEADER + M44_OP_VA0_VC1 + MUL_V0_VA1_VC0},
-        {"quad fragment", "fragment", "mov oc, v0       \n",
+        {"quad fragment", "fragment", QuadBatch::QUAD_FRAGMENT_PROGRAM,
          FRAGMENT_HEADER + bytes("00000000 00000f03 000000e4 04000000 00000000 00000000")},
-        {"tinted image vertex", "vertex", "m44 op, va0, vc1 \nmul v0, va1, vc0 \nmov v1, va2      \n",
+        {"tinted image vertex", "vertex", QuadBatch::TINTED_IMAGE_VERTEX_PROGRAM,
          VERTEX_HEADER + M44_OP_VA0_VC1 + MUL_V0_VA1_VC0 + MOV_V1_VA2},
-        {"image vertex", "vertex", "m44 op, va0, vc1 \nmov v1, va2      \n",
+        {"image vertex", "vertex", QuadBatch::IMAGE_VERTEX_PROGRAM,
          VERTEX_HEADER + M44_OP_VA0_VC1 + MOV_V1_VA2},
         {"filter vertex", "vertex", "m44 op, va0, vc0 \nmov v0, va1      \n",
          VERTEX_HEADER + bytes("18000000 00000f03 000000e4 00000000 000000e4 01000000") +
@@ -103,8 +106,8 @@ std::string withOptions(std::string text, const char* options)
 
 TEST(StandardPrograms, ImageFragmentProgramsCarryTheirSamplerWord)
 {
-    const std::string tinted = "tex ft1,  v1, fs0 <\?\?\?> \nmul  oc, ft1,  v0       \n";
-    const std::string untinted = "tex  oc,  v1, fs0 <\?\?\?> \n";
+    const std::string tinted(QuadBatch::TINTED_IMAGE_FRAGMENT_PROGRAM);
+    const std::string untinted(QuadBatch::IMAGE_FRAGMENT_PROGRAM);
     ShaderAssembler assembler;
     for (const ImageSampler& s : IMAGE_SAMPLERS) {
         SCOPED_TRACE(s.options);

@@ -327,11 +327,21 @@ TEST_F(RecordingContext, AsyncUploadIsAnnouncedThroughTheLoop)
     auto body = ctf(4, 2, 2, {dxt5(255, 255, 0, 0, 0, 0)});
     auto tex = ctx->createTexture(4, 4, "compressedAlpha", false);
     int ready = 0;
-    tex->addEventListener(Event::TEXTURE_READY, [&] { ++ready; });
+    std::vector<std::string> order;
+    tex->addEventListener(Event::TEXTURE_READY, [&] {
+        ++ready;
+        order.push_back("event");
+    });
+    // The plain callback comes first, and may drop itself.
+    tex->setTextureReadyListener([&] {
+        order.push_back("callback");
+        tex->setTextureReadyListener(nullptr);
+    });
     tex->uploadCompressedTextureFromByteArray(body, 0, true);
     EXPECT_EQ(ready, 0); // never inside the upload call, so a listener added just after still hears it
     PostToLoop::runPending();
     EXPECT_EQ(ready, 1);
+    EXPECT_EQ(order, (std::vector<std::string>{"callback", "event"}));
     tex->uploadCompressedTextureFromByteArray(body, 0, false);
     PostToLoop::runPending();
     EXPECT_EQ(ready, 1);

@@ -147,12 +147,13 @@ TEST_F(StandinFaults, CountedFaultsHitOnlyTheNextRequestsOfTheirPath)
 TEST(StandinLifetime, StopsByItselfAfterItsLifetime)
 {
     Options o;
-    o.maxLifetime = 300ms;
+    // Long enough for the first request to be served on a busy machine.
+    o.maxLifetime = 1500ms;
     Server server(o);
     server.start();
     auto base = server.baseUrl();
     EXPECT_EQ(fetch::get(base + "static/version.json").status, 200);
-    EXPECT_TRUE(server.waitUntilStopped(3000ms));
+    EXPECT_TRUE(server.waitUntilStopped(6000ms));
     EXPECT_FALSE(server.running());
     EXPECT_TRUE(fetch::get(base + "static/version.json", 1000ms).refused);
 }

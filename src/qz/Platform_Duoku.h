@@ -1,0 +1,10 @@
+#pragma once
+// The adapter of channel 6. It keeps every default of PlatformBase; the channel's SDK has no
+// binding in this client.
+#include "qz/PlatformBase.h"
+
+namespace qz {
+
+class Platform_Duoku : public PlatformBase {};
+
+} // namespace qz

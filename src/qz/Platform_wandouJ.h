@@ -1,0 +1,10 @@
+#pragma once
+// The adapter of channel 12. It keeps every default of PlatformBase; the channel's SDK has no
+// binding in this client.
+#include "qz/PlatformBase.h"
+
+namespace qz {
+
+class Platform_wandouJ : public PlatformBase {};
+
+} // namespace qz

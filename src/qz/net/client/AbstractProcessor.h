@@ -1,0 +1,139 @@
+#pragma once
+// The base of every module's request processor: the module id, the table of reply handlers by
+// action, the sending of a request over either transport and the dispatch of one reply message.
+//
+// A module's processor is a subclass named after the module (AccountProcessor) with a public
+// `listener` field typed with the module's listener interface, static ACT_ constants for its
+// actions, request methods that build the request object from their arguments and send it, and an
+// `onInit` that registers the reply handlers:
+//
+//   void AccountProcessor::onInit()
+//   {
+//       registerAction(ACT_VERSION, &AccountProcessor::handleVersion);           // a handler of its own
+//       registerRecord<LoginRes>(ACT_LOGIN, &AccountProcessor::listener,
+//                                &IAccountListener::onLoginResult);             // the usual handler
+//   }
+//
+//   void AccountProcessor::requestRandomName(const std::optional<std::string>& gender)
+//   {
+//       sendWithKeys(ACT_RANDOM_NAME, {{"gender", text(gender)}});
+//   }
+//
+// Sending (`sendRequest`): the request is traced as "sendRequest_" + module + "_" + act + ": " +
+// its JSON (two-space indentation; the trace blots out secrets). Over HTTP (every channel but the
+// socket platform) the address is the game server's web API base + "?moduleId=" + module +
+// "&actId=" + act, then "&token=" + the game token (percent-encoded) when one is held and
+// "&version=" + the client version unless it is 0; it is traced as "tempURL:" + address, posted with
+// the form field `data` holding the JSON text (the transport adds the time, the session and the
+// closing "&"), and the busy indicator is shown with (10, ""). A successful reply hides the
+// indicator and is broadcast as PHPEvent::DATA_BACK on qz::common::Eventer; a failed one hides it
+// and tells the player "网络连接失败！". Over the socket the request goes to the client's socket
+// road, without the indicator; a processor that belongs to no client sends nothing there.
+//
+// The processor holds its handlers and its HTTP transport (with the requests under way); its link
+// to the client that holds it is cleared by that client, or by `dispose`.
+#include "base/Callback.h"
+#include "base/Object.h"
+#include "base/Value.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+namespace platform {
+class Event;
+}
+
+namespace qz::net::client {
+
+class BaseClient;
+class HttpTransport;
+class IBaseClientListener;
+class IQzClientListener;
+
+class AbstractProcessor : public base::Object {
+public:
+    using Handler = base::Callback<void(std::int32_t act, const base::Value& data)>;
+    using Keys = std::initializer_list<std::pair<std::string, base::Value>>;
+
+    static constexpr const char* NETWORK_FAILURE_NOTICE = "网络连接失败！";
+
+    ~AbstractProcessor() override;
+
+    std::int32_t moduleId() const { return moduleId_; }
+    // The network client's listener; null while none is set or the processor belongs to no client.
+    std::shared_ptr<IBaseClientListener> baseListener() const;
+    // The same listener when it is an IQzClientListener, else null.
+    std::shared_ptr<IQzClientListener> channelListener() const;
+
+    // Joins `client` (which holds this processor) and registers the handlers (`onInit`). Called
+    // once, by the client's registerProcessors.
+    void init(BaseClient& client);
+    // Leaves the client; the handlers and the module's listener stay.
+    void dispose();
+
+    // Sets the handler of `act`, replacing an earlier one.
+    void registerAction(std::int32_t act, Handler handler);
+    // Sends one request of this module (see above). `request` is a plain object, or null.
+    void sendRequest(std::int32_t act, const base::Value& request);
+    // The HTTP transport's callbacks: a decoded reply, or the failure event.
+    void sucFunction(const base::Value& reply);
+    void errFunction(platform::Event& event);
+    // Hands one reply message to the handler of `act`; an action without a handler is traced as
+    // "Unknown action mod = " + module + ", act = " + act and dropped. What a handler throws passes.
+    void processAction(std::int32_t act, const base::Value& data);
+
+    // The HTTP requests of this processor under way.
+    std::size_t requestsInFlight() const;
+
+    // A text argument as a request value: null when there is none.
+    static base::Value text(const std::optional<std::string>& s);
+
+protected:
+    explicit AbstractProcessor(std::int32_t moduleId);
+
+    // Registers the handlers; the base registers none.
+    virtual void onInit() {}
+
+    // Sends a request object made of these keys and values, in order.
+    void sendWithKeys(std::int32_t act, Keys keys) { sendRequest(act, base::Value::object(keys)); }
+
+    // Registers a member function of the module's processor as the handler of `act`.
+    template <class Self>
+    void registerAction(std::int32_t act, void (Self::*handler)(std::int32_t, const base::Value&))
+    {
+        registerAction(act, Handler(static_cast<Self*>(this), handler));
+    }
+
+    // Registers the usual handler of `act`: a new Record filled from the message's data (whatever
+    // fromObject says), handed to `operation` of the listener held in `listenerField`. Nothing is
+    // called while no listener is set.
+    template <class Record, class Self, class Listener, class Arg>
+    void registerRecord(std::int32_t act, std::shared_ptr<Listener> Self::*listenerField,
+                        void (Listener::*operation)(Arg))
+    {
+        Self* self = static_cast<Self*>(this);
+        registerAction(act, Handler(this, [self, listenerField, operation](std::int32_t, const base::Value& data) {
+                           auto record = base::make<Record>();
+                           record->fromObject(data);
+                           if (const std::shared_ptr<Listener> listener = self->*listenerField)
+                               ((*listener).*operation)(record);
+                       }));
+    }
+
+private:
+    friend class BaseClient;
+
+    void sendOverHttp(std::int32_t act, const std::string& json);
+
+    std::int32_t moduleId_ = 0;
+    BaseClient* client_ = nullptr; // the client holding this processor, which clears the link
+    std::unordered_map<std::int32_t, Handler> actionHandlers_;
+    std::shared_ptr<HttpTransport> http_;
+};
+
+} // namespace qz::net::client

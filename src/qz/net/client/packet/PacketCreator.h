@@ -1,0 +1,40 @@
+#pragma once
+// The payload helpers of the socket frames: a message object travels as its AMF3 encoding,
+// compressed with zlib, without a length of its own (the frame's length says where it ends).
+//
+// Reading takes `count` bytes from the packet, inflates them (bytes that do not inflate are taken
+// as they are, uncompressed AMF3) and decodes the one value they hold. What cannot be read throws
+// base::Error: too few bytes (EOFError), bad AMF3, or data that would inflate past
+// base::ByteArray::uncompressLimit().
+#include <cstdint>
+#include <memory>
+
+namespace base {
+class ByteArray;
+class Value;
+}
+
+namespace qz::net::client::packet {
+
+class PacketCreator {
+public:
+    PacketCreator() = delete;
+
+    // A new empty little-endian buffer.
+    static std::shared_ptr<base::ByteArray> createBuffer();
+    static std::shared_ptr<base::ByteArray> getEmptyPacket() { return createBuffer(); }
+
+    // Appends `object` compressed at the packet's position; null (or undefined) appends nothing.
+    static void writePayloadToPacket(const base::Value& object, base::ByteArray& packet);
+    // The same, preceded by the compressed length as 16 bits in the packet's byte order (a 16-bit 0
+    // alone for null). A compressed object longer than 65535 bytes is refused with RangeError,
+    // since its length would not fit.
+    static void writeObjectToPacket(const base::Value& object, base::ByteArray& packet);
+
+    // The value held by the next `count` bytes of `packet`; null when count < 1.
+    static base::Value readPayloadFromPacket(base::ByteArray& packet, std::int32_t count);
+    // A signed 16-bit count in the packet's byte order, then readPayloadFromPacket.
+    static base::Value readObjectFromPacket(base::ByteArray& packet);
+};
+
+} // namespace qz::net::client::packet

@@ -1,0 +1,66 @@
+#pragma once
+// The common services' clean slate (temporary application directory and storage, a loop on a
+// manual clock, the trace, every qz/common service reset), plus the shell's own state reset before
+// and after each test, and a check that nothing was written in TMP/outside, the folder beside the
+// roots.
+#include "support/CommonServicesFixture.h"
+
+#include "base/ByteArray.h"
+#include "engine/core/Constants_Welcome.h"
+#include "platform/native/NativeApplication.h"
+#include "qz/AppConfig.h"
+#include "qz/PlatformConfig.h"
+#include "qz/welcome/FontSize_Welcome.h"
+#include "qz/welcome/LocalParams_Welcome.h"
+#include "qz/welcome/QZAppConfig.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class ShellTest : public CommonServicesTest {
+protected:
+    void SetUp() override
+    {
+        CommonServicesTest::SetUp();
+        put(tmp / "outside" / "keep.txt", "untouched");
+        resetShell();
+    }
+
+    void TearDown() override
+    {
+        resetShell();
+        base::ByteArray::setUncompressLimit(base::ByteArray::kDefaultUncompressLimit);
+        std::vector<std::string> outside;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(tmp / "outside"))
+            outside.push_back(e.path().filename().string());
+        EXPECT_EQ(outside, std::vector<std::string>{"keep.txt"}) << "something was written beside the roots";
+        EXPECT_EQ(slurp(tmp / "outside" / "keep.txt"), "untouched");
+        CommonServicesTest::TearDown();
+    }
+
+    static void resetShell()
+    {
+        qz::AppConfig::resetForTests();
+        qz::PlatformConfig::resetForTests();
+        qz::welcome::QZAppConfig::resetInstanceForTests();
+        qz::welcome::LocalParams_Welcome::resetInstanceForTests();
+        qz::welcome::FontSize_Welcome::resetForTests();
+        platform::NativeApplication::resetForTests();
+        using engine::core::Constants_Welcome;
+        Constants_Welcome::StageWidth = Constants_Welcome::StageHeight = 0;
+        Constants_Welcome::RationScreenWidth = Constants_Welcome::RationScreenHeight = base::NaN;
+        Constants_Welcome::RationScreenMax = Constants_Welcome::RationScreenMin = base::NaN;
+    }
+
+    static platform::File stored(const std::string& relative)
+    {
+        return platform::File::applicationStorageDirectory().resolvePath(relative);
+    }
+    static platform::File packaged(const std::string& relative)
+    {
+        return platform::File::applicationDirectory().resolvePath(relative);
+    }
+    std::filesystem::path appPath() const { return tmp / "app"; }
+    std::filesystem::path storagePath() const { return tmp / "storage"; }
+};

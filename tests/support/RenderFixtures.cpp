@@ -1,0 +1,125 @@
+#include "support/RenderFixtures.h"
+
+#include "base/Error.h"
+#include "platform/ErrorEvent.h"
+#include "platform/PostToLoop.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace testing_render {
+
+std::unique_ptr<GpuSession> GpuSession::start(std::shared_ptr<platform::Stage3D> stage, int width, int height,
+                                              std::string* why)
+{
+    platform::PostToLoop::setPoster(nullptr);
+    std::string reason;
+    const platform::EventDispatcher::Listener listener(
+        [&reason](platform::Event& e) { reason = static_cast<platform::ErrorEvent&>(e).text(); });
+    stage->addEventListener(platform::ErrorEvent::ERROR, listener);
+    stage->requestContext3D();
+    platform::PostToLoop::runPending();
+    stage->removeEventListener(platform::ErrorEvent::ERROR, listener);
+    if (!stage->context3D()) {
+        if (why) *why = reason;
+        return nullptr;
+    }
+    auto session = std::unique_ptr<GpuSession>(new GpuSession());
+    session->stage3D = stage;
+    session->context = stage->context3D();
+    session->context->setEnableErrorChecking(true);
+    session->context->configureBackBuffer(width, height, 0, false);
+    session->width = width;
+    session->height = height;
+    session->renderContext = base::make<engine::core::RenderContext>();
+    session->renderContext->makeCurrent();
+    session->renderContext->setContext3D(session->context);
+    return session;
+}
+
+std::unique_ptr<GpuSession> GpuSession::recording(int width, int height)
+{
+    return start(platform::Stage3D::recording(), width, height, nullptr);
+}
+
+std::unique_ptr<GpuSession> GpuSession::headless(std::string& why, int width, int height)
+{
+    return start(platform::Stage3D::headless(), width, height, &why);
+}
+
+GpuSession::~GpuSession()
+{
+    renderContext->dispose();
+    platform::PostToLoop::runPending();
+}
+
+void GpuSession::loseContext()
+{
+    stage3D->simulateContextLoss();
+    platform::PostToLoop::runPending();
+    context = stage3D->context3D();
+    context->setEnableErrorChecking(true);
+    context->configureBackBuffer(width, height, 0, false);
+    renderContext->setContext3D(context);
+}
+
+platform::BitmapData GpuSession::readBack() const
+{
+    platform::BitmapData shot(width, height, false, 0);
+    context->drawToBitmapData(shot);
+    return shot;
+}
+
+bool gpuRequired()
+{
+    const char* v = std::getenv("QZ_GPU_TESTS");
+    return v && std::string(v) == "required";
+}
+
+std::shared_ptr<base::ByteArray> rawCtf(const platform::BitmapData& bitmap)
+{
+    int log2w = 0, log2h = 0;
+    while ((1 << log2w) < bitmap.width()) ++log2w;
+    while ((1 << log2h) < bitmap.height()) ++log2h;
+    if ((1 << log2w) != bitmap.width() || (1 << log2h) != bitmap.height())
+        throw base::ArgumentError("rawCtf: the bitmap's sides must be powers of two");
+    const std::uint32_t levelBytes = std::uint32_t(bitmap.width()) * std::uint32_t(bitmap.height()) * 4;
+    std::string bytes = {'C', 'T', 'F', 0, 0, 0, 0, char(log2w), char(log2h), 1};
+    for (int shift : {24, 16, 8, 0}) bytes.push_back(char(levelBytes >> shift));
+    const std::uint32_t* px = bitmap.pixels();
+    for (int i = 0; i < bitmap.width() * bitmap.height(); ++i) {
+        const std::uint32_t p = px[i];
+        bytes.push_back(char(p & 0xFF));         // blue
+        bytes.push_back(char((p >> 8) & 0xFF));  // green
+        bytes.push_back(char((p >> 16) & 0xFF)); // red
+        bytes.push_back(char(p >> 24));          // alpha
+    }
+    const std::size_t after = bytes.size() - 6;
+    bytes[3] = char(after >> 16);
+    bytes[4] = char(after >> 8);
+    bytes[5] = char(after);
+    return std::make_shared<base::ByteArray>(bytes);
+}
+
+PictureDifference comparePictures(const platform::BitmapData& a, const platform::BitmapData& b, int tolerance)
+{
+    PictureDifference d;
+    if (a.width() != b.width() || a.height() != b.height()) {
+        d.pixelsOff = long(a.width()) * a.height();
+        d.largest = 255;
+        return d;
+    }
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const std::uint32_t p = a.getPixel32(x, y), q = b.getPixel32(x, y);
+            int worst = 0;
+            for (int shift : {16, 8, 0})
+                worst = std::max(worst, std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF)));
+            d.largest = std::max(d.largest, worst);
+            if (worst > tolerance) ++d.pixelsOff;
+        }
+    }
+    return d;
+}
+
+} // namespace testing_render

@@ -1,0 +1,40 @@
+#pragma once
+// The common services' clean slate plus the silent audio output, with the music and sound-effect
+// players forgotten before and after each test, and MP3 files encoded into the content root.
+#include "platform/sound/AudioOutput.h"
+#include "qz/common/mp3/MP3Player.h"
+#include "qz/common/sound/SoundPlayer.h"
+#include "support/CommonServicesFixture.h"
+#include "support/EncodedMp3.h"
+
+#include <string>
+
+class SoundServicesTest : public CommonServicesTest {
+protected:
+    void SetUp() override
+    {
+        CommonServicesTest::SetUp();
+        platform::AudioOutput::useSilent();
+        forgetPlayers();
+    }
+    void TearDown() override
+    {
+        forgetPlayers();
+        platform::AudioOutput::reset();
+        CommonServicesTest::TearDown();
+    }
+    static void forgetPlayers()
+    {
+        qz::common::mp3::MP3Player::dispose();
+        qz::common::sound::SoundPlayer::resetInstanceForTests();
+    }
+
+    // Encodes a tone of `ms` to "quillframe/" + `relative` in application storage.
+    void content(const std::string& relative, double ms)
+    {
+        const auto path = tmp / "storage" / "quillframe" / relative;
+        std::filesystem::create_directories(path.parent_path());
+        soundtest::encodeMp3(path, {ms, 8000, 1, {"-b", "16"}});
+    }
+    void removeContent(const std::string& relative) { std::filesystem::remove(tmp / "storage" / "quillframe" / relative); }
+};
