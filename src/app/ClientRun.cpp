@@ -15,6 +15,7 @@
 #include "platform/gpu/Context3D.h"
 #include "platform/gpu/Stage3D.h"
 #include "platform/native/DeviceSettings.h"
+#include "platform/sound/AudioOutput.h"
 #include "platform/stage/NativeStage.h"
 
 #include <filesystem>
@@ -101,8 +102,11 @@ int ClientRun::run(const ClientOptions& options, std::ostream& out, std::ostream
     }
     stage->setScaleMode("noScale");
     stage->setAlign("TL");
+    // Sound plays in a window; headless it only keeps time (unless QZ_AUDIO says otherwise).
+    const bool audible = stage->isWindow() && AudioOutput::openDevice();
     out << "qzclient: " << (stage->isWindow() ? "window" : "headless (" + why + ")") << ", stage "
-        << stage->stageWidth() << " x " << stage->stageHeight() << "\n";
+        << stage->stageWidth() << " x " << stage->stageHeight() << ", sound "
+        << (audible || AudioOutput::usingDevice() ? "on the audio device" : "silent") << "\n";
 
     // The GPU context, announced from the loop; the frames draw once it is there.
     auto session = std::make_shared<Session>();

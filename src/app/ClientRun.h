@@ -1,7 +1,7 @@
 #pragma once
 // One run of the client: the roots and settings, the backend (a window where a display is
 // available and SDL can open one, unless --headless; the headless EGL surface otherwise), the
-// clock (real in a window, stepped 1/60 s a frame with --frames and headless), the loop, and the
+// audio device in a window, the clock (real in a window, stepped 1/60 s a frame with --frames and headless), the loop, and the
 // screenshot after the last frame.
 //
 // Until the display engine's driver draws the game, each frame draws the TestPattern. Headless
