@@ -12,6 +12,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
+#include "platform/ErrorEvent.h"
 #include "platform/PostToLoop.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/Shape.h"
@@ -89,7 +90,7 @@ platform::BitmapData atlasPicture()
         shape.graphics().beginFill(0xE0C040 - std::uint32_t(i) * 0x080400);
         shape.graphics().drawCircle(x + kTile / 2.0, y + kTile / 2.0, kTile * 0.4);
         shape.graphics().endFill();
-        atlas.draw(shape, platform::Affine{}, true);
+        atlas.draw(shape, base::Matrix{}, true);
     }
     return atlas;
 }
@@ -119,7 +120,8 @@ struct EngineScene {
         gl = useGl;
         platform::PostToLoop::setPoster(nullptr);
         stage3D = useGl ? platform::Stage3D::headless() : platform::Stage3D::recording();
-        stage3D->setErrorListener([&why](int, const std::string& text) { why = text; });
+        stage3D->addEventListener(platform::ErrorEvent::ERROR,
+                                  [&why](platform::Event& e) { why = static_cast<platform::ErrorEvent&>(e).text(); });
         stage3D->requestContext3D();
         platform::PostToLoop::runPending();
         if (!stage3D->context3D()) return false;

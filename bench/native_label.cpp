@@ -31,7 +31,7 @@ void drawLabel(benchmark::State& state, const std::string& text, int w, int h, d
         field.setText(text);
         double yOffset = (h - field.textHeight()) / 2;
         BitmapData bitmap(w, h, true, 0);
-        bitmap.draw(field, Affine{1, 0, 0, 1, 0, std::trunc(yOffset) - 2});
+        bitmap.draw(field, base::Matrix{1, 0, 0, 1, 0, std::trunc(yOffset) - 2});
         field.setText("");
         benchmark::DoNotOptimize(bitmap.getPixel32(w / 2, h / 2));
     }

@@ -84,6 +84,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             __builtin_trap();
     }
     platform::BitmapData bitmap(64, 32, true, 0);
-    bitmap.draw(field, platform::Affine{0.5, 0.1, -0.1, 0.5, 3, -2});
+    bitmap.draw(field, base::Matrix{0.5, 0.1, -0.1, 0.5, 3, -2});
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "support/RenderFixtures.h"
 
 #include "base/Error.h"
+#include "platform/ErrorEvent.h"
 #include "platform/PostToLoop.h"
 
 #include <algorithm>
@@ -13,10 +14,12 @@ std::unique_ptr<GpuSession> GpuSession::start(std::shared_ptr<platform::Stage3D>
 {
     platform::PostToLoop::setPoster(nullptr);
     std::string reason;
-    stage->setErrorListener([&reason](int, const std::string& text) { reason = text; });
+    const platform::EventDispatcher::Listener listener(
+        [&reason](platform::Event& e) { reason = static_cast<platform::ErrorEvent&>(e).text(); });
+    stage->addEventListener(platform::ErrorEvent::ERROR, listener);
     stage->requestContext3D();
     platform::PostToLoop::runPending();
-    stage->setErrorListener(nullptr);
+    stage->removeEventListener(platform::ErrorEvent::ERROR, listener);
     if (!stage->context3D()) {
         if (why) *why = reason;
         return nullptr;

@@ -123,7 +123,7 @@ platform::BitmapData CtfWriter::padToPowerOfTwo(const platform::BitmapData& pict
     if (w == picture.width() && h == picture.height())
         return picture;
     platform::BitmapData padded(w, h, true, 0);
-    padded.copyPixels(picture, picture.rect(), platform::Point{0, 0});
+    padded.copyPixels(picture, picture.rect(), base::Point{0, 0});
     return padded;
 }
 

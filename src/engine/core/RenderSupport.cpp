@@ -180,7 +180,7 @@ void RenderSupport::setScissorRectangle(const std::optional<base::Rectangle>& re
     const double right = clampUnit((sPoint.x + 1) * 0.5) * width;
     const double bottom = clampUnit((1 - sPoint.y) * 0.5) * height;
     sRectangle.setTo(left, top, right > left ? right - left : 0, bottom > top ? bottom - top : 0);
-    context().setScissorRectangle(platform::Rect{sRectangle.x, sRectangle.y, sRectangle.width, sRectangle.height});
+    context().setScissorRectangle(base::Rectangle{sRectangle.x, sRectangle.y, sRectangle.width, sRectangle.height});
 }
 
 // --- Batching ----------------------------------------------------------------------------------------

@@ -64,7 +64,7 @@ std::shared_ptr<Texture> Texture::fromBitmapData(const std::shared_ptr<platform:
     std::shared_ptr<platform::BitmapData> padded;
     if (legalWidth > origWidth || legalHeight > origHeight) {
         padded = std::make_shared<platform::BitmapData>(legalWidth, legalHeight, true, 0);
-        padded->copyPixels(*data, data->rect(), platform::Point{0, 0});
+        padded->copyPixels(*data, data->rect(), base::Point{0, 0});
         bitmap = padded;
     }
     uploadBitmapData(*nativeTexture, *bitmap, generateMipMaps);
@@ -157,7 +157,7 @@ void Texture::uploadBitmapData(platform::Texture3D& nativeTexture, const platfor
     if (data.width() > nativeTexture.width() || data.height() > nativeTexture.height()) {
         fitted.emplace(nativeTexture.width(), nativeTexture.height(), true, 0);
         fitted->draw(data,
-                     platform::Affine{double(nativeTexture.width()) / data.width(), 0, 0,
+                     base::Matrix{double(nativeTexture.width()) / data.width(), 0, 0,
                                       double(nativeTexture.height()) / data.height(), 0, 0},
                      true);
         source = &*fitted;
@@ -167,10 +167,10 @@ void Texture::uploadBitmapData(platform::Texture3D& nativeTexture, const platfor
 
     int w = source->width() >> 1, h = source->height() >> 1;
     platform::BitmapData canvas(w, h, true, 0);
-    platform::Affine matrix{0.5, 0, 0, 0.5, 0, 0};
+    base::Matrix matrix{0.5, 0, 0, 0.5, 0, 0};
     for (std::uint32_t level = 1; w > 0 || h > 0; ++level) {
         // A side that has reached 0 is still one pixel on the GPU: clear at least that much.
-        canvas.fillRect(platform::Rect{0, 0, double(std::max(w, 1)), double(std::max(h, 1))}, 0);
+        canvas.fillRect(base::Rectangle{0, 0, double(std::max(w, 1)), double(std::max(h, 1))}, 0);
         canvas.draw(*source, matrix, true);
         nativeTexture.uploadFromBitmapData(canvas, level);
         matrix.a *= 0.5;

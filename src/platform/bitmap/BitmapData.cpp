@@ -1,5 +1,6 @@
 #include "platform/bitmap/BitmapData.h"
 
+#include "base/ByteArray.h"
 #include "base/Error.h"
 #include "platform/bitmap/CairoPainter.h"
 #include "platform/bitmap/Shape.h"
@@ -29,7 +30,7 @@ struct Span {
     bool empty() const { return x0 >= x1 || y0 >= y1; }
 };
 
-Span clipRect(const Rect& r, int width, int height)
+Span clipRect(const base::Rectangle& r, int width, int height)
 {
     int64_t x = toInt(r.x), y = toInt(r.y), w = toInt(r.width), h = toInt(r.height);
     Span s;
@@ -69,7 +70,7 @@ uint32_t* BitmapData::pixels()
     return pixels_.data();
 }
 
-void BitmapData::fillRect(const Rect& rect, uint32_t argb)
+void BitmapData::fillRect(const base::Rectangle& rect, uint32_t argb)
 {
     check();
     if (!transparent_)
@@ -81,7 +82,7 @@ void BitmapData::fillRect(const Rect& rect, uint32_t argb)
         std::fill(pixels_.begin() + ptrdiff_t(y) * width_ + s.x0, pixels_.begin() + ptrdiff_t(y) * width_ + s.x1, argb);
 }
 
-void BitmapData::copyPixels(const BitmapData& source, const Rect& sourceRect, const Point& destPoint)
+void BitmapData::copyPixels(const BitmapData& source, const base::Rectangle& sourceRect, const base::Point& destPoint)
 {
     check();
     source.check();
@@ -118,7 +119,7 @@ void BitmapData::copyPixels(const BitmapData& source, const Rect& sourceRect, co
     }
 }
 
-void BitmapData::draw(const BitmapData& source, const Affine& matrix, bool smoothing)
+void BitmapData::draw(const BitmapData& source, const base::Matrix& matrix, bool smoothing)
 {
     check();
     source.check();
@@ -132,7 +133,7 @@ void BitmapData::draw(const BitmapData& source, const Affine& matrix, bool smoot
     });
 }
 
-void BitmapData::draw(const Shape& source, const Affine& matrix, bool smoothing)
+void BitmapData::draw(const Shape& source, const base::Matrix& matrix, bool smoothing)
 {
     check();
     withPremultiplied([&](uint32_t* p, int stride) {
@@ -140,19 +141,41 @@ void BitmapData::draw(const Shape& source, const Affine& matrix, bool smoothing)
     });
 }
 
-void BitmapData::draw(const TextField& source, const Affine& matrix, bool smoothing)
+void BitmapData::draw(const TextField& source, const base::Matrix& matrix, bool smoothing)
 {
     check();
     source.drawInto(*this, matrix);
 }
 
-void BitmapData::setPixels(const Rect& rect, std::span<const uint8_t> argb)
+void BitmapData::setPixels(const base::Rectangle& rect, base::ByteArray& argb)
+{
+    const size_t start = std::min<size_t>(argb.position(), argb.size());
+    size_t used = 0;
+    auto advance = [&] {
+        if (used > 0)
+            argb.setPosition(uint32_t(start + used));
+    };
+    try {
+        writePixels(rect, std::span<const uint8_t>(argb.data() + start, argb.size() - start), used);
+    } catch (...) {
+        advance();
+        throw;
+    }
+    advance();
+}
+
+void BitmapData::setPixels(const base::Rectangle& rect, std::span<const uint8_t> argb)
+{
+    size_t taken = 0;
+    writePixels(rect, argb, taken);
+}
+
+void BitmapData::writePixels(const base::Rectangle& rect, std::span<const uint8_t> argb, size_t& at)
 {
     check();
     Span s = clipRect(rect, width_, height_);
     if (s.empty())
         return;
-    size_t at = 0;
     uint32_t alphaBits = transparent_ ? 0 : 0xFF000000u;
     for (int y = s.y0; y < s.y1; ++y) {
         for (int x = s.x0; x < s.x1; ++x) {

@@ -17,7 +17,7 @@ namespace {
 // Owns a cairo context over the caller's buffer.
 class Canvas {
 public:
-    Canvas(uint32_t* target, int width, int height, int stride, const Affine& m)
+    Canvas(uint32_t* target, int width, int height, int stride, const base::Matrix& m)
     {
         surface_ = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(target), CAIRO_FORMAT_ARGB32,
                                                        width, height, stride);
@@ -77,7 +77,7 @@ bool finite(const Graphics::Command& c)
 } // namespace
 
 void CairoPainter::paintBitmap(uint32_t* target, int width, int height, int stride, const BitmapData& source,
-                               const Affine& matrix, bool smoothing)
+                               const base::Matrix& matrix, bool smoothing)
 {
     // A premultiplied copy of the source that cairo can read.
     std::vector<uint32_t> src(size_t(source.width()) * size_t(source.height()));
@@ -102,7 +102,7 @@ void CairoPainter::paintBitmap(uint32_t* target, int width, int height, int stri
 }
 
 void CairoPainter::paintGraphics(uint32_t* target, int width, int height, int stride, const Graphics& source,
-                                 const Affine& matrix, bool smoothing)
+                                 const base::Matrix& matrix, bool smoothing)
 {
     using Kind = Graphics::Command::Kind;
     Canvas canvas(target, width, height, stride, matrix);

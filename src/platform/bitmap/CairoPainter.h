@@ -1,7 +1,7 @@
 #pragma once
 // Rasterises into a premultiplied ARGB buffer (the layout of BitmapData::withPremultiplied) with
 // the 2D rasteriser: a bitmap through a matrix, or a shape's drawing list through a matrix.
-#include "platform/Geometry.h"
+#include "base/Matrix.h"
 
 #include <cstdint>
 
@@ -13,9 +13,9 @@ class Graphics;
 class CairoPainter {
 public:
     static void paintBitmap(uint32_t* target, int width, int height, int stride, const BitmapData& source,
-                            const Affine& matrix, bool smoothing);
+                            const base::Matrix& matrix, bool smoothing);
     static void paintGraphics(uint32_t* target, int width, int height, int stride, const Graphics& source,
-                              const Affine& matrix, bool smoothing);
+                              const base::Matrix& matrix, bool smoothing);
 };
 
 } // namespace platform

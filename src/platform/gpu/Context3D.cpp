@@ -200,7 +200,7 @@ void Context3D::setBlendFactors(std::string_view sourceFactor, std::string_view 
     state_.destinationFactor = d;
 }
 
-void Context3D::setScissorRectangle(const std::optional<Rect>& rectangle)
+void Context3D::setScissorRectangle(const std::optional<base::Rectangle>& rectangle)
 {
     device();
     if (!rectangle) {
@@ -209,7 +209,7 @@ void Context3D::setScissorRectangle(const std::optional<Rect>& rectangle)
         state_.scissorOn = false;
         return;
     }
-    Rect r{finiteOr0(rectangle->x), finiteOr0(rectangle->y), finiteOr0(rectangle->width),
+    base::Rectangle r{finiteOr0(rectangle->x), finiteOr0(rectangle->y), finiteOr0(rectangle->width),
            finiteOr0(rectangle->height)};
     if (logging())
         log("setScissorRectangle " + num(r.x) + " " + num(r.y) + " " + num(r.width) + " " + num(r.height));

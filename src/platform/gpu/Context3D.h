@@ -13,7 +13,7 @@
 // nothing and every other call throws base::Error.
 //
 // Held by shared_ptr; its buffers, programs and textures refer back to it weakly.
-#include "platform/Geometry.h"
+#include "base/Rectangle.h"
 #include "platform/gpu/GpuState.h"
 
 #include <memory>
@@ -57,7 +57,7 @@ public:
     void setCulling(std::string_view triangleFaceToCull);
     void setBlendFactors(std::string_view sourceFactor, std::string_view destinationFactor);
     // Pixels of the current render target from its top-left corner; nullopt switches clipping off.
-    void setScissorRectangle(const std::optional<Rect>& rectangle);
+    void setScissorRectangle(const std::optional<base::Rectangle>& rectangle);
     void setRenderToTexture(const std::shared_ptr<Texture3D>& texture, bool enableDepthAndStencil = false,
                             int antiAlias = 0, int surfaceSelector = 0, int colorOutputIndex = 0);
     void setRenderToBackBuffer();

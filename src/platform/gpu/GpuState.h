@@ -1,7 +1,7 @@
 #pragma once
 // Everything a draw depends on, as the context holds it: the backends receive the whole state with
 // each draw and clear and apply what differs from what they last applied.
-#include "platform/Geometry.h"
+#include "base/Rectangle.h"
 #include "platform/gpu/GpuEnums.h"
 
 #include <array>
@@ -28,7 +28,7 @@ struct GpuState {
     CompareMode depthCompare = CompareMode::Less;
     TriangleFace culling = TriangleFace::None;
     bool scissorOn = false;
-    Rect scissor; // pixels of the current target, top-left origin, not rounded
+    base::Rectangle scissor; // pixels of the current target, top-left origin, not rounded
     uint32_t renderTarget = 0; // texture id; 0 the back buffer
     bool targetDepthStencil = false;
     uint32_t program = 0;

@@ -1,5 +1,6 @@
 #include "platform/gpu/Program3D.h"
 
+#include "base/ByteArray.h"
 #include "base/Error.h"
 #include "platform/gpu/Context3D.h"
 #include "platform/gpu/GpuDevice.h"
@@ -11,6 +12,12 @@ Program3D::Program3D(const std::shared_ptr<Context3D>& context) : context_(conte
 Program3D::~Program3D()
 {
     dispose();
+}
+
+void Program3D::upload(const base::ByteArray& vertexProgram, const base::ByteArray& fragmentProgram)
+{
+    upload(std::span<const uint8_t>(vertexProgram.data(), vertexProgram.size()),
+           std::span<const uint8_t>(fragmentProgram.data(), fragmentProgram.size()));
 }
 
 void Program3D::upload(std::span<const uint8_t> vertexProgram, std::span<const uint8_t> fragmentProgram)

@@ -8,6 +8,10 @@
 #include <optional>
 #include <span>
 
+namespace base {
+class ByteArray;
+}
+
 namespace platform {
 
 class Context3D;
@@ -19,6 +23,8 @@ public:
     Program3D(const Program3D&) = delete;
     Program3D& operator=(const Program3D&) = delete;
 
+    // The whole of each array, whatever its position.
+    void upload(const base::ByteArray& vertexProgram, const base::ByteArray& fragmentProgram);
     void upload(std::span<const uint8_t> vertexProgram, std::span<const uint8_t> fragmentProgram);
     void dispose();
 

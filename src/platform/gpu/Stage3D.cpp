@@ -1,6 +1,8 @@
 #include "platform/gpu/Stage3D.h"
 
 #include "base/Error.h"
+#include "platform/ErrorEvent.h"
+#include "platform/Event.h"
 #include "platform/PostToLoop.h"
 #include "platform/gpu/Context3D.h"
 #include "platform/gpu/EglSurface.h"
@@ -13,29 +15,23 @@
 #include <cmath>
 
 namespace platform {
-namespace {
-
-// The error id sent with a context that cannot be made.
-constexpr int kContextUnavailable = 3600;
-
-} // namespace
 
 Stage3D::Stage3D(DeviceFactory factory) : factory_(std::move(factory)) {}
 
 std::shared_ptr<Stage3D> Stage3D::recording()
 {
-    return std::make_shared<Stage3D>([] { return std::make_unique<RecordingDevice>(); });
+    return base::make<Stage3D>([] { return std::make_unique<RecordingDevice>(); });
 }
 
 std::shared_ptr<Stage3D> Stage3D::headless(const GpuOptions& options)
 {
-    return std::make_shared<Stage3D>(
+    return base::make<Stage3D>(
         [options]() -> std::unique_ptr<GpuDevice> { return std::make_unique<GlDevice>(EglSurface::create(), options); });
 }
 
 std::shared_ptr<Stage3D> Stage3D::window(SDL_Window* window, const GpuOptions& options)
 {
-    return std::make_shared<Stage3D>([window, options]() -> std::unique_ptr<GpuDevice> {
+    return base::make<Stage3D>([window, options]() -> std::unique_ptr<GpuDevice> {
         return std::make_unique<GlDevice>(std::make_unique<SdlWindowSurface>(window), options);
     });
 }
@@ -53,21 +49,25 @@ void Stage3D::requestContext3D(std::string_view renderMode, std::string_view pro
 
 void Stage3D::makeContext()
 {
-    std::weak_ptr<Stage3D> self = weak_from_this();
+    std::weak_ptr<base::Object> self = weak_from_this();
     try {
         context_ = std::make_shared<Context3D>(factory_());
         applyOrigin();
     } catch (const std::exception& e) {
         std::string text = e.what();
         PostToLoop::post([self, text]() {
-            if (auto s = self.lock(); s && s->error_)
-                s->error_(kContextUnavailable, text);
+            if (auto s = std::static_pointer_cast<Stage3D>(self.lock())) {
+                ErrorEvent error(ErrorEvent::ERROR, false, false, text, kContextUnavailable);
+                s->dispatchEvent(error);
+            }
         });
         return;
     }
     PostToLoop::post([self]() {
-        if (auto s = self.lock(); s && s->created_)
-            s->created_();
+        if (auto s = std::static_pointer_cast<Stage3D>(self.lock())) {
+            Event created(Event::CONTEXT3D_CREATE);
+            s->dispatchEvent(created);
+        }
     });
 }
 

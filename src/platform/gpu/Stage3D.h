@@ -3,10 +3,12 @@
 // is lost. Which backend it uses is fixed when it is made: recording (unit tests), headless (EGL)
 // or an SDL window.
 //
-// requestContext3D makes the context at once, so context3D() is usable on return, and tells the
-// "context created" listener later, through the loop, as the runtime does; when no context can be
-// made the "error" listener hears why, also through the loop. simulateContextLoss() takes the
-// device away (the old context reads "Disposed") and makes a new context, announced the same way.
+// requestContext3D makes the context at once, so context3D() is usable on return, and dispatches
+// "context3DCreate" later, from the loop, as the runtime does; when no context can be made it
+// dispatches an ErrorEvent "error" (id 3600, the reason as its text), also from the loop.
+// simulateContextLoss() takes the device away (the old context reads "Disposed") and makes a new
+// context, announced the same way. Made with base::make (the announcements need the shared owner).
+#include "platform/EventDispatcher.h"
 #include "platform/gpu/GpuOptions.h"
 
 #include <functional>
@@ -21,7 +23,7 @@ namespace platform {
 class Context3D;
 class GpuDevice;
 
-class Stage3D : public std::enable_shared_from_this<Stage3D> {
+class Stage3D : public EventDispatcher {
 public:
     using DeviceFactory = std::function<std::unique_ptr<GpuDevice>()>;
 
@@ -42,12 +44,8 @@ public:
     bool visible() const { return visible_; }
     void setVisible(bool visible) { visible_ = visible; }
 
-    // The "context3DCreate" and "error" events of the surface.
-    void setContextCreatedListener(std::function<void()> listener) { created_ = std::move(listener); }
-    void setErrorListener(std::function<void(int errorID, const std::string& text)> listener)
-    {
-        error_ = std::move(listener);
-    }
+    // The error id of the "error" event sent when no context can be made.
+    static constexpr int kContextUnavailable = 3600;
 
     void simulateContextLoss();
 
@@ -57,8 +55,6 @@ private:
 
     DeviceFactory factory_;
     std::shared_ptr<Context3D> context_;
-    std::function<void()> created_;
-    std::function<void(int, const std::string&)> error_;
     double x_ = 0, y_ = 0;
     bool visible_ = true;
 };

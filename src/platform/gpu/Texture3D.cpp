@@ -1,6 +1,8 @@
 #include "platform/gpu/Texture3D.h"
 
+#include "base/ByteArray.h"
 #include "base/Error.h"
+#include "platform/Event.h"
 #include "platform/PostToLoop.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/gpu/Context3D.h"
@@ -65,7 +67,7 @@ void Texture3D::uploadFromBitmapData(const BitmapData& source, uint32_t miplevel
     std::optional<BitmapData> scaled;
     if (miplevel == 0 && (source.width() > lw || source.height() > lh)) {
         scaled.emplace(lw, lh, true, 0);
-        Affine m{double(lw) / source.width(), 0, 0, double(lh) / source.height(), 0, 0};
+        base::Matrix m{double(lw) / source.width(), 0, 0, double(lh) / source.height(), 0, 0};
         scaled->draw(source, m, true);
         from = &*scaled;
     }
@@ -86,6 +88,11 @@ void Texture3D::uploadFromBitmapData(const BitmapData& source, uint32_t miplevel
     if (ctx->logging())
         ctx->log("uploadTexture #" + std::to_string(id_) + " level " + std::to_string(miplevel));
     dev.uploadTexture(id_, int(miplevel), lw, lh, rgba);
+}
+
+void Texture3D::uploadFromByteArray(const base::ByteArray& data, uint32_t byteArrayOffset, uint32_t miplevel)
+{
+    uploadFromByteArray(std::span<const uint8_t>(data.data(), data.size()), byteArrayOffset, miplevel);
 }
 
 void Texture3D::uploadFromByteArray(std::span<const uint8_t> data, uint32_t byteArrayOffset, uint32_t miplevel)
@@ -113,6 +120,12 @@ void Texture3D::uploadFromByteArray(std::span<const uint8_t> data, uint32_t byte
     dev.uploadTexture(id_, int(miplevel), lw, lh, rgba);
 }
 
+void Texture3D::uploadCompressedTextureFromByteArray(const base::ByteArray& data, uint32_t byteArrayOffset,
+                                                     bool async)
+{
+    uploadCompressedTextureFromByteArray(std::span<const uint8_t>(data.data(), data.size()), byteArrayOffset, async);
+}
+
 void Texture3D::uploadCompressedTextureFromByteArray(std::span<const uint8_t> data, uint32_t byteArrayOffset,
                                                      bool async)
 {
@@ -136,12 +149,14 @@ void Texture3D::uploadCompressedTextureFromByteArray(std::span<const uint8_t> da
     dev.uploadCompressed(id_, image, body);
     if (async) {
         // The upload is done; the notice comes later, from the loop, as the runtime sends it.
-        std::weak_ptr<Texture3D> self = weak_from_this();
+        std::weak_ptr<base::Object> self = weak_from_this();
         PostToLoop::post([self]() {
-            auto t = self.lock();
-            if (t && !t->disposed() && t->readyListener_) {
-                auto listener = t->readyListener_;
-                listener();
+            auto t = std::static_pointer_cast<Texture3D>(self.lock());
+            if (t && !t->disposed()) {
+                if (auto listener = t->readyListener_)
+                    listener();
+                Event ready(Event::TEXTURE_READY);
+                t->dispatchEvent(ready);
             }
         });
     }

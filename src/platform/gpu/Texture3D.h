@@ -5,8 +5,9 @@
 // Bitmaps are premultiplied on upload. A bitmap larger than the mip level it goes to is scaled down
 // to fit at level 0 and cut to the level's size (its top-left part) at the smaller levels; a smaller
 // one is an ArgumentError. Compressed uploads take a CTF body whose format and size match the
-// texture's. With `async` the texture's ready listener is called through the main loop once the
-// upload is done, never inside the upload call.
+// texture's. With `async` the texture dispatches "textureReady" from the main loop once the upload
+// is done, never inside the upload call, and only while it is not disposed.
+#include "platform/EventDispatcher.h"
 #include "platform/gpu/GpuEnums.h"
 
 #include <cstdint>
@@ -14,16 +15,20 @@
 #include <memory>
 #include <span>
 
+namespace base {
+class ByteArray;
+}
+
 namespace platform {
 
 class BitmapData;
 class Context3D;
 
-class Texture3D : public std::enable_shared_from_this<Texture3D> {
+class Texture3D : public EventDispatcher {
 public:
     Texture3D(const std::shared_ptr<Context3D>& context, uint32_t id, int width, int height, TextureFormat format,
               bool optimizeForRenderToTexture);
-    ~Texture3D();
+    ~Texture3D() override;
     Texture3D(const Texture3D&) = delete;
     Texture3D& operator=(const Texture3D&) = delete;
 
@@ -34,11 +39,17 @@ public:
     int mipLevels() const;
 
     void uploadFromBitmapData(const BitmapData& source, uint32_t miplevel = 0);
-    // Raw BGRA bytes of the level, from byteArrayOffset on; used as they are (no premultiplying).
+    // Raw BGRA bytes of the level, from byteArrayOffset on (the array's position plays no part); used
+    // as they are (no premultiplying).
+    void uploadFromByteArray(const base::ByteArray& data, uint32_t byteArrayOffset, uint32_t miplevel = 0);
     void uploadFromByteArray(std::span<const uint8_t> data, uint32_t byteArrayOffset, uint32_t miplevel = 0);
+    // A CTF body from byteArrayOffset on.
+    void uploadCompressedTextureFromByteArray(const base::ByteArray& data, uint32_t byteArrayOffset,
+                                              bool async = false);
     void uploadCompressedTextureFromByteArray(std::span<const uint8_t> data, uint32_t byteArrayOffset,
                                               bool async = false);
-    // Called (through the loop) when an asynchronous upload has finished: the "textureReady" event.
+    // A plain callback for the same notice, called just before "textureReady" is dispatched; the
+    // engine's textures use it to keep themselves alive until their upload is announced.
     void setTextureReadyListener(std::function<void()> listener) { readyListener_ = std::move(listener); }
     void dispose();
 

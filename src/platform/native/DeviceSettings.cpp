@@ -4,6 +4,7 @@
 #include "base/Json.h"
 #include "base/Value.h"
 #include "platform/native/Capabilities.h"
+#include "platform/native/Mouse.h"
 #include "platform/native/Multitouch.h"
 #include "platform/native/NativeApplication.h"
 #include "platform/native/RemoteNotifier.h"
@@ -59,6 +60,7 @@ void DeviceSettings::apply(std::string_view json)
     flag("isDebugger", [](bool v) { Capabilities::setIsDebugger(v); });
     number("totalMemory", [](double v) { System::setTotalMemory(v); });
     flag("supportsTouchEvents", [](bool v) { Multitouch::setSupportsTouchEvents(v); });
+    flag("supportsCursor", [](bool v) { Mouse::setSupportsCursor(v); });
     number("maxTouchPoints", [](double v) { Multitouch::setMaxTouchPoints(v >= 0 && v <= 64 ? int(v) : 64); });
     text("deviceToken", [](const std::string& v) { RemoteNotifier::setDeviceToken(v); });
     text("descriptorFile", [](const std::string& v) { NativeApplication::setDescriptorFile(v); });

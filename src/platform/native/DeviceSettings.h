@@ -4,7 +4,7 @@
 //
 //   {"screenDPI": 326, "os": "...", "manufacturer": "...", "cpuArchitecture": "ARM",
 //    "isDebugger": false, "totalMemory": 123456789, "supportsTouchEvents": true,
-//    "maxTouchPoints": 5, "deviceToken": "...", "descriptorFile": "/path/application.xml",
+//    "supportsCursor": false, "maxTouchPoints": 5, "deviceToken": "...", "descriptorFile": "/path/application.xml",
 //    "webViewOpensInBrowser": true}
 #include <string_view>
 

@@ -480,7 +480,7 @@ int32_t TextField::getCharIndexAtPoint(double x, double y) const
     return unit < length() ? unit : -1;
 }
 
-std::optional<Rect> TextField::getCharBoundaries(int32_t index) const
+std::optional<base::Rectangle> TextField::getCharBoundaries(int32_t index) const
 {
     const Layout& l = layout();
     if (index < 0 || index >= length())
@@ -492,10 +492,10 @@ std::optional<Rect> TextField::getCharBoundaries(int32_t index) const
         x += w;
         w = -w;
     }
-    return Rect{l.originX + x, l.originY + pixels(r.y), w, pixels(r.height)};
+    return base::Rectangle{l.originX + x, l.originY + pixels(r.y), w, pixels(r.height)};
 }
 
-void TextField::drawInto(BitmapData& target, const Affine& m) const
+void TextField::drawInto(BitmapData& target, const base::Matrix& m) const
 {
     const Layout& l = layout();
     target.withPremultiplied([&](uint32_t* pixels, int stride) {

@@ -20,7 +20,8 @@
 // Layout happens on demand: reading a measure (or the size of an auto-sized field) or drawing lays
 // the text out again when something changed since.
 #include "platform/EventDispatcher.h"
-#include "platform/Geometry.h"
+#include "base/Matrix.h"
+#include "base/Rectangle.h"
 #include "platform/text/TextFormat.h"
 
 #include <cstdint>
@@ -124,11 +125,11 @@ public:
     // The index of the character whose box holds (x, y) in the field's pixels, or -1.
     int32_t getCharIndexAtPoint(double x, double y) const;
     // The character's box in the field's pixels; nullopt for an index outside the text.
-    std::optional<Rect> getCharBoundaries(int32_t index) const;
+    std::optional<base::Rectangle> getCharBoundaries(int32_t index) const;
 
     // Draws the field's background and text over `target` through `matrix` (the field's pixels to
     // the target's), clipped to the box. BitmapData::draw(field, matrix) calls this.
-    void drawInto(BitmapData& target, const Affine& matrix) const;
+    void drawInto(BitmapData& target, const base::Matrix& matrix) const;
 
 private:
     struct Layout;

@@ -100,7 +100,7 @@ TEST_F(Support, ScissorRectanglesStayInsideTheTarget)
     const struct {
         const char* why;
         base::Rectangle rect;
-        platform::Rect pixels;
+        base::Rectangle pixels;
     } cases[] = {
         {"inside", {10, 20, 100, 50}, {10, 20, 100, 50}},
         {"past the right and bottom", {300, 200, 100, 100}, {300, 200, 20, 40}},

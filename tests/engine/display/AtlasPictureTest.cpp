@@ -58,7 +58,7 @@ platform::BitmapData atlasPicture()
         shape.graphics().beginFill(0x101010);
         shape.graphics().drawRect(x, y, 8, 8);
         shape.graphics().endFill();
-        atlas.draw(shape, platform::Affine{}, true);
+        atlas.draw(shape, base::Matrix{}, true);
     }
     return atlas;
 }

@@ -87,7 +87,7 @@ std::shared_ptr<platform::BitmapData> panelPicture()
     roundedRect(shape, 0xD0E0F0, 3, 3, 26, 26, 5);
     for (double cx : {6.0, 26.0})
         for (double cy : {6.0, 26.0}) circle(shape, 0xF0C020, cx, cy, 2);
-    bitmap->draw(shape, platform::Affine{}, true);
+    bitmap->draw(shape, base::Matrix{}, true);
     return bitmap;
 }
 
@@ -101,7 +101,7 @@ std::shared_ptr<platform::BitmapData> capsulePicture(bool vertical)
         rect(shape, 0x90E0A0, 3, 4, 3, 24);
     else
         rect(shape, 0x90E0A0, 4, 3, 24, 3);
-    bitmap->draw(shape, platform::Affine{}, true);
+    bitmap->draw(shape, base::Matrix{}, true);
     return bitmap;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/bitmap/BitmapData.h"
 
+#include "base/ByteArray.h"
 #include "base/Error.h"
 #include "platform/bitmap/Shape.h"
 
@@ -7,10 +8,10 @@
 
 #include <cmath>
 
-using platform::Affine;
+using base::Matrix;
+using base::Point;
+using base::Rectangle;
 using platform::BitmapData;
-using platform::Point;
-using platform::Rect;
 using platform::Shape;
 
 namespace {
@@ -56,12 +57,12 @@ TEST(BitmapData, PixelsAreStraightArgbAndOpaqueBitmapsStayOpaque)
 {
     BitmapData t(4, 4, true, 0x80FF0000);
     EXPECT_EQ(t.getPixel32(0, 0), 0x80FF0000u);
-    t.fillRect(Rect{1, 1, 2, 2}, 0x11223344);
+    t.fillRect(Rectangle{1, 1, 2, 2}, 0x11223344);
     EXPECT_EQ(t.getPixel32(1, 1), 0x11223344u);
 
     BitmapData o(4, 4, false, 0x00123456);
     EXPECT_EQ(o.getPixel32(3, 3), 0xFF123456u);
-    o.fillRect(Rect{0, 0, 4, 4}, 0x00FFFFFF);
+    o.fillRect(Rectangle{0, 0, 4, 4}, 0x00FFFFFF);
     EXPECT_EQ(o.getPixel32(0, 0), 0xFFFFFFFFu);
     EXPECT_EQ(o.getPixel32(4, 0), 0u);
     EXPECT_EQ(o.getPixel32(-1, 2), 0u);
@@ -70,13 +71,13 @@ TEST(BitmapData, PixelsAreStraightArgbAndOpaqueBitmapsStayOpaque)
 TEST(BitmapData, FillRectIsClippedAndTruncated)
 {
     BitmapData b(8, 8, true, 0);
-    b.fillRect(Rect{-3, 6.9, 5.5, 100}, 0xFFFFFFFF);
+    b.fillRect(Rectangle{-3, 6.9, 5.5, 100}, 0xFFFFFFFF);
     EXPECT_EQ(b.getPixel32(0, 6), 0xFFFFFFFFu);
     EXPECT_EQ(b.getPixel32(1, 7), 0xFFFFFFFFu);
     EXPECT_EQ(b.getPixel32(2, 7), 0u); // x from -3, width 5: up to 1
     EXPECT_EQ(b.getPixel32(0, 5), 0u);
-    b.fillRect(Rect{2, 2, -4, 3}, 0xFFFFFFFF);
-    b.fillRect(Rect{NAN, 2, INFINITY, 3}, 0xFF00FF00);
+    b.fillRect(Rectangle{2, 2, -4, 3}, 0xFFFFFFFF);
+    b.fillRect(Rectangle{NAN, 2, INFINITY, 3}, 0xFF00FF00);
     EXPECT_EQ(b.getPixel32(2, 2), 0u);
     EXPECT_EQ(b.getPixel32(0, 2), 0u);
 }
@@ -86,7 +87,7 @@ TEST(BitmapData, CopyPixelsClipsBothSides)
     BitmapData src = numbered(6, 6);
     BitmapData dst(5, 5, true, 0);
     // The source rectangle starts outside the source and the destination lies partly outside too.
-    dst.copyPixels(src, Rect{-2, 1, 5, 3}, Point{1, 3});
+    dst.copyPixels(src, Rectangle{-2, 1, 5, 3}, Point{1, 3});
     // Source column 0 lands at x = 1 + 2, row 1 at y = 3.
     EXPECT_EQ(dst.getPixel32(3, 3), 0xFF000100u);
     EXPECT_EQ(dst.getPixel32(4, 4), 0xFF000201u);
@@ -102,7 +103,7 @@ TEST(BitmapData, CopyPixelsClipsBothSides)
 TEST(BitmapData, CopyPixelsWithinOneBitmapOverlapping)
 {
     BitmapData b = numbered(5, 1);
-    b.copyPixels(b, Rect{0, 0, 4, 1}, Point{1, 0});
+    b.copyPixels(b, Rectangle{0, 0, 4, 1}, Point{1, 0});
     EXPECT_EQ(b.getPixel32(0, 0), 0xFF000000u);
     EXPECT_EQ(b.getPixel32(1, 0), 0xFF000000u);
     EXPECT_EQ(b.getPixel32(4, 0), 0xFF000003u);
@@ -110,18 +111,37 @@ TEST(BitmapData, CopyPixelsWithinOneBitmapOverlapping)
 
 TEST(BitmapData, SetPixelsReadsBigEndianArgbAndStopsAtTheEnd)
 {
-    BitmapData b(3, 2, true, 0);
-    const std::vector<uint8_t> bytes = {0x80, 1, 2, 3, 0xFF, 4, 5, 6, 0x00, 7, 8, 9, 0x10, 0x20};
-    try {
-        b.setPixels(Rect{0, 0, 2, 2}, bytes);
-        ADD_FAILURE() << "no EOFError";
-    } catch (const base::EOFError&) {
+    // The same through a byte array, read from its position, which ends past the bytes taken.
+    for (bool throughByteArray : {false, true}) {
+        BitmapData b(3, 2, true, 0);
+        const std::vector<uint8_t> bytes = {0x80, 1, 2, 3, 0xFF, 4, 5, 6, 0x00, 7, 8, 9, 0x10, 0x20};
+        base::ByteArray array;
+        array.writeBytes("\xEE\xEE", 2);
+        array.writeBytes(bytes.data(), bytes.size());
+        array.setPosition(2);
+        try {
+            if (throughByteArray)
+                b.setPixels(Rectangle{0, 0, 2, 2}, array);
+            else
+                b.setPixels(Rectangle{0, 0, 2, 2}, bytes);
+            ADD_FAILURE() << "no EOFError";
+        } catch (const base::EOFError&) {
+        }
+        // The pixels before the bytes ran out are written.
+        EXPECT_EQ(b.getPixel32(0, 0), 0x80010203u);
+        EXPECT_EQ(b.getPixel32(1, 0), 0xFF040506u);
+        EXPECT_EQ(b.getPixel32(0, 1), 0x00070809u);
+        EXPECT_EQ(b.getPixel32(1, 1), 0u);
+        if (throughByteArray) {
+            EXPECT_EQ(array.position(), 14u);
+        }
     }
-    // The pixels before the bytes ran out are written.
-    EXPECT_EQ(b.getPixel32(0, 0), 0x80010203u);
-    EXPECT_EQ(b.getPixel32(1, 0), 0xFF040506u);
-    EXPECT_EQ(b.getPixel32(0, 1), 0x00070809u);
-    EXPECT_EQ(b.getPixel32(1, 1), 0u);
+    BitmapData whole(1, 1, false, 0);
+    base::ByteArray one(std::string_view("\x00\x11\x22\x33\x44", 5));
+    one.setPosition(1);
+    whole.setPixels(whole.rect(), one);
+    EXPECT_EQ(whole.getPixel32(0, 0), 0xFF223344u) << "an opaque bitmap keeps its alpha";
+    EXPECT_EQ(one.position(), 5u);
 }
 
 TEST(BitmapData, DisposedBitmapRefusesItsPixels)
@@ -131,22 +151,22 @@ TEST(BitmapData, DisposedBitmapRefusesItsPixels)
     b.dispose();
     EXPECT_TRUE(b.disposed());
     EXPECT_THROW(b.getPixel32(0, 0), base::ArgumentError);
-    EXPECT_THROW(b.fillRect(Rect{0, 0, 1, 1}, 0), base::ArgumentError);
+    EXPECT_THROW(b.fillRect(Rectangle{0, 0, 1, 1}, 0), base::ArgumentError);
     BitmapData other(2, 2);
-    EXPECT_THROW(other.copyPixels(b, Rect{0, 0, 1, 1}, Point{}), base::ArgumentError);
+    EXPECT_THROW(other.copyPixels(b, Rectangle{0, 0, 1, 1}, Point{}), base::ArgumentError);
     EXPECT_THROW(other.draw(b), base::ArgumentError);
 }
 
 TEST(BitmapData, DrawBitmapThroughAMatrix)
 {
     BitmapData src(2, 2, true, 0);
-    src.fillRect(Rect{0, 0, 1, 1}, 0xFFFF0000);
-    src.fillRect(Rect{1, 0, 1, 1}, 0xFF00FF00);
-    src.fillRect(Rect{0, 1, 1, 1}, 0xFF0000FF);
-    src.fillRect(Rect{1, 1, 1, 1}, 0x80FFFFFF);
+    src.fillRect(Rectangle{0, 0, 1, 1}, 0xFFFF0000);
+    src.fillRect(Rectangle{1, 0, 1, 1}, 0xFF00FF00);
+    src.fillRect(Rectangle{0, 1, 1, 1}, 0xFF0000FF);
+    src.fillRect(Rectangle{1, 1, 1, 1}, 0x80FFFFFF);
 
     BitmapData dst(8, 8, true, 0);
-    dst.draw(src, Affine{2, 0, 0, 2, 3, 1}, false);
+    dst.draw(src, Matrix{2, 0, 0, 2, 3, 1}, false);
     EXPECT_EQ(dst.getPixel32(3, 1), 0xFFFF0000u);
     EXPECT_EQ(dst.getPixel32(4, 2), 0xFFFF0000u);
     EXPECT_EQ(dst.getPixel32(5, 1), 0xFF00FF00u);
@@ -157,28 +177,28 @@ TEST(BitmapData, DrawBitmapThroughAMatrix)
 
     // Drawn over an opaque picture, half-transparent white blends.
     BitmapData grey(2, 2, false, 0xFF000000);
-    grey.draw(src, Affine{}, false);
+    grey.draw(src, Matrix{}, false);
     EXPECT_TRUE(near(grey.getPixel32(1, 1), 0xFF808080)) << std::hex << grey.getPixel32(1, 1);
 
     // Halving with smoothing averages the four source pixels (premultiplied).
     BitmapData half(1, 1, true, 0);
     BitmapData solid(2, 2, true, 0);
-    solid.fillRect(Rect{0, 0, 2, 1}, 0xFFFF0000);
-    solid.fillRect(Rect{0, 1, 2, 1}, 0xFF0000FF);
-    half.draw(solid, Affine{0.5, 0, 0, 0.5, 0, 0}, true);
+    solid.fillRect(Rectangle{0, 0, 2, 1}, 0xFFFF0000);
+    solid.fillRect(Rectangle{0, 1, 2, 1}, 0xFF0000FF);
+    half.draw(solid, Matrix{0.5, 0, 0, 0.5, 0, 0}, true);
     EXPECT_TRUE(near(half.getPixel32(0, 0), 0xFF800080, 3)) << std::hex << half.getPixel32(0, 0);
 
     // A singular matrix draws nothing.
     BitmapData none(2, 2, true, 0);
-    none.draw(src, Affine{0, 0, 0, 0, 0, 0});
+    none.draw(src, Matrix{0, 0, 0, 0, 0, 0});
     EXPECT_EQ(none.getPixel32(0, 0), 0u);
 }
 
 TEST(BitmapData, DrawIntoItself)
 {
     BitmapData b(4, 1, true, 0);
-    b.fillRect(Rect{0, 0, 1, 1}, 0xFFFF0000);
-    b.draw(b, Affine{1, 0, 0, 1, 2, 0});
+    b.fillRect(Rectangle{0, 0, 1, 1}, 0xFFFF0000);
+    b.draw(b, Matrix{1, 0, 0, 1, 2, 0});
     EXPECT_EQ(b.getPixel32(2, 0), 0xFFFF0000u);
     EXPECT_EQ(b.getPixel32(0, 0), 0xFFFF0000u);
 }
@@ -218,7 +238,7 @@ TEST(Shape, FillsOutlinesAndTheEvenOddRule)
     g.drawRect(0, 0, 2, 2);
     g.endFill();
     BitmapData d(20, 20, true, 0);
-    d.draw(s, Affine{3, 0, 0, 3, 10, 10});
+    d.draw(s, Matrix{3, 0, 0, 3, 10, 10});
     EXPECT_EQ(d.getPixel32(10, 10), 0xFFFFFFFFu);
     EXPECT_EQ(d.getPixel32(15, 15), 0xFFFFFFFFu);
     EXPECT_EQ(d.getPixel32(16, 16), 0u);

@@ -3,7 +3,10 @@
 
 #include "ByteCode.h"
 #include "CtfBytes.h"
+#include "base/ByteArray.h"
 #include "base/Error.h"
+#include "platform/ErrorEvent.h"
+#include "platform/Event.h"
 #include "platform/PostToLoop.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/gpu/IndexBuffer3D.h"
@@ -80,7 +83,7 @@ TEST_F(RecordingContext, LogsAFrameInCallOrder)
     ctx->setBlendFactors("one", "oneMinusSourceAlpha");
     ctx->setDepthTest(false, "always");
     ctx->setCulling("none");
-    ctx->setScissorRectangle(Rect{1, 2, 30.5, 40});
+    ctx->setScissorRectangle(base::Rectangle{1, 2, 30.5, 40});
     ctx->drawTriangles(ib, 0, 2);
     ctx->setScissorRectangle(std::nullopt);
     ctx->present();
@@ -295,17 +298,50 @@ TEST_F(RecordingContext, CompressedUploadsMustMatchTheTexture)
     EXPECT_EQ(rec->resource(tex->id())->compressedUploads, 1);
 }
 
+TEST_F(RecordingContext, ByteArraysAreReadFromTheirStartWhateverTheirPosition)
+{
+    using namespace ctfbytes;
+    auto asArray = [](const std::vector<uint8_t>& bytes) {
+        base::ByteArray a(bytes.data(), bytes.size());
+        a.setPosition(a.length()); // as after writing it
+        return a;
+    };
+    auto tex = ctx->createTexture(4, 4, "compressed", false);
+    tex->uploadCompressedTextureFromByteArray(asArray(concat({{1, 2, 3}, ctf(2, 2, 2, {dxt1(0, 0, 0)})})), 3);
+    EXPECT_EQ(rec->resource(tex->id())->compressedUploads, 1);
+
+    auto raw = ctx->createTexture(2, 2, "bgra", false);
+    std::vector<uint8_t> level1 = {9, 9, 0x10, 0x20, 0x30, 0x40};
+    raw->uploadFromByteArray(asArray(level1), 2, 1);
+    EXPECT_EQ(rec->resource(raw->id())->levelsUploaded, 0x2u);
+    EXPECT_THROW(raw->uploadFromByteArray(asArray(level1), 3, 1), base::RangeError);
+
+    auto p = ctx->createProgram();
+    p->upload(asArray(bytecode::quadVertex()), asArray(bytecode::quadFragment()));
+    EXPECT_TRUE(p->uploaded());
+}
+
 TEST_F(RecordingContext, AsyncUploadIsAnnouncedThroughTheLoop)
 {
     using namespace ctfbytes;
     auto body = ctf(4, 2, 2, {dxt5(255, 255, 0, 0, 0, 0)});
     auto tex = ctx->createTexture(4, 4, "compressedAlpha", false);
     int ready = 0;
-    tex->setTextureReadyListener([&] { ++ready; });
+    std::vector<std::string> order;
+    tex->addEventListener(Event::TEXTURE_READY, [&] {
+        ++ready;
+        order.push_back("event");
+    });
+    // The plain callback comes first, and may drop itself.
+    tex->setTextureReadyListener([&] {
+        order.push_back("callback");
+        tex->setTextureReadyListener(nullptr);
+    });
     tex->uploadCompressedTextureFromByteArray(body, 0, true);
     EXPECT_EQ(ready, 0); // never inside the upload call, so a listener added just after still hears it
     PostToLoop::runPending();
     EXPECT_EQ(ready, 1);
+    EXPECT_EQ(order, (std::vector<std::string>{"callback", "event"}));
     tex->uploadCompressedTextureFromByteArray(body, 0, false);
     PostToLoop::runPending();
     EXPECT_EQ(ready, 1);
@@ -314,7 +350,7 @@ TEST_F(RecordingContext, AsyncUploadIsAnnouncedThroughTheLoop)
     tex->uploadCompressedTextureFromByteArray(body, 0, true);
     tex->dispose();
     auto other = ctx->createTexture(4, 4, "compressedAlpha", false);
-    other->setTextureReadyListener([&] { ++ready; });
+    other->addEventListener(Event::TEXTURE_READY, [&] { ++ready; });
     other->uploadCompressedTextureFromByteArray(body, 0, true);
     std::weak_ptr<Texture3D> weak = other;
     other.reset();
@@ -326,7 +362,7 @@ TEST_F(RecordingContext, AsyncUploadIsAnnouncedThroughTheLoop)
     std::vector<PostToLoop::Task> posted;
     PostToLoop::setPoster([&](PostToLoop::Task t) { posted.push_back(std::move(t)); });
     auto third = ctx->createTexture(4, 4, "compressedAlpha", false);
-    third->setTextureReadyListener([&] { ++ready; });
+    third->addEventListener(Event::TEXTURE_READY, [&] { ++ready; });
     third->uploadCompressedTextureFromByteArray(body, 0, true);
     PostToLoop::setPoster(nullptr);
     ASSERT_EQ(posted.size(), 1u);
@@ -339,7 +375,7 @@ TEST_F(RecordingContext, LosingTheContextMakesANewOne)
     prepareQuad();
     auto oldTexture = ctx->createTexture(8, 8, "bgra", false);
     int created = 0;
-    stage->setContextCreatedListener([&] { ++created; });
+    stage->addEventListener(Event::CONTEXT3D_CREATE, [&] { ++created; });
     auto old = ctx;
     stage->simulateContextLoss();
     EXPECT_EQ(old->driverInfo(), "Disposed");
@@ -383,16 +419,21 @@ TEST(Stage3D, RefusesUnknownModesAndReportsBackendsThatFail)
     EXPECT_THROW(stage->requestContext3D("gpu"), base::ArgumentError);
     EXPECT_THROW(stage->requestContext3D("auto", "enhanced"), base::ArgumentError);
 
-    auto broken = std::make_shared<Stage3D>([]() -> std::unique_ptr<GpuDevice> { throw base::Error("no GPU here"); });
-    int id = 0;
+    auto broken = base::make<Stage3D>([]() -> std::unique_ptr<GpuDevice> { throw base::Error("no GPU here"); });
+    int id = 0, created = 0;
     std::string text;
-    broken->setErrorListener([&](int errorID, const std::string& t) {
-        id = errorID;
-        text = t;
+    broken->addEventListener(ErrorEvent::ERROR, [&](Event& e) {
+        auto& error = dynamic_cast<ErrorEvent&>(e);
+        id = error.errorID();
+        text = error.text();
+        EXPECT_EQ(e.target(), broken.get());
     });
+    broken->addEventListener(Event::CONTEXT3D_CREATE, [&] { ++created; });
     broken->requestContext3D();
     EXPECT_FALSE(broken->context3D());
+    EXPECT_EQ(id, 0); // from the loop, not inside the call
     PostToLoop::runPending();
-    EXPECT_NE(id, 0);
+    EXPECT_EQ(id, Stage3D::kContextUnavailable);
     EXPECT_EQ(text, "no GPU here");
+    EXPECT_EQ(created, 0);
 }

@@ -17,10 +17,10 @@ constexpr uint32_t kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF, k
 BitmapData quadrants()
 {
     BitmapData b(2, 2, true, 0);
-    b.fillRect(Rect{0, 0, 1, 1}, kRed);
-    b.fillRect(Rect{1, 0, 1, 1}, kGreen);
-    b.fillRect(Rect{0, 1, 1, 1}, kBlue);
-    b.fillRect(Rect{1, 1, 1, 1}, kWhite);
+    b.fillRect(base::Rectangle{0, 0, 1, 1}, kRed);
+    b.fillRect(base::Rectangle{1, 0, 1, 1}, kGreen);
+    b.fillRect(base::Rectangle{0, 1, 1, 1}, kBlue);
+    b.fillRect(base::Rectangle{1, 1, 1, 1}, kWhite);
     return b;
 }
 
@@ -167,14 +167,14 @@ TEST_F(Gpu, ScissorRectangleHasTheTopLeftOriginOnEveryTarget)
     };
 
     ctx->clear(0, 0, 0, 1);
-    ctx->setScissorRectangle(Rect{10, 5, 20, 30});
+    ctx->setScissorRectangle(base::Rectangle{10, 5, 20, 30});
     fillQuad(0, 0, kSize, kSize, kGreen);
     ctx->setScissorRectangle(std::nullopt);
     check(read(), "back buffer");
 
     auto target = ctx->createTexture(kSize, kSize, "bgra", true);
     ctx->setRenderToTexture(target);
-    ctx->setScissorRectangle(Rect{10, 5, 20, 30});
+    ctx->setScissorRectangle(base::Rectangle{10, 5, 20, 30});
     ctx->clear(0, 0, 0, 1); // clearing ignores the scissor rectangle
     fillQuad(0, 0, kSize, kSize, kGreen);
     ctx->setScissorRectangle(std::nullopt);
@@ -185,7 +185,7 @@ TEST_F(Gpu, ScissorRectangleHasTheTopLeftOriginOnEveryTarget)
 
     // An empty rectangle clips everything away.
     ctx->clear(0, 0, 0, 1);
-    ctx->setScissorRectangle(Rect{10, 10, 0, 20});
+    ctx->setScissorRectangle(base::Rectangle{10, 10, 0, 20});
     fillQuad(0, 0, kSize, kSize, kGreen);
     ctx->setScissorRectangle(std::nullopt);
     EXPECT_PIXEL(read(), 10, 15, kBlack);
@@ -294,10 +294,10 @@ TEST_F(Gpu, BitmapLargerThanItsTextureIsScaledToFit)
     QZ_NEED_GPU(stage, why);
     // As when a texture is granted at half the size asked for: the whole picture still shows.
     BitmapData big(4, 4, true, 0);
-    big.fillRect(Rect{0, 0, 2, 2}, kRed);
-    big.fillRect(Rect{2, 0, 2, 2}, kGreen);
-    big.fillRect(Rect{0, 2, 2, 2}, kBlue);
-    big.fillRect(Rect{2, 2, 2, 2}, kWhite);
+    big.fillRect(base::Rectangle{0, 0, 2, 2}, kRed);
+    big.fillRect(base::Rectangle{2, 0, 2, 2}, kGreen);
+    big.fillRect(base::Rectangle{0, 2, 2, 2}, kBlue);
+    big.fillRect(base::Rectangle{2, 2, 2, 2}, kWhite);
     auto tex = ctx->createTexture(2, 2, "bgra", false);
     tex->uploadFromBitmapData(big);
     ctx->clear(0, 0, 0, 1);
@@ -438,7 +438,7 @@ TEST_F(Gpu, LostContextIsReplacedByAWorkingOne)
     auto old = ctx;
     auto oldTexture = ctx->createTexture(4, 4, "bgra", false);
     int created = 0;
-    stage->setContextCreatedListener([&] { ++created; });
+    stage->addEventListener(Event::CONTEXT3D_CREATE, [&] { ++created; });
     stage->simulateContextLoss();
     EXPECT_EQ(old->driverInfo(), "Disposed");
     EXPECT_THROW(old->clear(), base::Error);

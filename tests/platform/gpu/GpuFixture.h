@@ -6,6 +6,8 @@
 // When EGL cannot make a context the tests are skipped with the reason, unless QZ_GPU_TESTS is set
 // to "required", which turns that into a failure.
 #include "ByteCode.h"
+#include "platform/ErrorEvent.h"
+#include "platform/Event.h"
 #include "platform/PostToLoop.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/gpu/Context3D.h"
@@ -32,7 +34,7 @@ inline std::shared_ptr<Stage3D> headlessStage(const GpuOptions& options, std::st
 {
     PostToLoop::setPoster(nullptr);
     auto stage = Stage3D::headless(options);
-    stage->setErrorListener([&why](int, const std::string& text) { why = text; });
+    stage->addEventListener(ErrorEvent::ERROR, [&why](Event& e) { why = static_cast<ErrorEvent&>(e).text(); });
     stage->requestContext3D();
     PostToLoop::runPending();
     return stage->context3D() ? stage : nullptr;

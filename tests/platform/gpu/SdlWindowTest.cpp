@@ -19,7 +19,7 @@ TEST(SdlWindow, DrawsReadsBackAndPresents)
         PostToLoop::setPoster(nullptr);
         auto stage = Stage3D::window(window);
         std::string why;
-        stage->setErrorListener([&](int, const std::string& text) { why = text; });
+        stage->addEventListener(ErrorEvent::ERROR, [&](Event& e) { why = static_cast<ErrorEvent&>(e).text(); });
         stage->setX(16);
         stage->requestContext3D();
         PostToLoop::runPending();

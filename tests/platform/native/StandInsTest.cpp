@@ -5,6 +5,7 @@
 #include "platform/native/CredentialStore.h"
 #include "platform/native/DeviceSettings.h"
 #include "platform/native/LocationChangeEvent.h"
+#include "platform/native/Mouse.h"
 #include "platform/native/Multitouch.h"
 #include "platform/native/NativeApplication.h"
 #include "platform/native/RemoteNotificationEvent.h"
@@ -47,6 +48,7 @@ struct StandIns : ManualLoop {
         Capabilities::reset();
         System::reset();
         Multitouch::reset();
+        Mouse::reset();
         CredentialStore::setFile({});
         std::filesystem::remove_all(dir);
         ManualLoop::TearDown();
@@ -210,9 +212,10 @@ TEST_F(StandIns, DeviceSettingsFromAFile)
     EXPECT_EQ(Capabilities::screenDPI(), 326);
     EXPECT_EQ(Capabilities::cpuArchitecture(), "x86");
     EXPECT_GT(System::totalMemory(), 0) << "the process's own memory when no setting is given";
+    EXPECT_FALSE(Mouse::supportsCursor()) << "no pointer headless, as on a phone";
     write(dir / "device.json", R"({"screenDPI": 401, "os": "Phone OS 7", "manufacturer": "Maker",
         "cpuArchitecture": "ARM", "totalMemory": 52428800, "maxTouchPoints": 2, "deviceToken": "tok",
-        "extra": [1, 2]})");
+        "supportsCursor": true, "extra": [1, 2]})");
     DeviceSettings::applyFile((dir / "device.json").string());
     EXPECT_EQ(Capabilities::screenDPI(), 401);
     EXPECT_EQ(Capabilities::os(), "Phone OS 7");
@@ -221,6 +224,7 @@ TEST_F(StandIns, DeviceSettingsFromAFile)
     EXPECT_EQ(System::totalMemory(), 52428800);
     EXPECT_EQ(Multitouch::maxTouchPoints(), 2);
     EXPECT_EQ(RemoteNotifier::deviceToken(), "tok");
+    EXPECT_TRUE(Mouse::supportsCursor());
 
     EXPECT_THROW(DeviceSettings::apply(R"({"os": "Other", "screenDPI": "high"})"), base::TypeError);
     EXPECT_EQ(Capabilities::os(), "Phone OS 7") << "a refused file changes nothing";
@@ -228,4 +232,17 @@ TEST_F(StandIns, DeviceSettingsFromAFile)
     EXPECT_THROW(DeviceSettings::apply("{"), base::SyntaxError);
     EXPECT_THROW(DeviceSettings::applyFile((dir / "none.json").string()), base::IOError);
     EXPECT_THROW(Multitouch::setInputMode("pen"), base::ArgumentError);
+}
+
+TEST_F(StandIns, TheCursorIsOneOfTheRuntimesAndReachesTheWindowOnChange)
+{
+    Strings shown;
+    Mouse::setCursorHook([&](const std::string& c) { shown.push_back(c); });
+    EXPECT_EQ(Mouse::cursor(), "auto");
+    Mouse::setCursor("button");
+    Mouse::setCursor("button");
+    Mouse::setCursor("ibeam");
+    EXPECT_THROW(Mouse::setCursor("crosshair"), base::ArgumentError);
+    EXPECT_EQ(Mouse::cursor(), "ibeam");
+    EXPECT_EQ(shown, (Strings{"button", "ibeam"}));
 }

@@ -12,7 +12,7 @@
 #include <iterator>
 #include <vector>
 
-using platform::Affine;
+using base::Matrix;
 using platform::BitmapData;
 using platform::ImageCodec;
 using platform::TextField;
@@ -50,7 +50,7 @@ TEST(TextFieldDraw, MatrixPlacesAndScalesTheText)
     ASSERT_TRUE(a);
 
     BitmapData moved(400, 200, true, 0);
-    moved.draw(f, Affine{1, 0, 0, 1, 30, 17});
+    moved.draw(f, Matrix{1, 0, 0, 1, 30, 17});
     auto b = inkBox(moved);
     ASSERT_TRUE(b);
     EXPECT_EQ(b->left, a->left + 30);
@@ -59,7 +59,7 @@ TEST(TextFieldDraw, MatrixPlacesAndScalesTheText)
     EXPECT_EQ(b->bottom, a->bottom + 17);
 
     BitmapData scaled(400, 200, true, 0);
-    scaled.draw(f, Affine{2, 0, 0, 2, 0, 0});
+    scaled.draw(f, Matrix{2, 0, 0, 2, 0, 0});
     auto c = inkBox(scaled, 64);
     auto a64 = inkBox(plain, 64);
     ASSERT_TRUE(c && a64);
@@ -68,7 +68,7 @@ TEST(TextFieldDraw, MatrixPlacesAndScalesTheText)
 
     // A singular matrix draws nothing.
     BitmapData flat(100, 100, true, 0);
-    flat.draw(f, Affine{0, 0, 0, 0, 10, 10});
+    flat.draw(f, Matrix{0, 0, 0, 0, 10, 10});
     EXPECT_FALSE(inkBox(flat));
 }
 
@@ -78,7 +78,7 @@ TEST(TextFieldDraw, DrawingClipsToTheBoxAndKeepsTheRestTransparent)
     TextField f;
     fill(f, "忍者世界忍者世界忍者世界", label(16), 40, 30);
     BitmapData b(200, 60, true, 0);
-    b.draw(f, Affine{1, 0, 0, 1, 10, 5});
+    b.draw(f, Matrix{1, 0, 0, 1, 10, 5});
     auto ink = inkBox(b);
     ASSERT_TRUE(ink);
     EXPECT_LE(ink->right, 10 + 40);
@@ -99,7 +99,7 @@ TEST(TextFieldDraw, BackgroundFillsExactlyTheBox)
     f.setBackground(true);
     f.setBackgroundColor(0x440000);
     BitmapData b(50, 40, true, 0);
-    b.draw(f, Affine{1, 0, 0, 1, 5, 6});
+    b.draw(f, Matrix{1, 0, 0, 1, 5, 6});
     EXPECT_EQ(b.getPixel32(5, 6), 0xFF440000u);
     EXPECT_EQ(b.getPixel32(34, 25), 0xFF440000u);
     EXPECT_EQ(b.getPixel32(35, 25), 0u);
@@ -142,7 +142,7 @@ BitmapData drawLabel(const std::string& text, const TextFormat& format, int w, i
     f.setText(text);
     double yOffset = (h - f.textHeight()) / 2;
     BitmapData b(w, h, true, 0);
-    b.draw(f, Affine{1, 0, 0, 1, 0, std::trunc(yOffset) - 2});
+    b.draw(f, Matrix{1, 0, 0, 1, 0, std::trunc(yOffset) - 2});
     return b;
 }
 

@@ -11,7 +11,7 @@
 #include <cmath>
 
 using platform::FontCatalog;
-using platform::Rect;
+using base::Rectangle;
 using platform::TextField;
 using platform::TextFormat;
 using texttest::fill;
@@ -19,11 +19,11 @@ using texttest::label;
 
 namespace {
 
-Rect box(const TextField& f, int index)
+Rectangle box(const TextField& f, int index)
 {
     auto r = f.getCharBoundaries(index);
     EXPECT_TRUE(r.has_value()) << "no box for " << index;
-    return r.value_or(Rect{});
+    return r.value_or(Rectangle{});
 }
 
 } // namespace
@@ -98,7 +98,7 @@ TEST(TextFieldLayout, TextStartsInsideTheGutter)
     EXPECT_NEAR(box(f, 0).y, 2, 0.05);
 
     fill(f, "忍者 ninja", label(20, "right"), 200, 60);
-    Rect last = box(f, f.length() - 1);
+    Rectangle last = box(f, f.length() - 1);
     EXPECT_NEAR(last.right(), 200 - 2, 0.01);
     EXPECT_NEAR(box(f, 0).x, 200 - 2 - f.textWidth(), 0.01);
 
@@ -267,11 +267,11 @@ TEST(TextFieldLayout, CharacterUnderAPoint)
     for (int i = 0; i < f.length(); ++i) {
         if (i == 5)
             continue; // the line break has no width
-        Rect r = box(f, i);
+        Rectangle r = box(f, i);
         EXPECT_EQ(f.getCharIndexAtPoint(r.x + r.width / 2, r.y + r.height / 2), i) << "character " << i;
     }
     // Beside the centred text, above it, below it, and on an empty field: no character.
-    Rect a = box(f, 0);
+    Rectangle a = box(f, 0);
     EXPECT_EQ(f.getCharIndexAtPoint(a.x - 3, a.y + 5), -1);
     EXPECT_EQ(f.getCharIndexAtPoint(a.x + 2, 1), -1);
     EXPECT_EQ(f.getCharIndexAtPoint(a.x + 2, 2 + f.textHeight() + 1), -1);
@@ -288,7 +288,7 @@ TEST(TextFieldLayout, IndexesCountUtf16Units)
     TextField f;
     fill(f, "a\xF0\xA0\x80\x80" "b", label(20));
     EXPECT_EQ(f.length(), 4);
-    Rect hi = box(f, 1), lo = box(f, 2), b = box(f, 3);
+    Rectangle hi = box(f, 1), lo = box(f, 2), b = box(f, 3);
     EXPECT_EQ(hi.x, lo.x);
     EXPECT_EQ(hi.width, lo.width);
     EXPECT_EQ(b.x, hi.right());

@@ -9,10 +9,10 @@
 
 #include <cmath>
 
+using base::Rectangle;
 using platform::BitmapData;
 using platform::CtfImage;
 using platform::DxtDecoder;
-using platform::Rect;
 using png2ctf::CtfWriter;
 using png2ctf::DxtEncoder;
 
@@ -101,8 +101,8 @@ TEST(DxtEncoder, PicturesSmallerThanABlock)
 TEST(CtfWriter, WritesBodiesTheReaderAccepts)
 {
     BitmapData pic(8, 4, true, 0);
-    pic.fillRect(Rect{0, 0, 4, 4}, 0xFFFF0000);
-    pic.fillRect(Rect{4, 0, 4, 4}, 0x000000FF);
+    pic.fillRect(Rectangle{0, 0, 4, 4}, 0xFFFF0000);
+    pic.fillRect(Rectangle{4, 0, 4, 4}, 0x000000FF);
     for (auto [encoding, format] : {std::pair{CtfWriter::Encoding::Bgra, platform::TextureFormat::Bgra},
                                     std::pair{CtfWriter::Encoding::Dxt1, platform::TextureFormat::Compressed},
                                     std::pair{CtfWriter::Encoding::Dxt5, platform::TextureFormat::CompressedAlpha}}) {

@@ -1,0 +1,83 @@
+#include "app/ClientOptions.h"
+
+#include "base/Error.h"
+
+#include <charconv>
+
+namespace {
+
+int number(const std::string& option, const std::string& text, int low, int high)
+{
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high)
+        throw base::ArgumentError(option + " takes a whole number from " + std::to_string(low) + " to " +
+                                  std::to_string(high) + ", not \"" + text + "\"");
+    return value;
+}
+
+} // namespace
+
+ClientOptions ClientOptions::parse(const std::vector<std::string>& args)
+{
+    ClientOptions o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> inlineValue;
+        if (const auto eq = name.find('='); name.starts_with("--") && eq != std::string::npos) {
+            inlineValue = name.substr(eq + 1);
+            name.resize(eq);
+        }
+        auto flag = [&] {
+            if (inlineValue) throw base::ArgumentError(name + " takes no value");
+        };
+        auto value = [&]() -> std::string {
+            if (inlineValue) return *inlineValue;
+            if (i + 1 >= args.size()) throw base::ArgumentError(name + " needs a value");
+            return args[++i];
+        };
+        auto text = [&]() {
+            std::string v = value();
+            if (v.empty()) throw base::ArgumentError(name + " needs a value");
+            return v;
+        };
+        if (name == "--headless") {
+            flag();
+            o.headless = true;
+        } else if (name == "--help" || name == "-h") {
+            flag();
+            o.help = true;
+        } else if (name == "--frames") {
+            o.frames = number(name, value(), 1, 1000000);
+        } else if (name == "--screenshot") {
+            o.screenshot = text();
+        } else if (name == "--width") {
+            o.width = number(name, value(), 1, 4096);
+        } else if (name == "--height") {
+            o.height = number(name, value(), 1, 4096);
+        } else if (name == "--app-dir") {
+            o.appDir = text();
+        } else if (name == "--storage-dir") {
+            o.storageDir = text();
+        } else if (name == "--settings") {
+            o.settings = text();
+        } else {
+            throw base::ArgumentError("unknown option \"" + args[i] + "\"");
+        }
+    }
+    return o;
+}
+
+const char* ClientOptions::usage()
+{
+    return "usage: qzclient [options]\n"
+           "  --headless            no window, even where a display is available\n"
+           "  --frames N            run N frames of 1/60 s on a stepped clock, then stop\n"
+           "                        (headless runs stop after 60 frames unless told)\n"
+           "  --screenshot FILE     after the last frame, write the back buffer to FILE as PNG\n"
+           "  --width N, --height N the stage size in pixels (640 x 960 unless told)\n"
+           "  --app-dir DIR         the application directory (read-only content)\n"
+           "  --storage-dir DIR     application storage\n"
+           "  --settings FILE       device facts and stand-in answers (JSON)\n"
+           "  --help                this text\n";
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The program's command line.
+//
+//   --headless            no window, even where a display is available
+//   --frames N            run N frames of 1/60 s on a stepped clock, then stop
+//   --screenshot FILE     after the last frame, write the back buffer to FILE as PNG
+//   --width N, --height N the stage size (640 x 960 unless told)
+//   --app-dir DIR         the application directory (read-only content)
+//   --storage-dir DIR     application storage
+//   --settings FILE       device facts and stand-in answers (a JSON file)
+//   --help                what this says
+//
+// Options take their value as the next argument or after "=" ("--frames=3").
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ClientOptions {
+    bool headless = false;
+    std::optional<int> frames;
+    std::string screenshot;
+    int width = 640;
+    int height = 960;
+    std::string appDir;
+    std::string storageDir;
+    std::string settings;
+    bool help = false;
+
+    // base::ArgumentError saying what is wrong for an unknown option, a missing value or a number
+    // out of range.
+    static ClientOptions parse(const std::vector<std::string>& args);
+    static const char* usage();
+};

@@ -1,0 +1,253 @@
+#include "app/ClientRun.h"
+
+#include "app/ClientOptions.h"
+#include "base/Error.h"
+#include "platform/bitmap/BitmapData.h"
+#include "platform/bitmap/ImageCodec.h"
+#include "platform/stage/NativeStage.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+extern char** environ;
+
+using Args = std::vector<std::string>;
+
+namespace {
+
+bool gpuRequired()
+{
+    const char* v = std::getenv("QZ_GPU_TESTS");
+    return v && std::string(v) == "required";
+}
+
+struct Picture {
+    int status = -1;
+    std::string out, err;
+    std::optional<platform::BitmapData> png;
+};
+
+class ClientRunTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "qz-app-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        dir = tmpl;
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    static std::optional<platform::BitmapData> readPng(const std::filesystem::path& p)
+    {
+        std::ifstream in(p, std::ios::binary);
+        if (!in) return std::nullopt;
+        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+        return platform::ImageCodec::decodePng(bytes);
+    }
+
+    Picture runInProcess(Args args, const std::string& shot)
+    {
+        args.insert(args.end(), {"--screenshot", (dir / shot).string()});
+        Picture p;
+        std::ostringstream out, err;
+        p.status = ClientRun::run(ClientOptions::parse(args), out, err);
+        p.out = out.str();
+        p.err = err.str();
+        p.png = readPng(dir / shot);
+        return p;
+    }
+
+    std::filesystem::path dir;
+};
+
+#define QZ_NEED_CONTEXT(picture)                                                                                   \
+    do {                                                                                                           \
+        if ((picture).err.find("no GPU context") != std::string::npos) {                                           \
+            if (gpuRequired()) FAIL() << (picture).err;                                                            \
+            GTEST_SKIP() << "Skipped: " << (picture).err;                                                          \
+        }                                                                                                          \
+    } while (0)
+
+std::string hex(uint32_t v)
+{
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%06X", v & 0xFFFFFF);
+    return buf;
+}
+
+bool near(uint32_t a, uint32_t b, int tolerance = 2)
+{
+    for (int s : {16, 8, 0}) {
+        if (std::abs(int((a >> s) & 0xFF) - int((b >> s) & 0xFF)) > tolerance) return false;
+    }
+    return true;
+}
+
+// The pattern's known pixels, at fractions of the stage.
+void expectPattern(const platform::BitmapData& b, int frame)
+{
+    const double w = b.width(), h = b.height();
+    struct Sample {
+        double fx, fy;
+        uint32_t rgb;
+        const char* what;
+    };
+    const Sample samples[] = {
+        {0.50, 0.02, 0x202830, "background"},
+        {0.25, 0.12, 0xFF0000, "red quad"},
+        {0.75, 0.12, 0x00FF00, "green quad"},
+        {0.25, 0.32, 0x0000FF, "blue quad"},
+        {0.65, 0.28, 0xFF0000, "texture, top left"},
+        {0.85, 0.28, 0x00FF00, "texture, top right"},
+        {0.65, 0.36, 0x0000FF, "texture, bottom left"},
+        {0.85, 0.36, 0xFFFFFF, "texture, bottom right"},
+        {0.55, 0.50, 0xFFFF00, "F, end of the top bar"},
+        {0.15, 0.78, 0xFFFF00, "F, foot of the stem"},
+        {0.40, 0.63, 0xFFFF00, "F, middle bar"},
+        {0.55, 0.76, 0x202830, "beside the F's foot (a flipped F has its top bar here)"},
+        {0.40, 0.72, 0x202830, "under the F's middle bar"},
+        {0.80, 0.56, 0xFF8080, "half white over red"},
+        {0.80, 0.70, 0x909498, "half white over the background"},
+    };
+    for (const Sample& s : samples) {
+        const uint32_t got = b.getPixel32(int(s.fx * w), int(s.fy * h));
+        EXPECT_TRUE(near(got, s.rgb)) << s.what << ": " << hex(got) << ", expected " << hex(s.rgb);
+    }
+    // The moving square: 4 pixels a frame, counted from 0.
+    const int side = int(0.05 * w), x = frame * 4 + side / 2, y = int(0.88 * h) + side / 2;
+    EXPECT_TRUE(near(b.getPixel32(x, y), 0x00FFFF)) << "the square of frame " << frame;
+    EXPECT_TRUE(near(b.getPixel32(x + side, y), 0x202830)) << "right of the square of frame " << frame;
+}
+
+} // namespace
+
+TEST(ClientOptions, ReadsTheCommandLine)
+{
+    const ClientOptions o = ClientOptions::parse({"--headless", "--frames", "12", "--screenshot=out/a.png", "--width",
+                                                  "320", "--height=480", "--app-dir", "/a", "--storage-dir", "/s",
+                                                  "--settings", "d.json"});
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 12);
+    EXPECT_EQ(o.screenshot, "out/a.png");
+    EXPECT_EQ(o.width, 320);
+    EXPECT_EQ(o.height, 480);
+    EXPECT_EQ(o.appDir, "/a");
+    EXPECT_EQ(o.storageDir, "/s");
+    EXPECT_EQ(o.settings, "d.json");
+    const ClientOptions none = ClientOptions::parse({});
+    EXPECT_FALSE(none.headless);
+    EXPECT_FALSE(none.frames);
+    EXPECT_EQ(none.width, 640);
+    EXPECT_EQ(none.height, 960);
+
+    const Args bad[] = {{"--frames"},          {"--frames", "0"},   {"--frames", "3x"},  {"--frames", "-1"},
+                        {"--width", "4097"},   {"--height", ""},    {"--screenshot"},    {"--screenshot="},
+                        {"--headless=yes"},    {"--fast"},          {"frames"},          {"--frames", "99999999999"}};
+    for (const Args& args : bad) EXPECT_THROW(ClientOptions::parse(args), base::ArgumentError) << args[0];
+}
+
+TEST_F(ClientRunTest, HeadlessFramesEndWithAScreenshotOfThePattern)
+{
+    const Picture p = runInProcess({"--headless", "--frames", "3", "--width", "320", "--height", "480"}, "h.png");
+    QZ_NEED_CONTEXT(p);
+    ASSERT_EQ(p.status, 0) << p.err;
+    EXPECT_NE(p.out.find("headless (--headless), stage 320 x 480"), std::string::npos) << p.out;
+    EXPECT_NE(p.out.find("in 3 of 3 frame(s)"), std::string::npos) << p.out;
+    EXPECT_NE(p.out.find("wrote " + (dir / "h.png").string() + " (320 x 480)"), std::string::npos) << p.out;
+    ASSERT_TRUE(p.png);
+    EXPECT_EQ(p.png->width(), 320);
+    EXPECT_EQ(p.png->height(), 480);
+    expectPattern(*p.png, 2);
+}
+
+TEST_F(ClientRunTest, TheWindowShowsWhatHeadlessDraws)
+{
+    if (!platform::NativeStage::displayNamed()) GTEST_SKIP() << "Skipped: no display (run under xvfb-run)";
+    const Picture window = runInProcess({"--frames", "5"}, "w.png");
+    QZ_NEED_CONTEXT(window);
+    ASSERT_EQ(window.status, 0) << window.err;
+    EXPECT_NE(window.out.find("window, stage 640 x 960"), std::string::npos) << window.out;
+    const Picture headless = runInProcess({"--headless", "--frames", "5"}, "h.png");
+    ASSERT_EQ(headless.status, 0) << headless.err;
+    ASSERT_TRUE(window.png && headless.png);
+    ASSERT_EQ(window.png->width(), headless.png->width());
+    ASSERT_EQ(window.png->height(), headless.png->height());
+    int differ = 0;
+    for (int y = 0; y < window.png->height(); ++y) {
+        for (int x = 0; x < window.png->width(); ++x)
+            differ += !near(window.png->getPixel32(x, y), headless.png->getPixel32(x, y), 1);
+    }
+    EXPECT_EQ(differ, 0) << "pixels that differ between the window and headless";
+    expectPattern(*window.png, 4);
+}
+
+TEST_F(ClientRunTest, ProblemsAreToldAndEndTheRunWithAFailure)
+{
+    std::ofstream(dir / "bad.json") << R"({"screenDPI": "high"})";
+    const Picture badSettings = runInProcess({"--headless", "--frames", "1", "--settings", (dir / "bad.json").string()},
+                                             "x.png");
+    EXPECT_EQ(badSettings.status, 1);
+    EXPECT_NE(badSettings.err.find("settings file"), std::string::npos) << badSettings.err;
+    EXPECT_FALSE(badSettings.png);
+
+    // A screenshot that cannot be written (its folder is a file) is a failure, not a silent loss.
+    std::ofstream(dir / "file") << "x";
+    const Picture unwritable = runInProcess({"--headless", "--frames", "1"}, "file/shot.png");
+    QZ_NEED_CONTEXT(unwritable);
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_NE(unwritable.err.find("no screenshot"), std::string::npos) << unwritable.err;
+}
+
+// The built program itself, as ./run starts it.
+TEST_F(ClientRunTest, TheProgramRunsHeadlessAndRefusesBadOptions)
+{
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "qzclient";
+    ASSERT_TRUE(std::filesystem::exists(program)) << program;
+    auto spawn = [&](Args args) {
+        args.insert(args.begin(), program.string());
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, (dir / "out.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, 2, (dir / "err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        pid_t pid = 0;
+        const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        EXPECT_EQ(rc, 0);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    auto text = [&](const char* name) {
+        std::ifstream in(dir / name);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    };
+
+    const int status = spawn({"--headless", "--frames", "2", "--screenshot", (dir / "shot.png").string()});
+    if (status == 1 && text("err.txt").find("no GPU context") != std::string::npos && !gpuRequired())
+        GTEST_SKIP() << "Skipped: " << text("err.txt");
+    ASSERT_EQ(status, 0) << text("err.txt");
+    auto png = readPng(dir / "shot.png");
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->width(), 640);
+    EXPECT_EQ(png->height(), 960);
+    expectPattern(*png, 1);
+
+    EXPECT_EQ(spawn({"--frames", "0"}), 2);
+    EXPECT_NE(text("err.txt").find("--frames takes a whole number"), std::string::npos) << text("err.txt");
+    EXPECT_NE(text("err.txt").find("usage:"), std::string::npos);
+    EXPECT_EQ(spawn({"--help"}), 0);
+    EXPECT_NE(text("out.txt").find("--screenshot FILE"), std::string::npos);
+}
