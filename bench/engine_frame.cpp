@@ -34,32 +34,7 @@
 #include <string>
 #include <vector>
 
-// GCC pairs the replaced operator new with std::free across inlining and warns wrongly.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-namespace {
-
-// Every allocation of the program is counted, so that a steady frame can be checked for none.
-std::size_t gAllocations = 0;
-
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    ++gAllocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
+#include "support/AllocationCounter.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "platform/net/Loader.h"
 
+#include "platform/net/HttpForwarder.h"
+
 #include "base/ByteArray.h"
 #include "base/Callback.h"
 #include "base/Error.h"
@@ -44,37 +46,6 @@ std::string schemeOf(std::string_view url)
 }
 
 } // namespace
-
-// What the transfer engine holds while a picture downloads: keeps the loader alive and forwards to it.
-class Loader::Transfer : public HttpTransfers::Client {
-public:
-    Transfer(Loader* loader, std::shared_ptr<Loader> keep) : loader_(loader), keep_(std::move(keep)) {}
-
-    void httpStatus(int status, const std::string& url, const HttpTransfers::Headers& headers) override
-    {
-        if (loader_) loader_->onStatus(status, url, headers);
-    }
-    void httpProgress(double loaded, double total) override
-    {
-        if (loader_) loader_->onProgress(loaded, total);
-    }
-    void httpDone(HttpTransfers::Result& r) override
-    {
-        Loader* loader = loader_;
-        std::shared_ptr<Loader> keep = std::move(keep_); // released once the events are out
-        loader_ = nullptr;
-        if (loader) loader->onDone(static_cast<int>(r.failure), r.detail, r.status, r.body);
-    }
-    void detach()
-    {
-        loader_ = nullptr;
-        keep_.reset();
-    }
-
-private:
-    Loader* loader_;
-    std::shared_ptr<Loader> keep_;
-};
 
 Loader::Loader() : info_(base::make<LoaderInfo>()) {}
 

@@ -29,6 +29,9 @@ class ByteArray;
 
 namespace platform {
 
+template <class L>
+class HttpForwarder;
+
 class BitmapData;
 class LoaderInfo;
 class URLRequest;
@@ -50,8 +53,8 @@ public:
     void unload();
 
 private:
-    class Transfer;
-    friend class Transfer;
+    using Transfer = HttpForwarder<Loader>;
+    friend class HttpForwarder<Loader>;
 
     void loadFile(const std::string& url);
     void deliverLater(std::function<void()> step);

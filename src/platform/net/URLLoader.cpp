@@ -1,5 +1,7 @@
 #include "platform/net/URLLoader.h"
 
+#include "platform/net/HttpForwarder.h"
+
 #include "base/ByteArray.h"
 #include "base/Error.h"
 #include "base/Trace.h"
@@ -15,37 +17,6 @@
 #include "platform/net/URLVariables.h"
 
 namespace platform {
-
-// What the transfer engine holds while a load runs: it keeps the loader alive and forwards to it.
-class URLLoader::Transfer : public HttpTransfers::Client {
-public:
-    Transfer(URLLoader* loader, std::shared_ptr<URLLoader> keep) : loader_(loader), keep_(std::move(keep)) {}
-
-    void httpStatus(int status, const std::string& url, const HttpTransfers::Headers& headers) override
-    {
-        if (loader_) loader_->onStatus(status, url, headers);
-    }
-    void httpProgress(double loaded, double total) override
-    {
-        if (loader_) loader_->onProgress(loaded, total);
-    }
-    void httpDone(HttpTransfers::Result& r) override
-    {
-        URLLoader* loader = loader_;
-        std::shared_ptr<URLLoader> keep = std::move(keep_); // released once the events are out
-        loader_ = nullptr;
-        if (loader) loader->onDone(static_cast<int>(r.failure), r.detail, r.status, r.body);
-    }
-    void detach()
-    {
-        loader_ = nullptr;
-        keep_.reset();
-    }
-
-private:
-    URLLoader* loader_;
-    std::shared_ptr<URLLoader> keep_;
-};
 
 URLLoader::URLLoader() = default;
 

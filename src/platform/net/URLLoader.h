@@ -20,6 +20,9 @@
 
 namespace platform {
 
+template <class L>
+class HttpForwarder;
+
 class URLRequest;
 
 class URLLoader : public EventDispatcher {
@@ -44,8 +47,8 @@ public:
     void close();
 
 private:
-    class Transfer;
-    friend class Transfer;
+    using Transfer = HttpForwarder<URLLoader>;
+    friend class HttpForwarder<URLLoader>;
 
     void onStatus(int status, const std::string& responseUrl, const std::vector<std::pair<std::string, std::string>>& headers);
     void onProgress(double loaded, double total);

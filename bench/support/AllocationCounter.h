@@ -1,0 +1,28 @@
+#pragma once
+// Counts every allocation of the benchmark program, so that a steady-state frame can be checked for
+// none. Include it from exactly one source file of a benchmark program: it replaces operator new.
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+
+// GCC pairs the replaced operator new with std::free across inlining and warns wrongly.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
+inline std::size_t gAllocations = 0;
+
+void* operator new(std::size_t size)
+{
+    ++gAllocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
