@@ -49,9 +49,19 @@ double RenderContext::currentContentScaleFactor()
 
 void RenderContext::setContext3D(std::shared_ptr<platform::Context3D> context)
 {
+    adoptContext3D(std::move(context));
+    announceContext3D();
+}
+
+void RenderContext::adoptContext3D(std::shared_ptr<platform::Context3D> context)
+{
     mContext = std::move(context);
     mPrograms.clear();
     ++mProgramGeneration;
+}
+
+void RenderContext::announceContext3D()
+{
     dispatchEventWith(events::Event::CONTEXT3D_CREATE);
 }
 

@@ -72,6 +72,12 @@ public:
     // Disposes every program and stops being current. The context is left to its owner.
     virtual void dispose();
 
+protected:
+    // The two halves of setContext3D, for a driver that applies the new context (the viewport)
+    // before announcing it.
+    void adoptContext3D(std::shared_ptr<platform::Context3D> context);
+    void announceContext3D();
+
 private:
     static bool sHandleLostContext;
 
