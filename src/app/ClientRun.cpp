@@ -1,8 +1,16 @@
 #include "app/ClientRun.h"
 
 #include "app/ClientOptions.h"
-#include "app/TestPattern.h"
+#include "app/DemoScene.h"
 #include "base/Error.h"
+#include "base/Point.h"
+#include "base/Rectangle.h"
+#include "engine/core/Engine.h"
+#include "engine/core/NativeOverlay.h"
+#include "engine/core/RenderSupport.h"
+#include "engine/display/Image.h"
+#include "kit/core/CurrentEngine.h"
+#include "kit/core/KitControl.h"
 #include "platform/ErrorEvent.h"
 #include "platform/Event.h"
 #include "platform/Loop.h"
@@ -15,6 +23,7 @@
 #include "platform/gpu/Context3D.h"
 #include "platform/gpu/Stage3D.h"
 #include "platform/native/DeviceSettings.h"
+#include "platform/native/NativeApplication.h"
 #include "platform/sound/AudioOutput.h"
 #include "platform/stage/NativeStage.h"
 
@@ -25,13 +34,55 @@
 
 namespace {
 
+// The frame after which the headless run taps the disc.
+constexpr long kTapFrame = 30;
+
 // Where the run's notices and frames meet.
 struct Session {
     std::weak_ptr<platform::NativeStage> stage; // the stage's listeners hold the session
-    std::unique_ptr<TestPattern> pattern;
+    std::weak_ptr<DemoScene> scene;
     std::string failure;
     long frames = 0;
     long drawn = 0;
+};
+
+// What the engine's running instance gives the layers above it for the length of the run: the
+// control kit's current stage and juggler and its clipping through the render support; the
+// engine stops while the application is in the background. Undone, and the engine disposed, at
+// the end.
+class EngineWiring {
+public:
+    explicit EngineWiring(std::shared_ptr<engine::core::Engine> engine) : engine_(std::move(engine))
+    {
+        kit::core::CurrentEngine::setSource([] {
+            const auto current = engine::core::Engine::current();
+            if (!current) return kit::core::CurrentEngine::Parts{};
+            return kit::core::CurrentEngine::Parts{current->stage(), current->juggler()};
+        });
+        kit::core::KitControl::setScissorSetter([](engine::core::RenderSupport& support, const base::Rectangle* rect) {
+            support.finishQuadBatch();
+            support.setScissorRectangle(rect ? std::optional<base::Rectangle>(*rect) : std::nullopt);
+        });
+        const auto& application = platform::NativeApplication::nativeApplication();
+        application->addEventListener(platform::Event::ACTIVATE, activate_);
+        application->addEventListener(platform::Event::DEACTIVATE, deactivate_);
+    }
+    ~EngineWiring()
+    {
+        const auto& application = platform::NativeApplication::nativeApplication();
+        application->removeEventListener(platform::Event::ACTIVATE, activate_);
+        application->removeEventListener(platform::Event::DEACTIVATE, deactivate_);
+        kit::core::KitControl::setScissorSetter(nullptr);
+        kit::core::CurrentEngine::setSource({});
+        engine_->dispose();
+    }
+    EngineWiring(const EngineWiring&) = delete;
+    EngineWiring& operator=(const EngineWiring&) = delete;
+
+private:
+    std::shared_ptr<engine::core::Engine> engine_;
+    platform::EventDispatcher::Listener activate_{engine_, [e = engine_.get()] { e->start(); }};
+    platform::EventDispatcher::Listener deactivate_{engine_, [e = engine_.get()] { e->stop(); }};
 };
 
 std::string describe(const std::exception& e)
@@ -108,32 +159,48 @@ int ClientRun::run(const ClientOptions& options, std::ostream& out, std::ostream
         << stage->stageWidth() << " x " << stage->stageHeight() << ", sound "
         << (audible || AudioOutput::usingDevice() ? "on the audio device" : "silent") << "\n";
 
-    // The GPU context, announced from the loop; the frames draw once it is there.
+    // The display engine, as the shell will make it: the mouse event set, a lost context refused.
+    stage->setColor(DemoScene::kBackground);
+    engine::core::Engine::setHandleLostContext(false);
+    engine::core::Engine::setMultitouchEnabled(false);
     auto session = std::make_shared<Session>();
     session->stage = stage;
     const std::shared_ptr<Stage3D>& stage3D = stage->stage3Ds().at(0);
-    stage3D->addEventListener(Event::CONTEXT3D_CREATE, [session, &out, stage3D = stage3D.get()] {
-        try {
-            session->pattern = std::make_unique<TestPattern>(stage3D->context3D());
-            out << "qzclient: GPU " << stage3D->context3D()->driverInfo() << "\n";
-        } catch (const std::exception& e) {
-            session->failure = describe(e);
-            Loop::instance().quit();
-        }
-    });
+    // Told when the engine failed to get a context (the engine's own listener shows the fatal text).
     stage3D->addEventListener(ErrorEvent::ERROR, [session](Event& e) {
         session->failure = static_cast<ErrorEvent&>(e).text();
         Loop::instance().quit();
     });
-    stage->addEventListener(Event::ENTER_FRAME, [session] {
-        const long frame = session->frames++;
-        auto s = session->stage.lock();
-        if (!session->pattern || !s) return;
-        session->pattern->draw(s->stageWidth(), s->stageHeight(), frame);
-        s->stage3Ds()[0]->context3D()->present();
-        ++session->drawn;
+    stage3D->addEventListener(Event::CONTEXT3D_CREATE, [&out, stage3D = stage3D.get()] {
+        out << "qzclient: GPU " << stage3D->context3D()->driverInfo() << "\n";
     });
-    stage3D->requestContext3D("auto", "baselineConstrained");
+    auto engine = engine::core::Engine::create(
+        {"DemoScene",
+         [session] {
+             auto s = session->stage.lock();
+             auto scene = DemoScene::make(s ? s->stageWidth() : 640, s ? s->stageHeight() : 960);
+             session->scene = scene;
+             return std::shared_ptr<engine::display::DisplayObject>(scene);
+         }},
+        stage);
+    engine->setEnableErrorChecking(false);
+    engine->start();
+    EngineWiring wiring(engine);
+
+    // After the engine's frame: count it and, headless, tap the disc once.
+    const bool scripted = !stage->isWindow();
+    stage->addEventListener(Event::ENTER_FRAME, [session, scripted, weakEngine = std::weak_ptr(engine)] {
+        const long frame = session->frames++;
+        auto e = weakEngine.lock();
+        if (e && e->contextValid()) ++session->drawn;
+        auto s = session->stage.lock();
+        auto scene = session->scene.lock();
+        if (scripted && frame + 1 == kTapFrame && s && scene) {
+            const base::Point centre = scene->disc()->localToGlobal({DemoScene::kDiscSide / 2.0, DemoScene::kDiscSide / 2.0});
+            s->injectMouse("mouseDown", centre.x, centre.y);
+            s->injectMouse("mouseUp", centre.x, centre.y);
+        }
+    });
 
     Loop& loop = Loop::instance();
     if (frames) {
@@ -146,16 +213,24 @@ int ClientRun::run(const ClientOptions& options, std::ostream& out, std::ostream
         err << "qzclient: no GPU context: " << session->failure << "\n";
         return 1;
     }
-    out << "qzclient: drew the test pattern in " << session->drawn << " of " << session->frames
-        << " frame(s); the display engine does not draw yet\n";
+    const auto scene = session->scene.lock();
+    out << "qzclient: the engine drew " << session->drawn << " of " << session->frames << " frame(s)";
+    if (scene) out << "; the disc was tapped " << scene->taps() << " time(s)";
+    out << "\n";
+    const std::string fatal = engine->nativeOverlay().texts();
+    if (!fatal.empty()) err << "qzclient: the engine says: " << fatal << "\n";
 
     if (!options.screenshot.empty()) {
         try {
-            const auto& context = stage3D->context3D();
-            if (session->drawn == 0 || !context || context->disposed())
-                throw base::Error("nothing was drawn");
-            BitmapData shot(context->backBufferWidth(), context->backBufferHeight(), false, 0);
-            context->drawToBitmapData(shot);
+            const auto& context = engine->context();
+            if (session->drawn == 0 || !context) throw base::Error("nothing was drawn");
+            // The back buffer of the last frame, or the stage's colour once the context is gone;
+            // the engine's native texts on top, as the runtime composites them.
+            BitmapData shot(context->disposed() ? stage->stageWidth() : context->backBufferWidth(),
+                            context->disposed() ? stage->stageHeight() : context->backBufferHeight(), false,
+                            0xFF000000u | stage->color());
+            if (!context->disposed()) context->drawToBitmapData(shot);
+            engine->nativeOverlay().drawOnto(shot);
             const std::filesystem::path path(options.screenshot);
             if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
             ImageCodec::writePng(shot, options.screenshot);

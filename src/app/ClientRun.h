@@ -4,8 +4,9 @@
 // audio device in a window, the clock (real in a window, stepped 1/60 s a frame with --frames and headless), the loop, and the
 // screenshot after the last frame.
 //
-// Until the display engine's driver draws the game, each frame draws the TestPattern. Headless
-// runs without --frames stop after 60 frames; a window runs until it is closed.
+// The display engine runs the DemoScene until the game's shell exists; headless runs tap its disc
+// once, after frame 30. Headless runs without --frames stop after 60 frames; a window runs until
+// it is closed.
 #include <iosfwd>
 
 struct ClientOptions;

@@ -93,8 +93,9 @@ bool near(uint32_t a, uint32_t b, int tolerance = 2)
     return true;
 }
 
-// The pattern's known pixels, at fractions of the stage.
-void expectPattern(const platform::BitmapData& b, int frame)
+// The demo scene's fixed pixels, at fractions of the stage: the background in the corners, the
+// cyan disc that only pulses, and the middle disc, blue until the scripted tap and red after it.
+void expectDemo(const platform::BitmapData& b, bool tapped)
 {
     const double w = b.width(), h = b.height();
     struct Sample {
@@ -103,30 +104,16 @@ void expectPattern(const platform::BitmapData& b, int frame)
         const char* what;
     };
     const Sample samples[] = {
-        {0.50, 0.02, 0x202830, "background"},
-        {0.25, 0.12, 0xFF0000, "red quad"},
-        {0.75, 0.12, 0x00FF00, "green quad"},
-        {0.25, 0.32, 0x0000FF, "blue quad"},
-        {0.65, 0.28, 0xFF0000, "texture, top left"},
-        {0.85, 0.28, 0x00FF00, "texture, top right"},
-        {0.65, 0.36, 0x0000FF, "texture, bottom left"},
-        {0.85, 0.36, 0xFFFFFF, "texture, bottom right"},
-        {0.55, 0.50, 0xFFFF00, "F, end of the top bar"},
-        {0.15, 0.78, 0xFFFF00, "F, foot of the stem"},
-        {0.40, 0.63, 0xFFFF00, "F, middle bar"},
-        {0.55, 0.76, 0x202830, "beside the F's foot (a flipped F has its top bar here)"},
-        {0.40, 0.72, 0x202830, "under the F's middle bar"},
-        {0.80, 0.56, 0xFF8080, "half white over red"},
-        {0.80, 0.70, 0x909498, "half white over the background"},
+        {0.02, 0.02, 0x202830, "background, top left"},
+        {0.98, 0.98, 0x202830, "background, bottom right"},
+        {0.22, 0.80, 0x30D0D0, "the cyan disc"},
+        {0.50, 0.50, tapped ? 0xE04040u : 0x3070E0u, tapped ? "the tapped disc" : "the untapped disc"},
+        {0.50, 0.59, tapped ? 0xE04040u : 0x202830u, "below the disc: it grew when tapped"},
     };
     for (const Sample& s : samples) {
         const uint32_t got = b.getPixel32(int(s.fx * w), int(s.fy * h));
         EXPECT_TRUE(near(got, s.rgb)) << s.what << ": " << hex(got) << ", expected " << hex(s.rgb);
     }
-    // The moving square: 4 pixels a frame, counted from 0.
-    const int side = int(0.05 * w), x = frame * 4 + side / 2, y = int(0.88 * h) + side / 2;
-    EXPECT_TRUE(near(b.getPixel32(x, y), 0x00FFFF)) << "the square of frame " << frame;
-    EXPECT_TRUE(near(b.getPixel32(x + side, y), 0x202830)) << "right of the square of frame " << frame;
 }
 
 } // namespace
@@ -156,18 +143,29 @@ TEST(ClientOptions, ReadsTheCommandLine)
     for (const Args& args : bad) EXPECT_THROW(ClientOptions::parse(args), base::ArgumentError) << args[0];
 }
 
-TEST_F(ClientRunTest, HeadlessFramesEndWithAScreenshotOfThePattern)
+TEST_F(ClientRunTest, HeadlessFramesEndWithAScreenshotOfTheEngineScene)
 {
     const Picture p = runInProcess({"--headless", "--frames", "3", "--width", "320", "--height", "480"}, "h.png");
     QZ_NEED_CONTEXT(p);
     ASSERT_EQ(p.status, 0) << p.err;
     EXPECT_NE(p.out.find("headless (--headless), stage 320 x 480"), std::string::npos) << p.out;
-    EXPECT_NE(p.out.find("in 3 of 3 frame(s)"), std::string::npos) << p.out;
+    EXPECT_NE(p.out.find("the engine drew 3 of 3 frame(s); the disc was tapped 0 time(s)"), std::string::npos)
+        << p.out;
     EXPECT_NE(p.out.find("wrote " + (dir / "h.png").string() + " (320 x 480)"), std::string::npos) << p.out;
     ASSERT_TRUE(p.png);
     EXPECT_EQ(p.png->width(), 320);
     EXPECT_EQ(p.png->height(), 480);
-    expectPattern(*p.png, 2);
+    expectDemo(*p.png, false);
+}
+
+TEST_F(ClientRunTest, TheScriptedTapChangesTheDisc)
+{
+    const Picture p = runInProcess({"--headless", "--frames", "32", "--width", "320", "--height", "480"}, "t.png");
+    QZ_NEED_CONTEXT(p);
+    ASSERT_EQ(p.status, 0) << p.err;
+    EXPECT_NE(p.out.find("the disc was tapped 1 time(s)"), std::string::npos) << p.out;
+    ASSERT_TRUE(p.png);
+    expectDemo(*p.png, true);
 }
 
 TEST_F(ClientRunTest, TheWindowShowsWhatHeadlessDraws)
@@ -188,7 +186,7 @@ TEST_F(ClientRunTest, TheWindowShowsWhatHeadlessDraws)
             differ += !near(window.png->getPixel32(x, y), headless.png->getPixel32(x, y), 1);
     }
     EXPECT_EQ(differ, 0) << "pixels that differ between the window and headless";
-    expectPattern(*window.png, 4);
+    expectDemo(*window.png, false);
 }
 
 TEST_F(ClientRunTest, ProblemsAreToldAndEndTheRunWithAFailure)
@@ -243,7 +241,7 @@ TEST_F(ClientRunTest, TheProgramRunsHeadlessAndRefusesBadOptions)
     ASSERT_TRUE(png);
     EXPECT_EQ(png->width(), 640);
     EXPECT_EQ(png->height(), 960);
-    expectPattern(*png, 1);
+    expectDemo(*png, false);
 
     EXPECT_EQ(spawn({"--frames", "0"}), 2);
     EXPECT_NE(text("err.txt").find("--frames takes a whole number"), std::string::npos) << text("err.txt");
