@@ -403,3 +403,31 @@ TEST_F(EngineFixture, StatisticsWaitForTheRootAndCanBeHiddenAndShownAgain)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EngineFixture, ASharedContextIsTakenOverButNeitherSizedNorPresented)
+{
+    const auto stage3D = nativeStage->stage3Ds()[0];
+    stage3D->requestContext3D();
+    settle();
+    stage3D->context3D()->configureBackBuffer(100, 100, 0, false);
+    make();
+    EXPECT_TRUE(engine->shareContext());
+    EXPECT_EQ(engine->root(), nullptr);
+    platform::Loop::instance().step(2); // the owner's context is taken a millisecond later
+    ASSERT_NE(engine->root(), nullptr);
+    EXPECT_EQ(engine->context(), stage3D->context3D());
+
+    engine->start();
+    device().clearLog();
+    frames(2); // the owner drives the frames
+    EXPECT_TRUE(device().log().empty());
+    engine->nextFrame();
+    EXPECT_EQ(std::count(device().log().begin(), device().log().end(), "present"), 0);
+    EXPECT_EQ(engine->context()->backBufferWidth(), 100);
+    engine->dispose();
+    EXPECT_FALSE(stage3D->context3D()->disposed()); // still the owner's
+}
+
+} // namespace
