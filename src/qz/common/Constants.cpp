@@ -3,6 +3,8 @@
 #include "base/Ecma.h"
 #include "base/Error.h"
 #include "platform/files/File.h"
+#include "platform/net/NavigateToURL.h"
+#include "platform/net/URLRequest.h"
 #include "qz/common/Debug.h"
 #include "qz/common/GameLink.h"
 #include "qz/common/ShellLink.h"
@@ -122,6 +124,15 @@ double Constants::uiscaleWidthDPITransfer()
 void Constants::getStacKtrace(const std::string& message)
 {
     throw base::Error(message, 0);
+}
+
+void Constants::openWeiXin()
+{
+    if (!platform::isOpenableUrl(weiXinUrl)) {
+        Debug::qzTrace("openWeiXin: no messenger page configured");
+        return;
+    }
+    platform::navigateToURL(platform::URLRequest(weiXinUrl));
 }
 
 void Constants::resetLiveValues()

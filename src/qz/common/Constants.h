@@ -111,6 +111,9 @@ public:
 
     // Raises a runtime error carrying `message`, with error id 0.
     [[noreturn]] static void getStacKtrace(const std::string& message);
+    // Opens weiXinUrl in the system browser; nothing happens while it is not configured (or is
+    // not an http(s) address).
+    static void openWeiXin();
 
     // Puts every live value back to its initial state. For tests.
     static void resetLiveValues();

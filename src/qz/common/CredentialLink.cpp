@@ -1,5 +1,7 @@
 #include "qz/common/CredentialLink.h"
 
+#include "platform/native/CredentialStore.h"
+
 #include <map>
 
 namespace qz::common {
@@ -19,6 +21,18 @@ private:
     std::map<std::string, std::string> items_;
 };
 
+class PlatformStore final : public CredentialLink {
+public:
+    std::optional<std::string> getItem(std::string_view name) override
+    {
+        return platform::CredentialStore::getItem(name);
+    }
+    void setItem(std::string_view name, std::string_view value) override
+    {
+        platform::CredentialStore::setItem(name, value);
+    }
+};
+
 std::shared_ptr<CredentialLink>& slot()
 {
     static std::shared_ptr<CredentialLink> link = std::make_shared<InMemory>();
@@ -34,6 +48,11 @@ CredentialLink& CredentialLink::current()
 void CredentialLink::install(std::shared_ptr<CredentialLink> link)
 {
     slot() = link ? std::move(link) : std::make_shared<InMemory>();
+}
+
+void CredentialLink::installPlatformStore()
+{
+    install(std::make_shared<PlatformStore>());
 }
 
 } // namespace qz::common

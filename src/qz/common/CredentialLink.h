@@ -1,7 +1,8 @@
 #pragma once
 // Where the local parameters keep the remembered password: the platform's protected credential
-// storage, never localParams.json. The platform side installs its store here; until then the
-// secret is kept in memory for the run only, so it is never written in the clear.
+// storage, never localParams.json. The program installs the platform's store at start-up
+// (installPlatformStore); until then, and in tests, the secret is kept in memory for the run only,
+// so it is never written in the clear.
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,8 @@ public:
     static CredentialLink& current();
     // Installs `link`; null puts back an empty in-memory default.
     static void install(std::shared_ptr<CredentialLink> link);
+    // Installs the link over the platform's protected credential file.
+    static void installPlatformStore();
 };
 
 } // namespace qz::common

@@ -4,6 +4,7 @@
 #include "qz/common/GameLink.h"
 #include "qz/common/ShellSettings.h"
 #include "qz/common/UIConfig.h"
+#include "platform/net/NavigateToURL.h"
 #include "support/CommonServicesFixture.h"
 
 #include <gtest/gtest.h>
@@ -202,3 +203,24 @@ TEST_F(ConstantsTest, StackTraceRaisesTheMessage)
 }
 
 } // namespace
+
+TEST_F(ConstantsTest, MessengerPageOpensOnlyWhenConfigured)
+{
+    std::vector<std::string> opened;
+    auto previous = platform::setUrlOpener(
+        [&](const std::string& url, const std::string&) { opened.push_back(url); });
+    const std::string saved = Constants::weiXinUrl;
+
+    Constants::weiXinUrl.clear();
+    Constants::openWeiXin();
+    Constants::weiXinUrl = "file:///etc/passwd";
+    Constants::openWeiXin();
+    EXPECT_TRUE(opened.empty());
+
+    Constants::weiXinUrl = "https://weixin.example/qz";
+    Constants::openWeiXin();
+    EXPECT_EQ(opened, std::vector<std::string>{"https://weixin.example/qz"});
+
+    Constants::weiXinUrl = saved;
+    platform::setUrlOpener(std::move(previous));
+}

@@ -3,6 +3,7 @@
 #include "base/Json.h"
 #include "base/Value.h"
 #include "qz/common/CredentialLink.h"
+#include "platform/native/CredentialStore.h"
 #include "qz/common/LocalFileStore.h"
 #include "support/CommonServicesFixture.h"
 
@@ -141,3 +142,20 @@ TEST_F(LocalParamsTest, AnInterruptedWriteKeepsTheOldFile)
 }
 
 } // namespace
+
+TEST_F(LocalParamsTest, ThePlatformStoreKeepsThePasswordAcrossRuns)
+{
+    const auto file = tmp / "credentials";
+    platform::CredentialStore::setFile(file.string());
+    qz::common::CredentialLink::installPlatformStore();
+
+    params().writeString(LocalParams::PARAM_PASSWORD, "hunter2");
+    EXPECT_EQ(storageText(kFile).find("hunter2"), std::string::npos);
+    EXPECT_EQ(platform::CredentialStore::getItem("password"), "hunter2");
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    platform::CredentialStore::reset();
+    platform::CredentialStore::setFile({});
+    qz::common::CredentialLink::install(nullptr);
+}
