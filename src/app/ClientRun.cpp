@@ -26,6 +26,7 @@
 #include "platform/native/NativeApplication.h"
 #include "platform/sound/AudioOutput.h"
 #include "platform/stage/NativeStage.h"
+#include "qz/common/CredentialLink.h"
 
 #include <filesystem>
 #include <memory>
@@ -151,6 +152,8 @@ int ClientRun::run(const ClientOptions& options, std::ostream& out, std::ostream
             return 1;
         }
     }
+    // The remembered password lives in the platform's protected credential file.
+    qz::common::CredentialLink::installPlatformStore();
     stage->setScaleMode("noScale");
     stage->setAlign("TL");
     // Sound plays in a window; headless it only keeps time (unless QZ_AUDIO says otherwise).
