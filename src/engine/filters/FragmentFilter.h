@@ -78,7 +78,7 @@ public:
     ~FragmentFilter() override;
 
     // Releases the quad's buffers, the pass textures and the cache. Repeatable; the filter may draw
-    // again afterwards.
+    // again afterwards, and then makes its programs again (a subclass releases them here).
     virtual void dispose();
 
     // Draws the object through the filter, in the support's current space (the object's own).
