@@ -149,6 +149,14 @@ TEST(FragmentFilter, PassesAlternateBetweenTwoTexturesAndEndOnTheScreen)
         EXPECT_EQ(scene.support->renderTarget(), nullptr);
         EXPECT_EQ(scene.gpu->context->state().textures[0], 0u) << "input left bound";
 
+        // A pass count set below 1 later still draws the one pass it must.
+        if (c.passes == 1) {
+            filter->setNumPasses(0);
+            filter->calls.clear();
+            scene.frame();
+            EXPECT_EQ(filter->calls, (std::vector<std::string>{"activate 0", "deactivate 0"}));
+            filter->setNumPasses(1);
+        }
         // The next frame reuses the same textures and makes the programs only once.
         scene.frame();
         EXPECT_EQ(scene.textureId(filter->getPassTexture(0)), t0);
@@ -205,6 +213,18 @@ TEST(FragmentFilter, AreaGrowsByMarginsAndToPowersOfTwo)
     EXPECT_NE(scene.textureId(filter->getPassTexture(0)), first);
     EXPECT_EQ(scene.gpu->device()->resource(first), nullptr) << "the old texture is released";
     EXPECT_EQ(filter->getPassTexture(0)->width(), 256);
+
+    // The application's root covers the whole stage, whatever its content: 320 x 240 grows to 512 x 256.
+    auto root = base::make<Sprite>();
+    root->addChild(base::make<Quad>(10, 10));
+    scene.stage->addChild(root);
+    scene.gpu->renderContext->setRootObject(root);
+    auto rootFilter = base::make<InvertFilter>();
+    root->setFilter(rootFilter);
+    scene.frame();
+    ASSERT_EQ(rootFilter->passTextures().size(), 1u);
+    EXPECT_EQ(rootFilter->getPassTexture(0)->width(), 512);
+    EXPECT_EQ(rootFilter->getPassTexture(0)->height(), 256);
 }
 
 TEST(FragmentFilter, NothingToFilterDrawsNoOutputButStillTheObject)
