@@ -228,6 +228,8 @@ void Engine::initializeRoot()
     auto root = mRootClass.make();
     if (!root) throw base::Error("Invalid root class: " + mRootClass.name);
     mRoot = root;
+    // Filters on the root cover the whole stage.
+    setRootObject(root);
     mStage->addChildAt(root, 0);
     dispatchEventWith(events::Event::ROOT_CREATED, false, base::Value(root));
 }

@@ -24,6 +24,9 @@ namespace platform {
 class Context3D;
 class Program3D;
 } // namespace platform
+namespace engine::display {
+class DisplayObject;
+}
 
 namespace engine::core {
 
@@ -69,6 +72,11 @@ public:
     // Changes whenever the registry is emptied, so that callers may cache programs they looked up.
     std::uint32_t programGeneration() const { return mProgramGeneration; }
 
+    // The application's root object, which fragment filters treat as covering the whole stage. The
+    // driver sets it when it makes the root; held weakly, null until set.
+    std::shared_ptr<display::DisplayObject> rootObject() const { return mRootObject.lock(); }
+    void setRootObject(const std::shared_ptr<display::DisplayObject>& root) { mRootObject = root; }
+
     // Disposes every program and stops being current. The context is left to its owner.
     virtual void dispose();
 
@@ -85,6 +93,7 @@ private:
     std::map<std::string, std::shared_ptr<platform::Program3D>, std::less<>> mPrograms;
     std::uint32_t mProgramGeneration = 0;
     double mContentScaleFactor = 1.0;
+    std::weak_ptr<display::DisplayObject> mRootObject;
 };
 
 } // namespace engine::core
