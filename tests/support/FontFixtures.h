@@ -6,6 +6,7 @@
 // - 'a', 'b', 'c', 'd': 4 x 8, offsets (0, 1), advance 5;
 // - 'o': 4 x 8, offsets (2, 1), advance 6 (a glyph drawn right of its pen position);
 // - 'W': 8 x 8, offsets (0, 1), advance 9;
+// - '.': 1 x 8, offsets (0, 1), advance 2;
 // - space: 0 x 0, advance 3; tab: 0 x 0, advance 6.
 // Kerning: 'b' after 'a' moves by -1. No glyph for '?'.
 #include <memory>
