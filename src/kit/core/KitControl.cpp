@@ -7,6 +7,7 @@
 #include "engine/display/Stage.h"
 #include "engine/events/Event.h"
 #include "engine/utils/ScopeExit.h"
+#include "kit/controls/text/BitmapFontTextRenderer.h"
 #include "kit/core/TokenList.h"
 #include "kit/core/ValidationQueue.h"
 #include "kit/events/KitEventType.h"
@@ -26,7 +27,9 @@ constexpr std::int32_t kDelayAfterRequeues = 10;
 
 struct Statics {
     std::optional<base::Rectangle> currentScissorRect;
-    KitControl::TextRendererFactory textRendererFactory;
+    KitControl::TextRendererFactory textRendererFactory = [] {
+        return std::shared_ptr<ITextRenderer>(base::make<controls::text::BitmapFontTextRenderer>());
+    };
     KitControl::TextEditorFactory textEditorFactory;
     KitControl::ScissorSetter scissorSetter;
 };

@@ -78,8 +78,8 @@ public:
     static ValidationQueue& validationQueue();
     // The scissor rectangle set by the clipped control being rendered; null outside any.
     static const std::optional<base::Rectangle>& currentScissorRect();
-    // Makes the label of controls that have no text renderer factory of their own; empty until a
-    // text renderer is installed.
+    // Makes the label of controls that have no text renderer factory of their own: a bitmap-font
+    // text renderer unless another factory is installed.
     static const TextRendererFactory& defaultTextRendererFactory();
     static void setDefaultTextRendererFactory(TextRendererFactory factory);
     // Makes the text editor of controls that take text and have no factory of their own; empty

@@ -1,0 +1,388 @@
+#include "engine/text/TextField.h"
+
+#include "base/Error.h"
+#include "base/Matrix.h"
+#include "base/Numbers.h"
+#include "engine/core/RenderContext.h"
+#include "engine/display/Image.h"
+#include "engine/display/Quad.h"
+#include "engine/display/QuadBatch.h"
+#include "engine/display/Sprite.h"
+#include "engine/events/Event.h"
+#include "engine/text/BitmapFont.h"
+#include "engine/textures/Texture.h"
+#include "engine/utils/HAlign.h"
+#include "engine/utils/VAlign.h"
+#include "platform/bitmap/BitmapData.h"
+#include "platform/text/TextField.h"
+#include "platform/text/TextFormat.h"
+
+#include <cmath>
+#include <map>
+
+namespace engine::text {
+
+namespace {
+
+using FontMap = std::map<std::string, std::shared_ptr<BitmapFont>, std::less<>>;
+
+// One registry per render context (the running engine), and one for when none is current.
+struct Registry {
+    std::weak_ptr<core::RenderContext> owner;
+    bool ownerless = false;
+    FontMap fonts;
+};
+
+FontMap& bitmapFonts()
+{
+    static std::vector<Registry> registries;
+    const std::shared_ptr<core::RenderContext> current = core::RenderContext::current();
+    std::erase_if(registries, [](const Registry& r) { return !r.ownerless && r.owner.expired(); });
+    for (Registry& r : registries) {
+        if (current ? (!r.ownerless && r.owner.lock() == current) : r.ownerless) return r.fonts;
+    }
+    Registry& added = registries.emplace_back();
+    added.owner = current;
+    added.ownerless = current == nullptr;
+    return added.fonts;
+}
+
+// The one native text field through which every native drawing goes.
+platform::TextField& nativeTextField()
+{
+    static platform::TextField field;
+    return field;
+}
+
+} // namespace
+
+TextField::TextField(std::int32_t width, std::int32_t height, std::string_view text, std::string_view fontName,
+                     double fontSize, std::uint32_t color, bool bold)
+    : mFontSize(fontSize), mColor(color), mText(text), mBold(bold)
+{
+    setFontName(fontName);
+    mRequiresRedraw = true;
+    mIsRenderedText = getBitmapFont(mFontName) == nullptr;
+
+    mHitArea = base::make<display::Quad>(width, height, 0xffffff, true);
+    mHitArea->setAlpha(0);
+    addChild(mHitArea);
+
+    addEventListener(events::Event::FLATTEN, Listener(this, &TextField::onFlatten));
+}
+
+TextField::~TextField() = default;
+
+void TextField::dispose()
+{
+    removeEventListener(events::Event::FLATTEN, Listener(this, &TextField::onFlatten));
+    if (mImage) mImage->texture()->dispose();
+    if (mQuadBatch) mQuadBatch->dispose();
+    DisplayObjectContainer::dispose();
+}
+
+base::Rectangle TextField::getBounds(const DisplayObject* targetSpace) const
+{
+    return mHitArea->getBounds(targetSpace);
+}
+
+void TextField::render(core::RenderSupport& support, double parentAlpha)
+{
+    if (mRequiresRedraw) redrawContents();
+    DisplayObjectContainer::render(support, parentAlpha);
+}
+
+void TextField::setWidth(double value)
+{
+    mHitArea->setWidth(value);
+    mRequiresRedraw = true;
+    updateBorder();
+}
+
+void TextField::setHeight(double value)
+{
+    mHitArea->setHeight(value);
+    mRequiresRedraw = true;
+    updateBorder();
+}
+
+void TextField::onFlatten()
+{
+    if (mRequiresRedraw) redrawContents();
+}
+
+void TextField::redrawContents()
+{
+    if (mIsRenderedText)
+        createRenderedContents();
+    else
+        createComposedContents();
+    mRequiresRedraw = false;
+}
+
+void TextField::redrawUnBitmapFontTextField()
+{
+    mIsRenderedText = true;
+    redrawContents();
+}
+
+void TextField::createRenderedContents()
+{
+    if (mQuadBatch) {
+        removeChild(mQuadBatch);
+        mQuadBatch->dispose();
+        mQuadBatch.reset();
+    }
+
+    const double scale = core::RenderContext::currentContentScaleFactor();
+    const double width = mHitArea->width() * scale;
+    const double height = mHitArea->height() * scale;
+
+    platform::TextFormat format(mFontName, mFontSize * scale, mColor, mBold, mItalic, mUnderline, std::nullopt,
+                                std::nullopt, mHAlign);
+    format.setKerning(mKerning);
+
+    platform::TextField& field = nativeTextField();
+    field.setDefaultTextFormat(format);
+    field.setWidth(width);
+    field.setHeight(height);
+    field.setAntiAliasType("advanced");
+    field.setSelectable(false);
+    field.setMultiline(true);
+    field.setWordWrap(true);
+    field.setEmbedFonts(false);
+    field.setText(mText);
+
+    if (mAutoScale) autoScaleNativeTextField(field);
+
+    const double textWidth = field.textWidth();
+    const double textHeight = field.textHeight();
+
+    double xOffset = 0;
+    if (mHAlign == utils::HAlign::LEFT)
+        xOffset = 2;
+    else if (mHAlign == utils::HAlign::CENTER)
+        xOffset = (width - textWidth) / 2;
+    else if (mHAlign == utils::HAlign::RIGHT)
+        xOffset = width - textWidth - 2;
+
+    double yOffset = 0;
+    if (mVAlign == utils::VAlign::TOP)
+        yOffset = 2;
+    else if (mVAlign == utils::VAlign::CENTER)
+        yOffset = (height - textHeight) / 2;
+    else if (mVAlign == utils::VAlign::BOTTOM)
+        yOffset = height - textHeight - 2;
+
+    auto bitmap = std::make_shared<platform::BitmapData>(int(width), int(height), true, 0x00000000);
+    // The native field aligns across by itself; only the vertical offset is applied.
+    bitmap->draw(field, base::Matrix(1, 0, 0, 1, 0, std::trunc(yOffset) - 2));
+    field.setText("");
+
+    mTextBounds = base::Rectangle(xOffset / scale, yOffset / scale, textWidth / scale, textHeight / scale);
+
+    auto texture = textures::Texture::fromBitmapData(bitmap, false, false, scale);
+    if (mImage) {
+        mImage->texture()->dispose();
+        mImage->setTexture(std::move(texture));
+        mImage->readjustSize();
+    } else {
+        mImage = base::make<display::Image>(std::move(texture));
+        mImage->setTouchable(false);
+        addChild(mImage);
+    }
+}
+
+void TextField::autoScaleNativeTextField(platform::TextField& textField)
+{
+    double size = textField.defaultTextFormat().size().value_or(12);
+    const std::int32_t maxTextWidth = base::toInt32(textField.width() - 4);
+    const std::int32_t maxTextHeight = base::toInt32(textField.height() - 4);
+    while ((textField.textWidth() > maxTextWidth || textField.textHeight() > maxTextHeight) && size > 4) {
+        platform::TextFormat format = textField.defaultTextFormat();
+        format.setSize(size);
+        textField.setDefaultTextFormat(format);
+        textField.setTextFormat(format);
+        size -= 1;
+    }
+}
+
+void TextField::createComposedContents()
+{
+    if (mImage) {
+        removeChild(mImage);
+        mImage->texture()->dispose();
+        mImage->dispose();
+        mImage.reset();
+    }
+
+    if (mQuadBatch) {
+        mQuadBatch->reset();
+    } else {
+        mQuadBatch = base::make<display::QuadBatch>();
+        mQuadBatch->setTouchable(false);
+        addChild(mQuadBatch);
+    }
+
+    const std::shared_ptr<BitmapFont> font = getBitmapFont(mFontName);
+    if (!font) throw base::Error("Bitmap font not registered: " + mFontName);
+
+    font->fillQuadBatch(*mQuadBatch, mHitArea->width(), mHitArea->height(), mText, mFontSize, mColor, mHAlign,
+                        mVAlign, mAutoScale, mKerning);
+    mTextBounds.reset();
+}
+
+void TextField::updateBorder()
+{
+    if (!mBorder) return;
+    const double width = mHitArea->width();
+    const double height = mHitArea->height();
+    auto line = [&](std::int32_t index) { return std::static_pointer_cast<display::Quad>(mBorder->getChildAt(index)); };
+    auto topLine = line(0), rightLine = line(1), bottomLine = line(2), leftLine = line(3);
+    topLine->setWidth(width);
+    topLine->setHeight(1);
+    bottomLine->setWidth(width);
+    bottomLine->setHeight(1);
+    leftLine->setWidth(1);
+    leftLine->setHeight(height);
+    rightLine->setWidth(1);
+    rightLine->setHeight(height);
+    rightLine->setX(width - 1);
+    bottomLine->setY(height - 1);
+    for (const auto& l : {topLine, rightLine, bottomLine, leftLine}) l->setColor(mColor);
+}
+
+base::Rectangle TextField::textBounds()
+{
+    if (mRequiresRedraw) redrawContents();
+    if (!mTextBounds) mTextBounds = mQuadBatch->getBounds(mQuadBatch.get());
+    return *mTextBounds;
+}
+
+void TextField::setText(std::string_view value)
+{
+    if (mText == value) return;
+    mText.assign(value);
+    mRequiresRedraw = true;
+}
+
+void TextField::setFontName(std::string_view value)
+{
+    if (mFontName == value) return;
+    if (value == BitmapFont::MINI && !getBitmapFont(BitmapFont::MINI)) registerBitmapFont(base::make<BitmapFont>());
+    mFontName.assign(value);
+    mRequiresRedraw = true;
+    mIsRenderedText = getBitmapFont(value) == nullptr;
+}
+
+void TextField::setFontSize(double value)
+{
+    if (mFontSize == value) return;
+    mFontSize = value;
+    mRequiresRedraw = true;
+}
+
+void TextField::setColor(std::uint32_t value)
+{
+    if (mColor == value) return;
+    mColor = value;
+    updateBorder();
+    mRequiresRedraw = true;
+}
+
+void TextField::setHAlign(std::string_view value)
+{
+    if (!utils::HAlign::isValid(value))
+        throw base::ArgumentError("Invalid horizontal align: " + std::string(value));
+    if (mHAlign == value) return;
+    mHAlign.assign(value);
+    mRequiresRedraw = true;
+}
+
+void TextField::setVAlign(std::string_view value)
+{
+    if (!utils::VAlign::isValid(value)) throw base::ArgumentError("Invalid vertical align: " + std::string(value));
+    if (mVAlign == value) return;
+    mVAlign.assign(value);
+    mRequiresRedraw = true;
+}
+
+void TextField::setBorder(bool value)
+{
+    if (value && !mBorder) {
+        mBorder = base::make<display::Sprite>();
+        addChild(mBorder);
+        for (int i = 0; i < 4; ++i) mBorder->addChild(base::make<display::Quad>(1.0, 1.0));
+        updateBorder();
+    } else if (!value && mBorder) {
+        removeChild(mBorder, true);
+        mBorder.reset();
+    }
+}
+
+void TextField::setBold(bool value)
+{
+    if (mBold == value) return;
+    mBold = value;
+    mRequiresRedraw = true;
+}
+
+void TextField::setItalic(bool value)
+{
+    if (mItalic == value) return;
+    mItalic = value;
+    mRequiresRedraw = true;
+}
+
+void TextField::setUnderline(bool value)
+{
+    if (mUnderline == value) return;
+    mUnderline = value;
+    mRequiresRedraw = true;
+}
+
+void TextField::setKerning(bool value)
+{
+    if (mKerning == value) return;
+    mKerning = value;
+    mRequiresRedraw = true;
+}
+
+void TextField::setAutoScale(bool value)
+{
+    if (mAutoScale == value) return;
+    mAutoScale = value;
+    mRequiresRedraw = true;
+}
+
+void TextField::setNativeFilters(std::optional<std::vector<base::Value>> value)
+{
+    if (!mIsRenderedText) throw base::Error("The TextField.nativeFilters property cannot be used on Bitmap fonts.");
+    mNativeFilters = std::move(value);
+    mRequiresRedraw = true;
+}
+
+std::string TextField::registerBitmapFont(std::shared_ptr<BitmapFont> font, std::optional<std::string_view> name)
+{
+    std::string used(name ? *name : std::string_view(font->name()));
+    bitmapFonts()[used] = std::move(font);
+    return used;
+}
+
+void TextField::unregisterBitmapFont(std::string_view name, bool dispose)
+{
+    FontMap& fonts = bitmapFonts();
+    const auto it = fonts.find(name);
+    if (it == fonts.end()) return;
+    if (dispose) it->second->dispose();
+    fonts.erase(it);
+}
+
+std::shared_ptr<BitmapFont> TextField::getBitmapFont(std::string_view name)
+{
+    FontMap& fonts = bitmapFonts();
+    const auto it = fonts.find(name);
+    return it == fonts.end() ? nullptr : it->second;
+}
+
+} // namespace engine::text

@@ -1,0 +1,146 @@
+#pragma once
+// The engine's text display object: a box of fixed size that shows a string in one of two ways.
+// When its font name is a registered bitmap font, the font lays the text out into a quad batch of
+// glyphs; otherwise the runtime's text engine draws it with device fonts into a bitmap, which
+// becomes the texture of one image (the native path). The box keeps its size whatever the text;
+// only autoScale adapts the text, by shrinking the font until it fits.
+//
+// Drawing is lazy: setters only mark the field, and it redraws once, just before it is rendered,
+// flattened, or asked for its text bounds.
+//
+// The class also keeps the registry of bitmap fonts by name, one per running engine: a registry
+// belongs to the current render context (engine::core::RenderContext), and one more serves while
+// no render context is current.
+//
+// Children: the hit area (an invisible quad of the box's size, which defines the field's bounds
+// and touch area), then the image or the quad batch, then the border sprite while the border is
+// on. Ownership: owns its children and the native texture, which it disposes on every redraw and
+// on dispose; does not own the fonts it draws with.
+#include "base/Rectangle.h"
+#include "base/Value.h"
+#include "engine/display/DisplayObjectContainer.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+class TextField;
+}
+namespace engine::display {
+class Image;
+class Quad;
+class QuadBatch;
+class Sprite;
+} // namespace engine::display
+
+namespace engine::text {
+
+class BitmapFont;
+
+class TextField : public display::DisplayObjectContainer {
+public:
+    static constexpr std::string_view BITMAP_FONT_DATA_NAME = "engine.TextField.BitmapFonts";
+
+    TextField(std::int32_t width, std::int32_t height, std::string_view text, std::string_view fontName = "Verdana",
+              double fontSize = 12, std::uint32_t color = 0x000000, bool bold = false);
+    ~TextField() override;
+
+    // Releases the native texture and the quad batch, then disposes as a container.
+    void dispose() override;
+    // The hit area's bounds: the field measures as its whole box whatever the text.
+    base::Rectangle getBounds(const DisplayObject* targetSpace) const override;
+    void render(core::RenderSupport& support, double parentAlpha) override;
+    // Resize the box (the hit area) and mark the field.
+    void setWidth(double value) override;
+    void setHeight(double value) override;
+
+    // Switches to the native path whatever the font name and redraws at once. The field stays
+    // native until its font name is set to a different value.
+    void redrawUnBitmapFontTextField();
+
+    // The drawn text's bounds in the field's coordinates (redraws first when marked).
+    base::Rectangle textBounds();
+
+    const std::string& text() const { return mText; }
+    void setText(std::string_view value);
+    const std::string& fontName() const { return mFontName; }
+    // "mini" registers the built-in font first when no font of that name is registered. The path
+    // is native exactly when no bitmap font is registered under the name.
+    void setFontName(std::string_view value);
+    double fontSize() const { return mFontSize; }
+    void setFontSize(double value);
+    std::uint32_t color() const { return mColor; }
+    // Also recolours the border.
+    void setColor(std::uint32_t value);
+    const std::string& hAlign() const { return mHAlign; }
+    // Not an HAlign value: ArgumentError "Invalid horizontal align: " + value; nothing changes.
+    void setHAlign(std::string_view value);
+    const std::string& vAlign() const { return mVAlign; }
+    // Not a VAlign value: ArgumentError "Invalid vertical align: " + value; nothing changes.
+    void setVAlign(std::string_view value);
+    bool border() const { return mBorder != nullptr; }
+    void setBorder(bool value);
+    bool bold() const { return mBold; }
+    void setBold(bool value);
+    bool italic() const { return mItalic; }
+    void setItalic(bool value);
+    bool underline() const { return mUnderline; }
+    void setUnderline(bool value);
+    bool kerning() const { return mKerning; }
+    void setKerning(bool value);
+    bool autoScale() const { return mAutoScale; }
+    void setAutoScale(bool value);
+    // Native bitmap filters, kept for the caller; the native drawing does not apply them.
+    const std::optional<std::vector<base::Value>>& nativeFilters() const { return mNativeFilters; }
+    // On the bitmap-font path: Error "The TextField.nativeFilters property cannot be used on Bitmap
+    // fonts."
+    void setNativeFilters(std::optional<std::vector<base::Value>> value);
+
+    // True while the field draws natively.
+    bool isRenderedText() const { return mIsRenderedText; }
+    // True while a change waits for the next drawing.
+    bool requiresRedraw() const { return mRequiresRedraw; }
+
+    // Registers the font under the name (its own name when none), replacing any font of that name;
+    // returns the name used.
+    static std::string registerBitmapFont(std::shared_ptr<BitmapFont> font,
+                                          std::optional<std::string_view> name = std::nullopt);
+    // Removes the entry, disposing the font first when asked.
+    static void unregisterBitmapFont(std::string_view name, bool dispose = true);
+    // The registered font, or null.
+    static std::shared_ptr<BitmapFont> getBitmapFont(std::string_view name);
+
+private:
+    void onFlatten();
+    void redrawContents();
+    void createRenderedContents();
+    static void autoScaleNativeTextField(platform::TextField& textField);
+    void createComposedContents();
+    void updateBorder();
+
+    double mFontSize;
+    std::uint32_t mColor;
+    std::string mText;
+    std::string mFontName;
+    std::string mHAlign = "center";
+    std::string mVAlign = "center";
+    bool mBold;
+    bool mItalic = false;
+    bool mUnderline = false;
+    bool mAutoScale = false;
+    bool mKerning = true;
+    std::optional<std::vector<base::Value>> mNativeFilters;
+    bool mRequiresRedraw = false;
+    bool mIsRenderedText = false;
+    std::optional<base::Rectangle> mTextBounds;
+    std::shared_ptr<display::Quad> mHitArea;
+    std::shared_ptr<display::Sprite> mBorder;
+    std::shared_ptr<display::Image> mImage;
+    std::shared_ptr<display::QuadBatch> mQuadBatch;
+};
+
+} // namespace engine::text

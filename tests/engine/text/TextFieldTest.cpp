@@ -1,0 +1,248 @@
+// Text fields: the path chosen by the font name, lazy redrawing, text bounds on the native path
+// (inside the text engine's 2-pixel gutter), the border, and the per-engine font registry.
+#include "engine/text/TextField.h"
+
+#include "base/Error.h"
+#include "engine/display/Image.h"
+#include "engine/display/Quad.h"
+#include "engine/display/QuadBatch.h"
+#include "engine/display/Sprite.h"
+#include "engine/events/Event.h"
+#include "engine/text/BitmapFont.h"
+#include "platform/text/TextField.h"
+#include "platform/text/TextFormat.h"
+#include "support/FontFixtures.h"
+#include "support/RenderFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using engine::text::BitmapFont;
+using engine::text::TextField;
+
+namespace {
+
+class TextFieldTest : public ::testing::Test {
+protected:
+    std::unique_ptr<testing_render::GpuSession> session = testing_render::GpuSession::recording();
+
+    template <typename T>
+    static std::shared_ptr<T> childOf(TextField& field)
+    {
+        for (std::int32_t i = 0; i < field.numChildren(); ++i)
+            if (auto c = std::dynamic_pointer_cast<T>(field.getChildAt(i))) return c;
+        return nullptr;
+    }
+};
+
+// What the text engine reports for a text laid out as the field lays it out natively.
+std::pair<double, double> nativeTextSize(const std::string& text, double width, double height, double size)
+{
+    platform::TextField field;
+    field.setDefaultTextFormat(platform::TextFormat("Verdana", size, 0, false, false, false, std::nullopt,
+                                                    std::nullopt, "left"));
+    field.setWidth(width);
+    field.setHeight(height);
+    field.setMultiline(true);
+    field.setWordWrap(true);
+    field.setText(text);
+    return {field.textWidth(), field.textHeight()};
+}
+
+} // namespace
+
+TEST_F(TextFieldTest, NativeTextBoundsSitInsideTheGutter)
+{
+    auto field = base::make<TextField>(100, 30, "Hi", "Verdana", 12);
+    ASSERT_TRUE(field->isRenderedText());
+    const auto [tw, th] = nativeTextSize("Hi", 100, 30, 12);
+    ASSERT_GT(tw, 0);
+
+    field->setHAlign("left");
+    field->setVAlign("top");
+    base::Rectangle bounds = field->textBounds();
+    EXPECT_EQ(bounds.x, 2);
+    EXPECT_EQ(bounds.y, 2);
+    EXPECT_EQ(bounds.width, tw);
+    EXPECT_EQ(bounds.height, th);
+
+    field->setHAlign("right");
+    field->setVAlign("bottom");
+    bounds = field->textBounds();
+    EXPECT_EQ(bounds.x, 100 - tw - 2);
+    EXPECT_EQ(bounds.y, 30 - th - 2);
+
+    // The drawing is one image of the box's size.
+    auto image = childOf<engine::display::Image>(*field);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->width(), 100);
+    EXPECT_EQ(image->height(), 30);
+}
+
+TEST_F(TextFieldTest, RedrawsOnlyAfterARealChange)
+{
+    auto field = base::make<TextField>(100, 30, "Hi");
+    EXPECT_TRUE(field->requiresRedraw());
+    (void)field->textBounds();
+    EXPECT_FALSE(field->requiresRedraw());
+
+    field->setText("Hi");
+    field->setColor(0);
+    field->setHAlign("center");
+    field->setFontSize(12);
+    EXPECT_FALSE(field->requiresRedraw());
+
+    auto image = childOf<engine::display::Image>(*field);
+    auto texture = image->texture();
+    field->setText("Ho");
+    EXPECT_TRUE(field->requiresRedraw());
+    (void)field->textBounds();
+    EXPECT_FALSE(field->requiresRedraw());
+    EXPECT_EQ(childOf<engine::display::Image>(*field), image); // the image stays, with a new texture
+    EXPECT_NE(image->texture(), texture);
+}
+
+TEST_F(TextFieldTest, FlatteningDrawsTheCurrentText)
+{
+    auto sprite = base::make<engine::display::Sprite>();
+    auto field = base::make<TextField>(100, 30, "Hi");
+    sprite->addChild(field);
+    sprite->flatten();
+    EXPECT_FALSE(field->requiresRedraw());
+    EXPECT_NE(childOf<engine::display::Image>(*field), nullptr);
+}
+
+TEST_F(TextFieldTest, MiniFontWorksWithoutRegistration)
+{
+    ASSERT_EQ(TextField::getBitmapFont("mini"), nullptr);
+    auto field = base::make<TextField>(48, 25, "FPS: 60", "mini", BitmapFont::NATIVE_SIZE, 0xFFFFFF);
+    EXPECT_FALSE(field->isRenderedText());
+    ASSERT_NE(TextField::getBitmapFont("mini"), nullptr);
+    field->setHAlign("left");
+    field->setVAlign("top");
+    const base::Rectangle bounds = field->textBounds();
+    EXPECT_EQ(bounds.x, 0);
+    EXPECT_GT(bounds.width, 0);
+    auto batch = childOf<engine::display::QuadBatch>(*field);
+    ASSERT_NE(batch, nullptr);
+    EXPECT_EQ(batch->numQuads(), 6); // the space has no picture
+}
+
+TEST_F(TextFieldTest, SizeIsTheBoxWhateverTheText)
+{
+    auto field = base::make<TextField>(120, 40, "");
+    EXPECT_EQ(field->width(), 120);
+    EXPECT_EQ(field->height(), 40);
+    field->setText("a long text that is much wider than the box around it");
+    EXPECT_EQ(field->width(), 120);
+    field->setWidth(80);
+    EXPECT_EQ(field->width(), 80);
+    EXPECT_TRUE(field->requiresRedraw());
+}
+
+TEST_F(TextFieldTest, BorderComesAndGoesAndTakesTheColour)
+{
+    auto field = base::make<TextField>(50, 20, "");
+    for (int round = 0; round < 2; ++round) {
+        field->setBorder(true);
+        field->setBorder(true);
+        EXPECT_EQ(field->numChildren(), 2);
+        field->setBorder(false);
+        EXPECT_FALSE(field->border());
+    }
+    EXPECT_EQ(field->numChildren(), 1); // the hit area alone
+
+    field->setBorder(true);
+    field->setColor(0x00FF00);
+    auto border = childOf<engine::display::Sprite>(*field);
+    ASSERT_NE(border, nullptr);
+    ASSERT_EQ(border->numChildren(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(std::static_pointer_cast<engine::display::Quad>(border->getChildAt(i))->color(), 0x00FF00u);
+    auto right = border->getChildAt(1), bottom = border->getChildAt(2);
+    EXPECT_EQ(right->x(), 49);
+    EXPECT_EQ(right->height(), 20);
+    EXPECT_EQ(bottom->y(), 19);
+    EXPECT_EQ(bottom->width(), 50);
+}
+
+TEST_F(TextFieldTest, PathFollowsTheFontNameAndCanBeForcedNative)
+{
+    TextField::registerBitmapFont(testing_text::fixtureFont());
+    auto field = base::make<TextField>(100, 30, "ab", "fixture", BitmapFont::NATIVE_SIZE);
+    EXPECT_FALSE(field->isRenderedText());
+    (void)field->textBounds();
+    EXPECT_NE(childOf<engine::display::QuadBatch>(*field), nullptr);
+
+    field->redrawUnBitmapFontTextField();
+    EXPECT_TRUE(field->isRenderedText());
+    EXPECT_FALSE(field->requiresRedraw());
+    EXPECT_NE(childOf<engine::display::Image>(*field), nullptr);
+    EXPECT_EQ(childOf<engine::display::QuadBatch>(*field), nullptr);
+
+    field->setFontName("Verdana");
+    field->setFontName("fixture");
+    EXPECT_FALSE(field->isRenderedText());
+    (void)field->textBounds();
+    EXPECT_EQ(childOf<engine::display::Image>(*field), nullptr);
+    EXPECT_NE(childOf<engine::display::QuadBatch>(*field), nullptr);
+}
+
+TEST_F(TextFieldTest, RefusedSettingsChangeNothing)
+{
+    auto field = base::make<TextField>(100, 30, "ab");
+    field->setHAlign("left");
+    EXPECT_THROW(field->setHAlign("middle"), base::ArgumentError);
+    EXPECT_THROW(field->setVAlign("left"), base::ArgumentError);
+    EXPECT_EQ(field->hAlign(), "left");
+    EXPECT_EQ(field->vAlign(), "center");
+
+    field->setNativeFilters(std::vector<base::Value>{});
+    EXPECT_TRUE(field->nativeFilters().has_value());
+
+    TextField::registerBitmapFont(testing_text::fixtureFont(), "fx");
+    field->setFontName("fx");
+    EXPECT_THROW(field->setNativeFilters(std::nullopt), base::Error);
+
+    // A font unregistered after it was chosen fails at drawing.
+    TextField::unregisterBitmapFont("fx", false);
+    field->setText("changed");
+    EXPECT_THROW(field->textBounds(), base::Error);
+}
+
+TEST_F(TextFieldTest, FontsAreRegisteredPerEngine)
+{
+    auto font = testing_text::fixtureFont();
+    EXPECT_EQ(TextField::registerBitmapFont(font), "fixture");
+    EXPECT_EQ(TextField::registerBitmapFont(font, "other"), "other");
+    EXPECT_EQ(TextField::getBitmapFont("fixture"), font);
+
+    auto second = testing_render::GpuSession::recording(); // a new engine becomes current
+    EXPECT_EQ(TextField::getBitmapFont("fixture"), nullptr);
+    second.reset();
+    session->renderContext->makeCurrent();
+    EXPECT_EQ(TextField::getBitmapFont("other"), font);
+    TextField::unregisterBitmapFont("other", false);
+    EXPECT_EQ(TextField::getBitmapFont("other"), nullptr);
+}
+
+TEST_F(TextFieldTest, NativeAutoScaleStepsDownToFiveAtTheLeast)
+{
+    const std::string text = "a long text that can never fit into this small box";
+    auto field = base::make<TextField>(30, 12, text, "Verdana", 12);
+    field->setHAlign("left");
+    field->setVAlign("top");
+    field->setAutoScale(true);
+    const auto [tw5, th5] = nativeTextSize(text, 30, 12, 5);
+    base::Rectangle bounds = field->textBounds();
+    EXPECT_EQ(bounds.width, tw5);
+    EXPECT_EQ(bounds.height, th5);
+
+    // A size of 5 or less is never changed.
+    field->setFontSize(4.5);
+    const auto [tw45, th45] = nativeTextSize(text, 30, 12, 4.5);
+    bounds = field->textBounds();
+    EXPECT_EQ(bounds.width, tw45);
+    EXPECT_EQ(bounds.height, th45);
+}
