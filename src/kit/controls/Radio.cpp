@@ -14,8 +14,10 @@ using engine::events::Event;
 
 const std::shared_ptr<core::ToggleGroup>& Radio::defaultRadioGroup()
 {
-    static const std::shared_ptr<core::ToggleGroup> group = base::make<core::ToggleGroup>();
-    return group;
+    // Never destroyed: radios still in it at exit would otherwise be torn down after the kit's
+    // other statics.
+    static const auto* group = new std::shared_ptr<core::ToggleGroup>(base::make<core::ToggleGroup>());
+    return *group;
 }
 
 Radio::Radio()
