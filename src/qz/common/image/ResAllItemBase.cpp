@@ -186,13 +186,21 @@ void build(Parts& parts, std::int32_t itemId, std::int32_t poolId, std::int32_t 
     }
     case 13: gem(parts, itemId, poolId); return;
     case 14:
-        rubbing(parts, poolId, ItemType::getTaBenAptById(itemId), ItemType::getTaBenTypeById(itemId),
-                ItemType::getTaBenSkillIdById(itemId), false);
+    case 15: {
+        const bool fragment = iconType == 15;
+        std::optional<std::string> apt, type;
+        std::int32_t skillId = 0;
+        try {
+            apt = fragment ? ItemType::getTaBenSuiPianAptById(itemId) : ItemType::getTaBenAptById(itemId);
+            type = fragment ? ItemType::getTaBenSuiPianTypeById(itemId) : ItemType::getTaBenTypeById(itemId);
+            skillId = fragment ? ItemType::getTaBenSuiPianSkillIdById(itemId) : ItemType::getTaBenSkillIdById(itemId);
+        } catch (const base::Error& e) {
+            Debug::qzTrace("ResAllItemBase: no rubbing " + std::to_string(itemId) + ": " + e.message());
+            return;
+        }
+        rubbing(parts, poolId, apt, type, skillId, fragment);
         return;
-    case 15:
-        rubbing(parts, poolId, ItemType::getTaBenSuiPianAptById(itemId), ItemType::getTaBenSuiPianTypeById(itemId),
-                ItemType::getTaBenSuiPianSkillIdById(itemId), true);
-        return;
+    }
     default: return;
     }
 }

@@ -137,6 +137,8 @@ void ResTextureImageBase::onFailed(bool xml)
     auto& left = xml ? xmlTriesLeft_ : pngTriesLeft_;
     (xml ? xmlLoader_ : ctfLoader_).reset();
     --left;
+    Debug::qzTrace("ResTextureImageBase load failed: texture/" + *loadPath_ + (xml ? ".xml" : ".ctf") +
+                   ", tries left " + std::to_string(left));
     if (left < 1) {
         loadFailed();
         return;
