@@ -3,8 +3,23 @@
 #include "base/Ecma.h"
 #include "base/Numbers.h"
 #include "base/TextEncoding.h"
+#include "base/Error.h"
+#include "base/Rectangle.h"
 #include "base/Utf16.h"
+#include "engine/display/Image.h"
+#include "engine/events/Touch.h"
+#include "engine/events/TouchEvent.h"
+#include "engine/events/TouchPhase.h"
+#include "engine/textures/Texture.h"
+#include "engine/textures/TextureAtlas.h"
+#include "kit/display/Scale3Image.h"
+#include "kit/display/Scale9Image.h"
+#include "kit/textures/Scale3Textures.h"
+#include "kit/textures/Scale9Textures.h"
 #include "platform/files/File.h"
+#include "platform/text/TextField.h"
+#include "platform/text/TextFormat.h"
+#include "qz/common/Assets.h"
 #include "qz/common/Constants.h"
 #include "qz/common/Debug.h"
 #include "qz/common/FileText.h"
@@ -29,6 +44,35 @@ std::string num(double v)
 std::string two(double v)
 {
     return (v <= 9 ? "0" : "") + num(v);
+}
+
+// The atlas an image builder reads: a name goes to the interface atlases; a null atlas is refused.
+std::shared_ptr<engine::textures::TextureAtlas> resolveAtlas(const QZUtil::AtlasArg& atlas)
+{
+    if (const auto* name = std::get_if<std::string>(&atlas)) return Assets::getAtlas(*name);
+    const auto& given = std::get<std::shared_ptr<engine::textures::TextureAtlas>>(atlas);
+    if (!given) throw base::ArgumentError("The atlas must be an atlas name or a texture atlas.");
+    return given;
+}
+
+std::shared_ptr<engine::textures::Texture> textureOf(std::string_view textureName, const QZUtil::AtlasArg& atlas)
+{
+    const auto resolved = resolveAtlas(atlas);
+    return resolved ? resolved->getTexture(textureName) : nullptr;
+}
+
+std::shared_ptr<engine::textures::Texture> requiredTexture(std::string_view textureName, const QZUtil::AtlasArg& atlas)
+{
+    auto texture = textureOf(textureName, atlas);
+    if (!texture) throw base::ArgumentError("No texture named \"" + std::string(textureName) + "\" in the atlas.");
+    return texture;
+}
+
+// The measuring field: one line, or wrapped to a width, in the text font.
+void prepareField(platform::TextField& field, std::int32_t size, bool bold)
+{
+    const double px = size == 0 ? InterfaceLink::current().normalFontSize() : size;
+    field.setDefaultTextFormat(platform::TextFormat(std::string("Verdana"), px, std::nullopt, bold));
 }
 
 } // namespace
@@ -88,6 +132,65 @@ double QZUtil::uiscaleNum(double n)
 std::int32_t QZUtil::getFontDPI(std::int32_t size)
 {
     return InterfaceLink::current().getFontSizeFromPC(size);
+}
+
+std::shared_ptr<engine::display::Image> QZUtil::getImage(std::string_view textureName, const AtlasArg& atlas,
+                                                         bool touchable)
+{
+    auto texture = textureOf(textureName, atlas);
+    if (!texture) return nullptr;
+    auto image = base::make<engine::display::Image>(std::move(texture));
+    image->setTouchable(touchable);
+    return image;
+}
+
+std::shared_ptr<kit::display::Scale9Image> QZUtil::getScale9Image(std::string_view textureName, const AtlasArg& atlas,
+                                                                  const base::Rectangle& grid)
+{
+    auto textures = base::make<kit::textures::Scale9Textures>(requiredTexture(textureName, atlas), grid);
+    return base::make<kit::display::Scale9Image>(std::move(textures), 1);
+}
+
+std::shared_ptr<kit::display::Scale3Image> QZUtil::getScale3Image(std::string_view textureName, const AtlasArg& atlas,
+                                                                  double firstRegionSize, double secondRegionSize,
+                                                                  std::string_view direction)
+{
+    const double first = numberDPITrans(firstRegionSize);
+    const double second = numberDPITrans(secondRegionSize);
+    auto textures = base::make<kit::textures::Scale3Textures>(requiredTexture(textureName, atlas), first, second, direction);
+    return base::make<kit::display::Scale3Image>(std::move(textures), 1);
+}
+
+std::shared_ptr<engine::display::Image> QZUtil::getTextImage(std::string_view key, std::string_view group)
+{
+    return getImage("qz_ui_text_" + std::string(group) + "_" + std::string(key), std::string("TEXT"));
+}
+
+double QZUtil::getTextWidth(std::string_view text, std::int32_t size, bool bold)
+{
+    platform::TextField field;
+    field.setMultiline(false);
+    field.setWordWrap(false);
+    prepareField(field, size, bold);
+    field.setText(std::string(text));
+    return field.textWidth() + 10;
+}
+
+double QZUtil::getTextHeight(double width, std::string_view text, std::int32_t size, bool bold)
+{
+    platform::TextField field;
+    field.setMultiline(true);
+    field.setWordWrap(true);
+    prepareField(field, size, bold);
+    field.setWidth(width);
+    field.setText(std::string(text));
+    return field.textHeight() + 4;
+}
+
+bool QZUtil::isTouchEnd(const engine::display::DisplayObject* target, const engine::events::TouchEvent& event)
+{
+    const auto touch = event.getTouch(target);
+    return touch && touch->phase() == engine::events::TouchPhase::ENDED;
 }
 
 base::Value QZUtil::getFromObject(const base::Value& obj, const base::Value& path)

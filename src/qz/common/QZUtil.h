@@ -1,16 +1,38 @@
 #pragma once
 // Static helpers that screens call everywhere: scaling of design lengths and desktop point sizes
-// to device pixels, safe reading of nested record fields, the Chinese texts of countdowns and of
-// how long ago something happened, padding and byte-length helpers, and a development log file.
+// to device pixels, images taken from texture atlases (plain, nine-slice and three-slice), the
+// size a text will take, safe reading of nested record fields, the touch-ended test, the Chinese
+// texts of countdowns and of how long ago something happened, padding and byte-length helpers,
+// and a development log file.
 //
 // Two factors are cached, each computed on first use (-1 marks one not computed yet).
 #include "base/Point.h"
 #include "base/Value.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
+
+namespace base {
+struct Rectangle;
+}
+namespace engine::display {
+class DisplayObject;
+class Image;
+} // namespace engine::display
+namespace engine::events {
+class TouchEvent;
+}
+namespace engine::textures {
+class TextureAtlas;
+}
+namespace kit::display {
+class Scale3Image;
+class Scale9Image;
+} // namespace kit::display
 
 namespace qz::common {
 
@@ -37,6 +59,37 @@ public:
     static double uiscaleNum(double n);
     // The interface shell's pixel size of a desktop point size.
     static std::int32_t getFontDPI(std::int32_t size);
+
+    // Where an image builder takes its texture from: the name of an interface atlas
+    // (Assets::getAtlas) or an atlas. A null atlas is neither, and the builders refuse it with
+    // ArgumentError.
+    using AtlasArg = std::variant<std::string, std::shared_ptr<engine::textures::TextureAtlas>>;
+
+    // A new image of the atlas's texture with its touchable flag set; null when the atlas has no
+    // such texture (or the name no atlas).
+    static std::shared_ptr<engine::display::Image> getImage(std::string_view textureName, const AtlasArg& atlas,
+                                                            bool touchable = false);
+    // A nine-slice image of the texture cut by `grid`, texture scale 1. ArgumentError when the
+    // atlas has no such texture.
+    static std::shared_ptr<kit::display::Scale9Image> getScale9Image(std::string_view textureName, const AtlasArg& atlas,
+                                                                     const base::Rectangle& grid);
+    // A three-slice image of the texture, texture scale 1; both region sizes are design lengths,
+    // converted with numberDPITrans. ArgumentError when the atlas has no such texture.
+    static std::shared_ptr<kit::display::Scale3Image> getScale3Image(std::string_view textureName, const AtlasArg& atlas,
+                                                                     double firstRegionSize, double secondRegionSize,
+                                                                     std::string_view direction = "horizontal");
+    // A new image of "qz_ui_text_" + group + "_" + key from the interface atlas "TEXT"; null when
+    // there is no such texture.
+    static std::shared_ptr<engine::display::Image> getTextImage(std::string_view key, std::string_view group);
+
+    // The width of `text` on one line in the text font at `size` pixels (0: the interface
+    // shell's normal size), plus 10.
+    static double getTextWidth(std::string_view text = {}, std::int32_t size = 0, bool bold = false);
+    // The height of `text` wrapped to `width`, plus 4.
+    static double getTextHeight(double width, std::string_view text, std::int32_t size = 0, bool bold = false);
+
+    // True when the event carries a touch of `target` and that touch has ended.
+    static bool isTouchEnd(const engine::display::DisplayObject* target, const engine::events::TouchEvent& event);
 
     // The value at `path` inside `obj`: `path` is a text of keys joined by "." or an array of
     // keys. No object gives null, no path gives `obj`. A missing step gives null silently; a

@@ -1,0 +1,25 @@
+#pragma once
+// What the common services use of the ninja-way screens: making a ninja-way item cell for an item
+// id, its picture loading through the texture pool given.
+//
+// The ninja-way screens install their own link. Until then the default makes a stand-in cell
+// that shows the item's ninja-way picture (RISpiritIcon) and ignores the three looks.
+#include <cstdint>
+#include <memory>
+
+namespace qz::common {
+
+class NinjaWayCell;
+
+class NinjaWayLink {
+public:
+    virtual ~NinjaWayLink() = default;
+
+    virtual std::shared_ptr<NinjaWayCell> createCell(std::int32_t itemId, std::int32_t poolId, bool showBg) = 0;
+
+    static NinjaWayLink& current();
+    // Installs `link`; null puts back the default.
+    static void install(std::shared_ptr<NinjaWayLink> link);
+};
+
+} // namespace qz::common

@@ -1,0 +1,81 @@
+#include "qz/common/image/ResTexturePool.h"
+
+#include "base/Error.h"
+#include "qz/common/image/ResTexturePoolItem.h"
+
+namespace qz::common::image {
+
+namespace {
+
+bool creating = false;
+
+std::shared_ptr<ResTexturePool>& slot()
+{
+    static std::shared_ptr<ResTexturePool> instance;
+    return instance;
+}
+
+} // namespace
+
+ResTexturePool& ResTexturePool::getInstance()
+{
+    auto& inst = slot();
+    if (!inst) {
+        creating = true;
+        try {
+            inst = base::make<ResTexturePool>();
+        } catch (...) {
+            creating = false;
+            throw;
+        }
+        creating = false;
+    }
+    return *inst;
+}
+
+void ResTexturePool::resetInstanceForTests()
+{
+    auto inst = std::move(slot());
+    slot().reset();
+    if (!inst) return;
+    for (auto it = inst->pools_.rbegin(); it != inst->pools_.rend(); ++it) (*it)->releaseFromPool();
+}
+
+ResTexturePool::ResTexturePool()
+{
+    if (!creating) throw base::Error("please use ResTexturePool.getInstance() instead!");
+    pools_.push_back(base::make<ResTexturePoolItem>(0));
+}
+
+ResTexturePool::~ResTexturePool() = default;
+
+std::int32_t ResTexturePool::addOnePool(OkFunc okFunc)
+{
+    auto pool = base::make<ResTexturePoolItem>(getNextPoolIndex());
+    pool->setOkFunc(std::move(okFunc));
+    ++poolCreateNum_;
+    pools_.push_back(pool);
+    return pool->index();
+}
+
+void ResTexturePool::releaseOnePool(std::int32_t index)
+{
+    for (std::size_t i = pools_.size(); i-- > 1;) {
+        if (pools_[i]->index() == index) {
+            const auto pool = pools_[i];
+            pools_.erase(pools_.begin() + std::ptrdiff_t(i));
+            pool->releaseFromPool();
+            return;
+        }
+    }
+}
+
+std::shared_ptr<ResTexturePoolItem> ResTexturePool::getPoolByIndex(std::int32_t index) const
+{
+    for (auto it = pools_.rbegin(); it != pools_.rend(); ++it) {
+        if ((*it)->index() == index) return *it;
+    }
+    return nullptr;
+}
+
+} // namespace qz::common::image
