@@ -264,6 +264,7 @@ void TimelineClipImporter::checkClipData(const XmlElement& xml, const Textures& 
     }
     if (types[0] != Type::Clip) throw base::ArgumentError("Object 0 is not a movie clip");
     if (!owners[0].empty()) throw base::ArgumentError("Object 0 is the clip returned and cannot be shown inside another");
+    refuseCycles(edges);
     for (std::size_t i = 0; i < m; ++i) {
         if (owners[i].size() < 2) continue;
         for (std::size_t owner : owners[i])
@@ -271,7 +272,6 @@ void TimelineClipImporter::checkClipData(const XmlElement& xml, const Textures& 
                 throw base::ArgumentError("Object " + std::to_string(i) + " is shown by movie clip " +
                                           std::to_string(owner) + " and placed elsewhere too");
     }
-    refuseCycles(edges);
 }
 
 std::shared_ptr<ConvertedMovieClip> TimelineClipImporter::importFromXML(const XmlElement& xml, const Textures& textures,
