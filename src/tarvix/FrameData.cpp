@@ -12,7 +12,6 @@
 #include "tarvix/XmlElement.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <unordered_set>
 
 namespace tarvix {
@@ -150,21 +149,26 @@ void FrameData::initFrame(ConvertedMovieClip& clip) const
     }
 }
 
+namespace {
+
+// The position of the object in the list, or -1. Frame lists are short, so a scan costs less than
+// building maps, and a frame change allocates nothing.
+std::int32_t indexIn(const FrameData::Frame& list, const DisplayObject* object)
+{
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].engineObject.get() == object) return std::int32_t(i);
+    return -1;
+}
+
+} // namespace
+
 void FrameData::changeFrame(ConvertedMovieClip& clip, std::uint32_t fromFrame, std::uint32_t toFrame) const
 {
     const Frame& oldList = mFrameList.at(fromFrame - 1);
     const Frame& newList = mFrameList.at(toFrame - 1);
 
-    std::unordered_map<const DisplayObject*, std::int32_t> oldIndex;
-    std::unordered_map<const DisplayObject*, std::int32_t> state;
-    for (std::size_t i = 0; i < oldList.size(); ++i) {
-        oldIndex[oldList[i].engineObject.get()] = std::int32_t(i);
-        state[oldList[i].engineObject.get()] = -1;
-    }
-    for (std::size_t i = 0; i < newList.size(); ++i) state[newList[i].engineObject.get()] = std::int32_t(i);
-
     for (const auto& entry : oldList) {
-        if (state[entry.engineObject.get()] != -1) continue;
+        if (indexIn(newList, entry.engineObject.get()) >= 0) continue;
         clip.removeChild(entry.engineObject, false);
         if (auto* animatable = dynamic_cast<engine::animation::IAnimatable*>(entry.engineObject.get()))
             clip.juggler()->remove(animatable);
@@ -173,13 +177,13 @@ void FrameData::changeFrame(ConvertedMovieClip& clip, std::uint32_t fromFrame, s
     for (std::size_t k = 0; k < newList.size(); ++k) {
         const auto& object = newList[k].engineObject;
         placeEntry(*object, newList[k]);
-        const auto old = oldIndex.find(object.get());
+        const std::int32_t old = indexIn(oldList, object.get());
         // An object its owner took out of the clip meanwhile comes back like a new one.
-        if (old == oldIndex.end() || object->parent() != &clip) {
+        if (old < 0 || object->parent() != &clip) {
             if (auto animatable = std::dynamic_pointer_cast<engine::animation::IAnimatable>(object))
                 clip.juggler()->add(animatable);
             clip.addChildAt(object, std::min(std::int32_t(k), clip.numChildren()));
-        } else if (old->second != std::int32_t(k)) {
+        } else if (old != std::int32_t(k)) {
             clip.setChildIndex(object.get(), std::int32_t(k));
         }
     }
