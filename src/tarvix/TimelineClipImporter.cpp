@@ -194,6 +194,7 @@ void TimelineClipImporter::checkClipData(const XmlElement& xml, const Textures& 
     // The places an object is put in: a clip's frames, or a sprite's children.
     std::vector<std::unordered_set<std::size_t>> owners(m);
     std::vector<Type> types(m);
+    std::unordered_set<const DisplayObject*> substitutes;
     for (std::size_t i = 0; i < m; ++i) {
         const XmlElement& object = *objects[i];
         const std::string where = "Object " + std::to_string(i);
@@ -226,7 +227,11 @@ void TimelineClipImporter::checkClipData(const XmlElement& xml, const Textures& 
             break;
         }
         case Type::Sprite: {
-            if (substituteFor(replaceObj, ClipDataValues::text(object, "name"))) break;
+            if (const auto substitute = substituteFor(replaceObj, ClipDataValues::text(object, "name"))) {
+                if (!substitutes.insert(substitute.get()).second)
+                    throw base::ArgumentError(where + " would reuse the substitute of another sprite of its name");
+                break;
+            }
             const auto children = required(object, "children", where);
             for (const auto& child : children->childrenNamed("child")) {
                 const auto index = ClipDataValues::index(*child, "object", m);

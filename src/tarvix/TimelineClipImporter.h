@@ -7,7 +7,7 @@
 // TypeError for a substitute that is no display object) when: a required element is missing;
 // an object type is unknown; object 0 is not a movie clip or is listed as a child; an atlas,
 // region or object index does not resolve; an atlas image is missing or no CTF data; a region is
-// smaller than its border or outside its image; a frame lists an object twice; an object is
+// smaller than its border or outside its image; a frame lists an object twice; two sprites would take one substitute; an object is
 // shown by a movie clip and also placed elsewhere; objects contain each other (a sprite listing
 // itself, or any cycle through sprites and clips); scene frame counts are negative or do not add
 // up to the clip's frames; a clip has no frame; a label lies outside its scene. A failure during

@@ -128,6 +128,22 @@ TEST_F(ClipTest, ASpriteOfASubstitutedNameIsReplacedButImagesAndClipsAreNot)
     EXPECT_EQ(picture->disposals, 1); // listed in three frames, disposed once
 }
 
+TEST_F(ClipTest, OneSubstituteIsNotTakenByTwoSprites)
+{
+    // Two sprites of one name would both take the substitute: one object in two places.
+    const auto xml = XmlElement::parse("<c><atlases/><objects><object type='movie clip'><frames><frame>"
+                                       "<child object='1'/><child object='2'/></frame></frames><scenes>"
+                                       "<scene numFrames='1'/></scenes></object><object type='sprite' name='P'/>"
+                                       "<object type='sprite' name='P'/></objects></c>");
+    auto picture = base::make<CountingSprite>();
+    const base::Value replace = base::Value::object({{"P", picture}});
+    EXPECT_THROW(TimelineClipImporter::importFromXMLReplace(*xml, {}, true, replace, nullptr), base::ArgumentError);
+    EXPECT_EQ(picture->parent(), nullptr);
+    // A substitute that is no display object is refused too.
+    const base::Value wrong = base::Value::object({{"P", base::Value(3)}});
+    EXPECT_THROW(TimelineClipImporter::importFromXMLReplace(*xml, {}, true, wrong, nullptr), base::TypeError);
+}
+
 TEST_F(ClipTest, TwoImportsOfOneDocumentAreIndependent)
 {
     const auto xml = testing_clips::effectXml();
