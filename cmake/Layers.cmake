@@ -82,6 +82,16 @@ function(qz_layer_kit_extra target vis)
   target_link_libraries(${target} ${vis} pugixml::pugixml)
 endfunction()
 
+# The movie-clip converter reads and writes clip data XML; pugixml stays inside its source files.
+function(qz_layer_game_extra target vis)
+  if(vis STREQUAL "INTERFACE")
+    set(vis INTERFACE)
+  else()
+    set(vis PRIVATE)
+  endif()
+  target_link_libraries(${target} ${vis} pugixml::pugixml)
+endfunction()
+
 # The library a test folder links: the layer of its first path component.
 function(qz_layer_of_dir dir out)
   string(REGEX MATCH "^[^/]+" top "${dir}")

@@ -173,6 +173,12 @@ const base::Matrix& DisplayObject::transformationMatrix() const
     return m;
 }
 
+void DisplayObject::overwriteTransformationMatrix(const base::Matrix& matrix)
+{
+    mOrientationChanged = false;
+    mTransformationMatrix = matrix;
+}
+
 void DisplayObject::setTransformationMatrix(const base::Matrix& matrix)
 {
     mOrientationChanged = false;

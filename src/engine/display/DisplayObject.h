@@ -65,6 +65,10 @@ public:
     const base::Matrix& transformationMatrix() const;
     // Takes the placement apart from a matrix; the pivot is kept.
     virtual void setTransformationMatrix(const base::Matrix& matrix);
+    // Overwrites the cached matrix in place, leaving the placement properties as they are: the
+    // object draws with `matrix` until a placement setter changes a value, which rebuilds the
+    // matrix from the placement again.
+    void overwriteTransformationMatrix(const base::Matrix& matrix);
 
     bool useHandCursor() const { return mUseHandCursor; }
     virtual void setUseHandCursor(bool value);
