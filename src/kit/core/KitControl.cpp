@@ -7,6 +7,7 @@
 #include "engine/display/Stage.h"
 #include "engine/events/Event.h"
 #include "engine/utils/ScopeExit.h"
+#include "kit/controls/text/StageTextTextEditor.h"
 #include "kit/core/TokenList.h"
 #include "kit/core/ValidationQueue.h"
 #include "kit/events/KitEventType.h"
@@ -24,10 +25,15 @@ using engine::events::Event;
 // to the next frame's list.
 constexpr std::int32_t kDelayAfterRequeues = 10;
 
+std::shared_ptr<ITextEditor> newStageTextTextEditor()
+{
+    return base::make<controls::text::StageTextTextEditor>();
+}
+
 struct Statics {
     std::optional<base::Rectangle> currentScissorRect;
     KitControl::TextRendererFactory textRendererFactory;
-    KitControl::TextEditorFactory textEditorFactory;
+    KitControl::TextEditorFactory textEditorFactory = newStageTextTextEditor;
     KitControl::ScissorSetter scissorSetter;
 };
 

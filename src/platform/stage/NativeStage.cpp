@@ -14,6 +14,7 @@
 #include "platform/stage/KeyMapping.h"
 #include "platform/stage/KeyboardEvent.h"
 #include "platform/stage/MouseEvent.h"
+#include "platform/stage/NativeChild.h"
 #include "platform/stage/TouchEvent.h"
 
 #include <SDL.h>
@@ -203,10 +204,110 @@ void NativeStage::onFrame(double)
     dispatchEvent(e);
 }
 
+void NativeStage::setFocus(const std::shared_ptr<base::Object>& object)
+{
+    auto old = focus_.lock();
+    if (old == object)
+        return;
+    focus_ = object;
+    if (auto* d = dynamic_cast<EventDispatcher*>(old.get())) {
+        Event e("focusOut");
+        d->dispatchEvent(e);
+    }
+    // A listener may have moved the focus on already.
+    if (focus_.lock() == object) {
+        if (auto* d = dynamic_cast<EventDispatcher*>(object.get())) {
+            Event e("focusIn");
+            d->dispatchEvent(e);
+        }
+    }
+    updateTextInput();
+}
+
+NativeChild* NativeStage::focusedChild() const
+{
+    auto* child = dynamic_cast<NativeChild*>(focus_.lock().get());
+    return child && contains(child) ? child : nullptr;
+}
+
+void NativeStage::updateTextInput()
+{
+    if (!window_)
+        return;
+    NativeChild* child = focusedChild();
+    if (child) {
+        const base::Rectangle r = child->inputRect();
+        SDL_Rect rect{int(r.x), int(r.y), int(r.width), int(r.height)};
+        SDL_SetTextInputRect(&rect);
+        if (!textInputOn_)
+            SDL_StartTextInput();
+        textInputOn_ = true;
+    } else if (textInputOn_) {
+        SDL_StopTextInput();
+        textInputOn_ = false;
+    }
+}
+
+void NativeStage::addChild(const std::shared_ptr<NativeChild>& child)
+{
+    if (!child)
+        throw base::ArgumentError("Parameter child must be non-null.", 2007);
+    if (auto other = child->stage_.lock(); other && other.get() != this)
+        other->removeChild(child.get());
+    auto keep = child;
+    children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
+    children_.push_back(child);
+    child->stage_ = sharedAs<NativeStage>();
+}
+
+void NativeStage::removeChild(const NativeChild* child)
+{
+    auto it = std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
+    if (it == children_.end())
+        return;
+    auto keep = *it;
+    children_.erase(it);
+    keep->stage_.reset();
+    if (dynamic_cast<NativeChild*>(focus_.lock().get()) == child)
+        setFocus(nullptr);
+}
+
+bool NativeStage::contains(const NativeChild* child) const
+{
+    return std::any_of(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
+}
+
+void NativeStage::injectText(std::string_view utf8)
+{
+    if (NativeChild* child = focusedChild()) {
+        auto keep = focus_.lock();
+        child->inputText(utf8);
+    }
+}
+
+void NativeStage::injectComposition(std::string_view utf8)
+{
+    if (NativeChild* child = focusedChild()) {
+        auto keep = focus_.lock();
+        child->inputComposition(utf8);
+    }
+}
+
 void NativeStage::injectMouse(std::string_view type, double x, double y, InputModifiers modifiers)
 {
-    if (type == MouseEvent::MOUSE_DOWN)
+    if (type == MouseEvent::MOUSE_DOWN) {
         buttonDown_ = true;
+        // The topmost child under the press takes the focus.
+        for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+            if ((*it)->takesFocusAt(x, y)) {
+                auto child = *it;
+                setFocus(std::dynamic_pointer_cast<base::Object>(child));
+                child->pressedAt(x, y);
+                updateTextInput();
+                break;
+            }
+        }
+    }
     else if (type == MouseEvent::MOUSE_UP)
         buttonDown_ = false;
     else if (type != MouseEvent::MOUSE_MOVE)
@@ -255,6 +356,11 @@ bool NativeStage::injectKey(std::string_view type, uint32_t keyCode, uint32_t ch
         unknownType(type);
     KeyboardEvent e(std::string(type), true, type == KeyboardEvent::KEY_DOWN, charCode, keyCode, keyLocation,
                     modifiers.ctrl, modifiers.alt, modifiers.shift);
+    if (NativeChild* child = focusedChild()) {
+        auto keep = focus_.lock();
+        if (!child->inputKey(e))
+            return !e.isDefaultPrevented();
+    }
     return dispatchEvent(e);
 }
 
@@ -375,6 +481,8 @@ void NativeStage::pump()
                           key.charCode, key.location, modifiersOf(ev.key.keysym.mod));
                 break;
             }
+            case SDL_TEXTINPUT: injectText(ev.text.text); break;
+            case SDL_TEXTEDITING: injectComposition(ev.edit.text); break;
             default: break;
             }
         } catch (...) {
