@@ -9,10 +9,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace platform {
 
+class BitmapData;
 class NativeStage;
 class KeyboardEvent;
 
@@ -35,6 +37,11 @@ public:
     virtual bool inputKey(KeyboardEvent& event) = 0;
     // Where the typing shows, in stage pixels: the input method puts its window nearby.
     virtual base::Rectangle inputRect() const = 0;
+
+    // What the child shows over the GPU scene: its rectangle in stage pixels, or nothing.
+    virtual std::optional<base::Rectangle> overlayRect() const = 0;
+    // Draws what it shows into a transparent bitmap of the rectangle's size.
+    virtual void drawOverlay(BitmapData& target) const = 0;
 
 protected:
     NativeChild() = default;

@@ -15,6 +15,7 @@
 #include "platform/stage/KeyboardEvent.h"
 #include "platform/stage/MouseEvent.h"
 #include "platform/stage/NativeChild.h"
+#include "platform/stage/NativeOverlay.h"
 #include "platform/stage/TouchEvent.h"
 
 #include <SDL.h>
@@ -117,6 +118,7 @@ std::shared_ptr<NativeStage> NativeStage::headless(int width, int height, Headle
     checkSide(width, height);
     auto stage = base::make<NativeStage>(Private{}, width, height);
     stage->stage3Ds_.push_back(gpu == HeadlessGpu::Recording ? Stage3D::recording() : Stage3D::headless(options));
+    stage->hookPresents();
     return stage;
 }
 
@@ -169,6 +171,7 @@ std::shared_ptr<NativeStage> NativeStage::window(int width, int height, const st
             throw base::Error("The window is closed");
         return std::make_unique<GlDevice>(std::make_unique<SdlWindowSurface>(w->window), options);
     }));
+    stage->hookPresents();
     Loop::instance().addPollHook(Loop::PollHook(stage.get(), &NativeStage::pump));
     return stage;
 }
@@ -177,6 +180,24 @@ NativeStage::NativeStage(Private, int width, int height)
     : width_(width), height_(height), fullScreenWidth_(uint32_t(width)), fullScreenHeight_(uint32_t(height))
 {
     Loop::instance().addFrameHandler(Loop::FrameHandler(this, &NativeStage::onFrame));
+}
+
+void NativeStage::hookPresents()
+{
+    overlay_ = std::make_unique<NativeOverlay>();
+    for (const auto& s : stage3Ds_) {
+        std::weak_ptr<Stage3D> surface = s;
+        s->addEventListener(Event::CONTEXT3D_CREATE, Listener(this, [this, surface](Event&) {
+            auto stage3D = surface.lock();
+            if (!stage3D || !stage3D->context3D())
+                return;
+            stage3D->context3D()->setBeforePresent([weak = std::weak_ptr<NativeStage>(sharedAs<NativeStage>())](
+                                                       Context3D& context) {
+                if (auto stage = weak.lock())
+                    stage->overlay_->draw(context, stage->children_);
+            });
+        }));
+    }
 }
 
 NativeStage::~NativeStage()

@@ -22,7 +22,8 @@
 // the input method's composition and the keys before the stage does (in a window through SDL's
 // text input, which runs while a child has the focus; headless through injectText and
 // injectComposition). Focus changes send "focusOut" to the object that loses the focus and
-// "focusIn" to the one that gains it.
+// "focusIn" to the one that gains it. What the children show is drawn over the GPU scene at
+// each present of the stage's context (NativeOverlay), in a window and headless alike.
 //
 // Owns its one Stage3D (a window surface in a window; EGL or the recording backend headless) and,
 // in a window, the window: when the stage goes, the context is disposed with it. Made with the
@@ -41,6 +42,7 @@
 namespace platform {
 
 class NativeChild;
+class NativeOverlay;
 class Stage3D;
 
 // The modifier keys held with a pointer or key event.
@@ -140,6 +142,8 @@ private:
     void setSize(int width, int height);
     NativeChild* focusedChild() const;
     void updateTextInput();
+    // Each new context of the stage's surface draws the children over the scene at present.
+    void hookPresents();
 
     int width_;
     int height_;
@@ -151,6 +155,7 @@ private:
     std::weak_ptr<base::Object> focus_;
     std::vector<std::shared_ptr<NativeChild>> children_;
     bool textInputOn_ = false;
+    std::unique_ptr<NativeOverlay> overlay_;
     std::vector<std::shared_ptr<Stage3D>> stage3Ds_;
     bool active_ = true;
     bool closed_ = false;

@@ -9,6 +9,7 @@
 #include "platform/text/TextField.h"
 #include "platform/text/TextFormat.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -194,6 +195,36 @@ bool StageText::inputKey(KeyboardEvent& event)
         changed();
     // Keys typed into the native input stay there.
     return false;
+}
+
+std::optional<base::Rectangle> StageText::overlayRect() const
+{
+    if (!visible_ || disposed_ || !nativeStage() || !(viewPort_.width >= 1) || !(viewPort_.height >= 1))
+        return std::nullopt;
+    return viewPort_;
+}
+
+void StageText::drawOverlay(BitmapData& target) const
+{
+    const TextField& f = layoutField();
+    target.draw(f);
+    if (!hasFocus())
+        return;
+    // The caret: before the character at the caret (after the composition), else after the last.
+    const int32_t length = f.length();
+    int32_t at = editing_.selectionActive();
+    if (!editing_.composition().empty())
+        at = editing_.selectionBegin() + int32_t(base::utf16::fromUtf8(editing_.composition()).size());
+    base::Rectangle caret(2, 2, 1, double(fontSize_) * 1.2);
+    if (at < length) {
+        if (auto b = f.getCharBoundaries(at))
+            caret = base::Rectangle(b->x, b->y, 1, b->height);
+    } else if (length > 0) {
+        if (auto b = f.getCharBoundaries(length - 1))
+            caret = base::Rectangle(b->x + b->width, b->y, 1, b->height);
+    }
+    caret.width = std::max(1.0, std::round(fontSize_ / 16.0));
+    target.fillRect(caret, 0xFF000000u | (color_ & 0xFFFFFFu));
 }
 
 } // namespace platform

@@ -100,6 +100,10 @@ public:
     void inputComposition(std::string_view utf8) override;
     bool inputKey(KeyboardEvent& event) override;
     base::Rectangle inputRect() const override { return viewPort_; }
+    // Shown while visible, on a stage, with a view port of a pixel or more; the caret too while
+    // it has the focus.
+    std::optional<base::Rectangle> overlayRect() const override;
+    void drawOverlay(BitmapData& target) const override;
 
 private:
     // The field that lays out and draws the view port, set from the style and the shown text.

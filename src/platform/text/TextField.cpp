@@ -628,4 +628,17 @@ base::Rectangle TextField::inputRect() const
     return {x(), y_, width(), height()};
 }
 
+std::optional<base::Rectangle> TextField::overlayRect() const
+{
+    const base::Rectangle box = inputRect();
+    if (!visible_ || !nativeStage() || !(box.width >= 1) || !(box.height >= 1))
+        return std::nullopt;
+    return box;
+}
+
+void TextField::drawOverlay(BitmapData& target) const
+{
+    drawInto(target, base::Matrix{});
+}
+
 } // namespace platform

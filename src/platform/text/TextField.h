@@ -144,6 +144,9 @@ public:
     void inputComposition(std::string_view) override {}
     bool inputKey(KeyboardEvent& event) override;
     base::Rectangle inputRect() const override;
+    // A visible field on a native stage shows its box there.
+    std::optional<base::Rectangle> overlayRect() const override;
+    void drawOverlay(BitmapData& target) const override;
 
 private:
     struct Layout;
