@@ -60,6 +60,12 @@ public:
             if (!current) return kit::core::CurrentEngine::Parts{};
             return kit::core::CurrentEngine::Parts{current->stage(), current->juggler()};
         });
+        // Text editors put their native inputs on the engine's native stage, over its view port.
+        kit::core::CurrentEngine::setNativeSource([] {
+            const auto current = engine::core::Engine::current();
+            if (!current) return kit::core::CurrentEngine::Native{};
+            return kit::core::CurrentEngine::Native{current->nativeStage(), current->viewPort()};
+        });
         kit::core::KitControl::setScissorSetter([](engine::core::RenderSupport& support, const base::Rectangle* rect) {
             support.finishQuadBatch();
             support.setScissorRectangle(rect ? std::optional<base::Rectangle>(*rect) : std::nullopt);
@@ -74,6 +80,7 @@ public:
         application->removeEventListener(platform::Event::ACTIVATE, activate_);
         application->removeEventListener(platform::Event::DEACTIVATE, deactivate_);
         kit::core::KitControl::setScissorSetter(nullptr);
+        kit::core::CurrentEngine::setNativeSource({});
         kit::core::CurrentEngine::setSource({});
         engine_->dispose();
     }

@@ -13,7 +13,24 @@ CurrentEngine::Source& source()
     return s;
 }
 
+CurrentEngine::NativeSource& nativeSource()
+{
+    static CurrentEngine::NativeSource s;
+    return s;
+}
+
 } // namespace
+
+void CurrentEngine::setNativeSource(NativeSource s)
+{
+    nativeSource() = std::move(s);
+}
+
+CurrentEngine::Native CurrentEngine::native()
+{
+    const NativeSource& s = nativeSource();
+    return s ? s() : Native{};
+}
 
 void CurrentEngine::setSource(Source s)
 {

@@ -6,6 +6,8 @@
 // engine driver's current instance (its stage and default juggler); tests and tools hand in a
 // stage and a juggler of their own and advance them. Without a source there is no engine: the
 // validation queue still collects controls but nothing advances it, and pop-ups are refused.
+#include "base/Rectangle.h"
+
 #include <functional>
 #include <memory>
 
@@ -14,6 +16,10 @@ class Juggler;
 }
 namespace engine::display {
 class Stage;
+}
+
+namespace platform {
+class NativeStage;
 }
 
 namespace kit::core {
@@ -39,6 +45,18 @@ public:
     static Parts get();
     static std::shared_ptr<engine::display::Stage> stage() { return get().stage; }
     static std::shared_ptr<engine::animation::Juggler> juggler() { return get().juggler; }
+
+    // What controls that put native objects on the native stage (the text editor) need of the
+    // running engine: the native stage, and where the engine's view port lies on it (pixels).
+    // The content scale factor comes from engine::core::RenderContext. Installed the same way;
+    // without a source there is no native stage.
+    struct Native {
+        std::shared_ptr<platform::NativeStage> nativeStage;
+        base::Rectangle viewPort;
+    };
+    using NativeSource = std::function<Native()>;
+    static void setNativeSource(NativeSource source);
+    static Native native();
 };
 
 } // namespace kit::core

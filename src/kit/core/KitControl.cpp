@@ -8,6 +8,7 @@
 #include "engine/events/Event.h"
 #include "engine/utils/ScopeExit.h"
 #include "kit/controls/text/BitmapFontTextRenderer.h"
+#include "kit/controls/text/StageTextTextEditor.h"
 #include "kit/core/TokenList.h"
 #include "kit/core/ValidationQueue.h"
 #include "kit/events/KitEventType.h"
@@ -25,12 +26,17 @@ using engine::events::Event;
 // to the next frame's list.
 constexpr std::int32_t kDelayAfterRequeues = 10;
 
+std::shared_ptr<ITextEditor> newStageTextTextEditor()
+{
+    return base::make<controls::text::StageTextTextEditor>();
+}
+
 struct Statics {
     std::optional<base::Rectangle> currentScissorRect;
     KitControl::TextRendererFactory textRendererFactory = [] {
         return std::shared_ptr<ITextRenderer>(base::make<controls::text::BitmapFontTextRenderer>());
     };
-    KitControl::TextEditorFactory textEditorFactory;
+    KitControl::TextEditorFactory textEditorFactory = newStageTextTextEditor;
     KitControl::ScissorSetter scissorSetter;
 };
 

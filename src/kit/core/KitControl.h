@@ -82,8 +82,8 @@ public:
     // text renderer unless another factory is installed.
     static const TextRendererFactory& defaultTextRendererFactory();
     static void setDefaultTextRendererFactory(TextRendererFactory factory);
-    // Makes the text editor of controls that take text and have no factory of their own; empty
-    // until a text editor is installed.
+    // Makes the text editor of controls that take text and have no factory of their own; a new
+    // StageTextTextEditor unless another factory is installed.
     static const TextEditorFactory& defaultTextEditorFactory();
     static void setDefaultTextEditorFactory(TextEditorFactory factory);
     // How clipped controls set the render support's scissor rectangle. Whoever owns the render

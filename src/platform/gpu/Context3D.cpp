@@ -165,6 +165,15 @@ void Context3D::present()
     if (renderTarget_)
         throw base::IllegalOperationError("present: the render target is a texture, not the back buffer");
     checkDrawable("present");
+    if (beforePresent_ && !presenting_) {
+        presenting_ = true;
+        struct Reset {
+            bool& flag;
+            ~Reset() { flag = false; }
+        } reset{presenting_};
+        auto hook = beforePresent_; // the hook may replace itself
+        hook(*this);
+    }
     if (logging())
         log("present");
     dev.present();

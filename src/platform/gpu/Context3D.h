@@ -16,6 +16,7 @@
 #include "base/Rectangle.h"
 #include "platform/gpu/GpuState.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -95,6 +96,9 @@ public:
     bool nativeCompressedTextures() const;
     void setSurfaceOrigin(int x, int y);
     const GpuState& state() const { return state_; }
+    // Runs at each present before the frame is shown, drawing into the back buffer (the native
+    // stage puts its text inputs over the scene there). Not run from inside itself.
+    void setBeforePresent(std::function<void(Context3D&)> hook) { beforePresent_ = std::move(hook); }
 
 private:
     friend class VertexBuffer3D;
@@ -123,6 +127,8 @@ private:
     std::array<std::shared_ptr<VertexBuffer3D>, kVertexAttributes> vertexBuffers_{};
     std::array<std::shared_ptr<Texture3D>, kTextureSamplers> textures_{};
     std::vector<float> scratch_;
+    std::function<void(Context3D&)> beforePresent_;
+    bool presenting_ = false;
 };
 
 } // namespace platform

@@ -14,6 +14,8 @@
 #include "platform/stage/KeyMapping.h"
 #include "platform/stage/KeyboardEvent.h"
 #include "platform/stage/MouseEvent.h"
+#include "platform/stage/NativeChild.h"
+#include "platform/stage/NativeOverlay.h"
 #include "platform/stage/TouchEvent.h"
 
 #include <SDL.h>
@@ -116,6 +118,7 @@ std::shared_ptr<NativeStage> NativeStage::headless(int width, int height, Headle
     checkSide(width, height);
     auto stage = base::make<NativeStage>(Private{}, width, height);
     stage->stage3Ds_.push_back(gpu == HeadlessGpu::Recording ? Stage3D::recording() : Stage3D::headless(options));
+    stage->hookPresents();
     return stage;
 }
 
@@ -168,6 +171,7 @@ std::shared_ptr<NativeStage> NativeStage::window(int width, int height, const st
             throw base::Error("The window is closed");
         return std::make_unique<GlDevice>(std::make_unique<SdlWindowSurface>(w->window), options);
     }));
+    stage->hookPresents();
     Loop::instance().addPollHook(Loop::PollHook(stage.get(), &NativeStage::pump));
     return stage;
 }
@@ -176,6 +180,24 @@ NativeStage::NativeStage(Private, int width, int height)
     : width_(width), height_(height), fullScreenWidth_(uint32_t(width)), fullScreenHeight_(uint32_t(height))
 {
     Loop::instance().addFrameHandler(Loop::FrameHandler(this, &NativeStage::onFrame));
+}
+
+void NativeStage::hookPresents()
+{
+    overlay_ = std::make_unique<NativeOverlay>();
+    for (const auto& s : stage3Ds_) {
+        std::weak_ptr<Stage3D> surface = s;
+        s->addEventListener(Event::CONTEXT3D_CREATE, Listener(this, [this, surface](Event&) {
+            auto stage3D = surface.lock();
+            if (!stage3D || !stage3D->context3D())
+                return;
+            stage3D->context3D()->setBeforePresent([weak = std::weak_ptr<NativeStage>(sharedAs<NativeStage>())](
+                                                       Context3D& context) {
+                if (auto stage = weak.lock())
+                    stage->overlay_->draw(context, stage->children_);
+            });
+        }));
+    }
 }
 
 NativeStage::~NativeStage()
@@ -203,10 +225,110 @@ void NativeStage::onFrame(double)
     dispatchEvent(e);
 }
 
+void NativeStage::setFocus(const std::shared_ptr<base::Object>& object)
+{
+    auto old = focus_.lock();
+    if (old == object)
+        return;
+    focus_ = object;
+    if (auto* d = dynamic_cast<EventDispatcher*>(old.get())) {
+        Event e("focusOut");
+        d->dispatchEvent(e);
+    }
+    // A listener may have moved the focus on already.
+    if (focus_.lock() == object) {
+        if (auto* d = dynamic_cast<EventDispatcher*>(object.get())) {
+            Event e("focusIn");
+            d->dispatchEvent(e);
+        }
+    }
+    updateTextInput();
+}
+
+NativeChild* NativeStage::focusedChild() const
+{
+    auto* child = dynamic_cast<NativeChild*>(focus_.lock().get());
+    return child && contains(child) ? child : nullptr;
+}
+
+void NativeStage::updateTextInput()
+{
+    if (!window_)
+        return;
+    NativeChild* child = focusedChild();
+    if (child) {
+        const base::Rectangle r = child->inputRect();
+        SDL_Rect rect{int(r.x), int(r.y), int(r.width), int(r.height)};
+        SDL_SetTextInputRect(&rect);
+        if (!textInputOn_)
+            SDL_StartTextInput();
+        textInputOn_ = true;
+    } else if (textInputOn_) {
+        SDL_StopTextInput();
+        textInputOn_ = false;
+    }
+}
+
+void NativeStage::addChild(const std::shared_ptr<NativeChild>& child)
+{
+    if (!child)
+        throw base::ArgumentError("Parameter child must be non-null.", 2007);
+    if (auto other = child->stage_.lock(); other && other.get() != this)
+        other->removeChild(child.get());
+    auto keep = child;
+    children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
+    children_.push_back(child);
+    child->stage_ = sharedAs<NativeStage>();
+}
+
+void NativeStage::removeChild(const NativeChild* child)
+{
+    auto it = std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
+    if (it == children_.end())
+        return;
+    auto keep = *it;
+    children_.erase(it);
+    keep->stage_.reset();
+    if (dynamic_cast<NativeChild*>(focus_.lock().get()) == child)
+        setFocus(nullptr);
+}
+
+bool NativeStage::contains(const NativeChild* child) const
+{
+    return std::any_of(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
+}
+
+void NativeStage::injectText(std::string_view utf8)
+{
+    if (NativeChild* child = focusedChild()) {
+        auto keep = focus_.lock();
+        child->inputText(utf8);
+    }
+}
+
+void NativeStage::injectComposition(std::string_view utf8)
+{
+    if (NativeChild* child = focusedChild()) {
+        auto keep = focus_.lock();
+        child->inputComposition(utf8);
+    }
+}
+
 void NativeStage::injectMouse(std::string_view type, double x, double y, InputModifiers modifiers)
 {
-    if (type == MouseEvent::MOUSE_DOWN)
+    if (type == MouseEvent::MOUSE_DOWN) {
         buttonDown_ = true;
+        // The topmost child under the press takes the focus.
+        for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+            if ((*it)->takesFocusAt(x, y)) {
+                auto child = *it;
+                setFocus(std::dynamic_pointer_cast<base::Object>(child));
+                child->pressedAt(x, y);
+                updateTextInput();
+                break;
+            }
+        }
+    }
     else if (type == MouseEvent::MOUSE_UP)
         buttonDown_ = false;
     else if (type != MouseEvent::MOUSE_MOVE)
@@ -255,6 +377,11 @@ bool NativeStage::injectKey(std::string_view type, uint32_t keyCode, uint32_t ch
         unknownType(type);
     KeyboardEvent e(std::string(type), true, type == KeyboardEvent::KEY_DOWN, charCode, keyCode, keyLocation,
                     modifiers.ctrl, modifiers.alt, modifiers.shift);
+    if (NativeChild* child = focusedChild()) {
+        auto keep = focus_.lock();
+        if (!child->inputKey(e))
+            return !e.isDefaultPrevented();
+    }
     return dispatchEvent(e);
 }
 
@@ -375,6 +502,8 @@ void NativeStage::pump()
                           key.charCode, key.location, modifiersOf(ev.key.keysym.mod));
                 break;
             }
+            case SDL_TEXTINPUT: injectText(ev.text.text); break;
+            case SDL_TEXTEDITING: injectComposition(ev.edit.text); break;
             default: break;
             }
         } catch (...) {

@@ -17,6 +17,14 @@
 // changes of the window give "activate" and "deactivate" here and on the native application,
 // once per change.
 //
+// Children: text fields and native text inputs shown above the GPU scene (NativeChild). A press
+// on one that takes the focus there makes it the stage's focus; the focus receives the typed text,
+// the input method's composition and the keys before the stage does (in a window through SDL's
+// text input, which runs while a child has the focus; headless through injectText and
+// injectComposition). Focus changes send "focusOut" to the object that loses the focus and
+// "focusIn" to the one that gains it. What the children show is drawn over the GPU scene at
+// each present of the stage's context (NativeOverlay), in a window and headless alike.
+//
 // Owns its one Stage3D (a window surface in a window; EGL or the recording backend headless) and,
 // in a window, the window: when the stage goes, the context is disposed with it. Made with the
 // factories below; hold it in a shared_ptr.
@@ -33,6 +41,8 @@
 
 namespace platform {
 
+class NativeChild;
+class NativeOverlay;
 class Stage3D;
 
 // The modifier keys held with a pointer or key event.
@@ -92,7 +102,16 @@ public:
     void setAlign(std::string_view align) { align_ = std::string(align); }
     // The object holding the keyboard focus (a native text input), or null. Held weakly.
     std::shared_ptr<base::Object> focus() const { return focus_.lock(); }
-    void setFocus(const std::shared_ptr<base::Object>& object) { focus_ = object; }
+    // Sends "focusOut" and "focusIn" when the focus changes.
+    void setFocus(const std::shared_ptr<base::Object>& object);
+
+    // Adds the child on top (or moves it there); a child of another stage leaves that one first.
+    void addChild(const std::shared_ptr<NativeChild>& child);
+    // Takes the child off (it loses the focus if it had it); nothing for a child of another stage.
+    void removeChild(const NativeChild* child);
+    bool contains(const NativeChild* child) const;
+    // Bottom first.
+    const std::vector<std::shared_ptr<NativeChild>>& children() const { return children_; }
     // The GPU surfaces of the stage: always one.
     const std::vector<std::shared_ptr<Stage3D>>& stage3Ds() const { return stage3Ds_; }
     bool active() const { return active_; }
@@ -105,6 +124,10 @@ public:
     // Returns false when a listener prevented the default.
     bool injectKey(std::string_view type, uint32_t keyCode, uint32_t charCode = 0, uint32_t keyLocation = 0,
                    InputModifiers modifiers = {});
+    // Typing delivered to the focus, as the window's text input delivers it: committed text, and
+    // the input method's text in progress (empty when it ends). Nothing without a focused child.
+    void injectText(std::string_view utf8);
+    void injectComposition(std::string_view utf8);
     // A new stage size (the window is resized too); "resize" when it changed. ArgumentError for a
     // side outside 1 to kMaxSide.
     void resize(int width, int height);
@@ -117,6 +140,10 @@ private:
     void onFrame(double elapsedMs);
     void pump();
     void setSize(int width, int height);
+    NativeChild* focusedChild() const;
+    void updateTextInput();
+    // Each new context of the stage's surface draws the children over the scene at present.
+    void hookPresents();
 
     int width_;
     int height_;
@@ -126,6 +153,9 @@ private:
     std::string scaleMode_ = "showAll";
     std::string align_;
     std::weak_ptr<base::Object> focus_;
+    std::vector<std::shared_ptr<NativeChild>> children_;
+    bool textInputOn_ = false;
+    std::unique_ptr<NativeOverlay> overlay_;
     std::vector<std::shared_ptr<Stage3D>> stage3Ds_;
     bool active_ = true;
     bool closed_ = false;

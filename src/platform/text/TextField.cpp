@@ -1,5 +1,8 @@
 #include "platform/text/TextField.h"
 
+#include "platform/stage/KeyboardEvent.h"
+#include "platform/text/TextEditing.h"
+
 #include "base/Error.h"
 #include "base/Utf16.h"
 #include "platform/bitmap/BitmapData.h"
@@ -530,6 +533,112 @@ void TextField::drawInto(BitmapData& target, const base::Matrix& m) const
         cairo_surface_flush(surface);
         cairo_surface_destroy(surface);
     });
+}
+
+// ---- typing
+
+bool TextField::takesFocusAt(double x, double y) const
+{
+    if (!visible_ || !mouseEnabled_ || type_ != INPUT)
+        return false;
+    const base::Rectangle box{this->x(), y_, width(), height()};
+    return x >= box.x && y >= box.y && x < box.x + box.width && y < box.y + box.height;
+}
+
+void TextField::pressedAt(double x, double y)
+{
+    int32_t index = getCharIndexAtPoint(x - this->x(), y - y_);
+    if (index < 0)
+        index = length();
+    else if (auto b = getCharBoundaries(index); b && b->x + b->width - (x - this->x()) < (x - this->x()) - b->x)
+        ++index;
+    setSelection(index, index);
+}
+
+TextEditing TextField::editingState() const
+{
+    TextEditing e;
+    e.setText(units_);
+    e.setMaxChars(maxChars_);
+    e.setRestriction(InputRestriction::parse(restrict_));
+    e.setMultiline(multiline_);
+    e.selectRange(selectionBegin_, selectionEnd_);
+    return e;
+}
+
+void TextField::applyTyping(const TextEditing& editing)
+{
+    const std::u16string& after = editing.text();
+    std::size_t prefix = 0;
+    while (prefix < units_.size() && prefix < after.size() && units_[prefix] == after[prefix])
+        ++prefix;
+    std::size_t suffix = 0;
+    while (suffix < units_.size() - prefix && suffix < after.size() - prefix &&
+           units_[units_.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+        ++suffix;
+    const std::size_t removed = units_.size() - prefix - suffix;
+    const std::size_t added = after.size() - prefix - suffix;
+    const uint16_t format = intern(defaultFormat_);
+    units_.replace(prefix, removed, after, prefix, added);
+    formatOf_.erase(formatOf_.begin() + std::ptrdiff_t(prefix), formatOf_.begin() + std::ptrdiff_t(prefix + removed));
+    formatOf_.insert(formatOf_.begin() + std::ptrdiff_t(prefix), added, format);
+    changed();
+    setSelection(editing.selectionAnchor(), editing.selectionActive());
+}
+
+void TextField::inputText(std::string_view utf8)
+{
+    if (type_ != INPUT)
+        return;
+    TextEditing e = editingState();
+    if (!e.insert(utf8))
+        return;
+    applyTyping(e);
+    Event change(Event::CHANGE, true);
+    dispatchEvent(change);
+}
+
+bool TextField::inputKey(KeyboardEvent& event)
+{
+    KeyboardEvent mine(event.type(), true, event.cancelable(), event.charCode(), event.keyCode(),
+                       event.keyLocation(), event.ctrlKey(), event.altKey(), event.shiftKey());
+    dispatchEvent(mine);
+    if (mine.isDefaultPrevented()) {
+        event.preventDefault();
+        return true;
+    }
+    if (event.type() == KeyboardEvent::KEY_DOWN && type_ == INPUT) {
+        TextEditing e = editingState();
+        const bool edited = e.key(event.keyCode());
+        if (edited)
+            applyTyping(e);
+        else
+            setSelection(e.selectionAnchor(), e.selectionActive());
+        if (edited) {
+            Event change(Event::CHANGE, true);
+            dispatchEvent(change);
+        }
+    }
+    // The key goes on to the stage, as it bubbles there.
+    return true;
+}
+
+base::Rectangle TextField::inputRect() const
+{
+    return {x(), y_, width(), height()};
+}
+
+std::optional<base::Rectangle> TextField::overlayRect() const
+{
+    const base::Rectangle box = inputRect();
+    if (!visible_ || !nativeStage() || !(box.width >= 1) || !(box.height >= 1))
+        return std::nullopt;
+    return box;
+}
+
+void TextField::drawOverlay(BitmapData& target) const
+{
+    drawInto(target, base::Matrix{});
 }
 
 } // namespace platform

@@ -12,14 +12,18 @@
 // new text the default format. Alignment, margins, indent and leading are laid out per field, from
 // the format of the first character. Indexes and lengths count UTF-16 code units.
 //
-// Input settings (type, password display, character limit, allowed characters, selection) are
-// kept for whoever feeds the field the player's typing and its events ("change", "focusIn",
-// "focusOut", "keyDown", "keyUp"); code that sets `text` is never limited by them. Password
-// display draws and measures one "*" per code unit.
+// Input settings (type, password display, character limit, allowed characters, selection) apply
+// to the player's typing: a field of type "input" on a native stage takes the focus when pressed
+// and then receives the typing (NativeChild); it sends "keyDown" and "keyUp" (cancelable keyDown:
+// a prevented key does not edit), "change" after typing changed the text, and "focusIn" and
+// "focusOut" from the stage. Code that sets `text` is never limited by them. Typed text takes the
+// default format. The input method's text in progress is not shown; its committed text is typed.
+// Password display draws and measures one "*" per code unit.
 //
 // Layout happens on demand: reading a measure (or the size of an auto-sized field) or drawing lays
 // the text out again when something changed since.
 #include "platform/EventDispatcher.h"
+#include "platform/stage/NativeChild.h"
 #include "base/Matrix.h"
 #include "base/Rectangle.h"
 #include "platform/text/TextFormat.h"
@@ -34,7 +38,9 @@ namespace platform {
 
 class BitmapData;
 
-class TextField : public EventDispatcher {
+class TextEditing;
+
+class TextField : public EventDispatcher, public NativeChild {
 public:
     TextField();
     ~TextField() override;
@@ -131,8 +137,23 @@ public:
     // the target's), clipped to the box. BitmapData::draw(field, matrix) calls this.
     void drawInto(BitmapData& target, const base::Matrix& matrix) const;
 
+    // NativeChild: typing while the field has the native stage's focus.
+    bool takesFocusAt(double x, double y) const override;
+    void pressedAt(double x, double y) override;
+    void inputText(std::string_view utf8) override;
+    void inputComposition(std::string_view) override {}
+    bool inputKey(KeyboardEvent& event) override;
+    base::Rectangle inputRect() const override;
+    // A visible field on a native stage shows its box there.
+    std::optional<base::Rectangle> overlayRect() const override;
+    void drawOverlay(BitmapData& target) const override;
+
 private:
     struct Layout;
+
+    TextEditing editingState() const;
+    // Takes the typed result in, keeping the formats of the characters it left alone.
+    void applyTyping(const TextEditing& editing);
 
     void changed();
     const Layout& layout() const;
