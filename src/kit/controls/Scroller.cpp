@@ -16,6 +16,7 @@
 #include "kit/controls/IScrollBar.h"
 #include "kit/controls/SimpleScrollBar.h"
 #include "kit/controls/supportClasses/IViewPort.h"
+#include "kit/controls/supportClasses/ScrollerThrow.h"
 #include "kit/core/CurrentEngine.h"
 #include "kit/core/PropertyProxy.h"
 #include "kit/core/TokenList.h"
@@ -888,59 +889,11 @@ void Scroller::updateVerticalScrollFromTouchPosition(double touchY)
 
 // ---- throwing
 
-namespace {
-
-// Where a free throw from `position` at `pixelsPerMS` comes to rest, and after how many
-// milliseconds. NaN target for a velocity that is not a finite number.
-struct Throw {
-    double target;
-    double durationMs;
-};
-
-Throw computeThrow(double position, double pixelsPerMS, double maximum, bool elastic)
-{
-    if (!std::isfinite(pixelsPerMS)) return {base::NaN, 0};
-    double target = position + (pixelsPerMS - Scroller::MINIMUM_VELOCITY) / std::log(Scroller::FRICTION);
-    if (target >= 0 && target <= maximum) {
-        return {target, std::log(Scroller::MINIMUM_VELOCITY / std::abs(pixelsPerMS)) / std::log(Scroller::FRICTION)};
-    }
-    target = position;
-    double duration = 0;
-    while (std::abs(pixelsPerMS) > Scroller::MINIMUM_VELOCITY) {
-        target -= pixelsPerMS;
-        duration += 1;
-        if (target >= 0 && target <= maximum) {
-            pixelsPerMS *= Scroller::FRICTION;
-        } else if (elastic) {
-            pixelsPerMS *= Scroller::FRICTION * Scroller::EXTRA_FRICTION;
-        } else {
-            target = std::max(0.0, std::min(maximum, target));
-            break;
-        }
-    }
-    return {target, duration};
-}
-
-double pageTarget(double position, double pixelsPerMS, double pageLength, double maximum)
-{
-    const double inchesPerSecond = 1000 * pixelsPerMS / pixelsPerInch();
-    double target;
-    if (inchesPerSecond > Scroller::MINIMUM_PAGE_VELOCITY) {
-        target = math::roundDownToNearest(position, pageLength);
-    } else if (inchesPerSecond < -Scroller::MINIMUM_PAGE_VELOCITY) {
-        target = math::roundUpToNearest(position, pageLength);
-    } else {
-        target = math::roundToNearest(position, pageLength);
-    }
-    return std::max(0.0, std::min(maximum, target));
-}
-
-} // namespace
-
 void Scroller::throwHorizontally(double pixelsPerMS)
 {
     if (_snapToPages) {
-        const double target = pageTarget(_horizontalScrollPosition, pixelsPerMS, actualWidth, _maxHorizontalScrollPosition);
+        const double target = supportClasses::ScrollerThrow::page(_horizontalScrollPosition, pixelsPerMS, actualWidth,
+                                                                  _maxHorizontalScrollPosition, pixelsPerInch());
         throwToPage(base::toInt32(target / actualWidth), -1, _pageThrowDuration);
         return;
     }
@@ -948,14 +901,15 @@ void Scroller::throwHorizontally(double pixelsPerMS)
         finishScrollingHorizontally();
         return;
     }
-    const Throw t = computeThrow(_horizontalScrollPosition, pixelsPerMS, _maxHorizontalScrollPosition, _hasElasticEdges);
+    const auto t = supportClasses::ScrollerThrow::free(_horizontalScrollPosition, pixelsPerMS, _maxHorizontalScrollPosition, _hasElasticEdges);
     throwTo(t.target, base::NaN, t.durationMs / 1000);
 }
 
 void Scroller::throwVertically(double pixelsPerMS)
 {
     if (_snapToPages) {
-        const double target = pageTarget(_verticalScrollPosition, pixelsPerMS, actualHeight, _maxVerticalScrollPosition);
+        const double target = supportClasses::ScrollerThrow::page(_verticalScrollPosition, pixelsPerMS, actualHeight,
+                                                                  _maxVerticalScrollPosition, pixelsPerInch());
         throwToPage(-1, base::toInt32(target / actualHeight), _pageThrowDuration);
         return;
     }
@@ -963,7 +917,7 @@ void Scroller::throwVertically(double pixelsPerMS)
         finishScrollingVertically();
         return;
     }
-    const Throw t = computeThrow(_verticalScrollPosition, pixelsPerMS, _maxVerticalScrollPosition, _hasElasticEdges);
+    const auto t = supportClasses::ScrollerThrow::free(_verticalScrollPosition, pixelsPerMS, _maxVerticalScrollPosition, _hasElasticEdges);
     throwTo(base::NaN, t.target, t.durationMs / 1000);
 }
 
