@@ -172,7 +172,11 @@ void SimpleScrollBar::initialize()
     if (!_thumb) {
         const ThumbFactory& factory = thumbFactory ? thumbFactory : defaultThumbFactory();
         _thumb = factory ? factory() : nullptr;
-        if (!_thumb) _thumb = base::make<kit::core::KitControl>();
+        if (!_thumb) {
+            // A stand-in without a look: touched anywhere on its rectangle.
+            _thumb = base::make<kit::core::KitControl>();
+            _thumb->setIsQuickHitAreaEnabled(true);
+        }
         _thumb->nameList()->add(thumbName);
         setIfPresent(*_thumb, "label", base::Value(std::string()));
         setIfPresent(*_thumb, "keepDownStateOnRollOut", base::Value(true));
