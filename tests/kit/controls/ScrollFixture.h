@@ -1,13 +1,14 @@
 #pragma once
 // A stage for scrolling tests: the kit's stage and juggler, a touch processor fed by hand, a loop
 // on a manual clock (the millisecond clock of velocity sampling and of timers), and a screen of
-// 326 dots per inch, so that a drag starts after 13.04 pixels.
+// 326 dots per inch, so that a drag starts after 13.04 pixels; scroll bars are 10 thick.
 //
 // step(ms) runs one engine frame of that length: the clock and due timers, then touches, then
 // "enterFrame", then the juggler (tweens and validation).
 #include "engine/core/TouchProcessor.h"
 #include "engine/events/TouchPhase.h"
 #include "kit/controls/Scroller.h"
+#include "kit/controls/SimpleScrollBar.h"
 #include "kit/controls/supportClasses/LayoutViewPort.h"
 #include "kit/system/DeviceCapabilities.h"
 #include "platform/Loop.h"
@@ -27,10 +28,18 @@ protected:
     {
         platform::Loop::reset(clock);
         kit::system::DeviceCapabilities::setDpi(326);
+        // Scroll bars of thickness 10: their thumbs are 10 x 10.
+        kit::controls::SimpleScrollBar::setDefaultThumbFactory(kit::controls::SimpleScrollBar::ThumbFactory([] {
+            auto thumb = base::make<kit::core::KitControl>();
+            thumb->setSize(10, 10);
+            thumb->setIsQuickHitAreaEnabled(true);
+            return thumb;
+        }));
     }
     ~ScrollStage() override
     {
         processor->dispose();
+        kit::controls::SimpleScrollBar::setDefaultThumbFactory({});
         kit::system::DeviceCapabilities::reset();
         platform::Loop::reset();
     }

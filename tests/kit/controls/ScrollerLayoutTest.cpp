@@ -19,17 +19,6 @@ namespace {
 
 class ScrollerLayout : public testing_kit::ScrollStage {
 protected:
-    ScrollerLayout()
-    {
-        // Bars of thickness 10: their thumbs are 10 x 10.
-        SimpleScrollBar::setDefaultThumbFactory(SimpleScrollBar::ThumbFactory([] {
-            auto thumb = base::make<kit::core::KitControl>();
-            thumb->setSize(10, 10);
-            return thumb;
-        }));
-    }
-    ~ScrollerLayout() override { SimpleScrollBar::setDefaultThumbFactory({}); }
-
     engine::display::DisplayObject& wrapper() { return *content->parent(); }
 };
 

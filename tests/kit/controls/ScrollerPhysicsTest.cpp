@@ -299,3 +299,46 @@ TEST_F(ScrollerPhysics, WheelEventsStopReachingAScrollerOffTheStage)
     kit::system::NativeStageEvents::instance().dispatchMouseWheel(150, 150, 1);
     EXPECT_EQ(s->verticalScrollPosition(), 100);
 }
+
+TEST_F(ScrollerPhysics, AFloatingBarShowsWhileItsAxisDragsAndFadesAtRest)
+{
+    auto s = vertical();
+    auto& bar = s->verticalScrollBar()->displayObject();
+    EXPECT_EQ(bar.alpha(), 0);
+    EXPECT_FALSE(bar.touchable()); // in "touch" mode the content takes the touches
+    press(150, 250);
+    moveTo(150, 200);
+    EXPECT_EQ(bar.alpha(), 1);
+    run(100); // the finger holds still: the saved velocities fall to 0
+    release(150, 200); // comes to rest at once
+    EXPECT_EQ(count(KitEventType::SCROLL_COMPLETE), 1);
+    run(100);
+    EXPECT_GT(bar.alpha(), 0);
+    EXPECT_LT(bar.alpha(), 1);
+    run(120);
+    EXPECT_EQ(bar.alpha(), 0);
+}
+
+TEST_F(ScrollerPhysics, InMouseModeTheContentIsNotDraggedAndTheBarsTakeTouches)
+{
+    auto s = vertical();
+    s->setInteractionMode("mouse");
+    step();
+    auto& bar = s->verticalScrollBar()->displayObject();
+    EXPECT_TRUE(bar.touchable());
+    press(100, 250);
+    moveTo(100, 150);
+    release(100, 150);
+    EXPECT_EQ(s->verticalScrollPosition(), 0);
+    EXPECT_TRUE(heard.empty());
+
+    // Hovering shows the bar; a press on it and a release away from it fades it again.
+    touch(engine::events::TouchPhase::HOVER, bar.x() + 5, 5, 7);
+    step();
+    EXPECT_EQ(bar.alpha(), 1);
+    touch(engine::events::TouchPhase::ENDED, bar.x() + 5, 5, 7);
+    press(bar.x() + 5, 5);
+    release(100, 150);
+    run(250);
+    EXPECT_EQ(bar.alpha(), 0);
+}
