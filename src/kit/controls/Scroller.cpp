@@ -1074,6 +1074,15 @@ void Scroller::hideVerticalScrollBar(double delay)
 
 // ---- stop, wheel, bars, stage
 
+void Scroller::dispose()
+{
+    stopAutoScrollTween(_horizontalAutoScrollTween);
+    stopAutoScrollTween(_verticalAutoScrollTween);
+    stopAutoScrollTween(_horizontalScrollBarHideTween);
+    stopAutoScrollTween(_verticalScrollBarHideTween);
+    KitControl::dispose();
+}
+
 void Scroller::stopScrolling()
 {
     stopAutoScrollTween(_horizontalAutoScrollTween);

@@ -195,6 +195,9 @@ public:
     [[noreturn]] std::shared_ptr<DisplayObject> removeChild(std::shared_ptr<DisplayObject> child, bool dispose = false);
     [[noreturn]] std::shared_ptr<DisplayObject> removeChildAt(std::int32_t index, bool dispose = false);
 
+    // Also stops the scroller's animations (a throw's tween holds the scroller).
+    void dispose() override;
+
     // The named properties that tweens animate and property bags set.
     static const base::PropertyTable& properties();
     const base::PropertyTable* propertyTable() const override { return &properties(); }
