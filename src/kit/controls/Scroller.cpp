@@ -110,6 +110,47 @@ std::shared_ptr<kit::core::PropertyProxy> toProxy(const base::Value& value)
 
 } // namespace
 
+// What the throw tweens animate: the scroller's two positions, reached through a weak link so
+// that a running tween does not keep its scroller alive (the scroller holds the tween).
+class Scroller::TweenTarget : public base::Object {
+public:
+    explicit TweenTarget(const std::shared_ptr<Scroller>& scroller) : scroller(scroller) {}
+
+    double horizontal() const
+    {
+        const auto s = scroller.lock();
+        return s ? s->horizontalScrollPosition() : 0;
+    }
+    void setHorizontal(double value)
+    {
+        if (const auto s = scroller.lock()) s->setHorizontalScrollPosition(value);
+    }
+    double vertical() const
+    {
+        const auto s = scroller.lock();
+        return s ? s->verticalScrollPosition() : 0;
+    }
+    void setVertical(double value)
+    {
+        if (const auto s = scroller.lock()) s->setVerticalScrollPosition(value);
+    }
+
+    static const base::PropertyTable& properties()
+    {
+        using P = base::PropertyTable;
+        using C = TweenTarget;
+        static const P table(nullptr, {
+            P::property<&C::horizontal, &C::setHorizontal>("horizontalScrollPosition"),
+            P::property<&C::vertical, &C::setVertical>("verticalScrollPosition"),
+        });
+        return table;
+    }
+    const base::PropertyTable* propertyTable() const override { return &properties(); }
+
+private:
+    std::weak_ptr<Scroller> scroller;
+};
+
 Scroller::Scroller()
     : _horizontalScrollBarHeightOffset(base::NaN), _verticalScrollBarWidthOffset(base::NaN), _startTouchX(base::NaN),
       _startTouchY(base::NaN), _startHorizontalScrollPosition(base::NaN), _startVerticalScrollPosition(base::NaN),
@@ -929,7 +970,10 @@ std::shared_ptr<Tween> Scroller::makeTween(const std::shared_ptr<base::Object>& 
 
 void Scroller::throwTo(double targetHorizontalScrollPosition, double targetVerticalScrollPosition, double duration)
 {
-    const auto self = sharedAs<base::Object>();
+    if (!_tweenTarget) {
+        if (auto me = sharedAs<Scroller>()) _tweenTarget = base::make<TweenTarget>(me);
+    }
+    const std::shared_ptr<base::Object> self = _tweenTarget;
     if (!base::isNaN(targetHorizontalScrollPosition)) {
         stopAutoScrollTween(_horizontalAutoScrollTween);
         auto juggler = kit::core::CurrentEngine::juggler();

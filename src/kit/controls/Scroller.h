@@ -195,7 +195,7 @@ public:
     [[noreturn]] std::shared_ptr<DisplayObject> removeChild(std::shared_ptr<DisplayObject> child, bool dispose = false);
     [[noreturn]] std::shared_ptr<DisplayObject> removeChildAt(std::int32_t index, bool dispose = false);
 
-    // Also stops the scroller's animations (a throw's tween holds the scroller).
+    // Also stops the scroller's throws and bar fades.
     void dispose() override;
 
     // The named properties that tweens animate and property bags set.
@@ -253,6 +253,8 @@ private:
     void addedToStageHandler();
     void removedFromStageHandler();
 
+    class TweenTarget;
+    std::shared_ptr<TweenTarget> _tweenTarget;
     std::shared_ptr<IScrollBar> _horizontalScrollBar;
     std::shared_ptr<IScrollBar> _verticalScrollBar;
     double _horizontalScrollBarHeightOffset;

@@ -112,10 +112,10 @@ TEST_F(ScrollerLayout, FixedBarsTakeRoomFromTheContentOnlyWhileNeeded)
     // The bar's page is the window's share of the range.
     EXPECT_DOUBLE_EQ(s->horizontalScrollBar()->page(), 300.0 * 300 / 600);
 
-    s->setVerticalScrollPolicy("on"); // takes its room although nothing overflows
+    s->setVerticalScrollPolicy("on"); // a new bar, which takes its room although nothing overflows
     step();
-    EXPECT_TRUE(vBar.visible() || s->verticalScrollBar()->displayObject().visible());
     auto& vBar2 = s->verticalScrollBar()->displayObject();
+    EXPECT_TRUE(vBar2.visible());
     EXPECT_EQ(vBar2.x(), 290);
     EXPECT_EQ(vBar2.height(), 290);
     EXPECT_EQ(s->horizontalScrollBar()->displayObject().width(), 290);
