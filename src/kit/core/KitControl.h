@@ -162,6 +162,8 @@ protected:
     virtual void initialize() {}
     // Rebuilds what the invalid flags name.
     virtual void draw() {}
+    // The rectangle that touches hit: the actual size, widened to the minimum touch size.
+    const base::Rectangle& hitArea() const { return _hitArea; }
     // "addedToStage": initializes the control the first time and queues it when invalid.
     void initialize_addedToStageHandler(engine::events::Event* event);
 
