@@ -113,15 +113,14 @@ TEST_F(StatsOnStage, TheRateChangesOnceMoreThanASecondHasGathered)
     const struct {
         const char* what;
         std::vector<double> frames;
-        std::string fpsAfterLast;
-        std::size_t framesUnchanged; // frames before the last that leave the text as it was
+        std::string fpsAfterLast; // every frame before the last leaves the text as it was
     } cases[] = {
-        {"0.4 s frames: the third reaches 1.2 s", {0.4, 0.4, 0.4}, "2.5", 2},
-        {"exactly one second does not yet count", {0.5, 0.5, 0.5}, "2.0", 2},
-        {"one frame of 2 s", {2.0}, "0.5", 0},
-        {"one frame of 4 s: 0.25 rounds up", {4.0}, "0.3", 0},
-        {"129 frames of 1/128 s: 128 without decimals", std::vector<double>(129, 1.0 / 128), "128", 128},
-        {"100.5 rounds up to 101", frames200Then, "101", 200},
+        {"0.4 s frames: the third reaches 1.2 s", {0.4, 0.4, 0.4}, "2.5"},
+        {"exactly one second does not yet count", {0.5, 0.5, 0.5}, "2.0"},
+        {"one frame of 2 s", {2.0}, "0.5"},
+        {"one frame of 4 s: 0.25 rounds up", {4.0}, "0.3"},
+        {"129 frames of 1/128 s: 128 without decimals", std::vector<double>(129, 1.0 / 128), "128"},
+        {"100.5 rounds up to 101", frames200Then, "101"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -132,7 +131,6 @@ TEST_F(StatsOnStage, TheRateChangesOnceMoreThanASecondHasGathered)
             stage->advanceTime(c.frames[i]);
             ASSERT_EQ(text(), initial) << "after frame " << i + 1;
         }
-        ASSERT_EQ(c.frames.size() - 1, c.framesUnchanged);
         stage->advanceTime(c.frames.back());
         EXPECT_EQ(text(), lines(c.fpsAfterLast, "47.7", "-2"));
     }
