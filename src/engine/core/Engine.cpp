@@ -6,6 +6,7 @@
 #include "engine/animation/Juggler.h"
 #include "engine/core/NativeOverlay.h"
 #include "engine/core/RenderSupport.h"
+#include "engine/core/StatsDisplay.h"
 #include "engine/core/TouchProcessor.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Stage.h"
@@ -33,12 +34,6 @@
 namespace engine::core {
 namespace {
 
-Engine::StatsDisplayFactory& statsFactory()
-{
-    static Engine::StatsDisplayFactory factory;
-    return factory;
-}
-
 double nowSeconds()
 {
     return platform::getTimer() / 1000.0;
@@ -51,11 +46,6 @@ std::string describe(const std::exception& e)
 }
 
 } // namespace
-
-void Engine::setStatsDisplayFactory(StatsDisplayFactory factory)
-{
-    statsFactory() = std::move(factory);
-}
 
 // --- Construction ------------------------------------------------------------------------------------
 
@@ -290,7 +280,7 @@ void Engine::render()
                                         mClippedViewPort.width / scaleX, mClippedViewPort.height / scaleY);
     mStage->render(*mSupport, 1.0);
     mSupport->finishQuadBatch();
-    if (mStatsDisplay && statsFactory().setDrawCount) statsFactory().setDrawCount(*mStatsDisplay, mSupport->drawCount());
+    if (mStatsDisplay) mStatsDisplay->setDrawCount(mSupport->drawCount());
     if (!mShareContext) ctx->present();
 }
 
@@ -495,9 +485,7 @@ void Engine::showStatsAt(std::string_view hAlign, std::string_view vAlign, doubl
         return;
     }
     if (!mStatsDisplay) {
-        if (!statsFactory().make) return;
-        mStatsDisplay = statsFactory().make();
-        if (!mStatsDisplay) return;
+        mStatsDisplay = base::make<StatsDisplay>();
         mStatsDisplay->setTouchable(false);
         mStage->addChild(mStatsDisplay);
     }

@@ -53,6 +53,7 @@ namespace engine::core {
 
 class NativeOverlay;
 class RenderSupport;
+class StatsDisplay;
 class TouchProcessor;
 
 class Engine : public RenderContext {
@@ -69,13 +70,6 @@ public:
         std::function<std::shared_ptr<display::DisplayObject>()> make;
     };
 
-    // The statistics display, built elsewhere: the factory makes it, and each rendered frame hands
-    // it the frame's draw count. Without a factory installed, showing statistics shows nothing.
-    struct StatsDisplayFactory {
-        std::function<std::shared_ptr<display::DisplayObject>()> make;
-        std::function<void(display::DisplayObject&, std::int32_t drawCount)> setDrawCount;
-    };
-    static void setStatsDisplayFactory(StatsDisplayFactory factory);
 
     // Makes the engine and makes it current. ArgumentError "Stage must not be null" / "Root class
     // must not be null". No viewport covers the native stage; no Stage3D takes the native stage's
@@ -155,7 +149,7 @@ public:
     // hAlign "left", "right" or centred; vAlign "top", "bottom" or centred. Before the context
     // exists the call waits for "rootCreated".
     void showStatsAt(std::string_view hAlign = "left", std::string_view vAlign = "top", double scale = 1);
-    const std::shared_ptr<display::DisplayObject>& statsDisplay() const { return mStatsDisplay; }
+    const std::shared_ptr<StatsDisplay>& statsDisplay() const { return mStatsDisplay; }
 
     // The pointer events the engine listens to: the mouse's while a cursor exists or multitouch is
     // off, the touch points' otherwise.
@@ -198,7 +192,7 @@ private:
     bool mEnableErrorChecking = false;
     double mLastFrameTimestamp = 0;
     bool mLeftMouseDown = false;
-    std::shared_ptr<display::DisplayObject> mStatsDisplay;
+    std::shared_ptr<StatsDisplay> mStatsDisplay;
     bool mShareContext = false;
     std::string mProfile;
     base::Rectangle mViewPort;

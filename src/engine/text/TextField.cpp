@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "base/Matrix.h"
 #include "base/Numbers.h"
+#include "engine/core/Engine.h"
 #include "engine/core/RenderContext.h"
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
@@ -26,25 +27,46 @@ namespace {
 
 using FontMap = std::map<std::string, std::shared_ptr<BitmapFont>, std::less<>>;
 
-// One registry per render context (the running engine), and one for when none is current.
-struct Registry {
+// The fonts of one running engine, kept in its custom data under BITMAP_FONT_DATA_NAME.
+class FontRegistry : public base::Object {
+public:
+    FontMap fonts;
+};
+
+// Without a running engine (tests and tools that make a render context themselves): one registry
+// per render context, and one for when none is current.
+struct LooseRegistry {
     std::weak_ptr<core::RenderContext> owner;
     bool ownerless = false;
     FontMap fonts;
 };
 
-FontMap& bitmapFonts()
+FontMap& looseBitmapFonts()
 {
-    static std::vector<Registry> registries;
+    static std::vector<LooseRegistry> registries;
     const std::shared_ptr<core::RenderContext> current = core::RenderContext::current();
-    std::erase_if(registries, [](const Registry& r) { return !r.ownerless && r.owner.expired(); });
-    for (Registry& r : registries) {
+    std::erase_if(registries, [](const LooseRegistry& r) { return !r.ownerless && r.owner.expired(); });
+    for (LooseRegistry& r : registries) {
         if (current ? (!r.ownerless && r.owner.lock() == current) : r.ownerless) return r.fonts;
     }
-    Registry& added = registries.emplace_back();
+    LooseRegistry& added = registries.emplace_back();
     added.owner = current;
     added.ownerless = current == nullptr;
     return added.fonts;
+}
+
+// The registry of the current engine, made on first use.
+FontMap& bitmapFonts()
+{
+    const std::shared_ptr<core::Engine> engine = core::Engine::current();
+    if (!engine) return looseBitmapFonts();
+    base::Value& slot = engine->customData()[&TextField::BITMAP_FONT_DATA_NAME];
+    std::shared_ptr<FontRegistry> registry = slot.asObject<FontRegistry>();
+    if (!registry) {
+        registry = base::make<FontRegistry>();
+        slot = base::Value(registry);
+    }
+    return registry->fonts;
 }
 
 // The one native text field through which every native drawing goes.

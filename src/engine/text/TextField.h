@@ -8,8 +8,9 @@
 // Drawing is lazy: setters only mark the field, and it redraws once, just before it is rendered,
 // flattened, or asked for its text bounds.
 //
-// The class also keeps the registry of bitmap fonts by name, one per running engine: a registry
-// belongs to the current render context (engine::core::RenderContext), and one more serves while
+// The class also keeps the registry of bitmap fonts by name, one per running engine, in the
+// current engine's custom data under BITMAP_FONT_DATA_NAME. Where no engine runs (tests and tools
+// that make a render context of their own), each render context has one, and one more serves while
 // no render context is current.
 //
 // Children: the hit area (an invisible quad of the box's size, which defines the field's bounds
@@ -43,6 +44,7 @@ class BitmapFont;
 
 class TextField : public display::DisplayObjectContainer {
 public:
+    // The font registry's key in the engine's custom data is the address of this constant.
     static constexpr std::string_view BITMAP_FONT_DATA_NAME = "engine.TextField.BitmapFonts";
 
     TextField(std::int32_t width, std::int32_t height, std::string_view text, std::string_view fontName = "Verdana",

@@ -5,6 +5,7 @@
 #include "engine/animation/Juggler.h"
 #include "engine/core/NativeOverlay.h"
 #include "engine/core/RenderSupport.h"
+#include "engine/core/StatsDisplay.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/events/EnterFrameEvent.h"
@@ -75,7 +76,6 @@ struct EngineFixture : ::testing::Test {
         platform::Multitouch::reset();
         platform::Mouse::reset();
         platform::NativeApplication::resetForTests();
-        Engine::setStatsDisplayFactory({});
         base::setTraceSink(std::move(previousSink));
     }
 
@@ -367,24 +367,16 @@ TEST_F(EngineFixture, AContextThatCannotBeMadeIsToldOnTheOverlay)
     engine2->dispose();
 }
 
-// A stand-in for the statistics display: a box whose draw count is kept.
-struct StatsBox : testing_display::Box {
-    StatsBox() : Box(40, 20) {}
-    std::int32_t drawCount = -1;
-};
-
 TEST_F(EngineFixture, StatisticsWaitForTheRootAndCanBeHiddenAndShownAgain)
 {
-    Engine::setStatsDisplayFactory({[] { return std::shared_ptr<DisplayObject>(base::make<StatsBox>()); },
-                                    [](DisplayObject& d, std::int32_t n) { static_cast<StatsBox&>(d).drawCount = n; }});
     make();
     engine->showStatsAt("right", "bottom", 2);
     EXPECT_FALSE(engine->showStats());
     settle();
     ASSERT_TRUE(engine->showStats());
     const auto stats = engine->statsDisplay();
-    EXPECT_EQ(stats->x(), 320 - 80);
-    EXPECT_EQ(stats->y(), 480 - 40);
+    EXPECT_EQ(stats->x(), 320 - 100); // the 50 x 25 display at twice its size
+    EXPECT_EQ(stats->y(), 480 - 50);
     EXPECT_FALSE(stats->touchable());
 
     // A later root event does not place it again.
@@ -394,7 +386,7 @@ TEST_F(EngineFixture, StatisticsWaitForTheRootAndCanBeHiddenAndShownAgain)
 
     engine->start();
     frames();
-    EXPECT_GE(static_cast<StatsBox&>(*stats).drawCount, 0);
+    EXPECT_EQ(stats->drawCount(), 2); // the display's box and its glyphs (the root's box draws nothing)
     engine->setShowStats(false);
     EXPECT_FALSE(engine->showStats());
     EXPECT_EQ(engine->statsDisplay(), stats);
