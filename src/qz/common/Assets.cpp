@@ -69,33 +69,33 @@ std::string imageFieldOf(std::string_view atlasName)
 
 std::shared_ptr<engine::textures::Texture> Assets::EmptyTexture()
 {
-    if (!_EmptyTexture) _EmptyTexture = engine::textures::Texture::empty(2, 2, false, true, -1);
-    return _EmptyTexture;
+    if (!emptyTexture_) emptyTexture_ = engine::textures::Texture::empty(2, 2, false, true, -1);
+    return emptyTexture_;
 }
 
 std::shared_ptr<engine::textures::Texture> Assets::BlueTexture()
 {
-    return colourTexture(_BlueTexture, 0xFF0000FF);
+    return colourTexture(blueTexture_, 0xFF0000FF);
 }
 
 std::shared_ptr<engine::textures::Texture> Assets::WhiteTexutre()
 {
-    return colourTexture(_WhiteTexture, 0xFFFFFFFF);
+    return colourTexture(whiteTexture_, 0xFFFFFFFF);
 }
 
 std::shared_ptr<engine::textures::Texture> Assets::GreenTexture()
 {
-    return colourTexture(_GreenTexture, 0xFF00FF00);
+    return colourTexture(greenTexture_, 0xFF00FF00);
 }
 
 std::shared_ptr<engine::textures::Texture> Assets::BlackTexture()
 {
-    return colourTexture(_BlackTexture, 0xFF000000);
+    return colourTexture(blackTexture_, 0xFF000000);
 }
 
 std::shared_ptr<engine::textures::Texture> Assets::RedTexture()
 {
-    return colourTexture(_RedTexture, 0xFFFF0000);
+    return colourTexture(redTexture_, 0xFFFF0000);
 }
 
 std::shared_ptr<engine::textures::Texture> Assets::getTexture(std::string_view name, bool)
@@ -123,12 +123,12 @@ std::shared_ptr<engine::textures::TextureAtlas> Assets::getAtlas(std::string_vie
 
 void Assets::dispose()
 {
-    disposeKept(_EmptyTexture);
-    disposeKept(_BlackTexture);
-    disposeKept(_GreenTexture);
-    disposeKept(_RedTexture);
-    disposeKept(_BlueTexture);
-    disposeKept(_WhiteTexture);
+    disposeKept(emptyTexture_);
+    disposeKept(blackTexture_);
+    disposeKept(greenTexture_);
+    disposeKept(redTexture_);
+    disposeKept(blueTexture_);
+    disposeKept(whiteTexture_);
 
     // Emptied before anything is disposed, so the tables are clean whatever a dispose does.
     auto textures = std::move(gameTextures);

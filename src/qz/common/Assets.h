@@ -73,12 +73,12 @@ public:
     static void dispose();
 
 private:
-    static inline std::shared_ptr<engine::textures::Texture> _EmptyTexture;
-    static inline std::shared_ptr<engine::textures::Texture> _BlueTexture;
-    static inline std::shared_ptr<engine::textures::Texture> _WhiteTexture;
-    static inline std::shared_ptr<engine::textures::Texture> _GreenTexture;
-    static inline std::shared_ptr<engine::textures::Texture> _BlackTexture;
-    static inline std::shared_ptr<engine::textures::Texture> _RedTexture;
+    static inline std::shared_ptr<engine::textures::Texture> emptyTexture_;
+    static inline std::shared_ptr<engine::textures::Texture> blueTexture_;
+    static inline std::shared_ptr<engine::textures::Texture> whiteTexture_;
+    static inline std::shared_ptr<engine::textures::Texture> greenTexture_;
+    static inline std::shared_ptr<engine::textures::Texture> blackTexture_;
+    static inline std::shared_ptr<engine::textures::Texture> redTexture_;
 };
 
 } // namespace qz::common
