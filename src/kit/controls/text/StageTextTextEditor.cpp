@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "base/Numbers.h"
 #include "base/Point.h"
+#include "base/PropertyTable.h"
 #include "base/Utf16.h"
 #include "engine/core/RenderContext.h"
 #include "engine/display/Image.h"
@@ -532,6 +533,33 @@ void StageTextTextEditor::stageText_keyDownHandler(platform::Event& event)
         if (auto s = stageText ? stageText->stage() : nullptr)
             s->setFocus(s);
     }
+}
+
+// ---- named properties
+
+const base::PropertyTable& StageTextTextEditor::properties()
+{
+    using P = base::PropertyTable;
+    using C = StageTextTextEditor;
+    static const P table(&KitControl::properties(), {
+        P::property<&C::text, &C::setText>("text"),
+        P::property<&C::autoCapitalize, &C::setAutoCapitalize>("autoCapitalize"),
+        P::property<&C::autoCorrect, &C::setAutoCorrect>("autoCorrect"),
+        P::property<&C::color, &C::setColor>("color"),
+        P::property<&C::displayAsPassword, &C::setDisplayAsPassword>("displayAsPassword"),
+        P::property<&C::editable, &C::setEditable>("editable"),
+        P::property<&C::fontFamily, &C::setFontFamily>("fontFamily"),
+        P::property<&C::fontPosture, &C::setFontPosture>("fontPosture"),
+        P::property<&C::fontSize, &C::setFontSize>("fontSize"),
+        P::property<&C::fontWeight, &C::setFontWeight>("fontWeight"),
+        P::property<&C::locale, &C::setLocale>("locale"),
+        P::property<&C::maxChars, &C::setMaxChars>("maxChars"),
+        P::property<&C::restrict, &C::setRestrict>("restrict"),
+        P::property<&C::returnKeyLabel, &C::setReturnKeyLabel>("returnKeyLabel"),
+        P::property<&C::softKeyboardType, &C::setSoftKeyboardType>("softKeyboardType"),
+        P::property<&C::textAlign, &C::setTextAlign>("textAlign"),
+    });
+    return table;
 }
 
 } // namespace kit::controls::text

@@ -27,8 +27,9 @@
 #include <string>
 
 namespace base {
+class PropertyTable;
 struct Point;
-}
+} // namespace base
 namespace engine::display {
 class Image;
 }
@@ -91,6 +92,11 @@ public:
     void setY(double value) override;
     void render(engine::core::RenderSupport& support, double parentAlpha) override;
     void dispose() override;
+
+    // The control's properties and the editor's: text and the styles above, so that a text input
+    // can pass its editor properties on by name.
+    static const base::PropertyTable& properties();
+    const base::PropertyTable* propertyTable() const override { return &properties(); }
 
     // What the editor holds now (null when it holds none), for its users' tests.
     const std::shared_ptr<platform::NativeTextInput>& nativeInput() const { return stageText; }

@@ -1,0 +1,115 @@
+// Text inputs in their three looks, over the kit's native editor, drawn through the headless GL
+// backend and compared with a golden picture.
+//
+// tests/kit/controls/golden/text_input_states.png (320 x 200), on a dark grey ground (0x303030),
+// must show three 280 x 40 fields, 20 from the left:
+// - at the top, unfocused: a light grey skin with "Ninja忍者" in 20-pixel dark blue-grey type
+//   (Latin letters in DejaVu Sans, Chinese in WenQuanYi Micro Hei) starting just inside the 8-unit
+//   left padding, vertically inside the field, nothing cut off;
+// - in the middle, focused: a pale yellow skin and no text in the scene (while editing, the native
+//   input shows the text over the scene; it is not part of the scene's picture);
+// - at the bottom, disabled: a mid-grey skin with "禁用" in the same type, placed as above.
+//
+// Comparison: a pixel counts as different when red, green or blue differ by more than 24; at most
+// 0.5 % of the pixels may differ. To make the golden file again, run with QZ_UPDATE_GOLDEN=1 and
+// look at the result.
+#include "kit/controls/TextInput.h"
+
+#include "engine/core/RenderSupport.h"
+#include "engine/display/Image.h"
+#include "engine/textures/Texture.h"
+#include "kit/core/PropertyProxy.h"
+#include "platform/bitmap/ImageCodec.h"
+#include "text/EditorFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+using engine::core::RenderSupport;
+using engine::display::Image;
+using engine::textures::Texture;
+using kit::controls::TextInput;
+
+namespace {
+
+std::shared_ptr<Image> solid(std::uint32_t argb)
+{
+    return base::make<Image>(Texture::fromColor(8, 8, argb, false, 1));
+}
+
+std::vector<std::uint8_t> readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class TextInputPicture : public editortest::EditorFixture {
+protected:
+    std::shared_ptr<TextInput> field(double y, std::uint32_t skin, const char* text)
+    {
+        auto input = base::make<TextInput>();
+        input->setBackgroundSkin(solid(skin));
+        input->setBackgroundFocusedSkin(solid(0xFFFFF2B0));
+        input->setBackgroundDisabledSkin(solid(0xFF808080));
+        input->setPaddingLeft(8);
+        input->setPaddingRight(8);
+        input->setPaddingTop(6);
+        input->setPaddingBottom(4);
+        auto props = input->textEditorProperties();
+        props->set("fontFamily", "Verdana");
+        props->set("fontSize", 20);
+        props->set("color", 0x2B4C7E);
+        input->setText(text);
+        input->setSize(280, 40);
+        input->setX(20);
+        input->setY(y);
+        stage->addChild(input);
+        return input;
+    }
+};
+
+TEST_F(TextInputPicture, NormalFocusedAndDisabledLooks)
+{
+    std::string why;
+    gpu.reset();
+    gpu = testing_render::GpuSession::headless(why, 320, 200);
+    QZ_NEED_HEADLESS(gpu, why);
+
+    field(20, 0xFFE0E0E0, "Ninja忍者");
+    auto focused = field(80, 0xFFE0E0E0, "abc");
+    auto disabled = field(140, 0xFFE0E0E0, "禁用");
+    disabled->setIsEnabled(false);
+    focused->setFocus();
+    for (int i = 0; i < 3; ++i) frame();
+    ASSERT_TRUE(focused->textEditorHasFocus());
+
+    RenderSupport support;
+    support.nextFrame();
+    RenderSupport::clearTarget(0x303030, 1.0);
+    support.setOrthographicProjection(0, 0, gpu->width, gpu->height);
+    stage->render(support, 1.0);
+    support.finishQuadBatch();
+
+    const platform::BitmapData shot = gpu->readBack();
+    const std::string name = "text_input_states.png";
+    const std::string golden = std::string(QZ_SOURCE_DIR) + "/tests/kit/controls/golden/" + name;
+    const char* update = std::getenv("QZ_UPDATE_GOLDEN");
+    if ((update && std::string(update) == "1") || !std::filesystem::exists(golden)) {
+        platform::ImageCodec::writePng(shot, golden);
+        FAIL() << "Wrote " << golden << ": look at it, then run again";
+    }
+    const platform::BitmapData expected = platform::ImageCodec::decodePng(readFile(golden));
+    const auto diff = testing_render::comparePictures(shot, expected, 24);
+    const long allowed = long(gpu->width) * gpu->height / 200;
+    EXPECT_LE(diff.pixelsOff, allowed) << "largest difference " << diff.largest;
+    if (diff.pixelsOff > allowed) platform::ImageCodec::writePng(shot, std::filesystem::temp_directory_path() / name);
+}
+
+} // namespace
