@@ -6,7 +6,6 @@
 #include "base/Point.h"
 #include "base/Rectangle.h"
 #include "engine/core/Engine.h"
-#include "engine/core/NativeOverlay.h"
 #include "engine/core/RenderSupport.h"
 #include "engine/display/Image.h"
 #include "kit/core/CurrentEngine.h"
@@ -26,6 +25,7 @@
 #include "platform/native/NativeApplication.h"
 #include "platform/sound/AudioOutput.h"
 #include "platform/stage/NativeStage.h"
+#include "platform/text/TextField.h"
 #include "qz/common/CredentialLink.h"
 
 #include <filesystem>
@@ -219,28 +219,23 @@ int ClientRun::run(const ClientOptions& options, std::ostream& out, std::ostream
     } else {
         loop.run();
     }
+    int status = 0;
     if (!session->failure.empty()) {
         err << "qzclient: no GPU context: " << session->failure << "\n";
-        return 1;
+        status = 1;
+    } else {
+        const auto scene = session->scene.lock();
+        out << "qzclient: the engine drew " << session->drawn << " of " << session->frames << " frame(s)";
+        if (scene) out << "; the disc was tapped " << scene->taps() << " time(s)";
+        out << "\n";
     }
-    const auto scene = session->scene.lock();
-    out << "qzclient: the engine drew " << session->drawn << " of " << session->frames << " frame(s)";
-    if (scene) out << "; the disc was tapped " << scene->taps() << " time(s)";
-    out << "\n";
-    const std::string fatal = engine->nativeOverlay().texts();
-    if (!fatal.empty()) err << "qzclient: the engine says: " << fatal << "\n";
+    // The program says the texts it shows.
+    for (const auto& text : engine->fatalTexts()) err << "qzclient: the engine says: " << text->text() << "\n";
 
+    // The picture is written without a context too: it then shows the stage with the engine's texts.
     if (!options.screenshot.empty()) {
         try {
-            const auto& context = engine->context();
-            if (session->drawn == 0 || !context) throw base::Error("nothing was drawn");
-            // The back buffer of the last frame, or the stage's colour once the context is gone;
-            // the engine's native texts on top, as the runtime composites them.
-            BitmapData shot(context->disposed() ? stage->stageWidth() : context->backBufferWidth(),
-                            context->disposed() ? stage->stageHeight() : context->backBufferHeight(), false,
-                            0xFF000000u | stage->color());
-            if (!context->disposed()) context->drawToBitmapData(shot);
-            engine->nativeOverlay().drawOnto(shot);
+            const BitmapData shot = stage->snapshot();
             const std::filesystem::path path(options.screenshot);
             if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
             ImageCodec::writePng(shot, options.screenshot);
@@ -251,5 +246,5 @@ int ClientRun::run(const ClientOptions& options, std::ostream& out, std::ostream
             return 1;
         }
     }
-    return 0;
+    return status;
 }

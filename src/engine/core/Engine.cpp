@@ -4,7 +4,6 @@
 #include "base/Numbers.h"
 #include "base/Trace.h"
 #include "engine/animation/Juggler.h"
-#include "engine/core/NativeOverlay.h"
 #include "engine/core/RenderSupport.h"
 #include "engine/core/StatsDisplay.h"
 #include "engine/core/TouchProcessor.h"
@@ -72,7 +71,6 @@ Engine::Engine(Private, RootClass rootClass, std::shared_ptr<platform::NativeSta
     mRootClass = std::move(rootClass);
     mStage = base::make<display::Stage>(base::toInt32(mViewPort.width), base::toInt32(mViewPort.height),
                                         nativeStage->color());
-    mNativeOverlay = std::make_unique<NativeOverlay>();
     mNativeStage = std::move(nativeStage);
     mTouchProcessor = base::make<TouchProcessor>(mStage, platform::NativeApplication::nativeApplication());
     mJuggler = base::make<animation::Juggler>();
@@ -170,6 +168,9 @@ void Engine::dispose()
                                       platform::EventDispatcher::Listener(this, &Engine::onKey));
     mNativeStage->removeEventListener(platform::Event::RESIZE,
                                       platform::EventDispatcher::Listener(this, &Engine::onResize));
+    for (const auto& text : mFatalTexts)
+        mNativeStage->removeChild(text.field.get());
+    mFatalTexts.clear();
     mStage3D->removeEventListener(platform::Event::CONTEXT3D_CREATE,
                                   platform::EventDispatcher::Listener(this, &Engine::onContextCreated));
     mStage3D->removeEventListener(platform::ErrorEvent::ERROR,
@@ -262,7 +263,7 @@ void Engine::render()
     const auto self = sharedAs<Engine>();
     makeCurrent();
     updateViewPort(false);
-    updateNativeOverlay();
+    placeFatalTexts();
     // A viewport wholly off the native stage leaves no back buffer to draw into.
     if (!(mClippedViewPort.width >= 1 && mClippedViewPort.height >= 1)) return;
     const auto& ctx = context();
@@ -302,12 +303,22 @@ void Engine::updateViewPort(bool forceUpdate)
     mSupport->configureBackBuffer(width, height, mAntiAliasing, false);
 }
 
-void Engine::updateNativeOverlay()
+void Engine::placeFatalTexts()
 {
-    mNativeOverlay->setX(mViewPort.x);
-    mNativeOverlay->setY(mViewPort.y);
-    mNativeOverlay->setScaleX(mViewPort.width / mStage->stageWidth());
-    mNativeOverlay->setScaleY(mViewPort.height / mStage->stageHeight());
+    // The text keeps its size in native pixels; its place follows the viewport.
+    const double scaleX = mViewPort.width / mStage->stageWidth();
+    const double scaleY = mViewPort.height / mStage->stageHeight();
+    for (const auto& text : mFatalTexts) {
+        text.field->setX(mViewPort.x + text.x * scaleX);
+        text.field->setY(mViewPort.y + text.y * scaleY);
+    }
+}
+
+std::vector<std::shared_ptr<platform::TextField>> Engine::fatalTexts() const
+{
+    std::vector<std::shared_ptr<platform::TextField>> fields;
+    for (const auto& text : mFatalTexts) fields.push_back(text.field);
+    return fields;
 }
 
 double Engine::contentScaleFactor() const
@@ -325,11 +336,13 @@ void Engine::showFatalError(const std::string& message)
     field->setWidth(mStage->stageWidth() * 0.75);
     field->setAutoSize("center");
     field->setText(message);
-    field->setX((mStage->stageWidth() - field->width()) / 2);
-    field->setY((mStage->stageHeight() - field->height()) / 2);
+    const double x = (mStage->stageWidth() - field->width()) / 2;
+    const double y = (mStage->stageHeight() - field->height()) / 2;
     field->setBackground(true);
     field->setBackgroundColor(0x440000);
-    mNativeOverlay->addChild(std::move(field));
+    mFatalTexts.push_back({field, x, y});
+    mNativeStage->addChild(field);
+    placeFatalTexts();
 }
 
 // --- Native events -----------------------------------------------------------------------------------

@@ -18,9 +18,15 @@
 // Native pointer events are mapped through the viewport into stage coordinates and queued on the
 // touch processor; keys and resizes are passed on to the stage as engine events.
 //
+// Fatal-error texts are classic text fields on the native stage, above the GPU drawing: laid out
+// in stage coordinates and placed through the viewport (again at each render while a context
+// exists). The native stage draws them over the scene at present, and paints them into its
+// snapshot when there is no context to present.
+//
 // Ownership: holds the stage (and through it the root), the default juggler, the render support,
-// the touch processor, the native overlay and the statistics display; refers to the native stage
-// and the Stage3D (shared) and listens to them through callbacks that never keep the engine alive.
+// the touch processor, its fatal-error texts (which the native stage also holds while they show)
+// and the statistics display; refers to the native stage and the Stage3D (shared) and listens to
+// them through callbacks that never keep the engine alive.
 // Made with base::make; the statics follow the instance made current last.
 #include "base/Rectangle.h"
 #include "base/Value.h"
@@ -39,6 +45,7 @@ namespace platform {
 class Event;
 class NativeStage;
 class Stage3D;
+class TextField;
 } // namespace platform
 
 namespace engine::animation {
@@ -51,7 +58,6 @@ class Stage;
 
 namespace engine::core {
 
-class NativeOverlay;
 class RenderSupport;
 class StatsDisplay;
 class TouchProcessor;
@@ -120,7 +126,8 @@ public:
     const std::shared_ptr<platform::NativeStage>& nativeStage() const { return mNativeStage; }
     // Null until the context arrived.
     const std::shared_ptr<display::DisplayObject>& root() const { return mRoot; }
-    NativeOverlay& nativeOverlay() const { return *mNativeOverlay; }
+    // The fatal-error texts shown, oldest first; they leave the native stage at dispose.
+    std::vector<std::shared_ptr<platform::TextField>> fatalTexts() const;
     const std::shared_ptr<TouchProcessor>& touchProcessor() const { return mTouchProcessor; }
     const std::shared_ptr<RenderSupport>& renderSupport() const { return mSupport; }
     std::map<const void*, base::Value>& customData() { return mCustomData; }
@@ -161,7 +168,8 @@ private:
     void initializeGraphicsAPI();
     void initializeRoot();
     void updateViewPort(bool forceUpdate = false);
-    void updateNativeOverlay();
+    // Places the fatal texts on the native stage: stage coordinates through the viewport.
+    void placeFatalTexts();
     void showFatalError(const std::string& message);
 
     void onStage3DError(platform::Event& event);
@@ -199,7 +207,12 @@ private:
     base::Rectangle mPreviousViewPort;
     base::Rectangle mClippedViewPort;
     std::shared_ptr<platform::NativeStage> mNativeStage;
-    std::unique_ptr<NativeOverlay> mNativeOverlay;
+    struct FatalText {
+        std::shared_ptr<platform::TextField> field;
+        double x; // in stage coordinates
+        double y;
+    };
+    std::vector<FatalText> mFatalTexts;
     std::map<const void*, base::Value> mCustomData;
     std::vector<std::string> mTouchEventTypes; // as listened to at construction
     std::vector<StatsRequest> mPendingStats;    // showStatsAt calls waiting for the root

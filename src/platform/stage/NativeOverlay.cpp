@@ -1,5 +1,6 @@
 #include "platform/stage/NativeOverlay.h"
 
+#include "base/Matrix.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/gpu/Context3D.h"
 #include "platform/gpu/IndexBuffer3D.h"
@@ -86,6 +87,12 @@ int powerOfTwoAtLeast(int v)
     return p;
 }
 
+// The child's picture size: its rectangle in whole pixels, 1 to kMaxSide a side.
+int side(double v)
+{
+    return std::isfinite(v) ? int(std::lround(std::clamp(v, 1.0, double(kMaxSide)))) : 1;
+}
+
 } // namespace
 
 NativeOverlay::NativeOverlay() = default;
@@ -135,7 +142,20 @@ NativeOverlay::Layer& NativeOverlay::layerFor(Context3D& context, const NativeCh
     return layer;
 }
 
-void NativeOverlay::draw(Context3D& context, const std::vector<std::shared_ptr<NativeChild>>& children)
+void NativeOverlay::paint(BitmapData& picture, const std::vector<std::shared_ptr<NativeChild>>& children)
+{
+    for (const auto& child : children) {
+        const std::optional<base::Rectangle> rect = child->overlayRect();
+        if (!rect || !std::isfinite(rect->x) || !std::isfinite(rect->y))
+            continue;
+        BitmapData layer(side(rect->width), side(rect->height), true, 0);
+        child->drawOverlay(layer);
+        picture.draw(layer, base::Matrix(1, 0, 0, 1, rect->x, rect->y));
+    }
+}
+
+void NativeOverlay::draw(Context3D& context, const std::vector<std::shared_ptr<NativeChild>>& children,
+                         const base::Point& origin)
 {
     // Layers of children that left go first.
     std::erase_if(layers_, [&](const Layer& l) {
@@ -146,10 +166,10 @@ void NativeOverlay::draw(Context3D& context, const std::vector<std::shared_ptr<N
     const double bw = context.backBufferWidth(), bh = context.backBufferHeight();
     for (const auto& child : children) {
         const std::optional<base::Rectangle> rect = child->overlayRect();
-        if (!rect || bw <= 0 || bh <= 0)
+        if (!rect || !std::isfinite(rect->x) || !std::isfinite(rect->y) || bw <= 0 || bh <= 0)
             continue;
-        const int width = std::clamp(int(std::lround(rect->width)), 1, kMaxSide);
-        const int height = std::clamp(int(std::lround(rect->height)), 1, kMaxSide);
+        const int width = side(rect->width);
+        const int height = side(rect->height);
         if (!prepared) {
             prepare(context);
             context.setRenderToBackBuffer();
@@ -165,9 +185,11 @@ void NativeOverlay::draw(Context3D& context, const std::vector<std::shared_ptr<N
         layer.padded->copyPixels(bitmap, bitmap.rect(), base::Point{0, 0});
         layer.texture->uploadFromBitmapData(*layer.padded);
 
-        // Stage pixels to clip space (y up), texture coordinates over the bitmap's part.
-        const double x0 = rect->x / bw * 2 - 1, x1 = (rect->x + width) / bw * 2 - 1;
-        const double y0 = 1 - rect->y / bh * 2, y1 = 1 - (rect->y + height) / bh * 2;
+        // Stage pixels to the back buffer's, then to clip space (y up); texture coordinates over
+        // the bitmap's part.
+        const double left = rect->x - origin.x, top = rect->y - origin.y;
+        const double x0 = left / bw * 2 - 1, x1 = (left + width) / bw * 2 - 1;
+        const double y0 = 1 - top / bh * 2, y1 = 1 - (top + height) / bh * 2;
         const double u = double(width) / layer.textureWidth, v = double(height) / layer.textureHeight;
         const std::array<double, 16> quad{x0, y0, 0, 0, x1, y0, u, 0, x0, y1, 0, v, x1, y1, u, v};
         vertices_->uploadFromVector(quad, 0, 4);

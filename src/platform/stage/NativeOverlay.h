@@ -4,9 +4,12 @@
 // bitmap, uploads it and draws it as one textured quad into the back buffer, in the children's
 // order, after everything the engine drew. The engine sets all the state it draws with on every
 // draw, so the overlay leaves the attributes and the sampler it used unbound and the scissor off.
+// Where the stage has no live context (none could be made, or it was lost), `paint` puts the same
+// pictures of the children over a picture of the stage on the CPU instead.
 //
 // Owned by the native stage; it keeps one bitmap and one GPU texture per child while the child's
 // size stays, and remakes its program and buffers on a new context.
+#include "base/Point.h"
 #include "base/Rectangle.h"
 
 #include <memory>
@@ -29,8 +32,12 @@ public:
     NativeOverlay(const NativeOverlay&) = delete;
     NativeOverlay& operator=(const NativeOverlay&) = delete;
 
-    // Draws the children (bottom first) into the context's back buffer.
-    void draw(Context3D& context, const std::vector<std::shared_ptr<NativeChild>>& children);
+    // Draws the children (bottom first) into the context's back buffer, which shows at `origin`
+    // on the stage (the GPU surface's position); children are placed in stage pixels.
+    void draw(Context3D& context, const std::vector<std::shared_ptr<NativeChild>>& children,
+              const base::Point& origin = {});
+    // Paints the children (bottom first) over `picture`, a picture of the whole stage.
+    static void paint(BitmapData& picture, const std::vector<std::shared_ptr<NativeChild>>& children);
 
 private:
     struct Layer {

@@ -1,8 +1,10 @@
 #include "platform/stage/NativeStage.h"
 
 #include "base/Error.h"
+#include "base/Point.h"
 #include "platform/Event.h"
 #include "platform/Loop.h"
+#include "platform/bitmap/BitmapData.h"
 #include "platform/gpu/Context3D.h"
 #include "platform/gpu/GlDevice.h"
 #include "platform/gpu/SdlWindowSurface.h"
@@ -40,6 +42,12 @@ void checkSide(int width, int height)
     throw base::ArgumentError("Error #2008: Parameter type must be one of the accepted values (\"" +
                                   std::string(type) + "\").",
                               2008);
+}
+
+// A surface position in whole pixels, as the GPU surface takes it.
+double pixel(double v)
+{
+    return std::isfinite(v) ? std::round(std::clamp(v, -1e6, 1e6)) : 0;
 }
 
 InputModifiers modifiersOf(Uint16 mod)
@@ -191,13 +199,38 @@ void NativeStage::hookPresents()
             auto stage3D = surface.lock();
             if (!stage3D || !stage3D->context3D())
                 return;
-            stage3D->context3D()->setBeforePresent([weak = std::weak_ptr<NativeStage>(sharedAs<NativeStage>())](
-                                                       Context3D& context) {
-                if (auto stage = weak.lock())
-                    stage->overlay_->draw(context, stage->children_);
+            const std::shared_ptr<Context3D>& created = stage3D->context3D();
+            created->setBeforePresent([weak = std::weak_ptr<NativeStage>(sharedAs<NativeStage>()), surface,
+                                       presenting = std::weak_ptr<Context3D>(created)](Context3D& context) {
+                auto stage = weak.lock();
+                if (!stage)
+                    return;
+                // The back buffer shows at the surface's position, in whole pixels.
+                base::Point origin;
+                if (auto s = surface.lock())
+                    origin = {pixel(s->x()), pixel(s->y())};
+                stage->overlay_->draw(context, stage->children_, origin);
+                stage->presented_ = presenting;
             });
         }));
     }
+}
+
+BitmapData NativeStage::snapshot() const
+{
+    BitmapData picture(width_, height_, false, 0xFF000000u | color_);
+    const auto context = presented_.lock();
+    if (context && !context->disposed() && context->backBufferWidth() > 0 && context->backBufferHeight() > 0) {
+        BitmapData back(context->backBufferWidth(), context->backBufferHeight(), false, 0xFF000000u | color_);
+        context->drawToBitmapData(back);
+        base::Point origin;
+        if (!stage3Ds_.empty())
+            origin = {pixel(stage3Ds_.front()->x()), pixel(stage3Ds_.front()->y())};
+        picture.copyPixels(back, back.rect(), origin);
+    } else {
+        NativeOverlay::paint(picture, children_);
+    }
+    return picture;
 }
 
 NativeStage::~NativeStage()

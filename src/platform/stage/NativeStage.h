@@ -23,7 +23,9 @@
 // text input, which runs while a child has the focus; headless through injectText and
 // injectComposition). Focus changes send "focusOut" to the object that loses the focus and
 // "focusIn" to the one that gains it. What the children show is drawn over the GPU scene at
-// each present of the stage's context (NativeOverlay), in a window and headless alike.
+// each present of the stage's context (NativeOverlay), in a window and headless alike; while
+// no live context has presented (none could be made, or it was lost), `snapshot` paints them
+// over the stage colour instead, so a picture of the stage always carries them.
 //
 // Owns its one Stage3D (a window surface in a window; EGL or the recording backend headless) and,
 // in a window, the window: when the stage goes, the context is disposed with it. Made with the
@@ -41,6 +43,8 @@
 
 namespace platform {
 
+class BitmapData;
+class Context3D;
 class NativeChild;
 class NativeOverlay;
 class Stage3D;
@@ -115,6 +119,11 @@ public:
     // The GPU surfaces of the stage: always one.
     const std::vector<std::shared_ptr<Stage3D>>& stage3Ds() const { return stage3Ds_; }
     bool active() const { return active_; }
+    // What the stage shows now, as an opaque picture of the stage's size: the back buffer of the
+    // last frame the stage's live context presented (children included), placed where the GPU
+    // surface is, over the stage colour; without such a context (none was made, it never
+    // presented, or it was lost), the stage colour with the children painted over it.
+    BitmapData snapshot() const;
 
     // Input, as the window delivers it; the way tests and scripts drive a headless stage.
     // Positions are stage pixels. An unknown type is an ArgumentError.
@@ -156,6 +165,7 @@ private:
     std::vector<std::shared_ptr<NativeChild>> children_;
     bool textInputOn_ = false;
     std::unique_ptr<NativeOverlay> overlay_;
+    std::weak_ptr<Context3D> presented_; // the context of the last present
     std::vector<std::shared_ptr<Stage3D>> stage3Ds_;
     bool active_ = true;
     bool closed_ = false;

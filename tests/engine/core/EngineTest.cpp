@@ -3,7 +3,6 @@
 #include "base/Error.h"
 #include "base/Trace.h"
 #include "engine/animation/Juggler.h"
-#include "engine/core/NativeOverlay.h"
 #include "engine/core/RenderSupport.h"
 #include "engine/core/StatsDisplay.h"
 #include "engine/display/Sprite.h"
@@ -14,8 +13,10 @@
 #include "engine/events/Touch.h"
 #include "engine/events/TouchEvent.h"
 #include "engine/shader/ShaderAssembler.h"
+#include "platform/ErrorEvent.h"
 #include "platform/Event.h"
 #include "platform/Loop.h"
+#include "platform/bitmap/BitmapData.h"
 #include "platform/ManualClock.h"
 #include "platform/PostToLoop.h"
 #include "platform/gpu/Context3D.h"
@@ -97,6 +98,26 @@ struct EngineFixture : ::testing::Test {
     // Delivers what the loop has posted (the context's announcement).
     void settle() { platform::Loop::instance().runOnce(0); }
     void frames(int n = 1) { platform::Loop::instance().runFrames(n); }
+    // The engine's fatal texts, oldest first, one a line.
+    std::string texts() const
+    {
+        std::string out;
+        for (const auto& field : engine->fatalTexts()) out += (out.empty() ? "" : "\n") + field->text();
+        return out;
+    }
+    // The native stage's picture shows the field's dark red box where the field is (sampled in
+    // its gutter, clear of the glyphs) and the stage colour around it.
+    void expectFatalTextShown(const platform::TextField& field) const
+    {
+        const platform::BitmapData shot = nativeStage->snapshot();
+        ASSERT_EQ(shot.width(), nativeStage->stageWidth());
+        ASSERT_EQ(shot.height(), nativeStage->stageHeight());
+        EXPECT_EQ(shot.getPixel32(int(field.x()) + 1, int(field.y()) + 1), 0xFF440000u);
+        EXPECT_EQ(shot.getPixel32(int(field.x() + field.width()) - 2, int(field.y() + field.height()) - 2),
+                  0xFF440000u);
+        EXPECT_EQ(shot.getPixel32(int(field.x()) - 2, int(field.y()) + 1), 0xFF000000u | nativeStage->color());
+        EXPECT_EQ(shot.getPixel32(2, 2), 0xFF000000u | nativeStage->color());
+    }
     platform::RecordingDevice& device() const { return *engine->context()->recordingDevice(); }
     bool traced(const std::string& part) const
     {
@@ -310,16 +331,21 @@ TEST_F(EngineFixture, ALostContextIsRefusedWithTheFatalText)
     EXPECT_FALSE(engine->isStarted());
     EXPECT_EQ(engine->context(), first);
     EXPECT_FALSE(engine->contextValid());
-    EXPECT_EQ(engine->nativeOverlay().texts(), "Fatal error: The application lost the device context!");
+    EXPECT_EQ(texts(), "Fatal error: The application lost the device context!");
     EXPECT_TRUE(traced(
         "[Engine] The device context was lost. Enable 'Engine.handleLostContext' to avoid this error."));
-    const auto& field = *engine->nativeOverlay().children().at(0);
+    const auto& field = *engine->fatalTexts().at(0);
     EXPECT_EQ(field.width(), 320 * 0.75);
     EXPECT_EQ(field.x(), 40);
     EXPECT_NEAR(field.y(), (480 - field.height()) / 2, 1e-9);
     EXPECT_EQ(field.backgroundColor(), 0x440000u);
     EXPECT_TRUE(field.background());
     EXPECT_NO_THROW(frames(2)); // the frames go on, drawing nothing
+
+    // No context presents any more, yet the stage's picture shows the text over the stage colour.
+    expectFatalTextShown(field);
+    engine->dispose();
+    EXPECT_TRUE(nativeStage->children().empty()) << "the text leaves the native stage with the engine";
 }
 
 TEST_F(EngineFixture, WithHandleLostContextTheEngineStartsAgainOnTheNewContext)
@@ -343,28 +369,68 @@ TEST_F(EngineFixture, WithHandleLostContextTheEngineStartsAgainOnTheNewContext)
     EXPECT_NO_THROW(engine->registerProgram("p", vertex, fragment));
     EXPECT_TRUE(engine->contextValid());
     EXPECT_EQ(engine->root(), root);
-    EXPECT_EQ(engine->nativeOverlay().numChildren(), 0u);
+    EXPECT_TRUE(engine->fatalTexts().empty());
+    EXPECT_TRUE(nativeStage->children().empty());
     engine->start();
     device().clearLog();
     frames();
     EXPECT_EQ(device().log().back(), "present");
 }
 
-TEST_F(EngineFixture, AContextThatCannotBeMadeIsToldOnTheOverlay)
+TEST_F(EngineFixture, AContextThatCannotBeMadeIsToldOnTheNativeStage)
 {
     auto refusing = base::make<platform::Stage3D>(
         []() -> std::unique_ptr<platform::GpuDevice> { throw base::Error("no device here"); });
     engine = Engine::create(rootClass(), nativeStage, std::nullopt, refusing);
     settle();
-    EXPECT_EQ(engine->nativeOverlay().texts(), "Stage3D error: no device here");
+    EXPECT_EQ(texts(), "Stage3D error: no device here");
     engine->start();
     EXPECT_NO_THROW(frames());
     EXPECT_EQ(engine->root(), nullptr);
+    // Nothing was ever presented: the stage's picture is its colour with the text painted on.
+    expectFatalTextShown(*engine->fatalTexts().at(0));
 
     auto engine2 = Engine::create(rootClass(), nativeStage, std::nullopt, refusing, "fast");
-    EXPECT_EQ(engine2->nativeOverlay().texts(),
-              "Context3D error: requestContext3D: unknown render mode \"fast\"");
+    ASSERT_EQ(engine2->fatalTexts().size(), 1u);
+    EXPECT_EQ(engine2->fatalTexts()[0]->text(), "Context3D error: requestContext3D: unknown render mode \"fast\"");
+    EXPECT_EQ(nativeStage->children().size(), 2u);
     engine2->dispose();
+    ASSERT_EQ(nativeStage->children().size(), 1u) << "each engine takes only its own texts off";
+    EXPECT_EQ(nativeStage->children()[0], engine->fatalTexts()[0]);
+}
+
+TEST_F(EngineFixture, FatalTextsAreLaidOutInStageCoordinatesAndFollowTheViewPort)
+{
+    make();
+    settle();
+    engine->start();
+    frames();
+    // A surface error while the context still draws: the text shows over the scene.
+    platform::ErrorEvent error(platform::ErrorEvent::ERROR, false, false, "odd surface", 9);
+    nativeStage->stage3Ds()[0]->dispatchEvent(error);
+    ASSERT_EQ(texts(), "Stage3D error: odd surface");
+    const auto field = engine->fatalTexts()[0];
+    EXPECT_TRUE(nativeStage->contains(field.get()));
+    EXPECT_EQ(field->x(), 40);
+    const double stageY = (480 - field->height()) / 2;
+    EXPECT_NEAR(field->y(), stageY, 1e-9);
+
+    // Half-size viewport at (16, 8): stage (x, y) lands on the native stage at (16 + x/2, 8 + y/2)
+    // from the next render on. The text keeps its size in native pixels.
+    engine->setViewPort(base::Rectangle(16, 8, 160, 240));
+    EXPECT_EQ(field->x(), 40) << "not before the render";
+    frames();
+    EXPECT_EQ(field->x(), 16 + 40 / 2.0);
+    EXPECT_NEAR(field->y(), 8 + stageY / 2, 1e-9);
+    EXPECT_EQ(field->width(), 320 * 0.75);
+
+    // A viewport set while no context draws places a new text at once.
+    engine->setViewPort(base::Rectangle(-32, 0, 640, 960));
+    nativeStage->stage3Ds()[0]->simulateContextLoss();
+    settle();
+    const auto lost = engine->fatalTexts().at(1);
+    EXPECT_EQ(lost->x(), -32 + 40 * 2.0);
+    EXPECT_NEAR(lost->y(), (480 - lost->height()) / 2 * 2.0, 1e-9);
 }
 
 TEST_F(EngineFixture, StatisticsWaitForTheRootAndCanBeHiddenAndShownAgain)
