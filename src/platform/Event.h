@@ -36,6 +36,7 @@ public:
     static constexpr const char* EXITING = "exiting";
     static constexpr const char* INIT = "init";
     static constexpr const char* OPEN = "open";
+    static constexpr const char* ORIENTATION_CHANGE = "orientationChange";
     static constexpr const char* REMOVED = "removed";
     static constexpr const char* REMOVED_FROM_STAGE = "removedFromStage";
     static constexpr const char* RESIZE = "resize";

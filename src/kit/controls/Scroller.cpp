@@ -22,9 +22,10 @@
 #include "kit/core/TokenList.h"
 #include "kit/events/KitEventType.h"
 #include "kit/system/DeviceCapabilities.h"
-#include "kit/system/NativeStageEvents.h"
 #include "kit/utils/math/MathUtils.h"
 #include "platform/Timers.h"
+#include "platform/stage/MouseEvent.h"
+#include "platform/stage/NativeStage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1138,11 +1139,10 @@ void Scroller::stopScrolling()
     _previousVelocityY.clear();
 }
 
-void Scroller::nativeStage_mouseWheelEvent(Event* event)
+void Scroller::nativeStage_mouseWheelEvent(platform::Event& event)
 {
-    if (!event) return;
-    const base::Value& data = event->data();
-    nativeStage_mouseWheelHandler(data.get(std::size_t(0)).toNumber(), data.get(std::size_t(1)).toNumber(), data.get(std::size_t(2)).toInt());
+    if (auto* wheel = dynamic_cast<platform::MouseEvent*>(&event))
+        nativeStage_mouseWheelHandler(wheel->stageX(), wheel->stageY(), wheel->delta());
 }
 
 void Scroller::nativeStage_mouseWheelHandler(double stageX, double stageY, std::int32_t delta)
@@ -1237,20 +1237,27 @@ void Scroller::scrollBarTouch(Event* event, const std::shared_ptr<IScrollBar>& b
 
 void Scroller::addedToStageHandler()
 {
-    auto& native = kit::system::NativeStageEvents::instance();
-    native.addEventListener(kit::system::NativeStageEvents::MOUSE_WHEEL,
-                            Listener(this, &Scroller::nativeStage_mouseWheelEvent));
-    native.addEventListener(kit::system::NativeStageEvents::ORIENTATION_CHANGE,
-                            Listener(this, &Scroller::nativeStage_orientationChangeHandler));
+    using NativeListener = platform::EventDispatcher::Listener;
+    // Without a running engine there is no native stage, and nothing to hear.
+    const auto native = kit::core::CurrentEngine::native().nativeStage;
+    if (!native) return;
+    native->addEventListener(platform::MouseEvent::MOUSE_WHEEL, NativeListener(this, &Scroller::nativeStage_mouseWheelEvent));
+    native->addEventListener(platform::Event::ORIENTATION_CHANGE,
+                             NativeListener(this, &Scroller::nativeStage_orientationChangeHandler));
+    _nativeStage = native;
 }
 
 void Scroller::removedFromStageHandler()
 {
-    auto& native = kit::system::NativeStageEvents::instance();
-    native.removeEventListener(kit::system::NativeStageEvents::MOUSE_WHEEL,
-                               Listener(this, &Scroller::nativeStage_mouseWheelEvent));
-    native.removeEventListener(kit::system::NativeStageEvents::ORIENTATION_CHANGE,
-                               Listener(this, &Scroller::nativeStage_orientationChangeHandler));
+    using NativeListener = platform::EventDispatcher::Listener;
+    // The listeners come off the native stage they went on, even if the current engine changed.
+    if (const auto native = _nativeStage.lock()) {
+        native->removeEventListener(platform::MouseEvent::MOUSE_WHEEL,
+                                    NativeListener(this, &Scroller::nativeStage_mouseWheelEvent));
+        native->removeEventListener(platform::Event::ORIENTATION_CHANGE,
+                                    NativeListener(this, &Scroller::nativeStage_orientationChangeHandler));
+    }
+    _nativeStage.reset();
     _horizontalScrollBarTouchPointID = -1;
     _verticalScrollBarTouchPointID = -1;
     _touchPointID = -1;

@@ -39,6 +39,10 @@ class Sprite;
 namespace engine::events {
 class Event;
 }
+namespace platform {
+class Event;
+class NativeStage;
+}
 namespace kit::core {
 class PropertyProxy;
 }
@@ -179,8 +183,9 @@ public:
     void throwToPage(std::int32_t targetHorizontalPageIndex = -1, std::int32_t targetVerticalPageIndex = -1,
                      double duration = 0.5);
 
-    // One notch of the mouse wheel at a stage location (positive deltas scroll up). Every scroller
-    // on the stage hears it from NativeStageEvents; only the one under the pointer moves.
+    // A turn of the mouse wheel by `delta` notches at a stage location (positive deltas scroll
+    // up). Every scroller on the stage hears the native stage's "mouseWheel"; only the one under
+    // the pointer moves.
     void nativeStage_mouseWheelHandler(double stageX, double stageY, std::int32_t delta);
     // The screen turned: an ongoing drag starts again from where the finger is.
     void nativeStage_orientationChangeHandler();
@@ -249,12 +254,14 @@ private:
     void verticalScrollBar_touchHandler(engine::events::Event* event);
     void scrollBarTouch(engine::events::Event* event, const std::shared_ptr<IScrollBar>& bar, std::int32_t& touchPointID,
                         std::shared_ptr<engine::animation::Tween>& hideTween, bool horizontal);
-    void nativeStage_mouseWheelEvent(engine::events::Event* event);
+    void nativeStage_mouseWheelEvent(platform::Event& event);
     void addedToStageHandler();
     void removedFromStageHandler();
 
     class TweenTarget;
     std::shared_ptr<TweenTarget> _tweenTarget;
+    // The native stage whose wheel and orientation the scroller hears while it is on the stage.
+    std::weak_ptr<platform::NativeStage> _nativeStage;
     std::shared_ptr<IScrollBar> _horizontalScrollBar;
     std::shared_ptr<IScrollBar> _verticalScrollBar;
     double _horizontalScrollBarHeightOffset;

@@ -5,16 +5,17 @@
 namespace platform {
 
 MouseEvent::MouseEvent(std::string type, bool bubbles, bool cancelable, double localX, double localY, bool ctrlKey,
-                       bool altKey, bool shiftKey, bool buttonDown)
+                       bool altKey, bool shiftKey, bool buttonDown, int32_t delta)
     : Event(std::move(type), bubbles, cancelable), localX_(localX), localY_(localY), stageX_(localX),
-      stageY_(localY), ctrlKey_(ctrlKey), altKey_(altKey), shiftKey_(shiftKey), buttonDown_(buttonDown)
+      stageY_(localY), ctrlKey_(ctrlKey), altKey_(altKey), shiftKey_(shiftKey), buttonDown_(buttonDown),
+      delta_(delta)
 {
 }
 
 std::unique_ptr<Event> MouseEvent::clone() const
 {
     auto e = std::make_unique<MouseEvent>(type(), bubbles(), cancelable(), localX_, localY_, ctrlKey_, altKey_,
-                                          shiftKey_, buttonDown_);
+                                          shiftKey_, buttonDown_, delta_);
     e->setStagePosition(stageX_, stageY_);
     return e;
 }
@@ -29,7 +30,8 @@ std::string MouseEvent::toString() const
                                          {"ctrlKey", flag(ctrlKey_)},
                                          {"altKey", flag(altKey_)},
                                          {"shiftKey", flag(shiftKey_)},
-                                         {"buttonDown", flag(buttonDown_)}});
+                                         {"buttonDown", flag(buttonDown_)},
+                                         {"delta", std::to_string(delta_)}});
 }
 
 } // namespace platform

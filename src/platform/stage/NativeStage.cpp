@@ -185,7 +185,8 @@ std::shared_ptr<NativeStage> NativeStage::window(int width, int height, const st
 }
 
 NativeStage::NativeStage(Private, int width, int height)
-    : width_(width), height_(height), fullScreenWidth_(uint32_t(width)), fullScreenHeight_(uint32_t(height))
+    : width_(width), height_(height), portrait_(height >= width), fullScreenWidth_(uint32_t(width)),
+      fullScreenHeight_(uint32_t(height))
 {
     Loop::instance().addFrameHandler(Loop::FrameHandler(this, &NativeStage::onFrame));
 }
@@ -370,6 +371,13 @@ void NativeStage::injectMouse(std::string_view type, double x, double y, InputMo
     dispatchEvent(e);
 }
 
+void NativeStage::injectWheel(double x, double y, int32_t delta, InputModifiers modifiers)
+{
+    MouseEvent e(MouseEvent::MOUSE_WHEEL, true, false, x, y, modifiers.ctrl, modifiers.alt, modifiers.shift,
+                 buttonDown_, delta);
+    dispatchEvent(e);
+}
+
 void NativeStage::injectTouch(std::string_view type, int touchPointID, double x, double y, double pressure,
                               double sizeX, double sizeY, InputModifiers modifiers)
 {
@@ -434,8 +442,17 @@ void NativeStage::setSize(int width, int height)
         return;
     width_ = width;
     height_ = height;
+    auto keep = sharedAs<NativeStage>(); // a listener may drop the last reference
     Event e(Event::RESIZE);
     dispatchEvent(e);
+    // Read after "resize": a listener that resized again has had its own say, and a turn taken
+    // back inside it is no turn.
+    const bool portrait = height_ >= width_;
+    if (portrait != portrait_) {
+        portrait_ = portrait;
+        Event turned(Event::ORIENTATION_CHANGE);
+        dispatchEvent(turned);
+    }
 }
 
 void NativeStage::activate()
@@ -499,6 +516,22 @@ void NativeStage::pump()
                 double x = ev.motion.x, y = ev.motion.y;
                 window_->scale(x, y);
                 injectMouse(MouseEvent::MOUSE_MOVE, x, y, modifiersOf(Uint16(SDL_GetModState())));
+                break;
+            }
+            case SDL_MOUSEWHEEL: {
+                // The delta is taken as the system gives it, so a reversed ("natural") setting
+                // of the user's is kept.
+                if (ev.wheel.which == SDL_TOUCH_MOUSEID || ev.wheel.y == 0)
+                    break;
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+                double x = ev.wheel.mouseX, y = ev.wheel.mouseY;
+#else
+                int mx = 0, my = 0;
+                SDL_GetMouseState(&mx, &my);
+                double x = mx, y = my;
+#endif
+                window_->scale(x, y);
+                injectWheel(x, y, ev.wheel.y, modifiersOf(Uint16(SDL_GetModState())));
                 break;
             }
             case SDL_FINGERDOWN:

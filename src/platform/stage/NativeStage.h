@@ -10,12 +10,18 @@
 // clock).
 //
 // Pointer input: mouse buttons and motion become "mouseDown", "mouseMove" and "mouseUp" (left
-// button only). Touches become "touchBegin", "touchMove" and "touchEnd" while
+// button only); each notch of the vertical wheel becomes "mouseWheel" at the pointer, with the
+// notches turned as its delta (sideways scrolling is not the runtime's and is dropped). Touches become "touchBegin", "touchMove" and "touchEnd" while
 // Multitouch::inputMode() is "touchPoint"; the primary touch point (the first finger down while
 // no other was) also gives the matching mouse event, whatever the input mode. Keys give "keyDown"
 // (cancelable) and "keyUp" with the runtime's key codes; Escape is the phone's back key. Focus
 // changes of the window give "activate" and "deactivate" here and on the native application,
 // once per change.
+//
+// Size and orientation: a new size gives "resize"; when it also turns the stage between portrait
+// (height at least the width) and landscape (width greater than height), "orientationChange"
+// follows the "resize". A window has no turning of its own: the turn is read from its size, the
+// way a phone's screen turning reaches the window; headless, resize() is the way to turn.
 //
 // Children: text fields and native text inputs shown above the GPU scene (NativeChild). A press
 // on one that takes the focus there makes it the stage's focus; the focus receives the typed text,
@@ -128,6 +134,8 @@ public:
     // Input, as the window delivers it; the way tests and scripts drive a headless stage.
     // Positions are stage pixels. An unknown type is an ArgumentError.
     void injectMouse(std::string_view type, double x, double y, InputModifiers modifiers = {});
+    // A turn of the wheel by `delta` notches (positive away from the user) with the pointer at x, y.
+    void injectWheel(double x, double y, int32_t delta, InputModifiers modifiers = {});
     void injectTouch(std::string_view type, int touchPointID, double x, double y, double pressure = 1,
                      double sizeX = 1, double sizeY = 1, InputModifiers modifiers = {});
     // Returns false when a listener prevented the default.
@@ -137,8 +145,8 @@ public:
     // the input method's text in progress (empty when it ends). Nothing without a focused child.
     void injectText(std::string_view utf8);
     void injectComposition(std::string_view utf8);
-    // A new stage size (the window is resized too); "resize" when it changed. ArgumentError for a
-    // side outside 1 to kMaxSide.
+    // A new stage size (the window is resized too); "resize" when it changed, then
+    // "orientationChange" when the stage turned. ArgumentError for a side outside 1 to kMaxSide.
     void resize(int width, int height);
     void activate();
     void deactivate();
@@ -156,6 +164,7 @@ private:
 
     int width_;
     int height_;
+    bool portrait_; // the orientation last announced
     uint32_t fullScreenWidth_;
     uint32_t fullScreenHeight_;
     uint32_t color_ = 0xFFFFFF;

@@ -1,7 +1,9 @@
 #pragma once
 // A stage for scrolling tests: the kit's stage and juggler, a touch processor fed by hand, a loop
-// on a manual clock (the millisecond clock of velocity sampling and of timers), and a screen of
-// 326 dots per inch, so that a drag starts after 13.04 pixels; scroll bars are 10 thick.
+// on a manual clock (the millisecond clock of velocity sampling and of timers), a headless native
+// stage of the same size as the engine's native stage (its wheel and turns reach the scrollers),
+// and a screen of 326 dots per inch, so that a drag starts after 13.04 pixels; scroll bars are 10
+// thick.
 //
 // step(ms) runs one engine frame of that length: the clock and due timers, then touches, then
 // "enterFrame", then the juggler (tweens and validation).
@@ -10,9 +12,11 @@
 #include "kit/controls/Scroller.h"
 #include "kit/controls/SimpleScrollBar.h"
 #include "kit/controls/supportClasses/LayoutViewPort.h"
+#include "kit/core/CurrentEngine.h"
 #include "kit/system/DeviceCapabilities.h"
 #include "platform/Loop.h"
 #include "platform/ManualClock.h"
+#include "platform/stage/NativeStage.h"
 #include "support/DisplayFixtures.h"
 #include "support/KitStage.h"
 
@@ -27,6 +31,9 @@ protected:
     ScrollStage()
     {
         platform::Loop::reset(clock);
+        native = platform::NativeStage::headless(640, 960, platform::NativeStage::HeadlessGpu::Recording);
+        kit::core::CurrentEngine::setNativeSource(
+            [this] { return kit::core::CurrentEngine::Native{native, base::Rectangle(0, 0, 640, 960)}; });
         kit::system::DeviceCapabilities::setDpi(326);
         // Scroll bars of thickness 10: their thumbs are 10 x 10.
         kit::controls::SimpleScrollBar::setDefaultThumbFactory(kit::controls::SimpleScrollBar::ThumbFactory([] {
@@ -41,6 +48,8 @@ protected:
         processor->dispose();
         kit::controls::SimpleScrollBar::setDefaultThumbFactory({});
         kit::system::DeviceCapabilities::reset();
+        kit::core::CurrentEngine::setNativeSource({});
+        native.reset();
         platform::Loop::reset();
     }
 
@@ -108,6 +117,7 @@ protected:
     }
 
     std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
+    std::shared_ptr<platform::NativeStage> native;
     std::shared_ptr<engine::core::TouchProcessor> processor = base::make<engine::core::TouchProcessor>(stage);
     std::shared_ptr<kit::controls::supportClasses::LayoutViewPort> content;
     std::shared_ptr<testing_display::Box> box;

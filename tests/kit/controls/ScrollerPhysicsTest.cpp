@@ -1,13 +1,15 @@
 // The scroller under a finger and on its own: drag threshold and start delay, elastic edges,
-// throws with friction, page snapping, catching and stopping, the wheel and leaving the stage.
+// throws with friction, page snapping, catching and stopping, the native stage's wheel and
+// turns, and leaving the stage.
 // Time is the manual clock; a screen of 326 dpi makes the drag threshold 13.04 pixels.
 #include "kit/controls/Scroller.h"
 #include "kit/controls/supportClasses/ScrollerThrow.h"
 
 #include "engine/events/TouchPhase.h"
 #include "kit/controls/IScrollBar.h"
+#include "kit/core/CurrentEngine.h"
 #include "kit/events/KitEventType.h"
-#include "kit/system/NativeStageEvents.h"
+#include "platform/stage/NativeStage.h"
 #include "ScrollFixture.h"
 
 #include <gtest/gtest.h>
@@ -246,24 +248,27 @@ TEST_F(ScrollerPhysics, LeavingTheStageDuringAnOvershootPutsThePositionBack)
     EXPECT_EQ(s->verticalScrollPosition(), 0);
 }
 
-TEST_F(ScrollerPhysics, TheWheelScrollsTheScrollerUnderThePointerByItsStep)
+TEST_F(ScrollerPhysics, TheNativeStagesWheelScrollsTheScrollerUnderThePointerByItsStep)
 {
-    auto s = vertical();
-    s->setVerticalScrollStep(20);
+    auto s = vertical(); // the layout view port's step: a tenth of the 300 high window
     s->setVerticalScrollPosition(100);
     step();
-    auto& wheel = kit::system::NativeStageEvents::instance();
+    ASSERT_EQ(s->verticalScrollStep(), 30);
     const auto bar = s->verticalScrollBar();
     ASSERT_TRUE(bar);
     EXPECT_EQ(bar->displayObject().alpha(), 0); // floating bars rest invisible
 
-    wheel.dispatchMouseWheel(150, 150, 3);
-    EXPECT_EQ(s->verticalScrollPosition(), 40);
+    native->injectWheel(150, 150, 3);
+    EXPECT_EQ(s->verticalScrollPosition(), 10);
     EXPECT_EQ(bar->displayObject().alpha(), 1);
-    wheel.dispatchMouseWheel(150, 150, 3);
+    native->injectWheel(150, 150, -2); // towards the user: down the content
+    EXPECT_EQ(s->verticalScrollPosition(), 70);
+    native->injectWheel(150, 150, 3);
     EXPECT_EQ(s->verticalScrollPosition(), 0); // not below 0
-    wheel.dispatchMouseWheel(500, 500, -3);    // outside the window
-    EXPECT_EQ(s->verticalScrollPosition(), 0);
+    native->injectWheel(150, 150, -1000);
+    EXPECT_EQ(s->verticalScrollPosition(), 2700); // nor past the end
+    native->injectWheel(500, 500, 3); // outside the window
+    EXPECT_EQ(s->verticalScrollPosition(), 2700);
     run(240);
     EXPECT_EQ(bar->displayObject().alpha(), 1); // the fade waits 0.25 s
     run(250);
@@ -285,19 +290,62 @@ TEST_F(ScrollerPhysics, TheWheelIsIgnoredWhileTheStepIsNotANumber)
     stage->addChild(s);
     step();
     ASSERT_TRUE(std::isnan(s->verticalScrollStep()));
-    EXPECT_NO_THROW(kit::system::NativeStageEvents::instance().dispatchMouseWheel(150, 150, 3));
+    EXPECT_NO_THROW(native->injectWheel(150, 150, 3));
     EXPECT_EQ(s->verticalScrollPosition(), 100);
 }
 
-TEST_F(ScrollerPhysics, WheelEventsStopReachingAScrollerOffTheStage)
+TEST_F(ScrollerPhysics, AScrollerHearsTheNativeStageOnlyWhileItIsOnTheStage)
 {
     auto s = vertical();
-    s->setVerticalScrollStep(20);
     s->setVerticalScrollPosition(100);
     step();
+    EXPECT_TRUE(native->hasEventListener("mouseWheel"));
+    EXPECT_TRUE(native->hasEventListener("orientationChange"));
     s->removeFromParent();
-    kit::system::NativeStageEvents::instance().dispatchMouseWheel(150, 150, 1);
+    EXPECT_FALSE(native->hasEventListener("mouseWheel"));
+    EXPECT_FALSE(native->hasEventListener("orientationChange"));
+    native->injectWheel(150, 150, 1);
     EXPECT_EQ(s->verticalScrollPosition(), 100);
+
+    // The listeners leave the native stage they were put on, though the engine's has changed
+    // since; the next time on the stage the scroller hears the new one.
+    stage->addChild(s);
+    auto first = native;
+    native = platform::NativeStage::headless(640, 960, platform::NativeStage::HeadlessGpu::Recording);
+    s->removeFromParent();
+    EXPECT_FALSE(first->hasEventListener("mouseWheel"));
+    stage->addChild(s);
+    EXPECT_FALSE(first->hasEventListener("mouseWheel"));
+    native->injectWheel(150, 150, 1);
+    EXPECT_EQ(s->verticalScrollPosition(), 70);
+    s->removeFromParent();
+
+    // Without a running engine there is no native stage to hear: the scroller still joins.
+    kit::core::CurrentEngine::setNativeSource({});
+    EXPECT_NO_THROW(stage->addChild(s));
+    EXPECT_NO_THROW(s->removeFromParent());
+}
+
+TEST_F(ScrollerPhysics, TurningTheScreenMidDragCarriesOnFromWhereTheFingerIs)
+{
+    auto s = vertical();
+    press(150, 250);
+    moveTo(150, 230); // the drag starts here
+    moveTo(150, 200);
+    ASSERT_EQ(s->verticalScrollPosition(), 30);
+    // The turn lays the screen out again, and the content's place with it.
+    s->setVerticalScrollPosition(500);
+    native->resize(960, 640);
+    step();
+    EXPECT_EQ(s->verticalScrollPosition(), 500) << "no jump back to where the drag began";
+    moveTo(150, 190);
+    EXPECT_EQ(s->verticalScrollPosition(), 510);
+    // A resize that keeps the orientation is not a turn: the drag keeps its origin.
+    s->setVerticalScrollPosition(800);
+    native->resize(900, 600);
+    moveTo(150, 180);
+    EXPECT_EQ(s->verticalScrollPosition(), 520);
+    release(150, 180);
 }
 
 TEST_F(ScrollerPhysics, AFloatingBarShowsWhileItsAxisDragsAndFadesAtRest)

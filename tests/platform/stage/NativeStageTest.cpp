@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace platform;
@@ -63,6 +64,7 @@ struct StageTest : ManualLoop {
                     line += " " + num(m->stageX()) + "," + num(m->stageY()) + (m->buttonDown() ? " down" : " up");
                     if (m->shiftKey()) line += " shift";
                     if (m->ctrlKey()) line += " ctrl";
+                    if (m->type() == MouseEvent::MOUSE_WHEEL) line += " delta " + std::to_string(m->delta());
                 } else if (auto* t = dynamic_cast<TouchEvent*>(&e)) {
                     line += " #" + std::to_string(t->touchPointID()) + (t->isPrimaryTouchPoint() ? " primary " : " ") +
                             num(t->stageX()) + "," + num(t->stageY());
@@ -174,6 +176,26 @@ TEST_F(StageTest, MouseEventsCarryPositionButtonAndModifiers)
     EXPECT_EQ(seen.size(), 5u);
 }
 
+TEST_F(StageTest, TheWheelGivesMouseWheelEventsWithTheNotchesTurned)
+{
+    watch({"mouseWheel"});
+    stage->injectWheel(150, 250.5, 3);
+    stage->injectMouse("mouseDown", 10, 20);
+    stage->injectWheel(11, 21, -1, {.shift = true});
+    EXPECT_EQ(seen, (Strings{"mouseWheel 150,250.5 up delta 3", "mouseWheel 11,21 down shift delta -1"}));
+
+    // Re-sending a wheel event keeps its delta and place.
+    std::unique_ptr<Event> again;
+    stage->addEventListener("mouseWheel", [&](Event& e) { again = e.clone(); });
+    stage->injectWheel(5, 6, 2);
+    const auto* heard = dynamic_cast<MouseEvent*>(again.get());
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(heard->delta(), 2);
+    EXPECT_EQ(heard->stageX(), 5);
+    EXPECT_TRUE(heard->bubbles());
+    EXPECT_NE(heard->toString().find("delta=2"), std::string::npos) << heard->toString();
+}
+
 TEST_F(StageTest, TouchesGiveTouchEventsInTouchPointModeAndThePrimaryAlsoGivesMouseEvents)
 {
     struct Case {
@@ -235,6 +257,48 @@ TEST_F(StageTest, ResizeChangesTheSizeAndSaysSoOnce)
         EXPECT_THROW(stage->resize(w, h), base::ArgumentError) << w << " x " << h;
     EXPECT_EQ(stage->stageWidth(), 1);
     EXPECT_EQ(stage->fullScreenWidth(), 640u) << "the screen stays as it was";
+}
+
+TEST_F(StageTest, AResizeThatTurnsTheStageSaysSoAfterTheResize)
+{
+    watch({"resize", "orientationChange"});
+    const struct {
+        int width, height;
+        Strings expected;
+    } cases[] = {
+        {700, 900, {"resize 700x900"}},                         // still portrait
+        {960, 640, {"resize 960x640", "orientationChange"}},    // to landscape
+        {1200, 700, {"resize 1200x700"}},                       // still landscape
+        {700, 700, {"resize 700x700", "orientationChange"}},    // a square counts as portrait
+        {701, 700, {"resize 701x700", "orientationChange"}},    // one pixel wider turns it
+        {701, 700, {}},                                         // no change, nothing said
+        {640, 960, {"resize 640x960", "orientationChange"}},
+    };
+    for (const auto& c : cases) {
+        seen.clear();
+        stage->resize(c.width, c.height);
+        EXPECT_EQ(seen, c.expected) << c.width << " x " << c.height;
+    }
+
+    // A listener that turns the stage back on "resize" has the last word: no turn is said.
+    seen.clear();
+    auto turnBack = std::make_shared<bool>(true);
+    stage->addEventListener("resize", [this, turnBack] {
+        if (std::exchange(*turnBack, false)) stage->resize(640, 960);
+    });
+    stage->resize(960, 640);
+    EXPECT_EQ(seen, (Strings{"resize 960x640", "resize 640x960"}));
+
+    // A listener that lets go of the stage on "resize" does not leave the turn unsaid.
+    auto held = NativeStage::headless(640, 960, NativeStage::HeadlessGpu::Recording);
+    std::weak_ptr<NativeStage> weak = held;
+    int turns = 0;
+    held->addEventListener("resize", [&] { held.reset(); });
+    held->addEventListener("orientationChange", [&] { ++turns; });
+    NativeStage* raw = held.get();
+    raw->resize(960, 640);
+    EXPECT_EQ(turns, 1);
+    EXPECT_TRUE(weak.expired());
 }
 
 TEST_F(StageTest, ActivationChangesReachTheStageAndTheApplicationOncePerChange)

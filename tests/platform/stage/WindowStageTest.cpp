@@ -103,12 +103,13 @@ TEST_F(WindowStage, WindowEventsBecomeStageEvents)
     Mouse::setCursor("button"); // shown without complaint
 
     Strings seen;
-    for (const char* type : {"keyDown", "keyUp", "mouseDown", "mouseUp", "resize"}) {
+    for (const char* type : {"keyDown", "keyUp", "mouseDown", "mouseUp", "mouseWheel", "resize", "orientationChange"}) {
         stage->addEventListener(type, [&](Event& e) {
             std::string line = e.type();
             if (auto* k = dynamic_cast<KeyboardEvent*>(&e)) line += " " + std::to_string(k->keyCode());
             if (auto* m = dynamic_cast<MouseEvent*>(&e))
                 line += " " + std::to_string(int(m->stageX())) + "," + std::to_string(int(m->stageY()));
+            if (auto* m = dynamic_cast<MouseEvent*>(&e); m && m->delta() != 0) line += " delta " + std::to_string(m->delta());
             if (e.type() == Event::RESIZE)
                 line += " " + std::to_string(stage->stageWidth()) + "x" + std::to_string(stage->stageHeight());
             seen.push_back(line);
@@ -128,13 +129,28 @@ TEST_F(WindowStage, WindowEventsBecomeStageEvents)
     button.type = SDL_MOUSEBUTTONUP;
     button.button.button = SDL_BUTTON_RIGHT; // only the left button is the runtime's
     push(button);
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = -2; // towards the user
+    wheel.wheel.mouseX = 30;
+    wheel.wheel.mouseY = 40;
+    push(wheel);
+    wheel.wheel.y = 0; // sideways only: not the runtime's
+    wheel.wheel.x = 1;
+    push(wheel);
     loop->runOnce(0);
-    EXPECT_EQ(seen, (Strings{"keyDown 16777238", "keyUp 16777238", "mouseDown 10,20"}));
+    EXPECT_EQ(seen, (Strings{"keyDown 16777238", "keyUp 16777238", "mouseDown 10,20", "mouseWheel 30,40 delta -2"}));
 
     seen.clear();
     stage->resize(400, 300);
     loop->runOnce(0); // the window's own report of the new size says nothing new
     EXPECT_EQ(seen, (Strings{"resize 400x300"}));
+    stage->resize(300, 400); // turned to portrait
+    loop->runOnce(0);
+    stage->resize(400, 300);
+    loop->runOnce(0);
+    EXPECT_EQ(seen, (Strings{"resize 400x300", "resize 300x400", "orientationChange", "resize 400x300",
+                             "orientationChange"}));
 
     // Drawing goes to the window's surface.
     auto stage3D = stage->stage3Ds().at(0);
