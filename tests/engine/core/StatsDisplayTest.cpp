@@ -10,7 +10,6 @@
 #include "engine/core/StatsDisplay.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/NativeOverlay.h"
 #include "engine/display/BlendMode.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Sprite.h"
@@ -25,6 +24,7 @@
 #include "platform/gpu/Context3D.h"
 #include "platform/native/System.h"
 #include "platform/stage/NativeStage.h"
+#include "platform/text/TextField.h"
 #include "support/RenderFixtures.h"
 
 #include <gtest/gtest.h>
@@ -295,7 +295,8 @@ TEST_F(StatsInEngine, PictureOfTheDisplay)
 {
     make(256, 128, platform::NativeStage::HeadlessGpu::Egl);
     if (!engine->context()) {
-        const std::string why = engine->nativeOverlay().texts();
+        std::string why;
+        for (const auto& field : engine->fatalTexts()) why += (why.empty() ? "" : "\n") + field->text();
         QZ_NEED_HEADLESS(engine->context(), why);
     }
     engine->stage()->setColor(0x3050A0);
