@@ -105,7 +105,8 @@ bool ListDataViewPort::ItemEqual::operator()(const base::Value& a, const base::V
 // ---- life
 
 ListDataViewPort::ListDataViewPort()
-    : _maxVisibleWidth(base::Infinity), explicitVisibleWidth(base::NaN), _maxVisibleHeight(base::Infinity),
+    : _rendererChangeListener(this, &ListDataViewPort::renderer_changeHandler),
+      _rendererResizeListener(this, &ListDataViewPort::renderer_resizeHandler), _maxVisibleWidth(base::Infinity), explicitVisibleWidth(base::NaN), _maxVisibleHeight(base::Infinity),
       explicitVisibleHeight(base::NaN), _typicalItemWidth(base::NaN), _typicalItemHeight(base::NaN)
 {
     addEventListener(Event::REMOVED_FROM_STAGE, Listener(this, &ListDataViewPort::removedFromStageHandler));
@@ -564,8 +565,8 @@ ListDataViewPort::Renderer ListDataViewPort::createRenderer(const base::Value& i
         mapRenderer(item, renderer, _activeRenderers.size());
         _activeRenderers.push_back(renderer);
         DisplayObject& object = renderer->displayObject();
-        object.addEventListener(Event::CHANGE, Listener(this, &ListDataViewPort::renderer_changeHandler));
-        object.addEventListener(KitEventType::RESIZE, Listener(this, &ListDataViewPort::renderer_resizeHandler));
+        object.addEventListener(Event::CHANGE, _rendererChangeListener);
+        object.addEventListener(KitEventType::RESIZE, _rendererResizeListener);
         if (auto owner = _owner.lock()) {
             owner->dispatchEventWith(KitEventType::RENDERER_ADD, false, base::Value(rowObject(renderer)));
         }
@@ -576,8 +577,8 @@ ListDataViewPort::Renderer ListDataViewPort::createRenderer(const base::Value& i
 void ListDataViewPort::destroyRenderer(const Renderer& renderer)
 {
     DisplayObject& object = renderer->displayObject();
-    object.removeEventListener(Event::CHANGE, Listener(this, &ListDataViewPort::renderer_changeHandler));
-    object.removeEventListener(KitEventType::RESIZE, Listener(this, &ListDataViewPort::renderer_resizeHandler));
+    object.removeEventListener(Event::CHANGE, _rendererChangeListener);
+    object.removeEventListener(KitEventType::RESIZE, _rendererResizeListener);
     removeChild(rowObject(renderer), true);
 }
 

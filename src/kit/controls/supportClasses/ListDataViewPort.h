@@ -189,6 +189,10 @@ private:
     void removedFromStageHandler();
     void touchHandler(engine::events::Event* event);
 
+    // Made once: a listener made anew for every row handed over would allocate.
+    const Listener _rendererChangeListener;
+    const Listener _rendererResizeListener;
+
     std::int32_t touchPointID = -1;
     double _minVisibleWidth = 0;
     double _maxVisibleWidth;
