@@ -733,12 +733,29 @@ void Button::dispose()
     KitControl::dispose();
 }
 
+namespace {
+
+// keepDownStateOnRollOut is a plain field: its entry reads and writes it directly.
+base::PropertyTable::Entry keepDownStateOnRollOutEntry()
+{
+    base::PropertyTable::Entry e;
+    e.name = "keepDownStateOnRollOut";
+    e.getValue = [](const base::Object& o) -> base::Value { return static_cast<const Button&>(o).keepDownStateOnRollOut; };
+    e.getNumber = [](const base::Object& o) -> double { return static_cast<const Button&>(o).keepDownStateOnRollOut ? 1 : 0; };
+    e.setValue = [](base::Object& o, const base::Value& v) { static_cast<Button&>(o).keepDownStateOnRollOut = v.toBool(); };
+    e.setNumber = [](base::Object& o, double v) { static_cast<Button&>(o).keepDownStateOnRollOut = base::Value(v).toBool(); };
+    return e;
+}
+
+} // namespace
+
 const base::PropertyTable& Button::properties()
 {
     using P = base::PropertyTable;
     using C = Button;
     static const P table(&KitControl::properties(), {
         P::property<&C::label, &C::setLabel>("label"),
+        keepDownStateOnRollOutEntry(),
         P::property<&C::isToggle, &C::setIsToggle>("isToggle"),
         P::property<&C::isSelected, &C::setIsSelected>("isSelected"),
         P::property<&C::currentState, &C::setCurrentState>("currentState"),

@@ -8,6 +8,7 @@
 #include "engine/events/Touch.h"
 #include "engine/events/TouchEvent.h"
 #include "engine/events/TouchPhase.h"
+#include "kit/controls/Button.h"
 #include "kit/core/PropertyProxy.h"
 #include "kit/core/TokenList.h"
 #include "kit/events/KitEventType.h"
@@ -172,11 +173,7 @@ void SimpleScrollBar::initialize()
     if (!_thumb) {
         const ThumbFactory& factory = thumbFactory ? thumbFactory : defaultThumbFactory();
         _thumb = factory ? factory() : nullptr;
-        if (!_thumb) {
-            // A stand-in without a look: touched anywhere on its rectangle.
-            _thumb = base::make<kit::core::KitControl>();
-            _thumb->setIsQuickHitAreaEnabled(true);
-        }
+        if (!_thumb) _thumb = base::make<Button>(); // skinned by its name or thumbProperties
         _thumb->nameList()->add(thumbName);
         setIfPresent(*_thumb, "label", base::Value(std::string()));
         setIfPresent(*_thumb, "keepDownStateOnRollOut", base::Value(true));

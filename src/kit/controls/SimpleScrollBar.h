@@ -8,7 +8,7 @@
 // The thumb is made by a thumb factory: the bar's own when set, else the class-wide default.
 // Whatever it makes is named, given an empty "label" and a true "keepDownStateOnRollOut" where it
 // has those properties, and styled from thumbProperties. With neither factory set the thumb is a
-// plain control without a look of its own.
+// button.
 //
 // Ownership: holds its track and thumb as children and its repeat timer.
 #include "kit/controls/IScrollBar.h"

@@ -3,7 +3,9 @@
 #include "kit/controls/SimpleScrollBar.h"
 
 #include "base/Error.h"
+#include "base/PropertyTable.h"
 #include "engine/events/Event.h"
+#include "kit/controls/Button.h"
 #include "kit/events/KitEventType.h"
 #include "ScrollFixture.h"
 
@@ -164,4 +166,25 @@ TEST_F(ScrollBar, ValuesAreClampedOnlyWhenAsked)
     b->setMinimum(200); // maximum below minimum
     EXPECT_THROW(b->setValue(10), base::ArgumentError);
     EXPECT_EQ(b->value(), 100);
+}
+
+TEST_F(ScrollBar, WithoutAThumbFactoryTheThumbIsAButtonThatKeepsItsDownLookAndShowsNoLabel)
+{
+    kit::controls::SimpleScrollBar::setDefaultThumbFactory({});
+    auto b = base::make<SimpleScrollBar>();
+    b->setSize(10, 100);
+    stage->addChild(b);
+    step();
+    auto* thumb = dynamic_cast<kit::controls::Button*>(b->thumb().get());
+    ASSERT_NE(thumb, nullptr);
+    EXPECT_TRUE(thumb->keepDownStateOnRollOut);
+    ASSERT_TRUE(thumb->label().has_value());
+    EXPECT_EQ(*thumb->label(), "");
+
+    // Both reach a button through its property table, as the bar sets them.
+    const base::PropertyTable::Entry* keepDown = base::PropertyTable::find(*thumb, "keepDownStateOnRollOut");
+    ASSERT_NE(keepDown, nullptr);
+    keepDown->write(*thumb, false);
+    EXPECT_FALSE(thumb->keepDownStateOnRollOut);
+    EXPECT_EQ(keepDown->read(*thumb), base::Value(false));
 }
