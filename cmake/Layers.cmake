@@ -126,6 +126,7 @@ function(qz_add_tests)
     add_library(qz_test_support STATIC ${support})
     target_include_directories(qz_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests ${QZ_SRC})
     target_link_libraries(qz_test_support PUBLIC qz_everything GTest::gtest)
+    target_compile_definitions(qz_test_support PRIVATE QZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
     # Tests of the client talk to the stand-in server.
     if(TARGET qz_standin)
       target_link_libraries(qz_test_support PUBLIC qz_standin)

@@ -3,9 +3,17 @@
 #include "base/Error.h"
 #include "platform/ErrorEvent.h"
 #include "platform/PostToLoop.h"
+#include "platform/bitmap/ImageCodec.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 namespace testing_render {
 
@@ -120,6 +128,25 @@ PictureDifference comparePictures(const platform::BitmapData& a, const platform:
         }
     }
     return d;
+}
+
+void expectMatchesGolden(const platform::BitmapData& shot, const std::string& pathFromSourceRoot, int tolerance,
+                         long maxPixelsOff)
+{
+    const std::filesystem::path golden = std::filesystem::path(QZ_SOURCE_DIR) / pathFromSourceRoot;
+    const char* update = std::getenv("QZ_UPDATE_GOLDEN");
+    if ((update && std::string(update) == "1") || !std::filesystem::exists(golden)) {
+        std::filesystem::create_directories(golden.parent_path());
+        platform::ImageCodec::writePng(shot, golden.string());
+        FAIL() << "Wrote " << golden.string() << ": look at it, then run again";
+    }
+    std::ifstream in(golden, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const platform::BitmapData expected = platform::ImageCodec::decodePng(bytes);
+    const PictureDifference diff = comparePictures(shot, expected, tolerance);
+    EXPECT_LE(diff.pixelsOff, maxPixelsOff) << golden.filename().string() << ": largest difference " << diff.largest;
+    if (diff.pixelsOff > maxPixelsOff)
+        platform::ImageCodec::writePng(shot, (std::filesystem::temp_directory_path() / golden.filename()).string());
 }
 
 } // namespace testing_render

@@ -57,6 +57,14 @@ struct PictureDifference {
 };
 PictureDifference comparePictures(const platform::BitmapData& a, const platform::BitmapData& b, int tolerance);
 
+// Checks a shot against the golden PNG at `pathFromSourceRoot` (relative to the source tree): at
+// most `maxPixelsOff` pixels may differ by more than `tolerance` (see comparePictures). On a
+// mismatch the shot is written to the temp folder under the golden's file name. With
+// QZ_UPDATE_GOLDEN=1, or when the golden file is missing, the shot becomes the golden file and the
+// check fails, so that someone looks at it before it is trusted.
+void expectMatchesGolden(const platform::BitmapData& shot, const std::string& pathFromSourceRoot, int tolerance,
+                         long maxPixelsOff);
+
 } // namespace testing_render
 
 #define QZ_NEED_HEADLESS(session, why)                                                                              \

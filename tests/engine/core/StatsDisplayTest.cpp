@@ -20,7 +20,6 @@
 #include "platform/ManualClock.h"
 #include "platform/PostToLoop.h"
 #include "platform/bitmap/BitmapData.h"
-#include "platform/bitmap/ImageCodec.h"
 #include "platform/gpu/Context3D.h"
 #include "platform/native/System.h"
 #include "platform/stage/NativeStage.h"
@@ -29,10 +28,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -280,12 +275,6 @@ TEST_F(StatsInEngine, BitmapFontsLiveInTheEnginesCustomData)
 
 namespace {
 
-std::vector<std::uint8_t> readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 } // namespace
 
 // Drawn through headless GL at four times its size: the box covers exactly 200 x 100 pixels and is
@@ -327,15 +316,5 @@ TEST_F(StatsInEngine, PictureOfTheDisplay)
     EXPECT_EQ(elsewhere, 0);   // no smoothing, no blending: only the three colours
     if (HasFailure()) return;
 
-    const std::string golden = std::string(QZ_SOURCE_DIR) + "/tests/engine/golden/stats_display.png";
-    const char* update = std::getenv("QZ_UPDATE_GOLDEN");
-    if ((update && std::string(update) == "1") || !std::filesystem::exists(golden)) {
-        platform::ImageCodec::writePng(shot, golden);
-        FAIL() << "Wrote " << golden << ": look at it, then run again";
-    }
-    const platform::BitmapData expected = platform::ImageCodec::decodePng(readFile(golden));
-    const auto diff = testing_render::comparePictures(shot, expected, 24);
-    EXPECT_LE(diff.pixelsOff, 256 * 128 / 200) << "largest difference " << diff.largest;
-    if (diff.pixelsOff > 256 * 128 / 200)
-        platform::ImageCodec::writePng(shot, std::filesystem::temp_directory_path() / "stats_display.png");
+    testing_render::expectMatchesGolden(shot, "tests/engine/golden/stats_display.png", 24, 256 * 128 / 200);
 }

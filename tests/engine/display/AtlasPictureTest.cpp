@@ -16,18 +16,12 @@
 #include "engine/display/Sprite.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
-#include "platform/bitmap/ImageCodec.h"
 #include "platform/bitmap/Shape.h"
 #include "support/RenderFixtures.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <vector>
 
 using engine::core::RenderSupport;
 using engine::display::Image;
@@ -72,12 +66,6 @@ std::string atlasXml()
     return xml + "</TextureAtlas>";
 }
 
-std::vector<std::uint8_t> readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 } // namespace
 
 TEST(AtlasPicture, AThousandImagesOfOneAtlasInOneDrawCall)
@@ -114,15 +102,5 @@ TEST(AtlasPicture, AThousandImagesOfOneAtlasInOneDrawCall)
     EXPECT_EQ(support.drawCount(), 1);
 
     const platform::BitmapData shot = gpu->readBack();
-    const std::string golden = std::string(QZ_SOURCE_DIR) + "/tests/engine/golden/atlas_thousand_images.png";
-    const char* update = std::getenv("QZ_UPDATE_GOLDEN");
-    if ((update && std::string(update) == "1") || !std::filesystem::exists(golden)) {
-        platform::ImageCodec::writePng(shot, golden);
-        FAIL() << "Wrote " << golden << ": look at it, then run again";
-    }
-    const platform::BitmapData expected = platform::ImageCodec::decodePng(readFile(golden));
-    const auto diff = testing_render::comparePictures(shot, expected, 24);
-    EXPECT_LE(diff.pixelsOff, 512 * 384 / 200) << "largest difference " << diff.largest;
-    if (diff.pixelsOff > 512 * 384 / 200)
-        platform::ImageCodec::writePng(shot, std::filesystem::temp_directory_path() / "atlas_thousand_images.png");
+    testing_render::expectMatchesGolden(shot, "tests/engine/golden/atlas_thousand_images.png", 24, 512 * 384 / 200);
 }

@@ -17,7 +17,6 @@
 #include "engine/display/Stage.h"
 #include "engine/filters/FragmentFilterMode.h"
 #include "engine/textures/Texture.h"
-#include "platform/bitmap/ImageCodec.h"
 #include "platform/bitmap/Shape.h"
 #include "support/RenderFixtures.h"
 #include "TestFilters.h"
@@ -27,10 +26,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -103,12 +99,6 @@ std::string rgb(std::uint32_t argb)
             return ::testing::AssertionFailure() << rgb(argb) << " is not " << rgb(expected);
     }
     return ::testing::AssertionSuccess();
-}
-
-std::vector<std::uint8_t> readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 } // namespace
@@ -258,15 +248,5 @@ TEST(FilterPicture, GoldenFilteredSprites)
     sprite(160, base::make<InvertFilter>(1, 0.5));
 
     const platform::BitmapData shot = picture->frame(0xE0E0E0);
-    const std::string golden = std::string(QZ_SOURCE_DIR) + "/tests/engine/golden/filtered_sprites.png";
-    const char* update = std::getenv("QZ_UPDATE_GOLDEN");
-    if ((update && std::string(update) == "1") || !std::filesystem::exists(golden)) {
-        platform::ImageCodec::writePng(shot, golden);
-        FAIL() << "Wrote " << golden << ": look at it, then run again";
-    }
-    const platform::BitmapData expected = platform::ImageCodec::decodePng(readFile(golden));
-    const auto diff = testing_render::comparePictures(shot, expected, 24);
-    EXPECT_LE(diff.pixelsOff, 256 * 128 / 200) << "largest difference " << diff.largest;
-    if (diff.pixelsOff > 256 * 128 / 200)
-        platform::ImageCodec::writePng(shot, std::filesystem::temp_directory_path() / "filtered_sprites.png");
+    testing_render::expectMatchesGolden(shot, "tests/engine/golden/filtered_sprites.png", 24, 256 * 128 / 200);
 }

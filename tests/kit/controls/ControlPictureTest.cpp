@@ -30,18 +30,12 @@
 #include "engine/display/Image.h"
 #include "engine/textures/Texture.h"
 #include "platform/bitmap/BitmapData.h"
-#include "platform/bitmap/ImageCodec.h"
 #include "support/RenderFixtures.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
-#include <vector>
 
 using engine::core::RenderSupport;
 using engine::display::Image;
@@ -60,12 +54,6 @@ std::shared_ptr<Image> solid(std::uint32_t argb, double width, double height)
     return image;
 }
 
-std::vector<std::uint8_t> readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 class ControlPictures : public testing_buttons::ControlStage {
 protected:
     // Validates, draws the stage and compares with the golden file (writing it when asked or
@@ -81,20 +69,8 @@ protected:
         support.finishQuadBatch();
 
         const platform::BitmapData shot = gpu.readBack();
-        const std::string golden = std::string(QZ_SOURCE_DIR) + "/tests/kit/controls/golden/" + name;
-        const char* update = std::getenv("QZ_UPDATE_GOLDEN");
-        if ((update && std::string(update) == "1") || !std::filesystem::exists(golden)) {
-            std::filesystem::create_directories(std::filesystem::path(golden).parent_path());
-            platform::ImageCodec::writePng(shot, golden);
-            FAIL() << "Wrote " << golden << ": look at it, then run again";
-        }
-        const platform::BitmapData expected = platform::ImageCodec::decodePng(readFile(golden));
-        const auto diff = testing_render::comparePictures(shot, expected, 24);
-        const long allowed = long(gpu.width) * gpu.height / 200;
-        EXPECT_LE(diff.pixelsOff, allowed) << "largest difference " << diff.largest;
-        if (diff.pixelsOff > allowed) {
-            platform::ImageCodec::writePng(shot, std::filesystem::temp_directory_path() / name);
-        }
+        testing_render::expectMatchesGolden(shot, "tests/kit/controls/golden/" + name, 24,
+                                            long(gpu.width) * gpu.height / 200);
     }
 };
 

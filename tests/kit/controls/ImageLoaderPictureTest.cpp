@@ -25,11 +25,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 using engine::textures::Texture;
 using kit::controls::ImageLoader;
 using testsupport::LoopbackHttpServer;
@@ -44,12 +39,6 @@ std::shared_ptr<platform::BitmapData> flagPicture()
     b->fillRect(base::Rectangle(0, 0, 20, 20), 0xFFE02020);
     b->fillRect(base::Rectangle(26, 6, 8, 8), 0xFF2040E0);
     return b;
-}
-
-std::vector<std::uint8_t> readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 } // namespace
@@ -117,17 +106,7 @@ TEST_F(ImageLoaderPicture, FittedStretchedTintedAndLoaded)
     support.finishQuadBatch();
 
     const platform::BitmapData shot = gpu->readBack();
-    const std::string name = "image_loaders.png";
-    const std::string golden = std::string(QZ_SOURCE_DIR) + "/tests/kit/golden/" + name;
-    const char* update = std::getenv("QZ_UPDATE_GOLDEN");
-    if ((update && std::string(update) == "1") || !std::filesystem::exists(golden)) {
-        platform::ImageCodec::writePng(shot, golden);
-        FAIL() << "Wrote " << golden << ": look at it, then run again";
-    }
-    const platform::BitmapData expected = platform::ImageCodec::decodePng(readFile(golden));
-    const auto diff = testing_render::comparePictures(shot, expected, 24);
-    const long allowed = long(gpu->width) * gpu->height / 200;
-    EXPECT_LE(diff.pixelsOff, allowed) << "largest difference " << diff.largest;
-    if (diff.pixelsOff > allowed) platform::ImageCodec::writePng(shot, std::filesystem::temp_directory_path() / name);
+    testing_render::expectMatchesGolden(shot, "tests/kit/golden/image_loaders.png", 24,
+                                        long(gpu->width) * gpu->height / 200);
     support.dispose();
 }

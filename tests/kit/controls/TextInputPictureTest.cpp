@@ -19,18 +19,12 @@
 #include "engine/display/Image.h"
 #include "engine/textures/Texture.h"
 #include "kit/core/PropertyProxy.h"
-#include "platform/bitmap/ImageCodec.h"
 #include "text/EditorFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
-#include <vector>
 
 using engine::core::RenderSupport;
 using engine::display::Image;
@@ -42,12 +36,6 @@ namespace {
 std::shared_ptr<Image> solid(std::uint32_t argb)
 {
     return base::make<Image>(Texture::fromColor(8, 8, argb, false, 1));
-}
-
-std::vector<std::uint8_t> readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 class TextInputPicture : public editortest::EditorFixture {
@@ -98,18 +86,8 @@ TEST_F(TextInputPicture, NormalFocusedAndDisabledLooks)
     support.finishQuadBatch();
 
     const platform::BitmapData shot = gpu->readBack();
-    const std::string name = "text_input_states.png";
-    const std::string golden = std::string(QZ_SOURCE_DIR) + "/tests/kit/controls/golden/" + name;
-    const char* update = std::getenv("QZ_UPDATE_GOLDEN");
-    if ((update && std::string(update) == "1") || !std::filesystem::exists(golden)) {
-        platform::ImageCodec::writePng(shot, golden);
-        FAIL() << "Wrote " << golden << ": look at it, then run again";
-    }
-    const platform::BitmapData expected = platform::ImageCodec::decodePng(readFile(golden));
-    const auto diff = testing_render::comparePictures(shot, expected, 24);
-    const long allowed = long(gpu->width) * gpu->height / 200;
-    EXPECT_LE(diff.pixelsOff, allowed) << "largest difference " << diff.largest;
-    if (diff.pixelsOff > allowed) platform::ImageCodec::writePng(shot, std::filesystem::temp_directory_path() / name);
+    testing_render::expectMatchesGolden(shot, "tests/kit/controls/golden/text_input_states.png", 24,
+                                        long(gpu->width) * gpu->height / 200);
 }
 
 } // namespace

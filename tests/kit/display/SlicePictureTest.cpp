@@ -29,19 +29,13 @@
 #include "kit/textures/Scale3Textures.h"
 #include "kit/textures/Scale9Textures.h"
 #include "platform/bitmap/BitmapData.h"
-#include "platform/bitmap/ImageCodec.h"
 #include "platform/bitmap/Shape.h"
 #include "support/RenderFixtures.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
-#include <vector>
 
 using engine::core::RenderSupport;
 using engine::display::Sprite;
@@ -105,12 +99,6 @@ std::shared_ptr<platform::BitmapData> capsulePicture(bool vertical)
     return bitmap;
 }
 
-std::vector<std::uint8_t> readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // Draws the scene and compares it with the golden file (writing the file when asked or missing).
 void drawAndCompare(testing_render::GpuSession& gpu, Sprite& scene, const std::string& name, int expectedDraws)
 {
@@ -123,17 +111,7 @@ void drawAndCompare(testing_render::GpuSession& gpu, Sprite& scene, const std::s
     EXPECT_EQ(support.drawCount(), expectedDraws) << "one draw call per image";
 
     const platform::BitmapData shot = gpu.readBack();
-    const std::string golden = std::string(QZ_SOURCE_DIR) + "/tests/kit/golden/" + name;
-    const char* update = std::getenv("QZ_UPDATE_GOLDEN");
-    if ((update && std::string(update) == "1") || !std::filesystem::exists(golden)) {
-        platform::ImageCodec::writePng(shot, golden);
-        FAIL() << "Wrote " << golden << ": look at it, then run again";
-    }
-    const platform::BitmapData expected = platform::ImageCodec::decodePng(readFile(golden));
-    const auto diff = testing_render::comparePictures(shot, expected, 24);
-    const long allowed = long(gpu.width) * gpu.height / 200;
-    EXPECT_LE(diff.pixelsOff, allowed) << "largest difference " << diff.largest;
-    if (diff.pixelsOff > allowed) platform::ImageCodec::writePng(shot, std::filesystem::temp_directory_path() / name);
+    testing_render::expectMatchesGolden(shot, "tests/kit/golden/" + name, 24, long(gpu.width) * gpu.height / 200);
 }
 
 } // namespace

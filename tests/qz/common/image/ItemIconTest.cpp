@@ -27,16 +27,11 @@
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/textures/SubTexture.h"
-#include "platform/bitmap/ImageCodec.h"
 #include "qz/common/NinjaWayCell.h"
 #include "qz/common/image/ResAllItemBase.h"
 #include "qz/common/image/ResTextureImageBase.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 using namespace qz::common;
 using namespace qz::common::image;
@@ -234,12 +229,6 @@ TEST_F(Icons, WithoutTheInterfaceAtlasesOnlyPicturesRemain)
     EXPECT_EQ(icon->numChildren(), 1);
 }
 
-std::vector<std::uint8_t> readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 TEST_F(Icons, GoldenIcons)
 {
     std::string why;
@@ -271,19 +260,8 @@ TEST_F(Icons, GoldenIcons)
     support.finishQuadBatch();
 
     const platform::BitmapData shot = gpu->readBack();
-    const std::string golden = std::string(QZ_SOURCE_DIR) + "/tests/qz/common/image/golden/item_icons.png";
-    const char* update = std::getenv("QZ_UPDATE_GOLDEN");
-    if ((update && std::string(update) == "1") || !std::filesystem::exists(golden)) {
-        std::filesystem::create_directories(std::filesystem::path(golden).parent_path());
-        platform::ImageCodec::writePng(shot, golden);
-        FAIL() << "Wrote " << golden << ": look at it, then run again";
-    }
-    const platform::BitmapData expected = platform::ImageCodec::decodePng(readFile(golden));
-    const auto diff = testing_render::comparePictures(shot, expected, 24);
-    const long allowed = long(gpu->width) * gpu->height / 200;
-    EXPECT_LE(diff.pixelsOff, allowed) << "largest difference " << diff.largest;
-    if (diff.pixelsOff > allowed)
-        platform::ImageCodec::writePng(shot, std::filesystem::temp_directory_path() / "item_icons.png");
+    testing_render::expectMatchesGolden(shot, "tests/qz/common/image/golden/item_icons.png", 24,
+                                        long(gpu->width) * gpu->height / 200);
 }
 
 } // namespace
