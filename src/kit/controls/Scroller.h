@@ -28,7 +28,7 @@
 #include <vector>
 
 namespace base {
-class Point;
+struct Point;
 }
 namespace engine::animation {
 class Tween;
