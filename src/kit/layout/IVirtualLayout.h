@@ -37,6 +37,18 @@ public:
         return result;
     }
 
+    // A pass like layout() for an owner that knows every entry outside firstFilled ... endFilled - 1
+    // is null, so that a layout may step over the empty stretches without reading them. Entries
+    // outside the range are taken as null whatever they hold. By default a plain pass.
+    virtual LayoutBoundsResult layoutFilledRange(const LayoutItems& items, std::int32_t firstFilled,
+                                                 std::int32_t endFilled, const ViewPortBounds* bounds = nullptr,
+                                                 LayoutBoundsResult* result = nullptr)
+    {
+        (void)firstFilled;
+        (void)endFilled;
+        return layout(items, bounds, result);
+    }
+
 protected:
     IVirtualLayout() = default;
 };

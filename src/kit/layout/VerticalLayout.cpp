@@ -5,6 +5,7 @@
 #include "engine/events/Event.h"
 #include "kit/layout/LayoutScratch.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kit::layout {
@@ -19,6 +20,37 @@ namespace {
 LayoutScratch::Shared sPlacedItems;
 
 bool isSet(double v) { return !std::isnan(v); }
+
+// The least k for which v * 2^k is a whole number, or -1 when none below 64 is.
+int fractionBits(double v)
+{
+    for (int k = 0; k < 64; ++k) {
+        const double scaled = std::ldexp(v, k);
+        if (scaled == std::trunc(scaled)) return k;
+    }
+    return -1;
+}
+
+// `start` with `step` added `n` times, one addition after another, as a loop would round it. When
+// both are multiples of 2^-k and no partial sum can reach 2^(53-k) in size, every addition is
+// exact, and so is start + n * step: the loop is then skipped.
+double addRepeatedly(double start, double step, std::int64_t n)
+{
+    if (n <= 0) return start;
+    if (n > 4 && std::isfinite(start) && std::isfinite(step)) {
+        const int startBits = fractionBits(start);
+        const int stepBits = fractionBits(step);
+        if (startBits >= 0 && stepBits >= 0) {
+            const int k = std::max(startBits, stepBits);
+            // Half the exact limit: the test itself is rounded.
+            const double limit = std::ldexp(1.0, 52 - k);
+            if (std::fabs(start) + static_cast<double>(n) * std::fabs(step) < limit)
+                return start + static_cast<double>(n) * step;
+        }
+    }
+    for (std::int64_t i = 0; i < n; ++i) start += step;
+    return start;
+}
 
 } // namespace
 
@@ -65,21 +97,45 @@ void VerticalLayout::measureItem(DisplayObject& item, std::int32_t index)
     }
 }
 
+double VerticalLayout::skipEmpty(double positionY, std::int32_t from, std::int32_t to) const
+{
+    if (!_hasVariableItemDimensions) return addRepeatedly(positionY, _typicalItemHeight + _gap, std::int64_t{to} - from);
+    for (std::int32_t i = from; i < to; ++i) positionY += _heightCache.getOr(i, _typicalItemHeight) + _gap;
+    return positionY;
+}
+
 LayoutBoundsResult VerticalLayout::layout(const LayoutItems& items, const ViewPortBounds* bounds,
                                           LayoutBoundsResult* result)
+{
+    return layoutRange(items, 0, static_cast<std::int32_t>(items.size()), bounds, result);
+}
+
+LayoutBoundsResult VerticalLayout::layoutFilledRange(const LayoutItems& items, std::int32_t firstFilled,
+                                                     std::int32_t endFilled, const ViewPortBounds* bounds,
+                                                     LayoutBoundsResult* result)
+{
+    // Without virtual layout every entry is an item: the range plays no part.
+    if (!_useVirtualLayout) return layout(items, bounds, result);
+    return layoutRange(items, firstFilled, endFilled, bounds, result);
+}
+
+LayoutBoundsResult VerticalLayout::layoutRange(const LayoutItems& items, std::int32_t first, std::int32_t end,
+                                               const ViewPortBounds* bounds, LayoutBoundsResult* result)
 {
     const ViewPortBounds b = bounds ? *bounds : ViewPortBounds{};
     LayoutScratch scratch(sPlacedItems);
     auto& placed = scratch.items();
 
-    double maxItemWidth = _useVirtualLayout ? _typicalItemWidth : 0;
-    double positionY = b.y + _paddingTop;
     const auto count = static_cast<std::int32_t>(items.size());
-    for (std::int32_t i = 0; i < count; ++i) {
+    first = std::clamp(first, 0, count);
+    end = std::clamp(end, first, count);
+
+    double maxItemWidth = _useVirtualLayout ? _typicalItemWidth : 0;
+    double positionY = skipEmpty(b.y + _paddingTop, 0, first);
+    for (std::int32_t i = first; i < end; ++i) {
         const auto& entry = items[static_cast<std::size_t>(i)];
         if (_useVirtualLayout && !entry) {
-            const double h = _hasVariableItemDimensions ? _heightCache.getOr(i, _typicalItemHeight) : _typicalItemHeight;
-            positionY += h + _gap;
+            positionY = skipEmpty(positionY, i, i + 1);
             continue;
         }
         if (!entry) throwNullItem();
@@ -90,6 +146,7 @@ LayoutBoundsResult VerticalLayout::layout(const LayoutItems& items, const ViewPo
         positionY += item.height() + _gap;
         if (_useVirtualLayout) placed.push_back(&item);
     }
+    positionY = skipEmpty(positionY, end, count);
 
     const double naturalWidth = maxItemWidth + _paddingLeft + _paddingRight;
     const double availableWidth =

@@ -59,6 +59,12 @@ public:
     // placed before it stays placed).
     LayoutBoundsResult layout(const LayoutItems& items, const ViewPortBounds* bounds = nullptr,
                               LayoutBoundsResult* result = nullptr) override;
+    // Under virtual layout with fixed item heights the empty stretches before and after the range
+    // cost the same whatever their length; the items placed and the sizes reported are those of
+    // layout() on the same vector with the entries outside the range null.
+    LayoutBoundsResult layoutFilledRange(const LayoutItems& items, std::int32_t firstFilled, std::int32_t endFilled,
+                                         const ViewPortBounds* bounds = nullptr,
+                                         LayoutBoundsResult* result = nullptr) override;
     base::Point measureViewPort(std::int32_t itemCount, const ViewPortBounds* bounds = nullptr,
                                 base::Point* result = nullptr) override;
     void resetVariableVirtualCache() override { _heightCache.clear(); }
@@ -83,6 +89,11 @@ private:
     // Caches the item's height when the index holds none (sending "change"), or applies the
     // typical height when item heights are fixed.
     void measureItem(engine::display::DisplayObject& item, std::int32_t index);
+    // The pass of layout() and layoutFilledRange(): entries outside first ... end - 1 count as null.
+    LayoutBoundsResult layoutRange(const LayoutItems& items, std::int32_t first, std::int32_t end,
+                                   const ViewPortBounds* bounds, LayoutBoundsResult* result);
+    // Moves positionY past the null entries from ... to - 1.
+    double skipEmpty(double positionY, std::int32_t from, std::int32_t to) const;
 
     double _gap = 0;
     double _paddingTop = 0;

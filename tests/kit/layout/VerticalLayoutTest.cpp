@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -390,4 +392,89 @@ TEST(VerticalLayout, ScrollPositionForIndexUnderVirtualLayoutUsesAndFillsTheCach
     EXPECT_EQ(l->getScrollPositionForIndex(3, v, 0, 0, 100, 100).y, 50 + 30 + 20);
     EXPECT_EQ(l->heightCache().getOr(1, -1), 30);
     EXPECT_EQ(changes->count, 1);
+}
+
+// A pass told which slots are filled must place those rows and size the content exactly as a
+// pass over every slot does, also where adding the step 100,000 times rounds differently from
+// multiplying it (steps like 40.1), and with heights learnt per index.
+TEST(VerticalLayout, FilledRangePassOverManyItemsMatchesTheFullPass)
+{
+    struct Case {
+        const char* name;
+        double typicalHeight;
+        double gap;
+        double paddingTop;
+        double boundsY;
+        bool variable;
+        const char* verticalAlign;
+    };
+    const Case cases[] = {
+        {"whole", 40, 2, 5, 0, false, VerticalLayout::VERTICAL_ALIGN_TOP},
+        {"halves", 40.5, 0.25, 3, -7.5, false, VerticalLayout::VERTICAL_ALIGN_TOP},
+        {"inexact step", 40.1, 0.3, 0.7, 0, false, VerticalLayout::VERTICAL_ALIGN_TOP},
+        {"negative gap", 40, -50, 0, 0, false, VerticalLayout::VERTICAL_ALIGN_TOP},
+        {"negative gap, content shorter, bottom", 40, -50, 0, 0, false, VerticalLayout::VERTICAL_ALIGN_BOTTOM},
+        {"variable", 40, 2, 5, 0, true, VerticalLayout::VERTICAL_ALIGN_TOP},
+    };
+    constexpr int count = 100000;
+    constexpr int first = 61234;
+    constexpr int filled = 25;
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto run = [&](bool ranged, std::vector<double>& ys, LayoutBoundsResult& r) {
+            auto l = base::make<VerticalLayout>();
+            l->setTypicalItemHeight(c.typicalHeight);
+            l->setTypicalItemWidth(100);
+            l->setGap(c.gap);
+            l->setPaddingTop(c.paddingTop);
+            l->setVerticalAlign(c.verticalAlign);
+            l->setHasVariableItemDimensions(c.variable);
+            if (c.variable) {
+                // Some heights learnt before and inside the filled stretch.
+                for (int i = 3; i < count; i += 997) l->resetVariableVirtualCacheAtIndex(i, item(1, 10 + i % 13));
+            }
+            LayoutItems v(count);
+            for (int i = first; i < first + filled; ++i) v[std::size_t(i)] = item(100, c.variable ? 30 + i % 7 : 1);
+            v[first + 10].reset(); // a gap inside the stretch
+            ViewPortBounds b;
+            b.y = c.boundsY;
+            b.explicitHeight = 960;
+            r = ranged ? l->layoutFilledRange(v, first, first + filled, &b) : l->layout(v, &b);
+            for (int i = first; i < first + filled; ++i) ys.push_back(v[std::size_t(i)] ? v[std::size_t(i)]->y() : NAN);
+        };
+        std::vector<double> fullYs;
+        std::vector<double> rangedYs;
+        LayoutBoundsResult full;
+        LayoutBoundsResult ranged;
+        run(false, fullYs, full);
+        run(true, rangedYs, ranged);
+        ASSERT_EQ(fullYs.size(), rangedYs.size());
+        for (std::size_t i = 0; i < fullYs.size(); ++i) {
+            if (std::isnan(fullYs[i])) continue;
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(rangedYs[i]), std::bit_cast<std::uint64_t>(fullYs[i]))
+                << "row " << first + int(i) << ": " << rangedYs[i] << " vs " << fullYs[i];
+        }
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(ranged.contentHeight), std::bit_cast<std::uint64_t>(full.contentHeight))
+            << ranged.contentHeight << " vs " << full.contentHeight;
+        EXPECT_EQ(ranged.contentWidth, full.contentWidth);
+        EXPECT_EQ(ranged.viewPortHeight, full.viewPortHeight);
+    }
+}
+
+// Slots outside the range count as empty whatever they hold, and a range past the ends is clamped.
+TEST(VerticalLayout, FilledRangeOutsideTheItemsIsClamped)
+{
+    auto l = base::make<VerticalLayout>();
+    l->setTypicalItemHeight(10);
+    auto a = item(10, 10);
+    auto stray = item(10, 10);
+    LayoutItems v{stray, nullptr, a};
+    stray->setY(-99);
+    auto r = l->layoutFilledRange(v, 1, 50);
+    EXPECT_EQ(a->y(), 20);
+    EXPECT_EQ(stray->y(), -99);
+    EXPECT_EQ(r.contentHeight, 30);
+    r = l->layoutFilledRange(v, -5, 0);
+    EXPECT_EQ(r.contentHeight, 30);
 }

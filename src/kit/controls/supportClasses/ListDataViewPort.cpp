@@ -346,7 +346,18 @@ void ListDataViewPort::draw()
         if (!_layout) return; // nothing to place the rows with
         {
             FlagScope ignoring(_ignoreRendererResizing);
-            _layout->layout(_layoutItems, &_bounds, &_layoutResult);
+            if (auto* virtualLayout = dynamic_cast<kit::layout::IVirtualLayout*>(_layout.get())) {
+                // Every slot outside those this pass filled is empty: the layout need not read them.
+                std::int32_t first = std::int32_t(_layoutItems.size());
+                std::int32_t end = 0;
+                for (const std::int32_t slot : _filledLayoutSlots) {
+                    first = std::min(first, slot);
+                    end = std::max(end, slot + 1);
+                }
+                virtualLayout->layoutFilledRange(_layoutItems, first, std::max(first, end), &_bounds, &_layoutResult);
+            } else {
+                _layout->layout(_layoutItems, &_bounds, &_layoutResult);
+            }
         }
         setSizeInternal(_layoutResult.contentWidth, _layoutResult.contentHeight, false);
         actualVisibleWidth = _layoutResult.viewPortWidth;
