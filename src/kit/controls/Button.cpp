@@ -123,18 +123,6 @@ void Button::setIsEnabled(bool value)
 
 // ---- layout properties
 
-namespace {
-
-template <class T, class V>
-bool store(T& field, V&& value)
-{
-    if (field == value) return false;
-    field = std::forward<V>(value);
-    return true;
-}
-
-} // namespace
-
 void Button::setIconPosition(std::string_view value)
 {
     if (store(_iconPosition, value)) invalidate(INVALIDATION_FLAG_STYLES);

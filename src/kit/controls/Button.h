@@ -33,6 +33,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace base {
@@ -236,6 +237,16 @@ public:
     const base::PropertyTable* propertyTable() const override { return &properties(); }
 
 protected:
+    // Writes `value` into `field` when they differ and says whether it did. Numbers compare with
+    // ==, so NaN over NaN counts as a change.
+    template <class T, class V>
+    static bool store(T& field, V&& value)
+    {
+        if (field == value) return false;
+        field = std::forward<V>(value);
+        return true;
+    }
+
     void draw() override;
     // Measures the button when a dimension has no explicit size; true when the size changed.
     virtual bool autoSizeIfNeeded();

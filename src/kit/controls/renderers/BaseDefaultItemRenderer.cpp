@@ -60,22 +60,6 @@ bool isSide(std::string_view position)
            position == Button::ICON_POSITION_RIGHT || position == Button::ICON_POSITION_RIGHT_BASELINE;
 }
 
-template <class T, class V>
-bool store(T& field, V&& value)
-{
-    if (field == value) return false;
-    field = std::forward<V>(value);
-    return true;
-}
-
-// Numbers compare with !=, so NaN over NaN counts as a change.
-bool storeNumber(double& field, double value)
-{
-    if (!(field != value)) return false;
-    field = value;
-    return true;
-}
-
 } // namespace
 
 std::shared_ptr<core::KitControl> BaseDefaultItemRenderer::defaultLoaderFactory()
@@ -116,17 +100,17 @@ void BaseDefaultItemRenderer::setLayoutOrder(std::string_view value)
 
 void BaseDefaultItemRenderer::setAccessoryOffsetX(double value)
 {
-    if (storeNumber(_accessoryOffsetX, value)) invalidate(INVALIDATION_FLAG_STYLES);
+    if (store(_accessoryOffsetX, value)) invalidate(INVALIDATION_FLAG_STYLES);
 }
 
 void BaseDefaultItemRenderer::setAccessoryOffsetY(double value)
 {
-    if (storeNumber(_accessoryOffsetY, value)) invalidate(INVALIDATION_FLAG_STYLES);
+    if (store(_accessoryOffsetY, value)) invalidate(INVALIDATION_FLAG_STYLES);
 }
 
 void BaseDefaultItemRenderer::setAccessoryGap(double value)
 {
-    if (storeNumber(_accessoryGap, value)) invalidate(INVALIDATION_FLAG_STYLES);
+    if (store(_accessoryGap, value)) invalidate(INVALIDATION_FLAG_STYLES);
 }
 
 #define QZ_RENDERER_DATA_SETTER(Setter, field, Type)                                                                 \
