@@ -27,6 +27,7 @@
 #include "platform/stage/NativeStage.h"
 #include "platform/text/TextField.h"
 #include "qz/common/CredentialLink.h"
+#include "qz/common/Services.h"
 
 #include <filesystem>
 #include <memory>
@@ -196,6 +197,10 @@ int ClientRun::run(const ClientOptions& options, std::ostream& out, std::ostream
     engine->setEnableErrorChecking(false);
     engine->start();
     EngineWiring wiring(engine);
+    // The game layer's services end with the run, before the engine whose textures they may hold.
+    struct EndServices {
+        ~EndServices() { qz::common::Services::reset(); }
+    } endServices;
 
     // After the engine's frame: count it and, headless, tap the disc once.
     const bool scripted = !stage->isWindow();

@@ -5,11 +5,17 @@
 #include "base/Value.h"
 #include "platform/native/NativeApplication.h"
 #include "qz/common/DateUtil.h"
+#include "qz/common/Services.h"
 
 #include <cmath>
 #include <vector>
 
 namespace qz {
+
+AppConfig::Values& AppConfig::values()
+{
+    return common::Services::get<Values>();
+}
 
 base::Value AppConfig::getVersion(std::int32_t kind)
 {
@@ -44,21 +50,6 @@ base::Value AppConfig::getVersion(std::string_view descriptor, std::int32_t kind
     if (!std::isfinite(number)) number = 0;
     base::trace(base::numberToString(number));
     return base::Value(number);
-}
-
-void AppConfig::resetForTests()
-{
-    _session.reset();
-    _code.reset();
-    _token.reset();
-    _version = 24;
-    _server_id = 0;
-    _cid = 0;
-    _isbreak = false;
-    _cooOrderSerial.reset();
-    ApiURL = builtInApiURL;
-    UserName.reset();
-    unZipMode = false;
 }
 
 } // namespace qz

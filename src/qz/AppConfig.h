@@ -4,8 +4,8 @@
 // chosen game server, the pending order number, whether content may come from the application
 // directory, and the application's version number.
 //
-// Plain static members, read and written directly; they live for the run and nothing resets them
-// on logout. The session and the token are secrets: never trace them.
+// Plain members of `values()`, read and written directly; they live for the run and nothing resets
+// them on logout. The session and the token are secrets: never trace them.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,30 +25,35 @@ public:
     static constexpr std::int32_t PlatformID = 1;
     static constexpr const char* language = "CN";
 
-    // The account session, sent with every game request once held. Written by the account
-    // service's reply handling.
-    static inline std::optional<std::string> _session;
-    static inline std::optional<std::string> _code;
-    // The game token of the login reply, sent in every game request address.
-    static inline std::optional<std::string> _token;
-    static inline std::int32_t _version = 24;
-    // The game server the login request named.
-    static inline std::int32_t _server_id = 0;
-    static inline std::int32_t _cid = 0;
-    static inline bool _isbreak = false;
-    // The order number of the payment in progress, set by the channel adapters.
-    static inline std::optional<std::string> _cooOrderSerial;
-
-    // The built-in account-service base address, a setting of the build (it ends in "qz/"). The
-    // start-up code sets it from the build's configuration before anything reads ApiURL.
-    static inline std::string builtInApiURL = "http://127.0.0.1/qz/";
-    // The account-service base address: the built-in one until the update page takes the entrance
-    // configuration's.
-    static inline std::string ApiURL = builtInApiURL;
-    static inline std::optional<std::string> UserName;
-    // Content may be used in place from the application directory (a build setting).
-    static inline bool unZipMode = false;
     static constexpr bool IS_IOS = false;
+
+    // The live values: a service (qz/common/Services.h), made with these first values on first use.
+    struct Values {
+        // The account session, sent with every game request once held. Written by the account
+        // service's reply handling.
+        std::optional<std::string> _session;
+        std::optional<std::string> _code;
+        // The game token of the login reply, sent in every game request address.
+        std::optional<std::string> _token;
+        std::int32_t _version = 24;
+        // The game server the login request named.
+        std::int32_t _server_id = 0;
+        std::int32_t _cid = 0;
+        bool _isbreak = false;
+        // The order number of the payment in progress, set by the channel adapters.
+        std::optional<std::string> _cooOrderSerial;
+
+        // The built-in account-service base address, a setting of the build (it ends in "qz/"). The
+        // start-up code sets it from the build's configuration before anything reads ApiURL.
+        std::string builtInApiURL = "http://127.0.0.1/qz/";
+        // The account-service base address: the built-in one until the update page takes the entrance
+        // configuration's.
+        std::string ApiURL = builtInApiURL;
+        std::optional<std::string> UserName;
+        // Content may be used in place from the application directory (a build setting).
+        bool unZipMode = false;
+    };
+    static Values& values();
 
     // The application's version from the native application's descriptor: for `kind` 2 a number,
     // each dotted part zero-padded to three digits and joined (1.2.3 gives 1002003, 2.0 gives
@@ -57,9 +62,6 @@ public:
     // The same, from the text of a descriptor: the version is what stands between the first
     // "<versionNumber>" and the first "</versionNumber>" after it (empty when either is missing).
     static base::Value getVersion(std::string_view descriptor, std::int32_t kind);
-
-    // Tests: every member back to its first value.
-    static void resetForTests();
 };
 
 } // namespace qz

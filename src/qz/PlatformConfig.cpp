@@ -29,6 +29,7 @@
 #include "qz/Platform_wandouJ.h"
 #include "qz/Platform_xiaomi.h"
 #include "qz/common/GameLink.h"
+#include "qz/common/Services.h"
 
 #include <string_view>
 
@@ -89,7 +90,9 @@ void requestFailed()
 
 void PlatformConfig::requestApiUrl(base::Callback<void(const base::Value&)> callback, const base::Value& myTextureAtlas)
 {
-    platform::URLRequest request(channelDirectoryBase + "channle.php?sns=" + base::numberToString(platformFlag));
+    const Values& config = values();
+    platform::URLRequest request(config.channelDirectoryBase + "channle.php?sns=" +
+                                 base::numberToString(config.platformFlag));
     request.setMethod(platform::URLRequestMethod::POST);
     auto loader = base::make<platform::URLLoader>();
     // The loop holds the loader while it loads; its listeners hold what the answer needs.
@@ -102,8 +105,8 @@ void PlatformConfig::requestApiUrl(base::Callback<void(const base::Value&)> call
                                      requestFailed();
                                      return;
                                  }
-                                 AppConfig::ApiURL = answer;
-                                 base::trace("AppConfig.ApiURL:" + AppConfig::ApiURL);
+                                 AppConfig::values().ApiURL = answer;
+                                 base::trace("AppConfig.ApiURL:" + answer);
                                  if (callback) callback(myTextureAtlas);
                              }));
     const platform::EventDispatcher::Listener failed(raw, [](platform::Event&) { requestFailed(); });
@@ -112,21 +115,27 @@ void PlatformConfig::requestApiUrl(base::Callback<void(const base::Value&)> call
     loader->load(request);
 }
 
+PlatformConfig::Values& PlatformConfig::values()
+{
+    return common::Services::get<Values>();
+}
+
 std::shared_ptr<IPlatform> PlatformConfig::platform()
 {
-    if (_platform) return _platform;
+    Values& config = values();
+    if (config._platform) return config._platform;
     for (const AdapterEntry& entry : kAdapters) {
-        if (entry.id == platformFlag) {
-            _platform = entry.make();
+        if (entry.id == config.platformFlag) {
+            config._platform = entry.make();
             break;
         }
     }
-    return _platform;
+    return config._platform;
 }
 
 bool PlatformConfig::isIOSPlatform()
 {
-    switch (platformFlag) {
+    switch (values().platformFlag) {
     case PLATFORM_PP:
     case PLATFORM_TB:
     case PLATFORM_APPSTORE:
@@ -138,15 +147,6 @@ bool PlatformConfig::isIOSPlatform()
     case PLATFORM_IOS_TEST: return true;
     default: return false;
     }
-}
-
-void PlatformConfig::resetForTests()
-{
-    _platform.reset();
-    _useBuiltInApiUrl = false;
-    _jiami = false;
-    platformFlag = PLATFORM_KY;
-    _verison = 24;
 }
 
 } // namespace qz

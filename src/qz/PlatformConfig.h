@@ -70,18 +70,30 @@ public:
     static constexpr std::int32_t PLATFORM_TEST = 999;
     static constexpr std::int32_t PLATFORM_SV = -1;
 
-    // The entrance configuration and the update page use the built-in web-service address instead
-    // of the channel address of the entrance file.
-    static inline bool _useBuiltInApiUrl = false;
-    // The first-run unpacking unpacks the packaged archive from the application directory at once
-    // instead of copying it into storage first.
-    static inline bool _jiami = false;
     static constexpr bool _bendi = false;
 
-    // Build settings: the channel id, and the client version that game requests carry as
-    // "&version=" (left out when 0). Nothing changes them once the client runs.
-    static inline std::int32_t platformFlag = PLATFORM_KY;
-    static inline std::int32_t _verison = 24;
+    // The live values: a service (qz/common/Services.h), made with these first values on first use.
+    struct Values {
+        // The entrance configuration and the update page use the built-in web-service address instead
+        // of the channel address of the entrance file.
+        bool _useBuiltInApiUrl = false;
+        // The first-run unpacking unpacks the packaged archive from the application directory at once
+        // instead of copying it into storage first.
+        bool _jiami = false;
+
+        // Build settings: the channel id, and the client version that game requests carry as
+        // "&version=" (left out when 0). Nothing changes them once the client runs.
+        std::int32_t platformFlag = PLATFORM_KY;
+        std::int32_t _verison = 24;
+
+        // The publisher's web server that answers the channel directory ("channle.php"), ending in
+        // "/"; a deployment setting.
+        std::string channelDirectoryBase;
+
+        // The adapter, once made.
+        std::shared_ptr<IPlatform> _platform;
+    };
+    static Values& values();
 
     // The adapter of `platformFlag`, made on the first call and the same object afterwards; null
     // for an id without an adapter class (callers look at `platformFlag` before they use it).
@@ -92,22 +104,12 @@ public:
     // (9002).
     static bool isIOSPlatform();
 
-    // The publisher's web server that answers the channel directory ("channle.php"), ending in
-    // "/"; a deployment setting.
-    static inline std::string channelDirectoryBase;
-
     // Asks the channel directory for this channel's web-service base address (a POST without body
     // to channelDirectoryBase + "channle.php?sns=" + platformFlag). An answer that is an http or
     // https address becomes AppConfig::ApiURL (traced) and `callback(myTextureAtlas)` follows.
     // A failed request, or an answer that is not such an address, shows the player
     // "请求服务器失败！" and calls nothing.
     static void requestApiUrl(base::Callback<void(const base::Value&)> callback, const base::Value& myTextureAtlas);
-
-    // Tests: forget the adapter and put the settings back to those of this build.
-    static void resetForTests();
-
-private:
-    static inline std::shared_ptr<IPlatform> _platform;
 };
 
 } // namespace qz

@@ -4,6 +4,7 @@
 #include "base/Value.h"
 #include "platform/native/NativeApplication.h"
 #include "qz/PlatformBase.h"
+#include "qz/common/Services.h"
 
 #include <gtest/gtest.h>
 
@@ -74,14 +75,16 @@ TEST(AppConfig, GetVersionReadsTheNativeApplicationsDescriptor)
 
 TEST(AppConfig, StartsWithNoSessionAndTheBuiltInAccountAddress)
 {
-    AppConfig::resetForTests();
-    EXPECT_FALSE(AppConfig::_session.has_value());
-    EXPECT_FALSE(AppConfig::_token.has_value());
-    EXPECT_FALSE(AppConfig::_cooOrderSerial.has_value());
-    EXPECT_EQ(AppConfig::ApiURL, AppConfig::builtInApiURL);
-    EXPECT_TRUE(AppConfig::ApiURL.ends_with("qz/"));
-    EXPECT_FALSE(AppConfig::unZipMode);
-    EXPECT_EQ(AppConfig::_version, 24);
+    qz::common::Services::reset();
+    const AppConfig::Values& config = AppConfig::values();
+    EXPECT_FALSE(config._session.has_value());
+    EXPECT_FALSE(config._token.has_value());
+    EXPECT_FALSE(config._cooOrderSerial.has_value());
+    EXPECT_EQ(config.ApiURL, config.builtInApiURL);
+    EXPECT_TRUE(config.ApiURL.ends_with("qz/"));
+    EXPECT_FALSE(config.unZipMode);
+    EXPECT_EQ(config._version, 24);
+    qz::common::Services::reset();
 }
 
 TEST(PlatformBase, DestroyEndsTheApplicationWithCodeZero)

@@ -7,6 +7,7 @@
 #include "platform/ManualClock.h"
 #include "qz/AppConfig.h"
 #include "qz/common/GameLink.h"
+#include "qz/common/Services.h"
 #include "support/LoopbackHttpServer.h"
 
 #include <gtest/gtest.h>
@@ -39,8 +40,7 @@ protected:
     void SetUp() override
     {
         platform::Loop::reset(std::make_shared<platform::ManualClock>());
-        PlatformConfig::resetForTests();
-        AppConfig::resetForTests();
+        qz::common::Services::reset();
         notices = std::make_shared<Notices>();
         qz::common::GameLink::install(notices);
         previousSink = base::setTraceSink([this](std::string_view line) { traces.emplace_back(line); });
@@ -48,9 +48,7 @@ protected:
     void TearDown() override
     {
         base::setTraceSink(std::move(previousSink));
-        qz::common::GameLink::install(nullptr);
-        PlatformConfig::resetForTests();
-        AppConfig::resetForTests();
+        qz::common::Services::reset();
         platform::Loop::reset();
     }
 
@@ -66,7 +64,7 @@ protected:
     void ask(LoopbackHttpServer::Reply reply)
     {
         server = std::make_unique<LoopbackHttpServer>([reply](const LoopbackHttpServer::Request&) { return reply; });
-        PlatformConfig::channelDirectoryBase = server->url("/dir/");
+        PlatformConfig::values().channelDirectoryBase = server->url("/dir/");
         PlatformConfig::requestApiUrl(base::Callback<void(const base::Value&)>(answers.get(), &Answers::onAddress),
                                       base::Value("the atlas"));
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -83,11 +81,11 @@ protected:
 
 TEST_F(ChannelDirectoryTest, TheAnsweredAddressBecomesTheAccountServiceBase)
 {
-    PlatformConfig::platformFlag = 1003;
+    PlatformConfig::values().platformFlag = 1003;
     ask(reply(200, "https://accounts.example/qz/"));
     ASSERT_EQ(answers->atlases.size(), 1u);
     EXPECT_EQ(answers->atlases[0].toString(), "the atlas");
-    EXPECT_EQ(AppConfig::ApiURL, "https://accounts.example/qz/");
+    EXPECT_EQ(AppConfig::values().ApiURL, "https://accounts.example/qz/");
     EXPECT_TRUE(notices->shown.empty());
     const auto requests = server->requests();
     ASSERT_EQ(requests.size(), 1u);
@@ -112,7 +110,7 @@ TEST_F(ChannelDirectoryTest, AFailedRequestOrAnAnswerThatIsNoAddressTellsThePlay
         ask(answer);
         EXPECT_EQ(notices->shown, std::vector<std::string>{"请求服务器失败！"});
         EXPECT_TRUE(answers->atlases.empty());
-        EXPECT_EQ(AppConfig::ApiURL, AppConfig::builtInApiURL);
+        EXPECT_EQ(AppConfig::values().ApiURL, AppConfig::values().builtInApiURL);
     }
 }
 

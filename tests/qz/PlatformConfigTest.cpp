@@ -18,6 +18,7 @@
 #include "qz/Platform_shoumeng.h"
 #include "qz/Platform_wandouJ.h"
 #include "qz/Platform_xiaomi.h"
+#include "qz/common/Services.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +29,8 @@ namespace {
 using qz::PlatformConfig;
 
 struct PlatformConfigTest : ::testing::Test {
-    void SetUp() override { PlatformConfig::resetForTests(); }
-    void TearDown() override { PlatformConfig::resetForTests(); }
+    void SetUp() override { qz::common::Services::reset(); }
+    void TearDown() override { qz::common::Services::reset(); }
 };
 
 struct Channel {
@@ -92,8 +93,8 @@ TEST_F(PlatformConfigTest, EachChannelIdGetsItsAdapterOnceAndKeepsIt)
     static_assert(std::size(kChannels) == 46);
     for (const Channel& c : kChannels) {
         SCOPED_TRACE("channel " + std::to_string(c.id));
-        PlatformConfig::resetForTests();
-        PlatformConfig::platformFlag = c.id;
+        qz::common::Services::reset();
+        PlatformConfig::values().platformFlag = c.id;
         const auto first = PlatformConfig::platform();
         if (!c.adapter) {
             EXPECT_EQ(first, nullptr);
@@ -105,15 +106,15 @@ TEST_F(PlatformConfigTest, EachChannelIdGetsItsAdapterOnceAndKeepsIt)
         EXPECT_EQ(typeid(adapter), *c.adapter);
         EXPECT_EQ(PlatformConfig::platform(), first) << "made once, the same object afterwards";
         // The build's channel is a setting read once: changing it later does not replace the adapter.
-        PlatformConfig::platformFlag = PlatformConfig::PLATFORM_NO;
+        PlatformConfig::values().platformFlag = PlatformConfig::PLATFORM_NO;
         EXPECT_EQ(PlatformConfig::platform(), first);
     }
 }
 
 TEST_F(PlatformConfigTest, TheBuildIsTheKyChannelOverHttpWithClientVersion24)
 {
-    EXPECT_EQ(PlatformConfig::platformFlag, 1005);
-    EXPECT_EQ(PlatformConfig::_verison, 24);
+    EXPECT_EQ(PlatformConfig::values().platformFlag, 1005);
+    EXPECT_EQ(PlatformConfig::values()._verison, 24);
     EXPECT_NE(std::dynamic_pointer_cast<qz::Platform_KY>(PlatformConfig::platform()), nullptr);
     EXPECT_TRUE(PlatformConfig::isIOSPlatform());
 }
@@ -121,11 +122,11 @@ TEST_F(PlatformConfigTest, TheBuildIsTheKyChannelOverHttpWithClientVersion24)
 TEST_F(PlatformConfigTest, IosChannelsAreTheIosStoreIdsAndTheIosTestId)
 {
     for (std::int32_t id : {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1504, 9002}) {
-        PlatformConfig::platformFlag = id;
+        PlatformConfig::values().platformFlag = id;
         EXPECT_TRUE(PlatformConfig::isIOSPlatform()) << id;
     }
     for (std::int32_t id : {1000, 1008, 1503, 1505, 9001, 9003, 999, 0, -1}) {
-        PlatformConfig::platformFlag = id;
+        PlatformConfig::values().platformFlag = id;
         EXPECT_FALSE(PlatformConfig::isIOSPlatform()) << id;
     }
 }
@@ -137,7 +138,7 @@ struct Calls : base::Object {
 
 TEST_F(PlatformConfigTest, AShellAdapterStartsNothingAndShowsNoMenus)
 {
-    PlatformConfig::platformFlag = PlatformConfig::PLATFORM_UC;
+    PlatformConfig::values().platformFlag = PlatformConfig::PLATFORM_UC;
     const auto adapter = PlatformConfig::platform();
     auto calls = base::make<Calls>();
     adapter->setInitCallback(qz::IPlatform::Notify(calls.get(), &Calls::hit));

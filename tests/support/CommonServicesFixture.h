@@ -1,26 +1,14 @@
 #pragma once
-// A clean slate for tests of the common services: a temporary application directory and
-// application storage, a loop on a manual clock, the trace lines written meanwhile, and every
-// service of qz/common (singletons, links to the neighbours, caches, live constants) back to its
-// first state before and after each test.
+// A clean slate for tests of the game layer: a temporary application directory and application
+// storage, a loop on a manual clock, the trace lines written meanwhile, and every service
+// (singletons, links to the neighbours, caches, live values; qz/common/Services.h) and the live
+// constants back to their first state before and after each test.
 #include "base/Trace.h"
 #include "platform/Loop.h"
 #include "platform/ManualClock.h"
 #include "platform/files/File.h"
 #include "qz/common/Constants.h"
-#include "qz/common/CredentialLink.h"
-#include "qz/common/Eventer.h"
-#include "qz/common/GameLink.h"
-#include "qz/common/InterfaceLink.h"
-#include "qz/common/LocalFileStore.h"
-#include "qz/common/LocalParams.h"
-#include "qz/common/MusicLink.h"
-#include "qz/common/QZAppConfig_Game.h"
-#include "qz/common/QZGameSetting.h"
-#include "qz/common/QZUtil.h"
-#include "qz/common/ShellLink.h"
-#include "qz/common/TimerManager.h"
-#include "qz/common/dat/DatTool.h"
+#include "qz/common/Services.h"
 
 #include <gtest/gtest.h>
 
@@ -60,23 +48,11 @@ protected:
         std::filesystem::remove_all(tmp, ec);
     }
 
+    // Every service of the game layer goes, and the live constants go back to their first values.
     static void resetServices()
     {
-        using namespace qz::common;
-        TimerManager::resetInstanceForTests();
-        QZGameSetting::resetInstanceForTests();
-        LocalParams::resetInstanceForTests();
-        QZAppConfig_Game::resetInstanceForTests();
-        Eventer::resetInstanceForTests();
-        LocalFileStore::closeAll();
-        dat::DatTool::clearCaches();
-        QZUtil::resetCachesForTests();
-        Constants::resetLiveValues();
-        ShellLink::install(nullptr);
-        GameLink::install(nullptr);
-        InterfaceLink::install(nullptr);
-        MusicLink::install(nullptr);
-        CredentialLink::install(nullptr);
+        qz::common::Services::reset();
+        qz::common::Constants::resetLiveValues();
     }
 
     // A file under application storage (or the application directory), with its folders.

@@ -1,6 +1,6 @@
 #pragma once
-// The common services' clean slate plus the silent audio output, with the music and sound-effect
-// players forgotten before and after each test, and MP3 files encoded into the content root.
+// The common services' clean slate plus the silent audio output, and MP3 files encoded into the
+// content root.
 #include "platform/sound/AudioOutput.h"
 #include "qz/common/mp3/MP3Player.h"
 #include "qz/common/sound/SoundPlayer.h"
@@ -15,18 +15,13 @@ protected:
     {
         CommonServicesTest::SetUp();
         platform::AudioOutput::useSilent();
-        forgetPlayers();
     }
     void TearDown() override
     {
-        forgetPlayers();
+        // The players go before the output they play on.
+        resetServices();
         platform::AudioOutput::reset();
         CommonServicesTest::TearDown();
-    }
-    static void forgetPlayers()
-    {
-        qz::common::mp3::MP3Player::dispose();
-        qz::common::sound::SoundPlayer::resetInstanceForTests();
     }
 
     // Encodes a tone of `ms` to "quillframe/" + `relative` in application storage.

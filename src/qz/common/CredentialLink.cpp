@@ -1,6 +1,7 @@
 #include "qz/common/CredentialLink.h"
 
 #include "platform/native/CredentialStore.h"
+#include "qz/common/Services.h"
 
 #include <map>
 
@@ -32,22 +33,16 @@ public:
         platform::CredentialStore::setItem(name, value);
     }
 };
-
-std::shared_ptr<CredentialLink>& slot()
-{
-    static std::shared_ptr<CredentialLink> link = std::make_shared<InMemory>();
-    return link;
-}
 } // namespace
 
 CredentialLink& CredentialLink::current()
 {
-    return *slot();
+    return Services::get<CredentialLink>([] { return std::make_shared<InMemory>(); });
 }
 
 void CredentialLink::install(std::shared_ptr<CredentialLink> link)
 {
-    slot() = link ? std::move(link) : std::make_shared<InMemory>();
+    Services::install(std::move(link));
 }
 
 void CredentialLink::installPlatformStore()

@@ -18,7 +18,7 @@ public:
     virtual void setItem(std::string_view name, std::string_view value) = 0;
 
     static CredentialLink& current();
-    // Installs `link`; null puts back an empty in-memory default.
+    // Installs `link` in the services registry; null puts back an empty in-memory default.
     static void install(std::shared_ptr<CredentialLink> link);
     // Installs the link over the platform's protected credential file.
     static void installPlatformStore();

@@ -4,11 +4,9 @@
 #include "base/Ecma.h"
 #include "base/Error.h"
 #include "base/Value.h"
+#include "qz/common/Services.h"
 
 namespace qz::common {
-
-DateUtil* DateUtil::current_ = nullptr;
-std::unique_ptr<DateUtil> DateUtil::owned_;
 
 namespace {
 
@@ -28,22 +26,15 @@ bool replaceFirst(std::string& text, std::string_view find, std::string_view wit
 
 DateUtil::DateUtil()
 {
-    if (current_) throw base::Error("单例错误！(DateUtil)");
-    current_ = this;
+    if (Services::find<DateUtil>()) throw base::Error("单例错误！(DateUtil)");
 }
 
-DateUtil::~DateUtil()
-{
-    if (current_ == this) current_ = nullptr;
-}
+DateUtil::~DateUtil() = default;
 
 DateUtil& DateUtil::instance()
 {
-    if (!current_) owned_ = std::make_unique<DateUtil>();
-    return *current_;
+    return Services::get<DateUtil>();
 }
-
-void DateUtil::resetInstanceForTests() { owned_.reset(); }
 
 std::string DateUtil::formatDateTime(const base::Value& date, std::string_view format)
 {

@@ -13,8 +13,8 @@
 //   WWW the week-day name
 // Fields are read in the process's local time zone.
 //
-// All operations are static. The one instance is reached through instance(); constructing a
-// second one throws base::Error("单例错误！(DateUtil)").
+// All operations are static. The one instance is a service (qz/common/Services.h) reached through
+// instance(); constructing another while it exists throws base::Error("单例错误！(DateUtil)").
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -36,8 +36,6 @@ public:
     DateUtil& operator=(const DateUtil&) = delete;
 
     static DateUtil& instance();
-    // Forgets the instance made by instance() so a test can start again.
-    static void resetInstanceForTests();
 
     // `date` must hold a date: anything else (null included) throws base::TypeError.
     static std::string formatDateTime(const base::Value& date, std::string_view format);
@@ -52,10 +50,6 @@ public:
     static std::string getZero(std::uint32_t count);
     // "星期天" for 0 (Sunday) to "星期六" for 6; "" for 7 and beyond.
     static std::string getWeekName(std::uint32_t day);
-
-private:
-    static DateUtil* current_;
-    static std::unique_ptr<DateUtil> owned_;
 };
 
 } // namespace qz::common

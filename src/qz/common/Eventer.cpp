@@ -1,30 +1,17 @@
 #include "qz/common/Eventer.h"
 
-namespace qz::common {
+#include "qz/common/Services.h"
 
-namespace {
-std::shared_ptr<Eventer>& slot()
-{
-    static std::shared_ptr<Eventer> inst;
-    return inst;
-}
-} // namespace
+namespace qz::common {
 
 Eventer& Eventer::getInstance()
 {
-    auto& inst = slot();
-    if (!inst) inst = base::make<Eventer>();
-    return *inst;
+    return Services::get<Eventer>();
 }
 
 Eventer* Eventer::instance()
 {
-    return slot().get();
-}
-
-void Eventer::resetInstanceForTests()
-{
-    slot().reset();
+    return Services::find<Eventer>().get();
 }
 
 } // namespace qz::common

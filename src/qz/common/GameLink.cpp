@@ -1,6 +1,7 @@
 #include "qz/common/GameLink.h"
 
 #include "qz/common/Debug.h"
+#include "qz/common/Services.h"
 
 namespace qz::common {
 
@@ -9,22 +10,16 @@ class TracedNotices final : public GameLink {
 public:
     void addSystemNotice(const std::string& text) override { Debug::qzTrace("system notice: " + text); }
 };
-
-std::shared_ptr<GameLink>& slot()
-{
-    static std::shared_ptr<GameLink> link = std::make_shared<TracedNotices>();
-    return link;
-}
 } // namespace
 
 GameLink& GameLink::current()
 {
-    return *slot();
+    return Services::get<GameLink>([] { return std::make_shared<TracedNotices>(); });
 }
 
 void GameLink::install(std::shared_ptr<GameLink> link)
 {
-    slot() = link ? std::move(link) : std::make_shared<TracedNotices>();
+    Services::install(std::move(link));
 }
 
 } // namespace qz::common

@@ -14,7 +14,7 @@ public:
     virtual void addSystemNotice(const std::string& text) = 0;
 
     static GameLink& current();
-    // Installs `link`; null puts back the tracing default.
+    // Installs `link` in the services registry; null puts back the tracing default.
     static void install(std::shared_ptr<GameLink> link);
 };
 

@@ -3,6 +3,9 @@
 // icon atlas (quality frames, plates, masks, badges, gem colour plates, currency pictures), the
 // hero-head atlas and the equipment atlas. The interface shell sets them once it has loaded them;
 // each is null until then.
+//
+// A service (qz/common/Services.h) reached through inst(). Holds the atlases; does not dispose
+// them.
 #include <memory>
 
 namespace engine::textures {
@@ -13,19 +16,11 @@ namespace qz::common {
 
 class GameUIAtlases {
 public:
-    GameUIAtlases() = delete;
+    static GameUIAtlases& inst();
 
-    static inline std::shared_ptr<engine::textures::TextureAtlas> atlas_icon;
-    static inline std::shared_ptr<engine::textures::TextureAtlas> atlas_head;
-    static inline std::shared_ptr<engine::textures::TextureAtlas> atlas_equip;
-
-    // Forgets the three (does not dispose them). For tests.
-    static void resetForTests()
-    {
-        atlas_icon.reset();
-        atlas_head.reset();
-        atlas_equip.reset();
-    }
+    std::shared_ptr<engine::textures::TextureAtlas> atlas_icon;
+    std::shared_ptr<engine::textures::TextureAtlas> atlas_head;
+    std::shared_ptr<engine::textures::TextureAtlas> atlas_equip;
 };
 
 } // namespace qz::common

@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "qz/common/Constants.h"
+#include "qz/common/Services.h"
 
 namespace qz::common {
 
@@ -26,22 +27,16 @@ private:
     std::int32_t normal_ = -1;
     bool loading_ = false;
 };
-
-std::shared_ptr<InterfaceLink>& slot()
-{
-    static std::shared_ptr<InterfaceLink> link = std::make_shared<DefaultInterface>();
-    return link;
-}
 } // namespace
 
 InterfaceLink& InterfaceLink::current()
 {
-    return *slot();
+    return Services::get<InterfaceLink>([] { return std::make_shared<DefaultInterface>(); });
 }
 
 void InterfaceLink::install(std::shared_ptr<InterfaceLink> link)
 {
-    slot() = link ? std::move(link) : std::make_shared<DefaultInterface>();
+    Services::install(std::move(link));
 }
 
 } // namespace qz::common

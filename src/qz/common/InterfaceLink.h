@@ -27,7 +27,7 @@ public:
     virtual bool isLoading() const = 0;
 
     static InterfaceLink& current();
-    // Installs `link`; null puts back a fresh default.
+    // Installs `link` in the services registry; null puts back a fresh default.
     static void install(std::shared_ptr<InterfaceLink> link);
 };
 

@@ -5,6 +5,7 @@
 #include "platform/files/File.h"
 #include "qz/common/Debug.h"
 #include "qz/common/FileText.h"
+#include "qz/common/Services.h"
 
 #include <map>
 
@@ -12,10 +13,14 @@ namespace qz::common {
 
 namespace {
 
+// The open stores by file.
+struct OpenStores {
+    std::map<std::string, std::shared_ptr<LocalFileStore>> byFile;
+};
+
 std::map<std::string, std::shared_ptr<LocalFileStore>>& stores()
 {
-    static std::map<std::string, std::shared_ptr<LocalFileStore>> all;
-    return all;
+    return Services::get<OpenStores>().byFile;
 }
 
 platform::File fileOf(const std::string& name)
@@ -40,11 +45,6 @@ std::shared_ptr<LocalFileStore> LocalFileStore::open(const std::string& name,
         }
     }
     return slot;
-}
-
-void LocalFileStore::closeAll()
-{
-    stores().clear();
 }
 
 LocalFileStore::LocalFileStore(std::string name, const std::function<base::Value()>& initial)

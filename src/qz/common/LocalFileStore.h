@@ -6,7 +6,8 @@
 //
 // The store of a file is made and loaded on its first `open`; later opens return the same store.
 // A missing, unreadable or malformed file, or one whose JSON is not an object, is replaced at that
-// first load by the opener's initial object, which is written out at once.
+// first load by the opener's initial object, which is written out at once. The open stores are a
+// service (qz/common/Services.h): a reset closes them, and the next open reads its file again.
 #include "base/Object.h"
 #include "base/Value.h"
 
@@ -24,8 +25,6 @@ public:
     static constexpr std::size_t kMaxFileBytes = std::size_t(1) << 20;
 
     static std::shared_ptr<LocalFileStore> open(const std::string& name, const std::function<base::Value()>& initial);
-    // Forgets every open store; the next `open` reads its file again. For tests.
-    static void closeAll();
 
     bool has(std::string_view key) const { return object_.has(key); }
     base::Value get(std::string_view key) const { return object_.get(key); }

@@ -1,19 +1,13 @@
 #include "qz/common/LocalParams.h"
 
 #include "base/Ecma.h"
-#include "base/Error.h"
 #include "qz/common/CredentialLink.h"
 #include "qz/common/LocalFileStore.h"
+#include "qz/common/Services.h"
 
 namespace qz::common {
 
 namespace {
-bool creating = false;
-std::shared_ptr<LocalParams>& slot()
-{
-    static std::shared_ptr<LocalParams> inst;
-    return inst;
-}
 bool isPassword(std::string_view key)
 {
     return key == LocalParams::PARAM_PASSWORD;
@@ -22,28 +16,12 @@ bool isPassword(std::string_view key)
 
 LocalParams& LocalParams::getInstance()
 {
-    auto& inst = slot();
-    if (!inst) {
-        creating = true;
-        try {
-            inst = base::make<LocalParams>();
-        } catch (...) {
-            creating = false;
-            throw;
-        }
-        creating = false;
-    }
-    return *inst;
-}
-
-void LocalParams::resetInstanceForTests()
-{
-    slot().reset();
+    return Services::get<LocalParams>();
 }
 
 LocalParams::LocalParams()
 {
-    if (!creating) throw base::Error("Please Use LocalParams.getInstance() instead!");
+    Services::admit<LocalParams>("Please Use LocalParams.getInstance() instead!");
     readFrom();
 }
 

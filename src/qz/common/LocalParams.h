@@ -9,7 +9,7 @@
 // password ("password") is never part of the file: it goes to the protected credential storage
 // (CredentialLink), and a password found in an old file is moved there on load.
 //
-// A singleton: made by getInstance(); any other construction throws
+// A service (qz/common/Services.h): made by getInstance(); any other construction throws
 // "Please Use LocalParams.getInstance() instead!".
 #include "base/Object.h"
 #include "base/Value.h"
@@ -45,8 +45,6 @@ public:
     static constexpr const char* PARAM_APPSTORE_ZIP = "appstoreZip";
 
     static LocalParams& getInstance();
-    // Forgets the instance; the next getInstance() makes and loads a new one. For tests.
-    static void resetInstanceForTests();
 
     LocalParams();
     ~LocalParams() override;

@@ -1,5 +1,7 @@
 #include "qz/common/MusicLink.h"
 
+#include "qz/common/Services.h"
+
 namespace qz::common {
 
 namespace {
@@ -9,22 +11,16 @@ public:
     void stop() override {}
     void setVolume(double) override {}
 };
-
-std::shared_ptr<MusicLink>& slot()
-{
-    static std::shared_ptr<MusicLink> link = std::make_shared<Silent>();
-    return link;
-}
 } // namespace
 
 MusicLink& MusicLink::current()
 {
-    return *slot();
+    return Services::get<MusicLink>([] { return std::make_shared<Silent>(); });
 }
 
 void MusicLink::install(std::shared_ptr<MusicLink> link)
 {
-    slot() = link ? std::move(link) : std::make_shared<Silent>();
+    Services::install(std::move(link));
 }
 
 } // namespace qz::common

@@ -14,7 +14,7 @@ public:
     virtual void setVolume(double volume) = 0;
 
     static MusicLink& current();
-    // Installs `link`; null puts back the silent default.
+    // Installs `link` in the services registry; null puts back the silent default.
     static void install(std::shared_ptr<MusicLink> link);
 };
 

@@ -1,6 +1,7 @@
 #include "qz/common/NinjaWayLink.h"
 
 #include "qz/common/NinjaWayCell.h"
+#include "qz/common/Services.h"
 #include "qz/common/image/RISpiritIcon.h"
 
 namespace qz::common {
@@ -25,22 +26,16 @@ public:
     }
 };
 
-std::shared_ptr<NinjaWayLink>& slot()
-{
-    static std::shared_ptr<NinjaWayLink> link = std::make_shared<DefaultNinjaWay>();
-    return link;
-}
-
 } // namespace
 
 NinjaWayLink& NinjaWayLink::current()
 {
-    return *slot();
+    return Services::get<NinjaWayLink>([] { return std::make_shared<DefaultNinjaWay>(); });
 }
 
 void NinjaWayLink::install(std::shared_ptr<NinjaWayLink> link)
 {
-    slot() = link ? std::move(link) : std::make_shared<DefaultNinjaWay>();
+    Services::install(std::move(link));
 }
 
 } // namespace qz::common

@@ -18,7 +18,7 @@ public:
     virtual std::shared_ptr<NinjaWayCell> createCell(std::int32_t itemId, std::int32_t poolId, bool showBg) = 0;
 
     static NinjaWayLink& current();
-    // Installs `link`; null puts back the default.
+    // Installs `link` in the services registry; null puts back the default.
     static void install(std::shared_ptr<NinjaWayLink> link);
 };
 

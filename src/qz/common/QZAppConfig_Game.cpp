@@ -1,47 +1,22 @@
 #include "qz/common/QZAppConfig_Game.h"
 
-#include "base/Error.h"
 #include "base/Json.h"
 #include "platform/files/File.h"
 #include "qz/common/FileText.h"
+#include "qz/common/Services.h"
 
 #include <memory>
 
 namespace qz::common {
 
-namespace {
-bool creating = false;
-std::shared_ptr<QZAppConfig_Game>& slot()
-{
-    static std::shared_ptr<QZAppConfig_Game> inst;
-    return inst;
-}
-} // namespace
-
 QZAppConfig_Game& QZAppConfig_Game::getInstance()
 {
-    auto& inst = slot();
-    if (!inst) {
-        creating = true;
-        try {
-            inst = base::make<QZAppConfig_Game>();
-        } catch (...) {
-            creating = false;
-            throw;
-        }
-        creating = false;
-    }
-    return *inst;
-}
-
-void QZAppConfig_Game::resetInstanceForTests()
-{
-    slot().reset();
+    return Services::get<QZAppConfig_Game>();
 }
 
 QZAppConfig_Game::QZAppConfig_Game()
 {
-    if (!creating) throw base::Error("please use QZAppConfig.getInstance() instead!");
+    Services::admit<QZAppConfig_Game>("please use QZAppConfig.getInstance() instead!");
 }
 
 void QZAppConfig_Game::readConfig()

@@ -4,7 +4,7 @@
 // unreadable file, or text that is not JSON, raises its error to the caller and is tried again on
 // the next call.
 //
-// A singleton: made by getInstance(); any other construction throws
+// A service (qz/common/Services.h): made by getInstance(); any other construction throws
 // "please use QZAppConfig.getInstance() instead!".
 #include "base/Object.h"
 #include "base/Value.h"
@@ -21,7 +21,6 @@ public:
     static constexpr std::size_t kMaxFileBytes = std::size_t(1) << 20;
 
     static QZAppConfig_Game& getInstance();
-    static void resetInstanceForTests();
 
     QZAppConfig_Game();
 

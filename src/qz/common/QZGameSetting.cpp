@@ -1,47 +1,22 @@
 #include "qz/common/QZGameSetting.h"
 
-#include "base/Error.h"
 #include "base/Numbers.h"
 #include "qz/common/LocalParams.h"
 #include "qz/common/MusicLink.h"
+#include "qz/common/Services.h"
 
 #include <memory>
 
 namespace qz::common {
 
-namespace {
-bool creating = false;
-std::shared_ptr<QZGameSetting>& slot()
-{
-    static std::shared_ptr<QZGameSetting> inst;
-    return inst;
-}
-} // namespace
-
 QZGameSetting& QZGameSetting::getInstance()
 {
-    auto& inst = slot();
-    if (!inst) {
-        creating = true;
-        try {
-            inst = base::make<QZGameSetting>();
-        } catch (...) {
-            creating = false;
-            throw;
-        }
-        creating = false;
-    }
-    return *inst;
-}
-
-void QZGameSetting::resetInstanceForTests()
-{
-    slot().reset();
+    return Services::get<QZGameSetting>();
 }
 
 QZGameSetting::QZGameSetting()
 {
-    if (!creating) throw base::Error("please use QZGameSetting.getInstance() instead!");
+    Services::admit<QZGameSetting>("please use QZGameSetting.getInstance() instead!");
 }
 
 void QZGameSetting::set_bgm_volumn(double volume)

@@ -3,7 +3,7 @@
 // playback. The music switch ("bgmMute") and the click-sound switch ("btnSoundOpen") are kept in
 // the local parameters, loaded on their first read; the rest lives for the run only.
 //
-// A singleton: made by getInstance(); any other construction throws
+// A service (qz/common/Services.h): made by getInstance(); any other construction throws
 // "please use QZGameSetting.getInstance() instead!".
 #include "base/Object.h"
 
@@ -14,7 +14,6 @@ namespace qz::common {
 class QZGameSetting : public base::Object {
 public:
     static QZGameSetting& getInstance();
-    static void resetInstanceForTests();
 
     QZGameSetting();
 

@@ -24,6 +24,7 @@
 #include "qz/common/Debug.h"
 #include "qz/common/FileText.h"
 #include "qz/common/InterfaceLink.h"
+#include "qz/common/Services.h"
 
 #include <cmath>
 #include <vector>
@@ -32,8 +33,16 @@ namespace qz::common {
 
 namespace {
 
-double reverse72 = -1;
-double reverseRatioDPI = -1;
+// Factors kept once known (-1: not yet).
+struct KeptFactors {
+    double reverse72 = -1;
+    double reverseRatioDPI = -1;
+};
+
+KeptFactors& kept()
+{
+    return Services::get<KeptFactors>();
+}
 
 std::string num(double v)
 {
@@ -99,6 +108,7 @@ std::string QZUtil::lpad8(std::int32_t n, std::optional<std::string_view> pad)
 
 double QZUtil::Reverse72()
 {
+    double& reverse72 = kept().reverse72;
     if (reverse72 == -1) reverse72 = 1.0 / 72;
     return reverse72;
 }
@@ -106,6 +116,7 @@ double QZUtil::Reverse72()
 double QZUtil::numberDPITrans(double n)
 {
     // Kept once RatioDPI is known; before that the factor is not a number and is not kept.
+    double& reverseRatioDPI = kept().reverseRatioDPI;
     if (reverseRatioDPI == -1) {
         const double f = 1 / Constants::RatioDPI;
         if (base::isNaN(f)) return n * f;
@@ -271,12 +282,6 @@ std::string QZUtil::getCapitalNum(std::int32_t n)
     static constexpr const char* digits[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九"};
     if (n >= 1 && n <= 9) return digits[n - 1];
     return "零";
-}
-
-void QZUtil::resetCachesForTests()
-{
-    reverse72 = -1;
-    reverseRatioDPI = -1;
 }
 
 } // namespace qz::common

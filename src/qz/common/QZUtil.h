@@ -5,7 +5,7 @@
 // texts of countdowns and of how long ago something happened, padding and byte-length helpers,
 // and a development log file.
 //
-// Two factors are cached, each computed on first use (-1 marks one not computed yet).
+// Two factors are kept, each computed on first use, in a service (qz/common/Services.h).
 #include "base/Point.h"
 #include "base/Value.h"
 
@@ -117,8 +117,6 @@ public:
     // "一" to "九" for 1 to 9; "零" for anything else.
     static std::string getCapitalNum(std::int32_t n);
 
-    // Forgets the cached factors. For tests.
-    static void resetCachesForTests();
 };
 
 } // namespace qz::common

@@ -1,5 +1,7 @@
 #include "qz/common/RoleDataLink.h"
 
+#include "qz/common/Services.h"
+
 namespace qz::common {
 
 namespace {
@@ -10,22 +12,16 @@ public:
 private:
     base::Value records_ = base::Value::object();
 };
-
-std::shared_ptr<RoleDataLink>& slot()
-{
-    static std::shared_ptr<RoleDataLink> link = std::make_shared<DefaultRoleData>();
-    return link;
-}
 } // namespace
 
 RoleDataLink& RoleDataLink::current()
 {
-    return *slot();
+    return Services::get<RoleDataLink>([] { return std::make_shared<DefaultRoleData>(); });
 }
 
 void RoleDataLink::install(std::shared_ptr<RoleDataLink> link)
 {
-    slot() = link ? std::move(link) : std::make_shared<DefaultRoleData>();
+    Services::install(std::move(link));
 }
 
 } // namespace qz::common

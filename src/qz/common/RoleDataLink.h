@@ -16,7 +16,7 @@ public:
     virtual base::Value roleDats() = 0;
 
     static RoleDataLink& current();
-    // Installs `link`; null puts back a fresh default with no records.
+    // Installs `link` in the services registry; null puts back a fresh default with no records.
     static void install(std::shared_ptr<RoleDataLink> link);
 };
 

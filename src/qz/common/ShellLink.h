@@ -39,7 +39,7 @@ public:
 
     // The installed link.
     static ShellLink& current();
-    // Installs `link`; null puts back a fresh ShellSettings.
+    // Installs `link` in the services registry; null puts back a fresh ShellSettings.
     static void install(std::shared_ptr<ShellLink> link);
 };
 

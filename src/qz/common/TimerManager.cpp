@@ -1,47 +1,22 @@
 #include "qz/common/TimerManager.h"
 
-#include "base/Error.h"
 #include "platform/Timer.h"
 #include "platform/TimerEvent.h"
+#include "qz/common/Services.h"
 #include "qz/common/TimerData.h"
 
 #include <algorithm>
 
 namespace qz::common {
 
-namespace {
-bool creating = false;
-std::shared_ptr<TimerManager>& slot()
-{
-    static std::shared_ptr<TimerManager> inst;
-    return inst;
-}
-} // namespace
-
 TimerManager& TimerManager::getInstance()
 {
-    auto& inst = slot();
-    if (!inst) {
-        creating = true;
-        try {
-            inst = base::make<TimerManager>();
-        } catch (...) {
-            creating = false;
-            throw;
-        }
-        creating = false;
-    }
-    return *inst;
-}
-
-void TimerManager::resetInstanceForTests()
-{
-    slot().reset();
+    return Services::get<TimerManager>();
 }
 
 TimerManager::TimerManager()
 {
-    if (!creating) throw base::Error("#QZError 2.Only one TimerManager is allowed!");
+    Services::admit<TimerManager>("#QZError 2.Only one TimerManager is allowed!");
 }
 
 TimerManager::~TimerManager()

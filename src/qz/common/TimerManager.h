@@ -9,7 +9,7 @@
 // even when a callback removes itself or another. Registrations whose callback's object is gone
 // are dropped when adding and after each tick. Callbacks compare by identity (base::Callback).
 //
-// A singleton: made by getInstance(); any other construction throws
+// A service (qz/common/Services.h): made by getInstance(); any other construction throws
 // "#QZError 2.Only one TimerManager is allowed!".
 #include "base/Callback.h"
 #include "base/Object.h"
@@ -34,8 +34,6 @@ public:
     static constexpr double TICK_MS = 100;
 
     static TimerManager& getInstance();
-    // Forgets the instance and stops its timer. For tests.
-    static void resetInstanceForTests();
 
     TimerManager();
     ~TimerManager() override;

@@ -23,7 +23,7 @@ std::optional<platform::File> Constants_WelcomeFiles::getSafeFile(std::string_vi
         return std::nullopt;
     }
     if (inStorage->exists()) return inStorage;
-    if (!AppConfig::unZipMode) return std::nullopt;
+    if (!AppConfig::values().unZipMode) return std::nullopt;
     try {
         platform::File inApp = platform::File::applicationDirectory().resolvePath(relative);
         if (inApp.exists()) return inApp;

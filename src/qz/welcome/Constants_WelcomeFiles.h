@@ -2,10 +2,10 @@
 // The shell's lookup of content files, beside engine::core::Constants_Welcome (which holds the
 // screen measures and cannot reach the shell's settings from the engine layer).
 //
-// Content lives under "quillframe/" in application storage; in unzip mode (AppConfig::unZipMode)
-// a file not found there is looked for under the same path in the application directory. Paths go
-// through the roots' confined resolution: one that could leave its root (absolute, "..",
-// backslashes, colons, NUL) finds nothing and is traced.
+// Content lives under "quillframe/" in application storage; in unzip mode
+// (AppConfig::values().unZipMode) a file not found there is looked for under the same path in the
+// application directory. Paths go through the roots' confined resolution: one that could leave its
+// root (absolute, "..", backslashes, colons, NUL) finds nothing and is traced.
 #include <optional>
 #include <string_view>
 

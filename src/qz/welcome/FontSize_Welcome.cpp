@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "engine/core/Constants_Welcome.h"
+#include "qz/common/Services.h"
 
 #include <cmath>
 
@@ -9,10 +10,29 @@ namespace qz::welcome {
 
 using engine::core::Constants_Welcome;
 
+namespace {
+
+// The sizes kept once the screen is measured (-1: not yet).
+struct KeptSizes {
+    std::int32_t h1 = -1;
+    std::int32_t h2 = -1;
+    std::int32_t h3 = -1;
+    std::int32_t littleSmall = -1;
+    double reverse72 = -1;
+};
+
+KeptSizes& kept()
+{
+    return common::Services::get<KeptSizes>();
+}
+
+} // namespace
+
 double FontSize_Welcome::Reverse72()
 {
-    if (_Reverse72 == -1) _Reverse72 = 1.0 / 72;
-    return _Reverse72;
+    double& reverse72 = kept().reverse72;
+    if (reverse72 == -1) reverse72 = 1.0 / 72;
+    return reverse72;
 }
 
 double FontSize_Welcome::numberDesignDPITransPC(double value)
@@ -36,28 +56,22 @@ std::int32_t FontSize_Welcome::cached(std::int32_t& cache, std::int32_t points)
 
 std::int32_t FontSize_Welcome::H1()
 {
-    return cached(_H1, 10);
+    return cached(kept().h1, 10);
 }
 
 std::int32_t FontSize_Welcome::H2()
 {
-    return cached(_H2, 8);
+    return cached(kept().h2, 8);
 }
 
 std::int32_t FontSize_Welcome::NORMAL()
 {
-    return cached(_H3, 6);
+    return cached(kept().h3, 6);
 }
 
 std::int32_t FontSize_Welcome::LITTLE_SMALL()
 {
-    return cached(_LITTLE_SMALL, 5);
-}
-
-void FontSize_Welcome::resetForTests()
-{
-    _H1 = _H2 = _H3 = _LITTLE_SMALL = -1;
-    _Reverse72 = -1;
+    return cached(kept().littleSmall, 5);
 }
 
 } // namespace qz::welcome

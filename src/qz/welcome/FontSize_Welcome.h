@@ -4,7 +4,8 @@
 //
 // Each named size is computed at its first read once the screen has been measured and then kept
 // for the run. A read before the first measurement (uiScale not yet known) gives 0 and is not
-// kept, so a screen built early does not fix every later text at size 0.
+// kept, so a screen built early does not fix every later text at size 0. The kept sizes are a
+// service (qz/common/Services.h).
 #include <cstdint>
 
 namespace qz::welcome {
@@ -27,18 +28,9 @@ public:
     // measured).
     static std::int32_t getFontSizeFromPC(std::int32_t points);
 
-    // Tests: forget the kept sizes.
-    static void resetForTests();
-
 private:
     // The size for `points`, kept in `cache` once the screen is measured.
     static std::int32_t cached(std::int32_t& cache, std::int32_t points);
-
-    static inline std::int32_t _H1 = -1;
-    static inline std::int32_t _H2 = -1;
-    static inline std::int32_t _H3 = -1;
-    static inline std::int32_t _LITTLE_SMALL = -1;
-    static inline double _Reverse72 = -1;
 };
 
 } // namespace qz::welcome

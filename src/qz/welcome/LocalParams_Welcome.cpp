@@ -1,19 +1,13 @@
 #include "qz/welcome/LocalParams_Welcome.h"
 
 #include "base/Ecma.h"
-#include "base/Error.h"
 #include "qz/common/CredentialLink.h"
 #include "qz/common/LocalFileStore.h"
+#include "qz/common/Services.h"
 
 namespace qz::welcome {
 
 namespace {
-bool creating = false;
-std::shared_ptr<LocalParams_Welcome>& slot()
-{
-    static std::shared_ptr<LocalParams_Welcome> inst;
-    return inst;
-}
 bool isPassword(std::string_view key)
 {
     return key == LocalParams_Welcome::PARAM_PASSWORD;
@@ -22,28 +16,12 @@ bool isPassword(std::string_view key)
 
 LocalParams_Welcome& LocalParams_Welcome::getInstance()
 {
-    auto& inst = slot();
-    if (!inst) {
-        creating = true;
-        try {
-            inst = base::make<LocalParams_Welcome>();
-        } catch (...) {
-            creating = false;
-            throw;
-        }
-        creating = false;
-    }
-    return *inst;
-}
-
-void LocalParams_Welcome::resetInstanceForTests()
-{
-    slot().reset();
+    return common::Services::get<LocalParams_Welcome>();
 }
 
 LocalParams_Welcome::LocalParams_Welcome()
 {
-    if (!creating) throw base::Error("Please Use LocalParams.getInstance() instead!");
+    common::Services::admit<LocalParams_Welcome>("Please Use LocalParams.getInstance() instead!");
     readFrom();
 }
 

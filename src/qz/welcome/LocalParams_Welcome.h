@@ -10,7 +10,7 @@
 // `readString` none. The remembered password ("password") is never part of the file: it goes to
 // the protected credential storage (CredentialLink).
 //
-// A singleton: made by getInstance(); any other construction throws
+// A service (qz/common/Services.h): made by getInstance(); any other construction throws
 // "Please Use LocalParams.getInstance() instead!".
 #include "base/Object.h"
 #include "base/Value.h"
@@ -45,8 +45,6 @@ public:
 
     // The one instance, made and loaded on the first call.
     static LocalParams_Welcome& getInstance();
-    // Tests: forget the instance; the next getInstance() makes a new one.
-    static void resetInstanceForTests();
 
     LocalParams_Welcome();
     ~LocalParams_Welcome() override;

@@ -5,44 +5,20 @@
 #include "base/Trace.h"
 #include "platform/files/File.h"
 #include "qz/common/FileText.h"
+#include "qz/common/Services.h"
 
 #include <memory>
 
 namespace qz::welcome {
 
-namespace {
-bool creating = false;
-std::shared_ptr<QZAppConfig>& slot()
-{
-    static std::shared_ptr<QZAppConfig> inst;
-    return inst;
-}
-} // namespace
-
 QZAppConfig& QZAppConfig::getInstance()
 {
-    auto& inst = slot();
-    if (!inst) {
-        creating = true;
-        try {
-            inst = base::make<QZAppConfig>();
-        } catch (...) {
-            creating = false;
-            throw;
-        }
-        creating = false;
-    }
-    return *inst;
-}
-
-void QZAppConfig::resetInstanceForTests()
-{
-    slot().reset();
+    return common::Services::get<QZAppConfig>();
 }
 
 QZAppConfig::QZAppConfig()
 {
-    if (!creating) throw base::Error("please use QZAppConfig.getInstance() instead!");
+    common::Services::admit<QZAppConfig>("please use QZAppConfig.getInstance() instead!");
 }
 
 void QZAppConfig::readConfig()

@@ -7,7 +7,7 @@
 // every getter gives none; so does a file that is not JSON or is larger than 1 MiB (traced), so
 // that start-up goes on with the defaults instead of failing.
 //
-// A singleton: made by getInstance(); any other construction throws
+// A service (qz/common/Services.h): made by getInstance(); any other construction throws
 // "please use QZAppConfig.getInstance() instead!".
 #include "base/Object.h"
 #include "base/Value.h"
@@ -24,7 +24,6 @@ public:
     static constexpr std::size_t kMaxFileBytes = std::size_t(1) << 20;
 
     static QZAppConfig& getInstance();
-    static void resetInstanceForTests();
 
     QZAppConfig();
 

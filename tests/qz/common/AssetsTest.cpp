@@ -17,6 +17,7 @@
 #include "qz/common/Assets.h"
 #include "qz/common/Assets_AtlasXmlQZUI_MAIN.h"
 #include "qz/common/Assets_PNGQZUI_MAIN.h"
+#include "qz/common/QZUtil.h"
 #include "support/CommonServicesFixture.h"
 #include "support/RenderFixtures.h"
 

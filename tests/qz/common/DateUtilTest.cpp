@@ -4,6 +4,7 @@
 #include "base/Error.h"
 #include "base/Numbers.h"
 #include "base/Value.h"
+#include "qz/common/Services.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +111,7 @@ TEST(DateUtil, SmallHelpers)
 
 TEST(DateUtil, OneInstance)
 {
-    DateUtil::resetInstanceForTests();
+    qz::common::Services::reset();
     DateUtil& first = DateUtil::instance();
     EXPECT_EQ(&DateUtil::instance(), &first);
     try {
@@ -119,5 +120,5 @@ TEST(DateUtil, OneInstance)
     } catch (const base::Error& e) {
         EXPECT_EQ(e.message(), "单例错误！(DateUtil)");
     }
-    DateUtil::resetInstanceForTests();
+    qz::common::Services::reset();
 }

@@ -2,6 +2,7 @@
 
 #include "base/Value.h"
 #include "qz/common/Constants.h"
+#include "qz/common/InterfaceLink.h"
 #include "support/CommonServicesFixture.h"
 
 #include <gtest/gtest.h>

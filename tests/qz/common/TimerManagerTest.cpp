@@ -1,6 +1,9 @@
 #include "qz/common/TimerManager.h"
 
 #include "base/Error.h"
+#include "qz/common/LocalParams.h"
+#include "qz/common/QZAppConfig_Game.h"
+#include "qz/common/QZGameSetting.h"
 #include "qz/common/TimerData.h"
 #include "support/CommonServicesFixture.h"
 

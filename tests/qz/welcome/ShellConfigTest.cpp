@@ -2,9 +2,13 @@
 
 #include "base/Error.h"
 #include "base/Json.h"
+#include "qz/AppConfig.h"
 #include "qz/PlatformConfig.h"
 #include "qz/common/LocalParams.h"
 #include "qz/welcome/Constants_WelcomeFiles.h"
+#include "qz/welcome/FontSize_Welcome.h"
+#include "qz/welcome/LocalParams_Welcome.h"
+#include "qz/welcome/QZAppConfig.h"
 
 namespace {
 
@@ -33,8 +37,7 @@ TEST_F(ShellConfigTest, ADamagedParameterFileIsReplacedByTheDefaults)
 {
     for (const char* text : {"{\"finishMoveQZZip\":", "[1,2]", "", "\"text\""}) {
         SCOPED_TRACE(text);
-        qz::common::LocalFileStore::closeAll();
-        LocalParams_Welcome::resetInstanceForTests();
+        resetServices(); // a new run: the file is read again
         putStorage("localParams.json", text);
         EXPECT_EQ(LocalParams_Welcome::getInstance().readInt("finishMoveQZZip"), 0);
         EXPECT_EQ(storageText("localParams.json"), R"({"finishMoveQZZip":0})");
@@ -119,7 +122,7 @@ TEST_F(ShellConfigTest, AMissingOrBrokenWelcomeConfigurationGivesNone)
 {
     for (const char* text : {static_cast<const char*>(nullptr), "{\"cid\":", "null", "[\"cid\"]"}) {
         SCOPED_TRACE(text ? text : "missing");
-        QZAppConfig::resetInstanceForTests();
+        resetServices();
         std::filesystem::remove(appPath() / "QZCONFIG.json");
         if (text) putApp("QZCONFIG.json", text);
         EXPECT_EQ(QZAppConfig::getInstance().cid(), std::nullopt);
@@ -138,7 +141,7 @@ TEST_F(ShellConfigTest, ContentComesFromStorageAndInUnzipModeAlsoFromTheApplicat
     EXPECT_EQ(Constants_WelcomeFiles::getSafeFile("dat/Role.dat"), std::nullopt);
     EXPECT_EQ(Constants_WelcomeFiles::getSafeFile("dat/Both.dat"), stored("quillframe/dat/Both.dat"));
 
-    qz::AppConfig::unZipMode = true;
+    qz::AppConfig::values().unZipMode = true;
     EXPECT_EQ(Constants_WelcomeFiles::getSafeFile("dat/Role.dat"), packaged("quillframe/dat/Role.dat"));
     EXPECT_EQ(Constants_WelcomeFiles::getSafeFile("dat/Both.dat"), stored("quillframe/dat/Both.dat"));
     EXPECT_EQ(Constants_WelcomeFiles::getSafeFile("dat/None.dat"), std::nullopt);
@@ -148,7 +151,7 @@ TEST_F(ShellConfigTest, ContentPathsThatCouldLeaveTheRootFindNothing)
 {
     putStorage("secret.txt", "s");
     putApp("QZCONFIG.json", "{}");
-    qz::AppConfig::unZipMode = true;
+    qz::AppConfig::values().unZipMode = true;
     for (const char* path : {"../secret.txt", "../QZCONFIG.json", "/etc/passwd", "..\\secret.txt", "a/../../x", "c:x"}) {
         SCOPED_TRACE(path);
         EXPECT_EQ(Constants_WelcomeFiles::getSafeFile(path), std::nullopt);

@@ -1,18 +1,13 @@
 #pragma once
 // The common services' clean slate (temporary application directory and storage, a loop on a
-// manual clock, the trace, every qz/common service reset), plus the shell's own state reset before
-// and after each test, and a check that nothing was written in TMP/outside, the folder beside the
-// roots.
+// manual clock, the trace, every service reset), plus the native application and the screen
+// measures reset before and after each test, and a check that nothing was written in TMP/outside,
+// the folder beside the roots.
 #include "support/CommonServicesFixture.h"
 
 #include "base/ByteArray.h"
 #include "engine/core/Constants_Welcome.h"
 #include "platform/native/NativeApplication.h"
-#include "qz/AppConfig.h"
-#include "qz/PlatformConfig.h"
-#include "qz/welcome/FontSize_Welcome.h"
-#include "qz/welcome/LocalParams_Welcome.h"
-#include "qz/welcome/QZAppConfig.h"
 
 #include <filesystem>
 #include <string>
@@ -41,11 +36,6 @@ protected:
 
     static void resetShell()
     {
-        qz::AppConfig::resetForTests();
-        qz::PlatformConfig::resetForTests();
-        qz::welcome::QZAppConfig::resetInstanceForTests();
-        qz::welcome::LocalParams_Welcome::resetInstanceForTests();
-        qz::welcome::FontSize_Welcome::resetForTests();
         platform::NativeApplication::resetForTests();
         using engine::core::Constants_Welcome;
         Constants_Welcome::StageWidth = Constants_Welcome::StageHeight = 0;

@@ -7,6 +7,7 @@
 #include "platform/files/FileStream.h"
 #include "qz/common/Constants.h"
 #include "qz/common/QZUtil.h"
+#include "qz/common/Services.h"
 #include "qz/common/enum/ItemType.h"
 
 #include <algorithm>
@@ -37,8 +38,7 @@ struct Caches {
 
 Caches& caches()
 {
-    static Caches c;
-    return c;
+    return Services::get<Caches>();
 }
 
 // Lowers the byte arrays' inflation limit for the length of one decode.
@@ -228,8 +228,7 @@ std::int32_t DatTool::getMonsterId(std::int32_t id)
 
 void DatTool::clearCaches()
 {
-    caches().records.clear();
-    caches().tables.clear();
+    Services::remove<Caches>();
 }
 
 } // namespace qz::common::dat

@@ -40,8 +40,8 @@ struct Parts {
 
 Part icon(const std::string& name, bool touchable)
 {
-    if (!GameUIAtlases::atlas_icon) return nullptr;
-    return QZUtil::getImage(name, GameUIAtlases::atlas_icon, touchable);
+    if (!GameUIAtlases::inst().atlas_icon) return nullptr;
+    return QZUtil::getImage(name, GameUIAtlases::inst().atlas_icon, touchable);
 }
 
 Part fromAtlas(const std::shared_ptr<engine::textures::TextureAtlas>& atlas, const std::string& name, bool touchable)
@@ -78,7 +78,8 @@ void hero(Parts& parts, std::int32_t heroId, std::int32_t poolId)
     if (!role.isObject()) return;
     parts.frame = icon("head_" + field(role, "apt"), true);
     const double gender = role.get("gender").toNumber();
-    parts.plate = fromAtlas(GameUIAtlases::atlas_head, std::floor(gender / 10) == 2 ? "role_head_2" : "role_head_1", true);
+    const char* plate = std::floor(gender / 10) == 2 ? "role_head_2" : "role_head_1";
+    parts.plate = fromAtlas(GameUIAtlases::inst().atlas_head, plate, true);
     parts.picture = RIFaceIcon::create(base::toInt32(role.get("face").toNumber()), poolId);
 }
 
@@ -137,7 +138,8 @@ void build(Parts& parts, std::int32_t itemId, std::int32_t poolId, std::int32_t 
         if (!present(equip)) return;
         const std::string apt = field(equip, "aptitude");
         parts.frame = icon("head_" + apt, true);
-        parts.plate = fromAtlas(GameUIAtlases::atlas_equip, "equip_" + apt + "_" + std::to_string(itemId % 2 + 1), true);
+        const std::string plate = "equip_" + apt + "_" + std::to_string(itemId % 2 + 1);
+        parts.plate = fromAtlas(GameUIAtlases::inst().atlas_equip, plate, true);
         parts.picture = RIItemSmallIcon::create(itemId, poolId);
         return;
     }

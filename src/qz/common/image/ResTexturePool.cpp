@@ -1,53 +1,26 @@
 #include "qz/common/image/ResTexturePool.h"
 
-#include "base/Error.h"
+#include "qz/common/Services.h"
 #include "qz/common/image/ResTexturePoolItem.h"
 
 namespace qz::common::image {
 
-namespace {
-
-bool creating = false;
-
-std::shared_ptr<ResTexturePool>& slot()
-{
-    static std::shared_ptr<ResTexturePool> instance;
-    return instance;
-}
-
-} // namespace
-
 ResTexturePool& ResTexturePool::getInstance()
 {
-    auto& inst = slot();
-    if (!inst) {
-        creating = true;
-        try {
-            inst = base::make<ResTexturePool>();
-        } catch (...) {
-            creating = false;
-            throw;
-        }
-        creating = false;
-    }
-    return *inst;
-}
-
-void ResTexturePool::resetInstanceForTests()
-{
-    auto inst = std::move(slot());
-    slot().reset();
-    if (!inst) return;
-    for (auto it = inst->pools_.rbegin(); it != inst->pools_.rend(); ++it) (*it)->releaseFromPool();
+    return Services::get<ResTexturePool>();
 }
 
 ResTexturePool::ResTexturePool()
 {
-    if (!creating) throw base::Error("please use ResTexturePool.getInstance() instead!");
+    Services::admit<ResTexturePool>("please use ResTexturePool.getInstance() instead!");
     pools_.push_back(base::make<ResTexturePoolItem>(0));
 }
 
-ResTexturePool::~ResTexturePool() = default;
+ResTexturePool::~ResTexturePool()
+{
+    // Every pool's atlases go with the stack, the top one first.
+    for (auto it = pools_.rbegin(); it != pools_.rend(); ++it) (*it)->releaseFromPool();
+}
 
 std::int32_t ResTexturePool::addOnePool(OkFunc okFunc)
 {

@@ -6,7 +6,7 @@
 // The pool with index 0 is made with the stack and never removed, so currentPool (the top of the
 // stack) always exists; indexes given by addOnePool start at 1 and are never given twice in a run.
 //
-// A singleton: made by getInstance(); any other construction throws
+// A service (qz/common/Services.h): made by getInstance(); any other construction throws
 // "please use ResTexturePool.getInstance() instead!".
 #include "base/Callback.h"
 #include "base/Object.h"
@@ -24,8 +24,6 @@ public:
     using OkFunc = base::Callback<void()>;
 
     static ResTexturePool& getInstance();
-    // Releases every pool and forgets the instance. For tests.
-    static void resetInstanceForTests();
 
     ResTexturePool();
     ~ResTexturePool() override;

@@ -13,19 +13,12 @@
 #include "qz/common/Constants.h"
 #include "qz/common/MusicLink.h"
 #include "qz/common/QZGameSetting.h"
+#include "qz/common/Services.h"
 #include "qz/common/mp3/AudioPlayerStatus.h"
 
 namespace qz::common::mp3 {
 
 namespace {
-
-bool creating = false;
-
-std::shared_ptr<MP3Player>& slot()
-{
-    static std::shared_ptr<MP3Player> inst;
-    return inst;
-}
 
 // What the game settings tell the music: always the current player, made again after dispose.
 class PlayerLink final : public MusicLink {
@@ -45,42 +38,30 @@ constexpr double kEarlyEndMs = 2000;
 
 MP3Player& MP3Player::getInstance()
 {
-    auto& inst = slot();
-    if (!inst) {
-        creating = true;
-        try {
-            inst = base::make<MP3Player>();
-        } catch (...) {
-            creating = false;
-            throw;
-        }
-        creating = false;
+    return Services::get<MP3Player>([] {
+        auto player = base::make<MP3Player>();
         MusicLink::install(std::make_shared<PlayerLink>());
-    }
-    return *inst;
+        return player;
+    });
 }
 
 void MP3Player::dispose()
 {
-    auto inst = slot();
-    if (!inst) return;
-    inst->stop();
-    // stop() leaves everything alone when no channel was given; the check and the stream must
-    // not outlive the player.
-    inst->stopBufferingCheck();
-    inst->close();
-    slot().reset();
+    Services::remove<MP3Player>();
 }
 
 MP3Player::MP3Player() : status_(AudioPlayerStatus::STOP), lastStatus_(AudioPlayerStatus::STOP)
 {
-    if (!creating) throw base::Error("please use Mp3Player.getInstance() instead!");
+    Services::admit<MP3Player>("please use Mp3Player.getInstance() instead!");
     init();
 }
 
 MP3Player::~MP3Player()
 {
+    // The channel, the buffering check and the stream end with the player, playing or not.
+    haltChannel();
     stopBufferingCheck();
+    close();
 }
 
 void MP3Player::init()

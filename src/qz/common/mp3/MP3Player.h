@@ -13,7 +13,7 @@
 // in place, so `playMp3` of a missing name never plays the old track again. `dispose` ends the
 // buffering check and the stream even when no channel is playing.
 //
-// A singleton: made by getInstance(); any other construction throws
+// A service (qz/common/Services.h): made by getInstance(); any other construction throws
 // "please use Mp3Player.getInstance() instead!". Holds its track and channel.
 #include "platform/EventDispatcher.h"
 #include "platform/sound/SoundTransform.h"

@@ -10,6 +10,7 @@
 #include "platform/sound/SoundChannel.h"
 #include "qz/common/Constants.h"
 #include "qz/common/QZGameSetting.h"
+#include "qz/common/Services.h"
 #include "qz/common/mp3/MP3Player.h"
 
 #include <optional>
@@ -18,13 +19,7 @@ namespace qz::common::sound {
 
 namespace {
 
-bool creating = false;
 
-std::shared_ptr<SoundPlayer>& slot()
-{
-    static std::shared_ptr<SoundPlayer> inst;
-    return inst;
-}
 
 // The whole file, or null when it cannot be read.
 std::shared_ptr<base::ByteArray> readWhole(const platform::File& file)
@@ -54,28 +49,12 @@ std::shared_ptr<platform::SoundChannel> playBytes(base::ByteArray& bytes)
 
 SoundPlayer& SoundPlayer::getInstance()
 {
-    auto& inst = slot();
-    if (!inst) {
-        creating = true;
-        try {
-            inst = base::make<SoundPlayer>();
-        } catch (...) {
-            creating = false;
-            throw;
-        }
-        creating = false;
-    }
-    return *inst;
-}
-
-void SoundPlayer::resetInstanceForTests()
-{
-    slot().reset();
+    return Services::get<SoundPlayer>();
 }
 
 SoundPlayer::SoundPlayer()
 {
-    if (!creating) throw base::Error("please use SoundPlayer.getInstance() instead!");
+    Services::admit<SoundPlayer>("please use SoundPlayer.getInstance() instead!");
 }
 
 std::shared_ptr<base::ByteArray> SoundPlayer::getSoundBA(const std::string& name)

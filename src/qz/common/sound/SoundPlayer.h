@@ -8,7 +8,7 @@
 // volume is put back at once instead of staying lowered. A sound file that cannot be read plays
 // nothing; the reason is traced.
 //
-// A singleton: made by getInstance(); any other construction throws
+// A service (qz/common/Services.h): made by getInstance(); any other construction throws
 // "please use SoundPlayer.getInstance() instead!". Keeps the effects' bytes; the channels belong
 // to the audio output while they play.
 #include "platform/EventDispatcher.h"
@@ -32,7 +32,6 @@ public:
     static constexpr const char* SOUND_BTN_CLICK = "btnclick";
 
     static SoundPlayer& getInstance();
-    static void resetInstanceForTests();
 
     SoundPlayer();
 

@@ -27,9 +27,13 @@
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/textures/SubTexture.h"
+#include "qz/common/GameUIAtlases.h"
 #include "qz/common/NinjaWayCell.h"
+#include "qz/common/RoleDataLink.h"
+#include "qz/common/Services.h"
 #include "qz/common/image/ResAllItemBase.h"
 #include "qz/common/image/ResTextureImageBase.h"
+#include "qz/common/image/ResTexturePool.h"
 
 #include <cmath>
 
@@ -93,13 +97,14 @@ protected:
         icons.push_back({"keying_hp_icon", 468, 112, 24, 24, 0xFF00FF40});
         icons.push_back({"stone_zise", 0, 216, 90, 90, 0xFF8000C0});
         icons.push_back({"stone_heise", 90, 216, 90, 90, 0xFF101010});
-        GameUIAtlases::atlas_icon = memoryAtlas(icons, 512);
-        GameUIAtlases::atlas_head = memoryAtlas({{"role_head_1", 0, 0, 104, 104, 0xFF8080F0},
-                                                 {"role_head_2", 0, 104, 104, 104, 0xFFF080C0}},
-                                                256);
-        GameUIAtlases::atlas_equip = memoryAtlas({{"equip_3_1", 0, 0, 104, 104, 0xFF208080},
-                                                  {"equip_3_2", 0, 104, 104, 104, 0xFF30A0A0}},
-                                                 256);
+        GameUIAtlases& atlases = GameUIAtlases::inst();
+        atlases.atlas_icon = memoryAtlas(icons, 512);
+        atlases.atlas_head = memoryAtlas({{"role_head_1", 0, 0, 104, 104, 0xFF8080F0},
+                                          {"role_head_2", 0, 104, 104, 104, 0xFFF080C0}},
+                                         256);
+        atlases.atlas_equip = memoryAtlas({{"equip_3_1", 0, 0, 104, 104, 0xFF208080},
+                                           {"equip_3_2", 0, 104, 104, 104, 0xFF30A0A0}},
+                                          256);
     }
 
     // The name of the atlas region an image shows.
@@ -107,7 +112,8 @@ protected:
     {
         const auto* sub = dynamic_cast<const engine::textures::SubTexture*>(image.texture().get());
         if (!sub) return "?";
-        for (const auto& atlas : {GameUIAtlases::atlas_icon, GameUIAtlases::atlas_head, GameUIAtlases::atlas_equip}) {
+        const GameUIAtlases& atlases = GameUIAtlases::inst();
+        for (const auto& atlas : {atlases.atlas_icon, atlases.atlas_head, atlases.atlas_equip}) {
             for (const auto& name : atlas->getNames()) {
                 const auto probe = atlas->getTexture(name);
                 const auto* other = dynamic_cast<const engine::textures::SubTexture*>(probe.get());
@@ -232,7 +238,7 @@ TEST_F(Icons, WithoutTheInterfaceAtlasesOnlyPicturesRemain)
 TEST_F(Icons, GoldenIcons)
 {
     std::string why;
-    ResTexturePool::resetInstanceForTests();
+    qz::common::Services::remove<ResTexturePool>();
     gpu = testing_render::GpuSession::headless(why, 480, 360);
     QZ_NEED_HEADLESS(gpu, why);
     putAtlases();

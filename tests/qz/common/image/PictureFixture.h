@@ -6,10 +6,6 @@
 #include "engine/textures/TextureAtlas.h"
 #include "platform/bitmap/BitmapData.h"
 #include "qz/common/Assets.h"
-#include "qz/common/GameUIAtlases.h"
-#include "qz/common/NinjaWayLink.h"
-#include "qz/common/RoleDataLink.h"
-#include "qz/common/image/ResTexturePool.h"
 #include "support/CommonServicesFixture.h"
 #include "support/RenderFixtures.h"
 #include "tools/dattool/DatTableWriter.h"
@@ -46,12 +42,9 @@ protected:
 
     static void resetPictures()
     {
-        using namespace qz::common;
-        image::ResTexturePool::resetInstanceForTests();
-        Assets::dispose();
-        GameUIAtlases::resetForTests();
-        RoleDataLink::install(nullptr);
-        NinjaWayLink::install(nullptr);
+        // The pools, the shared atlases and the links go before the GPU session.
+        resetServices();
+        qz::common::Assets::dispose();
     }
 
     static platform::BitmapData paint(int side, const std::vector<Region>& regions)

@@ -16,6 +16,7 @@
 #include "qz/common/image/RISkillSmallIcon.h"
 #include "qz/common/image/RISpiritIcon.h"
 #include "qz/common/image/RIStoneIcon.h"
+#include "qz/common/image/ResTexturePool.h"
 #include "qz/common/image/ResTexturePoolItem.h"
 #include "qz/common/image/ResTexturePoolNeed.h"
 

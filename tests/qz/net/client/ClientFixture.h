@@ -11,6 +11,7 @@
 #include "qz/common/Eventer.h"
 #include "qz/common/GameLink.h"
 #include "qz/common/InterfaceLink.h"
+#include "qz/common/Services.h"
 #include "qz/common/ShellSettings.h"
 #include "qz/net/client/AbstractProcessor.h"
 #include "qz/net/client/IQzClientListener.h"
@@ -132,7 +133,7 @@ protected:
     {
         previousSink = base::setTraceSink([this](std::string_view line) { traces.emplace_back(line); });
         loop = &platform::Loop::reset(std::make_shared<platform::ManualClock>());
-        qz::common::Eventer::resetInstanceForTests();
+        qz::common::Services::reset();
         shell = std::make_shared<qz::common::ShellSettings>();
         qz::common::ShellLink::install(shell);
         ui = std::make_shared<RecordingInterface>();
@@ -163,10 +164,7 @@ protected:
         platform::Loop::reset();
         server.reset();
         qz::common::Constants::resetLiveValues();
-        qz::common::Eventer::resetInstanceForTests();
-        qz::common::ShellLink::install(nullptr);
-        qz::common::InterfaceLink::install(nullptr);
-        qz::common::GameLink::install(nullptr);
+        qz::common::Services::reset();
         platform::Loop::reset();
         base::setTraceSink(std::move(previousSink));
     }
