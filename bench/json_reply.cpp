@@ -2,6 +2,7 @@
 // whose data holds lists of nested records, as the network client receives them.
 #include "base/Json.h"
 #include "base/Value.h"
+#include "support/BagReply.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,36 +10,11 @@
 
 namespace {
 
-base::Value item(int i)
-{
-    return base::Value::object({
-        {"id", 100000 + i},
-        {"tid", 2000 + i % 37},
-        {"name", i % 3 ? "\xE8\x8B\xA6\xE6\x97\xA0" : "scroll of the hidden leaf"},
-        {"count", i % 99},
-        {"quality", i % 5},
-        {"rate", 0.125 * (i % 8)},
-        {"expire", 1394010423.5 + i},
-        {"attrs", base::Value::array({i % 7, i % 11, i % 13, -(i % 17)})},
-        {"owner", base::Value::object({{"uid", 88000 + i}, {"nick", "ninja_" + std::to_string(i)}, {"lv", 1 + i % 80}})},
-        {"flags", base::Value::object({{"bound", i % 2 == 0}, {"locked", false}, {"note", nullptr}})},
-    });
-}
-
 std::string makeReply()
 {
-    const base::Value reply = base::Value::array();
-    int next = 0;
-    for (int m = 0; m < 36; ++m) {
-        const base::Value items = base::Value::array();
-        for (int k = 0; k < 12; ++k) items.push(item(next++));
-        reply.push(base::Value::object({
-            {"mod", 3 + m % 9},
-            {"act", m % 2 ? "bagList" : "heroInfo"},
-            {"data", base::Value::object({{"result", 1}, {"err_msg", ""}, {"items", items}, {"total", 12}})},
-        }));
-    }
-    return *base::Json::stringify(reply);
+    return benchdata::bagReply(
+        [](int m) { return std::pair<base::Value, base::Value>(3 + m % 9, m % 2 ? "bagList" : "heroInfo"); },
+        [](base::Value&) {});
 }
 
 const std::string& reply()

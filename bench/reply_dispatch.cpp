@@ -1,6 +1,7 @@
 // Decoding and dispatching a game server reply of about 100 KB whose messages become records: the
-// whole road (JSON, the per-message trace, the broadcast, dispatch, records handed to a listener),
-// the dispatch of an already decoded reply, and the record copy alone.
+// whole road (JSON, the per-message trace, the broadcast, dispatch to the modules of the client's
+// table, their records; no listener is set, so each is traced as a reply to nobody), the dispatch
+// of an already decoded reply, and the record copy alone (bag items with nested records and lists).
 #include "base/Json.h"
 #include "base/Numbers.h"
 #include "base/Trace.h"
@@ -10,39 +11,38 @@
 #include "qz/net/client/URLLoaderApi.h"
 #include "qz/net/data/ArrayObj.h"
 #include "qz/net/data/ProtoObj.h"
+#include "qz/net/data/Record.h"
+#include "support/BagReply.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
 using qz::net::data::ArrayObj;
 using qz::net::data::ProtoObj;
+using qz::net::data::Record;
 
 // A bag item as the item module's list replies carry it.
-class Owner : public ProtoObj {
+class Owner : public Record<Owner> {
 public:
     std::int32_t uid = 0;
     std::optional<std::string> nick;
     std::int32_t lv = 0;
 
-    static const base::PropertyTable& fields()
-    {
-        static const base::PropertyTable table(&ProtoObj::fields(), {
-            field<&Owner::uid>("uid"),
-            field<&Owner::nick>("nick"),
-            field<&Owner::lv>("lv"),
-        });
-        return table;
-    }
-    const base::PropertyTable* propertyTable() const override { return &fields(); }
+    QZ_FIELDS(uid, nick, lv);
 };
 
-class Item : public ProtoObj {
+class Item : public Record<Item> {
 public:
     std::int32_t id = 0;
     std::int32_t tid = 0;
@@ -55,112 +55,56 @@ public:
     std::shared_ptr<Owner> owner = base::make<Owner>();
     base::Value flags = base::Value::object();
 
-    static const base::PropertyTable& fields()
-    {
-        static const base::PropertyTable table(&ProtoObj::fields(), {
-            field<&Item::id>("id"),
-            field<&Item::tid>("tid"),
-            field<&Item::name>("name"),
-            field<&Item::count>("count"),
-            field<&Item::quality>("quality"),
-            field<&Item::rate>("rate"),
-            field<&Item::expire>("expire"),
-            field<&Item::attrs>("attrs"),
-            field<&Item::owner>("owner"),
-            field<&Item::flags>("flags"),
-        });
-        return table;
-    }
-    const base::PropertyTable* propertyTable() const override { return &fields(); }
+    QZ_FIELDS(id, tid, name, count, quality, rate, expire, attrs, owner, flags);
 };
 
-class Bag : public ProtoObj {
+class Bag : public Record<Bag> {
 public:
     std::int32_t result = 0;
     std::optional<std::string> err_msg;
     ArrayObj<Item> items;
     std::int32_t total = 0;
 
-    static const base::PropertyTable& fields()
-    {
-        static const base::PropertyTable table(&ProtoObj::fields(), {
-            field<&Bag::result>("result"),
-            field<&Bag::err_msg>("err_msg"),
-            field<&Bag::items>("items"),
-            field<&Bag::total>("total"),
-        });
-        return table;
+    QZ_FIELDS(result, err_msg, items, total);
+};
+
+// A reply of about 100 KB made of the stand-in's fixture replies of every module of the client's
+// table, for each action whose handler fills a record, over and over.
+std::string makeModulesReply(const qz::net::client::QzClient& client)
+{
+    std::vector<base::Value> messages;
+    for (const auto& module : qz::net::client::QzClient::modules()) {
+        for (const std::int32_t act : client.processorFor(module.id)->recordActions()) {
+            const auto path = std::filesystem::path(QZ_SOURCE_DIR) / "tools/standin/fixtures/game" /
+                              (std::to_string(module.id) + "-" + std::to_string(act) + ".json");
+            std::ifstream in(path, std::ios::binary);
+            if (!in) continue;
+            const base::Value fixture = base::Json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
+            fixture.forEachElement([&](const base::Value& m) { messages.push_back(m); });
+        }
     }
-    const base::PropertyTable* propertyTable() const override { return &fields(); }
-};
-
-class BagSink {
-public:
-    virtual ~BagSink() = default;
-    virtual void onBag(const std::shared_ptr<Bag>& bag) = 0;
-};
-
-class Counter final : public BagSink {
-public:
-    std::int64_t items = 0;
-    void onBag(const std::shared_ptr<Bag>& bag) override { items += static_cast<std::int64_t>(bag->items.size()); }
-};
-
-class BagProcessor final : public qz::net::client::AbstractProcessor {
-public:
-    BagProcessor() : AbstractProcessor(7) {}
-    std::shared_ptr<BagSink> listener;
-
-protected:
-    void onInit() override { registerRecord<Bag>(1, &BagProcessor::listener, &BagSink::onBag); }
-};
-
-base::Value item(int i)
-{
-    return base::Value::object({
-        {"id", 100000 + i},
-        {"tid", 2000 + i % 37},
-        {"name", i % 3 ? "\xE8\x8B\xA6\xE6\x97\xA0" : "scroll of the hidden leaf"},
-        {"count", i % 99},
-        {"quality", i % 5},
-        {"rate", 0.125 * (i % 8)},
-        {"expire", 1394010423.5 + i},
-        {"attrs", base::Value::array({i % 7, i % 11, i % 13, -(i % 17)})},
-        {"owner", base::Value::object({{"uid", 88000 + i}, {"nick", "ninja_" + std::to_string(i)}, {"lv", 1 + i % 80}})},
-        {"flags", base::Value::object({{"bound", i % 2 == 0}, {"locked", false}, {"note", nullptr}})},
-        {"unused", "a key the record does not declare"},
-    });
-}
-
-// About 100 KB: 36 messages of 12 items each, all for the bag processor.
-std::string makeReply()
-{
+    if (messages.empty()) std::abort(); // the table has no module with a fixture
     const base::Value reply = base::Value::array();
-    int next = 0;
-    for (int m = 0; m < 36; ++m) {
-        const base::Value items = base::Value::array();
-        for (int k = 0; k < 12; ++k) items.push(item(next++));
-        reply.push(base::Value::object({
-            {"mod", 7},
-            {"act", 1},
-            {"data", base::Value::object({{"result", 1}, {"err_msg", ""}, {"items", items}, {"total", 12}})},
-        }));
+    std::size_t bytes = 0;
+    for (std::size_t i = 0; bytes < 100 * 1024; ++i) {
+        const base::Value& m = messages[i % messages.size()];
+        reply.push(m);
+        bytes += base::Json::stringify(m)->size();
     }
     return *base::Json::stringify(reply);
 }
 
 struct Road {
     std::shared_ptr<qz::net::client::QzClient> client;
-    std::shared_ptr<BagProcessor> bags = base::make<BagProcessor>();
-    std::shared_ptr<Counter> counter = std::make_shared<Counter>();
-    std::string text = makeReply();
+    std::shared_ptr<qz::net::client::AbstractProcessor> first;
+    std::string text;
 
     Road()
     {
         base::setTraceSink([](std::string_view) {});
         client = base::make<qz::net::client::QzClient>("127.0.0.1", 1);
-        client->registerProcessors({bags});
-        bags->listener = counter;
+        first = client->processorFor(qz::net::client::QzClient::modules().front().id);
+        text = makeModulesReply(*client);
     }
 };
 
@@ -175,11 +119,10 @@ void BM_DecodeAndDispatchReply(benchmark::State& state)
     Road& r = road();
     for (auto _ : state) {
         const base::Value reply = qz::net::client::URLLoaderApi::decodeReply(r.text);
-        r.bags->sucFunction(reply);
+        r.first->sucFunction(reply);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(r.text.size()));
     state.counters["reply_bytes"] = static_cast<double>(r.text.size());
-    state.counters["items"] = static_cast<double>(r.counter->items);
 }
 BENCHMARK(BM_DecodeAndDispatchReply)->Unit(benchmark::kMicrosecond);
 
@@ -187,15 +130,22 @@ void BM_DispatchDecodedReply(benchmark::State& state)
 {
     Road& r = road();
     const base::Value reply = base::Json::parse(r.text);
-    for (auto _ : state) r.bags->sucFunction(reply);
+    for (auto _ : state) r.first->sucFunction(reply);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(r.text.size()));
 }
 BENCHMARK(BM_DispatchDecodedReply)->Unit(benchmark::kMicrosecond);
 
+// About 100 KB of bag replies, each item with a key the record does not declare.
+std::string makeBagReply()
+{
+    return benchdata::bagReply([](int) { return std::pair<base::Value, base::Value>(7, 1); },
+                               [](base::Value& item) { item.set("unused", "a key the record does not declare"); });
+}
+
 void BM_FillRecords(benchmark::State& state)
 {
-    Road& r = road();
-    const base::Value reply = base::Json::parse(r.text);
+    const std::string text = makeBagReply();
+    const base::Value reply = base::Json::parse(text);
     for (auto _ : state) {
         for (std::size_t i = 0; i < reply.length(); ++i) {
             auto bag = base::make<Bag>();
@@ -203,7 +153,7 @@ void BM_FillRecords(benchmark::State& state)
             benchmark::DoNotOptimize(bag);
         }
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(r.text.size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(BM_FillRecords)->Unit(benchmark::kMicrosecond);
 

@@ -1,21 +1,18 @@
 // Takes arbitrary bytes as the body of a game server reply and sends it down the whole reply road:
-// decoding and tracing, the broadcast, the dispatch by module and action, and the records filled by
-// the handlers (the account module's and a record with nested records and lists of every kind).
-// Nothing may escape the dispatch, and every record built must read back as JSON.
+// decoding and tracing, the broadcast, the dispatch by module and action to the modules of the
+// client's table, and the records their handlers fill (picked from the table, so every module is
+// reached), besides a record with nested records and lists of every kind. Nothing may escape the
+// dispatch, and every record built must read back as JSON.
 #include "base/Json.h"
 #include "base/Numbers.h"
 #include "base/Trace.h"
 #include "base/Value.h"
-#include "qz/common/Eventer.h"
 #include "qz/net/client/AbstractProcessor.h"
 #include "qz/net/client/QzClient.h"
 #include "qz/net/client/URLLoaderApi.h"
-#include "qz/net/client/handlers/AccountProcessor.h"
-#include "qz/net/client/listeners/IAccountListener.h"
 #include "qz/net/data/ArrayObj.h"
 #include "qz/net/data/ProtoObj.h"
-#include "qz/net/data/account/ErrorCode.h"
-#include "qz/net/data/account/LoginRes.h"
+#include "qz/net/data/Record.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -24,31 +21,24 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
 using qz::net::data::ArrayObj;
 using qz::net::data::ProtoObj;
+using qz::net::data::Record;
 
-class Leaf : public ProtoObj {
+class Leaf : public Record<Leaf> {
 public:
     std::int32_t id = 0;
     std::optional<std::string> name;
     double rate = base::NaN;
 
-    static const base::PropertyTable& fields()
-    {
-        static const base::PropertyTable table(&ProtoObj::fields(), {
-            field<&Leaf::id>("id"),
-            field<&Leaf::name>("name"),
-            field<&Leaf::rate>("rate"),
-        });
-        return table;
-    }
-    const base::PropertyTable* propertyTable() const override { return &fields(); }
+    QZ_FIELDS(id, name, rate);
 };
 
-class Tree : public ProtoObj {
+class Tree : public Record<Tree> {
 public:
     std::uint32_t mask = 0;
     bool on = false;
@@ -62,24 +52,7 @@ public:
     ArrayObj<std::string> names;
     ArrayObj<base::Value> raw;
 
-    static const base::PropertyTable& fields()
-    {
-        static const base::PropertyTable table(&ProtoObj::fields(), {
-            field<&Tree::mask>("mask"),
-            field<&Tree::on>("on"),
-            field<&Tree::title>("title"),
-            field<&Tree::extra>("extra"),
-            field<&Tree::leaf>("leaf"),
-            field<&Tree::child>("child"),
-            field<&Tree::leaves>("leaves"),
-            field<&Tree::trees>("trees"),
-            field<&Tree::ids>("ids"),
-            field<&Tree::names>("names"),
-            field<&Tree::raw>("raw"),
-        });
-        return table;
-    }
-    const base::PropertyTable* propertyTable() const override { return &fields(); }
+    QZ_FIELDS(mask, on, title, extra, leaf, child, leaves, trees, ids, names, raw);
 };
 
 void checkRecord(const ProtoObj& record)
@@ -87,48 +60,37 @@ void checkRecord(const ProtoObj& record)
     if (!base::Json::stringify(record.toValue())) std::abort();
 }
 
-class TreeSink {
-public:
-    virtual ~TreeSink() = default;
-    virtual void onTree(const std::shared_ptr<Tree>& tree) = 0;
-};
-
-class TreeProcessor final : public qz::net::client::AbstractProcessor {
-public:
-    TreeProcessor() : AbstractProcessor(3) {}
-    std::shared_ptr<TreeSink> listener;
-
-protected:
-    void onInit() override
-    {
-        for (std::int32_t act = 0; act < 4; ++act) registerRecord<Tree>(act, &TreeProcessor::listener, &TreeSink::onTree);
-    }
-};
-
-class Checker final : public TreeSink, public qz::net::client::listeners::IAccountListener {
-public:
-    void onTree(const std::shared_ptr<Tree>& tree) override { checkRecord(*tree); }
-    void onVersion(std::int32_t) override {}
-    void onLoginResult(const std::shared_ptr<qz::net::data::account::LoginRes>& r) override { checkRecord(*r); }
-    void onRandomName(const std::string&) override {}
-    void onCreatePlayerResult(const std::shared_ptr<qz::net::data::account::ErrorCode>& r) override { checkRecord(*r); }
-    void onCreateAccountResult(const std::shared_ptr<qz::net::data::account::ErrorCode>& r) override { checkRecord(*r); }
-    void onChangePassResult(const std::shared_ptr<qz::net::data::account::ErrorCode>& r) override { checkRecord(*r); }
-};
-
+// The client with every module of its table, and the actions of each module whose handler fills a
+// record. No listener is set: every reply is traced as one to nobody.
 struct Road {
     std::shared_ptr<qz::net::client::QzClient> client;
-    std::shared_ptr<TreeProcessor> trees;
+    std::vector<std::shared_ptr<qz::net::client::AbstractProcessor>> modules;
+    std::vector<std::vector<std::int32_t>> recordActions;
 
     Road()
     {
         base::setTraceSink([](std::string_view) {});
         client = base::make<qz::net::client::QzClient>("127.0.0.1", 1);
-        trees = base::make<TreeProcessor>();
-        client->registerProcessors({trees});
-        auto checker = std::make_shared<Checker>();
-        client->modAccount()->listener = checker;
-        trees->listener = checker;
+        for (const auto& module : qz::net::client::QzClient::modules()) {
+            modules.push_back(client->processorFor(module.id));
+            recordActions.push_back(modules.back()->recordActions());
+        }
+    }
+
+    // Every message's data fills a record of every kind of field, and the record of the table's
+    // module and action its own module and action point at (whatever they are), so that every
+    // module's records are reached.
+    void fillRecords(const base::Value& message) const
+    {
+        const base::Value data = message["data"];
+        auto tree = base::make<Tree>();
+        tree->fromObject(data);
+        checkRecord(*tree);
+        const std::size_t m = base::toUint32(message["mod"].toNumber()) % modules.size();
+        const auto& acts = recordActions[m];
+        if (acts.empty()) return;
+        const std::int32_t act = acts[base::toUint32(message["act"].toNumber()) % acts.size()];
+        if (const auto record = modules[m]->recordOf(act, data)) checkRecord(*record);
     }
 };
 
@@ -139,8 +101,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static Road road;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const base::Value reply = qz::net::client::URLLoaderApi::decodeReply(text);
+    reply.forEachElement([](const base::Value& message) {
+        if (message.isObject()) road.fillRecords(message);
+    });
     try {
-        road.client->modAccount()->sucFunction(reply);
+        road.modules.front()->sucFunction(reply);
     } catch (...) {
         std::abort(); // the dispatch keeps every message's failure to itself
     }

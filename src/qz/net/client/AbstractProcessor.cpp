@@ -12,6 +12,9 @@
 #include "qz/net/client/HttpTransport.h"
 #include "qz/net/client/IQzClientListener.h"
 #include "qz/net/client/PHPEvent.h"
+#include "qz/net/data/ProtoObj.h"
+
+#include <algorithm>
 
 namespace qz::net::client {
 
@@ -45,6 +48,7 @@ void AbstractProcessor::dispose()
 void AbstractProcessor::registerAction(std::int32_t act, Handler handler)
 {
     actionHandlers_[act] = std::move(handler);
+    recordMakers_.erase(act);
 }
 
 base::Value AbstractProcessor::text(const std::optional<std::string>& s)
@@ -109,6 +113,35 @@ void AbstractProcessor::processAction(std::int32_t act, const base::Value& data)
 std::size_t AbstractProcessor::requestsInFlight() const
 {
     return http_->inFlight();
+}
+
+std::vector<std::int32_t> AbstractProcessor::actions() const
+{
+    std::vector<std::int32_t> acts;
+    for (const auto& [act, handler] : actionHandlers_) {
+        if (handler) acts.push_back(act);
+    }
+    std::sort(acts.begin(), acts.end());
+    return acts;
+}
+
+std::vector<std::int32_t> AbstractProcessor::recordActions() const
+{
+    std::vector<std::int32_t> acts;
+    for (const auto& [act, maker] : recordMakers_) acts.push_back(act);
+    std::sort(acts.begin(), acts.end());
+    return acts;
+}
+
+std::shared_ptr<data::ProtoObj> AbstractProcessor::recordOf(std::int32_t act, const base::Value& data) const
+{
+    auto at = recordMakers_.find(act);
+    return at == recordMakers_.end() ? nullptr : at->second(data);
+}
+
+void AbstractProcessor::traceNoListener(std::int32_t act) const
+{
+    common::Debug::qzTrace("No listener mod = " + std::to_string(moduleId_) + ", act = " + std::to_string(act));
 }
 
 } // namespace qz::net::client

@@ -3,21 +3,26 @@
 // action, the sending of a request over either transport and the dispatch of one reply message.
 //
 // A module's processor is a subclass named after the module (AccountProcessor) with a public
-// `listener` field typed with the module's listener interface, static ACT_ constants for its
-// actions, request methods that build the request object from their arguments and send it, and an
-// `onInit` that registers the reply handlers:
+// `listener` field, a weak reference typed with the module's listener interface (the game client
+// owns the network client and listens to it, never the other way round), static ACT_ constants for
+// its actions, request methods that build the request object from their arguments and send it, and
+// an `onInit` that registers the reply handlers:
 //
-//   void AccountProcessor::onInit()
+//   void MailProcessor::onInit()
 //   {
-//       registerAction(ACT_VERSION, &AccountProcessor::handleVersion);           // a handler of its own
-//       registerRecord<LoginRes>(ACT_LOGIN, &AccountProcessor::listener,
-//                                &IAccountListener::onLoginResult);             // the usual handler
+//       registerRecord<MailList>(ACT_QUERY_MAILS, &MailProcessor::listener,
+//                                &IMailListener::onMailList);                 // the usual handler
+//       registerAction(ACT_READ, &MailProcessor::handleRead);                  // a handler of its own
 //   }
 //
-//   void AccountProcessor::requestRandomName(const std::optional<std::string>& gender)
+//   void MailProcessor::requestQueryMails(std::int32_t page)
 //   {
-//       sendWithKeys(ACT_RANDOM_NAME, {{"gender", text(gender)}});
+//       sendWithKeys(ACT_QUERY_MAILS, {{"page", page}});
 //   }
+//
+// A reply whose listener is absent or gone is traced ("No listener mod = " + module + ", act = " +
+// act) and skipped: the usual handler fills its record and hands it to nobody; a handler of its own
+// reaches its listener through `reach`, which traces the same way.
 //
 // Sending (`sendRequest`): the request is traced as "sendRequest_" + module + "_" + act + ": " +
 // its JSON (two-space indentation; the trace blots out secrets). Over HTTP (every channel but the
@@ -43,9 +48,14 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace platform {
 class Event;
+}
+
+namespace qz::net::data {
+class ProtoObj;
 }
 
 namespace qz::net::client {
@@ -90,6 +100,14 @@ public:
     // The HTTP requests of this processor under way.
     std::size_t requestsInFlight() const;
 
+    // The actions that have a handler, and those whose handler is the usual one, ascending.
+    std::vector<std::int32_t> actions() const;
+    std::vector<std::int32_t> recordActions() const;
+    // The record that the usual handler of `act` builds from `data` (whatever fromObject says), or
+    // null when `act` has no such handler. What the tables of fixture replies and the fuzz target
+    // read, without a listener.
+    std::shared_ptr<data::ProtoObj> recordOf(std::int32_t act, const base::Value& data) const;
+
     // A text argument as a request value: null when there is none.
     static base::Value text(const std::optional<std::string>& s);
 
@@ -110,29 +128,51 @@ protected:
     }
 
     // Registers the usual handler of `act`: a new Record filled from the message's data (whatever
-    // fromObject says), handed to `operation` of the listener held in `listenerField`. Nothing is
-    // called while no listener is set.
+    // fromObject says), handed to `operation` of the listener that `listenerField` refers to; traced
+    // and dropped while there is none.
     template <class Record, class Self, class Listener, class Arg>
-    void registerRecord(std::int32_t act, std::shared_ptr<Listener> Self::*listenerField,
+    void registerRecord(std::int32_t act, std::weak_ptr<Listener> Self::*listenerField,
                         void (Listener::*operation)(Arg))
     {
         Self* self = static_cast<Self*>(this);
-        registerAction(act, Handler(this, [self, listenerField, operation](std::int32_t, const base::Value& data) {
+        registerAction(act, Handler(this, [self, listenerField, operation](std::int32_t act, const base::Value& data) {
                            auto record = base::make<Record>();
                            record->fromObject(data);
-                           if (const std::shared_ptr<Listener> listener = self->*listenerField)
+                           if (const std::shared_ptr<Listener> listener = self->reach(self->*listenerField, act))
                                ((*listener).*operation)(record);
                        }));
+        recordMakers_[act] = &makeRecord<Record>;
+    }
+
+    // The listener `field` refers to; null, traced as a reply to nobody, when it is absent or gone.
+    template <class Listener>
+    std::shared_ptr<Listener> reach(const std::weak_ptr<Listener>& field, std::int32_t act) const
+    {
+        std::shared_ptr<Listener> listener = field.lock();
+        if (!listener) traceNoListener(act);
+        return listener;
     }
 
 private:
     friend class BaseClient;
 
+    using RecordMaker = std::shared_ptr<data::ProtoObj> (*)(const base::Value& data);
+
+    template <class Record>
+    static std::shared_ptr<data::ProtoObj> makeRecord(const base::Value& data)
+    {
+        auto record = base::make<Record>();
+        record->fromObject(data);
+        return record;
+    }
+
     void sendOverHttp(std::int32_t act, const std::string& json);
+    void traceNoListener(std::int32_t act) const;
 
     std::int32_t moduleId_ = 0;
     BaseClient* client_ = nullptr; // the client holding this processor, which clears the link
     std::unordered_map<std::int32_t, Handler> actionHandlers_;
+    std::unordered_map<std::int32_t, RecordMaker> recordMakers_;
     std::shared_ptr<HttpTransport> http_;
 };
 

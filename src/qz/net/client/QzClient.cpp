@@ -1,17 +1,40 @@
 #include "qz/net/client/QzClient.h"
 
+#include "base/Error.h"
 #include "qz/net/client/IQzClientListener.h"
+#include "qz/net/client/ModuleCodes.h"
 #include "qz/net/client/handlers/AccountProcessor.h"
+
+#include <vector>
 
 namespace qz::net::client {
 
-QzClient::QzClient(std::string host, std::int32_t port)
-    : BaseClient(std::move(host), port), account_(base::make<handlers::AccountProcessor>())
+namespace {
+
+#define QZ_CLIENT_ENTRY(ns, Processor, id, getter) QzClient::Module{ModuleCodes::id, #getter},
+constexpr QzClient::Module kModules[] = {QZ_CLIENT_MODULES(QZ_CLIENT_ENTRY)};
+#undef QZ_CLIENT_ENTRY
+
+} // namespace
+
+QzClient::QzClient(std::string host, std::int32_t port) : BaseClient(std::move(host), port)
 {
-    registerProcessors({account_});
+    std::vector<std::shared_ptr<AbstractProcessor>> processors;
+#define QZ_CLIENT_MAKE(ns, Processor, id, getter)                                                        \
+    getter##_ = base::make<qz::ns::Processor>();                                                         \
+    if (getter##_->moduleId() != ModuleCodes::id) throw base::Error(#Processor " serves another module"); \
+    processors.push_back(getter##_);
+    QZ_CLIENT_MODULES(QZ_CLIENT_MAKE)
+#undef QZ_CLIENT_MAKE
+    registerProcessors(processors);
 }
 
 QzClient::~QzClient() = default;
+
+std::span<const QzClient::Module> QzClient::modules()
+{
+    return kModules;
+}
 
 std::shared_ptr<IQzClientListener> QzClient::clientListener() const
 {

@@ -1,26 +1,47 @@
 #pragma once
 // The network client of the game: a BaseClient holding one processor per server module, each
 // reached through its getter (`modAccount`, ...). The game client makes one with the chosen server's
-// host and port, sets itself as `clientListener`, sets each processor's `listener` to its module
+// host and port, sets itself as `clientListener`, points each processor's `listener` at its module
 // listener, and connects; screens call the processors' request methods.
 //
-// A module is added with a field, a getter and one more entry in the constructor's registration.
+// The modules come from one table, QZ_CLIENT_MODULES below: one line per module with the
+// processor's namespace (below qz) and class, its module id (ModuleCodes) and its getter. The table
+// declares the getters, makes the processors in its order and registers them. A new module is its
+// own files (processor, listener interface, records), its line here and its processor's header
+// among QzClient.cpp's includes.
+//
+// Holds its processors for its whole life; holds neither its listener nor theirs.
 #include "qz/net/client/BaseClient.h"
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+
+// clang-format off
+#define QZ_CLIENT_MODULES(MODULE)                                                    \
+    MODULE(net::client::handlers, AccountProcessor, MOD_ACCOUNT, modAccount)
+// clang-format on
+
+#define QZ_CLIENT_DECLARE_PROCESSOR(ns, Processor, id, getter) \
+    namespace qz::ns {                                         \
+    class Processor;                                           \
+    }
+QZ_CLIENT_MODULES(QZ_CLIENT_DECLARE_PROCESSOR)
+#undef QZ_CLIENT_DECLARE_PROCESSOR
 
 namespace qz::net::client {
 
 class IQzClientListener;
 
-namespace handlers {
-class AccountProcessor;
-}
-
 class QzClient : public BaseClient {
 public:
+    // One line of the module table.
+    struct Module {
+        std::int32_t id;
+        const char* getter;
+    };
+
     QzClient(std::string host, std::int32_t port);
     ~QzClient() override;
 
@@ -28,14 +49,21 @@ public:
     std::shared_ptr<IQzClientListener> clientListener() const;
     void setClientListener(const std::shared_ptr<IQzClientListener>& listener);
 
-    // Module 2.
-    const std::shared_ptr<handlers::AccountProcessor>& modAccount() const { return account_; }
+    // The module table, in its order.
+    static std::span<const Module> modules();
+
+#define QZ_CLIENT_GETTER(ns, Processor, id, getter) \
+    const std::shared_ptr<qz::ns::Processor>& getter() const { return getter##_; }
+    QZ_CLIENT_MODULES(QZ_CLIENT_GETTER)
+#undef QZ_CLIENT_GETTER
 
 protected:
     std::string toString() const override { return "[object QzClient]"; }
 
 private:
-    std::shared_ptr<handlers::AccountProcessor> account_;
+#define QZ_CLIENT_FIELD(ns, Processor, id, getter) std::shared_ptr<qz::ns::Processor> getter##_;
+    QZ_CLIENT_MODULES(QZ_CLIENT_FIELD)
+#undef QZ_CLIENT_FIELD
 };
 
 } // namespace qz::net::client

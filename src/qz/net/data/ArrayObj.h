@@ -57,6 +57,7 @@ bool ArrayObj<E>::fromObject(const base::Value& source)
 {
     if constexpr (holdsRecords) {
         static_assert(std::is_base_of_v<ProtoObj, E>, "list elements are records or field scalars");
+        static_assert(record_detail::ownsFields<E>, "a record declares its fields with QZ_FIELDS");
         std::vector<Element> items;
         items.reserve(source.length());
         bool whole = true;

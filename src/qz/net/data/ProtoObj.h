@@ -2,25 +2,9 @@
 // The base of the typed reply records: classes of public fields, filled from a reply's decoded data
 // by one generic copy, `fromObject`, that matches the data's keys with the field names.
 //
-// Each record class registers its fields once, beside them, in a field table that starts from its
-// base class's table (the table is a base::PropertyTable, so a field can also be read by a computed
-// name):
-//
-//   // LoginRes.h
-//   std::int32_t player_id = 0;
-//   base::Value setting = base::Value::object();
-//   static const base::PropertyTable& fields();
-//   const base::PropertyTable* propertyTable() const override { return &fields(); }
-//
-//   // LoginRes.cpp
-//   const base::PropertyTable& LoginRes::fields()
-//   {
-//       static const base::PropertyTable table(&ErrorCode::fields(), {
-//           field<&LoginRes::player_id>("player_id"),
-//           field<&LoginRes::setting>("setting"),
-//       });
-//       return table;
-//   }
+// A record class is declared with the Record base and QZ_FIELDS (qz/net/data/Record.h), which
+// register its fields once, beside them, in a field table that starts from its base class's table
+// (a base::PropertyTable, so a field can also be read by a computed name).
 //
 // Field kinds and how a decoded value is copied into them:
 // - int (std::int32_t), uint (std::uint32_t), Number (double, NaN unless initialised), Boolean: the
@@ -72,6 +56,10 @@ struct IsRecordPtr<std::shared_ptr<R>> : std::bool_constant<std::is_base_of_v<Pr
 
 template <class T>
 struct IsList : std::false_type {};
+
+// Whether a record class declares its own field table (rather than inheriting its base's).
+template <class R>
+inline constexpr bool ownsFields = std::is_same_v<typename R::FieldsOf, R>;
 template <class E>
 struct IsList<ArrayObj<E>> : std::true_type {};
 
@@ -137,6 +125,7 @@ public:
     base::Value toValue() const;
 
     // A record without fields has an empty table.
+    using FieldsOf = ProtoObj;
     static const base::PropertyTable& fields();
     const base::PropertyTable* propertyTable() const override { return &fields(); }
 
@@ -193,6 +182,7 @@ template <class T>
 bool fill(T& field, const base::Value& v)
 {
     if constexpr (IsRecordPtr<T>::value) {
+        static_assert(ownsFields<typename IsRecordPtr<T>::Record>, "a record declares its fields with QZ_FIELDS");
         if (v.isNullish()) return false; // the field keeps its record
         if (!field) field = base::make<typename IsRecordPtr<T>::Record>();
         return field->fromObject(v);

@@ -22,7 +22,44 @@ std::string shownQuery(const std::string& query)
 
 using AccountTest = ClientTest;
 
+// The game client's shape: it owns the network client and is both its listener and the account
+// module's.
+class GameClientLike final : public qz::net::client::IQzClientListener,
+                             public qz::net::client::listeners::IAccountListener {
+public:
+    std::shared_ptr<qz::net::client::QzClient> client;
+    std::int32_t logins = 0;
+
+    void onConnection() override {}
+    void onConnectionLost(bool) override {}
+    void onDecodingError(const base::Error&) override {}
+    void onVersion(std::int32_t) override {}
+    void onLoginResult(const std::shared_ptr<qz::net::data::account::LoginRes>&) override { ++logins; }
+    void onRandomName(const std::string&) override {}
+    void onCreatePlayerResult(const std::shared_ptr<qz::net::data::account::ErrorCode>&) override {}
+    void onCreateAccountResult(const std::shared_ptr<qz::net::data::account::ErrorCode>&) override {}
+    void onChangePassResult(const std::shared_ptr<qz::net::data::account::ErrorCode>&) override {}
+};
+
 } // namespace
+
+TEST_F(AccountTest, DroppingTheOwnerOfAClientFreesBothTheOwnerAndTheClient)
+{
+    auto owner = std::make_shared<GameClientLike>();
+    owner->client = base::make<qz::net::client::QzClient>("127.0.0.1", 8000);
+    owner->client->setClientListener(owner);
+    owner->client->modAccount()->listener = owner;
+    owner->client->modAccount()->processAction(AccountProcessor::ACT_LOGIN, Json::parse(R"({"result":1001})"));
+    ASSERT_EQ(owner->logins, 1);
+
+    const std::weak_ptr<GameClientLike> ownerLeft = owner;
+    const std::weak_ptr<qz::net::client::QzClient> clientLeft = owner->client;
+    const std::weak_ptr<AccountProcessor> processorLeft = owner->client->modAccount();
+    owner.reset();
+    EXPECT_TRUE(ownerLeft.expired());
+    EXPECT_TRUE(clientLeft.expired());
+    EXPECT_TRUE(processorLeft.expired());
+}
 
 TEST_F(AccountTest, RequestsCarryTheExactAddressAndBody)
 {
@@ -156,12 +193,29 @@ TEST_F(AccountTest, RepliesWithoutDataCallNothingAndAMissingNameIsEmpty)
     EXPECT_EQ(account->log, (std::vector<std::string>{"name ", "version 25"}));
 }
 
-TEST_F(AccountTest, AListenerNotSetIsNotCalled)
+TEST_F(AccountTest, AReplyWhoseListenerIsAbsentOrGoneIsTracedAndSkipped)
 {
-    client->modAccount()->listener = nullptr;
     auto& p = *client->modAccount();
-    for (std::int32_t act = 1; act <= 6; ++act) p.processAction(act, Json::parse(R"({"result":1,"v":1,"name":"x"})"));
-    EXPECT_TRUE(account->log.empty());
+    for (const bool gone : {false, true}) {
+        SCOPED_TRACE(gone ? "gone" : "absent");
+        auto listener = std::make_shared<AccountLog>();
+        p.listener = listener;
+        if (gone) {
+            listener.reset(); // the processor did not keep it
+        } else {
+            p.listener.reset();
+        }
+        traces.clear();
+        const Value data = Json::parse(R"({"result":1,"v":1,"name":"x"})");
+        for (std::int32_t act = 1; act <= 6; ++act) p.processAction(act, data);
+        if (listener) {
+            EXPECT_TRUE(listener->log.empty());
+        }
+        EXPECT_TRUE(account->log.empty());
+        for (std::int32_t act = 1; act <= 6; ++act) {
+            EXPECT_TRUE(traced("No listener mod = 2, act = " + std::to_string(act))) << act;
+        }
+    }
 }
 
 TEST_F(AccountTest, LoginOnTheXdwanChannelKeepsTheServerId)

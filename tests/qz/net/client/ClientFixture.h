@@ -18,8 +18,7 @@
 #include "qz/net/client/QzClient.h"
 #include "qz/net/client/handlers/AccountProcessor.h"
 #include "qz/net/client/listeners/IAccountListener.h"
-#include "qz/net/data/account/ErrorCode.h"
-#include "qz/net/data/account/LoginRes.h"
+#include "qz/net/data/account/account.h"
 #include "tools/standin/Server.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "qz/net/data/ArrayObj.h"
 #include "qz/net/data/ProtoObj.h"
-#include "qz/net/data/account/ErrorCode.h"
-#include "qz/net/data/account/LoginRes.h"
+#include "qz/net/data/Record.h"
+#include "qz/net/data/account/account.h"
 
 #include "base/Json.h"
 #include "base/Numbers.h"
@@ -20,43 +20,28 @@ using base::Json;
 using base::Value;
 using qz::net::data::ArrayObj;
 using qz::net::data::ProtoObj;
+using qz::net::data::Record;
 
 namespace {
 
 // Records with one field of every kind.
-class Reward : public ProtoObj {
+class Reward : public Record<Reward> {
 public:
     std::int32_t exp = 0;
     std::optional<std::string> label;
 
-    static const base::PropertyTable& fields()
-    {
-        static const base::PropertyTable table(&ProtoObj::fields(), {
-            field<&Reward::exp>("exp"),
-            field<&Reward::label>("label"),
-        });
-        return table;
-    }
-    const base::PropertyTable* propertyTable() const override { return &fields(); }
+    QZ_FIELDS(exp, label);
 };
 
-class Round : public ProtoObj {
+class Round : public Record<Round> {
 public:
     std::int32_t gate = 0;
     std::shared_ptr<Reward> reward = base::make<Reward>();
 
-    static const base::PropertyTable& fields()
-    {
-        static const base::PropertyTable table(&ProtoObj::fields(), {
-            field<&Round::gate>("gate"),
-            field<&Round::reward>("reward"),
-        });
-        return table;
-    }
-    const base::PropertyTable* propertyTable() const override { return &fields(); }
+    QZ_FIELDS(gate, reward);
 };
 
-class Report : public ProtoObj {
+class Report : public Record<Report> {
 public:
     std::int32_t type = 0;
     std::uint32_t mask = 0;
@@ -70,44 +55,33 @@ public:
     ArrayObj<std::int32_t> ids;
     ArrayObj<Value> raw;
 
-    static const base::PropertyTable& fields()
-    {
-        static const base::PropertyTable table(&ProtoObj::fields(), {
-            field<&Report::type>("type"),
-            field<&Report::mask>("mask"),
-            field<&Report::power>("power"),
-            field<&Report::won>("won"),
-            field<&Report::title>("title"),
-            field<&Report::note>("note"),
-            field<&Report::extra>("extra"),
-            field<&Report::reward>("reward"),
-            field<&Report::rounds>("rounds"),
-            field<&Report::ids>("ids"),
-            field<&Report::raw>("raw"),
-        });
-        return table;
-    }
-    const base::PropertyTable* propertyTable() const override { return &fields(); }
+    QZ_FIELDS(type, mask, power, won, title, note, extra, reward, rounds, ids, raw);
 };
 
 // A record that holds records of its own kind: a list of them, and one made only when the data
 // holds it.
-class Node : public ProtoObj {
+class Node : public Record<Node> {
 public:
     std::int32_t id = 0;
     ArrayObj<Node> children;
     std::shared_ptr<Node> next;
 
-    static const base::PropertyTable& fields()
-    {
-        static const base::PropertyTable table(&ProtoObj::fields(), {
-            field<&Node::id>("id"),
-            field<&Node::children>("children"),
-            field<&Node::next>("next"),
-        });
-        return table;
-    }
-    const base::PropertyTable* propertyTable() const override { return &fields(); }
+    QZ_FIELDS(id, children, next);
+};
+
+// A key that cannot be a member's name is written beside its member; a record that extends another
+// and adds nothing has its base's fields.
+class Step : public Record<Step> {
+public:
+    std::int32_t lastTimes = 0;
+    std::int32_t double_ = 0;
+
+    QZ_FIELDS(lastTimes, (double_, "double"));
+};
+
+class SameStep : public Record<SameStep, Step> {
+public:
+    QZ_FIELDS();
 };
 
 std::string json(const Value& v)
@@ -242,6 +216,21 @@ TEST(FieldTable, InheritedFieldsComeFirstInDeclarationOrder)
     std::vector<std::string> names;
     for (const auto* e : LoginRes::fields().declared()) names.push_back(e->name);
     EXPECT_EQ(names, (std::vector<std::string>{"result", "err_msg", "token", "popNotice", "player_id", "setting"}));
+}
+
+TEST(FieldTable, AKeyThatIsNoMemberNameIsWrittenBesideItsMember)
+{
+    auto step = base::make<Step>();
+    ASSERT_TRUE(step->fromObject(Json::parse(R"({"double":2,"double_":9,"lastTimes":3})")));
+    EXPECT_EQ(step->double_, 2);
+    EXPECT_EQ(step->lastTimes, 3);
+    EXPECT_EQ(json(step->toValue()), R"({"lastTimes":3,"double":2})");
+
+    auto same = base::make<SameStep>();
+    ASSERT_TRUE(same->fromObject(Json::parse(R"({"double":4})")));
+    EXPECT_EQ(same->double_, 4);
+    EXPECT_EQ(same->propertyTable(), &SameStep::fields());
+    EXPECT_EQ(SameStep::fields().declared().size(), 2u);
 }
 
 TEST(LoginRes, HoldsTheLoginReply)

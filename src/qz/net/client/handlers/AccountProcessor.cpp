@@ -3,8 +3,7 @@
 #include "qz/common/ShellLink.h"
 #include "qz/net/client/ModuleCodes.h"
 #include "qz/net/client/listeners/IAccountListener.h"
-#include "qz/net/data/account/ErrorCode.h"
-#include "qz/net/data/account/LoginRes.h"
+#include "qz/net/data/account/account.h"
 
 namespace qz::net::client::handlers {
 
@@ -90,17 +89,17 @@ void AccountProcessor::requestChangePass(const std::optional<std::string>& accou
                     {{"account_name", text(accountName)}, {"old_pass", text(oldPass)}, {"new_pass", text(newPass)}});
 }
 
-void AccountProcessor::handleVersion(std::int32_t, const base::Value& data)
+void AccountProcessor::handleVersion(std::int32_t act, const base::Value& data)
 {
     if (data.isNullish()) return;
-    if (const auto l = listener) l->onVersion(data["v"].toInt());
+    if (const auto l = reach(listener, act)) l->onVersion(data["v"].toInt());
 }
 
-void AccountProcessor::handleRandomName(std::int32_t, const base::Value& data)
+void AccountProcessor::handleRandomName(std::int32_t act, const base::Value& data)
 {
     if (data.isNullish()) return;
     const base::Value name = data["name"];
-    if (const auto l = listener) l->onRandomName(name.isNullish() ? std::string() : name.toString());
+    if (const auto l = reach(listener, act)) l->onRandomName(name.isNullish() ? std::string() : name.toString());
 }
 
 } // namespace qz::net::client::handlers

@@ -38,7 +38,8 @@ public:
 
     AccountProcessor();
 
-    std::shared_ptr<listeners::IAccountListener> listener;
+    // The game client's account listener (not held).
+    std::weak_ptr<listeners::IAccountListener> listener;
 
     // {session} while a session is held, else no request object at all (null).
     void requestVersion();
