@@ -68,7 +68,7 @@ void BM_ListScrollFrame(benchmark::State& state)
     items.reserve(std::size_t(rowCount));
     for (int i = 0; i < rowCount; ++i) items.push_back(base::Value::object({{"label", i}}));
     auto list = base::make<kit::controls::List>();
-    list->setItemRendererType(&kit::controls::supportClasses::ListDataViewPort::rendererOf<BenchRow>);
+    list->setItemRendererType(kit::controls::List::RendererClass::of<BenchRow>());
     list->setDataProvider(base::make<kit::data::ListCollection>(base::Value::array(std::move(items))));
     list->setSize(640, 960);
     stage->addChild(list);

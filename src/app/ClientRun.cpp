@@ -185,15 +185,15 @@ int ClientRun::run(const ClientOptions& options, std::ostream& out, std::ostream
     stage3D->addEventListener(Event::CONTEXT3D_CREATE, [&out, stage3D = stage3D.get()] {
         out << "qzclient: GPU " << stage3D->context3D()->driverInfo() << "\n";
     });
-    auto engine = engine::core::Engine::create(
-        {"DemoScene",
-         [session] {
-             auto s = session->stage.lock();
-             auto scene = DemoScene::make(s ? s->stageWidth() : 640, s ? s->stageHeight() : 960);
-             session->scene = scene;
-             return std::shared_ptr<engine::display::DisplayObject>(scene);
-         }},
-        stage);
+    // The root class: the demo scene, sized to the stage.
+    auto makeScene = [session] {
+        auto s = session->stage.lock();
+        auto scene = DemoScene::make(s ? s->stageWidth() : 640, s ? s->stageHeight() : 960);
+        session->scene = scene;
+        return std::shared_ptr<engine::display::DisplayObject>(scene);
+    };
+    using RootClass = engine::core::Engine::RootClass;
+    auto engine = engine::core::Engine::create(RootClass::madeBy<DemoScene>("DemoScene", makeScene), stage);
     engine->setEnableErrorChecking(false);
     engine->start();
     EngineWiring wiring(engine);

@@ -54,7 +54,7 @@ std::shared_ptr<Engine> Engine::create(RootClass rootClass, std::shared_ptr<plat
                                        std::string_view profile)
 {
     if (!nativeStage) throw base::ArgumentError("Stage must not be null");
-    if (!rootClass.make) throw base::ArgumentError("Root class must not be null");
+    if (!rootClass) throw base::ArgumentError("Root class must not be null");
     auto engine = base::make<Engine>(Private{}, std::move(rootClass), std::move(nativeStage), viewPort,
                                      std::move(stage3D));
     engine->makeCurrent();
@@ -216,8 +216,8 @@ void Engine::initializeGraphicsAPI()
 void Engine::initializeRoot()
 {
     if (mRoot) return;
-    auto root = mRootClass.make();
-    if (!root) throw base::Error("Invalid root class: " + mRootClass.name);
+    auto root = mRootClass.newInstance();
+    if (!root) throw base::Error("Invalid root class: " + mRootClass.name());
     mRoot = root;
     // Filters on the root cover the whole stage.
     setRootObject(root);

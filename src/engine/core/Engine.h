@@ -28,6 +28,7 @@
 // and the statistics display; refers to the native stage and the Stage3D (shared) and listens to
 // them through callbacks that never keep the engine alive.
 // Made with base::make; the statics follow the instance made current last.
+#include "base/Class.h"
 #include "base/Rectangle.h"
 #include "base/Value.h"
 #include "engine/core/RenderContext.h"
@@ -70,12 +71,8 @@ class Engine : public RenderContext {
 public:
     static constexpr const char* VERSION = "1.3";
 
-    // The application's root: a name for messages and a factory making the one instance.
-    struct RootClass {
-        std::string name;
-        std::function<std::shared_ptr<display::DisplayObject>()> make;
-    };
-
+    // The application's root class: its one instance is made when the first context arrives.
+    using RootClass = base::Class<display::DisplayObject>;
 
     // Makes the engine and makes it current. ArgumentError "Stage must not be null" / "Root class
     // must not be null". No viewport covers the native stage; no Stage3D takes the native stage's

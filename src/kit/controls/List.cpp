@@ -26,9 +26,9 @@ using engine::display::DisplayObject;
 using engine::events::Event;
 using kit::core::PropertyProxy;
 
-List::RendererFactory& defaultItemRendererTypeStore()
+List::RendererClass& defaultItemRendererTypeStore()
 {
-    static List::RendererFactory type(&supportClasses::ListDataViewPort::rendererOf<renderers::DefaultListItemRenderer>);
+    static List::RendererClass type = List::RendererClass::of<renderers::DefaultListItemRenderer>();
     return type;
 }
 
@@ -55,12 +55,12 @@ std::shared_ptr<kit::layout::ILayout> makeDefaultLayout()
 
 } // namespace
 
-const List::RendererFactory& List::defaultItemRendererType()
+const List::RendererClass& List::defaultItemRendererType()
 {
     return defaultItemRendererTypeStore();
 }
 
-void List::setDefaultItemRendererType(RendererFactory type)
+void List::setDefaultItemRendererType(RendererClass type)
 {
     defaultItemRendererTypeStore() = std::move(type);
 }
@@ -212,7 +212,7 @@ void List::setPaddingRight(double value) { setPadding(_paddingRight, value); }
 void List::setPaddingBottom(double value) { setPadding(_paddingBottom, value); }
 void List::setPaddingLeft(double value) { setPadding(_paddingLeft, value); }
 
-void List::setItemRendererType(RendererFactory value)
+void List::setItemRendererType(RendererClass value)
 {
     if (_itemRendererType == value) return;
     _itemRendererType = std::move(value);

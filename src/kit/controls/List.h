@@ -52,11 +52,12 @@ class List : public kit::core::KitControl, public renderers::IListItemRendererOw
 public:
     static constexpr const char* DEFAULT_CHILD_NAME_SCROLLER = "kit-list-scroller";
 
+    using RendererClass = supportClasses::ListDataViewPort::RendererClass;
     using RendererFactory = supportClasses::ListDataViewPort::RendererFactory;
 
     // The renderer type of lists made from now on: the kit's default row unless replaced.
-    static const RendererFactory& defaultItemRendererType();
-    static void setDefaultItemRendererType(RendererFactory type);
+    static const RendererClass& defaultItemRendererType();
+    static void setDefaultItemRendererType(RendererClass type);
 
     List();
     ~List() override;
@@ -120,9 +121,9 @@ public:
     double paddingLeft() const { return _paddingLeft; }
     void setPaddingLeft(double value);
 
-    // The row class, as a factory made from a free function (ListDataViewPort::rendererOf<T>).
-    const RendererFactory& itemRendererType() const { return _itemRendererType; }
-    void setItemRendererType(RendererFactory value);
+    // The row class (RendererClass::of<T>()).
+    const RendererClass& itemRendererType() const { return _itemRendererType; }
+    void setItemRendererType(RendererClass value);
     // When set, makes every row in place of the type.
     const RendererFactory& itemRendererFactory() const { return _itemRendererFactory; }
     void setItemRendererFactory(RendererFactory value);
@@ -197,7 +198,7 @@ private:
     double _paddingRight = 0;
     double _paddingBottom = 0;
     double _paddingLeft = 0;
-    RendererFactory _itemRendererType;
+    RendererClass _itemRendererType;
     RendererFactory _itemRendererFactory;
     base::Value _typicalItem = nullptr;
     std::optional<std::string> _itemRendererName;

@@ -129,12 +129,12 @@ void PopUpManager::removePopUp(const std::shared_ptr<DisplayObject>& popUp, bool
     popUp->removeFromParent(dispose);
 }
 
-void PopUpManager::removePopUpsOfClass(bool (*isInstance)(const DisplayObject&))
+void PopUpManager::removePopUpByClassName(const base::Class<DisplayObject>& popUpClass)
 {
     // A copy: every removal shortens the list at once.
     const std::vector<std::shared_ptr<DisplayObject>> open = state().popUps;
     for (const auto& popUp : open) {
-        if (isInstance(*popUp)) removePopUp(popUp, true);
+        if (popUpClass.isInstance(popUp.get())) removePopUp(popUp, true);
     }
 }
 

@@ -15,6 +15,7 @@
 // Ownership: holds the open pop-ups and the overlays until they are removed. The overlay table
 // does not keep a pop-up alive.
 #include "base/Callback.h"
+#include "base/Class.h"
 
 #include <memory>
 #include <vector>
@@ -53,14 +54,9 @@ public:
     // Takes an open pop-up off the stage, disposing of it when asked (its overlay is always
     // disposed). Anything else is left alone.
     static void removePopUp(const std::shared_ptr<engine::display::DisplayObject>& popUp, bool dispose = true);
-    // Removes and disposes every open pop-up of class T or of a subclass of it.
-    template <class T>
-    static void removePopUpByClassName()
-    {
-        removePopUpsOfClass([](const engine::display::DisplayObject& o) {
-            return dynamic_cast<const T*>(&o) != nullptr;
-        });
-    }
+    // Removes and disposes every open pop-up that is an instance of `popUpClass`
+    // (base::Class<DisplayObject>::of<T>(): of T or a subclass of it).
+    static void removePopUpByClassName(const base::Class<engine::display::DisplayObject>& popUpClass);
     static bool isPopUp(const engine::display::DisplayObject* target);
     // Places the pop-up at the centre of the stage by its current size (unrounded).
     static void centerPopUp(engine::display::DisplayObject& popUp);
@@ -72,7 +68,6 @@ public:
     static void reset();
 
 private:
-    static void removePopUpsOfClass(bool (*isInstance)(const engine::display::DisplayObject&));
     static void popUp_removedFromStageHandler(engine::events::Event* event);
     static void stage_resizeHandler(engine::events::Event* event);
     static void stage_enterFrameHandler(engine::events::Event* event);

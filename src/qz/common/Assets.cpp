@@ -15,12 +15,6 @@ namespace qz::common {
 
 namespace {
 
-template <class T>
-std::shared_ptr<base::ByteArray> makeEmbedded()
-{
-    return base::make<T>();
-}
-
 std::shared_ptr<engine::textures::Texture>& colourTexture(std::shared_ptr<engine::textures::Texture>& kept,
                                                          std::uint32_t argb)
 {
@@ -41,8 +35,8 @@ void disposeKept(std::shared_ptr<engine::textures::Texture>& kept)
 
 } // namespace
 
-const Assets::EmbeddedClass Assets::AtlasXmlQZUI_MAIN = &makeEmbedded<Assets_AtlasXmlQZUI_MAIN>;
-const Assets::EmbeddedClass Assets::PNGQZUI_MAIN = &makeEmbedded<Assets_PNGQZUI_MAIN>;
+const Assets::EmbeddedClass Assets::AtlasXmlQZUI_MAIN = EmbeddedClass::of<Assets_AtlasXmlQZUI_MAIN>();
+const Assets::EmbeddedClass Assets::PNGQZUI_MAIN = EmbeddedClass::of<Assets_PNGQZUI_MAIN>();
 
 namespace {
 
@@ -103,7 +97,7 @@ std::shared_ptr<engine::textures::Texture> Assets::getTexture(std::string_view n
     if (const auto it = gameTextures.find(name); it != gameTextures.end()) return it->second;
     const EmbeddedClass image = embeddedImage(name);
     if (!image) return nullptr;
-    auto texture = engine::textures::Texture::fromCtfData(image(), 1, false, nullptr);
+    auto texture = engine::textures::Texture::fromCtfData(image.newInstance(), 1, false, nullptr);
     gameTextures.emplace(std::string(name), texture);
     return texture;
 }
@@ -115,7 +109,8 @@ std::shared_ptr<engine::textures::TextureAtlas> Assets::getAtlas(std::string_vie
     if (!embeddedImage(field)) return nullptr;
     auto texture = getTexture(field);
     std::optional<std::string> xml;
-    if (const EmbeddedClass description = embeddedAtlasXml(name)) xml = std::string(description()->view());
+    if (const EmbeddedClass description = embeddedAtlasXml(name))
+        xml = std::string(description.newInstance()->view());
     auto atlas = base::make<engine::textures::TextureAtlas>(texture, xml);
     gameTextureAtlas.emplace(std::string(name), atlas);
     return atlas;

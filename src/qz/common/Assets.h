@@ -8,7 +8,7 @@
 // 2 x 2 empty texture, kept but not marked.
 //
 // Embedded data: each embedded file is a class whose new object holds the file's bytes; the class
-// references below are the factories. getTexture(name) makes a texture of the embedded image held
+// references below name them (base::Class). getTexture(name) makes a texture of the embedded image held
 // by the field `name` ("PNGQZUI_MAIN" is the only one), getAtlas(name) the atlas of the embedded
 // image "PNGQZUI_" + name and, for "MAIN", the embedded atlas XML. A name without embedded data
 // gives null and stores nothing: getTexture answers only embedded images (not the XML), and
@@ -19,6 +19,8 @@
 // makes its texture or atlas again on the next call.
 //
 // Needs a current GPU context to make anything (MissingContextError otherwise).
+#include "base/Class.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -38,8 +40,8 @@ class Assets {
 public:
     Assets() = delete;
 
-    // A class of embedded data: makes a new byte array of one compiled-in file.
-    using EmbeddedClass = std::shared_ptr<base::ByteArray> (*)();
+    // A class of embedded data: its new instance is a byte array of one compiled-in file.
+    using EmbeddedClass = base::Class<base::ByteArray>;
 
     // Assets_AtlasXmlQZUI_MAIN: the atlas XML of the main interface atlas.
     static const EmbeddedClass AtlasXmlQZUI_MAIN;

@@ -82,14 +82,14 @@ struct EngineFixture : ::testing::Test {
 
     Engine::RootClass rootClass()
     {
-        return {"TestRoot", [this] {
-                    auto root = base::make<Sprite>();
-                    box = testing_display::namedBox("box", 100, 100);
-                    box->setX(50);
-                    box->setY(50);
-                    root->addChild(box);
-                    return std::shared_ptr<DisplayObject>(root);
-                }};
+        return Engine::RootClass::madeBy<Sprite>("TestRoot", [this] {
+            auto root = base::make<Sprite>();
+            box = testing_display::namedBox("box", 100, 100);
+            box->setX(50);
+            box->setY(50);
+            root->addChild(box);
+            return std::shared_ptr<DisplayObject>(root);
+        });
     }
     void make(std::optional<base::Rectangle> viewPort = std::nullopt)
     {
@@ -141,7 +141,7 @@ TEST_F(EngineFixture, ConstructionRefusesNullsAndTheStaticsFollowTheCurrentInsta
     EXPECT_EQ(Engine::currentContext(), nullptr);
     EXPECT_EQ(Engine::currentContentScaleFactor(), 1.0);
     EXPECT_THROW(Engine::create(rootClass(), nullptr), base::ArgumentError);
-    EXPECT_THROW(Engine::create({"None", nullptr}, nativeStage), base::ArgumentError);
+    EXPECT_THROW(Engine::create(nullptr, nativeStage), base::ArgumentError);
 
     make(base::Rectangle(0, 0, 640, 960));
     EXPECT_EQ(Engine::current(), engine);

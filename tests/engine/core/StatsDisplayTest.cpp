@@ -209,8 +209,7 @@ struct StatsInEngine : ::testing::Test {
               platform::NativeStage::HeadlessGpu gpu = platform::NativeStage::HeadlessGpu::Recording)
     {
         nativeStage = platform::NativeStage::headless(width, height, gpu);
-        engine = Engine::create({"EmptyRoot", [] { return std::shared_ptr<DisplayObject>(base::make<Sprite>()); }},
-                                nativeStage);
+        engine = Engine::create(Engine::RootClass::of<Sprite>(), nativeStage);
         platform::Loop::instance().runOnce(0); // the context arrives
     }
     std::string text() const { return textOf(*engine->statsDisplay())->text(); }
@@ -265,7 +264,7 @@ TEST_F(StatsInEngine, BitmapFontsLiveInTheEnginesCustomData)
     ASSERT_EQ(data.count(&TextField::BITMAP_FONT_DATA_NAME), 1u);
     EXPECT_TRUE(data.at(&TextField::BITMAP_FONT_DATA_NAME).isNative());
 
-    auto other = Engine::create({"EmptyRoot", [] { return std::shared_ptr<DisplayObject>(base::make<Sprite>()); }},
+    auto other = Engine::create(Engine::RootClass::of<Sprite>(),
                                 platform::NativeStage::headless(64, 64, platform::NativeStage::HeadlessGpu::Recording));
     EXPECT_EQ(TextField::getBitmapFont("mini"), nullptr);
     other->dispose();

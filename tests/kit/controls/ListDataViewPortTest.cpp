@@ -75,7 +75,7 @@ TEST_F(ViewPort, WhichItemsHaveRows)
     // Without a collection, or with an empty one: no row and a typical size of 0 x 0.
     for (int n : {-1, 0}) {
         auto list = base::make<List>();
-        list->setItemRendererType(&ListDataViewPort::rendererOf<Row>);
+        list->setItemRendererType(kit::controls::List::RendererClass::of<Row>());
         if (n == 0) list->setDataProvider(items(0));
         list->setSize(100, 120);
         stage->addChild(list);
@@ -92,7 +92,7 @@ TEST_F(ViewPort, WhichItemsHaveRows)
     auto layout = base::make<kit::layout::VerticalLayout>();
     layout->setUseVirtualLayout(false);
     auto list = base::make<List>();
-    list->setItemRendererType(&ListDataViewPort::rendererOf<Row>);
+    list->setItemRendererType(kit::controls::List::RendererClass::of<Row>());
     list->setLayout(layout);
     list->setDataProvider(items(30));
     list->setSize(100, 120);
@@ -127,12 +127,12 @@ TEST_F(ViewPort, ChangingTheRendererTypeMakesEveryRowAgain)
     const std::vector<Row*> before = rows(*list);
     rendererEvents.clear();
 
-    list->setItemRendererType(&ListDataViewPort::rendererOf<Row>); // the same class again
+    list->setItemRendererType(kit::controls::List::RendererClass::of<Row>()); // the same class again
     step();
     EXPECT_EQ(Row::made, made);
     EXPECT_TRUE(rendererEvents.empty());
 
-    list->setItemRendererType(&ListDataViewPort::rendererOf<TallRow>);
+    list->setItemRendererType(kit::controls::List::RendererClass::of<TallRow>());
     step();
     const std::vector<Row*> after = rows(*list);
     ASSERT_EQ(after.size(), 7u);
@@ -204,7 +204,7 @@ TEST_F(ViewPort, ARowsResizeLaysOutAgainOnlyUnderVariableItemSizes)
         auto layout = base::make<kit::layout::VerticalLayout>();
         layout->setHasVariableItemDimensions(variable);
         auto list = base::make<List>();
-        list->setItemRendererType(&ListDataViewPort::rendererOf<Row>);
+        list->setItemRendererType(kit::controls::List::RendererClass::of<Row>());
         list->setLayout(layout);
         list->setDataProvider(items(20));
         list->setSize(100, 120);
@@ -224,7 +224,7 @@ TEST_F(ViewPort, ARowsResizeLaysOutAgainOnlyUnderVariableItemSizes)
 TEST_F(ViewPort, TheTypicalRowIsMeasuredWhenDataStylesOrTheRendererKindChange)
 {
     auto list = base::make<List>();
-    list->setItemRendererType(&ListDataViewPort::rendererOf<Row>);
+    list->setItemRendererType(kit::controls::List::RendererClass::of<Row>());
     list->setDataProvider(items(100));
     list->setSize(100, 120);
     list->itemRendererProperties(); // the bag reaches the view port at the first validation
@@ -309,7 +309,7 @@ TEST_F(ViewPort, AnItemThatOccursTwiceGetsARowForEachOccurrence)
 {
     auto item = base::Value::object({{"label", "same"}});
     auto list = base::make<List>();
-    list->setItemRendererType(&ListDataViewPort::rendererOf<Row>);
+    list->setItemRendererType(kit::controls::List::RendererClass::of<Row>());
     list->setDataProvider(base::make<kit::data::ListCollection>(base::Value::array({item, item, item})));
     list->setSize(100, 120);
     stage->addChild(list);

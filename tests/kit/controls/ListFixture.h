@@ -109,7 +109,7 @@ protected:
     std::shared_ptr<kit::controls::List> placedList(int n, double w = 100, double h = 120)
     {
         auto list = base::make<kit::controls::List>();
-        list->setItemRendererType(&kit::controls::supportClasses::ListDataViewPort::rendererOf<Row>);
+        list->setItemRendererType(kit::controls::List::RendererClass::of<Row>());
         list->setDataProvider(items(n));
         list->setSize(w, h);
         recordRenderers(*list);

@@ -177,7 +177,7 @@ TEST_F(ListControl, PaddingsPlaceAndSizeTheScroller)
     EXPECT_EQ(list->scroller()->width(), 0);
 
     auto measured = base::make<List>(); // no explicit size: the scroller's size plus paddings
-    measured->setItemRendererType(&ListDataViewPort::rendererOf<Row>);
+    measured->setItemRendererType(kit::controls::List::RendererClass::of<Row>());
     measured->setDataProvider(items(3));
     measured->setPaddingTop(5);
     measured->setPaddingBottom(5);
@@ -217,7 +217,7 @@ TEST_F(ListControl, PropertyBags)
     EXPECT_TRUE(list->itemRendererProperties()->names().empty());
 
     list->scrollerProperties()->set("snapToPages", true);
-    list->setItemRendererType(&ListDataViewPort::rendererOf<Row>);
+    list->setItemRendererType(kit::controls::List::RendererClass::of<Row>());
     list->setDataProvider(items(3));
     stage->addChild(list);
     step();
@@ -246,7 +246,7 @@ TEST_F(ListControl, AnotherLayoutPlacesTheSameRows)
 {
     auto layout = base::make<kit::layout::HorizontalLayout>();
     auto list = base::make<List>();
-    list->setItemRendererType(&ListDataViewPort::rendererOf<Row>);
+    list->setItemRendererType(kit::controls::List::RendererClass::of<Row>());
     list->setLayout(layout);
     list->setDataProvider(items(50));
     list->setSize(350, 20);

@@ -170,11 +170,12 @@ TEST_F(PopUps, RemovingByClassTakesEveryInstanceAndKeepsTheOthersInOrder)
     auto w1 = base::make<Window>(), w2 = base::make<Window>();
     auto d1 = base::make<Dialog>(), d2 = base::make<Dialog>(), d3 = base::make<Dialog>();
     for (const auto& p : std::vector<std::shared_ptr<DisplayObject>>{w1, d1, d2, d3, w2}) PopUpManager::addPopUp(p, false);
-    PopUpManager::removePopUpByClassName<Dialog>();
+    using PopUpClass = base::Class<DisplayObject>;
+    PopUpManager::removePopUpByClassName(PopUpClass::of<Dialog>());
     EXPECT_EQ(PopUpManager::popUps(), (std::vector<std::shared_ptr<DisplayObject>>{w1, w2}));
     EXPECT_EQ(d1->disposals + d2->disposals + d3->disposals, 3);
-    PopUpManager::removePopUpByClassName<Dialog>(); // none open: nothing
-    PopUpManager::removePopUpByClassName<Window>(); // a Dialog is a Window too; both remaining go
+    PopUpManager::removePopUpByClassName(PopUpClass::of<Dialog>()); // none open: nothing
+    PopUpManager::removePopUpByClassName(PopUpClass::of<Window>()); // a Dialog is a Window too; both remaining go
     EXPECT_TRUE(PopUpManager::popUps().empty());
 }
 

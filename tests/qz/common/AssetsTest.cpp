@@ -173,9 +173,9 @@ TEST_F(EmbeddedAssets, MainAtlasIsBuiltOnceOverTheEmbeddedImage)
 
 TEST_F(EmbeddedAssets, EachEmbeddedClassMakesAFreshCopyOfItsFile)
 {
-    const auto ctf = Assets::PNGQZUI_MAIN();
+    const auto ctf = Assets::PNGQZUI_MAIN.newInstance();
     ASSERT_TRUE(ctf);
-    EXPECT_NE(Assets::PNGQZUI_MAIN(), ctf);
+    EXPECT_NE(Assets::PNGQZUI_MAIN.newInstance(), ctf);
     EXPECT_NE(dynamic_cast<qz::common::Assets_PNGQZUI_MAIN*>(ctf.get()), nullptr);
     EXPECT_EQ(ctf->position(), 0u);
     ASSERT_GT(ctf->length(), 10u);
@@ -183,7 +183,7 @@ TEST_F(EmbeddedAssets, EachEmbeddedClassMakesAFreshCopyOfItsFile)
     const std::uint32_t body = std::uint32_t((*ctf)[3]) << 16 | std::uint32_t((*ctf)[4]) << 8 | (*ctf)[5];
     EXPECT_EQ(body + 6, ctf->length()) << "the header's length is the whole body";
 
-    const auto xml = Assets::AtlasXmlQZUI_MAIN();
+    const auto xml = Assets::AtlasXmlQZUI_MAIN.newInstance();
     EXPECT_NE(dynamic_cast<qz::common::Assets_AtlasXmlQZUI_MAIN*>(xml.get()), nullptr);
     EXPECT_NE(xml->view().find("<TextureAtlas"), std::string_view::npos);
     EXPECT_NE(Assets::AtlasXmlQZUI_MAIN, Assets::PNGQZUI_MAIN);

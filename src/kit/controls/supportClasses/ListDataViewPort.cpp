@@ -233,7 +233,7 @@ void ListDataViewPort::setDataProvider(std::shared_ptr<kit::data::ListCollection
     invalidate(INVALIDATION_FLAG_DATA);
 }
 
-void ListDataViewPort::setItemRendererType(RendererFactory value)
+void ListDataViewPort::setItemRendererType(RendererClass value)
 {
     if (_itemRendererType == value) return;
     _itemRendererType = std::move(value);
@@ -561,7 +561,7 @@ ListDataViewPort::Renderer ListDataViewPort::createRenderer(const base::Value& i
         if (_itemRendererFactory) {
             renderer = _itemRendererFactory();
         } else if (_itemRendererType) {
-            renderer = _itemRendererType();
+            renderer = _itemRendererType.newInstance();
         }
         if (!renderer) throw base::TypeError("The list has no item renderer type or factory that makes a renderer.");
         if (_itemRendererName && !_itemRendererName->empty()) renderer->nameList()->add(*_itemRendererName);

@@ -21,6 +21,7 @@
 // collection, layout and property bag (shared, not disposed with it) and to its list weakly.
 // Disposing it stops its listening to the collection, the layout, the bag and the list.
 #include "base/Callback.h"
+#include "base/Class.h"
 #include "base/Point.h"
 #include "base/Value.h"
 #include "kit/controls/supportClasses/IViewPort.h"
@@ -59,16 +60,10 @@ public:
     static constexpr const char* INVALIDATION_FLAG_ITEM_RENDERER_FACTORY = "itemRendererFactory";
 
     using Renderer = std::shared_ptr<renderers::IListItemRenderer>;
-    // Makes one renderer. A renderer class is a factory made from a free function, such as
-    // rendererOf<T>, which compares equal to every factory made from the same function.
+    // The row class, whose new instances are the rows (base::Class<...>::of<T>()).
+    using RendererClass = base::Class<renderers::IListItemRenderer>;
+    // Makes one renderer, in place of the class: a function with identity (base::Callback).
     using RendererFactory = base::Callback<Renderer()>;
-
-    // The renderer class T as a factory: a new T made with no arguments.
-    template <class T>
-    static Renderer rendererOf()
-    {
-        return base::make<T>();
-    }
 
     ListDataViewPort();
     ~ListDataViewPort() override;
@@ -101,8 +96,8 @@ public:
     void setOwner(const std::shared_ptr<List>& value);
     const std::shared_ptr<kit::data::ListCollection>& dataProvider() const { return _dataProvider; }
     void setDataProvider(std::shared_ptr<kit::data::ListCollection> value);
-    const RendererFactory& itemRendererType() const { return _itemRendererType; }
-    void setItemRendererType(RendererFactory value);
+    const RendererClass& itemRendererType() const { return _itemRendererType; }
+    void setItemRendererType(RendererClass value);
     // When set, makes every renderer in place of the type.
     const RendererFactory& itemRendererFactory() const { return _itemRendererFactory; }
     void setItemRendererFactory(RendererFactory value);
@@ -216,7 +211,7 @@ private:
     bool _isScrolling = false;
     std::weak_ptr<List> _owner;
     std::shared_ptr<kit::data::ListCollection> _dataProvider;
-    RendererFactory _itemRendererType;
+    RendererClass _itemRendererType;
     RendererFactory _itemRendererFactory;
     std::optional<std::string> _itemRendererName;
     double _typicalItemWidth;
