@@ -171,8 +171,7 @@ TEST_F(ServicesTest, WhatADestructorMakesDuringTheResetGoesToo)
     Counter::getInstance();
     Services::get<Reacher>();
     Services::reset();
-    // The reacher went first, the counter after it; then the reacher's own destructor's counter
-    // was not needed again, so one of each.
+    // The reacher goes first and still finds the counter, which goes after it.
     EXPECT_EQ(events, (std::vector<std::string>{"made Counter", "gone Reacher", "gone Counter"}));
 
     events.clear();
