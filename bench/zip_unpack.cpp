@@ -7,7 +7,7 @@
 // goes, through the paced queue (on a manual clock, so that the pacing costs no real time), and
 // writes each entry with a file stream; the direct synchronous path is timed too. Every iteration
 // starts from an empty output folder.
-#include "../tests/ziparchive/ArchiveBuilder.h"
+#include "../tools/zipwriter/ArchiveBuilder.h"
 
 #include "base/ByteArray.h"
 #include "platform/Loop.h"
@@ -69,60 +69,60 @@ void writeArchive()
         char name[64];
         std::snprintf(name, sizeof name, "res/part%02d/item%04d.dat", i / 100, i);
         const std::string data = entryContent(rng);
-        std::string stored = ziptest::deflateRaw(data);
+        std::string stored = zipwriter::deflateRaw(data);
         std::uint16_t method = 8;
         if (stored.size() >= data.size()) {
             stored = data;
             method = 0;
         }
         // The archiver's usual field values.
-        ziptest::Entry e;
+        zipwriter::Entry e;
         e.name = name;
         e.data = data;
         e.method = method;
         const std::uint32_t crc = ziparchive::ZipCRC32::getStringValue(data);
         std::string local;
-        ziptest::put32(local, ziparchive::ZipHeader::HEADER_LOCAL_FILE);
-        ziptest::put16(local, 20);
-        ziptest::put16(local, 0);
-        ziptest::put16(local, method);
-        ziptest::put16(local, e.time);
-        ziptest::put16(local, e.date);
-        ziptest::put32(local, crc);
-        ziptest::put32(local, std::uint32_t(stored.size()));
-        ziptest::put32(local, std::uint32_t(data.size()));
-        ziptest::put16(local, std::uint32_t(e.name.size()));
-        ziptest::put16(local, 0);
+        zipwriter::put32(local, ziparchive::ZipHeader::HEADER_LOCAL_FILE);
+        zipwriter::put16(local, 20);
+        zipwriter::put16(local, 0);
+        zipwriter::put16(local, method);
+        zipwriter::put16(local, e.time);
+        zipwriter::put16(local, e.date);
+        zipwriter::put32(local, crc);
+        zipwriter::put32(local, std::uint32_t(stored.size()));
+        zipwriter::put32(local, std::uint32_t(data.size()));
+        zipwriter::put16(local, std::uint32_t(e.name.size()));
+        zipwriter::put16(local, 0);
         local += e.name;
         out << local << stored;
 
-        ziptest::put32(central, ziparchive::ZipHeader::HEADER_CENTRAL_DIR);
-        ziptest::put16(central, e.versionBy);
-        ziptest::put16(central, 20);
-        ziptest::put16(central, 0);
-        ziptest::put16(central, method);
-        ziptest::put16(central, e.time);
-        ziptest::put16(central, e.date);
-        ziptest::put32(central, crc);
-        ziptest::put32(central, std::uint32_t(stored.size()));
-        ziptest::put32(central, std::uint32_t(data.size()));
-        ziptest::put16(central, std::uint32_t(e.name.size()));
-        for (int k = 0; k < 3; ++k) ziptest::put16(central, 0); // extra, comment, disk
-        ziptest::put16(central, 0);
-        ziptest::put32(central, e.externalAttrs);
-        ziptest::put32(central, offset);
+        zipwriter::put32(central, ziparchive::ZipHeader::HEADER_CENTRAL_DIR);
+        zipwriter::put16(central, e.versionBy);
+        zipwriter::put16(central, 20);
+        zipwriter::put16(central, 0);
+        zipwriter::put16(central, method);
+        zipwriter::put16(central, e.time);
+        zipwriter::put16(central, e.date);
+        zipwriter::put32(central, crc);
+        zipwriter::put32(central, std::uint32_t(stored.size()));
+        zipwriter::put32(central, std::uint32_t(data.size()));
+        zipwriter::put16(central, std::uint32_t(e.name.size()));
+        for (int k = 0; k < 3; ++k) zipwriter::put16(central, 0); // extra, comment, disk
+        zipwriter::put16(central, 0);
+        zipwriter::put32(central, e.externalAttrs);
+        zipwriter::put32(central, offset);
         central += e.name;
         offset += std::uint32_t(local.size() + stored.size());
     }
     std::string end;
-    ziptest::put32(end, 0x06054b50);
-    ziptest::put16(end, 0);
-    ziptest::put16(end, 0);
-    ziptest::put16(end, kEntries);
-    ziptest::put16(end, kEntries);
-    ziptest::put32(end, std::uint32_t(central.size()));
-    ziptest::put32(end, offset);
-    ziptest::put16(end, 0);
+    zipwriter::put32(end, 0x06054b50);
+    zipwriter::put16(end, 0);
+    zipwriter::put16(end, 0);
+    zipwriter::put16(end, kEntries);
+    zipwriter::put16(end, kEntries);
+    zipwriter::put32(end, std::uint32_t(central.size()));
+    zipwriter::put32(end, offset);
+    zipwriter::put16(end, 0);
     out << central << end;
 }
 

@@ -9,7 +9,7 @@
 // Whatever the reader accepts must be sound: listed names are confined, unpacked entries have their
 // declared size and CRC-32, and each queued entry gives exactly one event. Everything else must be
 // refused with one of the runtime's errors.
-#include "../tests/ziparchive/ArchiveBuilder.h"
+#include "../tools/zipwriter/ArchiveBuilder.h"
 
 #include "base/ByteArray.h"
 #include "base/Error.h"
@@ -58,10 +58,10 @@ struct Cursor {
 
 std::string describedArchive(Cursor& in)
 {
-    std::vector<ziptest::Entry> entries;
+    std::vector<zipwriter::Entry> entries;
     const int count = 1 + in.byte() % 4;
     for (int i = 0; i < count; ++i) {
-        ziptest::Entry e;
+        zipwriter::Entry e;
         const std::uint8_t kind = in.byte();
         e.name = in.bytes(in.byte() % 16);
         if (e.name.empty()) e.name = "e" + std::to_string(i);
@@ -81,9 +81,9 @@ std::string describedArchive(Cursor& in)
         if (kind & 0x80) e.flags = 0x0800;
         entries.push_back(std::move(e));
     }
-    ziptest::Options options;
+    zipwriter::Options options;
     options.comment = in.bytes(in.byte() % 8);
-    std::string bytes = ziptest::build(entries, options).bytes;
+    std::string bytes = zipwriter::build(entries, options).bytes;
     // The rest: changes of (position, xor) pairs.
     while (in.n >= 3 && !bytes.empty()) {
         const std::size_t at = ((std::size_t(in.byte()) << 8) | in.byte()) % bytes.size();

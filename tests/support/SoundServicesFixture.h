@@ -5,7 +5,7 @@
 #include "qz/common/mp3/MP3Player.h"
 #include "qz/common/sound/SoundPlayer.h"
 #include "support/CommonServicesFixture.h"
-#include "support/EncodedMp3.h"
+#include "support/NeedLame.h"
 
 #include <string>
 
@@ -29,7 +29,7 @@ protected:
     {
         const auto path = tmp / "storage" / "quillframe" / relative;
         std::filesystem::create_directories(path.parent_path());
-        soundtest::encodeMp3(path, {ms, 8000, 1, {"-b", "16"}});
+        tone::ToneEncoder::encode(path, {ms, 8000, 1, {"-b", "16"}});
     }
     void removeContent(const std::string& relative) { std::filesystem::remove(tmp / "storage" / "quillframe" / relative); }
 };

@@ -1,4 +1,4 @@
-#include "ArchiveBuilder.h"
+#include "tools/zipwriter/ArchiveBuilder.h"
 #include "ZipFixture.h"
 
 #include "base/ByteArray.h"
@@ -21,9 +21,9 @@ using Listener = platform::EventDispatcher::Listener;
 
 namespace {
 
-ziptest::Entry file(std::string name, std::string data, std::uint16_t method = 8)
+zipwriter::Entry file(std::string name, std::string data, std::uint16_t method = 8)
 {
-    ziptest::Entry e;
+    zipwriter::Entry e;
     e.name = std::move(name);
     e.data = std::move(data);
     e.method = method;
@@ -59,7 +59,7 @@ using ZipAsyncTest = ZipTest;
 
 TEST_F(ZipAsyncTest, EntriesComeOneByOneAfterASecondThenEveryTenMilliseconds)
 {
-    auto reader = openBytes(ziptest::build({file("a.txt", "alpha"), file("dir/", "", 0), file("dir/b.txt", "beta"),
+    auto reader = openBytes(zipwriter::build({file("a.txt", "alpha"), file("dir/", "", 0), file("dir/b.txt", "beta"),
                                             file("c.txt", "gamma", 0)})
                                 .bytes);
     Recorder r;
@@ -86,12 +86,12 @@ TEST_F(ZipAsyncTest, EntriesComeOneByOneAfterASecondThenEveryTenMilliseconds)
 
 TEST_F(ZipAsyncTest, EveryFailureIsReportedAndTheQueueGoesOn)
 {
-    ziptest::Entry badCrc = file("b", "bravo");
+    zipwriter::Entry badCrc = file("b", "bravo");
     badCrc.crc = 1;
-    ziptest::Entry locked = file("p", "papa");
+    zipwriter::Entry locked = file("p", "papa");
     locked.password = "pw";
     auto reader = openBytes(
-        ziptest::build({file("a", "alpha"), badCrc, file("m", "mike", 12), locked, file("z", "zulu")}).bytes);
+        zipwriter::build({file("a", "alpha"), badCrc, file("m", "mike", 12), locked, file("z", "zulu")}).bytes);
     Recorder r;
     r.listen(*reader);
     for (const auto& e : reader->getEntries()) reader->unzipAsync(e);
@@ -119,9 +119,9 @@ TEST_F(ZipAsyncTest, EveryFailureIsReportedAndTheQueueGoesOn)
 
 TEST_F(ZipAsyncTest, ErrorsNobodyListensToGoToTheTrace)
 {
-    ziptest::Entry badCrc = file("b", "bravo");
+    zipwriter::Entry badCrc = file("b", "bravo");
     badCrc.crc = 1;
-    auto reader = openBytes(ziptest::build({badCrc, file("z", "zulu")}).bytes);
+    auto reader = openBytes(zipwriter::build({badCrc, file("z", "zulu")}).bytes);
     Recorder r;
     r.listen(*reader, false);
     for (const auto& e : reader->getEntries()) reader->unzipAsync(e);
@@ -132,7 +132,7 @@ TEST_F(ZipAsyncTest, ErrorsNobodyListensToGoToTheTrace)
 
 TEST_F(ZipAsyncTest, AThrowingListenerDoesNotStallTheQueue)
 {
-    auto reader = openBytes(ziptest::build({file("a", "alpha"), file("b", "bravo")}).bytes);
+    auto reader = openBytes(zipwriter::build({file("a", "alpha"), file("b", "bravo")}).bytes);
     Recorder r;
     r.listen(*reader);
     reader->addEventListener(ZipEvent::ZIP_DATA_UNCOMPRESS, Listener([](Event&) { throw base::Error("handler failed"); }));
@@ -144,8 +144,8 @@ TEST_F(ZipAsyncTest, AThrowingListenerDoesNotStallTheQueue)
 
 TEST_F(ZipAsyncTest, CloseAndReopenDropWhatIsQueued)
 {
-    auto reader = openBytes(ziptest::build({file("a", "alpha"), file("b", "bravo"), file("c", "charlie")}).bytes);
-    put(storagePath() / "other.zip", ziptest::build({file("x", "x-ray")}).bytes);
+    auto reader = openBytes(zipwriter::build({file("a", "alpha"), file("b", "bravo"), file("c", "charlie")}).bytes);
+    put(storagePath() / "other.zip", zipwriter::build({file("x", "x-ray")}).bytes);
     Recorder r;
     r.listen(*reader);
     const auto entries = reader->getEntries();
@@ -171,7 +171,7 @@ TEST_F(ZipAsyncTest, CloseAndReopenDropWhatIsQueued)
 
 TEST_F(ZipAsyncTest, AReaderWithWorkQueuedStaysAliveUntilItIsDone)
 {
-    auto reader = openBytes(ziptest::build({file("a", "alpha"), file("b", "bravo")}).bytes);
+    auto reader = openBytes(zipwriter::build({file("a", "alpha"), file("b", "bravo")}).bytes);
     Recorder r;
     r.listen(*reader);
     for (const auto& e : reader->getEntries()) reader->unzipAsync(e);

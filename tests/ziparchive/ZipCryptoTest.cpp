@@ -1,4 +1,4 @@
-#include "ArchiveBuilder.h"
+#include "tools/zipwriter/ArchiveBuilder.h"
 
 #include "base/ByteArray.h"
 #include "ziparchive/ZipCRC32.h"
@@ -31,17 +31,17 @@ std::string randomBytes(std::size_t n, unsigned seed)
 ZipHeader localHeader(std::uint32_t crc, std::uint16_t time, bool streamed)
 {
     std::string h;
-    ziptest::put32(h, ZipHeader::HEADER_LOCAL_FILE);
-    ziptest::put16(h, 20);
-    ziptest::put16(h, streamed ? 0x0009 : 0x0001);
-    ziptest::put16(h, 0);
-    ziptest::put16(h, time);
-    ziptest::put16(h, 0x5A8F);
-    ziptest::put32(h, streamed ? 0 : crc);
-    ziptest::put32(h, 0);
-    ziptest::put32(h, 0);
-    ziptest::put16(h, 0);
-    ziptest::put16(h, 0);
+    zipwriter::put32(h, ZipHeader::HEADER_LOCAL_FILE);
+    zipwriter::put16(h, 20);
+    zipwriter::put16(h, streamed ? 0x0009 : 0x0001);
+    zipwriter::put16(h, 0);
+    zipwriter::put16(h, time);
+    zipwriter::put16(h, 0x5A8F);
+    zipwriter::put32(h, streamed ? 0 : crc);
+    zipwriter::put32(h, 0);
+    zipwriter::put32(h, 0);
+    zipwriter::put16(h, 0);
+    zipwriter::put16(h, 0);
     ByteArray bytes(h);
     ZipHeader header;
     header.readAuto(bytes);

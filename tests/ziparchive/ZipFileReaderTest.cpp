@@ -1,4 +1,4 @@
-#include "ArchiveBuilder.h"
+#include "tools/zipwriter/ArchiveBuilder.h"
 #include "Subprocess.h"
 #include "ZipFixture.h"
 
@@ -67,10 +67,10 @@ Unpacked unpackAll(ZipFileReader& reader)
     return u;
 }
 
-ziptest::Options options(std::string comment, std::string trailer = "", std::string prefix = "",
+zipwriter::Options options(std::string comment, std::string trailer = "", std::string prefix = "",
                          std::optional<std::uint16_t> totalEntries = std::nullopt)
 {
-    ziptest::Options o;
+    zipwriter::Options o;
     o.comment = std::move(comment);
     o.trailer = std::move(trailer);
     o.prefix = std::move(prefix);
@@ -78,9 +78,9 @@ ziptest::Options options(std::string comment, std::string trailer = "", std::str
     return o;
 }
 
-ziptest::Entry file(std::string name, std::string data, std::uint16_t method = 8)
+zipwriter::Entry file(std::string name, std::string data, std::uint16_t method = 8)
 {
-    ziptest::Entry e;
+    zipwriter::Entry e;
     e.name = std::move(name);
     e.data = std::move(data);
     e.method = method;
@@ -163,14 +163,14 @@ TEST_F(ZipTest, SystemArchivesUnpackLikeTheSystemUnpacker)
 
 TEST_F(ZipTest, EndRecordIsFoundBehindAnyCommentAndAtTheVeryStart)
 {
-    const std::vector<ziptest::Entry> one = {file("a.txt", "alpha")};
+    const std::vector<zipwriter::Entry> one = {file("a.txt", "alpha")};
     std::string fakeRecord;
-    ziptest::put32(fakeRecord, 0x06054b50);
+    zipwriter::put32(fakeRecord, 0x06054b50);
     fakeRecord += std::string(18, '\0'); // claims an empty archive with no comment
     struct Case {
         const char* what;
-        std::vector<ziptest::Entry> entries;
-        ziptest::Options options;
+        std::vector<zipwriter::Entry> entries;
+        zipwriter::Options options;
         std::size_t count;
     };
     const Case cases[] = {
@@ -183,7 +183,7 @@ TEST_F(ZipTest, EndRecordIsFoundBehindAnyCommentAndAtTheVeryStart)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto reader = openBytes(ziptest::build(c.entries, c.options).bytes);
+        auto reader = openBytes(zipwriter::build(c.entries, c.options).bytes);
         const Unpacked u = unpackAll(*reader);
         EXPECT_EQ(u.error, "");
         EXPECT_EQ(u.contents.size(), c.count);
@@ -193,7 +193,7 @@ TEST_F(ZipTest, EndRecordIsFoundBehindAnyCommentAndAtTheVeryStart)
     }
 
     // Nothing to find: too short, no record, or the record further back than a comment can reach.
-    const std::string archive = ziptest::build(one).bytes;
+    const std::string archive = zipwriter::build(one).bytes;
     const std::string notFound[] = {"", "PK\x05\x06", std::string(1000, 'x'),
                                     archive.substr(0, archive.size() - 1),
                                     archive + std::string(65536, '\0')};
@@ -207,7 +207,7 @@ TEST_F(ZipTest, EndRecordIsFoundBehindAnyCommentAndAtTheVeryStart)
 
 TEST_F(ZipTest, EntriesAreListedOnceAndKeptUntilTheNextOpen)
 {
-    auto reader = openBytes(ziptest::build({file("a", "1"), file("b/", "", 0), file("b/c", "3")}).bytes);
+    auto reader = openBytes(zipwriter::build({file("a", "1"), file("b/", "", 0), file("b/c", "3")}).bytes);
     const auto& first = reader->getEntries();
     ASSERT_EQ(first.size(), 3u);
     const std::shared_ptr<ZipEntry> a = first[0];
@@ -217,7 +217,7 @@ TEST_F(ZipTest, EntriesAreListedOnceAndKeptUntilTheNextOpen)
     EXPECT_EQ(second[0], a);
     EXPECT_TRUE(second[1]->isDirectory());
 
-    put(storagePath() / "other.zip", ziptest::build({file("z", "26")}).bytes);
+    put(storagePath() / "other.zip", zipwriter::build({file("z", "26")}).bytes);
     reader->open(stored("other.zip"));
     ASSERT_EQ(reader->getEntries().size(), 1u);
     EXPECT_EQ(reader->getEntries()[0]->getFilename(), "z");
@@ -243,13 +243,13 @@ TEST_F(ZipTest, NamesThatLeaveTheTargetFolderAreRefused)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        auto reader = openBytes(ziptest::build({file("fine.txt", "ok"), file(c.name, "payload")}).bytes);
+        auto reader = openBytes(zipwriter::build({file("fine.txt", "ok"), file(c.name, "payload")}).bytes);
         const std::string error = zipErrorOf([&] { reader->getEntries(); });
         EXPECT_NE(error.find("unsafe entry name refused"), std::string::npos) << error;
         EXPECT_NE(error.find(c.why), std::string::npos) << error;
     }
     // Dots inside a name are only dots.
-    auto reader = openBytes(ziptest::build({file("a..b/..c/d..", "fine")}).bytes);
+    auto reader = openBytes(zipwriter::build({file("a..b/..c/d..", "fine")}).bytes);
     EXPECT_EQ(unpackAll(*reader).contents, std::vector<std::string>{"fine"});
 }
 
@@ -257,14 +257,14 @@ TEST_F(ZipTest, LyingAndDamagedArchivesAreRefusedWithTheReason)
 {
     const std::string text = textBytes(20000, 5);
     auto lie = [&](auto change) {
-        ziptest::Entry e = file("entry.txt", text);
+        zipwriter::Entry e = file("entry.txt", text);
         change(e);
         return e;
     };
     struct Case {
         const char* what;
-        std::vector<ziptest::Entry> entries;
-        ziptest::Options options;
+        std::vector<zipwriter::Entry> entries;
+        zipwriter::Options options;
         const char* error;
     };
     const Case cases[] = {
@@ -280,7 +280,7 @@ TEST_F(ZipTest, LyingAndDamagedArchivesAreRefusedWithTheReason)
         {"entry count that lies", {file("a", "x")}, options("", "", "", 2), "the central directory holds 1 entries, the end record says 2"},
         {"local header longer than the directory says, reaching into the next entry",
          {lie([](auto& e) { e.method = 0; e.name = std::string(300, 'n'); e.centralName = "entry.txt"; }),
-          [] { ziptest::Entry b = file("b", "x", 0); b.offset = 30 + 9 + 20000; return b; }()},
+          [] { zipwriter::Entry b = file("b", "x", 0); b.offset = 30 + 9 + 20000; return b; }()},
          options(""), "the data of \"entry.txt\" runs into what follows it"},
         {"two entries sharing their bytes", {file("a", text), lie([](auto& e) { e.offset = 0; e.centralName = "b"; })}, options(""), "overlap"},
         {"declared size past the unpack limit", {lie([](auto& e) { e.size = 0xFFFFFFFF; })}, options(""), "too large to unpack"},
@@ -289,7 +289,7 @@ TEST_F(ZipTest, LyingAndDamagedArchivesAreRefusedWithTheReason)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto reader = openBytes(ziptest::build(c.entries, c.options).bytes);
+        auto reader = openBytes(zipwriter::build(c.entries, c.options).bytes);
         const std::string error = unpackAll(*reader).error;
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
     }
@@ -299,13 +299,13 @@ TEST_F(ZipTest, ABombIsStoppedAtTheUnpackLimit)
 {
     // 64 MiB of zeros deflate to about 64 KiB; with a 16 MiB limit the listing refuses it.
     base::ByteArray::setUncompressLimit(16u << 20);
-    auto reader = openBytes(ziptest::build({file("zeros.bin", std::string(64u << 20, '\0'))}).bytes);
+    auto reader = openBytes(zipwriter::build({file("zeros.bin", std::string(64u << 20, '\0'))}).bytes);
     EXPECT_NE(unpackAll(*reader).error.find("entry \"zeros.bin\" is too large to unpack (67108864 bytes)"),
               std::string::npos);
 
     // Claiming a small size does not help: unpacking stops at the claim.
-    auto liar = openBytes(ziptest::build({[] {
-                              ziptest::Entry e = file("zeros.bin", std::string(64u << 20, '\0'));
+    auto liar = openBytes(zipwriter::build({[] {
+                              zipwriter::Entry e = file("zeros.bin", std::string(64u << 20, '\0'));
                               e.size = 1000;
                               return e;
                           }()}).bytes, "liar.zip");
@@ -319,7 +319,7 @@ TEST_F(ZipTest, EveryTruncationAndEveryByteFlipIsRefusedOrHarmless)
     // (bytes such as dates and attributes change nothing).
     const std::vector<std::string> contents = {textBytes(300, 9), "stored bytes", ""};
     const std::string archive =
-        ziptest::build({file("t.txt", contents[0]), file("s.txt", contents[1], 0), file("e", contents[2], 0)}).bytes;
+        zipwriter::build({file("t.txt", contents[0]), file("s.txt", contents[1], 0), file("e", contents[2], 0)}).bytes;
     auto reader = base::make<ZipFileReader>();
     const std::size_t central = archive.find("PK\x01\x02");
     for (std::size_t cut = 0; cut < archive.size(); ++cut) {
@@ -350,12 +350,12 @@ TEST_F(ZipTest, EveryTruncationAndEveryByteFlipIsRefusedOrHarmless)
 
 TEST_F(ZipTest, PasswordsDecideWhatAnEncryptedEntryGives)
 {
-    ziptest::Entry e = file("secret.txt", textBytes(3000, 4));
+    zipwriter::Entry e = file("secret.txt", textBytes(3000, 4));
     e.password = "right";
-    ziptest::Entry streamed = e;
+    zipwriter::Entry streamed = e;
     streamed.streamed = true;
     streamed.name = "streamed.txt";
-    auto reader = openBytes(ziptest::build({e, streamed}).bytes);
+    auto reader = openBytes(zipwriter::build({e, streamed}).bytes);
     const auto& entries = reader->getEntries();
 
     reader->setPassword("right");
@@ -377,9 +377,9 @@ TEST_F(ZipTest, PasswordsDecideWhatAnEncryptedEntryGives)
 
 TEST_F(ZipTest, RawDataIsTheStoredBytes)
 {
-    ziptest::Entry e = file("secret.txt", textBytes(3000, 4));
+    zipwriter::Entry e = file("secret.txt", textBytes(3000, 4));
     e.password = "pw";
-    const ziptest::Built b = ziptest::build({file("plain.txt", "plain text"), e});
+    const zipwriter::Built b = zipwriter::build({file("plain.txt", "plain text"), e});
     auto reader = openBytes(b.bytes);
     const auto& entries = reader->getEntries();
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -394,8 +394,8 @@ TEST_F(ZipTest, RawDataIsTheStoredBytes)
 
 TEST_F(ZipTest, CheckTellsArchivesByTheirFirstRecord)
 {
-    put(storagePath() / "a.zip", ziptest::build({file("a", "x")}).bytes);
-    put(storagePath() / "empty.zip", ziptest::build({}).bytes); // starts with the end record
+    put(storagePath() / "a.zip", zipwriter::build({file("a", "x")}).bytes);
+    put(storagePath() / "empty.zip", zipwriter::build({}).bytes); // starts with the end record
     put(storagePath() / "nothing", "");
     std::filesystem::create_directories(storagePath() / "folder");
     std::filesystem::create_symlink(storagePath() / "a.zip", storagePath() / "link.zip");

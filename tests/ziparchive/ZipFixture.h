@@ -1,7 +1,7 @@
 #pragma once
 // A temporary application storage, a loop on a manual clock and the trace lines written meanwhile,
 // for the zip reader's tests. Archives are written into storage and opened from there.
-#include "ArchiveBuilder.h"
+#include "tools/zipwriter/ArchiveBuilder.h"
 
 #include "base/ByteArray.h"
 #include "base/Trace.h"

@@ -1,4 +1,4 @@
-#include "ArchiveBuilder.h"
+#include "tools/zipwriter/ArchiveBuilder.h"
 
 #include "base/ByteArray.h"
 #include "base/Error.h"
@@ -18,9 +18,9 @@ using ziparchive::ZipHeader;
 namespace {
 
 // The central header of a one-entry archive built from `e`.
-ZipHeader centralOf(const ziptest::Entry& e)
+ZipHeader centralOf(const zipwriter::Entry& e)
 {
-    const ziptest::Built b = ziptest::build({e});
+    const zipwriter::Built b = zipwriter::build({e});
     ByteArray bytes(b.bytes.substr(b.centralOffset));
     ZipHeader h(0);
     h.readAuto(bytes);
@@ -28,9 +28,9 @@ ZipHeader centralOf(const ziptest::Entry& e)
     return h;
 }
 
-ziptest::Entry named(std::string name, std::uint16_t versionBy = 0x031E, std::uint16_t flags = 0)
+zipwriter::Entry named(std::string name, std::uint16_t versionBy = 0x031E, std::uint16_t flags = 0)
 {
-    ziptest::Entry e;
+    zipwriter::Entry e;
     e.name = std::move(name);
     e.versionBy = versionBy;
     e.flags = flags;
@@ -49,7 +49,7 @@ TEST(ZipHeader, NamesDecodeByFlagHostAndCharset)
     const std::string sjisBytes = "\x82\xA0.txt"; // あ.txt in Shift_JIS
     struct Case {
         const char* what;
-        ziptest::Entry entry;
+        zipwriter::Entry entry;
         std::optional<std::string_view> charset;
         std::string expected;
     };
@@ -89,7 +89,7 @@ TEST(ZipHeader, DirectoriesByNameAndAttributes)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.attrs));
-        ziptest::Entry e = named(c.name);
+        zipwriter::Entry e = named(c.name);
         e.data = c.data;
         e.externalAttrs = c.attrs;
         EXPECT_EQ(centralOf(e).isDirectory(), c.directory);
@@ -98,7 +98,7 @@ TEST(ZipHeader, DirectoriesByNameAndAttributes)
 
 TEST(ZipHeader, DateAndCompressRate)
 {
-    ziptest::Entry e = named("f");
+    zipwriter::Entry e = named("f");
     e.date = 0x5A8F;
     e.time = 0x6A4F;
     e.method = 0;
@@ -120,10 +120,10 @@ TEST(ZipHeader, DateAndCompressRate)
 
 TEST(ZipHeader, ReadsBothKindsAndWritesThemBackUnchanged)
 {
-    ziptest::Entry e = named("dir/file.txt");
+    zipwriter::Entry e = named("dir/file.txt");
     e.data = "content";
     e.extra = std::string("UT\x05\x00\x03\x01\x02\x03\x04", 9);
-    const ziptest::Built b = ziptest::build({e});
+    const zipwriter::Built b = zipwriter::build({e});
 
     ByteArray central(b.bytes.substr(b.centralOffset, b.endOffset - b.centralOffset));
     ZipHeader c(0);
@@ -151,7 +151,7 @@ TEST(ZipHeader, FieldLengthsAreUnsignedAndExact)
 {
     // A 40000-byte name, then a header with nothing after its fixed part: each read takes exactly
     // its record, and the next one follows directly.
-    const ziptest::Built b = ziptest::build({named(std::string(40000, 'n')), named("")});
+    const zipwriter::Built b = zipwriter::build({named(std::string(40000, 'n')), named("")});
     ByteArray dir(b.bytes.substr(b.centralOffset, b.endOffset - b.centralOffset));
     ZipHeader first(0), second(0);
     first.readAuto(dir);

@@ -1,50 +1,34 @@
 // dattool: game data table files from readable JSON, and back for a look.
-//   dattool SOURCE.json TABLE.dat    builds the table file (see DatTableWriter.h for the source)
-//   dattool --dump TABLE.dat         prints the table as JSON, every compressed entry decoded
+//   dattool SOURCE.json|FOLDER... TABLE.dat
+//       builds one table from its sources: one source, or row fragments that several items add
+//       (a folder stands for the *.json files directly inside it); see DatTableWriter.h
+//   dattool --folder SOURCES OUT
+//       builds every table of a folder (SOURCES/NAME.json and SOURCES/NAME/*.json make
+//       OUT/NAME.dat), rewriting only the tables whose bytes changed
+//   dattool --dump TABLE.dat
+//       prints the table as JSON, every compressed entry decoded
+// Exit status 1 with a message naming the table, the row and the files at fault; 2 for a usage
+// error.
 #include "base/ByteArray.h"
-#include "base/Error.h"
 #include "base/Json.h"
 #include "base/Value.h"
 #include "qz/common/dat/DatTool.h"
+#include "tools/common/ToolFiles.h"
 #include "tools/dattool/DatTableWriter.h"
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
-constexpr std::size_t kMaxInputBytes = std::size_t(256) << 20;
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw base::IOError("cannot open " + path);
-    in.seekg(0, std::ios::end);
-    const auto size = in.tellg();
-    if (size < 0 || std::size_t(size) > kMaxInputBytes) throw base::IOError(path + " is too large");
-    in.seekg(0);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// Written beside the target and renamed over it, so a failed run leaves no half file.
-void writeFile(const std::string& path, const std::string& bytes)
-{
-    const std::string temp = path + ".part";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), std::streamsize(bytes.size()));
-        if (!out.flush()) throw base::IOError("cannot write " + temp);
-    }
-    std::filesystem::rename(temp, path);
-}
+using tools::ToolFiles;
+using tools::dattool::DatTableWriter;
 
 int dump(const std::string& path)
 {
-    base::ByteArray bytes(readFile(path));
+    base::ByteArray bytes(ToolFiles::read(path));
     const base::Value table = qz::common::dat::DatTool::readTable(bytes);
     const base::Value shown = base::Value::object();
     table.forEachField([&](const std::string& key, const base::Value& entry) {
@@ -58,16 +42,22 @@ int dump(const std::string& path)
 
 int main(int argc, char** argv)
 {
-    try {
-        if (argc == 3 && std::string(argv[1]) == "--dump") return dump(argv[2]);
-        if (argc == 3 && argv[1][0] != '-') {
-            writeFile(argv[2], tools::dattool::DatTableWriter::buildFromJson(readFile(argv[1])));
+    return tools::runTool("dattool", [&] {
+        const std::vector<std::string> args(argv + 1, argv + argc);
+        if (args.size() == 2 && args[0] == "--dump") return dump(args[1]);
+        if (args.size() == 3 && args[0] == "--folder") {
+            DatTableWriter::buildFolder(args[1], args[2]);
             return 0;
         }
-        std::cerr << "usage: dattool SOURCE.json TABLE.dat | dattool --dump TABLE.dat\n";
+        if (args.size() >= 2 && args[0][0] != '-') {
+            const std::filesystem::path out = args.back();
+            std::vector<std::filesystem::path> inputs(args.begin(), args.end() - 1);
+            std::vector<tools::dattool::DatFragment> fragments;
+            for (const auto& f : ToolFiles::expand(inputs, ".json")) fragments.push_back({f.string(), ToolFiles::read(f)});
+            ToolFiles::write(out, DatTableWriter::buildFromFragments(out.stem().string(), fragments));
+            return 0;
+        }
+        std::cerr << "usage: dattool SOURCE.json|FOLDER... TABLE.dat | dattool --folder SOURCES OUT | dattool --dump TABLE.dat\n";
         return 2;
-    } catch (const std::exception& e) {
-        std::cerr << "dattool: " << e.what() << "\n";
-        return 1;
-    }
+    });
 }

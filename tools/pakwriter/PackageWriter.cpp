@@ -1,5 +1,7 @@
 #include "tools/pakwriter/PackageWriter.h"
 
+#include "tools/common/ToolFiles.h"
+
 #include "base/ByteArray.h"
 #include "base/Error.h"
 #include "base/Value.h"
@@ -13,19 +15,8 @@ namespace tools::pakwriter {
 
 void PackageWriter::checkName(const std::string& name)
 {
-    auto refuse = [&](const char* why) { throw base::ArgumentError("package record name \"" + name + "\": " + why); };
-    if (name.empty()) refuse("empty");
-    if (name.front() == '/') refuse("absolute");
-    if (name.find_first_of(std::string("\\:\0", 3)) != std::string::npos) refuse("backslash, colon or NUL");
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t slash = name.find('/', start);
-        const std::string segment = name.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        if (segment.empty()) refuse("empty folder name");
-        if (segment == "." || segment == "..") refuse("\".\" or \"..\" segment");
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
+    const std::string problem = tools::ToolFiles::relativeNameProblem(name);
+    if (!problem.empty()) throw base::ArgumentError("package record name \"" + name + "\": " + problem);
 }
 
 std::string PackageWriter::build(const std::vector<PackageRecord>& records)

@@ -1,51 +1,57 @@
-// uiatlas: draws the placeholder main interface atlas that the client compiles in.
+// uiatlas: the atlas packer. Merges the manifest fragments of one atlas (see AtlasManifest.h)
+// and draws, packs and writes it.
 //
-//   uiatlas OUTDIR
+//   uiatlas [--out DIR] [--atlas NAME] FRAGMENT.json|FOLDER...
 //
-// writes OUTDIR/main.png (the sheet, to look at), OUTDIR/main.xml (its atlas XML),
-// OUTDIR/main.ctf (the sheet as the client loads it) and OUTDIR/uiatlas/MainAtlasData.h (the CTF
-// bytes and the XML, for compiling in).
-#include "MainAtlasBuilder.h"
+// A folder stands for the *.json files directly inside it. Writes DIR/NAME.xml (the atlas XML),
+// DIR/NAME.ctf (the sheet as the client loads it) and DIR/NAME.png (the sheet, to look at), NAME
+// being the atlas's name; DIR is the current folder unless given. With --atlas, fragments that
+// name another atlas are an error. Exit status 1 with a message naming the atlas, the region and
+// the fragments at fault; 2 for a usage error.
+#include "AtlasBuilder.h"
+#include "AtlasManifest.h"
+
+#include "tools/common/ToolFiles.h"
 
 #include "platform/bitmap/ImageCodec.h"
 
 #include <cstdio>
-#include <exception>
 #include <filesystem>
-#include <fstream>
-#include <stdexcept>
 #include <string>
-
-namespace {
-
-void writeFile(const std::filesystem::path& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-    if (!out.flush())
-        throw std::runtime_error("cannot write " + path.string());
-}
-
-} // namespace
+#include <vector>
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: uiatlas OUTDIR\n");
-        return 2;
-    }
-    try {
-        const uiatlas::MainAtlasBuilder atlas;
-        const std::filesystem::path dir(argv[1]);
-        std::filesystem::create_directories(dir / "uiatlas");
-        platform::ImageCodec::writePng(atlas.sheet(), (dir / "main.png").string());
-        writeFile(dir / "main.xml", atlas.xml("main.png"));
-        const auto ctf = atlas.ctf();
-        writeFile(dir / "main.ctf", std::string(ctf.begin(), ctf.end()));
-        writeFile(dir / "uiatlas" / "MainAtlasData.h", atlas.header());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "uiatlas: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    return tools::runTool("uiatlas", [&] {
+        std::filesystem::path out = ".";
+        std::string expected;
+        std::vector<std::filesystem::path> inputs;
+        for (int i = 1; i < argc; ++i) {
+            const std::string a = argv[i];
+            if (a == "--out" && i + 1 < argc) {
+                out = argv[++i];
+            } else if (a == "--atlas" && i + 1 < argc) {
+                expected = argv[++i];
+            } else if (!a.empty() && a[0] != '-') {
+                inputs.emplace_back(a);
+            } else {
+                inputs.clear();
+                break;
+            }
+        }
+        if (inputs.empty()) {
+            std::fprintf(stderr, "usage: uiatlas [--out DIR] [--atlas NAME] FRAGMENT.json|FOLDER...\n");
+            return 2;
+        }
+        const uiatlas::AtlasSpec spec = uiatlas::AtlasManifest::load(tools::ToolFiles::expand(inputs, ".json"));
+        if (!expected.empty() && spec.name != expected)
+            throw tools::ToolError("the fragments describe atlas " + spec.name + ", not " + expected);
+        const uiatlas::AtlasBuilder atlas(spec);
+        const std::vector<std::uint8_t> ctf = atlas.ctf();
+        const std::vector<std::uint8_t> png = platform::ImageCodec::encodePng(atlas.sheet());
+        tools::ToolFiles::write(out / (spec.name + ".xml"), atlas.xml());
+        tools::ToolFiles::write(out / (spec.name + ".ctf"), std::string(ctf.begin(), ctf.end()));
+        tools::ToolFiles::write(out / (spec.name + ".png"), std::string(png.begin(), png.end()));
+        return 0;
+    });
 }

@@ -9,7 +9,7 @@
 #include "platform/sound/AudioOutput.h"
 #include "platform/sound/Sound.h"
 #include "platform/sound/SoundChannel.h"
-#include "support/EncodedMp3.h"
+#include "support/NeedLame.h"
 
 #include <gtest/gtest.h>
 
@@ -50,8 +50,8 @@ struct DeviceSound : ::testing::Test {
     std::shared_ptr<Sound> tone(double ms)
     {
         const auto path = tmp / "tone.mp3";
-        soundtest::encodeMp3(path, {ms, 44100, 1, {"-b", "64"}});
-        base::ByteArray bytes(soundtest::readFile(path));
+        tone::ToneEncoder::encode(path, {ms, 44100, 1, {"-b", "64"}});
+        base::ByteArray bytes(tools::ToolFiles::read(path));
         auto s = base::make<Sound>();
         s->loadCompressedDataFromByteArray(bytes, bytes.length());
         return s;

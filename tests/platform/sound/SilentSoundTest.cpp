@@ -73,7 +73,7 @@ TEST_F(SilentSound, LengthComesFromTheFrameHeadersOfEncodedFiles)
     QZ_SKIP_WITHOUT_LAME();
     struct Case {
         const char* what;
-        soundtest::Mp3Spec spec;
+        tone::ToneSpec spec;
         bool fromCount;
     };
     const Case cases[] = {

@@ -4,7 +4,7 @@
 #include "platform/ManualLoop.h"
 #include "platform/files/File.h"
 #include "platform/sound/AudioOutput.h"
-#include "support/EncodedMp3.h"
+#include "support/NeedLame.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -34,12 +34,12 @@ struct SoundFixture : ManualLoop {
     }
 
     // Encodes `spec` to `name` in application storage; its URL.
-    std::string encode(const std::string& name, const soundtest::Mp3Spec& spec = {})
+    std::string encode(const std::string& name, const tone::ToneSpec& spec = {})
     {
         const auto path = tmp / "storage" / name;
         std::filesystem::create_directories(path.parent_path());
-        soundtest::encodeMp3(path, spec);
+        tone::ToneEncoder::encode(path, spec);
         return "app-storage:/" + name;
     }
-    std::string storageFile(const std::string& name) const { return soundtest::readFile(tmp / "storage" / name); }
+    std::string storageFile(const std::string& name) const { return tools::ToolFiles::read(tmp / "storage" / name); }
 };

@@ -128,7 +128,7 @@ TEST_F(SoundPlayerTest, AVoiceIsReadEachTime)
 TEST_F(SoundPlayerTest, AVoiceWithoutAChannelPutsTheMusicBackAtOnce)
 {
     auto other = base::make<platform::Sound>();
-    base::ByteArray bytes(soundtest::readFile(tmp / "storage" / "quillframe" / "resources" / "zhaomu" / "4.mp3"));
+    base::ByteArray bytes(tools::ToolFiles::read(tmp / "storage" / "quillframe" / "resources" / "zhaomu" / "4.mp3"));
     other->loadCompressedDataFromByteArray(bytes, bytes.length());
     std::vector<std::shared_ptr<platform::SoundChannel>> busy;
     while (auto c = other->play()) busy.push_back(c);

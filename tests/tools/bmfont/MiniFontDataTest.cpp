@@ -48,8 +48,7 @@ std::vector<Char> chars(const std::string& xml)
 std::vector<uint32_t> sheetPixels()
 {
     base::ByteArray bytes;
-    for (unsigned char b : MiniFontData::kSheetZlib)
-        bytes.writeByte(b);
+    bytes.writeBytes(MiniFontData::kSheetZlib, MiniFontData::kSheetZlibSize);
     bytes.uncompress();
     std::vector<uint32_t> px;
     bytes.setPosition(0);

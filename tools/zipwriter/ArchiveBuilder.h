@@ -1,7 +1,8 @@
 #pragma once
-// Builds zip archives byte by byte, for the tests, the fuzz target and the benchmark: well-formed
-// ones laid out as a common archiver writes them, and ones whose central directory lies in chosen
-// fields. Header-only; needs nothing from the test framework.
+// Builds zip archives byte by byte: well-formed ones laid out as a common archiver writes them
+// (what ZipWriter makes of a folder), and, for the tests, the fuzz target and the benchmark, ones
+// whose headers lie in chosen fields (streamed, encrypted, other methods, wrong sizes, offsets,
+// counts and names). Header-only; needs nothing from the test framework.
 #include "base/ByteArray.h"
 #include "ziparchive/ZipCRC32.h"
 #include "ziparchive/ZipHeader.h"
@@ -12,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace ziptest {
+namespace zipwriter {
 
 struct Entry {
     std::string name;
@@ -159,4 +160,4 @@ inline Built build(const std::vector<Entry>& entries, const Options& options = {
     return out;
 }
 
-} // namespace ziptest
+} // namespace zipwriter

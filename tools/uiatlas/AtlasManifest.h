@@ -1,0 +1,95 @@
+#pragma once
+// The readable source of a texture atlas: manifest fragments, JSON files that each add regions to
+// one atlas, so that several pieces of work can add to one atlas without touching the same file.
+//
+//   {
+//     "atlas": "ui_icon",                  the atlas's name (required; every fragment of a run the same)
+//     "path": "resources/ui/ui_icon",      where the content build places it (optional)
+//     "encoding": "dxt5" | "bgra",         the sheet's CTF encoding (optional; "dxt5" by default)
+//     "compiled": false,                   compiled into the program (optional; false by default)
+//     "regions": [
+//       {"name": "icon_gold", "size": [64, 64], "kind": "icon", "label": "金币",
+//        "colour": "#E0B040" | ["#fill", "#accent", "#edge"],
+//        "grid": [x, y, width, height], "frame": [frameX, frameY, frameWidth, frameHeight]}
+//     ]
+//   }
+//
+// Only "name" and "size" are required in a region. "kind" is one of the kindName() texts ("panel"
+// by default); "label" is the text drawn on the picture (the name by default; "" draws none);
+// colours are "#RRGGBB" or "#AARRGGBB", and missing accent or edge colours are derived from the
+// fill. "grid" is the nine-slice centre in the region's pixels; "frame" marks a trimmed picture:
+// the region is the trimmed pixels, lying at (-frameX, -frameY) inside the untrimmed
+// frameWidth x frameHeight rectangle, as the atlas XML says it.
+//
+// Merging: the atlas's properties may be given by any fragment, and must agree where two give
+// them. A region declared identically in two fragments is one region; declared differently, an
+// error names the atlas, the region and both fragments. So are a zero size, a side over 2048, a
+// grid outside its region, a frame that does not hold it, an unknown field and anything the
+// client's readers would refuse.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace uiatlas {
+
+enum class RegionKind { Panel, Background, Button, ButtonPressed, Frame, Icon, Caption, Bar };
+enum class AtlasEncoding { Dxt5, Bgra };
+
+// A rectangle in whole pixels.
+struct Box {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const Box&) const = default;
+};
+
+struct RegionSpec {
+    std::string name;
+    int width = 0, height = 0;
+    RegionKind kind = RegionKind::Panel;
+    std::string label;
+    // Straight ARGB: the fill, the accent (highlights, shadows, the top line) and the edge (borders).
+    std::array<std::uint32_t, 3> colours{};
+    std::optional<Box> grid;
+    std::optional<Box> frame;
+    // The fragment that declared it first, for messages.
+    std::string source;
+
+    // Everything but the source is equal.
+    bool sameAs(const RegionSpec& other) const;
+};
+
+struct AtlasSpec {
+    std::string name;
+    std::string path;
+    AtlasEncoding encoding = AtlasEncoding::Dxt5;
+    bool compiled = false;
+    // In name order.
+    std::vector<RegionSpec> regions;
+};
+
+struct ManifestFragment {
+    std::string source; // the file name used in messages
+    std::string json;
+};
+
+class AtlasManifest {
+public:
+    static constexpr int kMaxSide = 2048;
+
+    AtlasManifest() = delete;
+
+    static const char* kindName(RegionKind kind);
+    static std::optional<RegionKind> kindFromName(std::string_view name);
+    static const char* encodingName(AtlasEncoding encoding);
+
+    // The atlas that the fragments describe together. tools::ToolError naming the atlas, the
+    // region and the fragments at fault.
+    static AtlasSpec merge(const std::vector<ManifestFragment>& fragments);
+    // merge() of the files, each named by its path as given.
+    static AtlasSpec load(const std::vector<std::filesystem::path>& files);
+};
+
+} // namespace uiatlas

@@ -1,0 +1,227 @@
+#include "RegionPainter.h"
+
+#include "AtlasManifest.h"
+
+#include "base/Object.h"
+#include "platform/text/TextField.h"
+#include "platform/text/TextFormat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace uiatlas {
+namespace {
+
+constexpr int kSamples = 4; // per side of a pixel, for smooth rounded corners
+
+// One filled rounded rectangle, inset from the picture's edges; later layers lie over earlier
+// ones. The colour may change from row to row.
+struct Layer {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    int radius = 0;
+    std::function<std::uint32_t(int row)> colour;
+};
+
+Layer inset(int by, int radius, std::function<std::uint32_t(int)> colour)
+{
+    return {by, by, by, by, radius, std::move(colour)};
+}
+
+std::function<std::uint32_t(int)> flat(std::uint32_t argb)
+{
+    return [argb](int) { return argb; };
+}
+
+bool insideRoundRect(double x, double y, double w, double h, double r, double qx, double qy)
+{
+    if (qx < x || qy < y || qx > x + w || qy > y + h) return false;
+    const double cx = std::clamp(qx, x + r, x + w - r);
+    const double cy = std::clamp(qy, y + r, y + h - r);
+    return (qx - cx) * (qx - cx) + (qy - cy) * (qy - cy) <= r * r;
+}
+
+// The share of pixel (px, py) inside the layer's rectangle of a w x h picture. Pixels wholly
+// inside or outside the rectangle and clear of its corners are answered without sampling.
+double coverage(const Layer& layer, int w, int h, int px, int py)
+{
+    const double x = layer.left, y = layer.top;
+    const double lw = w - double(layer.left) - layer.right, lh = h - double(layer.top) - layer.bottom;
+    const double r = layer.radius;
+    if (px + 1 <= x || py + 1 <= y || px >= x + lw || py >= y + lh) return 0;
+    if (px >= x && py >= y && px + 1 <= x + lw && py + 1 <= y + lh &&
+        ((px >= x + r && px + 1 <= x + lw - r) || (py >= y + r && py + 1 <= y + lh - r)))
+        return 1;
+    int inside = 0;
+    for (int sy = 0; sy < kSamples; ++sy) {
+        for (int sx = 0; sx < kSamples; ++sx) {
+            const double qx = px + (sx + 0.5) / kSamples, qy = py + (sy + 0.5) / kSamples;
+            if (insideRoundRect(x, y, lw, lh, r, qx, qy)) ++inside;
+        }
+    }
+    return double(inside) / (kSamples * kSamples);
+}
+
+// Each channel (alpha too) of a, moved towards b by t.
+std::uint32_t mix(std::uint32_t a, std::uint32_t b, double t)
+{
+    std::uint32_t out = 0;
+    for (int s : {24, 16, 8, 0}) {
+        const double ca = (a >> s) & 0xFF, cb = (b >> s) & 0xFF;
+        out |= std::uint32_t(std::lround(ca + (cb - ca) * t)) << s;
+    }
+    return out;
+}
+
+// The layers over a transparent w x h bitmap; outside the first layer's shape alpha fades to 0.
+platform::BitmapData paintLayers(int w, int h, const std::vector<Layer>& layers)
+{
+    platform::BitmapData bitmap(w, h, true, 0);
+    if (layers.empty()) return bitmap;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const double outer = coverage(layers.front(), w, h, x, y);
+            if (outer == 0) continue;
+            std::uint32_t c = layers.front().colour(y);
+            for (std::size_t i = 1; i < layers.size(); ++i) {
+                const double t = coverage(layers[i], w, h, x, y);
+                if (t > 0) c = mix(c, layers[i].colour(y), t);
+            }
+            const std::uint32_t alpha = std::uint32_t(std::lround(((c >> 24) & 0xFF) * outer));
+            bitmap.pixels()[std::size_t(y) * std::size_t(w) + std::size_t(x)] = (alpha << 24) | (c & 0xFFFFFF);
+        }
+    }
+    return bitmap;
+}
+
+std::vector<Layer> shapeOf(const RegionSpec& region, int w, int h)
+{
+    const std::uint32_t fill = region.colours[0], accent = region.colours[1], edge = region.colours[2];
+    const int side = std::min(w, h);
+    switch (region.kind) {
+    case RegionKind::Panel: {
+        const int r = std::min(8, side / 4), b = std::clamp(side / 24, 1, 3);
+        return {inset(0, r, flat(edge)), inset(b, std::max(0, r - b), flat(fill))};
+    }
+    case RegionKind::Background:
+        return {inset(0, 0, [=](int row) {
+            if (row == 0) return accent;
+            return h > 2 ? mix(fill, edge, double(row - 1) / (h - 2)) : fill;
+        })};
+    case RegionKind::Button:
+    case RegionKind::ButtonPressed: {
+        const int r = std::min(8, side / 4), b = side >= 16 ? 2 : 1;
+        const bool up = region.kind == RegionKind::Button;
+        return {inset(0, r, flat(edge)), inset(b, std::max(0, r - b), [=](int row) {
+                    return (up ? row < h / 3 : row < b + 3) ? accent : fill;
+                })};
+    }
+    case RegionKind::Frame: {
+        const int d = std::clamp(side / 8, 2, 8);
+        int l = d, t = d, r = d, b = d;
+        if (region.grid) {
+            l = region.grid->x;
+            t = region.grid->y;
+            r = w - region.grid->x - region.grid->width;
+            b = h - region.grid->y - region.grid->height;
+        }
+        const int m = std::min({l, t, r, b});
+        if (m >= 2)
+            return {inset(0, std::min(m, 8), flat(edge)), {l - 1, t - 1, r - 1, b - 1, 1, flat(accent)},
+                    {l, t, r, b, 0, flat(fill)}};
+        return {inset(0, 0, flat(edge)), {l, t, r, b, 0, flat(fill)}};
+    }
+    case RegionKind::Icon: {
+        const int r = side / 5, b = std::clamp(side / 32, 1, 2);
+        return {inset(0, r, flat(edge)),
+                inset(b, std::max(0, r - b), [=](int row) { return mix(accent, fill, h > 1 ? double(row) / (h - 1) : 0); })};
+    }
+    case RegionKind::Caption: return {};
+    case RegionKind::Bar: {
+        const int r = h / 2, b = std::clamp(h / 10, 1, 2);
+        return {inset(0, r, flat(edge)), inset(b, std::max(0, r - b), [=](int row) { return row < h / 2 ? accent : fill; })};
+    }
+    }
+    return {};
+}
+
+std::uint32_t textColourOn(std::uint32_t fill)
+{
+    if ((fill >> 24) < 128) return 0xFFFFFF;
+    const double luminance = 0.299 * ((fill >> 16) & 0xFF) + 0.587 * ((fill >> 8) & 0xFF) + 0.114 * (fill & 0xFF);
+    return luminance < 140 ? 0xFFFFFF : 0x202020;
+}
+
+std::shared_ptr<platform::TextField> labelField(const std::string& text, int w, int h, double size, std::uint32_t rgb,
+                                                bool bold)
+{
+    auto field = base::make<platform::TextField>();
+    field->setWidth(w);
+    field->setHeight(h);
+    field->setMultiline(true);
+    field->setWordWrap(true);
+    platform::TextFormat format("Verdana", size, rgb, bold);
+    format.setAlign(platform::TextFormat::CENTER);
+    field->setDefaultTextFormat(format);
+    field->setText(text);
+    return field;
+}
+
+// The label centred on the picture, at the largest whole size from 6 to 40 pixels that fits.
+void writeLabel(platform::BitmapData& picture, const RegionSpec& region)
+{
+    if (region.label.empty()) return;
+    const int w = picture.width(), h = picture.height();
+    const bool caption = region.kind == RegionKind::Caption;
+    const bool bold = caption || region.kind == RegionKind::Button || region.kind == RegionKind::ButtonPressed;
+    const std::uint32_t rgb = caption ? region.colours[0] & 0xFFFFFF : textColourOn(region.colours[0]);
+    const auto fits = [&](int size) {
+        const auto f = labelField(region.label, w, h, size, rgb, bold);
+        return f->textWidth() <= w - 4 && f->textHeight() <= h - 4;
+    };
+    int lo = 6, hi = std::clamp(h / 2, 6, 40);
+    while (lo < hi) {
+        const int mid = (lo + hi + 1) / 2;
+        if (fits(mid))
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    const auto field = labelField(region.label, w, h, lo, rgb, bold);
+    const double dy = std::floor((h - (field->textHeight() + 4)) / 2);
+    if (caption) {
+        const auto outline = labelField(region.label, w, h, lo, region.colours[2] & 0xFFFFFF, bold);
+        for (int oy = -1; oy <= 1; ++oy) {
+            for (int ox = -1; ox <= 1; ++ox) {
+                if (ox || oy) picture.draw(*outline, base::Matrix(1, 0, 0, 1, ox, dy + oy));
+            }
+        }
+    }
+    picture.draw(*field, base::Matrix(1, 0, 0, 1, 0, dy));
+}
+
+} // namespace
+
+platform::BitmapData RegionPainter::paint(const RegionSpec& region)
+{
+    if (!region.frame) {
+        platform::BitmapData picture = paintLayers(region.width, region.height, shapeOf(region, region.width, region.height));
+        writeLabel(picture, region);
+        return picture;
+    }
+    // Drawn whole at the frame's size, where the grid lies moved by the trimmed border.
+    const Box& f = *region.frame;
+    RegionSpec untrimmed = region;
+    if (untrimmed.grid) {
+        untrimmed.grid->x -= f.x;
+        untrimmed.grid->y -= f.y;
+    }
+    platform::BitmapData whole = paintLayers(f.width, f.height, shapeOf(untrimmed, f.width, f.height));
+    writeLabel(whole, region);
+    platform::BitmapData trimmed(region.width, region.height, true, 0);
+    trimmed.copyPixels(whole, base::Rectangle(-f.x, -f.y, region.width, region.height), base::Point{0, 0});
+    return trimmed;
+}
+
+} // namespace uiatlas
