@@ -59,6 +59,23 @@ std::vector<char32_t> ToolText::decodeUtf8(std::string_view text, bool strict)
     return out;
 }
 
+std::string ToolText::shown(std::string_view text)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    std::string out;
+    for (char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F) {
+            out += "\\x";
+            out += digits[b >> 4];
+            out += digits[b & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 std::string ToolText::encodeUtf8(char32_t c)
 {
     std::string out;

@@ -16,6 +16,8 @@ public:
     // sequence that is not UTF-8 (overlong forms, surrogates and code points past U+10FFFF
     // included); otherwise such a sequence is skipped byte by byte.
     static std::vector<char32_t> decodeUtf8(std::string_view text, bool strict);
+    // `text` for a message: control characters (NUL included) written as \xNN.
+    static std::string shown(std::string_view text);
     // The UTF-8 form of one code point.
     static std::string encodeUtf8(char32_t code);
 };

@@ -66,7 +66,6 @@ public:
         for (const std::string& key : order_) out.set(key, rows_.at(key).value);
         return out;
     }
-    const std::vector<std::string>& order() const { return order_; }
     const base::Value& value(const std::string& key) const { return rows_.at(key).value; }
 
 private:
@@ -126,6 +125,7 @@ base::Value DatTableWriter::merge(const std::string& table, const std::vector<Da
     const auto fail = [&](const std::string& why) { throw ToolError("table " + table + ": " + why); };
     Rows entries;
     std::map<std::string, Rows> sections;
+    std::map<std::string, std::string> sectionSource; // the fragment that gave each section first
     std::vector<std::string> order; // entries and sections, as first given
     std::string all, none;          // the fragments that asked for "all" and for "none" or a list
     std::set<std::string> packed;
@@ -163,27 +163,34 @@ base::Value DatTableWriter::merge(const std::string& table, const std::vector<Da
         if (!rows.isUndefined() && !rows.isObject()) fail("\"entries\" is not an object (" + f.source + ")");
         const base::Value parts = doc.get("sections");
         if (!parts.isUndefined() && !parts.isObject()) fail("\"sections\" is not an object (" + f.source + ")");
-        if (rows.isObject()) {
+        const auto addRows = [&] {
             rows.forEachField([&](const std::string& key, const base::Value& row) {
                 if (sections.count(key))
-                    fail(key + " is a section in " + sections.at(key).sourceOf(sections.at(key).order().front()) +
-                         " and a row in " + f.source);
+                    fail(key + " is a section in " + sectionSource.at(key) + " and a row in " + f.source);
                 if (!entries.has(key)) order.push_back(key);
                 if (const std::string* other = entries.add(key, row, f.source))
                     fail("row " + key + " differs between " + *other + " and " + f.source);
             });
-        }
-        if (parts.isObject()) {
+        };
+        const auto addSections = [&] {
             parts.forEachField([&](const std::string& name, const base::Value& section) {
                 if (!section.isObject()) fail("section " + name + " is not an object of rows (" + f.source + ")");
                 if (entries.has(name)) fail(name + " is a row in " + entries.sourceOf(name) + " and a section in " + f.source);
-                if (!sections.count(name)) order.push_back(name);
+                if (!sections.count(name)) {
+                    order.push_back(name);
+                    sectionSource[name] = f.source;
+                }
                 Rows& into = sections[name];
                 section.forEachField([&](const std::string& key, const base::Value& row) {
                     if (const std::string* other = into.add(key, row, f.source))
                         fail("row " + key + " of section " + name + " differs between " + *other + " and " + f.source);
                 });
             });
+        };
+        // In the fragment's own order.
+        for (const std::string& key : doc.keys()) {
+            if (key == "entries" && rows.isObject()) addRows();
+            if (key == "sections" && parts.isObject()) addSections();
         }
     }
 

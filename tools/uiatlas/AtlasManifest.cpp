@@ -18,14 +18,18 @@ using tools::ToolError;
 struct KindInfo {
     RegionKind kind;
     const char* name;
-    std::uint32_t fill; // the fill when a region gives no colour
+    std::array<std::uint32_t, 3> colours; // fill, accent, edge when a region gives no colour
 };
 
 constexpr KindInfo kKinds[] = {
-    {RegionKind::Panel, "panel", 0xFF3E5573},   {RegionKind::Background, "background", 0xFF2C3A52},
-    {RegionKind::Button, "button", 0xFFE8922E}, {RegionKind::ButtonPressed, "button_pressed", 0xFFB86A1A},
-    {RegionKind::Frame, "frame", 0x80000000},   {RegionKind::Icon, "icon", 0xFF4F7CAC},
-    {RegionKind::Caption, "caption", 0xFFFFE9B0}, {RegionKind::Bar, "bar", 0xFF3FA34D},
+    {RegionKind::Panel, "panel", {0xFF3E5573, 0xFF78889D, 0xFF1C2634}},
+    {RegionKind::Background, "background", {0xFF2C3A52, 0xFF4A5C7C, 0xFF111722}},
+    {RegionKind::Button, "button", {0xFFE8922E, 0xFFF4B45C, 0xFF6B3A10}},
+    {RegionKind::ButtonPressed, "button_pressed", {0xFFB86A1A, 0xFF8A4E12, 0xFF6B3A10}},
+    {RegionKind::Frame, "frame", {0x80000000, 0xFF5A4418, 0xFFD8B04A}},
+    {RegionKind::Icon, "icon", {0xFF4F7CAC, 0xFF84A3C5, 0xFF23384D}},
+    {RegionKind::Caption, "caption", {0xFFFFE9B0, 0xFFFFFFFF, 0xFF3A2A10}},
+    {RegionKind::Bar, "bar", {0xFF3FA34D, 0xFF79BF82, 0xFF1C4923}},
 };
 
 const KindInfo& info(RegionKind kind)
@@ -141,9 +145,9 @@ public:
         } else if (!colour.isUndefined()) {
             given.push_back(this->colour(colour, at + ": \"colour\""));
         }
-        const std::uint32_t fill = given.empty() ? info(r.kind).fill : given[0];
         const bool darkAccent = r.kind == RegionKind::ButtonPressed;
-        r.colours = {fill,
+        const std::uint32_t fill = given.empty() ? 0 : given[0];
+        r.colours = given.empty() ? info(r.kind).colours : std::array<std::uint32_t, 3>{fill,
                      given.size() > 1 ? given[1] : towards(fill, darkAccent ? 0 : 0xFFFFFF, darkAccent ? 0.25 : 0.3),
                      given.size() > 2 ? given[2] : (towards(fill, 0, 0.55) | 0xFF000000u)};
 

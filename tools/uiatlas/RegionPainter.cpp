@@ -153,14 +153,14 @@ std::uint32_t textColourOn(std::uint32_t fill)
     return luminance < 140 ? 0xFFFFFF : 0x202020;
 }
 
-std::shared_ptr<platform::TextField> labelField(const std::string& text, int w, int h, double size, std::uint32_t rgb,
-                                                bool bold)
+std::shared_ptr<platform::TextField> labelField(const std::string& text, const Box& box, double size, std::uint32_t rgb,
+                                                bool bold, bool wrap)
 {
     auto field = base::make<platform::TextField>();
-    field->setWidth(w);
-    field->setHeight(h);
-    field->setMultiline(true);
-    field->setWordWrap(true);
+    field->setWidth(box.width);
+    field->setHeight(box.height);
+    field->setMultiline(wrap);
+    field->setWordWrap(wrap);
     platform::TextFormat format("Verdana", size, rgb, bold);
     format.setAlign(platform::TextFormat::CENTER);
     field->setDefaultTextFormat(format);
@@ -168,60 +168,66 @@ std::shared_ptr<platform::TextField> labelField(const std::string& text, int w, 
     return field;
 }
 
-// The label centred on the picture, at the largest whole size from 6 to 40 pixels that fits.
-void writeLabel(platform::BitmapData& picture, const RegionSpec& region)
+// Where the label goes: a frame's grid centre (its border stays clear), else the whole picture.
+Box labelBox(const RegionSpec& region, int w, int h)
+{
+    if (region.kind != RegionKind::Frame) return {0, 0, w, h};
+    if (region.grid) return *region.grid;
+    const int d = std::clamp(std::min(w, h) / 8, 2, 8);
+    return {d, d, std::max(1, w - 2 * d), std::max(1, h - 2 * d)};
+}
+
+// The label centred in its box, on one line at the largest whole size from 6 to 40 pixels that
+// fits, or wrapped over several lines when that allows a size of 10 or more where one line would
+// not.
+void writeLabel(platform::BitmapData& picture, const RegionSpec& region, const Box& box)
 {
     if (region.label.empty()) return;
-    const int w = picture.width(), h = picture.height();
     const bool caption = region.kind == RegionKind::Caption;
     const bool bold = caption || region.kind == RegionKind::Button || region.kind == RegionKind::ButtonPressed;
     const std::uint32_t rgb = caption ? region.colours[0] & 0xFFFFFF : textColourOn(region.colours[0]);
-    const auto fits = [&](int size) {
-        const auto f = labelField(region.label, w, h, size, rgb, bold);
-        return f->textWidth() <= w - 4 && f->textHeight() <= h - 4;
+    const auto largest = [&](bool wrap) {
+        int lo = 5, hi = std::clamp(box.height / 2, 6, 40);
+        while (lo < hi) {
+            const int mid = (lo + hi + 1) / 2;
+            const auto f = labelField(region.label, box, mid, rgb, bold, wrap);
+            if (f->textWidth() <= box.width - 4 && f->textHeight() <= box.height - 4)
+                lo = mid;
+            else
+                hi = mid - 1;
+        }
+        return lo;
     };
-    int lo = 6, hi = std::clamp(h / 2, 6, 40);
-    while (lo < hi) {
-        const int mid = (lo + hi + 1) / 2;
-        if (fits(mid))
-            lo = mid;
-        else
-            hi = mid - 1;
+    int size = largest(false);
+    bool wrap = false;
+    if (size < 10) {
+        const int wrapped = largest(true);
+        if (wrapped >= 10) {
+            size = wrapped;
+            wrap = true;
+        }
     }
-    const auto field = labelField(region.label, w, h, lo, rgb, bold);
-    const double dy = std::floor((h - (field->textHeight() + 4)) / 2);
+    size = std::max(size, 6);
+    const auto field = labelField(region.label, box, size, rgb, bold, wrap);
+    const double dx = box.x, dy = box.y + std::floor((box.height - (field->textHeight() + 4)) / 2);
     if (caption) {
-        const auto outline = labelField(region.label, w, h, lo, region.colours[2] & 0xFFFFFF, bold);
+        const auto outline = labelField(region.label, box, size, region.colours[2] & 0xFFFFFF, bold, wrap);
         for (int oy = -1; oy <= 1; ++oy) {
             for (int ox = -1; ox <= 1; ++ox) {
-                if (ox || oy) picture.draw(*outline, base::Matrix(1, 0, 0, 1, ox, dy + oy));
+                if (ox || oy) picture.draw(*outline, base::Matrix(1, 0, 0, 1, dx + ox, dy + oy));
             }
         }
     }
-    picture.draw(*field, base::Matrix(1, 0, 0, 1, 0, dy));
+    picture.draw(*field, base::Matrix(1, 0, 0, 1, dx, dy));
 }
 
 } // namespace
 
 platform::BitmapData RegionPainter::paint(const RegionSpec& region)
 {
-    if (!region.frame) {
-        platform::BitmapData picture = paintLayers(region.width, region.height, shapeOf(region, region.width, region.height));
-        writeLabel(picture, region);
-        return picture;
-    }
-    // Drawn whole at the frame's size, where the grid lies moved by the trimmed border.
-    const Box& f = *region.frame;
-    RegionSpec untrimmed = region;
-    if (untrimmed.grid) {
-        untrimmed.grid->x -= f.x;
-        untrimmed.grid->y -= f.y;
-    }
-    platform::BitmapData whole = paintLayers(f.width, f.height, shapeOf(untrimmed, f.width, f.height));
-    writeLabel(whole, region);
-    platform::BitmapData trimmed(region.width, region.height, true, 0);
-    trimmed.copyPixels(whole, base::Rectangle(-f.x, -f.y, region.width, region.height), base::Point{0, 0});
-    return trimmed;
+    platform::BitmapData picture = paintLayers(region.width, region.height, shapeOf(region, region.width, region.height));
+    writeLabel(picture, region, labelBox(region, region.width, region.height));
+    return picture;
 }
 
 } // namespace uiatlas

@@ -14,7 +14,8 @@
 //   caption         text alone on a clear ground: the label in the fill colour outlined in the edge
 //   bar             a pill: edge border, accent upper half, fill below
 // Labels are centred, as large as fit (wrapped where needed), light on dark fills and dark on
-// light ones. A trimmed region is drawn at its frame's size and cut to its own pixels.
+// light ones. A trimmed region is drawn at its own size: its pixels are what trimming kept, and
+// the frame around them, in the atlas XML only, is the clear margin that was cut away.
 #include "platform/bitmap/BitmapData.h"
 
 namespace uiatlas {

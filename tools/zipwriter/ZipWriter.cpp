@@ -37,16 +37,17 @@ std::string ZipWriter::write(std::vector<FileEntry> entries)
     std::vector<Entry> built;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const FileEntry& f = entries[i];
+        const std::string shown = tools::ToolText::shown(f.name.substr(0, 200));
         const std::string why = tools::ToolFiles::relativeNameProblem(f.name);
-        if (!why.empty()) throw ToolError("entry \"" + f.name + "\": " + why);
+        if (!why.empty()) throw ToolError("entry \"" + shown + "\": " + why);
         try {
             tools::ToolText::decodeUtf8(f.name, true);
         } catch (const ToolError& e) {
-            throw ToolError("entry \"" + f.name + "\": the name is " + e.what());
+            throw ToolError("entry \"" + shown + "\": the name is " + e.what());
         }
-        if (f.name.size() > 0xFFFF) throw ToolError("entry \"" + f.name.substr(0, 64) + "...\": the name is too long");
-        if (i > 0 && f.name == entries[i - 1].name) throw ToolError("entry \"" + f.name + "\" is given twice");
-        if (f.data.size() >= 0xFFFFFFFFu) throw ToolError("entry \"" + f.name + "\" is 4 GiB or more");
+        if (f.name.size() > 0xFFFF) throw ToolError("entry \"" + shown + "...\": the name is too long");
+        if (i > 0 && f.name == entries[i - 1].name) throw ToolError("entry \"" + shown + "\" is given twice");
+        if (f.data.size() >= 0xFFFFFFFFu) throw ToolError("entry \"" + shown + "\" is 4 GiB or more");
         Entry e;
         e.name = f.name;
         e.data = f.data;

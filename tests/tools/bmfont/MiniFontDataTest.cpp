@@ -1,11 +1,13 @@
 // The built-in mini font as the build renders it: the sheet and the font XML that the engine
-// compiles in must describe each other exactly.
+// compiles in describe each other exactly, and are exactly what the font builder renders now.
+#include "BitmapFontBuilder.h"
 #include "minifont/MiniFontData.h"
 
 #include "base/ByteArray.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <regex>
 #include <string>
@@ -126,4 +128,14 @@ TEST(MiniFontData, GlyphPicturesLieApartOnTheSheetAndHoldAllItsInk)
         else
             EXPECT_EQ(px[i] >> 24, 0u) << "pixel " << i % w << ", " << i / w;
     }
+}
+
+TEST(MiniFontData, CompiledInFontIsTheBuildersOutput)
+{
+    const bmfont::BitmapFontBuilder mini(bmfont::BitmapFontBuilder::mini(
+        "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"));
+    const std::vector<std::uint8_t> sheet = mini.compressedSheet();
+    ASSERT_EQ(sheet.size(), MiniFontData::kSheetZlibSize);
+    EXPECT_TRUE(std::equal(sheet.begin(), sheet.end(), MiniFontData::kSheetZlib));
+    EXPECT_EQ(std::string(MiniFontData::kXml), mini.xml("mini.png"));
 }
