@@ -6,12 +6,12 @@
 // coordinates into the picture stay valid. The default format is dxt5.
 #include "CtfWriter.h"
 
+#include "tools/common/ToolFiles.h"
+
 #include "platform/bitmap/ImageCodec.h"
 
 #include <cstdio>
 #include <exception>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -52,25 +52,18 @@ int main(int argc, char** argv)
     }
     if (files.size() != 2)
         return usage();
-    try {
-        std::ifstream in(files[0], std::ios::binary);
-        if (!in) {
-            std::fprintf(stderr, "png2ctf: cannot read %s\n", files[0].c_str());
-            return 1;
+    return tools::runTool("png2ctf", [&] {
+        const std::string png = tools::ToolFiles::read(files[0], std::size_t(256) << 20);
+        try {
+            const platform::BitmapData picture = png2ctf::CtfWriter::padToPowerOfTwo(
+                platform::ImageCodec::decodePng({reinterpret_cast<const uint8_t*>(png.data()), png.size()}));
+            const std::vector<uint8_t> ctf = png2ctf::CtfWriter::write(picture, encoding, mipmaps);
+            tools::ToolFiles::write(files[1], std::string(ctf.begin(), ctf.end()));
+        } catch (const tools::ToolError&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw tools::ToolError(files[0] + ": " + e.what());
         }
-        std::vector<uint8_t> png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        platform::BitmapData picture = png2ctf::CtfWriter::padToPowerOfTwo(platform::ImageCodec::decodePng(png));
-        std::vector<uint8_t> ctf = png2ctf::CtfWriter::write(picture, encoding, mipmaps);
-        std::ofstream out(files[1], std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(ctf.data()), std::streamsize(ctf.size()));
-        out.close();
-        if (!out) {
-            std::fprintf(stderr, "png2ctf: cannot write %s\n", files[1].c_str());
-            return 1;
-        }
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "png2ctf: %s: %s\n", files[0].c_str(), e.what());
-        return 1;
-    }
-    return 0;
+        return 0;
+    });
 }

@@ -1,5 +1,5 @@
+#pragma once
 // 注释里的字不算 (characters in comments do not count)
-#include "screen.h"
 
 /* 块注释也不算 */
 const char* title = "主城";
