@@ -39,15 +39,22 @@ struct FreeType {
     FreeType(const FontOptions& o)
     {
         if (FT_Init_FreeType(&library)) throw ToolError("cannot start the font rasteriser");
-        if (FT_New_Face(library, o.fontPath.c_str(), o.faceIndex, &face))
+        if (FT_New_Face(library, o.fontPath.c_str(), o.faceIndex, &face)) {
+            release();
             throw ToolError(o.fontPath + ": cannot read the font (face " + std::to_string(o.faceIndex) + ")");
-        if (o.pixelSize <= 0 || o.pixelSize > 256 || FT_Set_Pixel_Sizes(face, 0, FT_UInt(o.pixelSize)))
+        }
+        if (o.pixelSize <= 0 || o.pixelSize > 256 || FT_Set_Pixel_Sizes(face, 0, FT_UInt(o.pixelSize))) {
+            release();
             throw ToolError(o.fontPath + ": cannot size the font to " + std::to_string(o.pixelSize) + " pixels");
+        }
     }
-    ~FreeType()
+    ~FreeType() { release(); }
+    void release()
     {
         if (face) FT_Done_Face(face);
         if (library) FT_Done_FreeType(library);
+        face = nullptr;
+        library = nullptr;
     }
     FreeType(const FreeType&) = delete;
     FreeType& operator=(const FreeType&) = delete;

@@ -10,7 +10,6 @@
 #include <cstring>
 #include <exception>
 #include <fstream>
-#include <iterator>
 
 namespace tools {
 namespace fs = std::filesystem;
@@ -89,10 +88,8 @@ bool ToolFiles::writeIfChanged(const fs::path& path, std::string_view bytes)
     std::error_code ec;
     if (fs::is_regular_file(path, ec) && fs::file_size(path, ec) == bytes.size() && !ec) {
         std::ifstream in(path, std::ios::binary);
-        const std::string old((std::istreambuf_iterator<char>(in)), {});
-        if (in.good() || in.eof()) {
-            if (old == bytes) return false;
-        }
+        std::string old(bytes.size(), '\0');
+        if (in.read(old.data(), std::streamsize(old.size())) && old == bytes) return false;
     }
     write(path, bytes);
     return true;

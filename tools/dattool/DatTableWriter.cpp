@@ -6,6 +6,7 @@
 #include "base/Error.h"
 #include "base/Json.h"
 #include "base/Value.h"
+#include "qz/common/dat/DatTool.h" // its limits only
 
 #include <algorithm>
 #include <map>
@@ -105,6 +106,9 @@ std::string DatTableWriter::build(const base::Value& source)
         }
         auto bytes = std::make_shared<base::ByteArray>();
         bytes->writeObject(entry);
+        if (bytes->length() > qz::common::dat::DatTool::kMaxRecordBytes)
+            throw base::Error("dattool: the packed entry \"" + key + "\" holds more than " +
+                              std::to_string(qz::common::dat::DatTool::kMaxRecordBytes) + " bytes, which the client refuses");
         bytes->compress("zlib");
         bytes->setPosition(0);
         table.set(key, bytes);
@@ -112,6 +116,9 @@ std::string DatTableWriter::build(const base::Value& source)
 
     base::ByteArray out;
     out.writeObject(table);
+    if (out.length() > qz::common::dat::DatTool::kMaxTableBytes)
+        throw base::Error("dattool: the table holds more than " + std::to_string(qz::common::dat::DatTool::kMaxTableBytes) +
+                          " bytes, which the client refuses");
     return std::string(out.view());
 }
 

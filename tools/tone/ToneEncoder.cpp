@@ -2,6 +2,9 @@
 
 #include "tools/common/ToolFiles.h"
 
+#include "base/Error.h"
+#include "base/Json.h"
+#include "base/Value.h"
 #include "platform/sound/Mp3Frames.h"
 
 #include <fcntl.h>
@@ -94,6 +97,40 @@ std::string encoded(const std::filesystem::path& target, const ToneSpec& spec)
 }
 
 } // namespace
+
+SoundEntry SoundEntry::parse(const std::string& source, std::string_view json, const std::string& name)
+{
+    base::Value doc;
+    try {
+        doc = base::Json::parse(json);
+    } catch (const base::Error& e) {
+        throw ToolError(source + ": not JSON: " + e.message());
+    }
+    const base::Value entry = doc.isObject() ? doc.get(name) : base::Value();
+    if (!entry.isObject()) throw ToolError(source + ": no sound \"" + name + "\"");
+    const std::string at = source + ": sound " + name + ": ";
+    SoundEntry sound;
+    for (const std::string& key : entry.keys()) {
+        const base::Value v = entry.get(key);
+        if (key == "path") {
+            const std::string why = v.isString() ? tools::ToolFiles::relativeNameProblem(v.asString()) : "not a text";
+            if (!why.empty()) throw ToolError(at + "\"path\" is no relative path: " + why);
+        } else if (key == "ms" || key == "hz" || key == "rate") {
+            const double n = v.isNumber() ? v.toNumber() : -1;
+            if (!(n > 0 && n <= 1e6)) throw ToolError(at + "\"" + key + "\" is not a positive number");
+            if (key == "ms") sound.ms = n;
+            if (key == "hz") sound.hz = n;
+            if (key == "rate") {
+                if (n != std::floor(n)) throw ToolError(at + "\"rate\" is not a whole number");
+                sound.rate = int(n);
+            }
+        } else {
+            throw ToolError(at + "unknown field \"" + key + "\"");
+        }
+    }
+    if (!entry.has("ms")) throw ToolError(at + "no \"ms\"");
+    return sound;
+}
 
 bool ToneEncoder::lameAvailable()
 {

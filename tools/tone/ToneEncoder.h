@@ -9,6 +9,7 @@
 // nearest to the tone's length, so the file plays as long as asked within half a frame.
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tone {
@@ -22,6 +23,19 @@ struct ToneSpec {
     // frame at all.
     std::vector<std::string> options = {"-b", "64"};
     double hz = 440;        // pitch of the tone
+};
+
+// One sound of a sound list, a JSON object of sounds by name:
+//   {"btnclick": {"ms": 120, "hz": 880, "rate": 22050, "path": "resources/sound/btnclick.mp3"}}
+// "ms" is required; "hz" is 440 and "rate" 44100 unless given; "path", where the content build
+// places the file, is only checked to be a clean relative path.
+struct SoundEntry {
+    double ms = 1000;
+    double hz = 440;
+    int rate = 44100;
+
+    // The entry `name` of the list. tools::ToolError naming the file, the sound and the fault.
+    static SoundEntry parse(const std::string& source, std::string_view json, const std::string& name);
 };
 
 class ToneEncoder {

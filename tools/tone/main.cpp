@@ -13,10 +13,6 @@
 
 #include "tools/common/ToolFiles.h"
 
-#include "base/Error.h"
-#include "base/Json.h"
-#include "base/Value.h"
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -27,11 +23,6 @@ namespace {
 
 using tools::ToolError;
 
-struct Tone {
-    double ms = 1000, hz = 440;
-    int rate = 44100;
-};
-
 double number(const std::string& text, const std::string& what)
 {
     char* end = nullptr;
@@ -40,49 +31,16 @@ double number(const std::string& text, const std::string& what)
     return v;
 }
 
-Tone fromManifest(const std::string& file, const std::string& name)
-{
-    base::Value doc;
-    try {
-        doc = base::Json::parse(tools::ToolFiles::read(file, std::size_t(16) << 20));
-    } catch (const base::Error& e) {
-        throw ToolError(file + ": not JSON: " + e.message());
-    }
-    const base::Value entry = doc.isObject() ? doc.get(name) : base::Value();
-    if (!entry.isObject()) throw ToolError(file + ": no sound \"" + name + "\"");
-    Tone t;
-    for (const std::string& key : entry.keys()) {
-        const base::Value v = entry.get(key);
-        if (key == "path") {
-            const std::string why = v.isString() ? tools::ToolFiles::relativeNameProblem(v.asString()) : "not a text";
-            if (!why.empty()) throw ToolError(file + ": sound " + name + ": \"path\" is no relative path: " + why);
-        } else if (key == "ms" || key == "hz" || key == "rate") {
-            if (!v.isNumber()) throw ToolError(file + ": sound " + name + ": \"" + key + "\" is not a number");
-            const double n = v.toNumber();
-            if (key == "ms")
-                t.ms = n;
-            else if (key == "hz")
-                t.hz = n;
-            else
-                t.rate = std::floor(n) == n && n > 0 && n < 1e6 ? int(n) : 0;
-        } else {
-            throw ToolError(file + ": sound " + name + ": unknown field \"" + key + "\"");
-        }
-    }
-    if (!entry.has("ms")) throw ToolError(file + ": sound " + name + " has no \"ms\"");
-    return t;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     return tools::runTool("tone", [&] {
         const std::vector<std::string> args(argv + 1, argv + argc);
-        Tone t;
+        tone::SoundEntry t;
         std::string out;
         if (args.size() == 4 && args[0] == "--from") {
-            t = fromManifest(args[1], args[2]);
+            t = tone::SoundEntry::parse(args[1], tools::ToolFiles::read(args[1], std::size_t(16) << 20), args[2]);
             out = args[3];
         } else {
             for (std::size_t i = 0; i < args.size(); ++i) {

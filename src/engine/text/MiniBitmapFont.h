@@ -1,7 +1,7 @@
 #pragma once
 // The built-in "mini" bitmap font: size 8, line height 8, baseline 7, 191 glyphs (codes 32 to 126,
 // 161 to 255 and the euro sign) on a 128 x 64 sheet, no kerning, no smoothing. Its sheet and XML
-// are rendered at build time (tools/minifont) and compiled in. Holds only class-wide members.
+// are rendered at build time (tools/bmfont) and compiled in. Holds only class-wide members.
 #include <memory>
 #include <string_view>
 

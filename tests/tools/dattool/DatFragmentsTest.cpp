@@ -78,6 +78,9 @@ TEST(DatFragments, ConflictsNameTheTableTheRowAndBothFragments)
         {"an unknown field", {{"a.json", R"({"rows": {}})"}}, {"unknown field \"rows\" (a.json)"}},
         {"a compressed key no row has", {{"a.json", R"({"compress": ["9"], "entries": {"1": {}}})"}}, {"table T", "\"9\""}},
         {"no JSON", {{"a.json", "{"}}, {"a.json: not JSON"}},
+        {"a packed entry larger than the client inflates",
+         {{"a.json", R"({"compress": "all", "entries": {"1": ")" + std::string(std::size_t(5) << 20, 'x') + R"("}})"}},
+         {"table T", "packed entry \"1\"", "which the client refuses"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

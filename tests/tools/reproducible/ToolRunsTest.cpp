@@ -96,6 +96,7 @@ protected:
         ToolFiles::write(in / "tables" / "Exp.json", R"({"compress": "all", "entries": {"1": {"exp": 10, "名": "一"}}})");
         ToolFiles::write(in / "tables" / "Role" / "a.json", R"({"sections": {"Role": {"1": {"name": "鸣人"}}}})");
         ToolFiles::write(in / "tables" / "Role" / "b.json", R"({"sections": {"Role": {"2": {"name": "佐助"}}}})");
+        ToolFiles::write(in / "sounds.json", R"({"btnclick": {"ms": 120, "hz": 880, "rate": 22050}})");
         platform::BitmapData picture(16, 8, true, 0x80FF8000);
         const auto png = platform::ImageCodec::encodePng(picture);
         ToolFiles::write(in / "picture.png", std::string(png.begin(), png.end()));
@@ -118,6 +119,7 @@ TEST_F(ToolRuns, TwoRunsWithAnotherClockLanguageAndFileTimesGiveTheSameBytes)
         {"pakwriter", {QZ_TOOL_PAKWRITER, "IN", "OUT/in.pak"}},
         {"png2ctf", {QZ_TOOL_PNG2CTF, "IN/picture.png", "OUT/picture.ctf"}},
         {"tone", {QZ_TOOL_TONE, "--ms", "300", "--hz", "660", "--rate", "22050", "OUT/tone.mp3"}, true},
+        {"tone --from", {QZ_TOOL_TONE, "--from", "IN/sounds.json", "btnclick", "OUT/btnclick.mp3"}, true},
     };
     const std::vector<std::map<std::string, std::string>> environments = {
         {{"TZ", "UTC"}, {"LANG", "C"}, {"LC_ALL", "C"}},
@@ -145,7 +147,7 @@ TEST_F(ToolRuns, TwoRunsWithAnotherClockLanguageAndFileTimesGiveTheSameBytes)
     const auto first = contents(root / "out0"), second = contents(root / "out1");
     std::vector<std::string> names;
     for (const auto& [name, bytes] : first) names.push_back(name);
-    EXPECT_EQ(names.size(), lame ? 17u : 16u) << "every tool wrote its files";
+    EXPECT_EQ(names.size(), lame ? 18u : 16u) << "every tool wrote its files";
     for (const auto& [name, bytes] : first) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(second.count(name));

@@ -1,10 +1,11 @@
-// Atlas manifest fragments and bitmap font sources as the content tools read them: any text is
-// either refused with a ToolError or merged into an atlas whose every region can be drawn and
-// packed (sides 1 to 2048, grid inside, frame around), and a font whose characters the engine can
-// show. The input holds up to four fragments separated by NUL bytes; a first byte of 'F' reads
-// the rest as a font source with one character file instead.
+// The readable content sources as the content tools read them: any text is either refused with a
+// ToolError or read into an atlas whose every region can be drawn and packed (sides 1 to 2048,
+// grid inside, frame around), a font whose characters the engine can show, or a sound the encoder
+// takes. The input holds up to four atlas fragments separated by NUL bytes; a first byte of 'F'
+// reads the rest as a font source and one character file, 'S' as a sound list.
 #include "tools/bmfont/FontSpec.h"
 #include "tools/common/ToolFiles.h"
+#include "tools/tone/ToneEncoder.h"
 #include "tools/uiatlas/AtlasManifest.h"
 #include "tools/uiatlas/ShelfPacker.h"
 
@@ -68,6 +69,15 @@ void atlas(std::string_view text)
     }
 }
 
+void sound(std::string_view text)
+{
+    try {
+        const auto entry = tone::SoundEntry::parse("sounds.json", text, "btnclick");
+        if (!(entry.ms > 0) || !(entry.hz > 0) || entry.rate <= 0) __builtin_trap();
+    } catch (const tools::ToolError&) {
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -75,6 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     if (!text.empty() && text[0] == 'F')
         font(text.substr(1));
+    else if (!text.empty() && text[0] == 'S')
+        sound(text.substr(1));
     else
         atlas(text);
     return 0;
