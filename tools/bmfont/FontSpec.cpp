@@ -8,6 +8,7 @@
 #include "base/Value.h"
 
 #include <cmath>
+#include <cstdio>
 #include <set>
 
 namespace bmfont {
@@ -85,7 +86,13 @@ FontSpec FontSpec::parse(const std::string& source, const std::string& json,
             throw ToolError(name + ": " + e.what());
         }
         for (char32_t c : decoded) {
-            if (c != '\n' && c != '\r') codes.insert(int(c));
+            if (c == '\n' || c == '\r') continue;
+            if (c < 0x20 || c > 0xFFFF) {
+                char code[16];
+                std::snprintf(code, sizeof code, "U+%04X", unsigned(c));
+                throw ToolError(name + ": " + code + " is outside U+0020 to U+FFFF, which the client cannot show");
+            }
+            codes.insert(int(c));
         }
     };
     add(source, text("chars", false));

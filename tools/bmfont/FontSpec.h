@@ -11,7 +11,8 @@
 //     "encoding": "dxt5" | "bgra"    the sheet's CTF encoding (optional, "dxt5")
 //   }
 // Character files add to the set: every character of their UTF-8 text but line breaks. Unknown
-// fields, wrong types and text that is not UTF-8 are errors naming the file.
+// fields, wrong types, text that is not UTF-8 and characters outside U+0020 to U+FFFF (the engine
+// lays text out by UTF-16 unit) are errors naming the file.
 #include "BitmapFontBuilder.h"
 
 #include <string>

@@ -1,6 +1,7 @@
 #include "AtlasManifest.h"
 
 #include "tools/common/ToolFiles.h"
+#include "tools/common/ToolText.h"
 
 #include "base/Error.h"
 #include "base/Json.h"
@@ -193,22 +194,12 @@ bool RegionSpec::sameAs(const RegionSpec& o) const
            colours == o.colours && grid == o.grid && frame == o.frame;
 }
 
-const char* AtlasManifest::kindName(RegionKind kind)
-{
-    return info(kind).name;
-}
-
 std::optional<RegionKind> AtlasManifest::kindFromName(std::string_view name)
 {
     for (const KindInfo& k : kKinds) {
         if (name == k.name) return k.kind;
     }
     return std::nullopt;
-}
-
-const char* AtlasManifest::encodingName(AtlasEncoding encoding)
-{
-    return encoding == AtlasEncoding::Bgra ? "bgra" : "dxt5";
 }
 
 AtlasSpec AtlasManifest::merge(const std::vector<ManifestFragment>& fragments)
@@ -231,8 +222,9 @@ AtlasSpec AtlasManifest::merge(const std::vector<ManifestFragment>& fragments)
         if (!name.isString()) throw ToolError(fragment.source + ": no \"atlas\" name");
         const std::string& n = name.asString();
         const std::string problem = tools::ToolFiles::relativeNameProblem(n);
-        if (!problem.empty() || n.find('/') != std::string::npos)
-            throw ToolError(fragment.source + ": the atlas name \"" + n + "\" is no plain file name");
+        const bool control = std::any_of(n.begin(), n.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+        if (!problem.empty() || control || n.find('/') != std::string::npos)
+            throw ToolError(fragment.source + ": the atlas name \"" + tools::ToolText::shown(n) + "\" is no plain file name");
         if (atlas.empty()) {
             atlas = n;
             atlasSource = fragment.source;

@@ -14,10 +14,11 @@
 //     ]
 //   }
 //
-// Only "name" and "size" are required in a region. "kind" is one of the kindName() texts ("panel"
-// by default); "label" is the text drawn on the picture (the name by default; "" draws none);
-// colours are "#RRGGBB" or "#AARRGGBB", and missing accent or edge colours are derived from the
-// fill. "grid" is the nine-slice centre in the region's pixels; "frame" marks a trimmed picture:
+// Only "name" and "size" are required in a region. "kind" is one of "panel" (the default),
+// "background", "button", "button_pressed", "frame", "icon", "caption" and "bar" (see
+// RegionPainter.h); "label" is the text drawn on the picture (the name by default; "" draws
+// none); colours are "#RRGGBB" or "#AARRGGBB": missing accent or edge colours are derived from
+// the fill, all three come from the kind when none is given. "grid" is the nine-slice centre in the region's pixels; "frame" marks a trimmed picture:
 // the region is the trimmed pixels, lying at (-frameX, -frameY) inside the untrimmed
 // frameWidth x frameHeight rectangle, as the atlas XML says it.
 //
@@ -81,9 +82,7 @@ public:
 
     AtlasManifest() = delete;
 
-    static const char* kindName(RegionKind kind);
     static std::optional<RegionKind> kindFromName(std::string_view name);
-    static const char* encodingName(AtlasEncoding encoding);
 
     // The atlas that the fragments describe together. tools::ToolError naming the atlas, the
     // region and the fragments at fault.
