@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using base::Value;
 using qz::common::dat::DatTool;
 using tools::dattool::DatTableWriter;
@@ -142,11 +144,14 @@ TEST_F(DatToolTest, ABadCompressedEntryStaysWhereItWas)
 
 TEST_F(DatToolTest, ARecordThatWouldInflatePastTheLimitIsRefused)
 {
-    const Value source = Value::object({
-        {"compress", Value::array({"big"})},
-        {"entries", Value::object({{"big", std::string(DatTool::kMaxRecordBytes + 16, 'a')}, {"small", 1}})},
-    });
-    putStorage("quillframe/dat/Bomb.dat", DatTableWriter::build(source));
+    // The table tool refuses to pack such a record, so the table is made by hand: the content of a
+    // download is not ours to choose.
+    auto packed = std::make_shared<base::ByteArray>();
+    packed->writeObject(Value(std::string(DatTool::kMaxRecordBytes + 16, 'a')));
+    packed->compress("zlib");
+    base::ByteArray file;
+    file.writeObject(Value::object({{"big", Value(packed)}, {"small", 1}}));
+    putStorage("quillframe/dat/Bomb.dat", std::string(file.view()));
     EXPECT_LT(storageText("quillframe/dat/Bomb.dat").size(), 64u * 1024);
     const std::size_t limitBefore = base::ByteArray::uncompressLimit();
     EXPECT_THROW(DatTool::getDatObj("Bomb", "big"), base::IOError);
