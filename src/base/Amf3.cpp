@@ -75,8 +75,11 @@ public:
 
     std::size_t position() const { return pos_; }
 
+    // Reads one value; `height_` is then the levels of objects and arrays it is made of, counted
+    // through references too, so that the depth reached is bounded, not only the nesting written.
     Value value()
     {
+        height_ = 0;
         const std::uint8_t marker = byte();
         switch (marker) {
         case kUndefined: return Value();
@@ -113,6 +116,7 @@ private:
     struct Slot {
         Value value;
         bool complete = false;
+        int height = 0; // the levels of objects and arrays it is made of
     };
     // Counts one level of nesting for as long as it lives.
     class Nest {
@@ -204,6 +208,8 @@ private:
         if (index >= objects_.size()) fail("object reference " + std::to_string(index) + " is out of range");
         const Slot& slot = objects_[index];
         if (!slot.complete) fail("object reference " + std::to_string(index) + " points back into an object still being read (a cycle)");
+        if (depth_ + slot.height > Amf3::kMaxDepth) fail("values are nested too deeply");
+        height_ = slot.height;
         charge(kSlotCharge);
         if (slot.value.isString()) charge(slot.value.asString().size()); // XML is kept as a copy of its text
         return slot.value;
@@ -216,10 +222,20 @@ private:
         return objects_.size() - 1;
     }
 
-    Value finish(std::size_t slot, Value v)
+    Value finish(std::size_t slot, Value v, int height = 0)
     {
         objects_[slot].value = v;
         objects_[slot].complete = true;
+        objects_[slot].height = height;
+        height_ = height;
+        return v;
+    }
+
+    // A member or element: read, and the tallest one so far kept in `tallest`.
+    Value child(int& tallest)
+    {
+        Value v = value();
+        tallest = std::max(tallest, height_);
         return v;
     }
 
@@ -261,6 +277,7 @@ private:
         if (dense > available()) endOfInput();
         if (dense > Value::kMaxArrayLength) fail("an array of " + std::to_string(dense) + " elements is too long");
         Value arr = Value::array();
+        int tallest = 0;
         for (;;) {
             std::string key = string();
             if (key.empty()) break;
@@ -271,11 +288,11 @@ private:
                 const std::size_t length = arr.length();
                 if (index >= length) charge((index + 1 - length) * kSlotCharge);
             }
-            arr.set(key, value());
+            arr.set(key, child(tallest));
         }
         charge(std::size_t(dense) * kSlotCharge);
-        for (std::uint32_t k = 0; k < dense; ++k) arr.set(std::size_t(k), value());
-        return finish(slot, arr);
+        for (std::uint32_t k = 0; k < dense; ++k) arr.set(std::size_t(k), child(tallest));
+        return finish(slot, arr, tallest + 1);
     }
 
     Value object()
@@ -305,18 +322,19 @@ private:
         const std::vector<std::string> sealed = traits->sealed;
         const bool dynamic = traits->dynamic;
         Value obj = Value::object();
+        int tallest = 0;
         for (const std::string& name : sealed) {
             charge(name.size() + kSlotCharge);
-            obj.set(name, value());
+            obj.set(name, child(tallest));
         }
         if (dynamic) {
             for (;;) {
                 std::string key = string();
                 if (key.empty()) break;
-                obj.set(key, value());
+                obj.set(key, child(tallest));
             }
         }
-        return finish(slot, obj);
+        return finish(slot, obj, tallest + 1);
     }
 
     const std::uint8_t* p_;
@@ -324,6 +342,7 @@ private:
     std::size_t pos_;
     std::size_t budget_;
     int depth_ = 0;
+    int height_ = 0;
     std::vector<std::string> strings_;
     std::vector<Slot> objects_;
     std::vector<Traits> traits_;
@@ -335,6 +354,7 @@ public:
 
     void value(const Value& v)
     {
+        height_ = 0;
         switch (v.kind()) {
         case Value::Kind::Undefined:
         case Value::Kind::Function:
@@ -355,12 +375,17 @@ public:
     }
 
 private:
+    [[noreturn]] static void tooDeep()
+    {
+        throw Error("Values are nested too deeply to be written (more than " + std::to_string(Amf3::kMaxDepth) + " levels).");
+    }
+
     // Counts one level of nesting for as long as it lives.
     class Nest {
     public:
         explicit Nest(Writer& w) : w_(w)
         {
-            if (++w_.depth_ > Amf3::kMaxDepth) throw Error("Values are nested too deeply to be written (more than " + std::to_string(Amf3::kMaxDepth) + " levels).");
+            if (++w_.depth_ > Amf3::kMaxDepth) tooDeep();
         }
         ~Nest() { --w_.depth_; }
         Nest(const Nest&) = delete;
@@ -438,13 +463,36 @@ private:
     }
 
     // Writes a reference and returns true when the object was written before; otherwise
-    // numbers it.
+    // numbers it. A reference back into an object still being written would make data that no
+    // reader takes (a cycle), and one to a tall object deep down counts the depth it reaches: both
+    // are refused as reading them back would be.
     bool reference(const Value& v)
     {
-        const auto [it, added] = objects_.emplace(v.identity(), std::uint32_t(objects_.size()));
+        const auto [it, added] = objects_.emplace(v.identity(), Written{std::uint32_t(objects_.size())});
         if (added) return false;
-        u29(it->second << 1);
+        const Written& w = it->second;
+        if (w.open)
+            fail("object reference " + std::to_string(w.index) + " points back into an object still being written (a cycle)");
+        if (depth_ + w.height > Amf3::kMaxDepth) tooDeep();
+        height_ = w.height;
+        u29(w.index << 1);
         return true;
+    }
+
+    // The object or array `v` is written: it may be referred to from now on.
+    void finished(const Value& v, int height)
+    {
+        Written& w = objects_.at(v.identity());
+        w.open = false;
+        w.height = height;
+        height_ = height;
+    }
+
+    // Writes a member or element and keeps the tallest so far in `tallest`.
+    void child(const Value& item, int& tallest)
+    {
+        value(item);
+        tallest = std::max(tallest, height_);
     }
 
     void date(const Value& v)
@@ -469,14 +517,17 @@ private:
         out_ += char(kArray);
         if (reference(v)) return;
         Nest nest(*this);
+        objects_.at(v.identity()).open = true;
         length(v.length(), "array");
-        v.forEachField([this](const std::string& key, const Value& item) {
+        int tallest = 0;
+        v.forEachField([&](const std::string& key, const Value& item) {
             if (key.empty()) return; // the empty name ends the entries; it cannot be one
             string(key);
-            value(item);
+            child(item, tallest);
         });
         out_ += char(0x01);
-        v.forEachElement([this](const Value& item) { value(item); });
+        v.forEachElement([&](const Value& item) { child(item, tallest); });
+        finished(v, tallest + 1);
     }
 
     void object(const Value& v)
@@ -484,6 +535,7 @@ private:
         out_ += char(kObject);
         if (reference(v)) return;
         Nest nest(*this);
+        objects_.at(v.identity()).open = true;
         if (anonymousTraits_ < 0) {
             // Inline traits: dynamic, no sealed members, no class name.
             u29(0x0B);
@@ -492,18 +544,29 @@ private:
         } else {
             u29(std::uint32_t(anonymousTraits_) << 2 | 1);
         }
-        v.forEachField([this](const std::string& key, const Value& item) {
+        int tallest = 0;
+        v.forEachField([&](const std::string& key, const Value& item) {
             if (key.empty()) return; // the empty name ends the members; it cannot be one
             string(key);
-            value(item);
+            child(item, tallest);
         });
         out_ += char(0x01);
+        finished(v, tallest + 1);
     }
+
+    // An object, array, date or byte array met before: its reference number, whether it is still
+    // being written, and the levels of objects and arrays it is made of.
+    struct Written {
+        std::uint32_t index;
+        bool open = false;
+        int height = 0;
+    };
 
     std::string& out_;
     int depth_ = 0;
+    int height_ = 0; // of the value written last
     std::unordered_map<std::string_view, std::uint32_t> strings_;
-    std::unordered_map<const void*, std::uint32_t> objects_;
+    std::unordered_map<const void*, Written> objects_;
     int anonymousTraits_ = -1;
     int traitsCount_ = 0;
 };

@@ -7,13 +7,16 @@
 // their text, byte arrays, and references to earlier objects and traits as the same shared
 // objects. Refused with base::Error: externalizable objects, vectors, dictionaries, unknown
 // markers, bad references, a reference back into an object still being decoded (which would make
-// a cycle), nesting deeper than kMaxDepth, and input that would decode to more than decodeLimit()
-// bytes. Running out of input throws EOFError. After a failure the read position is unchanged.
+// a cycle), values deeper than kMaxDepth (counting the levels reached through references, not only
+// the nesting written), and input that would decode to more than decodeLimit() bytes. Running out
+// of input throws EOFError. After a failure the read position is unchanged.
 //
 // Writing: an int, or an integral number within the 29-bit range, is written as an integer;
 // other numbers (and -0) as doubles. Objects are written as anonymous dynamic objects, arrays as
 // their named entries then their dense elements, repeated strings, objects and traits as
-// references. Functions and native handles are written as undefined.
+// references. Functions and native handles are written as undefined. What reading would refuse is
+// not written: a cyclic value throws the reader's cycle error (#2173), and a value deeper than
+// kMaxDepth (through shared parts too) throws base::Error.
 #include <cstddef>
 #include <cstdint>
 #include <span>

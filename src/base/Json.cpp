@@ -5,6 +5,7 @@
 #include "base/Value.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -353,14 +354,104 @@ private:
     std::size_t p_ = 0;
 };
 
+std::atomic<std::size_t> gOutputLimit{Json::kDefaultOutputLimit};
+
+// The objects and arrays being written (at most kMaxDepth): a short list while the value is
+// shallow, then a fixed open-addressing set, so that the cycle check costs the same at every depth.
+class OpenSet {
+public:
+    std::size_t size() const { return size_; }
+
+    bool contains(const void* p) const
+    {
+        if (slots_.empty()) return std::find(few_.begin(), few_.end(), p) != few_.end();
+        for (std::size_t i = home(p); slots_[i]; i = next(i)) {
+            if (slots_[i] == p) return true;
+        }
+        return false;
+    }
+
+    void insert(const void* p)
+    {
+        ++size_;
+        if (slots_.empty()) {
+            if (few_.size() < kFew) {
+                few_.push_back(p);
+                return;
+            }
+            slots_.assign(kSlots, nullptr);
+            for (const void* q : few_) place(q);
+            few_.clear();
+        }
+        place(p);
+    }
+
+    void erase(const void* p)
+    {
+        --size_;
+        if (slots_.empty()) {
+            few_.erase(std::find(few_.begin(), few_.end(), p));
+            return;
+        }
+        std::size_t hole = home(p);
+        while (slots_[hole] != p) hole = next(hole);
+        slots_[hole] = nullptr;
+        // Moves later entries of the run back into the hole where their home allows it.
+        for (std::size_t k = next(hole); slots_[k]; k = next(k)) {
+            const std::size_t h = home(slots_[k]);
+            const bool stays = hole < k ? (hole < h && h <= k) : (hole < h || h <= k);
+            if (stays) continue;
+            slots_[hole] = slots_[k];
+            slots_[k] = nullptr;
+            hole = k;
+        }
+    }
+
+private:
+    static constexpr std::size_t kFew = 16;
+    static constexpr std::size_t kSlots = 2048; // more than twice kMaxDepth
+    static_assert(kSlots > 2 * Json::kMaxDepth);
+
+    static std::size_t home(const void* p)
+    {
+        const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p));
+        return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 53) & (kSlots - 1);
+    }
+    static std::size_t next(std::size_t i) { return (i + 1) & (kSlots - 1); }
+
+    void place(const void* p)
+    {
+        std::size_t i = home(p);
+        while (slots_[i]) i = next(i);
+        slots_[i] = p;
+    }
+
+    std::vector<const void*> few_;
+    std::vector<const void*> slots_;
+    std::size_t size_ = 0;
+};
+
 class Writer {
 public:
-    explicit Writer(std::string gap) : gap_(std::move(gap)) {}
+    // Past `limit` bytes of text: RangeError, or, when `cut`, the end of writing (see `Full`).
+    Writer(std::string gap, std::size_t limit, bool cut) : gap_(std::move(gap)), limit_(limit), cut_(cut) {}
+
+    // Thrown when a cut text is full; what was written stays.
+    struct Full {};
 
     static bool leftOut(const Value& v) { return v.isUndefined() || v.isFunction(); }
 
+    // Writing goes a little past the limit between checks (a number, an indentation), never more.
+    void check()
+    {
+        if (out_.size() <= limit_) return;
+        if (cut_) throw Full{};
+        throw RangeError("JSON: the text would be longer than the limit of " + std::to_string(limit_) + " bytes");
+    }
+
     void write(const Value& v)
     {
+        check();
         switch (v.kind()) {
         case Value::Kind::Undefined:
         case Value::Kind::Function:
@@ -395,22 +486,21 @@ public:
     }
 
     std::string take() { return std::move(out_); }
+    std::string& text() { return out_; }
 
 private:
     void enter(const Value& v)
     {
-        if (std::find(stack_.begin(), stack_.end(), v.identity()) != stack_.end()) {
-            throw TypeError("JSON: cyclic structure cannot be converted to text");
-        }
-        if (stack_.size() >= static_cast<std::size_t>(Json::kMaxDepth)) {
+        if (open_.contains(v.identity())) throw TypeError("JSON: cyclic structure cannot be converted to text");
+        if (open_.size() >= static_cast<std::size_t>(Json::kMaxDepth)) {
             throw RangeError("JSON: nesting deeper than " + std::to_string(Json::kMaxDepth) + " levels");
         }
-        stack_.push_back(v.identity());
+        open_.insert(v.identity());
         indent_ += gap_;
     }
-    void leave()
+    void leave(const Value& v)
     {
-        stack_.pop_back();
+        open_.erase(v.identity());
         indent_.resize(indent_.size() - gap_.size());
     }
     void newLine()
@@ -443,7 +533,7 @@ private:
         });
         if (any) closeLine();
         out_ += '}';
-        leave();
+        leave(v);
     }
 
     void array(const Value& v)
@@ -459,12 +549,16 @@ private:
         });
         if (any) closeLine();
         out_ += ']';
-        leave();
+        leave(v);
     }
 
     void quote(std::string_view s)
     {
         static const char hex[] = "0123456789abcdef";
+        // Each byte writes at least one: a text longer than the room left is written only as far
+        // as the limit shows.
+        const std::size_t room = limit_ - std::min(limit_, out_.size());
+        if (s.size() > room) s = s.substr(0, room + 1);
         out_ += '"';
         std::size_t run = 0;
         for (std::size_t i = 0; i < s.size(); ++i) {
@@ -493,21 +587,28 @@ private:
         }
         out_.append(s.data() + run, s.size() - run);
         out_ += '"';
+        check();
     }
 
     std::string gap_;
+    std::size_t limit_;
+    bool cut_;
     std::string indent_;
     std::string out_;
-    std::vector<const void*> stack_;
+    OpenSet open_;
 };
 
 std::optional<std::string> writeWithGap(const Value& value, std::string gap)
 {
     if (Writer::leftOut(value)) return std::nullopt;
-    Writer w(std::move(gap));
+    Writer w(std::move(gap), gOutputLimit.load(), false);
     w.write(value);
+    w.check();
     return w.take();
 }
+
+// The gap of `spaces` spaces, 0 to 10.
+std::string spacesGap(int spaces) { return std::string(static_cast<std::size_t>(std::clamp(spaces, 0, 10)), ' '); }
 
 } // namespace
 
@@ -515,8 +616,25 @@ Value Json::parse(std::string_view text) { return Reader(text).run(); }
 
 std::optional<std::string> Json::stringify(const Value& value, int spaces)
 {
-    return writeWithGap(value, std::string(static_cast<std::size_t>(std::clamp(spaces, 0, 10)), ' '));
+    return writeWithGap(value, spacesGap(spaces));
 }
+
+std::optional<std::string> Json::stringifyPrefix(const Value& value, int spaces, std::size_t maxBytes)
+{
+    if (Writer::leftOut(value)) return std::nullopt;
+    Writer w(spacesGap(spaces), maxBytes, true);
+    try {
+        w.write(value);
+    } catch (const Writer::Full&) {
+    }
+    std::string& text = w.text();
+    if (text.size() > maxBytes) text.resize(maxBytes);
+    return w.take();
+}
+
+std::size_t Json::outputLimit() { return gOutputLimit.load(); }
+
+void Json::setOutputLimit(std::size_t bytes) { gOutputLimit.store(bytes); }
 
 std::optional<std::string> Json::stringify(const Value& value, std::string_view gap)
 {

@@ -11,9 +11,11 @@
 // and functions are left out of objects and written as null in arrays; NaN and the infinities are
 // null; dates are their ISO text (null when invalid); byte arrays and native objects are "{}". The
 // named entries of an array are not written. A cycle throws TypeError; nesting deeper than
-// kMaxDepth throws RangeError.
+// kMaxDepth, or a text longer than outputLimit() (a value that shares its parts many times over
+// can stand for a text of any length), throws RangeError.
 #include "base/Error.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +34,7 @@ public:
 class Json {
 public:
     static constexpr int kMaxDepth = 512;
+    static constexpr std::size_t kDefaultOutputLimit = std::size_t(64) << 20; // 64 MiB
 
     static Value parse(std::string_view text);
 
@@ -42,6 +45,16 @@ public:
     static std::optional<std::string> stringify(const Value& value, std::string_view gap);
     // A char is not a count of spaces: pass a string ("\t").
     static std::optional<std::string> stringify(const Value& value, char gap) = delete;
+
+    // The first `maxBytes` bytes of what stringify(value, spaces) gives (all of it when shorter;
+    // the cut may fall inside a character), written no further than that: for traces of values
+    // from outside, whatever text they stand for. The output limit does not apply; a cycle or
+    // nesting deeper than kMaxDepth within the part written throws as stringify does.
+    static std::optional<std::string> stringifyPrefix(const Value& value, int spaces, std::size_t maxBytes);
+
+    // The longest text stringify writes. A process-wide setting.
+    static std::size_t outputLimit();
+    static void setOutputLimit(std::size_t bytes);
 };
 
 } // namespace base

@@ -28,6 +28,7 @@ public:
 
     std::size_t size() const { return entries_.size(); }
     const std::vector<Entry>& entries() const { return entries_; }
+    std::vector<Entry>& entries() { return entries_; }
 
     const Value* find(std::string_view key) const
     {
@@ -132,11 +133,13 @@ private:
 
 struct ObjectBody {
     FieldMap fields;
+    ~ObjectBody();
 };
 
 struct ArrayBody {
     std::vector<Value> elements;
     FieldMap named;
+    ~ArrayBody();
 };
 
 ObjectBody* objectBody(const std::shared_ptr<void>& p) { return static_cast<ObjectBody*>(p.get()); }
@@ -201,6 +204,59 @@ std::string nativeText(const Object& object)
 thread_local std::vector<const void*> tJoining;
 
 constexpr std::size_t kMaxJoinDepth = 512;
+
+} // namespace
+
+namespace {
+
+// Releasing a value: the objects and arrays that a dying object or array holds are queued and
+// released one after another by the outermost release on the thread, not inside each other, so
+// that no depth of nesting (from the bytes, through references, or built in code) can exhaust the
+// stack. The queue lives on the outermost release's stack; the thread only points at it.
+thread_local std::vector<Value>* tReleasing = nullptr;
+
+void defer(std::vector<Value>& queue, Value& v) noexcept
+{
+    if (!v.isObject() && !v.isArray()) return;
+    try {
+        queue.push_back(std::move(v));
+    } catch (...) {
+        // No room to queue it: it goes with its holder, nested as before.
+    }
+}
+
+template <class Each>
+void releaseChildren(Each&& each) noexcept
+{
+    if (tReleasing) {
+        each(*tReleasing);
+        return;
+    }
+    std::vector<Value> queue;
+    tReleasing = &queue;
+    each(queue);
+    while (!queue.empty()) {
+        // Released at the end of this turn, and may queue what it holds.
+        Value next = std::move(queue.back());
+        queue.pop_back();
+    }
+    tReleasing = nullptr;
+}
+
+ObjectBody::~ObjectBody()
+{
+    releaseChildren([this](std::vector<Value>& queue) {
+        for (auto& entry : fields.entries()) defer(queue, entry.second);
+    });
+}
+
+ArrayBody::~ArrayBody()
+{
+    releaseChildren([this](std::vector<Value>& queue) {
+        for (Value& v : elements) defer(queue, v);
+        for (auto& entry : named.entries()) defer(queue, entry.second);
+    });
+}
 
 } // namespace
 

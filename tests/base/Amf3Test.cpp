@@ -281,12 +281,84 @@ TEST(Amf3, WriterEdges)
     EXPECT_EQ(hex(encode(Value::array({Value(native)}))), "09 03 01 00");
     // A field with the empty name cannot be written; the others still are.
     EXPECT_EQ(hex(encode(Value::object({{"", 1}, {"b", 2}}))), "0a 0b 01 03 62 04 02 01");
-    // A cyclic value is written with a reference, and reading it back is refused.
+}
+
+TEST(Amf3, WritingACycleIsRefusedAsReadingItWouldBe)
+{
     const Value loop = Value::object();
     loop.set("self", loop);
-    EXPECT_EQ(hex(encode(loop)), "0a 0b 01 09 73 65 6c 66 0a 00 01");
-    EXPECT_NE(decodeError(encode(loop)).find("cycle"), std::string::npos);
+    const Value a = Value::object();
+    const Value b = Value::array({a});
+    a.set("b", b);
+    const Value throughArray = Value::array({Value::object({{"x", b}})});
+    for (const Value& v : {loop, b, throughArray}) {
+        std::string out = "kept";
+        try {
+            Amf3::write(v, out);
+            ADD_FAILURE() << "no error";
+        } catch (const base::Error& e) {
+            EXPECT_EQ(e.errorID(), 2173);
+            EXPECT_NE(e.message().find("cycle"), std::string::npos) << e.message();
+        }
+        EXPECT_EQ(out, "kept") << "nothing is written";
+    }
     loop.remove("self");
+    a.remove("b");
+    // Sharing without a cycle is written as references and read back as one object.
+    const Value shared = Value::object({{"n", 1}});
+    const Value back = decode(encode(Value::object({{"x", shared}, {"y", shared}})));
+    EXPECT_EQ(back["x"].identity(), back["y"].identity());
+}
+
+namespace {
+
+Bytes u29(std::uint32_t v)
+{
+    if (v < 0x80) return {std::uint8_t(v)};
+    if (v < 0x4000) return {std::uint8_t(0x80 | (v >> 7)), std::uint8_t(v & 0x7F)};
+    return {std::uint8_t(0x80 | (v >> 14)), std::uint8_t(0x80 | ((v >> 7) & 0x7F)), std::uint8_t(v & 0x7F)};
+}
+
+// An array of `count` objects, each but the first holding a reference to the one before it: two
+// levels written, count + 1 levels reached.
+Bytes referenceChain(std::uint32_t count)
+{
+    Bytes b{0x09};
+    const Bytes n = u29(count << 1 | 1);
+    b.insert(b.end(), n.begin(), n.end());
+    b.insert(b.end(), {0x01, 0x0a, 0x0b, 0x01, 0x01}); // no named entries; {} with dynamic traits
+    for (std::uint32_t k = 1; k < count; ++k) {
+        // Traits 0; member "a" (inline once, then string reference 0) = object k (element k - 1).
+        b.insert(b.end(), {0x0a, 0x01});
+        if (k == 1) {
+            b.insert(b.end(), {0x03, 'a'});
+        } else {
+            b.push_back(0x00);
+        }
+        b.push_back(0x0a);
+        const Bytes ref = u29(k << 1);
+        b.insert(b.end(), ref.begin(), ref.end());
+        b.push_back(0x01);
+    }
+    return b;
+}
+
+} // namespace
+
+TEST(Amf3, DepthReachedThroughReferencesIsBounded)
+{
+    const std::uint32_t fits = Amf3::kMaxDepth - 1; // the array and 511 levels of objects
+    EXPECT_EQ(decodeError(referenceChain(fits)), "");
+    EXPECT_NE(decodeError(referenceChain(fits + 1)).find("nested too deeply"), std::string::npos);
+    // Far beyond: refused early, never built (and so never released level by level).
+    EXPECT_NE(decodeError(referenceChain(200000)).find("nested too deeply"), std::string::npos);
+
+    // What was read is written back; one level more through shared parts is refused.
+    const Value chain = decode(referenceChain(fits));
+    EXPECT_EQ(hex(encode(chain)), hex(referenceChain(fits)));
+    const Value tooDeep = Value::array({chain[fits - 1], Value::object({{"a", chain[fits - 1]}})});
+    std::string out;
+    EXPECT_THROW(Amf3::write(tooDeep, out), base::Error);
 }
 
 TEST(Amf3, ByteArrayReadsAndWritesObjectsAtItsPosition)

@@ -265,3 +265,71 @@ TEST(Json, RoundTripsAReply)
     EXPECT_EQ(Json::stringify(v), reply);
     EXPECT_EQ(Json::stringify(Json::parse(*Json::stringify(v, 4))), reply);
 }
+
+namespace {
+
+// A value that shares its parts: `levels` levels of arrays holding the level below twice, which
+// stands for a text of about 2^levels elements.
+Value doubling(int levels)
+{
+    Value v = Value::array({1});
+    for (int k = 0; k < levels; ++k) v = Value::array({v, v});
+    return v;
+}
+
+// Sets the output limit for one test and puts the old one back.
+class OutputLimit {
+public:
+    explicit OutputLimit(std::size_t bytes) : old_(Json::outputLimit()) { Json::setOutputLimit(bytes); }
+    ~OutputLimit() { Json::setOutputLimit(old_); }
+
+private:
+    std::size_t old_;
+};
+
+} // namespace
+
+TEST(Json, TextLongerThanTheOutputLimitIsRefused)
+{
+    // About 2^200 elements: refused once the text passes the limit, not written for ever.
+    try {
+        (void)Json::stringify(doubling(200), 2);
+        FAIL() << "no error";
+    } catch (const base::RangeError& e) {
+        EXPECT_NE(e.message().find("longer than the limit of " + std::to_string(Json::outputLimit())), std::string::npos)
+            << e.message();
+    }
+    OutputLimit limit(10);
+    EXPECT_EQ(text(Value::array({1, 2, 3, 4})), "[1,2,3,4]");       // 9 bytes
+    EXPECT_EQ(text(Value("12345678")), "\"12345678\"");              // 10 bytes, at the limit
+    EXPECT_THROW((void)Json::stringify(Value("123456789")), base::RangeError);
+    EXPECT_THROW((void)Json::stringify(Value::array({1, 2, 3, 4, 5})), base::RangeError);
+    EXPECT_EQ(text(Value::array({1}), 2), "[\n  1\n]");
+}
+
+TEST(Json, APrefixIsWrittenNoFurtherThanAsked)
+{
+    struct Case {
+        const char* name;
+        Value value;
+        int spaces;
+        std::size_t max;
+        const char* expected;
+    } cases[] = {
+        {"short text whole", Value::object({{"a", 1}}), 0, 100, R"({"a":1})"},
+        {"cut inside a text", Value::object({{"name", std::string(1000, 'x')}}), 0, 12, R"({"name":"xxx)"},
+        {"cut inside indentation", Value::array({1, 2}), 2, 6, "[\n  1,"},
+        {"exactly the text", Value::array({1, 2}), 0, 5, "[1,2]"},
+        {"a shared value of 2^300 elements", doubling(300), 0, 16, "[[[[[[[[[[[[[[[["},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Json::stringifyPrefix(c.value, c.spaces, c.max), std::optional<std::string>(c.expected));
+    }
+    EXPECT_EQ(Json::stringifyPrefix(Value(), 0, 10), std::nullopt);
+    // A cycle within the part written is still refused.
+    const Value loop = Value::object();
+    loop.set("self", loop);
+    EXPECT_THROW((void)Json::stringifyPrefix(loop, 0, 1000), base::TypeError);
+    loop.remove("self");
+}

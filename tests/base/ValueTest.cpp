@@ -286,3 +286,30 @@ TEST(Value, RemovingEveryKeyInScrambledOrderKeepsTheRestFindable)
     o.set("again", 1);
     EXPECT_EQ(o["again"], 1);
 }
+
+TEST(Value, ReleasingValuesNestedFarDeeperThanTheStackAllowsIsSafe)
+{
+    // A million levels, as code or a chain of references could make them: released one after
+    // another, not inside each other.
+    constexpr int kLevels = 1000000;
+    Value array = Value::array();
+    for (int k = 0; k < kLevels; ++k) array = Value::array({array});
+    Value object = Value::object();
+    for (int k = 0; k < kLevels; ++k) object = Value::object({{"next", object}, {"k", k}});
+    // Mixed, with a shared tail that outlives the rest.
+    const Value tail = Value::object({{"end", true}});
+    Value mixed = tail;
+    for (int k = 0; k < kLevels; ++k) mixed = k % 2 ? Value::array({mixed}) : Value::object({{"m", mixed}});
+    array = Value();
+    object = Value();
+    mixed = Value();
+    EXPECT_TRUE(tail["end"].toBool());
+
+    // A value released while another one is being released (a named entry of an array).
+    Value outer = Value::array({1});
+    Value inner = Value::array();
+    for (int k = 0; k < kLevels; ++k) inner = Value::array({inner});
+    outer.set("named", inner);
+    inner = Value();
+    outer = Value();
+}
