@@ -76,6 +76,24 @@ double localOffsetAt(double t)
     return static_cast<double>(tm.tm_gmtoff) * 1000.0;
 }
 
+// The instant of local time `local` (ms, read as if it were UTC), as ECMAScript turns local time
+// into UTC: of the offsets in force a day before, at and a day after (which takes in one change of
+// offset, whichever way and however large), those that give back `local` make the candidates, and
+// the earliest wins (a repeated hour means its first pass). A time that no offset gives (skipped by
+// a change forward) is read with the offset from before the change, so it moves forward by the
+// change.
+double localToUtc(double local)
+{
+    const double before = localOffsetAt(local - kMsPerDay);
+    const double offsets[] = {before, localOffsetAt(local), localOffsetAt(local + kMsPerDay)};
+    double best = NaN;
+    for (const double offset : offsets) {
+        const double t = local - offset;
+        if (localOffsetAt(t) == offset && !(t >= best)) best = t;
+    }
+    return std::isnan(best) ? local - before : best;
+}
+
 double makeTimeValue(double year, double month, double day, double hours, double minutes, double seconds,
                      double ms)
 {
@@ -120,12 +138,7 @@ Date Date::fromLocal(double year, double month, double day, double hours, double
 {
     const double local = makeTimeValue(year, month, day, hours, minutes, seconds, ms);
     if (!std::isfinite(local)) return Date(NaN);
-    // The offset in force at the instant meant; a second look settles times near a change of offset.
-    const double first = localOffsetAt(local);
-    double t = local - first;
-    const double second = localOffsetAt(t);
-    if (second != first) t = local - second;
-    return Date(t);
+    return Date(localToUtc(local));
 }
 
 void Date::setTime(double timeMs) { time_ = timeClip(timeMs); }

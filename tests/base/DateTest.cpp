@@ -129,3 +129,36 @@ TEST(Date, LocalOffsetIsTheOneInForceAtThatInstant)
     EXPECT_EQ(Date::fromLocal(2014, 0, 15, 12).getTime(), winter.getTime());
     EXPECT_EQ(summer.toString(), "Tue Jul 1 12:00:00 GMT-0400 2014");
 }
+
+TEST(Date, LocalTimesAcrossAClockChangeFollowEcmaScript)
+{
+    // A time in a skipped hour moves forward by the change; a repeated one means its first pass.
+    struct Case {
+        const char* zone;
+        int month, day, hours, minutes;
+        double utcMs;
+    } cases[] = {
+        // West of UTC, a change of one hour.
+        {"EST5EDT,M3.2.0,M11.1.0", 2, 9, 2, 30, 1394350200000.0},  // skipped: 03:30 EDT
+        {"EST5EDT,M3.2.0,M11.1.0", 2, 9, 1, 59, 1394348340000.0},  // just before the change
+        {"EST5EDT,M3.2.0,M11.1.0", 2, 9, 3, 0, 1394348400000.0},   // just after it
+        {"EST5EDT,M3.2.0,M11.1.0", 10, 2, 1, 30, 1414906200000.0}, // repeated: 01:30 EDT
+        {"EST5EDT,M3.2.0,M11.1.0", 10, 2, 0, 59, 1414904340000.0},
+        {"EST5EDT,M3.2.0,M11.1.0", 10, 2, 2, 0, 1414911600000.0},
+        // East of UTC.
+        {"CET-1CEST,M3.5.0,M10.5.0/3", 2, 30, 2, 30, 1396143000000.0},  // skipped: 03:30 CEST
+        {"CET-1CEST,M3.5.0,M10.5.0/3", 9, 26, 2, 30, 1414283400000.0},  // repeated: 02:30 CEST
+        // A half-hour offset with a change of one hour, and a change of half an hour.
+        {"NST3:30NDT,M3.2.0,M11.1.0", 2, 9, 2, 30, 1394344800000.0},
+        {"NST3:30NDT,M3.2.0,M11.1.0", 10, 2, 1, 30, 1414900800000.0},
+        {"<+1030>-10:30<+11>-11,M10.1.0,M4.1.0", 9, 5, 2, 15, 1412437500000.0}, // skipped: 02:45
+        {"<+1030>-10:30<+11>-11,M10.1.0,M4.1.0", 3, 6, 1, 45, 1396709100000.0}, // repeated: +11
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.zone) + " " + std::to_string(c.month + 1) + "/" + std::to_string(c.day) + " " +
+                     std::to_string(c.hours) + ":" + std::to_string(c.minutes));
+        TimeZone zone(c.zone);
+        const Date d = Date::fromLocal(2014, c.month, c.day, c.hours, c.minutes);
+        EXPECT_EQ(static_cast<long long>(d.getTime()), static_cast<long long>(c.utcMs)) << d.toString();
+    }
+}
