@@ -224,7 +224,21 @@ std::string XML::toXMLString() const
 {
     StringWriter writer;
     impl_->node().print(writer, "", pugi::format_raw, pugi::encoding_utf8);
-    return std::move(writer.out);
+    // A parser reads a carriage return in text as a line feed; written as a reference, it reads
+    // back as itself. (Attribute values have their control characters written as references
+    // already, and no other raw carriage return can be printed.)
+    std::string& out = writer.out;
+    if (out.find('\r') == std::string::npos) return std::move(out);
+    std::string escaped;
+    escaped.reserve(out.size() + 16);
+    for (const char c : out) {
+        if (c == '\r') {
+            escaped += "&#13;";
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
 }
 
 bool XML::equals(const XML& other) const

@@ -40,6 +40,31 @@ TEST(XML, ElementsAndTextNodes)
     EXPECT_TRUE(referenced->equals(*XML::parse(referenced->toXMLString())));
 }
 
+TEST(XML, PrintingWritesWhatAParserWouldNormaliseAsReferences)
+{
+    struct Case {
+        const char* markup;
+        const char* text;    // of the element, or its attribute "a"
+        const char* printed;
+    } cases[] = {
+        {"<n>a&#13;b</n>", "a\rb", "<n>a&#13;b</n>"},
+        {"<n>a&#13;&#10;b</n>", "a\r\nb", "<n>a&#13;\nb</n>"},
+        {"<n>a\r\nb</n>", "a\nb", "<n>a\nb</n>"}, // a raw line end was normalised on reading
+        {"<n a=\"x&#13;y\"/>", "x\ry", "<n a=\"x&#13;y\"/>"},
+        {"<n a=\"x&#9;&#10;y\"/>", "x\t\ny", "<n a=\"x&#09;&#10;y\"/>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.markup);
+        const auto node = XML::parse(c.markup);
+        EXPECT_EQ(node->hasSimpleContent() && !node->attribute("a") ? node->toString() : *node->attribute("a"), c.text);
+        EXPECT_EQ(node->toXMLString(), c.printed);
+        EXPECT_TRUE(XML::parse(node->toXMLString())->equals(*node));
+    }
+    const auto text = XML::textNode("line\rend");
+    EXPECT_EQ(text->toXMLString(), "line&#13;end");
+    EXPECT_EQ(XML::parse(text->toXMLString())->toString(), "line\rend");
+}
+
 TEST(XML, MalformedOrSeveralRootsAreRefused)
 {
     const struct {
