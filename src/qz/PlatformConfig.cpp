@@ -28,6 +28,7 @@
 #include "qz/Platform_shoumeng.h"
 #include "qz/Platform_wandouJ.h"
 #include "qz/Platform_xiaomi.h"
+#include "qz/common/Debug.h"
 #include "qz/common/GameLink.h"
 #include "qz/common/Services.h"
 
@@ -106,7 +107,7 @@ void PlatformConfig::requestApiUrl(base::Callback<void(const base::Value&)> call
                                      return;
                                  }
                                  AppConfig::values().ApiURL = answer;
-                                 base::trace("AppConfig.ApiURL:" + answer);
+                                 common::Debug::qzTrace("AppConfig.ApiURL:" + common::Debug::cut(answer));
                                  if (callback) callback(myTextureAtlas);
                              }));
     const platform::EventDispatcher::Listener failed(raw, [](platform::Event&) { requestFailed(); });

@@ -95,10 +95,21 @@ TEST_F(ChannelDirectoryTest, TheAnsweredAddressBecomesTheAccountServiceBase)
     EXPECT_NE(std::find(traces.begin(), traces.end(), "AppConfig.ApiURL:https://accounts.example/qz/"), traces.end());
 }
 
+TEST_F(ChannelDirectoryTest, TheTracedAnswerHasItsSecretsBlottedOut)
+{
+    ask(reply(200, "https://accounts.example/qz/?openid=o-77&sig=5d41&x=1"));
+    ASSERT_EQ(answers->atlases.size(), 1u);
+    EXPECT_EQ(AppConfig::values().ApiURL, "https://accounts.example/qz/?openid=o-77&sig=5d41&x=1");
+    EXPECT_NE(std::find(traces.begin(), traces.end(), "AppConfig.ApiURL:https://accounts.example/qz/?openid=***&sig=***&x=1"),
+              traces.end());
+    for (const auto& t : traces) EXPECT_EQ(t.find("o-77"), std::string::npos) << t;
+}
+
 TEST_F(ChannelDirectoryTest, AFailedRequestOrAnAnswerThatIsNoAddressTellsThePlayerAndChangesNothing)
 {
     const std::vector<std::pair<const char*, LoopbackHttpServer::Reply>> cases = {
         {"server error", reply(500, "http://a/")},
+        {"a redirect without a location", reply(302, "http://a/")},
         {"empty answer", reply(200, "")},
         {"not a web address", reply(200, "file:///etc/")},
         {"an error page", reply(200, "<html>down for maintenance</html>")},

@@ -41,6 +41,24 @@ TEST_F(DebugTest, SecretsNeverReachTheTrace)
         {"keyCode=13&design=2&server=3&account=ninja&sessions", "keyCode=13&design=2&server=3&account=ninja&sessions"},
         {"token= &secret=", "token= &secret="},
         {"RationScreenMin = 1.0667", "RationScreenMin = 1.0667"},
+        {"design=1&signal=2&sight=3", "design=1&signal=2&sight=3"},
+        // However the name is written: case, spaces and tabs around the separator.
+        {"TOKEN=abc&Password=p1&SESSION_ID=s", "TOKEN=***&Password=***&SESSION_ID=***"},
+        {"token \t=\t abc&x=1", "token \t=\t ***&x=1"},
+        {"{\"token\"\t:\t\"abc\"}", "{\"token\"\t:\t\"***\"}"},
+        // The account service's session and signature.
+        {"openid=o-123&sig=5d41&uid=7", "openid=***&sig=***&uid=7"},
+        {R"({"openId":"o-1","_sig":"ab"})", R"({"openId":"***","_sig":"***"})"},
+        // JSON escapes in the name, the quotes or inside a string.
+        {R"({"\u0074oken":"abc","n":1})", R"({"\u0074oken":"***","n":1})"},
+        {R"({"data":"{\u0022token\u0022:\u0022t0k\u0022}"})", R"({"data":"{\u0022token\u0022:\u0022***\u0022}"})"},
+        {R"({"data":"{\"token\":\t\"t0k\"}"})", R"({"data":"{\"token\":\t\"***\"}"})"},
+        // Percent-encoded: a name, a separator, a form body holding indented JSON.
+        {"%74oken=abc&x=1", "%74oken=***&x=1"},
+        {"url=http%3A%2F%2Fh%2Fa%3Ftoken%3Dabc%26x%3D1", "url=http%3A%2F%2Fh%2Fa%3Ftoken%3D***%26x%3D1"},
+        {"data=%7B%0A%20%20%22password%22%3A%20%22p%40ss%22%2C%0A%20%20%22n%22%3A%201%0A%7D",
+         "data=%7B%0A%20%20%22password%22%3A%20%22***%22%2C%0A%20%20%22n%22%3A%201%0A%7D"},
+        {"data=%7B%22token%22%3A+%22abc%22%7D", "data=%7B%22token%22%3A+%22***%22%7D"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
