@@ -118,7 +118,7 @@ void BM_DecodeAndDispatchReply(benchmark::State& state)
 {
     Road& r = road();
     for (auto _ : state) {
-        const base::Value reply = qz::net::client::URLLoaderApi::decodeReply(r.text);
+        const base::Value reply = *qz::net::client::URLLoaderApi::decodeReply(r.text);
         r.first->sucFunction(reply);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(r.text.size()));

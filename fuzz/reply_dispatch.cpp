@@ -100,7 +100,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static Road road;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const base::Value reply = qz::net::client::URLLoaderApi::decodeReply(text);
+    const std::optional<base::Value> decoded = qz::net::client::URLLoaderApi::decodeReply(text);
+    if (!decoded) return 0; // a failed request: nothing is dispatched
+    const base::Value& reply = *decoded;
     reply.forEachElement([](const base::Value& message) {
         if (message.isObject()) road.fillRecords(message);
     });

@@ -382,6 +382,10 @@ private:
             r.detail = t->errorText[0] ? t->errorText : curl_easy_strerror(t->code);
         }
         r.status = t->statusReady ? t->status : 0;
+        if (r.failure == HttpTransfers::Failure::None && (r.status < 200 || r.status > 299)) {
+            r.failure = HttpTransfers::Failure::Status;
+            r.detail = r.status ? "status " + std::to_string(r.status) : "no status";
+        }
         if (r.failure == HttpTransfers::Failure::None) r.body = std::move(t->body);
         release(*t);
         return r;

@@ -12,8 +12,9 @@
 //
 // Time-outs are settings, measured on the loop's clock: `connectTimeout` from the start until the
 // connection is open, `stallTimeout` from then on whenever no byte arrives for that long. 0 turns
-// one off. Bodies larger than `maxBodyBytes` end the transfer with a failure. Only http and https
-// addresses are fetched, and redirects may lead only to those.
+// one off. Bodies larger than `maxBodyBytes` end the transfer with a failure, and so does a final
+// status outside 200 to 299 (its body is not handed out). Only http and https addresses are
+// fetched, and redirects may lead only to those.
 #include "base/Object.h"
 
 #include <cstdint>
@@ -42,6 +43,7 @@ public:
         Timeout,  // connect or stall time-out
         TooLarge, // body larger than maxBodyBytes
         Refused,  // an address that is not http or https
+        Status,   // a final status that is not a success (a redirect not followed, 4xx, 5xx)
     };
 
     struct Result {

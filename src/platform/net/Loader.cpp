@@ -200,9 +200,8 @@ void Loader::onDone(int failureCode, const std::string& detail, int status, std:
              2048);
         return;
     }
-    if (failure != HttpTransfers::Failure::None || status >= 400) {
-        base::trace("[platform] picture loader: " + shownUrl_ + " failed: " +
-                    (failure != HttpTransfers::Failure::None ? detail : "status " + std::to_string(status)));
+    if (failure != HttpTransfers::Failure::None) {
+        base::trace("[platform] picture loader: " + shownUrl_ + " failed: " + detail);
         fail(IOErrorEvent::IO_ERROR, "Error #2035: URL Not Found. URL: " + shownUrl_, 2035);
         return;
     }

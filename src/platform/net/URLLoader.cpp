@@ -100,9 +100,8 @@ void URLLoader::onDone(int failureCode, const std::string& detail, int status, s
         dispatchEvent(e);
         return;
     }
-    if (failure != HttpTransfers::Failure::None || status >= 400) {
-        base::trace("[platform] URL loader: " + shownUrl_ + " failed: " +
-                    (failure != HttpTransfers::Failure::None ? detail : "status " + std::to_string(status)));
+    if (failure != HttpTransfers::Failure::None) {
+        base::trace("[platform] URL loader: " + shownUrl_ + " failed: " + detail);
         IOErrorEvent e(IOErrorEvent::IO_ERROR, false, false, "Error #2032: Stream Error. URL: " + shownUrl_, 2032);
         dispatchEvent(e);
         return;

@@ -2,8 +2,9 @@
 // Loads an address over HTTP(S) and hands over what arrived as text, bytes or form variables.
 //
 // Events, all delivered from the loop: "httpStatus" when the answer's status arrives, "progress"
-// as the body arrives, then "complete" (with `data` set) or "ioError". A status of 400 or more
-// gives "httpStatus" and then "ioError"; so do a refused or broken connection, a time-out (see
+// as the body arrives, then "complete" (with `data` set) or "ioError". A final status that is not a
+// success (outside 200 to 299: a redirect that was not followed, 4xx, 5xx) gives "httpStatus" and
+// then "ioError", and its body is not data; so do a refused or broken connection, a time-out (see
 // HttpTransfers for the settings) and a body too large to keep. An address that is not http or
 // https gives "securityError". `close` stops the transfer: no event of it arrives afterwards.
 // Calling `load` while loading closes the running transfer first.

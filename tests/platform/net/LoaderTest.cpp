@@ -118,7 +118,10 @@ TEST_F(LoaderTest, AddressesLoadOverHttp)
             rep.body = png;
         else if (r.target == "/text")
             rep.body = "not a picture";
-        else
+        else if (r.target == "/moved.png") {
+            rep.status = 302; // and no location: the picture in the body is not the answer
+            rep.body = png;
+        } else
             rep.status = 404;
         return rep;
     });
@@ -130,6 +133,7 @@ TEST_F(LoaderTest, AddressesLoadOverHttp)
         {"/icon.png", {"httpStatus 200", "complete"}},
         {"/text", {"httpStatus 200", "ioError 2124"}},
         {"/missing.png", {"httpStatus 404", "ioError 2035"}},
+        {"/moved.png", {"httpStatus 302", "ioError 2035"}},
     };
     for (const Case& c : cases) {
         log.clear();

@@ -207,10 +207,15 @@ TEST_F(URLLoaderTest, ErrorStatusGivesHttpStatusThenIoError)
         {404, {"httpStatus 404", "ioError 2032"}},
         {400, {"httpStatus 400", "ioError 2032"}},
         {204, {"httpStatus 204", "complete"}},
-        {399, {"httpStatus 399", "complete"}},
+        {299, {"httpStatus 299", "complete"}},
+        // A final answer that is not a success is no data: a redirect without a place to go, one
+        // that was not asked to be followed, anything else outside 200 to 299.
+        {302, {"httpStatus 302", "ioError 2032"}},
+        {304, {"httpStatus 304", "ioError 2032"}},
+        {399, {"httpStatus 399", "ioError 2032"}},
     };
     for (const Case& c : cases) {
-        LoopbackHttpServer server([&](const auto&) { return text(c.status == 204 ? "" : "page", c.status); });
+        LoopbackHttpServer server([&](const auto&) { return text(c.status == 204 || c.status == 304 ? "" : "page", c.status); });
         auto loader = base::make<URLLoader>();
         EventLog log;
         log.watch(*loader);
@@ -218,7 +223,7 @@ TEST_F(URLLoaderTest, ErrorStatusGivesHttpStatusThenIoError)
         ASSERT_TRUE(pumpUntil([&] { return log.ended(); })) << c.status;
         pumpFor(20);
         EXPECT_EQ(log.milestones(), c.expected) << c.status;
-        if (c.status >= 400) {
+        if (c.status >= 300) {
             EXPECT_TRUE(loader->data().isUndefined()) << "a failed load sets no data";
         }
     }

@@ -60,7 +60,8 @@ void AbstractProcessor::sendRequest(std::int32_t act, const base::Value& request
 {
     // The request as the server reads it: JSON with two-space indentation ("null" for none).
     const std::string json = base::Json::stringify(request, 2).value_or("null");
-    common::Debug::qzTrace("sendRequest_" + std::to_string(moduleId_) + "_" + std::to_string(act) + ": " + json);
+    common::Debug::qzTrace("sendRequest_" + std::to_string(moduleId_) + "_" + std::to_string(act) + ": " +
+                           common::Debug::cut(json));
 
     if (common::ShellLink::current().platformFlag() == common::ShellLink::PLATFORM_SV) {
         if (client_) client_->sendSocketRequest(moduleId_, act, request);
@@ -78,7 +79,7 @@ void AbstractProcessor::sendOverHttp(std::int32_t act, const std::string& json)
     const std::optional<std::string> token = shell.gameToken();
     if (token && !token->empty()) url += "&token=" + platform::URLVariables::escape(*token);
     if (const std::int32_t version = shell.clientVersion(); version != 0) url += "&version=" + std::to_string(version);
-    common::Debug::qzTrace("tempURL:" + url);
+    common::Debug::qzTrace("tempURL:" + common::Debug::cut(url));
 
     http_->post(std::move(url), json, HttpTransport::Completion(this, &AbstractProcessor::sucFunction),
                 HttpTransport::Failure(this, &AbstractProcessor::errFunction));

@@ -2,12 +2,15 @@
 
 #include "base/ByteArray.h"
 #include "base/Error.h"
-#include "base/Json.h"
+#include "base/Ecma.h"
 #include "base/Numbers.h"
 #include "platform/Event.h"
 #include "platform/IOErrorEvent.h"
 #include "platform/ProgressEvent.h"
 #include "platform/SecurityErrorEvent.h"
+#include "platform/Timer.h"
+#include "platform/TimerEvent.h"
+#include "platform/net/HttpTransfers.h"
 #include "platform/net/Socket.h"
 #include "qz/common/Debug.h"
 #include "qz/common/Eventer.h"
@@ -42,15 +45,6 @@ std::optional<std::int32_t> moduleOf(const base::Value& message)
     return id;
 }
 
-std::string jsonText(const base::Value& v)
-{
-    try {
-        return base::Json::stringify(v, 2).value_or("undefined");
-    } catch (const base::Error& e) {
-        return std::string("(") + e.what() + ")";
-    }
-}
-
 } // namespace
 
 BaseClient::BaseClient(std::string host, std::int32_t port)
@@ -59,8 +53,11 @@ BaseClient::BaseClient(std::string host, std::int32_t port)
       parser_(std::make_unique<packet::PacketFrameParser>(packet::PacketFrame::MIN_REPLY_LENGTH)),
       packetBuffer_(packet::PacketCreator::createBuffer()),
       arrived_(base::make<base::ByteArray>()),
-      maxFrameLength_(packet::PacketFrameParser::DEFAULT_MAX_LENGTH)
+      maxFrameLength_(packet::PacketFrameParser::DEFAULT_MAX_LENGTH),
+      stallTimer_(base::make<platform::Timer>(0, 1))
 {
+    stallTimer_->addEventListener(platform::TimerEvent::TIMER,
+                                  platform::EventDispatcher::Listener(this, &BaseClient::frameStalled));
     common::Eventer::getInstance().addEventListener(PHPEvent::DATA_BACK,
                                                     platform::EventDispatcher::Listener(this, &BaseClient::onSetData));
 }
@@ -139,6 +136,7 @@ void BaseClient::removeSocketEventHandlers()
 
 void BaseClient::closeSocket()
 {
+    stallTimer_->stop();
     if (!socket_) return;
     removeSocketEventHandlers();
     socket_->close();
@@ -204,6 +202,7 @@ void BaseClient::sendPacket(std::int32_t opCode, base::ByteArray& packet)
 
 void BaseClient::socketData(platform::Event&)
 {
+    std::size_t framesDone = 0;
     while (socket_) {
         // Hold what the frame's handlers might replace (a handler may disconnect or connect again).
         const std::shared_ptr<platform::Socket> socket = socket_;
@@ -221,15 +220,43 @@ void BaseClient::socketData(platform::Event&)
             disconnect();
             return;
         }
-        if (!whole) return;
+        if (!whole) {
+            watchStall(framesDone);
+            return;
+        }
+        ++framesDone;
         try {
             onPacket(*body);
         } catch (const std::exception& e) {
-            common::Debug::qzTrace(std::string("socket frame failed: ") + e.what());
+            common::Debug::qzTrace("socket frame failed: " + common::Debug::cut(e.what()));
         } catch (...) {
             common::Debug::qzTrace("socket frame failed");
         }
     }
+}
+
+void BaseClient::watchStall(std::size_t framesDone)
+{
+    if (parser_->buffered() == 0) {
+        stallTimer_->stop();
+        return;
+    }
+    // A frame has begun: it has the stall time-out to finish, counted from when it began.
+    const double timeout = platform::HttpTransfers::stallTimeout();
+    if (timeout <= 0 || (stallTimer_->running() && framesDone == 0)) return;
+    stallTimer_->reset();
+    stallTimer_->setDelay(timeout);
+    stallTimer_->start();
+}
+
+void BaseClient::frameStalled(platform::Event&)
+{
+    stallTimer_->stop();
+    if (!socket_ || parser_->buffered() == 0) return;
+    common::Debug::qzTrace("socket frame stalled, closing the connection: " + std::to_string(parser_->buffered()) +
+                           " bytes of a frame waited " + base::numberToString(platform::HttpTransfers::stallTimeout()) +
+                           " ms for the rest");
+    disconnect();
 }
 
 void BaseClient::onPacket(base::ByteArray& frame)
@@ -243,7 +270,7 @@ void BaseClient::onPacket(base::ByteArray& frame)
         return;
     }
     common::Debug::qzTrace("onPacket_" + std::to_string(reply.module) + "_" + std::to_string(reply.action) + ": " +
-                           jsonText(reply.data));
+                           common::Debug::dataText(reply.data));
     const std::shared_ptr<AbstractProcessor> processor = processorFor(reply.module);
     if (!processor) {
         common::Debug::qzTrace("no such module = " + std::to_string(reply.module));
@@ -285,7 +312,7 @@ void BaseClient::onSetData(platform::Event& event)
         try {
             dispatchMessage(messages[i]);
         } catch (const std::exception& e) {
-            common::Debug::qzTrace("reply message " + std::to_string(i) + " failed: " + e.what());
+            common::Debug::qzTrace("reply message " + std::to_string(i) + " failed: " + common::Debug::cut(e.what()));
         } catch (...) {
             common::Debug::qzTrace("reply message " + std::to_string(i) + " failed");
         }
@@ -295,13 +322,13 @@ void BaseClient::onSetData(platform::Event& event)
 void BaseClient::dispatchMessage(const base::Value& message)
 {
     if (!message.isObject()) {
-        common::Debug::qzTrace("skipped a reply message that is not an object: " + message.toString());
+        common::Debug::qzTrace("skipped a reply message that is not an object: " + common::Debug::fieldText(message));
         return;
     }
     const std::optional<std::int32_t> mod = moduleOf(message);
     const std::shared_ptr<AbstractProcessor> processor = mod ? processorFor(*mod) : nullptr;
     if (!processor) {
-        common::Debug::qzTrace("no such module = " + message["mod"].toString());
+        common::Debug::qzTrace("no such module = " + common::Debug::fieldText(message["mod"]));
         return;
     }
     processor->processAction(message["act"].toInt(), message["data"]);

@@ -17,8 +17,11 @@
 // decoded and dispatched as one message. A frame whose checksum fails is traced and dropped, and
 // what its processor or handler throws is traced; either way the next frame goes on. A frame length
 // outside 6..maxFrameLength() ends the connection with a trace (onConnectionLost(true)), since no
-// frame boundary can be found after it. Writing while not connected traces and drops the request;
-// a failed write traces and disconnects. There is no queue, heartbeat or reconnection.
+// frame boundary can be found after it, and so does a frame begun and not finished within the stall
+// time-out of the HTTP transfers (platform::HttpTransfers::stallTimeout(), on the loop's clock), so
+// that a half frame never hangs the client. Writing while not connected traces and drops the
+// request; a failed write traces and disconnects. There is no queue, heartbeat or reconnection.
+// Traces carry at most common::Debug::kMaxDataText bytes of a message's data.
 //
 // Holds its processors for its whole life (and clears their link to it when it goes) and its
 // socket while connecting or connected; does not hold its listener, which is its owner.
@@ -39,7 +42,8 @@ class ByteArray;
 namespace platform {
 class Event;
 class Socket;
-}
+class Timer;
+} // namespace platform
 
 namespace qz::net::client {
 
@@ -129,6 +133,9 @@ private:
     void socketSecurityError(platform::Event& event);
     // The receive loop: takes what arrived and handles every whole frame, in order.
     void socketData(platform::Event& event);
+    // After a read that handled `framesDone` frames: times the frame begun, if any.
+    void watchStall(std::size_t framesDone);
+    void frameStalled(platform::Event& event);
 
     std::weak_ptr<IBaseClientListener> listener_;
     std::string host_;
@@ -140,6 +147,7 @@ private:
     std::shared_ptr<base::ByteArray> packetBuffer_; // one frame body at a time, reused
     std::shared_ptr<base::ByteArray> arrived_;      // bytes on their way from the socket to the parser
     std::uint32_t maxFrameLength_;
+    std::shared_ptr<platform::Timer> stallTimer_; // runs while a frame has begun and not ended
     std::string macAddress_;
     std::unordered_map<std::int32_t, std::shared_ptr<AbstractProcessor>> packetHandlers_;
 };

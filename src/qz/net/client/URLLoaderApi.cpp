@@ -18,19 +18,15 @@ namespace qz::net::client {
 
 namespace {
 
-std::string jsonText(const base::Value& v)
+void traceMessage(const base::Value& message) noexcept
 {
+    using common::Debug;
     try {
-        return base::Json::stringify(v, 2).value_or("undefined");
-    } catch (const base::Error& e) {
-        return std::string("(") + e.what() + ")";
+        Debug::qzTrace("onPacket_" + Debug::fieldText(message["mod"]) + "_" + Debug::fieldText(message["act"]) + ": " +
+                       Debug::dataText(message["data"]));
+    } catch (...) {
+        // A trace that cannot be written is not worth the reply.
     }
-}
-
-void traceMessage(const base::Value& message)
-{
-    common::Debug::qzTrace("onPacket_" + message["mod"].toString() + "_" + message["act"].toString() + ": " +
-                           jsonText(message["data"]));
 }
 
 } // namespace
@@ -87,9 +83,15 @@ void URLLoaderApi::load(std::string url, const Params& params, Completion onComp
     req_->load(request);
 }
 
-base::Value URLLoaderApi::decodeReply(std::string_view text)
+std::optional<base::Value> URLLoaderApi::decodeReply(std::string_view text)
 {
-    base::Value reply = json_decode(text);
+    base::Value reply;
+    try {
+        reply = base::Json::parse(text);
+    } catch (const base::Error& e) {
+        common::Debug::qzTrace(std::string("reply is not JSON: ") + common::Debug::cut(e.what()));
+        return std::nullopt;
+    }
     const std::size_t n = reply.length();
     for (std::size_t i = 0; i < n; ++i) traceMessage(reply.at(i));
     return reply;
@@ -102,8 +104,14 @@ void URLLoaderApi::fireComplete(platform::Event&)
         ~EndGuard() { self->end(); }
     } guard{this};
     if (!onComplete_ || !req_) return;
-    const base::Value reply = decodeReply(req_->data().toString());
-    onComplete_(reply);
+    const std::optional<base::Value> reply = decodeReply(req_->data().toString());
+    if (!reply) {
+        // An answer that is not JSON (an error page, a cut body) is a failed request, not data.
+        platform::IOErrorEvent failed(platform::IOErrorEvent::IO_ERROR, false, false, "the reply is not JSON");
+        if (onError_) onError_(failed);
+        return;
+    }
+    onComplete_(*reply);
 }
 
 void URLLoaderApi::loadError(platform::Event& event)

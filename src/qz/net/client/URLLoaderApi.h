@@ -5,9 +5,10 @@
 // The address gets "&ts=" and the current time in milliseconds since the epoch, "&_session=" and
 // the account session when one is held (percent-encoded), and a closing "&". The body is the form
 // encoding of the parameters. Callbacks: `onComplete(reply)` with the decoded reply once the answer
-// is complete (text that is not JSON decodes to an empty object), or `onError(event)` when the
-// transfer fails (an I/O error, an error status, or an address the loader refuses); then the end
-// callback, once, whichever way the request ended.
+// is complete, or `onError(event)` when the request fails (an I/O error, a final status that is not
+// a success, an address the loader refuses, or an answer that is not JSON, which is traced); then
+// the end callback, once, whichever way the request ended. The traces carry at most
+// Debug::kMaxDataText bytes of each message, and building them never fails the request.
 //
 // Serves one request and is not reused. It does not keep itself alive: its HttpTransport holds it
 // while it is under way. Destroying it closes the transfer, and nothing is called afterwards.
@@ -16,6 +17,7 @@
 #include "base/Value.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -49,8 +51,9 @@ public:
               End onEnd = nullptr);
 
     // The reply of the text of a complete answer, as it is handed to `onComplete`: decoded, with
-    // each message traced as "onPacket_" + mod + "_" + act + ": " + its data as JSON.
-    static base::Value decodeReply(std::string_view text);
+    // each message traced as "onPacket_" + mod + "_" + act + ": " + its data as JSON (cut). None
+    // when the text is not JSON (traced).
+    static std::optional<base::Value> decodeReply(std::string_view text);
 
     // The body as sent, the address as loaded and the last HTTP status seen.
     const std::string& data() const { return data_; }

@@ -3,6 +3,7 @@
 
 #include "base/Error.h"
 #include "base/Json.h"
+#include "qz/common/Debug.h"
 #include "qz/net/client/ModuleCodes.h"
 #include "qz/net/client/PHPEvent.h"
 #include "tools/standin/Fault.h"
@@ -92,7 +93,7 @@ TEST_F(DispatchTest, RegisteringAnActionAgainKeepsTheLastHandler)
 
 TEST_F(DispatchTest, RepliesThatAreNoListHideTheIndicatorAndDispatchNothing)
 {
-    for (const char* body : {"[]", "{}", "not json", "null", "5", "true", "\"text\"", ""}) {
+    for (const char* body : {"[]", "{}", "null", "5", "true", "\"text\""}) {
         SCOPED_TRACE(body);
         ui->calls.clear();
         server->setResponse(kCmd, body);
@@ -102,7 +103,62 @@ TEST_F(DispatchTest, RepliesThatAreNoListHideTheIndicatorAndDispatchNothing)
         EXPECT_TRUE(account->log.empty());
         EXPECT_TRUE(notices->notices.empty());
     }
-    EXPECT_TRUE(traced("reply is not JSON"));
+}
+
+TEST_F(DispatchTest, AnAnswerThatIsNoSuccessOrNoJsonIsAFailedRequest)
+{
+    addProbe(3);
+    std::size_t broadcasts = 0;
+    auto watcher = base::make<base::Object>();
+    qz::common::Eventer::getInstance().addEventListener(
+        PHPEvent::DATA_BACK, platform::EventDispatcher::Listener(watcher, [&](platform::Event&) { ++broadcasts; }));
+    const std::string reply = R"([{"mod":3,"act":1,"data":"a"},{"mod":2,"act":1,"data":{"v":30}}])";
+    struct Case {
+        const char* name;
+        int status;       // 0: the usual 200
+        std::string body; // of the answer
+        const char* trace;
+    } cases[] = {
+        {"a redirect without a location", 302, reply, "status 302"},
+        {"not modified", 304, "", "status 304"},
+        {"not found", 404, reply, "status 404"},
+        {"an error page", 0, "<html><body>Service Unavailable</body></html>", "reply is not JSON"},
+        {"half a reply", 0, reply.substr(0, reply.size() / 2), "reply is not JSON"},
+        {"an empty body", 0, "", "reply is not JSON"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui->calls.clear();
+        notices->notices.clear();
+        traces.clear();
+        server->setResponse(kCmd, c.body, "application/json", c.status ? c.status : 200);
+        client->modAccount()->requestVersion();
+        ASSERT_TRUE(settle(*client->modAccount()));
+        EXPECT_EQ(ui->calls, (Strings{"show 10 ''", "hide"}));
+        EXPECT_EQ(notices->notices, (Strings{"网络连接失败！"}));
+        EXPECT_TRUE(traced(c.trace)) << c.trace;
+    }
+    EXPECT_EQ(broadcasts, 0u);
+    EXPECT_TRUE(probeLog.empty());
+    EXPECT_TRUE(account->log.empty());
+}
+
+TEST_F(DispatchTest, TracesOfAHugeReplyAreCut)
+{
+    addProbe(3);
+    const std::string big(200000, 'x');
+    const Value reply = Value::array({Value::object({{"mod", 3}, {"act", 1}, {"data", Value::object({{"text", big}})}}),
+                                      Value::object({{"mod", big}, {"act", 1}})});
+    server->setResponse(kCmd, *Json::stringify(reply));
+    client->modAccount()->requestVersion();
+    ASSERT_TRUE(settle(*client->modAccount()));
+    ASSERT_EQ(probeLog.size(), 1u) << "the message is handled whole";
+    std::size_t longest = 0;
+    for (const auto& t : traces) longest = std::max(longest, t.size());
+    EXPECT_LT(longest, 3 * qz::common::Debug::kMaxDataText);
+    EXPECT_TRUE(traced("onPacket_3_1: {\n  \"text\": \"xxx"));
+    EXPECT_TRUE(traced("xxx ..."));
+    EXPECT_TRUE(traced("no such module = xxx"));
 }
 
 TEST_F(DispatchTest, TheReplyIsBroadcastOnTheEventerAsOneEvent)

@@ -4,6 +4,8 @@
 
 #include "base/ByteArray.h"
 #include "base/Json.h"
+#include "platform/net/HttpTransfers.h"
+#include "qz/common/Debug.h"
 #include "qz/common/ShellLink.h"
 #include "qz/net/client/packet/PacketFrame.h"
 
@@ -19,6 +21,7 @@ using namespace std::chrono_literals;
 using base::Value;
 using qz::net::client::QzClient;
 using qz::net::client::packet::PacketFrame;
+using Strings = std::vector<std::string>;
 
 namespace {
 
@@ -257,4 +260,72 @@ TEST_F(SocketTransportTest, AWriteThatFailsDisconnects)
     EXPECT_FALSE(client->connected());
     EXPECT_TRUE(traced("socket write error: "));
     EXPECT_EQ(owner->log, (std::vector<std::string>{"connection", "lost true"}));
+}
+
+TEST_F(SocketTransportTest, AFrameBegunAndNotFinishedInTheStallTimeOutEndsTheConnection)
+{
+    addProbe(3);
+    const double stall = platform::HttpTransfers::stallTimeout();
+    ASSERT_GT(stall, 1000.0);
+    const std::string a = replyFrame(3, 1, Value(1));
+    const std::string b = replyFrame(3, 2, Value(2));
+
+    // Each step is sent, the bytes are let in, then the loop's clock moves on by `wait` ms.
+    struct Step {
+        std::string bytes;
+        double wait;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        Strings handled;
+        bool lost;
+    } cases[] = {
+        {"half a frame, then nothing", {{a.substr(0, 9), stall}}, {}, true},
+        {"three bytes of a length, then nothing", {{a.substr(0, 3), stall}}, {}, true},
+        {"the rest just in time", {{a.substr(0, 9), stall - 10}, {a.substr(9), 20}}, {"3/1 1"}, false},
+        // The time-out runs from when a frame begins: a frame that ends starts the clock again
+        // for the next one, a trickle of bytes does not.
+        {"a new frame begun as one ends", {{a.substr(0, 9), stall - 10}, {a.substr(9) + b.substr(0, 5), stall - 10}},
+         {"3/1 1"}, false},
+        {"the same frame trickling in", {{a.substr(0, 5), stall / 2}, {a.substr(5, 3), stall / 2}}, {}, true},
+        {"whole frames only", {{a, stall}, {b, stall}}, {"3/1 1", "3/2 2"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        probeLog.clear();
+        traces.clear();
+        owner->log.clear();
+        ASSERT_TRUE(connectNow());
+        for (const auto& step : c.steps) {
+            ASSERT_EQ(server->sendSocketBytes(step.bytes), 1u);
+            pumpFor(50ms);
+            loop->step(step.wait);
+        }
+        pumpFor(20ms);
+        EXPECT_EQ(probeLog, c.handled);
+        EXPECT_EQ(!client->connected(), c.lost);
+        EXPECT_EQ(owner->log, c.lost ? (Strings{"connection", "lost true"}) : (Strings{"connection"}));
+        EXPECT_EQ(traced("socket frame stalled, closing the connection"), c.lost);
+        client->disconnect();
+        ASSERT_TRUE(pumpUntil([&] { return server->socketConnections() == 0; }));
+    }
+}
+
+TEST_F(SocketTransportTest, TheTraceOfAFrameIsCutHoweverLargeTheDataItStandsFor)
+{
+    addProbe(3);
+    ASSERT_TRUE(connectNow());
+    // An object holding the level below twice, 200 levels deep: a few bytes of AMF3 that stand
+    // for a text of 2^200 members.
+    Value data = Value::object({{"leaf", 1}});
+    for (int k = 0; k < 200; ++k) data = Value::object({{"a", data}, {"b", data}});
+    ASSERT_EQ(server->sendSocketBytes(replyFrame(3, 1, data) + replyFrame(3, 2, Value("next"))), 1u);
+    ASSERT_TRUE(pumpUntil([&] { return probeLog.size() == 2; }));
+    EXPECT_EQ(probeLog, (Strings{"3/1 [object Object]", "3/2 next"}));
+    std::size_t longest = 0;
+    for (const auto& t : traces) longest = std::max(longest, t.size());
+    EXPECT_LT(longest, 2 * qz::common::Debug::kMaxDataText);
+    EXPECT_TRUE(traced("onPacket_3_1: {\n  \"a\": {\n    \"a\": {"));
+    EXPECT_TRUE(client->connected());
 }
