@@ -1,15 +1,16 @@
 #include "tools/standin/Fixtures.h"
 
+#include "base/CappedFile.h"
+#include "base/Error.h"
+
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace tools::standin {
 
 namespace {
 
-constexpr std::uintmax_t MaxFixtureBytes = 64u << 20;
+constexpr std::size_t MaxFixtureBytes = std::size_t(64) << 20;
 
 bool isSafeSegment(std::string_view s)
 {
@@ -65,12 +66,12 @@ std::optional<Fixtures::File> Fixtures::load(std::string_view relative, std::str
 {
     auto file = resolve(relative);
     if (!file) return std::nullopt;
-    std::error_code ec;
-    auto size = std::filesystem::file_size(*file, ec);
-    if (ec || size > MaxFixtureBytes) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string body{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string body;
+    try {
+        body = base::CappedFile::read(file->string(), MaxFixtureBytes);
+    } catch (const base::IOError&) {
+        return std::nullopt;
+    }
     if (isTemplated(*file)) body = expand(std::move(body), host, port);
     return File{std::move(body), contentTypeFor(*file)};
 }

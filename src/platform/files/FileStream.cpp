@@ -77,15 +77,18 @@ void FileStream::open(const File& file, std::string_view fileMode)
         (void)file.checkedNativePath(true);
     }
 
+    // Not blocking while opening: a named pipe would wait for a writer before it could be refused.
     int fd;
     do {
-        fd = ::open(path.c_str(), flags, 0644);
+        fd = ::open(path.c_str(), flags | O_NONBLOCK, 0644);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) systemFailure();
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         notAFile();
     }
+    const int fdFlags = ::fcntl(fd, F_GETFL);
+    if (fdFlags >= 0) ::fcntl(fd, F_SETFL, fdFlags & ~O_NONBLOCK);
     fd_ = fd;
     mode_ = mode;
     length_ = std::uint64_t(st.st_size);

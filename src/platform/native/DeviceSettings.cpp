@@ -1,5 +1,6 @@
 #include "platform/native/DeviceSettings.h"
 
+#include "base/CappedFile.h"
 #include "base/Error.h"
 #include "base/Json.h"
 #include "base/Value.h"
@@ -11,9 +12,7 @@
 #include "platform/native/StageWebView.h"
 #include "platform/native/System.h"
 
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -70,15 +69,7 @@ void DeviceSettings::apply(std::string_view json)
 
 void DeviceSettings::applyFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw base::IOError("Error #3003: File or directory does not exist.", 3003);
-    std::string text;
-    in.seekg(0, std::ios::end);
-    const auto size = in.tellg();
-    if (size < 0 || size > (1 << 20)) throw base::IOError("Error #2038: File I/O Error.", 2038);
-    in.seekg(0);
-    text.assign(std::istreambuf_iterator<char>(in), {});
-    apply(text);
+    apply(base::CappedFile::read(path, kMaxFileBytes));
 }
 
 } // namespace platform

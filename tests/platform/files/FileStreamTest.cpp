@@ -6,6 +6,8 @@
 #include "platform/files/FileMode.h"
 #include "platform/files/FileStream.h"
 
+#include <sys/stat.h>
+
 #include <functional>
 
 using base::ByteArray;
@@ -127,6 +129,10 @@ TEST_F(FilesTest, StreamMisuseIsRefused)
 
     EXPECT_THROW(s.open(storage.resolvePath("x.txt"), "readwrite"), base::ArgumentError);
     EXPECT_THROW(s.open(File::applicationDirectory().resolvePath("quillframe"), FileMode::READ), base::IOError);
+    // A named pipe is no file: refused at once, not waited on until someone writes.
+    ASSERT_EQ(::mkfifo((storagePath() / "pipe").c_str(), 0600), 0);
+    EXPECT_THROW(s.open(storage.resolvePath("pipe"), FileMode::READ), base::IOError);
+    EXPECT_THROW(s.open(storage.resolvePath("pipe"), FileMode::WRITE), base::IOError);
 
     const std::vector<std::pair<const char*, std::function<void(FileStream&)>>> uses = {
         {"readInt", [](FileStream& f) { f.readInt(); }},

@@ -20,6 +20,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 using namespace platform;
 using Strings = std::vector<std::string>;
@@ -232,6 +233,14 @@ TEST_F(StandIns, DeviceSettingsFromAFile)
     EXPECT_THROW(DeviceSettings::apply("{"), base::SyntaxError);
     EXPECT_THROW(DeviceSettings::applyFile((dir / "none.json").string()), base::IOError);
     EXPECT_THROW(Multitouch::setInputMode("pen"), base::ArgumentError);
+
+    // A device is read up to the cap, not for ever; a pipe's settings are read like a file's.
+    EXPECT_THROW(DeviceSettings::applyFile("/dev/zero"), base::IOError);
+    const auto fifo = (dir / "settings.pipe").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::jthread writer([&] { std::ofstream(fifo) << R"({"os": "From a pipe"})"; });
+    DeviceSettings::applyFile(fifo);
+    EXPECT_EQ(Capabilities::os(), "From a pipe");
 }
 
 TEST_F(StandIns, TheCursorIsOneOfTheRuntimesAndReachesTheWindowOnChange)

@@ -1,0 +1,106 @@
+// Reading a whole file within a cap, whatever kind of file it is.
+#include "base/CappedFile.h"
+
+#include "base/Error.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+using base::CappedFile;
+
+namespace {
+
+class CappedFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // A writer whose reader has stopped at the cap gets an error, not the signal.
+        previousPipeHandler = std::signal(SIGPIPE, SIG_IGN);
+        std::string tmpl = (std::filesystem::temp_directory_path() / "qz-capped-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        dir = tmpl;
+    }
+    void TearDown() override
+    {
+        for (auto& w : writers) w.join();
+        std::signal(SIGPIPE, previousPipeHandler);
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+
+    std::string file(const std::string& name, const std::string& content)
+    {
+        const auto path = dir / name;
+        std::ofstream(path, std::ios::binary) << content;
+        return path.string();
+    }
+
+    // A named pipe that a helper thread fills with `content` and closes.
+    std::string pipe(const std::string& name, std::string content)
+    {
+        const auto path = (dir / name).string();
+        EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        writers.emplace_back([path, content = std::move(content)] {
+            std::ofstream out(path, std::ios::binary); // waits for the reader
+            out << content;
+        });
+        return path;
+    }
+
+    // The error's id and whether its message says `part`; 0 when the read succeeds.
+    static int failure(const std::function<void()>& read, const std::string& part = "")
+    {
+        try {
+            read();
+        } catch (const base::IOError& e) {
+            EXPECT_NE(e.message().find(part), std::string::npos) << e.message();
+            return e.errorID();
+        }
+        return 0;
+    }
+
+    std::filesystem::path dir;
+    std::vector<std::jthread> writers;
+    void (*previousPipeHandler)(int) = nullptr;
+};
+
+TEST_F(CappedFileTest, ReadsWholeFilesOfEveryKindUpToTheCap)
+{
+    EXPECT_EQ(CappedFile::read(file("small", "{\"a\": 1}"), 8), "{\"a\": 1}");
+    EXPECT_EQ(CappedFile::read(file("empty", ""), 8), "");
+    EXPECT_EQ(CappedFile::read(pipe("fed", "from a pipe"), 100), "from a pipe");
+}
+
+TEST_F(CappedFileTest, StopsAtTheCapWhereTheLengthCannotBeAsked)
+{
+    struct Case {
+        const char* name;
+        std::function<std::string()> path;
+        std::size_t cap;
+    } cases[] = {
+        {"a regular file", [&] { return file("big", std::string(9, 'x')); }, 8},
+        {"an endless device", [] { return std::string("/dev/zero"); }, 1 << 20},
+        {"a pipe holding more", [&] { return pipe("flood", std::string(300000, 'y')); }, 100000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = c.path();
+        EXPECT_EQ(failure([&] { (void)CappedFile::read(path, c.cap); }, "larger than " + std::to_string(c.cap) + " bytes"),
+                  2038);
+    }
+    EXPECT_EQ(failure([&] { (void)CappedFile::read((dir / "missing").string(), 8); }), 3003);
+    EXPECT_EQ(failure([&] { (void)CappedFile::read(dir.string(), 8); }, "is a folder"), 2038);
+}
+
+} // namespace
