@@ -1,8 +1,10 @@
 #include "app/ClientOptions.h"
 
 #include "base/Error.h"
+#include "platform/bitmap/BitmapData.h"
 
 #include <charconv>
+#include <cstdint>
 
 namespace {
 
@@ -65,6 +67,11 @@ ClientOptions ClientOptions::parse(const std::vector<std::string>& args)
             throw base::ArgumentError("unknown option \"" + args[i] + "\"");
         }
     }
+    // The stage must fit one picture: its screenshot, and the picture the stage paints itself in.
+    if (std::int64_t(o.width) * o.height > platform::BitmapData::kMaxPixels)
+        throw base::ArgumentError("--width and --height give a stage of " + std::to_string(o.width) + " x " +
+                                  std::to_string(o.height) + " pixels, more than the " +
+                                  std::to_string(platform::BitmapData::kMaxPixels) + " a picture holds");
     return o;
 }
 
@@ -75,7 +82,8 @@ const char* ClientOptions::usage()
            "  --frames N            run N frames of 1/60 s on a stepped clock, then stop\n"
            "                        (headless runs stop after 60 frames unless told)\n"
            "  --screenshot FILE     after the last frame, write the back buffer to FILE as PNG\n"
-           "  --width N, --height N the stage size in pixels (640 x 960 unless told)\n"
+           "  --width N, --height N the stage size in pixels (640 x 960 unless told; at most\n"
+           "                        4096 a side and 16777215 pixels, what a screenshot holds)\n"
            "  --app-dir DIR         the application directory (read-only content)\n"
            "  --storage-dir DIR     application storage\n"
            "  --settings FILE       device facts and stand-in answers (JSON)\n"

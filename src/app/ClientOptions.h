@@ -4,7 +4,8 @@
 //   --headless            no window, even where a display is available
 //   --frames N            run N frames of 1/60 s on a stepped clock, then stop
 //   --screenshot FILE     after the last frame, write the back buffer to FILE as PNG
-//   --width N, --height N the stage size (640 x 960 unless told)
+//   --width N, --height N the stage size (640 x 960 unless told; 1 to 4096 a side, and no more
+//                         pixels than a picture holds, so that the screenshot can be made)
 //   --app-dir DIR         the application directory (read-only content)
 //   --storage-dir DIR     application storage
 //   --settings FILE       device facts and stand-in answers (a JSON file)
@@ -26,8 +27,8 @@ struct ClientOptions {
     std::string settings;
     bool help = false;
 
-    // base::ArgumentError saying what is wrong for an unknown option, a missing value or a number
-    // out of range.
+    // base::ArgumentError saying what is wrong for an unknown option, a missing value, a number
+    // out of range or a stage larger than a picture.
     static ClientOptions parse(const std::vector<std::string>& args);
     static const char* usage();
 };

@@ -141,6 +141,16 @@ TEST(ClientOptions, ReadsTheCommandLine)
                         {"--width", "4097"},   {"--height", ""},    {"--screenshot"},    {"--screenshot="},
                         {"--headless=yes"},    {"--fast"},          {"frames"},          {"--frames", "99999999999"}};
     for (const Args& args : bad) EXPECT_THROW(ClientOptions::parse(args), base::ArgumentError) << args[0];
+
+    // A stage whose picture cannot be made is refused at the start, not after the run.
+    EXPECT_EQ(ClientOptions::parse({"--width", "4096", "--height", "4095"}).height, 4095);
+    try {
+        ClientOptions::parse({"--width", "4096", "--height", "4096"});
+        FAIL() << "no error";
+    } catch (const base::ArgumentError& e) {
+        EXPECT_EQ(e.message(), "--width and --height give a stage of 4096 x 4096 pixels, more than the 16777215 a "
+                               "picture holds");
+    }
 }
 
 TEST_F(ClientRunTest, HeadlessFramesEndWithAScreenshotOfTheEngineScene)
