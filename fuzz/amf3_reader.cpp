@@ -1,5 +1,9 @@
 // The AMF3 reader on arbitrary bytes: a value or a base::Error, never a crash, a hang or a huge
-// allocation. What it reads must write and read back to the same bytes.
+// allocation. What it reads must write and read back to the same bytes. Seeds
+// (fuzz/seeds/amf3_reader): "shared.amf3", an array holding one object twice (the second time as a
+// reference) and objects nested three deep sharing their traits; "typed.amf3", an array with a named
+// entry, a typed object with sealed and dynamic members, a double, a negative int, a date, a byte
+// array, XML and a string reference.
 #include "base/Amf3.h"
 #include "base/ByteArray.h"
 #include "base/Error.h"

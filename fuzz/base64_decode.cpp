@@ -1,4 +1,6 @@
 // Base64 decoding of arbitrary text: never fails, and what it gives encodes and decodes back to itself.
+// Seeds (fuzz/seeds/base64_decode): Chinese text with padding, and text broken by line ends and
+// spaces.
 #include "qz/common/Base64.h"
 
 #include <cstdint>

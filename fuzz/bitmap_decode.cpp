@@ -1,5 +1,7 @@
 // PNG and JPEG pictures into bitmaps: damaged or oversized pictures must be refused with an
-// ArgumentError before their pixels are allocated.
+// ArgumentError before their pixels are allocated. Seeds (fuzz/seeds/bitmap_decode), a few pixels
+// each: an RGBA PNG, a 2-bit palette PNG with transparency, a 16-bit grey PNG, a grey baseline JPEG
+// and a progressive colour JPEG (written with libjpeg).
 #include "base/Error.h"
 #include "platform/bitmap/ImageCodec.h"
 

@@ -3,6 +3,8 @@
 // The first bytes of the input (up to 24) are a program of operations; the rest is the array's
 // content. Every read either succeeds or throws one of the runtime's errors; a failed read must
 // leave the position where it was, and a refused uncompress must leave the array as it was.
+// Seed (fuzz/seeds/bytearray_read): 24 operations that inflate, read a UTF text, an int and a
+// double, switch byte order and read on, then a zlib stream holding those.
 #include "base/ByteArray.h"
 #include "base/Error.h"
 #include "base/Utf16.h"

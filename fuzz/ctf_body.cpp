@@ -1,4 +1,6 @@
 // CTF bodies as the GPU layer reads them: the layout check, then the CPU decoding of every level.
+// Seeds (fuzz/seeds/ctf_body): raw BGRA 2 x 2 with its 1 x 1 level, one DXT1 block, and DXT5 8 x 4
+// with three levels.
 #include "base/Error.h"
 #include "platform/gpu/CtfImage.h"
 

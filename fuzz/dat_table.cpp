@@ -4,6 +4,8 @@
 //
 // The first byte picks what the rest is: 0 a table file (every entry is then decoded), 1 the
 // AMF3 of one record (packed as the tool packs it, then decoded), 2 the bytes of a packed entry.
+// Seeds (fuzz/seeds/dat_table): two table files made by tools/dattool (entries packed, and plain),
+// one record, and one packed entry.
 #include "base/Amf3.h"
 #include "base/ByteArray.h"
 #include "base/Error.h"

@@ -2,6 +2,8 @@
 //
 // Whatever is accepted must name something inside its root: clean segments only, never "..", a
 // backslash, a colon or a NUL. Nothing touches the disk: the roots are folders that do not exist.
+// Seeds (fuzz/seeds/file_path): a relative path, an "app-storage:/" and an "app:/" address, and a
+// path with "." and "..".
 #include "base/Error.h"
 #include "platform/files/File.h"
 

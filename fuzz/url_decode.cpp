@@ -1,5 +1,6 @@
 // URL query decoding of arbitrary text: never fails, and what it gives encodes and decodes back to
-// itself.
+// itself. Seed (fuzz/seeds/url_decode): a query with percent-encoded Chinese text, a "+", a bad
+// escape and a cut one.
 #include "qz/common/Base64.h"
 
 #include <cstdint>

@@ -8,7 +8,9 @@
 //
 // Whatever the reader accepts must be sound: listed names are confined, unpacked entries have their
 // declared size and CRC-32, and each queued entry gives exactly one event. Everything else must be
-// refused with one of the runtime's errors.
+// refused with one of the runtime's errors. Seeds (fuzz/seeds/zip_archive): "two_entries.zip", an
+// archive with a deflated entry, a folder and a stored entry; "described", a description of a
+// deflated entry of repeated text and a stored one.
 #include "../tools/zipwriter/ArchiveBuilder.h"
 
 #include "base/ByteArray.h"

@@ -3,7 +3,8 @@
 //
 // Each input is inflated as it is, and also compressed and then damaged at a place and with a
 // pattern that its first bytes choose, so that the fuzzer reaches deep into well-formed streams
-// without a corpus of them.
+// without a corpus of them. Seeds (fuzz/seeds/zlib_uncompress): the same text as a zlib stream and
+// as raw DEFLATE, and a zlib stream of stored blocks.
 #include "base/ByteArray.h"
 #include "base/Error.h"
 
