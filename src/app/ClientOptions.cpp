@@ -86,6 +86,7 @@ const char* ClientOptions::usage()
            "                        4096 a side and 16777215 pixels, what a screenshot holds)\n"
            "  --app-dir DIR         the application directory (read-only content)\n"
            "  --storage-dir DIR     application storage\n"
-           "  --settings FILE       device facts and stand-in answers (JSON)\n"
+           "  --settings FILE       addresses, keys, device facts and stand-in answers (JSON;\n"
+           "                        default: settings.json beside the program)\n"
            "  --help                this text\n";
 }

@@ -8,7 +8,8 @@
 //                         pixels than a picture holds, so that the screenshot can be made)
 //   --app-dir DIR         the application directory (read-only content)
 //   --storage-dir DIR     application storage
-//   --settings FILE       device facts and stand-in answers (a JSON file)
+//   --settings FILE       addresses, keys, device facts and stand-in answers (a JSON file; the
+//                         program reads the settings.json beside it when this is not given)
 //   --help                what this says
 //
 // Options take their value as the next argument or after "=" ("--frames=3").

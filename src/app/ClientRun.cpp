@@ -21,11 +21,12 @@
 #include "platform/files/File.h"
 #include "platform/gpu/Context3D.h"
 #include "platform/gpu/Stage3D.h"
-#include "platform/native/DeviceSettings.h"
 #include "platform/native/NativeApplication.h"
 #include "platform/sound/AudioOutput.h"
 #include "platform/stage/NativeStage.h"
 #include "platform/text/TextField.h"
+#include "qz/ShellConfigLink.h"
+#include "qz/common/ClientSettings.h"
 #include "qz/common/CredentialLink.h"
 #include "qz/common/Services.h"
 
@@ -152,14 +153,18 @@ int ClientRun::run(const ClientOptions& options, std::ostream& out, std::ostream
         ~Cleanup() { platform::PostToLoop::setPoster(nullptr); }
     } cleanup;
 
+    // The settings come after the window, so that the device facts they give win over what the
+    // window tells.
     if (!options.settings.empty()) {
         try {
-            DeviceSettings::applyFile(options.settings);
+            qz::common::ClientSettings::applyFile(options.settings);
         } catch (const std::exception& e) {
-            err << "qzclient: the settings file " << options.settings << ": " << describe(e) << "\n";
+            err << "qzclient: " << describe(e) << "\n";
             return 1;
         }
     }
+    // The shell's live values, as the game below it reads and writes them.
+    qz::ShellConfigLink::install();
     // The remembered password lives in the platform's protected credential file.
     qz::common::CredentialLink::installPlatformStore();
     stage->setScaleMode("noScale");
@@ -211,7 +216,8 @@ int ClientRun::run(const ClientOptions& options, std::ostream& out, std::ostream
         auto s = session->stage.lock();
         auto scene = session->scene.lock();
         if (scripted && frame + 1 == kTapFrame && s && scene) {
-            const base::Point centre = scene->disc()->localToGlobal({DemoScene::kDiscSide / 2.0, DemoScene::kDiscSide / 2.0});
+            const base::Point centre =
+                scene->disc()->localToGlobal({DemoScene::kDiscSide / 2.0, DemoScene::kDiscSide / 2.0});
             s->injectMouse("mouseDown", centre.x, centre.y);
             s->injectMouse("mouseUp", centre.x, centre.y);
         }
@@ -244,8 +250,7 @@ int ClientRun::run(const ClientOptions& options, std::ostream& out, std::ostream
             const std::filesystem::path path(options.screenshot);
             if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
             ImageCodec::writePng(shot, options.screenshot);
-            out << "qzclient: wrote " << options.screenshot << " (" << shot.width() << " x " << shot.height()
-                << ")\n";
+            out << "qzclient: wrote " << options.screenshot << " (" << shot.width() << " x " << shot.height() << ")\n";
         } catch (const std::exception& e) {
             err << "qzclient: no screenshot: " << describe(e) << "\n";
             return 1;

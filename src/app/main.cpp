@@ -3,6 +3,7 @@
 #include "app/ClientRun.h"
 #include "base/Error.h"
 
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -19,6 +20,12 @@ int main(int argc, char** argv)
     if (options.help) {
         std::cout << ClientOptions::usage();
         return 0;
+    }
+    // Without --settings, the settings file the build puts beside the program.
+    if (options.settings.empty()) {
+        std::error_code ec;
+        const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+        options.settings = (ec ? std::filesystem::path(argv[0]) : program).parent_path() / "settings.json";
     }
     return ClientRun::run(options, std::cout, std::cerr);
 }

@@ -1,11 +1,15 @@
 #pragma once
 // The process-wide values that the start-up code, the login and the network client share: the
-// account session and the game token, the account service's base address, the signed-in user, the
-// chosen game server, the pending order number, whether content may come from the application
-// directory, and the application's version number.
+// account session, its signature and the game token, the account service's base address, the
+// signed-in user, the chosen game server, the pending order number, the login reply's notice flag,
+// whether content may come from the application directory, and the application's version number.
 //
-// Plain members of `values()`, read and written directly; they live for the run and nothing resets
-// them on logout. The session and the token are secrets: never trace them.
+// Plain members of `values()`: the shell reads and writes them directly, the game below it through
+// common::ShellLink (the shell's ShellConfigLink is over these members). They live for the run and
+// nothing resets them on logout. The session, the signature and the token are secrets: never trace
+// them.
+#include "qz/common/ClientSettings.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,6 +31,9 @@ public:
 
     static constexpr bool IS_IOS = false;
 
+    // The built-in account-service base address: the settings' "builtInApiUrl".
+    static const std::string& builtInApiURL() { return common::ClientSettings::values().builtInApiUrl; }
+
     // The live values: a service (qz/common/Services.h), made with these first values on first use.
     struct Values {
         // The account session, sent with every game request once held. Written by the account
@@ -42,13 +49,14 @@ public:
         bool _isbreak = false;
         // The order number of the payment in progress, set by the channel adapters.
         std::optional<std::string> _cooOrderSerial;
+        // The account service's signature, from the "sig" of a login reply.
+        std::optional<std::string> _sig;
+        // The login reply asked for the announcement pop-up ("popNotice" not 0).
+        bool _ispopNotice = false;
 
-        // The built-in account-service base address, a setting of the build (it ends in "qz/"). The
-        // start-up code sets it from the build's configuration before anything reads ApiURL.
-        std::string builtInApiURL = "http://127.0.0.1/qz/";
         // The account-service base address: the built-in one until the update page takes the entrance
-        // configuration's.
-        std::string ApiURL = builtInApiURL;
+        // configuration's. The values are made on first use, after the settings are read.
+        std::string ApiURL = builtInApiURL();
         std::optional<std::string> UserName;
         // Content may be used in place from the application directory (a build setting).
         bool unZipMode = false;

@@ -92,24 +92,25 @@ void requestFailed()
 void PlatformConfig::requestApiUrl(base::Callback<void(const base::Value&)> callback, const base::Value& myTextureAtlas)
 {
     const Values& config = values();
-    platform::URLRequest request(config.channelDirectoryBase + "channle.php?sns=" +
-                                 base::numberToString(config.platformFlag));
+    platform::URLRequest request(channelDirectoryBase() +
+                                 "channle.php?sns=" + base::numberToString(config.platformFlag));
     request.setMethod(platform::URLRequestMethod::POST);
     auto loader = base::make<platform::URLLoader>();
     // The loop holds the loader while it loads; its listeners hold what the answer needs.
     platform::URLLoader* raw = loader.get();
-    loader->addEventListener(platform::Event::COMPLETE,
-                             platform::EventDispatcher::Listener(raw, [raw, callback, myTextureAtlas](platform::Event&) {
-                                 const std::string answer = raw->data().toString();
-                                 if (!isWebAddress(answer)) {
-                                     base::trace("the channel directory did not answer with an address");
-                                     requestFailed();
-                                     return;
-                                 }
-                                 AppConfig::values().ApiURL = answer;
-                                 common::Debug::qzTrace("AppConfig.ApiURL:" + common::Debug::cut(answer));
-                                 if (callback) callback(myTextureAtlas);
-                             }));
+    loader->addEventListener(
+        platform::Event::COMPLETE,
+        platform::EventDispatcher::Listener(raw, [raw, callback, myTextureAtlas](platform::Event&) {
+            const std::string answer = raw->data().toString();
+            if (!isWebAddress(answer)) {
+                base::trace("the channel directory did not answer with an address");
+                requestFailed();
+                return;
+            }
+            AppConfig::values().ApiURL = answer;
+            common::Debug::qzTrace("AppConfig.ApiURL:" + common::Debug::cut(answer));
+            if (callback) callback(myTextureAtlas);
+        }));
     const platform::EventDispatcher::Listener failed(raw, [](platform::Event&) { requestFailed(); });
     loader->addEventListener(platform::IOErrorEvent::IO_ERROR, failed);
     loader->addEventListener(platform::SecurityErrorEvent::SECURITY_ERROR, failed);

@@ -6,6 +6,7 @@
 // made on first request and kept for the run. Id -1 (PLATFORM_SV) is the one channel whose game
 // requests go over the framed socket instead of HTTP.
 #include "base/Callback.h"
+#include "qz/common/ClientSettings.h"
 
 #include <cstdint>
 #include <memory>
@@ -86,14 +87,14 @@ public:
         std::int32_t platformFlag = PLATFORM_KY;
         std::int32_t _verison = 24;
 
-        // The publisher's web server that answers the channel directory ("channle.php"), ending in
-        // "/"; a deployment setting.
-        std::string channelDirectoryBase;
-
         // The adapter, once made.
         std::shared_ptr<IPlatform> _platform;
     };
     static Values& values();
+
+    // The publisher's web server that answers the channel directory ("channle.php"), ending in
+    // "/": the settings' "channelDirectoryBase".
+    static const std::string& channelDirectoryBase() { return common::ClientSettings::values().channelDirectoryBase; }
 
     // The adapter of `platformFlag`, made on the first call and the same object afterwards; null
     // for an id without an adapter class (callers look at `platformFlag` before they use it).

@@ -70,12 +70,12 @@ protected:
     std::filesystem::path dir;
 };
 
-#define QZ_NEED_CONTEXT(picture)                                                                                   \
-    do {                                                                                                           \
-        if ((picture).err.find("no GPU context") != std::string::npos) {                                           \
-            if (gpuRequired()) FAIL() << (picture).err;                                                            \
-            GTEST_SKIP() << "Skipped: " << (picture).err;                                                          \
-        }                                                                                                          \
+#define QZ_NEED_CONTEXT(picture)                                                                                       \
+    do {                                                                                                               \
+        if ((picture).err.find("no GPU context") != std::string::npos) {                                               \
+            if (gpuRequired()) FAIL() << (picture).err;                                                                \
+            GTEST_SKIP() << "Skipped: " << (picture).err;                                                              \
+        }                                                                                                              \
     } while (0)
 
 std::string hex(uint32_t v)
@@ -120,9 +120,9 @@ void expectDemo(const platform::BitmapData& b, bool tapped)
 
 TEST(ClientOptions, ReadsTheCommandLine)
 {
-    const ClientOptions o = ClientOptions::parse({"--headless", "--frames", "12", "--screenshot=out/a.png", "--width",
-                                                  "320", "--height=480", "--app-dir", "/a", "--storage-dir", "/s",
-                                                  "--settings", "d.json"});
+    const ClientOptions o =
+        ClientOptions::parse({"--headless", "--frames", "12", "--screenshot=out/a.png", "--width", "320",
+                              "--height=480", "--app-dir", "/a", "--storage-dir", "/s", "--settings", "d.json"});
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 12);
     EXPECT_EQ(o.screenshot, "out/a.png");
@@ -137,9 +137,9 @@ TEST(ClientOptions, ReadsTheCommandLine)
     EXPECT_EQ(none.width, 640);
     EXPECT_EQ(none.height, 960);
 
-    const Args bad[] = {{"--frames"},          {"--frames", "0"},   {"--frames", "3x"},  {"--frames", "-1"},
-                        {"--width", "4097"},   {"--height", ""},    {"--screenshot"},    {"--screenshot="},
-                        {"--headless=yes"},    {"--fast"},          {"frames"},          {"--frames", "99999999999"}};
+    const Args bad[] = {{"--frames"},        {"--frames", "0"}, {"--frames", "3x"}, {"--frames", "-1"},
+                        {"--width", "4097"}, {"--height", ""},  {"--screenshot"},   {"--screenshot="},
+                        {"--headless=yes"},  {"--fast"},        {"frames"},         {"--frames", "99999999999"}};
     for (const Args& args : bad) EXPECT_THROW(ClientOptions::parse(args), base::ArgumentError) << args[0];
 
     // A stage whose picture cannot be made is refused at the start, not after the run.
@@ -159,8 +159,7 @@ TEST_F(ClientRunTest, HeadlessFramesEndWithAScreenshotOfTheEngineScene)
     QZ_NEED_CONTEXT(p);
     ASSERT_EQ(p.status, 0) << p.err;
     EXPECT_NE(p.out.find("headless (--headless), stage 320 x 480"), std::string::npos) << p.out;
-    EXPECT_NE(p.out.find("the engine drew 3 of 3 frame(s); the disc was tapped 0 time(s)"), std::string::npos)
-        << p.out;
+    EXPECT_NE(p.out.find("the engine drew 3 of 3 frame(s); the disc was tapped 0 time(s)"), std::string::npos) << p.out;
     EXPECT_NE(p.out.find("wrote " + (dir / "h.png").string() + " (320 x 480)"), std::string::npos) << p.out;
     ASSERT_TRUE(p.png);
     EXPECT_EQ(p.png->width(), 320);
@@ -202,10 +201,13 @@ TEST_F(ClientRunTest, TheWindowShowsWhatHeadlessDraws)
 TEST_F(ClientRunTest, ProblemsAreToldAndEndTheRunWithAFailure)
 {
     std::ofstream(dir / "bad.json") << R"({"screenDPI": "high"})";
-    const Picture badSettings = runInProcess({"--headless", "--frames", "1", "--settings", (dir / "bad.json").string()},
-                                             "x.png");
+    const Picture badSettings =
+        runInProcess({"--headless", "--frames", "1", "--settings", (dir / "bad.json").string()}, "x.png");
     EXPECT_EQ(badSettings.status, 1);
-    EXPECT_NE(badSettings.err.find("settings file"), std::string::npos) << badSettings.err;
+    EXPECT_NE(badSettings.err.find("qzclient: the settings file " + (dir / "bad.json").string() +
+                                   ": the key \"screenDPI\" must be a number above 0"),
+              std::string::npos)
+        << badSettings.err;
     EXPECT_FALSE(badSettings.png);
 
     // A screenshot that cannot be written (its folder is a file) is a failure, not a silent loss.
@@ -252,6 +254,25 @@ TEST_F(ClientRunTest, TheProgramRunsHeadlessAndRefusesBadOptions)
     EXPECT_EQ(png->width(), 640);
     EXPECT_EQ(png->height(), 960);
     expectDemo(*png, false);
+
+    // Settings files that cannot be used: the program names the file (and the key at fault) and
+    // fails before it starts anything.
+    std::ofstream(dir / "malformed.json") << R"({"pushBase": "http://127.0.0.1:1/",)";
+    std::ofstream(dir / "wrong.json") << R"({"pushBase": "http://127.0.0.1:1/", "ppAppId": "602"})";
+    struct BadSettings {
+        std::string file, says;
+    };
+    const BadSettings bad[] = {
+        {"malformed.json", " is not JSON: "},
+        {"missing.json", " cannot be read: Error #3003: File or directory does not exist."},
+        {"wrong.json", R"(: the key "ppAppId" must be a whole number from 0 to 2147483647)"},
+    };
+    for (const BadSettings& b : bad) {
+        EXPECT_EQ(spawn({"--headless", "--frames", "1", "--settings", (dir / b.file).string()}), 1) << b.file;
+        EXPECT_NE(text("err.txt").find("qzclient: the settings file " + (dir / b.file).string() + b.says),
+                  std::string::npos)
+            << text("err.txt");
+    }
 
     EXPECT_EQ(spawn({"--frames", "0"}), 2);
     EXPECT_NE(text("err.txt").find("--frames takes a whole number"), std::string::npos) << text("err.txt");

@@ -30,10 +30,18 @@ TEST(AppConfig, VersionTwoPadsEachPartToThreeDigits)
         const char* version;
         double number;
     } cases[] = {
-        {"1.2.3", 1002003},   {"1.10.24", 1010024}, {"2.0", 2000},     {"0.0.1", 1},
-        {"7", 7},             {"1.1234.5", 11234005}, {"10.0.0", 10000000},
+        {"1.2.3", 1002003},
+        {"1.10.24", 1010024},
+        {"2.0", 2000},
+        {"0.0.1", 1},
+        {"7", 7},
+        {"1.1234.5", 11234005},
+        {"10.0.0", 10000000},
         // Not dotted whole numbers: 0, below every real version.
-        {"", 0},              {"1..2", 0},          {"1.2b", 0},       {"beta", 0},
+        {"", 0},
+        {"1..2", 0},
+        {"1.2b", 0},
+        {"beta", 0},
     };
     std::vector<std::string> lines;
     auto previous = base::setTraceSink([&](std::string_view line) { lines.emplace_back(line); });
@@ -80,8 +88,11 @@ TEST(AppConfig, StartsWithNoSessionAndTheBuiltInAccountAddress)
     EXPECT_FALSE(config._session.has_value());
     EXPECT_FALSE(config._token.has_value());
     EXPECT_FALSE(config._cooOrderSerial.has_value());
-    EXPECT_EQ(config.ApiURL, config.builtInApiURL);
-    EXPECT_TRUE(config.ApiURL.ends_with("qz/"));
+    EXPECT_FALSE(config._sig.has_value());
+    EXPECT_FALSE(config._ispopNotice);
+    EXPECT_EQ(config.ApiURL, AppConfig::builtInApiURL());
+    EXPECT_EQ(&AppConfig::builtInApiURL(), &qz::common::ClientSettings::values().builtInApiUrl) << "the setting itself";
+    EXPECT_EQ(config.ApiURL, "http://127.0.0.1:18005/account/") << "the stand-in's account service";
     EXPECT_FALSE(config.unZipMode);
     EXPECT_EQ(config._version, 24);
     qz::common::Services::reset();

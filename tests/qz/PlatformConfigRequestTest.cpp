@@ -6,6 +6,7 @@
 #include "platform/Loop.h"
 #include "platform/ManualClock.h"
 #include "qz/AppConfig.h"
+#include "qz/common/ClientSettings.h"
 #include "qz/common/GameLink.h"
 #include "qz/common/Services.h"
 #include "support/LoopbackHttpServer.h"
@@ -64,7 +65,7 @@ protected:
     void ask(LoopbackHttpServer::Reply reply)
     {
         server = std::make_unique<LoopbackHttpServer>([reply](const LoopbackHttpServer::Request&) { return reply; });
-        PlatformConfig::values().channelDirectoryBase = server->url("/dir/");
+        qz::common::ClientSettings::values().channelDirectoryBase = server->url("/dir/");
         PlatformConfig::requestApiUrl(base::Callback<void(const base::Value&)>(answers.get(), &Answers::onAddress),
                                       base::Value("the atlas"));
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -100,8 +101,9 @@ TEST_F(ChannelDirectoryTest, TheTracedAnswerHasItsSecretsBlottedOut)
     ask(reply(200, "https://accounts.example/qz/?openid=o-77&sig=5d41&x=1"));
     ASSERT_EQ(answers->atlases.size(), 1u);
     EXPECT_EQ(AppConfig::values().ApiURL, "https://accounts.example/qz/?openid=o-77&sig=5d41&x=1");
-    EXPECT_NE(std::find(traces.begin(), traces.end(), "AppConfig.ApiURL:https://accounts.example/qz/?openid=***&sig=***&x=1"),
-              traces.end());
+    EXPECT_NE(
+        std::find(traces.begin(), traces.end(), "AppConfig.ApiURL:https://accounts.example/qz/?openid=***&sig=***&x=1"),
+        traces.end());
     for (const auto& t : traces) EXPECT_EQ(t.find("o-77"), std::string::npos) << t;
 }
 
@@ -121,7 +123,7 @@ TEST_F(ChannelDirectoryTest, AFailedRequestOrAnAnswerThatIsNoAddressTellsThePlay
         ask(answer);
         EXPECT_EQ(notices->shown, std::vector<std::string>{"请求服务器失败！"});
         EXPECT_TRUE(answers->atlases.empty());
-        EXPECT_EQ(AppConfig::values().ApiURL, AppConfig::values().builtInApiURL);
+        EXPECT_EQ(AppConfig::values().ApiURL, AppConfig::builtInApiURL());
     }
 }
 

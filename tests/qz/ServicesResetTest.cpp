@@ -83,10 +83,17 @@ TEST_F(ServicesResetTest, OneCallResetsEveryService)
     qz::welcome::LocalParams_Welcome::getInstance();
     DateUtil::instance();
     const std::vector<std::weak_ptr<void>> singletons = {
-        held<TimerManager>(),        held<LocalParams>(),        held<QZGameSetting>(),
-        held<QZAppConfig_Game>(),    held<Eventer>(),            held<image::ResTexturePool>(),
-        held<mp3::MP3Player>(),      held<sound::SoundPlayer>(), held<qz::welcome::QZAppConfig>(),
-        held<qz::welcome::LocalParams_Welcome>(), held<DateUtil>(),
+        held<TimerManager>(),
+        held<LocalParams>(),
+        held<QZGameSetting>(),
+        held<QZAppConfig_Game>(),
+        held<Eventer>(),
+        held<image::ResTexturePool>(),
+        held<mp3::MP3Player>(),
+        held<sound::SoundPlayer>(),
+        held<qz::welcome::QZAppConfig>(),
+        held<qz::welcome::LocalParams_Welcome>(),
+        held<DateUtil>(),
     };
 
     auto shell = std::make_shared<ShellSettings>();
@@ -98,8 +105,8 @@ TEST_F(ServicesResetTest, OneCallResetsEveryService)
     InterfaceLink::current().showLoading();
     CredentialLink::current().setItem("password", "secret");
     NinjaWayLink::current();
-    const std::vector<std::weak_ptr<void>> links = {held<ShellLink>(),     held<GameLink>(),       held<MusicLink>(),
-                                                    held<RoleDataLink>(),  held<InterfaceLink>(),  held<CredentialLink>(),
+    const std::vector<std::weak_ptr<void>> links = {held<ShellLink>(),    held<GameLink>(),      held<MusicLink>(),
+                                                    held<RoleDataLink>(), held<InterfaceLink>(), held<CredentialLink>(),
                                                     held<NinjaWayLink>()};
 
     qz::AppConfig::values()._token = "game-token";
@@ -124,7 +131,7 @@ TEST_F(ServicesResetTest, OneCallResetsEveryService)
     EXPECT_FALSE(InterfaceLink::current().isLoading());
     EXPECT_EQ(CredentialLink::current().getItem("password"), std::nullopt);
     EXPECT_EQ(qz::AppConfig::values()._token, std::nullopt);
-    EXPECT_EQ(qz::AppConfig::values().ApiURL, qz::AppConfig::values().builtInApiURL);
+    EXPECT_EQ(qz::AppConfig::values().ApiURL, qz::AppConfig::builtInApiURL());
     EXPECT_EQ(qz::PlatformConfig::values().platformFlag, qz::PlatformConfig::PLATFORM_KY);
     EXPECT_EQ(GameUIAtlases::inst().atlas_icon, nullptr);
     EXPECT_EQ(QZGameSetting::getInstance().bgm_volumn(), 1);

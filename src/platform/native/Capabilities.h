@@ -1,5 +1,5 @@
 #pragma once
-// Facts about the device, from settings (DeviceSettings reads them from a file; tests set them).
+// Facts about the device, from settings (the client's settings file sets them; tests set them).
 // The defaults describe a desktop run: 326 dots per inch (the design density), "Linux", an x86
 // processor (so the hardware back key is not expected), not a debugging build.
 #include <string>

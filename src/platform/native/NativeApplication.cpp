@@ -50,6 +50,11 @@ void NativeApplication::setDescriptorFile(std::string path)
     if (gInstance) gInstance->descriptor_.reset();
 }
 
+const std::string& NativeApplication::descriptorFile()
+{
+    return gDescriptorFile;
+}
+
 void NativeApplication::setSystemIdleMode(std::string_view mode)
 {
     if (mode != IDLE_NORMAL && mode != IDLE_KEEP_AWAKE)
@@ -66,7 +71,8 @@ const std::string& NativeApplication::applicationDescriptor()
             descriptor_ = std::string(std::istreambuf_iterator<char>(in), {});
         } else {
             base::trace("[platform] no application descriptor file; the version is 0.0.0");
-            descriptor_ = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<application>\n  <versionNumber>0.0.0</versionNumber>\n</application>\n";
+            descriptor_ = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<application>\n  "
+                          "<versionNumber>0.0.0</versionNumber>\n</application>\n";
         }
     }
     return *descriptor_;

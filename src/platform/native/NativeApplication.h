@@ -29,6 +29,7 @@ public:
     // The file whose text is the application descriptor. Unset or unreadable: a descriptor with
     // version 0.0.0 (traced once).
     static void setDescriptorFile(std::string path);
+    static const std::string& descriptorFile();
 
     const std::string& systemIdleMode() const { return idleMode_; }
     // "normal" or "keepAwake"; ArgumentError #2008 otherwise.

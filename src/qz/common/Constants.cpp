@@ -55,15 +55,42 @@ std::optional<platform::File> Constants::getSafeFile(std::string_view path)
     return std::nullopt;
 }
 
-std::string Constants::config_authUrl() { return apiUrl("auth.php"); }
-std::string Constants::config_regUrl() { return apiUrl("reg.php"); }
-std::string Constants::config_changePassUrl() { return apiUrl("change_pass.php"); }
-std::string Constants::Recent_login_Url() { return apiUrl("recent_login.php"); }
-std::string Constants::Channel_Url() { return apiUrl("server_status2.php"); }
-std::string Constants::ChongZhi_Url() { return apiUrl("charge.php"); }
-std::string Constants::AppStoreVerify_Url() { return apiUrl("charge_ios.php"); }
-std::string Constants::Exchange_CDKey_Url() { return apiUrl("activate.php"); }
-std::string Constants::YiBao_ChongZhi_Url() { return apiUrl("req.php"); }
+std::string Constants::config_authUrl()
+{
+    return apiUrl("auth.php");
+}
+std::string Constants::config_regUrl()
+{
+    return apiUrl("reg.php");
+}
+std::string Constants::config_changePassUrl()
+{
+    return apiUrl("change_pass.php");
+}
+std::string Constants::Recent_login_Url()
+{
+    return apiUrl("recent_login.php");
+}
+std::string Constants::Channel_Url()
+{
+    return apiUrl("server_status2.php");
+}
+std::string Constants::ChongZhi_Url()
+{
+    return apiUrl("charge.php");
+}
+std::string Constants::AppStoreVerify_Url()
+{
+    return apiUrl("charge_ios.php");
+}
+std::string Constants::Exchange_CDKey_Url()
+{
+    return apiUrl("activate.php");
+}
+std::string Constants::YiBao_ChongZhi_Url()
+{
+    return apiUrl("req.php");
+}
 
 std::optional<std::string> Constants::YiBao_Refresh_Url()
 {
@@ -83,17 +110,15 @@ std::optional<std::string> Constants::forget_accountUrl()
 
 std::string Constants::Config_WebServer()
 {
-    if (serverIndex_ == 1 || serverIndex_ == 2) return devContentBase;
-    if (ShellLink::current().platformFlag() == -1) return socketContentBase;
-    return generalContentBase;
+    const ClientSettings::Values& settings = ClientSettings::values();
+    if (serverIndex_ == 1 || serverIndex_ == 2) return settings.devContentBase;
+    if (ShellLink::current().platformFlag() == -1) return settings.socketContentBase;
+    return settings.generalContentBase;
 }
 
 void Constants::refreshRatioScreen()
 {
-    RationScreenWidth = double(StageWidth) / DESIGN_STAGE_WIDTH;
-    RationScreenHeight = double(StageHeight) / DESIGN_STAGE_HEIGHT;
-    RationScreenMax = base::maxNum(RationScreenWidth, RationScreenHeight);
-    RationScreenMin = base::minNum(RationScreenWidth, RationScreenHeight);
+    engine::core::Constants_Welcome::refreshRatioScreen();
     Debug::qzTrace("/////RATIO/////RationScreenWidth = " + base::numberToString(RationScreenWidth));
     Debug::qzTrace("/////RATIO/////RationScreenHeight = " + base::numberToString(RationScreenHeight));
     Debug::qzTrace("/////RATIO/////RationScreenMax = " + base::numberToString(RationScreenMax));
@@ -128,6 +153,7 @@ void Constants::getStacKtrace(const std::string& message)
 
 void Constants::openWeiXin()
 {
+    const std::string& weiXinUrl = ClientSettings::values().weiXinUrl;
     if (!platform::isOpenableUrl(weiXinUrl)) {
         Debug::qzTrace("openWeiXin: no messenger page configured");
         return;
@@ -140,7 +166,9 @@ void Constants::resetLiveValues()
     DeviceDPI = 326;
     RatioDPI = RatioDPIPC = base::NaN;
     StageWidth = StageHeight = MainBoardHeight = 0;
-    RationScreenWidth = RationScreenHeight = RationScreenMax = RationScreenMin = base::NaN;
+    using engine::core::Constants_Welcome;
+    Constants_Welcome::RationScreenWidth = Constants_Welcome::RationScreenHeight = base::NaN;
+    Constants_Welcome::RationScreenMax = Constants_Welcome::RationScreenMin = base::NaN;
     ShowNewFunctionTip = false;
     Config_Channel = 0;
     currentSkillInfoPanel.reset();

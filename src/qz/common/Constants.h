@@ -6,8 +6,11 @@
 // application storage; `getSafeFile` confines every content path given to it there. Service
 // addresses are built on every call from the bases that the application shell holds (ShellLink).
 // The live values are set by the shell at start-up: StageWidth and StageHeight, then
-// refreshRatioScreen(), then DeviceDPI, RatioDPI and RatioDPIPC.
+// refreshRatioScreen(), then DeviceDPI, RatioDPI and RatioDPIPC. The stage size and the ratios are
+// the shell's (engine::core::Constants_Welcome), read here rather than copied.
 #include "base/Numbers.h"
+#include "engine/core/Constants_Welcome.h"
+#include "qz/common/ClientSettings.h"
 
 #include <cstdint>
 #include <memory>
@@ -33,31 +36,27 @@ public:
     static constexpr std::int32_t DESIGN_STAGE_WIDTH = 640;
     static constexpr std::int32_t DESIGN_STAGE_HEIGHT = 960;
 
-    // Settings of the build. The channel SDK's key and every address are given by the build's
-    // configuration, never written into the program.
-    static inline std::int32_t ppAppId = 602;
-    static inline std::string ppAppKey;
-    static inline std::string ZhiFuBao_ChongZhi_Url;
-    static inline std::string ZhiFuBao_ChongZhi_Complete_Url;
-    // The static content bases: for the development servers (ServerIndex 1 and 2), for the socket
-    // platform (platform flag -1) and for every other build.
-    static inline std::string devContentBase;
-    static inline std::string socketContentBase;
-    static inline std::string generalContentBase;
-    // The product's messenger account page, opened by openWeiXin().
-    static inline std::string weiXinUrl;
+    // Settings of the build, from the client's settings file (ClientSettings), never written into
+    // the program: the channel SDK's id and key, and the web payment's addresses. The content bases
+    // and the messenger page are read there too (Config_WebServer, openWeiXin).
+    static std::int32_t ppAppId() { return ClientSettings::values().ppAppId; }
+    static const std::string& ppAppKey() { return ClientSettings::values().ppAppKey; }
+    static const std::string& ZhiFuBao_ChongZhi_Url() { return ClientSettings::values().zhiFuBaoUrl; }
+    static const std::string& ZhiFuBao_ChongZhi_Complete_Url() { return ClientSettings::values().zhiFuBaoCompleteUrl; }
 
     // Live values.
     static inline std::int32_t DeviceDPI = 326;
     static inline double RatioDPI = base::NaN;
     static inline double RatioDPIPC = base::NaN;
-    static inline std::int32_t StageWidth = 0;
-    static inline std::int32_t StageHeight = 0;
+    // The stage size and the screen ratios live once, in the shell's Constants_Welcome; these are
+    // those members (the ratios read-only: refreshRatioScreen() computes them there).
+    static inline std::int32_t& StageWidth = engine::core::Constants_Welcome::StageWidth;
+    static inline std::int32_t& StageHeight = engine::core::Constants_Welcome::StageHeight;
     static inline std::int32_t MainBoardHeight = 0;
-    static inline double RationScreenWidth = base::NaN;
-    static inline double RationScreenHeight = base::NaN;
-    static inline double RationScreenMax = base::NaN;
-    static inline double RationScreenMin = base::NaN;
+    static inline const double& RationScreenWidth = engine::core::Constants_Welcome::RationScreenWidth;
+    static inline const double& RationScreenHeight = engine::core::Constants_Welcome::RationScreenHeight;
+    static inline const double& RationScreenMax = engine::core::Constants_Welcome::RationScreenMax;
+    static inline const double& RationScreenMin = engine::core::Constants_Welcome::RationScreenMin;
     static inline bool ShowNewFunctionTip = false;
     static inline std::int32_t Config_Channel = 0;
     // The skill information panel that is open, set by that panel (not kept alive from here).
@@ -88,7 +87,8 @@ public:
     static std::optional<std::string> forget_accountUrl();
     static std::string Config_WebServer();
 
-    // Screen measures.
+    // Screen measures. refreshRatioScreen() recomputes the shared ratios from StageWidth and
+    // StageHeight and traces them.
     static void refreshRatioScreen();
     static double uiScale() { return RationScreenMin; }
     // DeviceDPI / 326 (1 / RatioDPI), computed once RatioDPI is known and then kept.

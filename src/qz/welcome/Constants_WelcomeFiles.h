@@ -3,9 +3,11 @@
 // screen measures and cannot reach the shell's settings from the engine layer).
 //
 // Content lives under "quillframe/" in application storage; in unzip mode
-// (AppConfig::values().unZipMode) a file not found there is looked for under the same path in the
-// application directory. Paths go through the roots' confined resolution: one that could leave its
-// root (absolute, "..", backslashes, colons, NUL) finds nothing and is traced.
+// (AppConfig::values().unZipMode, read through common::ShellLink) a file not found there is looked
+// for under the same path in the application directory. Paths go through the roots' confined
+// resolution: one that could leave its root (absolute, "..", backslashes, colons, NUL) finds
+// nothing and is traced. It is the game side's common::Constants::getSafeFile, so the shell and
+// the game find the same files.
 #include <optional>
 #include <string_view>
 

@@ -3,7 +3,6 @@
 #include "platform/ManualLoop.h"
 #include "platform/native/Capabilities.h"
 #include "platform/native/CredentialStore.h"
-#include "platform/native/DeviceSettings.h"
 #include "platform/native/LocationChangeEvent.h"
 #include "platform/native/Mouse.h"
 #include "platform/native/Multitouch.h"
@@ -20,7 +19,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 using namespace platform;
 using Strings = std::vector<std::string>;
@@ -38,7 +36,8 @@ struct StandIns : ManualLoop {
         std::string tmpl = (std::filesystem::temp_directory_path() / "qz-standins-XXXXXX").string();
         ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
         dir = tmpl;
-        savedOpener = setUrlOpener([this](const std::string& url, const std::string& window) { opened.emplace_back(url, window); });
+        savedOpener = setUrlOpener(
+            [this](const std::string& url, const std::string& window) { opened.emplace_back(url, window); });
     }
     void TearDown() override
     {
@@ -66,8 +65,9 @@ TEST_F(StandIns, NavigateOpensOnlyHttpAddressesThroughTheOpener)
     URLRequest withData("http://example.invalid/a");
     withData.setData(base::Value(base::make<URLVariables>("x=1")));
     navigateToURL(withData);
-    EXPECT_EQ(opened, (std::vector<std::pair<std::string, std::string>>{
-                          {"https://example.invalid/pay?amount=5", "_self"}, {"http://example.invalid/a?x=1", "_blank"}}));
+    EXPECT_EQ(opened,
+              (std::vector<std::pair<std::string, std::string>>{{"https://example.invalid/pay?amount=5", "_self"},
+                                                                {"http://example.invalid/a?x=1", "_blank"}}));
     for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "app:/x", "HTTP://ok.invalid/a b",
                             "http://x.invalid/\n--evil", "-h", "", "mailto:a@b.invalid"}) {
         EXPECT_THROW(navigateToURL(URLRequest(bad)), base::SecurityError) << bad;
@@ -95,7 +95,8 @@ TEST_F(StandIns, NativeApplicationRecordsAndEndsTheRun)
     loop->post([&] { app->exit(0); });
     loop->run(); // returns only because exit quit it
     EXPECT_EQ(app->exitCode(), 0);
-    EXPECT_EQ(app->calls(), (Strings{"systemIdleMode keepAwake", "deactivate", "systemIdleMode normal", "activate", "exit 0"}));
+    EXPECT_EQ(app->calls(),
+              (Strings{"systemIdleMode keepAwake", "deactivate", "systemIdleMode normal", "activate", "exit 0"}));
 }
 
 TEST_F(StandIns, TheDescriptorComesFromTheSettingsFile)
@@ -105,8 +106,9 @@ TEST_F(StandIns, TheDescriptorComesFromTheSettingsFile)
     EXPECT_EQ(NativeApplication::nativeApplication()->applicationDescriptor(),
               "<application><versionNumber>1.3.7</versionNumber></application>");
     NativeApplication::setDescriptorFile((dir / "missing.xml").string());
-    EXPECT_NE(NativeApplication::nativeApplication()->applicationDescriptor().find("<versionNumber>0.0.0</versionNumber>"),
-              std::string::npos);
+    EXPECT_NE(
+        NativeApplication::nativeApplication()->applicationDescriptor().find("<versionNumber>0.0.0</versionNumber>"),
+        std::string::npos);
 }
 
 TEST_F(StandIns, RemoteNotifierHandsOutTheConfiguredTokenFromTheLoop)
@@ -200,47 +202,27 @@ TEST_F(StandIns, CredentialFileFormat)
     const CredentialStore::Items items{{"a", "1"}, {"", ""}, {"name", std::string(300, 'v')}};
     EXPECT_EQ(CredentialStore::parse(CredentialStore::serialize(items)), items);
     EXPECT_EQ(CredentialStore::parse("QZCRED1\n"), CredentialStore::Items{});
-    for (std::string_view bad : {std::string_view(""), std::string_view("QZCRED2\n"),
-                                 std::string_view("QZCRED1\n\x00\x00\x00", 11),
-                                 std::string_view("QZCRED1\n\xFF\xFF\xFF\xFF" "abc", 15),
-                                 std::string_view("QZCRED1\n\x00\x00\x00\x01" "a", 13)}) {
+    for (std::string_view bad :
+         {std::string_view(""), std::string_view("QZCRED2\n"), std::string_view("QZCRED1\n\x00\x00\x00", 11),
+          std::string_view("QZCRED1\n\xFF\xFF\xFF\xFF"
+                           "abc",
+                           15),
+          std::string_view("QZCRED1\n\x00\x00\x00\x01"
+                           "a",
+                           13)}) {
         EXPECT_EQ(CredentialStore::parse(bad), std::nullopt);
     }
 }
 
-TEST_F(StandIns, DeviceSettingsFromAFile)
+TEST_F(StandIns, DeviceFactsStartAsAHeadlessPhoneWouldTellThem)
 {
     EXPECT_EQ(Capabilities::screenDPI(), 326);
     EXPECT_EQ(Capabilities::cpuArchitecture(), "x86");
     EXPECT_GT(System::totalMemory(), 0) << "the process's own memory when no setting is given";
     EXPECT_FALSE(Mouse::supportsCursor()) << "no pointer headless, as on a phone";
-    write(dir / "device.json", R"({"screenDPI": 401, "os": "Phone OS 7", "manufacturer": "Maker",
-        "cpuArchitecture": "ARM", "totalMemory": 52428800, "maxTouchPoints": 2, "deviceToken": "tok",
-        "supportsCursor": true, "extra": [1, 2]})");
-    DeviceSettings::applyFile((dir / "device.json").string());
-    EXPECT_EQ(Capabilities::screenDPI(), 401);
-    EXPECT_EQ(Capabilities::os(), "Phone OS 7");
-    EXPECT_EQ(Capabilities::manufacturer(), "Maker");
-    EXPECT_EQ(Capabilities::cpuArchitecture(), "ARM");
-    EXPECT_EQ(System::totalMemory(), 52428800);
-    EXPECT_EQ(Multitouch::maxTouchPoints(), 2);
-    EXPECT_EQ(RemoteNotifier::deviceToken(), "tok");
-    EXPECT_TRUE(Mouse::supportsCursor());
-
-    EXPECT_THROW(DeviceSettings::apply(R"({"os": "Other", "screenDPI": "high"})"), base::TypeError);
-    EXPECT_EQ(Capabilities::os(), "Phone OS 7") << "a refused file changes nothing";
-    EXPECT_THROW(DeviceSettings::apply("[1]"), base::TypeError);
-    EXPECT_THROW(DeviceSettings::apply("{"), base::SyntaxError);
-    EXPECT_THROW(DeviceSettings::applyFile((dir / "none.json").string()), base::IOError);
+    Capabilities::setScreenDPI(-3);
+    EXPECT_EQ(Capabilities::screenDPI(), 326) << "a density that is not above 0 is not taken";
     EXPECT_THROW(Multitouch::setInputMode("pen"), base::ArgumentError);
-
-    // A device is read up to the cap, not for ever; a pipe's settings are read like a file's.
-    EXPECT_THROW(DeviceSettings::applyFile("/dev/zero"), base::IOError);
-    const auto fifo = (dir / "settings.pipe").string();
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    std::jthread writer([&] { std::ofstream(fifo) << R"({"os": "From a pipe"})"; });
-    DeviceSettings::applyFile(fifo);
-    EXPECT_EQ(Capabilities::os(), "From a pipe");
 }
 
 TEST_F(StandIns, TheCursorIsOneOfTheRuntimesAndReachesTheWindowOnChange)

@@ -1,10 +1,10 @@
 #include "qz/common/Constants.h"
 
 #include "base/Error.h"
+#include "platform/net/NavigateToURL.h"
 #include "qz/common/GameLink.h"
 #include "qz/common/ShellSettings.h"
 #include "qz/common/UIConfig.h"
-#include "platform/net/NavigateToURL.h"
 #include "support/CommonServicesFixture.h"
 
 #include <gtest/gtest.h>
@@ -68,11 +68,23 @@ TEST_F(ConstantsTest, ScreenRatiosFollowTheStage)
     traces.clear();
     Constants::refreshRatioScreen();
     EXPECT_EQ(traces[0], "/////RATIO/////RationScreenWidth = 1.2");
+
+    // One stage size and one set of ratios: the shell's measure is the game's, both ways.
+    using engine::core::Constants_Welcome;
+    EXPECT_EQ(Constants_Welcome::StageWidth, 768);
+    EXPECT_DOUBLE_EQ(Constants_Welcome::RationScreenWidth, 1.2);
+    Constants_Welcome::StageWidth = 640;
+    Constants_Welcome::StageHeight = 1136;
+    Constants_Welcome::refreshRatioScreen();
+    EXPECT_EQ(Constants::StageHeight, 1136);
+    EXPECT_DOUBLE_EQ(Constants::RationScreenWidth, 1);
+    EXPECT_NEAR(Constants::RationScreenMax, 1.18333, 1e-5);
+    EXPECT_EQ(Constants::uiScale(), 1);
 }
 
 TEST_F(ConstantsTest, DeviceDensityFactorsWaitForTheShell)
 {
-    Constants::RationScreenMin = 1.25;
+    engine::core::Constants_Welcome::RationScreenMin = 1.25;
     // Read before the shell set RatioDPI: not a number, and not kept.
     EXPECT_TRUE(std::isnan(Constants::scaleDPI()));
     EXPECT_TRUE(std::isnan(Constants::uiscaleWidthDPITransfer()));
@@ -175,14 +187,15 @@ TEST_F(ConstantsTest, BalanceRefreshIsRefusedOnTheSocketPlatform)
 
 TEST_F(ConstantsTest, ContentBaseFollowsServerIndexThenPlatform)
 {
-    Constants::devContentBase = "dev/";
-    Constants::socketContentBase = "socket/";
-    Constants::generalContentBase = "general/";
+    qz::common::ClientSettings::values().devContentBase = "dev/";
+    qz::common::ClientSettings::values().socketContentBase = "socket/";
+    qz::common::ClientSettings::values().generalContentBase = "general/";
     struct Case {
         int serverIndex, flag;
         const char* base;
     };
-    const Case cases[] = {{1, 1005, "dev/"}, {2, -1, "dev/"}, {3, 1005, "general/"}, {0, -1, "socket/"}, {0, 1005, "general/"}};
+    const Case cases[] = {
+        {1, 1005, "dev/"}, {2, -1, "dev/"}, {3, 1005, "general/"}, {0, -1, "socket/"}, {0, 1005, "general/"}};
     for (const auto& c : cases) {
         Constants::setServerIndex(c.serverIndex);
         shell->flag = c.flag;
@@ -207,20 +220,19 @@ TEST_F(ConstantsTest, StackTraceRaisesTheMessage)
 TEST_F(ConstantsTest, MessengerPageOpensOnlyWhenConfigured)
 {
     std::vector<std::string> opened;
-    auto previous = platform::setUrlOpener(
-        [&](const std::string& url, const std::string&) { opened.push_back(url); });
-    const std::string saved = Constants::weiXinUrl;
+    auto previous = platform::setUrlOpener([&](const std::string& url, const std::string&) { opened.push_back(url); });
+    const std::string saved = qz::common::ClientSettings::values().weiXinUrl;
 
-    Constants::weiXinUrl.clear();
+    qz::common::ClientSettings::values().weiXinUrl.clear();
     Constants::openWeiXin();
-    Constants::weiXinUrl = "file:///etc/passwd";
+    qz::common::ClientSettings::values().weiXinUrl = "file:///etc/passwd";
     Constants::openWeiXin();
     EXPECT_TRUE(opened.empty());
 
-    Constants::weiXinUrl = "https://weixin.example/qz";
+    qz::common::ClientSettings::values().weiXinUrl = "https://weixin.example/qz";
     Constants::openWeiXin();
     EXPECT_EQ(opened, std::vector<std::string>{"https://weixin.example/qz"});
 
-    Constants::weiXinUrl = saved;
+    qz::common::ClientSettings::values().weiXinUrl = saved;
     platform::setUrlOpener(std::move(previous));
 }

@@ -145,6 +145,10 @@ TEST_F(ShellConfigTest, ContentComesFromStorageAndInUnzipModeAlsoFromTheApplicat
     EXPECT_EQ(Constants_WelcomeFiles::getSafeFile("dat/Role.dat"), packaged("quillframe/dat/Role.dat"));
     EXPECT_EQ(Constants_WelcomeFiles::getSafeFile("dat/Both.dat"), stored("quillframe/dat/Both.dat"));
     EXPECT_EQ(Constants_WelcomeFiles::getSafeFile("dat/None.dat"), std::nullopt);
+    // The game side reads the same unzip mode, through the shell's link.
+    EXPECT_EQ(qz::common::Constants::getSafeFile("dat/Role.dat"), packaged("quillframe/dat/Role.dat"));
+    qz::AppConfig::values().unZipMode = false;
+    EXPECT_EQ(qz::common::Constants::getSafeFile("dat/Role.dat"), std::nullopt);
 }
 
 TEST_F(ShellConfigTest, ContentPathsThatCouldLeaveTheRootFindNothing)
@@ -152,7 +156,8 @@ TEST_F(ShellConfigTest, ContentPathsThatCouldLeaveTheRootFindNothing)
     putStorage("secret.txt", "s");
     putApp("QZCONFIG.json", "{}");
     qz::AppConfig::values().unZipMode = true;
-    for (const char* path : {"../secret.txt", "../QZCONFIG.json", "/etc/passwd", "..\\secret.txt", "a/../../x", "c:x"}) {
+    for (const char* path :
+         {"../secret.txt", "../QZCONFIG.json", "/etc/passwd", "..\\secret.txt", "a/../../x", "c:x"}) {
         SCOPED_TRACE(path);
         EXPECT_EQ(Constants_WelcomeFiles::getSafeFile(path), std::nullopt);
     }

@@ -6,8 +6,8 @@
 #include "support/CommonServicesFixture.h"
 
 #include "base/ByteArray.h"
-#include "engine/core/Constants_Welcome.h"
 #include "platform/native/NativeApplication.h"
+#include "qz/ShellConfigLink.h"
 
 #include <filesystem>
 #include <string>
@@ -37,10 +37,8 @@ protected:
     static void resetShell()
     {
         platform::NativeApplication::resetForTests();
-        using engine::core::Constants_Welcome;
-        Constants_Welcome::StageWidth = Constants_Welcome::StageHeight = 0;
-        Constants_Welcome::RationScreenWidth = Constants_Welcome::RationScreenHeight = base::NaN;
-        Constants_Welcome::RationScreenMax = Constants_Welcome::RationScreenMin = base::NaN;
+        // The shell's tests run with the shell's link, as the program does.
+        qz::ShellConfigLink::install();
     }
 
     static platform::File stored(const std::string& relative)

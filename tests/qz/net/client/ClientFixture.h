@@ -60,19 +60,19 @@ public:
 };
 
 // The game client's account listener as far as the network client relies on it: it writes down
-// what arrives and, like the real one, keeps a non-empty login token for later requests.
+// what arrives and, like the real one, keeps a non-empty login token for later requests, through
+// the shell's link.
 class AccountLog final : public qz::net::client::listeners::IAccountListener {
 public:
     std::vector<std::string> log;
     std::shared_ptr<qz::net::data::account::LoginRes> login;
-    std::shared_ptr<qz::common::ShellSettings> shell;
 
     void onVersion(std::int32_t v) override { log.push_back("version " + std::to_string(v)); }
     void onLoginResult(const std::shared_ptr<qz::net::data::account::LoginRes>& r) override
     {
         log.push_back("login " + std::to_string(r->result));
         login = r;
-        if (shell && r->token && !r->token->empty()) shell->token = r->token;
+        if (r->token && !r->token->empty()) qz::common::ShellLink::current().setGameToken(r->token);
     }
     void onRandomName(const std::string& name) override { log.push_back("name " + name); }
     void onCreatePlayerResult(const std::shared_ptr<qz::net::data::account::ErrorCode>& r) override
@@ -150,7 +150,6 @@ protected:
 
         client = base::make<qz::net::client::QzClient>("127.0.0.1", 8000);
         account = std::make_shared<AccountLog>();
-        account->shell = shell;
         client->modAccount()->listener = account;
         owner = std::make_shared<ClientLog>();
         client->setClientListener(owner);
