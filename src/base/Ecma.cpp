@@ -8,12 +8,16 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <random>
 
 namespace base {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // The value of `c` as a digit of any radix up to 36, or 99.
 int digitValue(char c)
@@ -145,7 +149,9 @@ std::size_t whiteSpaceLength(std::string_view s, std::size_t i)
     const auto b0 = static_cast<unsigned char>(s[i]);
     if (b0 == 0x09 || b0 == 0x0A || b0 == 0x0B || b0 == 0x0C || b0 == 0x0D || b0 == 0x20) return 1;
     if (b0 < 0xC2) return 0;
-    const auto at = [&](std::size_t k) -> unsigned { return i + k < s.size() ? static_cast<unsigned char>(s[i + k]) : 0u; };
+    const auto at = [&](std::size_t k) -> unsigned {
+        return i + k < s.size() ? static_cast<unsigned char>(s[i + k]) : 0u;
+    };
     const unsigned b1 = at(1);
     if (b0 == 0xC2) return b1 == 0xA0 ? 2 : 0; // U+00A0
     const unsigned b2 = at(2);
@@ -255,6 +261,12 @@ double parseInt(std::string_view s, std::int32_t radix)
     const std::string_view digits = s.substr(i, end - i);
     const double v = radix == 10 ? decimalValue(digits) : radixValue(digits, radix);
     return negative ? -v : v;
+}
+
+double mathRandom()
+{
+    thread_local std::mt19937_64 generator{std::random_device{}()};
+    return double(generator() >> 11) * 0x1.0p-53; // 53 random bits: never 1
 }
 
 double parseFloat(std::string_view s)

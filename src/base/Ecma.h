@@ -31,6 +31,9 @@ double parseInt(std::string_view text, std::int32_t radix = 0);
 // fraction, exponent, or "Infinity") is read; NaN when there is none.
 double parseFloat(std::string_view text);
 
+// Math.random: a number in [0, 1), from a generator seeded once per thread from the system.
+double mathRandom();
+
 // == and ===.
 bool looseEquals(const Value& a, const Value& b);
 bool strictEquals(const Value& a, const Value& b);

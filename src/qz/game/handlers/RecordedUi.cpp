@@ -1,0 +1,86 @@
+#include "qz/game/handlers/RecordedUi.h"
+
+#include "engine/display/Sprite.h"
+#include "qz/common/Debug.h"
+#include "qz/game/handlers/RecordedUiRoot.h"
+
+namespace qz::game::handlers {
+
+namespace {
+
+std::shared_ptr<engine::display::DisplayObject> standInWindow(const char* className)
+{
+    auto window = base::make<engine::display::Sprite>();
+    window->setName(className);
+    return window;
+}
+
+const char* yesNo(bool v)
+{
+    return v ? "true" : "false";
+}
+
+} // namespace
+
+RecordedUi::RecordedUi() : log_(std::make_shared<Log>()) {}
+
+void RecordedUi::record(Log& log, std::string what, OkAction onOk)
+{
+    common::Debug::qzTrace("[ui] " + what);
+    log.push_back(Call{std::move(what), std::move(onOk)});
+}
+
+std::shared_ptr<UiRoot> RecordedUi::makeUiRoot(std::int32_t mode)
+{
+    record(*log_, "makeUiRoot " + std::to_string(mode));
+    return base::make<RecordedUiRoot>(log_);
+}
+
+void RecordedUi::showSystemNotice(const std::string& text)
+{
+    record(*log_, "showSystemNotice " + text);
+}
+
+std::shared_ptr<engine::display::DisplayObject> RecordedUi::openNoticePopWindow(const std::string& title,
+                                                                                const std::string& text, OkAction onOk,
+                                                                                std::int32_t type)
+{
+    record(*log_, "openNoticePopWindow " + title + " | " + text + " | type " + std::to_string(type) + " | modal",
+           std::move(onOk));
+    return standInWindow("NoticePopWindow");
+}
+
+std::shared_ptr<engine::display::DisplayObject> RecordedUi::openNoticePopWindow2(const std::string& title,
+                                                                                 const std::string& text, OkAction onOk,
+                                                                                 bool sureCloseWin, std::int32_t itemId,
+                                                                                 std::int32_t poolId)
+{
+    record(*log_,
+           "openNoticePopWindow2 " + title + " | " + text + " | close " + yesNo(sureCloseWin) + " | item " +
+               std::to_string(itemId) + " | pool " + std::to_string(poolId) + " | modal",
+           std::move(onOk));
+    return standInWindow("NoticePopWindow2");
+}
+
+void RecordedUi::showPubNotice(const std::shared_ptr<net::data::message::MessageChat>& msg)
+{
+    record(*log_, msg ? "showPubNotice" : "showPubNotice null");
+}
+
+std::vector<std::string> RecordedUi::lines() const
+{
+    std::vector<std::string> out;
+    out.reserve(log_->size());
+    for (const Call& c : *log_) out.push_back(c.what);
+    return out;
+}
+
+UiLink::OkAction RecordedUi::lastOk() const
+{
+    for (auto it = log_->rbegin(); it != log_->rend(); ++it) {
+        if (it->what.rfind("openNoticePopWindow", 0) == 0) return it->onOk;
+    }
+    return {};
+}
+
+} // namespace qz::game::handlers

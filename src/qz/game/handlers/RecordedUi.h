@@ -1,0 +1,62 @@
+#pragma once
+// The UiLink that stands in until the interface shell installs its own, and in every test of the
+// game layer: each call becomes one entry of an ordered log (and one trace line "[ui] ..."), and
+// what the shell would make is a stand-in.
+//
+// Entries, by call:
+//   makeUiRoot 0
+//   initRegisterUiTypes                              (of a RecordedUiRoot it made)
+//   showSystemNotice TEXT
+//   openNoticePopWindow TITLE | TEXT | type 1 | modal
+//   openNoticePopWindow2 TITLE | TEXT | close true | item 0 | pool -1 | modal
+//   showPubNotice
+// A pop-up's entry keeps its OK action, so a test can press OK. The pop-ups are plain sprites named
+// after the window class, shown nowhere; the root is a RecordedUiRoot.
+#include "qz/game/handlers/UiLink.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qz::game::handlers {
+
+class RecordedUi : public UiLink {
+public:
+    struct Call {
+        std::string what;
+        OkAction onOk;
+    };
+    using Log = std::vector<Call>;
+
+    RecordedUi();
+
+    std::shared_ptr<UiRoot> makeUiRoot(std::int32_t mode) override;
+    void showSystemNotice(const std::string& text) override;
+    std::shared_ptr<engine::display::DisplayObject> openNoticePopWindow(const std::string& title,
+                                                                        const std::string& text, OkAction onOk,
+                                                                        std::int32_t type) override;
+    std::shared_ptr<engine::display::DisplayObject> openNoticePopWindow2(const std::string& title,
+                                                                         const std::string& text, OkAction onOk,
+                                                                         bool sureCloseWin, std::int32_t itemId,
+                                                                         std::int32_t poolId) override;
+    void showPubNotice(const std::shared_ptr<net::data::message::MessageChat>& msg) override;
+
+    // Every call so far, oldest first.
+    const Log& calls() const { return *log_; }
+    // Their texts.
+    std::vector<std::string> lines() const;
+    // The OK action of the last pop-up opened, or an empty one.
+    OkAction lastOk() const;
+
+    // Appends an entry to `log` and writes its trace line.
+    static void record(Log& log, std::string what, OkAction onOk = {});
+
+protected:
+    // The log, shared with the roots this link made.
+    const std::shared_ptr<Log>& log() const { return log_; }
+
+private:
+    std::shared_ptr<Log> log_;
+};
+
+} // namespace qz::game::handlers

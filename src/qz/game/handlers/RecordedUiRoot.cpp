@@ -1,0 +1,16 @@
+#include "qz/game/handlers/RecordedUiRoot.h"
+
+namespace qz::game::handlers {
+
+RecordedUiRoot::RecordedUiRoot(std::shared_ptr<RecordedUi::Log> log)
+    : log_(std::move(log)), board_(base::make<engine::display::Sprite>())
+{
+    addChild(board_);
+}
+
+void RecordedUiRoot::initRegisterUiTypes()
+{
+    RecordedUi::record(*log_, "initRegisterUiTypes");
+}
+
+} // namespace qz::game::handlers
