@@ -12,6 +12,9 @@ std::unique_ptr<Event> StatusEvent::clone() const
     return std::make_unique<StatusEvent>(type(), bubbles(), cancelable(), code_, level_);
 }
 
-std::string StatusEvent::toString() const { return formatToString("StatusEvent", {{"code", "\"" + code_ + "\""}}); }
+std::string StatusEvent::toString() const
+{
+    return formatToString("StatusEvent", {{"code", "\"" + code_ + "\""}});
+}
 
 } // namespace platform

@@ -16,14 +16,18 @@ const std::shared_ptr<AnalyticsNativeExtension>& AnalyticsNativeExtension::manag
     return gManager;
 }
 
-void AnalyticsNativeExtension::resetForTests() { gManager.reset(); }
+void AnalyticsNativeExtension::resetForTests()
+{
+    gManager.reset();
+}
 
 void AnalyticsNativeExtension::startWithAppKeyAndReportPolicyAndChannelId(const std::string& appkey,
                                                                           std::int32_t reportpolicy,
                                                                           const std::string& channelId)
 {
-    calls_.push_back(NativeCall{"startWithAppKeyAndReportPolicyAndChannelId",
-                                {base::Value(NativeCall::secret(appkey)), base::Value(reportpolicy), base::Value(channelId)}});
+    calls_.push_back(
+        NativeCall{"startWithAppKeyAndReportPolicyAndChannelId",
+                   {base::Value(NativeCall::secret(appkey)), base::Value(reportpolicy), base::Value(channelId)}});
 }
 
 } // namespace platform

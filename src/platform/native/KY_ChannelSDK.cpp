@@ -37,7 +37,10 @@ const std::shared_ptr<KY_ChannelSDK>& KY_ChannelSDK::instance()
     return gInstance;
 }
 
-void KY_ChannelSDK::resetForTests() { gInstance.reset(); }
+void KY_ChannelSDK::resetForTests()
+{
+    gInstance.reset();
+}
 
 void KY_ChannelSDK::record(std::string name, std::vector<base::Value> args)
 {
@@ -55,21 +58,33 @@ void KY_ChannelSDK::setISShowForgetGamePwd(const std::string& isShow)
     record("ky_setISShowForgetGamePwd", {base::Value(isShow)});
 }
 
-void KY_ChannelSDK::initSDK() { record("ky_init"); }
+void KY_ChannelSDK::initSDK()
+{
+    record("ky_init");
+}
 
-void KY_ChannelSDK::changeLogOption(const std::string& state) { record("ky_changeLogOption", {base::Value(state)}); }
+void KY_ChannelSDK::changeLogOption(const std::string& state)
+{
+    record("ky_changeLogOption", {base::Value(state)});
+}
 
-void KY_ChannelSDK::showUserView() { record("ky_showUserView"); }
+void KY_ChannelSDK::showUserView()
+{
+    record("ky_showUserView");
+}
 
-void KY_ChannelSDK::setUpUser() { record("ky_setUpUser"); }
+void KY_ChannelSDK::setUpUser()
+{
+    record("ky_setUpUser");
+}
 
 void KY_ChannelSDK::showPay(const std::optional<std::string>& dealseq, const std::string& fee, const std::string& game,
                             const std::string& gamesvr, const std::string& subject, const std::string& md5Key,
                             const std::string& userid)
 {
-    record("ky_showPayView", {dealseq ? base::Value(*dealseq) : base::Value(nullptr), base::Value(fee), base::Value(game),
-                              base::Value(gamesvr), base::Value(subject), base::Value(NativeCall::secret(md5Key)),
-                              base::Value(userid)});
+    record("ky_showPayView",
+           {dealseq ? base::Value(*dealseq) : base::Value(nullptr), base::Value(fee), base::Value(game),
+            base::Value(gamesvr), base::Value(subject), base::Value(NativeCall::secret(md5Key)), base::Value(userid)});
 }
 
 void KY_ChannelSDK::injectStatus(std::string code, std::string level)

@@ -14,6 +14,9 @@ std::unique_ptr<Event> ProductEvent::clone() const
     return std::make_unique<ProductEvent>(type(), bubbles(), cancelable(), products_, invalidIdentifiers_);
 }
 
-std::string ProductEvent::toString() const { return formatToString("ProductEvent"); }
+std::string ProductEvent::toString() const
+{
+    return formatToString("ProductEvent");
+}
 
 } // namespace platform

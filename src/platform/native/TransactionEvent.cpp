@@ -2,7 +2,8 @@
 
 namespace platform {
 
-TransactionEvent::TransactionEvent(std::string type, bool bubbles, bool cancelable, std::vector<Transaction> transactions)
+TransactionEvent::TransactionEvent(std::string type, bool bubbles, bool cancelable,
+                                   std::vector<Transaction> transactions)
     : Event(std::move(type), bubbles, cancelable), transactions_(std::move(transactions))
 {
 }
@@ -12,6 +13,9 @@ std::unique_ptr<Event> TransactionEvent::clone() const
     return std::make_unique<TransactionEvent>(type(), bubbles(), cancelable(), transactions_);
 }
 
-std::string TransactionEvent::toString() const { return formatToString("TransactionEvent"); }
+std::string TransactionEvent::toString() const
+{
+    return formatToString("TransactionEvent");
+}
 
 } // namespace platform

@@ -94,7 +94,8 @@ TEST_F(Channel, TheChannelServiceRecordsNativeCallsWithTheKeyOnlyAsItsMark)
           base::Value(NativeCall::secret("k")), base::Value("b")}},
     };
     ASSERT_EQ(sdk->calls().size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(sdk->calls()[i], expected[i]) << sdk->calls()[i].toString();
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(sdk->calls()[i], expected[i]) << sdk->calls()[i].toString();
     EXPECT_EQ(sdk->calls()[5].toString().find("0123456789abcdef"), std::string::npos);
     EXPECT_NE(NativeCall::secret("k"), NativeCall::secret("K"));
 }
@@ -137,7 +138,8 @@ TEST_F(Channel, StatusEventsCallTheDelegateOperationTheirCodeNamesFromTheLoop)
     loop->runOnce(0);
     EXPECT_TRUE(traced("no delegate"));
     EXPECT_FALSE(traced("T3"));
-    EXPECT_EQ(StatusEvent("status", false, false, "gameLoginCallback", "u&pw").toString().find("pw"), std::string::npos);
+    EXPECT_EQ(StatusEvent("status", false, false, "gameLoginCallback", "u&pw").toString().find("pw"),
+              std::string::npos);
 }
 
 TEST_F(Channel, AnalyticsRecordsEachStartWithTheKeyOnlyAsItsMark)
@@ -146,10 +148,9 @@ TEST_F(Channel, AnalyticsRecordsEachStartWithTheKeyOnlyAsItsMark)
     EXPECT_EQ(analytics, AnalyticsNativeExtension::manager());
     analytics->startWithAppKeyAndReportPolicyAndChannelId("0123456789abcdef01234567", 0, "AppStore_1005");
     ASSERT_EQ(analytics->calls().size(), 1u);
-    EXPECT_EQ(analytics->calls()[0],
-              (NativeCall{"startWithAppKeyAndReportPolicyAndChannelId",
-                          {base::Value(NativeCall::secret("0123456789abcdef01234567")), base::Value(0),
-                           base::Value("AppStore_1005")}}));
+    EXPECT_EQ(analytics->calls()[0], (NativeCall{"startWithAppKeyAndReportPolicyAndChannelId",
+                                                 {base::Value(NativeCall::secret("0123456789abcdef01234567")),
+                                                  base::Value(0), base::Value("AppStore_1005")}}));
 }
 
 TEST_F(Channel, TheStoreQueuesReportedPurchasesUntilTheyAreFinished)
@@ -160,7 +161,9 @@ TEST_F(Channel, TheStoreQueuesReportedPurchasesUntilTheyAreFinished)
     for (const char* type : {"purchaseTransactionSuccess", "purchaseTransactionCancel", "purchaseTransactionFail",
                              "restoreTransactionSuccess", "restoreTransactionFail", "restoreTransactionComplete"}) {
         store->addEventListener(type, EventDispatcher::Listener([&](Event& e) {
-                                    events.push_back(e.type() + " " + std::to_string(static_cast<TransactionEvent&>(e).transactions().size()));
+                                    events.push_back(
+                                        e.type() + " " +
+                                        std::to_string(static_cast<TransactionEvent&>(e).transactions().size()));
                                 }));
     }
     store->addEventListener("finishTransactionSuccess", EventDispatcher::Listener([&](Event& e) {
@@ -179,9 +182,10 @@ TEST_F(Channel, TheStoreQueuesReportedPurchasesUntilTheyAreFinished)
     store->injectTransactions("restoreTransactionFail", {transaction("t6")});
     store->injectTransactions("restoreTransactionComplete", {});
     loop->runOnce(0);
-    EXPECT_EQ(events, (Strings{"purchaseTransactionSuccess 2", "purchaseTransactionSuccess 1", "purchaseTransactionCancel 1",
-                               "purchaseTransactionFail 1", "restoreTransactionSuccess 1", "restoreTransactionFail 1",
-                               "restoreTransactionComplete 0"}));
+    EXPECT_EQ(events,
+              (Strings{"purchaseTransactionSuccess 2", "purchaseTransactionSuccess 1", "purchaseTransactionCancel 1",
+                       "purchaseTransactionFail 1", "restoreTransactionSuccess 1", "restoreTransactionFail 1",
+                       "restoreTransactionComplete 0"}));
     EXPECT_EQ(identifiers(store->pendingTransactions()), (Strings{"t1", "t2", "t3", "t4", "t5"}));
 
     store->finishTransaction("t2");
@@ -200,8 +204,9 @@ TEST_F(Channel, TheStoreQueuesReportedPurchasesUntilTheyAreFinished)
     };
     EXPECT_EQ(store->calls(), expected);
     for (const auto& line : traces) EXPECT_EQ(line.find("receipt"), std::string::npos) << line;
-    EXPECT_EQ(TransactionEvent("purchaseTransactionSuccess", false, false, {transaction("t1")}).toString().find("receipt"),
-              std::string::npos);
+    EXPECT_EQ(
+        TransactionEvent("purchaseTransactionSuccess", false, false, {transaction("t1")}).toString().find("receipt"),
+        std::string::npos);
 }
 
 TEST_F(Channel, TheStoreAnswersProductDetailsFromTheLoop)
@@ -220,9 +225,10 @@ TEST_F(Channel, TheStoreAnswersProductDetailsFromTheLoop)
     store->addEventListener("productDetailsSuccess", listener);
     store->addEventListener("productDetailsFail", listener);
     store->requestProductsDetails({"YuanBaoQuorval60", "YuanBaoQuorval300"});
-    EXPECT_EQ(store->calls(), (std::vector<NativeCall>{{"requestProductsDetails",
-                                                        {base::Value::array({base::Value("YuanBaoQuorval60"),
-                                                                             base::Value("YuanBaoQuorval300")})}}}));
+    EXPECT_EQ(store->calls(),
+              (std::vector<NativeCall>{
+                  {"requestProductsDetails",
+                   {base::Value::array({base::Value("YuanBaoQuorval60"), base::Value("YuanBaoQuorval300")})}}}));
     store->injectProductDetails({Product{"60", "sixty", "YuanBaoQuorval60", "zh_CN", 6}});
     store->injectProductDetailsFail({"YuanBaoQuorval300"});
     EXPECT_TRUE(heard.empty());
