@@ -152,7 +152,7 @@ constexpr Entry kTable[] = {
     address("channelGameId", &Values::channelGameId, "\"0\"",
             "the game's id at the KY channel (decimal), the `game` of its payment view"),
     address("bundleId", &Values::bundleId, "\"local.quillframe\"",
-            "the application's bundle identifier, the `userid` of the KY payment view and the store's identifier"),
+            "the application's bundle identifier, the `userid` of the KY payment view"),
     secret("paySigningKey", &Values::paySigningKey,
            "the KY channel's payment signing key (32 letters and digits), `md5Key` of its payment view"),
     secret("analyticsKey", &Values::analyticsKey, "the analytics service's application key (24 hex digits)"),
