@@ -2,7 +2,11 @@
 // decoding and tracing, the broadcast, the dispatch by module and action to the modules of the
 // client's table, and the records their handlers fill (picked from the table, so every module is
 // reached), besides a record with nested records and lists of every kind. Nothing may escape the
-// dispatch, and every record built must read back as JSON.
+// dispatch, and every record built must read back as JSON. A module with a listener of its own here
+// (reply_dispatch_MODULE.h) also has what its handlers hand over read back.
+#include "reply_dispatch_checks.h"
+#include "reply_dispatch_player.h"
+
 #include "base/Json.h"
 #include "base/Numbers.h"
 #include "base/Trace.h"
@@ -10,6 +14,7 @@
 #include "qz/net/client/AbstractProcessor.h"
 #include "qz/net/client/QzClient.h"
 #include "qz/net/client/URLLoaderApi.h"
+#include "qz/net/client/handlers/PlayerProcessor.h"
 #include "qz/net/data/ArrayObj.h"
 #include "qz/net/data/ProtoObj.h"
 #include "qz/net/data/Record.h"
@@ -55,17 +60,25 @@ public:
     QZ_FIELDS(mask, on, title, extra, leaf, child, leaves, trees, ids, names, raw);
 };
 
-void checkRecord(const ProtoObj& record)
-{
-    if (!base::Json::stringify(record.toValue())) std::abort();
-}
+using reply_dispatch::checkRecord;
 
 // The client with every module of its table, and the actions of each module whose handler fills a
-// record. No listener is set: every reply is traced as one to nobody.
+// record. The modules with a checking listener have it set; the others trace every reply as one to
+// nobody.
 struct Road {
     std::shared_ptr<qz::net::client::QzClient> client;
     std::vector<std::shared_ptr<qz::net::client::AbstractProcessor>> modules;
     std::vector<std::vector<std::int32_t>> recordActions;
+    std::vector<std::shared_ptr<void>> listeners;
+
+    // A checking listener of type C in a processor's listener field.
+    template <class C, class L>
+    void listen(std::weak_ptr<L>& field)
+    {
+        auto checker = std::make_shared<C>();
+        field = checker;
+        listeners.push_back(checker);
+    }
 
     Road()
     {
@@ -75,6 +88,7 @@ struct Road {
             modules.push_back(client->processorFor(module.id));
             recordActions.push_back(modules.back()->recordActions());
         }
+        listen<reply_dispatch::PlayerChecker>(client->modPlayer()->listener);
     }
 
     // Every message's data fills a record of every kind of field, and the record of the table's

@@ -38,6 +38,14 @@ void GameModules::push(Message message)
     pushes_.push_back(std::move(message));
 }
 
+void GameModules::pushFixture(const std::string& relative, std::string_view host, int port)
+{
+    if (!fixtures_.resolve(relative)) throw base::Error(relative + ": no such fixture");
+    std::vector<Message> messages = readFixture(relative, host, port);
+    std::lock_guard lock(mutex_);
+    pushes_.insert(pushes_.end(), messages.begin(), messages.end());
+}
+
 std::vector<Message> GameModules::readFixture(const std::string& relative, std::string_view host, int port) const
 {
     auto file = fixtures_.load(relative, host, port);

@@ -30,6 +30,9 @@ public:
     void script(int module, int action, std::vector<Message> reply);
     void clearScripts();
     void push(Message message);
+    // Queues the messages of a fixture answer (its dataFile elements read) as pushes, in order.
+    // Throws base::Error when the fixture is missing or is not an array of messages.
+    void pushFixture(const std::string& relative, std::string_view host, int port);
 
     struct Answer {
         std::string body;  // the HTTP answer: a JSON array of {"mod", "act", "data"}

@@ -491,6 +491,11 @@ void Server::push(Message message)
     impl_->game.push(std::move(message));
 }
 
+void Server::pushFixture(const std::string& relative)
+{
+    impl_->game.pushFixture(relative, impl_->options.host, impl_->port);
+}
+
 int Server::socketPort() const
 {
     return impl_->socket ? impl_->socket->port() : 0;

@@ -83,6 +83,9 @@ public:
     // A message sent after the answer's own messages with the next answer of cmd.php, whatever its
     // module and action.
     void push(Message message);
+    // Queues the messages of the fixture answer at `relative` ("game/3-4.json") as pushes, in
+    // order. Throws base::Error when it is missing or malformed. Call it once the server listens.
+    void pushFixture(const std::string& relative);
 
     // The socket mode (Options::socket): its port (0 when off) and its open connections.
     int socketPort() const;

@@ -122,6 +122,23 @@ TEST_F(StandinGame, FixtureMessagesMayTakeTheirDataFromAFile)
     EXPECT_EQ(Json::stringify(enter[0]["data"]), Json::stringify(answer(3, 1)[0]["data"]));
 }
 
+TEST_F(StandinGame, AFixtureAnswerCanBePushed)
+{
+    // Its messages, data files read, queued in order after the next answer's own.
+    server.pushFixture("game/3-3.json");
+    server.pushFixture("game/3-4.json");
+    auto pushed = answer(2, 1);
+    ASSERT_EQ(pushed.length(), 5u);
+    EXPECT_EQ(pushed[0]["mod"].toInt(), 2);
+    EXPECT_EQ(Json::stringify(pushed[1]["data"]), Json::stringify(answer(3, 1)[0]["data"]));
+    EXPECT_EQ(pushed[3]["act"].toInt(), 3);
+    EXPECT_EQ(Json::stringify(pushed[4]), R"({"mod":3,"act":4,"data":{"1":35}})");
+
+    EXPECT_THROW(server.pushFixture("game/3-0.json"), base::Error);
+    EXPECT_THROW(server.pushFixture("../fixtures/game/3-4.json"), base::Error);
+    EXPECT_EQ(answer(99, 1).length(), 0u) << "nothing was queued";
+}
+
 TEST_F(StandinGame, RefusesRequestsItCannotRead)
 {
     struct Case {

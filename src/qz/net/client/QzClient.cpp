@@ -4,6 +4,7 @@
 #include "qz/net/client/IQzClientListener.h"
 #include "qz/net/client/ModuleCodes.h"
 #include "qz/net/client/handlers/AccountProcessor.h"
+#include "qz/net/client/handlers/PlayerProcessor.h"
 
 #include <vector>
 

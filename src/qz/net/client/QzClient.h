@@ -20,7 +20,8 @@
 
 // clang-format off
 #define QZ_CLIENT_MODULES(MODULE)                                                    \
-    MODULE(net::client::handlers, AccountProcessor, MOD_ACCOUNT, modAccount)
+    MODULE(net::client::handlers, AccountProcessor, MOD_ACCOUNT, modAccount)          \
+    MODULE(net::client::handlers, PlayerProcessor, MOD_PLAYER, modPlayer)
 // clang-format on
 
 #define QZ_CLIENT_DECLARE_PROCESSOR(ns, Processor, id, getter) \

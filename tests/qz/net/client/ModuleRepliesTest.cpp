@@ -80,7 +80,10 @@ TEST(ModuleReplies, EveryRecordFillsFromItsFixtureReplyFieldByField)
             ASSERT_TRUE(reply.isArray());
             reply.forEachElement([&](const Value& message) {
                 if (message["mod"].toInt() != module.id || message["act"].toInt() != act) return;
-                const Value data = message["data"];
+                // The data, or the fixture file that holds it.
+                const Value data = message.has("dataFile")
+                                       ? readFixture(fixtures.parent_path() / message["dataFile"].toString())
+                                       : message["data"];
                 ASSERT_TRUE(data.isObject());
                 const auto record = processor->recordOf(act, data);
                 ASSERT_NE(record, nullptr);
