@@ -91,10 +91,12 @@ void BM_TeamOfEightFromTextToListener(benchmark::State& state)
     auto client = base::make<qz::net::client::QzClient>("127.0.0.1", 1);
     auto counter = std::make_shared<Counter>();
     client->modPlayer()->listener = counter;
-    const base::Value reply = base::Value::array({base::Value::object({{"mod", 3}, {"act", 2}, {"data", teamOfEight()}})});
+    const base::Value reply =
+        base::Value::array({base::Value::object({{"mod", 3}, {"act", 2}, {"data", teamOfEight()}})});
     const std::string text = *base::Json::stringify(reply);
-    for (auto _ : state) client->modPlayer()->sucFunction(qz::net::client::URLLoaderApi::decodeReply(text));
-    if (counter->members != 8 * static_cast<std::int64_t>(state.iterations())) state.SkipWithError("teams went missing");
+    for (auto _ : state) client->modPlayer()->sucFunction(*qz::net::client::URLLoaderApi::decodeReply(text));
+    if (counter->members != 8 * static_cast<std::int64_t>(state.iterations()))
+        state.SkipWithError("teams went missing");
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
     state.counters["reply_bytes"] = static_cast<double>(text.size());
     base::setTraceSink(std::move(previous));

@@ -87,7 +87,8 @@ GameModules::Answer GameModules::answerHttp(int module, int action, std::string_
     try {
         auto list = base::Value::array();
         for (const auto& m : answerMessages(module, action, host, port))
-            list.push(base::Value::object({{"mod", m.mod}, {"act", m.act}, {"data", m.data.isUndefined() ? base::Value(nullptr) : m.data}}));
+            list.push(base::Value::object(
+                {{"mod", m.mod}, {"act", m.act}, {"data", m.data.isUndefined() ? base::Value(nullptr) : m.data}}));
         answer.body = base::Json::stringify(list).value_or("[]");
     } catch (const base::Error& e) {
         answer.error = e.toString();

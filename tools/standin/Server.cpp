@@ -318,14 +318,14 @@ struct Server::Impl {
         auto shared = std::make_shared<std::string>(std::move(a.body));
         std::size_t part = std::min(fault->stallAfter ? *fault->stallAfter : *fault->truncateAt, shared->size());
         auto stallFor = fault->stallAfter ? fault->stallFor : std::chrono::milliseconds{0};
-        res.set_content_provider(shared->size(), a.contentType,
-                                 [this, shared, part, stallFor](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                                     if (offset < part && !sink.write(shared->data() + offset, part - offset))
-                                         return false;
-                                     if (stallFor.count() > 0) pause(stallFor);
-                                     if (part == shared->size()) return true;
-                                     return false; // closes the connection short of the announced length
-                                 });
+        res.set_content_provider(
+            shared->size(), a.contentType,
+            [this, shared, part, stallFor](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                if (offset < part && !sink.write(shared->data() + offset, part - offset)) return false;
+                if (stallFor.count() > 0) pause(stallFor);
+                if (part == shared->size()) return true;
+                return false; // closes the connection short of the announced length
+            });
     }
 };
 

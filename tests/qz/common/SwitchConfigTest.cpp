@@ -55,7 +55,7 @@ TEST_F(SwitchConfigTest, ATruthyValueTurnsASwitchOnForTheRun)
 TEST_F(SwitchConfigTest, TruthinessFollowsTheRuntime)
 {
     const Value setting = Value::object({
-        {"openBaoShi", "0"},        // a non-empty text
+        {"openBaoShi", "0"}, // a non-empty text
         {"openFamily", true},
         {"openRongHe", -2.5},
         {"openRecast", Value::object()},
@@ -64,9 +64,9 @@ TEST_F(SwitchConfigTest, TruthinessFollowsTheRuntime)
         {"openFanPai", nullptr},
         {"openGuidao", false},
         {"openRealm", base::NaN},
-        {"openfumo", Value()},      // undefined
-        {"openfb", 1},              // keys are matched with their case
-        {"appstoreZip", 1},         // not a switch of the login reply
+        {"openfumo", Value()}, // undefined
+        {"openfb", 1},         // keys are matched with their case
+        {"appstoreZip", 1},    // not a switch of the login reply
     });
     SwitchConfig::checkSwitch(setting);
     EXPECT_EQ(on(), (std::set<std::string_view>{"openBaoShi", "openFamily", "openRongHe", "openRecast"}));

@@ -218,13 +218,15 @@ TEST_F(StandinGame, TheFixtureWorldLeadsFromTheEntranceIntoTheGame)
     auto version = Json::parse(fetch::get(entrance["version"].toString() + "?r=0.42").body);
     ASSERT_GT(version["version"].length(), 0u);
     for (const auto& item : version["version"].elements()) {
-        auto file = fetch::get(entrance["static"].toString() + version["flag"].toString() + "/" + item["path"].toString());
+        auto file =
+            fetch::get(entrance["static"].toString() + version["flag"].toString() + "/" + item["path"].toString());
         EXPECT_EQ(file.status, 200) << item["path"].toString();
         EXPECT_EQ(static_cast<double>(file.body.size()), item["size"].toNumber());
     }
 
     auto channel = entrance["channel"].toString();
-    auto auth = Json::parse(fetch::postForm(channel + "auth.php", {{"param1", "hero"}, {"param2", "pw"}, {"param3", "1"}}).body);
+    auto auth = Json::parse(
+        fetch::postForm(channel + "auth.php", {{"param1", "hero"}, {"param2", "pw"}, {"param3", "1"}}).body);
     EXPECT_EQ(auth["err"].toInt(), 0);
     auto openid = auth["openid"].toString();
     auto list = Json::parse(fetch::postForm(channel + "server_status2.php", {{"openid", openid}}).body);
@@ -233,8 +235,12 @@ TEST_F(StandinGame, TheFixtureWorldLeadsFromTheEntranceIntoTheGame)
     EXPECT_EQ(entry["weihu"].toInt(), 0);
     auto cmd = entry["base"].toString() + "cmd.php";
 
-    auto loginRequest = Value::object({{"account", "hero"}, {"server_id", entry["server_id"]}, {"signature", "sig"},
-                                       {"promotion", "hero"}, {"extra", Value::object()}, {"session", openid}});
+    auto loginRequest = Value::object({{"account", "hero"},
+                                       {"server_id", entry["server_id"]},
+                                       {"signature", "sig"},
+                                       {"promotion", "hero"},
+                                       {"extra", Value::object()},
+                                       {"session", openid}});
     auto login = Json::parse(fetch::postForm(cmd + "?moduleId=2&actId=2&version=24&ts=1&_session=" + openid + "&",
                                              {{"data", *Json::stringify(loginRequest, 2)}})
                                  .body);
@@ -246,7 +252,8 @@ TEST_F(StandinGame, TheFixtureWorldLeadsFromTheEntranceIntoTheGame)
                         {{"data", "{}"}})
             .body);
     EXPECT_EQ(enter.length(), 3u);
-    auto userData = Json::parse(fetch::postForm(cmd + "?moduleId=3&actId=6&token=" + token + "&ts=3&", {{"data", "{}"}}).body);
+    auto userData =
+        Json::parse(fetch::postForm(cmd + "?moduleId=3&actId=6&token=" + token + "&ts=3&", {{"data", "{}"}}).body);
     EXPECT_TRUE(userData[0]["data"].has("config"));
 
     auto games = server.requestsTo("/game/cmd.php");

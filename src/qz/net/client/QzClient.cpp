@@ -21,9 +21,9 @@ constexpr QzClient::Module kModules[] = {QZ_CLIENT_MODULES(QZ_CLIENT_ENTRY)};
 QzClient::QzClient(std::string host, std::int32_t port) : BaseClient(std::move(host), port)
 {
     std::vector<std::shared_ptr<AbstractProcessor>> processors;
-#define QZ_CLIENT_MAKE(ns, Processor, id, getter)                                                        \
-    getter##_ = base::make<qz::ns::Processor>();                                                         \
-    if (getter##_->moduleId() != ModuleCodes::id) throw base::Error(#Processor " serves another module"); \
+#define QZ_CLIENT_MAKE(ns, Processor, id, getter)                                                                      \
+    getter##_ = base::make<qz::ns::Processor>();                                                                       \
+    if (getter##_->moduleId() != ModuleCodes::id) throw base::Error(#Processor " serves another module");              \
     processors.push_back(getter##_);
     QZ_CLIENT_MODULES(QZ_CLIENT_MAKE)
 #undef QZ_CLIENT_MAKE

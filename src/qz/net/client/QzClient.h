@@ -24,9 +24,9 @@
     MODULE(net::client::handlers, PlayerProcessor, MOD_PLAYER, modPlayer)
 // clang-format on
 
-#define QZ_CLIENT_DECLARE_PROCESSOR(ns, Processor, id, getter) \
-    namespace qz::ns {                                         \
-    class Processor;                                           \
+#define QZ_CLIENT_DECLARE_PROCESSOR(ns, Processor, id, getter)                                                         \
+    namespace qz::ns {                                                                                                 \
+    class Processor;                                                                                                   \
     }
 QZ_CLIENT_MODULES(QZ_CLIENT_DECLARE_PROCESSOR)
 #undef QZ_CLIENT_DECLARE_PROCESSOR
@@ -53,13 +53,18 @@ public:
     // The module table, in its order.
     static std::span<const Module> modules();
 
+    // clang-format off
 #define QZ_CLIENT_GETTER(ns, Processor, id, getter) \
     const std::shared_ptr<qz::ns::Processor>& getter() const { return getter##_; }
     QZ_CLIENT_MODULES(QZ_CLIENT_GETTER)
 #undef QZ_CLIENT_GETTER
+    // clang-format on
 
 protected:
-    std::string toString() const override { return "[object QzClient]"; }
+    std::string toString() const override
+    {
+        return "[object QzClient]";
+    }
 
 private:
 #define QZ_CLIENT_FIELD(ns, Processor, id, getter) std::shared_ptr<qz::ns::Processor> getter##_;

@@ -6,7 +6,7 @@
 //   TEST_F(PlayerTest, Requests)
 //   {
 //       checkRequests(*client->modPlayer(), {
-//           {[](auto& p) { p.requestLoadTeam(1, 10001); }, "moduleId=3&actId=2&version=24&", R"({"sid":1,"pid":10001})"},
+//           {[](auto& p) { p.requestLoadTeam(1, 10001); }, query(3, 2), R"({"sid":1,"pid":10001})"},
 //       });
 //   }
 //
@@ -25,8 +25,9 @@
 //       });
 //   }
 //
-// A request row is the call, the query the stand-in recorded without its "ts=...&" pair, and the
-// request object (the form field `data`) as compact JSON; each row must send exactly one request.
+// A request row is the call, the query the stand-in recorded without its "ts=...&" pair (`query(mod,
+// act)` under the fixture's shell values), and the request object (the form field `data`) as
+// compact JSON; each row must send exactly one request.
 // The stand-in answers every request row with an empty reply, so only what was sent is checked.
 //
 // A reply row is what the stand-in sends and the expectations set before it arrives. The row
@@ -163,7 +164,8 @@ inline std::string jsonAt(base::Value v, std::string_view path)
     while (!path.empty()) {
         const std::size_t dot = path.find('.');
         const std::string_view step = path.substr(0, dot);
-        const bool index = v.isArray() && !step.empty() && step.find_first_not_of("0123456789") == std::string_view::npos;
+        const bool index =
+            v.isArray() && !step.empty() && step.find_first_not_of("0123456789") == std::string_view::npos;
         v = index ? v.get(static_cast<std::size_t>(std::stoul(std::string(step)))) : v.get(step);
         path = dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
     }
@@ -214,6 +216,13 @@ protected:
         return *mock;
     }
 
+    // The recorded query of a request of (mod, act) under the fixture's shell values (client version
+    // 24, no token, no session), without its "ts=...&" pair.
+    static std::string query(std::int32_t mod, std::int32_t act)
+    {
+        return "moduleId=" + std::to_string(mod) + "&actId=" + std::to_string(act) + "&version=24&";
+    }
+
     // Within a reply row's expectations: a trace line holding `part` must be written.
     void expectTrace(std::string part) { expectedTraces_.push_back(std::move(part)); }
 
@@ -252,7 +261,8 @@ protected:
             } else if (r.data) {
                 server->scriptData(mod, r.act, base::Json::parse(*r.data));
             } else {
-                ASSERT_TRUE(std::filesystem::exists(fixtureFile(mod, r.act))) << "no fixture " << fixtureName(mod, r.act);
+                ASSERT_TRUE(std::filesystem::exists(fixtureFile(mod, r.act)))
+                    << "no fixture " << fixtureName(mod, r.act);
             }
             for (const auto& name : r.pushes) server->pushFixture("game/" + name + ".json");
             processor.sendRequest(r.act, base::Value(nullptr));
@@ -283,8 +293,9 @@ private:
 
     static std::string label(std::int32_t mod, const Reply& r)
     {
-        std::string s = !r.own ? "no message" : r.data ? std::to_string(mod) + "/" + std::to_string(r.act) + " " + *r.data
-                                                       : fixtureName(mod, r.act);
+        std::string s = !r.own   ? "no message"
+                        : r.data ? std::to_string(mod) + "/" + std::to_string(r.act) + " " + *r.data
+                                 : fixtureName(mod, r.act);
         for (const auto& name : r.pushes) s += ", push " + name;
         return "reply row: " + s;
     }

@@ -289,20 +289,20 @@ class PlayerStat {
 public:
     PlayerStat() = delete;
 
-    static constexpr std::int32_t TILI = 1;            // tili
-    static constexpr std::int32_t WEIWANG = 2;         // weiwang
-    static constexpr std::int32_t NAME = 3;            // name
-    static constexpr std::int32_t YUANBAO = 4;         // yuanbao
-    static constexpr std::int32_t YINBI = 5;           // yinbi
-    static constexpr std::int32_t YUANQI = 6;          // yuanqi
-    static constexpr std::int32_t LEVEL = 7;           // level
-    static constexpr std::int32_t VIP = 8;             // vip
-    static constexpr std::int32_t POTENTIAL = 9;       // no field
-    static constexpr std::int32_t YUANBAO_CHARGE = 10; // yuanbao_charge
-    static constexpr std::int32_t YUANBAO_SYSTEM = 11; // no field
+    static constexpr std::int32_t TILI = 1;             // tili
+    static constexpr std::int32_t WEIWANG = 2;          // weiwang
+    static constexpr std::int32_t NAME = 3;             // name
+    static constexpr std::int32_t YUANBAO = 4;          // yuanbao
+    static constexpr std::int32_t YINBI = 5;            // yinbi
+    static constexpr std::int32_t YUANQI = 6;           // yuanqi
+    static constexpr std::int32_t LEVEL = 7;            // level
+    static constexpr std::int32_t VIP = 8;              // vip
+    static constexpr std::int32_t POTENTIAL = 9;        // no field
+    static constexpr std::int32_t YUANBAO_CHARGE = 10;  // yuanbao_charge
+    static constexpr std::int32_t YUANBAO_SYSTEM = 11;  // no field
     static constexpr std::int32_t YUANBAO_CONSUME = 12; // no field
-    static constexpr std::int32_t TEAM_CAPACITY = 13;  // no field: the capacity comes with the team
-    static constexpr std::int32_t VIP_LEVEL_UP = 14;   // vip_levelup_need
+    static constexpr std::int32_t TEAM_CAPACITY = 13;   // no field: the capacity comes with the team
+    static constexpr std::int32_t VIP_LEVEL_UP = 14;    // vip_levelup_need
 };
 
 } // namespace qz::net::data::player
