@@ -10,11 +10,6 @@ namespace qz::game::dataCenter {
 DataCenter::DataCenter() = default;
 DataCenter::~DataCenter() = default;
 
-void DataCenter::initClientData(handlers::GameHandle& handle)
-{
-    _handle = handle.sharedAs<handlers::GameHandle>();
-}
-
 void DataCenter::loadGameConfig() {}
 
 void DataCenter::saveClintData(std::string_view key, base::Value data)

@@ -24,8 +24,9 @@ public:
     DataCenter();
     ~DataCenter() override;
 
-    // Keeps the handle and binds the data keys to their screen classes through it. Called once by
-    // GameHandle::init.
+    // Keeps the handle and binds the data keys to their screen classes through it, taking each class
+    // from the screen directory by name (a name it does not hold throws base::Error and binds
+    // nothing). Called once by GameHandle::init. The table is in ClientDataBindings.cpp.
     void initClientData(handlers::GameHandle& handle);
     // Starts the download of the game configuration. Called once by GameHandle::init. (Nothing yet:
     // the configuration's reader joins the data centre with the player record.)

@@ -22,6 +22,7 @@
 #include "qz/common/Services.h"
 #include "qz/game/dataCenter/DataCenter.h"
 #include "qz/game/handlers/DataScreen.h"
+#include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/game/handlers/UiRoot.h"
 
 #include <optional>
@@ -92,6 +93,8 @@ void GameHandle::init(std::shared_ptr<engine::display::Sprite> game, std::int32_
     if (!game) throw base::TypeError("Parameter game must be non-null.", 2007);
     _game = std::move(game);
     _data = base::make<dataCenter::DataCenter>();
+    // The screen classes are read from here on: later registrations are refused.
+    ScreenDirectory::getInstance().seal();
     _data->initClientData(*this);
     _ui = UiLink::current().makeUiRoot(mode);
     _data->loadGameConfig();

@@ -67,6 +67,8 @@ public:
     // Binds a screen class to a data key, after those bound before. A class bound twice receives
     // each delivery twice.
     void registerUiWithData(std::string_view key, ScreenClass screenClass);
+    // Every bound key with its classes, in binding order.
+    const dataCenter::DataKeyMap<std::vector<ScreenClass>>& bindings() const { return _dataRegisterDic; }
     // Delivers `data` under `key`: at once when `delay` is 0 or less, otherwise `delay`
     // milliseconds from now, replacing a delivery of the same key still waiting (which is then
     // never made). Nothing is stored while a delivery waits.
