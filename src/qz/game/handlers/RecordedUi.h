@@ -6,6 +6,7 @@
 // Entries, by call:
 //   makeUiRoot 0
 //   initRegisterUiTypes                              (of a RecordedUiRoot it made)
+//   swapComplete CACHED                              (of a RecordedUiRoot it made; "true"/"false")
 //   showSystemNotice TEXT
 //   openNoticePopWindow TITLE | TEXT | type 1 | modal
 //   openNoticePopWindow2 TITLE | TEXT | close true | item 0 | pool -1 | modal

@@ -13,4 +13,9 @@ void RecordedUiRoot::initRegisterUiTypes()
     RecordedUi::record(*log_, "initRegisterUiTypes");
 }
 
+void RecordedUiRoot::swapComplete(bool cached)
+{
+    RecordedUi::record(*log_, std::string("swapComplete ") + (cached ? "true" : "false"));
+}
+
 } // namespace qz::game::handlers

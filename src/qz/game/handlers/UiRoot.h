@@ -6,6 +6,7 @@
 // root sprite and asks it to register the page types. Data deliveries look for shown screens on its
 // page board.
 #include <memory>
+#include <string>
 
 namespace engine::display {
 class DisplayObject;
@@ -24,6 +25,11 @@ public:
     virtual std::shared_ptr<engine::display::Sprite> stageView() = 0;
     // Fills the page registry.
     virtual void initRegisterUiTypes() = 0;
+    // The code of the current page: the page being switched to from the moment the switch begins.
+    virtual std::string nowPageIndex() const = 0;
+    // Finishes a page switch: called by a page of the current code once it is ready, `cached`
+    // true when it came back from the page cache.
+    virtual void swapComplete(bool cached) = 0;
 };
 
 } // namespace qz::game::handlers
