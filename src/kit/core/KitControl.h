@@ -165,7 +165,8 @@ protected:
     // The rectangle that touches hit: the actual size, widened to the minimum touch size.
     const base::Rectangle& hitArea() const { return _hitArea; }
     // "addedToStage": initializes the control the first time and queues it when invalid.
-    void initialize_addedToStageHandler(engine::events::Event* event);
+    // Subclasses that add to it call this one.
+    virtual void initialize_addedToStageHandler(engine::events::Event* event);
 
     double explicitWidth;
     double actualWidth = 0;
@@ -198,9 +199,9 @@ private:
     std::int32_t _invalidateCount = 0;
 
     // Kept by the validation queue.
-    std::int32_t _queuedCount = 0;          // entries of this control waiting in the queue's current list
-    std::uint64_t _validationPass = 0;      // the pass that last validated the control
-    std::int32_t _validationsInPass = 0;    // validations in that pass
+    std::int32_t _queuedCount = 0;       // entries of this control waiting in the queue's current list
+    std::uint64_t _validationPass = 0;   // the pass that last validated the control
+    std::int32_t _validationsInPass = 0; // validations in that pass
 };
 
 } // namespace kit::core

@@ -1,0 +1,192 @@
+#include "qz/ui/components/QZKitControl.h"
+
+#include "base/Class.h"
+#include "base/Error.h"
+#include "engine/display/Image.h"
+#include "engine/display/Sprite.h"
+#include "engine/events/Event.h"
+#include "engine/textures/TextureAtlas.h"
+#include "qz/common/Debug.h"
+#include "qz/common/Services.h"
+#include "qz/game/handlers/GameHandle.h"
+#include "qz/game/handlers/UiRoot.h"
+#include "qz/ui/uiatlas/QZUIAtlasManager.h"
+
+namespace qz::ui::components {
+
+using engine::events::Event;
+using uiatlas::QZUIAtlasManager;
+
+QZKitControl::QZKitControl() : _staticImageSprite(base::make<engine::display::Sprite>())
+{
+    addChild(_staticImageSprite);
+    _staticImageSprite->flatten();
+}
+
+QZKitControl::~QZKitControl() = default;
+
+void QZKitControl::setData(std::string_view, const base::Value&) {}
+
+// ---- life on the stage
+
+void QZKitControl::initialize()
+{
+    KitControl::initialize();
+    addEventListener(Event::REMOVED_FROM_STAGE, Listener(this, &QZKitControl::removeFromStage));
+}
+
+void QZKitControl::initialize_addedToStageHandler(Event* event)
+{
+    if (!event || event->target() != static_cast<engine::events::EventDispatcher*>(this)) return;
+    inStage_ = true;
+    if (isInitialized()) reAddToStage();
+    // Calls left waiting while the control had no parent run in the next frame.
+    if (!_callaterFuns.empty()) listenForFrame();
+    KitControl::initialize_addedToStageHandler(event);
+}
+
+void QZKitControl::removeFromStage(Event*)
+{
+    removeEventListener(Event::REMOVED_FROM_STAGE, Listener(this, &QZKitControl::removeFromStage));
+    inStage_ = false;
+}
+
+void QZKitControl::reAddToStage()
+{
+    inStage_ = true;
+    if (_inCache) createFromCache();
+}
+
+// ---- atlases
+
+void QZKitControl::addAtlas(const std::string& name)
+{
+    QZUIAtlasManager::getInstance().add(*this, name);
+}
+
+void QZKitControl::loadAtlas()
+{
+    QZUIAtlasManager::getInstance().load(*this);
+}
+
+void QZKitControl::loadAtlasComplete()
+{
+    _atlasLoadComplete = true;
+    initUI();
+    callater(Callater(this, [this] { swapPageComplete(); }));
+}
+
+std::shared_ptr<engine::textures::TextureAtlas> QZKitControl::getAtlas(std::string_view name) const
+{
+    return QZUIAtlasManager::getInstance().getAtlas(*this, name);
+}
+
+// ---- page switch and page cache
+
+void QZKitControl::swapPageComplete(bool fromCache)
+{
+    if (_isFinishSwaped || pageType.empty()) return;
+    const auto& ui = game::handlers::GameHandle::getInstance().ui();
+    if (!ui) {
+        common::Debug::qzTrace("QZKitControl: page " + pageType + " is ready before the interface root exists");
+        return;
+    }
+    if (pageType != ui->nowPageIndex()) return;
+    ui->swapComplete(fromCache);
+    _isFinishSwaped = true;
+}
+
+void QZKitControl::addToCache()
+{
+    _isFinishSwaped = false;
+    _inCache = true;
+}
+
+void QZKitControl::createFromCache()
+{
+    callater(Callater(this, [this] { swapPageComplete(true); }));
+}
+
+// ---- static decoration
+
+std::shared_ptr<engine::display::Image> QZKitControl::addStaticImageMXY(
+    const std::shared_ptr<engine::textures::TextureAtlas>& atlas, std::string_view name, double mx, double my,
+    double scaleX, double scaleY)
+{
+    if (!atlas) throw base::ArgumentError("addStaticImageMXY: the atlas of \"" + std::string(name) + "\" is null");
+    auto texture = atlas->getTexture(name);
+    if (!texture) return nullptr;
+    auto image = base::make<engine::display::Image>(std::move(texture));
+    _staticImageSprite->unflatten();
+    _staticImageSprite->addChild(image);
+    image->setMx(mx);
+    image->setMy(my);
+    image->setScaleX(scaleX);
+    image->setScaleY(scaleY);
+    image->setTouchable(false);
+    _staticImageSprite->flatten();
+    return image;
+}
+
+// ---- deferred calls
+
+void QZKitControl::callater(Callater fun, std::optional<CallaterArgs> args)
+{
+    if (!fun || disposed_) return;
+    _callaterFuns.push_back(DeferredCall{std::move(fun), std::move(args)});
+    listenForFrame();
+}
+
+void QZKitControl::listenForFrame()
+{
+    // Any "enterFrame" listener counts: a control with deferred calls keeps no other of its own.
+    if (!hasEventListener(Event::ENTER_FRAME)) {
+        addEventListener(Event::ENTER_FRAME, Listener(this, &QZKitControl::entetFrameHandler));
+    }
+}
+
+void QZKitControl::entetFrameHandler(Event*)
+{
+    removeEventListener(Event::ENTER_FRAME, Listener(this, &QZKitControl::entetFrameHandler));
+    if (!parent()) return; // the calls wait until the control is on the stage again
+    // Calls queued by a call run in this drain; dispose empties the queue and so ends it.
+    while (!_callaterFuns.empty()) {
+        DeferredCall call = std::move(_callaterFuns.front());
+        _callaterFuns.pop_front();
+        if (!call.args) {
+            call.fun(base::Value(), base::Value(), base::Value(), base::Value());
+            continue;
+        }
+        const CallaterArgs& a = *call.args;
+        if (a.empty() || a.size() > kMaxCallaterArgs) {
+            common::Debug::qzTrace("QZKitControl: a deferred call of " + base::classNameOf(typeid(*this)) + " with " +
+                                   std::to_string(a.size()) + " arguments is dropped (1 to 4 are taken)");
+            continue;
+        }
+        const base::Value none;
+        call.fun(a[0], a.size() > 1 ? a[1] : none, a.size() > 2 ? a[2] : none, a.size() > 3 ? a[3] : none);
+    }
+}
+
+// ---- dispose
+
+void QZKitControl::dispose()
+{
+    disposed_ = true;
+    inStage_ = false;
+    _inCache = false;
+    if (_staticImageSprite) {
+        _staticImageSprite->removeAllChildren(true);
+        removeChild(_staticImageSprite, true);
+        _staticImageSprite.reset();
+    }
+    removeAllChildren(true);
+    if (hasEventListener(Event::ENTER_FRAME)) {
+        removeEventListener(Event::ENTER_FRAME, Listener(this, &QZKitControl::entetFrameHandler));
+    }
+    _callaterFuns.clear();
+    if (const auto atlases = common::Services::find<QZUIAtlasManager>()) atlases->release(*this);
+    KitControl::dispose();
+}
+
+} // namespace qz::ui::components

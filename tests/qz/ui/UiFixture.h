@@ -1,0 +1,153 @@
+#pragma once
+// Screens and their interface atlases on a clean slate (support/CommonServicesFixture.h): a
+// recording GPU context for the textures, a stage and juggler installed as the kit's engine, atlases
+// packed by the content tool's packer into the temporary storage root, and probe screens that
+// declare atlases and log their builds.
+#include "AtlasBuilder.h"
+#include "AtlasManifest.h"
+
+#include "engine/animation/Juggler.h"
+#include "engine/display/Stage.h"
+#include "engine/textures/Texture.h"
+#include "engine/textures/TextureAtlas.h"
+#include "kit/core/CurrentEngine.h"
+#include "kit/core/PopUpManager.h"
+#include "kit/core/ValidationQueue.h"
+#include "platform/gpu/Texture3D.h"
+#include "qz/ui/components/QZKitControl.h"
+#include "qz/ui/uiatlas/QZUIAtlasManager.h"
+#include "support/CommonServicesFixture.h"
+#include "support/RenderFixtures.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ui_test {
+
+using qz::ui::components::QZKitControl;
+using qz::ui::uiatlas::QZUIAtlasManager;
+
+// What probe screens built, in order, by tag.
+inline std::vector<std::string> builds;
+
+// A screen that declares the given atlases when it is first added to the stage, asks for them, and
+// logs its tag on each build.
+class Probe : public QZKitControl {
+public:
+    explicit Probe(std::string tag = "probe", std::vector<std::string> atlases = {})
+        : tag(std::move(tag)), atlases(std::move(atlases))
+    {
+    }
+
+    std::string tag;
+    std::vector<std::string> atlases;
+    // False: declares its atlases but leaves loading to the test.
+    bool loadOnStart = true;
+
+    int timesBuilt() const { return int(std::count(builds.begin(), builds.end(), tag)); }
+
+protected:
+    void initialize() override
+    {
+        QZKitControl::initialize();
+        for (const auto& name : atlases) addAtlas(name);
+        if (loadOnStart) loadAtlas();
+    }
+    void initUI() override { builds.push_back(tag); }
+};
+
+class UiTest : public CommonServicesTest {
+protected:
+    void SetUp() override
+    {
+        CommonServicesTest::SetUp();
+        builds.clear();
+        gpu = testing_render::GpuSession::recording(64, 64);
+        stage = base::make<engine::display::Stage>(640, 960);
+        juggler = base::make<engine::animation::Juggler>();
+        kit::core::ValidationQueue::resetInstance();
+        kit::core::PopUpManager::reset();
+        kit::core::CurrentEngine::use(stage, juggler);
+    }
+
+    void TearDown() override
+    {
+        stage->removeAllChildren(true);
+        kit::core::CurrentEngine::setSource({});
+        kit::core::PopUpManager::reset();
+        kit::core::ValidationQueue::resetInstance();
+        resetServices(); // the atlases go before the GPU context
+        gpu.reset();
+        builds.clear();
+        CommonServicesTest::TearDown();
+    }
+
+    static QZUIAtlasManager& atlases() { return QZUIAtlasManager::getInstance(); }
+
+    // Packs an atlas of square regions (name, side) and writes its XML and CTF image where the
+    // loader looks for the atlas `name`.
+    void putAtlas(const std::string& name, const std::vector<std::pair<std::string, int>>& regions) const
+    {
+        std::string json = R"({"atlas": ")" + name + R"(", "encoding": "bgra", "regions": [)";
+        for (std::size_t i = 0; i < regions.size(); ++i) {
+            const std::string side = std::to_string(regions[i].second);
+            json += (i ? ", " : "") + std::string(R"({"name": ")") + regions[i].first + R"(", "size": [)" + side +
+                    ", " + side + R"(], "label": ""})";
+        }
+        json += "]}";
+        const uiatlas::AtlasBuilder atlas(uiatlas::AtlasManifest::merge({{name + ".json", json}}));
+        const std::vector<std::uint8_t> ctf = atlas.ctf();
+        const std::string path = "quillframe/" + QZUIAtlasManager::basePath(name);
+        putStorage(path + ".xml", atlas.xml());
+        putStorage(path + ".ctf", std::string(ctf.begin(), ctf.end()));
+    }
+
+    // A probe screen, added to the stage (so it declares and loads its atlases).
+    std::shared_ptr<Probe> onStage(const std::string& tag, std::vector<std::string> names, bool load = true)
+    {
+        auto probe = base::make<Probe>(tag, std::move(names));
+        probe->loadOnStart = load;
+        stage->addChild(probe);
+        return probe;
+    }
+
+    // Runs loop turns until nothing is due (each atlas image arrives on a later turn).
+    void settle()
+    {
+        for (int i = 0; i < 20; ++i) loop->runOnce(0);
+    }
+
+    // One engine frame for the kit: "enterFrame" through the stage, then the juggler.
+    void frame()
+    {
+        stage->advanceTime(1.0 / 60);
+        juggler->advanceTime(1.0 / 60);
+    }
+
+    // Atlas images read so far, by path.
+    std::vector<std::string> reads() const
+    {
+        std::vector<std::string> out;
+        const std::string mark = "QZUIAtlasManager: reading ";
+        for (const auto& t : traces) {
+            const auto at = t.find(mark);
+            if (at != std::string::npos) out.push_back(t.substr(at + mark.size()));
+        }
+        return out;
+    }
+
+    // Whether the GPU texture behind a region handed out earlier has been freed.
+    static bool freed(const std::shared_ptr<engine::textures::Texture>& region)
+    {
+        return !region->base() || region->base()->disposed();
+    }
+
+    std::unique_ptr<testing_render::GpuSession> gpu;
+    std::shared_ptr<engine::display::Stage> stage;
+    std::shared_ptr<engine::animation::Juggler> juggler;
+};
+
+} // namespace ui_test
