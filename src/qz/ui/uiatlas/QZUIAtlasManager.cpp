@@ -268,18 +268,18 @@ void QZUIAtlasManager::removeItemAt(std::size_t index)
 void QZUIAtlasManager::release(const QZKitControl& control)
 {
     _dicControlToAtlasName.erase(control.lifetimeToken().get());
-    for (const auto& item : _vecAtlasItem) {
-        std::erase_if(item->controls, [&](const QZAtlasItem::ControlRef& c) { return c.is(control); });
-    }
-    dropDead();
+    dropUsers([&](const QZAtlasItem::ControlRef& c) { return c.is(control) || !c.alive(); });
 }
 
 void QZUIAtlasManager::dropDead()
 {
     std::erase_if(_dicControlToAtlasName, [](const auto& entry) { return !entry.second.control.alive(); });
-    for (const auto& item : _vecAtlasItem) {
-        std::erase_if(item->controls, [](const QZAtlasItem::ControlRef& c) { return !c.alive(); });
-    }
+    dropUsers([](const QZAtlasItem::ControlRef& c) { return !c.alive(); });
+}
+
+void QZUIAtlasManager::dropUsers(const std::function<bool(const QZAtlasItem::ControlRef&)>& gone)
+{
+    for (const auto& item : _vecAtlasItem) std::erase_if(item->controls, gone);
     // From the last to the first, so the indexes of those still to remove hold.
     for (std::size_t i = _vecAtlasItem.size(); i-- > 0;) {
         if (_vecAtlasItem[i]->controls.empty()) removeItemAt(i);

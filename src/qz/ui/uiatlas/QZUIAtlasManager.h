@@ -26,6 +26,7 @@
 #include "qz/ui/uiatlas/QZAtlasItem.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -115,6 +116,9 @@ private:
     void removeItemAt(std::size_t index);
     // Forgets controls that are gone, and the entries left without any.
     void dropDead();
+    // Takes the users for which `gone` holds out of every entry; entries left without users are
+    // disposed and removed.
+    void dropUsers(const std::function<bool(const QZAtlasItem::ControlRef&)>& gone);
 
     std::unordered_map<const base::LifetimeToken*, NameList> _dicControlToAtlasName;
     std::vector<std::shared_ptr<QZAtlasItem>> _vecAtlasItem;
