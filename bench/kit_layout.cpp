@@ -1,8 +1,9 @@
 // The layouts' hot paths: a virtual column of 100,000 items answering which indices a scroll
 // position shows (fixed heights, and variable heights read from the cache), and full passes over
-// 1,000 items (column and tiled rows). Once warm a pass with a result record given and a reused
+// 1,000 items (column, row and tiled rows). Once warm a pass with a result record given and a reused
 // index vector must not allocate; the counter "allocs" reports allocations per iteration.
 #include "engine/display/DisplayObject.h"
+#include "kit/layout/HorizontalLayout.h"
 #include "kit/layout/TiledRowsLayout.h"
 #include "kit/layout/VerticalLayout.h"
 
@@ -16,6 +17,7 @@
 
 namespace {
 
+using kit::layout::HorizontalLayout;
 using kit::layout::LayoutBoundsResult;
 using kit::layout::LayoutItems;
 using kit::layout::TiledRowsLayout;
@@ -112,25 +114,44 @@ LayoutItems thousandItems()
     return items;
 }
 
+// Full passes over the same 1,000 items, once warm.
+void runPasses(benchmark::State& state, kit::layout::ILayout& layout, const ViewPortBounds& bounds)
+{
+    LayoutItems items = thousandItems();
+    LayoutBoundsResult result;
+    layout.layout(items, &bounds, &result);
+    const std::size_t before = gAllocations;
+    for (auto _ : state) {
+        layout.layout(items, &bounds, &result);
+        benchmark::DoNotOptimize(result.contentWidth);
+        benchmark::DoNotOptimize(result.contentHeight);
+    }
+    reportAllocations(state, before);
+}
+
 void BM_LayoutThousandItems_Vertical(benchmark::State& state)
 {
     auto layout = base::make<VerticalLayout>();
     layout->setUseVirtualLayout(false);
     layout->setGap(4);
     layout->setHorizontalAlign(VerticalLayout::HORIZONTAL_ALIGN_CENTER);
-    LayoutItems items = thousandItems();
     ViewPortBounds bounds;
     bounds.explicitWidth = 640;
-    LayoutBoundsResult result;
-    layout->layout(items, &bounds, &result);
-    const std::size_t before = gAllocations;
-    for (auto _ : state) {
-        layout->layout(items, &bounds, &result);
-        benchmark::DoNotOptimize(result.contentHeight);
-    }
-    reportAllocations(state, before);
+    runPasses(state, *layout, bounds);
 }
 BENCHMARK(BM_LayoutThousandItems_Vertical);
+
+void BM_LayoutThousandItems_Horizontal(benchmark::State& state)
+{
+    auto layout = base::make<HorizontalLayout>();
+    layout->setUseVirtualLayout(false);
+    layout->setGap(4);
+    layout->setVerticalAlign(HorizontalLayout::VERTICAL_ALIGN_MIDDLE);
+    ViewPortBounds bounds;
+    bounds.explicitHeight = 960;
+    runPasses(state, *layout, bounds);
+}
+BENCHMARK(BM_LayoutThousandItems_Horizontal);
 
 void BM_LayoutThousandItems_TiledRows(benchmark::State& state)
 {
@@ -138,18 +159,10 @@ void BM_LayoutThousandItems_TiledRows(benchmark::State& state)
     layout->setUseVirtualLayout(false);
     layout->setGap(4);
     layout->setPaging(TiledRowsLayout::PAGING_HORIZONTAL);
-    LayoutItems items = thousandItems();
     ViewPortBounds bounds;
     bounds.explicitWidth = 640;
     bounds.explicitHeight = 960;
-    LayoutBoundsResult result;
-    layout->layout(items, &bounds, &result);
-    const std::size_t before = gAllocations;
-    for (auto _ : state) {
-        layout->layout(items, &bounds, &result);
-        benchmark::DoNotOptimize(result.contentWidth);
-    }
-    reportAllocations(state, before);
+    runPasses(state, *layout, bounds);
 }
 BENCHMARK(BM_LayoutThousandItems_TiledRows);
 

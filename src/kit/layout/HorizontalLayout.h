@@ -7,97 +7,29 @@
 // the row by the typical item width or, with variable item dimensions, by the width cached for
 // their index; the layout caches each item's width the first time it meets it.
 //
-// Nothing is rounded. Properties that move items send "change" when they change; the typical
-// sizes and the scroll-position alignment are stored silently.
-#include "kit/layout/IVariableVirtualLayout.h"
-#include "kit/layout/ItemSizeCache.h"
+// getScrollPositionForIndex reads entries 0 ... index; an entry past the end of items is traced
+// and counts as an item without a renderer (its cached width or the typical width).
+//
+// The run itself is LinearLayout's, along x.
+#include "kit/layout/LinearLayout.h"
 
 #include <string>
 #include <string_view>
 
 namespace kit::layout {
 
-class HorizontalLayout : public IVariableVirtualLayout {
+class HorizontalLayout : public LinearLayout {
 public:
-    static constexpr const char* VERTICAL_ALIGN_TOP = "top";
-    static constexpr const char* VERTICAL_ALIGN_MIDDLE = "middle";
-    static constexpr const char* VERTICAL_ALIGN_BOTTOM = "bottom";
     static constexpr const char* VERTICAL_ALIGN_JUSTIFY = "justify";
-    static constexpr const char* HORIZONTAL_ALIGN_LEFT = "left";
-    static constexpr const char* HORIZONTAL_ALIGN_CENTER = "center";
-    static constexpr const char* HORIZONTAL_ALIGN_RIGHT = "right";
 
-    HorizontalLayout() = default;
+    HorizontalLayout() : LinearLayout(Axis::X, HORIZONTAL_ALIGN_CENTER, true) {}
 
-    double gap() const { return _gap; }
-    void setGap(double value);
-    double paddingTop() const { return _paddingTop; }
-    void setPaddingTop(double value);
-    double paddingRight() const { return _paddingRight; }
-    void setPaddingRight(double value);
-    double paddingBottom() const { return _paddingBottom; }
-    void setPaddingBottom(double value);
-    double paddingLeft() const { return _paddingLeft; }
-    void setPaddingLeft(double value);
-    const std::string& verticalAlign() const { return _verticalAlign; }
-    void setVerticalAlign(std::string_view value);
-    const std::string& horizontalAlign() const { return _horizontalAlign; }
-    void setHorizontalAlign(std::string_view value);
-    bool useVirtualLayout() const override { return _useVirtualLayout; }
-    void setUseVirtualLayout(bool value) override;
-    bool hasVariableItemDimensions() const override { return _hasVariableItemDimensions; }
-    void setHasVariableItemDimensions(bool value) override;
-    double typicalItemWidth() const override { return _typicalItemWidth; }
-    void setTypicalItemWidth(double value) override { _typicalItemWidth = value; }
-    double typicalItemHeight() const override { return _typicalItemHeight; }
-    void setTypicalItemHeight(double value) override { _typicalItemHeight = value; }
     // Where getScrollPositionForIndex puts the item in the view port: "left", "center" or "right".
-    const std::string& scrollPositionHorizontalAlign() const { return _scrollPositionHorizontalAlign; }
-    void setScrollPositionHorizontalAlign(std::string_view value) { _scrollPositionHorizontalAlign.assign(value); }
-
-    // Without virtual layout every entry must be non-null (TypeError at the first null; what was
-    // placed before it stays placed).
-    LayoutBoundsResult layout(const LayoutItems& items, const ViewPortBounds* bounds = nullptr,
-                              LayoutBoundsResult* result = nullptr) override;
-    base::Point measureViewPort(std::int32_t itemCount, const ViewPortBounds* bounds = nullptr,
-                                base::Point* result = nullptr) override;
-    void resetVariableVirtualCache() override { _widthCache.clear(); }
-    void resetVariableVirtualCacheAtIndex(std::int32_t index,
-                                          const std::shared_ptr<engine::display::DisplayObject>& item = nullptr) override;
-    // Ascending indices, always within 0 ... itemCount - 1. scrollY and height play no part.
-    using IVirtualLayout::getVisibleIndicesAtScrollPosition;
-    void getVisibleIndicesAtScrollPosition(double scrollX, double scrollY, double width, double height,
-                                           std::int32_t itemCount, std::vector<std::int32_t>& result) override;
-    // Reads entries 0 ... index. An entry past the end of items is traced and counts as an item
-    // without a renderer: its cached width or the typical width. y and height play no part.
-    base::Point getScrollPositionForIndex(std::int32_t index, const LayoutItems& items, double x, double y,
-                                          double width, double height, base::Point* result = nullptr) override;
+    const std::string& scrollPositionHorizontalAlign() const { return scrollPositionAlign_; }
+    void setScrollPositionHorizontalAlign(std::string_view value) { scrollPositionAlign_.assign(value); }
 
     // The cache of item widths, for inspection.
-    const ItemSizeCache& widthCache() const { return _widthCache; }
-
-private:
-    // Sets a property that moves items, sending "change" when it differs (NaN always differs).
-    void change(double& field, double value);
-    void change(bool& field, bool value);
-    void change(std::string& field, std::string_view value);
-    // Caches the item's width when the index holds none (sending "change"), or applies the
-    // typical width when item widths are fixed.
-    void measureItem(engine::display::DisplayObject& item, std::int32_t index);
-
-    double _gap = 0;
-    double _paddingTop = 0;
-    double _paddingRight = 0;
-    double _paddingBottom = 0;
-    double _paddingLeft = 0;
-    std::string _verticalAlign = VERTICAL_ALIGN_TOP;
-    std::string _horizontalAlign = HORIZONTAL_ALIGN_LEFT;
-    bool _useVirtualLayout = true;
-    bool _hasVariableItemDimensions = false;
-    double _typicalItemWidth = -1;
-    double _typicalItemHeight = -1;
-    std::string _scrollPositionHorizontalAlign = HORIZONTAL_ALIGN_CENTER;
-    ItemSizeCache _widthCache;
+    const ItemSizeCache& widthCache() const { return sizeCache_; }
 };
 
 } // namespace kit::layout

@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "engine/display/DisplayObject.h"
+#include "engine/events/Event.h"
 
 #include <string>
 
@@ -20,6 +21,11 @@ engine::display::DisplayObject& ILayout::itemAt(const LayoutItems& items, std::i
 void ILayout::throwNullItem()
 {
     throw base::TypeError("Cannot access a property or method of a null object reference.", 1009);
+}
+
+void ILayout::dispatchChange()
+{
+    dispatchEventWith(engine::events::Event::CHANGE);
 }
 
 } // namespace kit::layout

@@ -47,6 +47,8 @@ protected:
     static engine::display::DisplayObject& itemAt(const LayoutItems& items, std::int32_t index);
     // The type error of a null entry.
     [[noreturn]] static void throwNullItem();
+    // Sends "change" (not bubbling, no data).
+    void dispatchChange();
 };
 
 } // namespace kit::layout

@@ -3,7 +3,6 @@
 #include "base/Error.h"
 #include "base/Numbers.h"
 #include "engine/display/DisplayObject.h"
-#include "engine/events/Event.h"
 #include "kit/layout/LayoutScratch.h"
 
 #include <cmath>
@@ -13,15 +12,10 @@
 namespace kit::layout {
 
 using base::maxNum;
-using base::minNum;
 using base::toInt32;
 using engine::display::DisplayObject;
 
 namespace {
-
-LayoutScratch::Shared sPlacedItems;
-
-bool isSet(double v) { return !std::isnan(v); }
 
 // 32-bit integer arithmetic that wraps, as the counts of the grid do.
 std::int32_t wrapMul(std::int32_t a, std::int32_t b)
@@ -35,6 +29,8 @@ std::int32_t wrapAdd(std::int32_t a, std::int32_t b)
 
 DisplayObject* entryOf(const std::shared_ptr<DisplayObject>& p) { return p.get(); }
 DisplayObject* entryOf(DisplayObject* p) { return p; }
+
+LayoutScratch::Shared sPlacedItems;
 
 } // namespace
 
@@ -51,39 +47,10 @@ struct TiledRowsLayout::Grid {
     double availableHeight;
 };
 
-void TiledRowsLayout::change(double& field, double value)
-{
-    if (field == value) return;
-    field = value;
-    dispatchEventWith(engine::events::Event::CHANGE);
-}
-
-void TiledRowsLayout::change(bool& field, bool value)
-{
-    if (field == value) return;
-    field = value;
-    dispatchEventWith(engine::events::Event::CHANGE);
-}
-
-void TiledRowsLayout::change(std::string& field, std::string_view value)
-{
-    if (field == value) return;
-    field.assign(value);
-    dispatchEventWith(engine::events::Event::CHANGE);
-}
-
-void TiledRowsLayout::setGap(double value) { change(_gap, value); }
-void TiledRowsLayout::setPaddingTop(double value) { change(_paddingTop, value); }
-void TiledRowsLayout::setPaddingRight(double value) { change(_paddingRight, value); }
-void TiledRowsLayout::setPaddingBottom(double value) { change(_paddingBottom, value); }
-void TiledRowsLayout::setPaddingLeft(double value) { change(_paddingLeft, value); }
-void TiledRowsLayout::setVerticalAlign(std::string_view value) { change(_verticalAlign, value); }
-void TiledRowsLayout::setHorizontalAlign(std::string_view value) { change(_horizontalAlign, value); }
 void TiledRowsLayout::setTileVerticalAlign(std::string_view value) { change(_tileVerticalAlign, value); }
 void TiledRowsLayout::setTileHorizontalAlign(std::string_view value) { change(_tileHorizontalAlign, value); }
 void TiledRowsLayout::setPaging(std::string_view value) { change(_paging, value); }
 void TiledRowsLayout::setUseSquareTiles(bool value) { change(_useSquareTiles, value); }
-void TiledRowsLayout::setUseVirtualLayout(bool value) { change(_useVirtualLayout, value); }
 
 TiledRowsLayout::Tile TiledRowsLayout::tileSize(const LayoutItems* scannedItems) const
 {

@@ -13,20 +13,15 @@
 // Counts follow the 32-bit conversion: a grid with no explicit and no finite maximum size on an
 // axis gets a count of 0 there, so perPage is 0 and only index 0 starts a page.
 #include "kit/layout/IVirtualLayout.h"
+#include "kit/layout/LayoutBase.h"
 
 #include <string>
 #include <string_view>
 
 namespace kit::layout {
 
-class TiledRowsLayout : public IVirtualLayout {
+class TiledRowsLayout : public LayoutBase<IVirtualLayout> {
 public:
-    static constexpr const char* VERTICAL_ALIGN_TOP = "top";
-    static constexpr const char* VERTICAL_ALIGN_MIDDLE = "middle";
-    static constexpr const char* VERTICAL_ALIGN_BOTTOM = "bottom";
-    static constexpr const char* HORIZONTAL_ALIGN_LEFT = "left";
-    static constexpr const char* HORIZONTAL_ALIGN_CENTER = "center";
-    static constexpr const char* HORIZONTAL_ALIGN_RIGHT = "right";
     static constexpr const char* TILE_VERTICAL_ALIGN_TOP = "top";
     static constexpr const char* TILE_VERTICAL_ALIGN_MIDDLE = "middle";
     static constexpr const char* TILE_VERTICAL_ALIGN_BOTTOM = "bottom";
@@ -39,24 +34,11 @@ public:
     static constexpr const char* PAGING_VERTICAL = "vertical";
     static constexpr const char* PAGING_NONE = "none";
 
-    TiledRowsLayout() = default;
+    TiledRowsLayout() : LayoutBase(HORIZONTAL_ALIGN_CENTER, 0) {}
 
-    double gap() const { return _gap; }
-    void setGap(double value);
-    double paddingTop() const { return _paddingTop; }
-    void setPaddingTop(double value);
-    double paddingRight() const { return _paddingRight; }
-    void setPaddingRight(double value);
-    double paddingBottom() const { return _paddingBottom; }
-    void setPaddingBottom(double value);
-    double paddingLeft() const { return _paddingLeft; }
-    void setPaddingLeft(double value);
-    // How the rows sit in the view port: "top", "middle" or "bottom"; anything else keeps the top.
-    const std::string& verticalAlign() const { return _verticalAlign; }
-    void setVerticalAlign(std::string_view value);
-    // "left", "center" or "right"; anything else centres.
-    const std::string& horizontalAlign() const { return _horizontalAlign; }
-    void setHorizontalAlign(std::string_view value);
+    // The rows sit in the view port by verticalAlign, "top", "middle" or "bottom" (anything else
+    // keeps the top), and by horizontalAlign, "left", "center" or "right" (anything else centres).
+
     const std::string& tileVerticalAlign() const { return _tileVerticalAlign; }
     void setTileVerticalAlign(std::string_view value);
     const std::string& tileHorizontalAlign() const { return _tileHorizontalAlign; }
@@ -65,12 +47,6 @@ public:
     void setPaging(std::string_view value);
     bool useSquareTiles() const { return _useSquareTiles; }
     void setUseSquareTiles(bool value);
-    bool useVirtualLayout() const override { return _useVirtualLayout; }
-    void setUseVirtualLayout(bool value) override;
-    double typicalItemWidth() const override { return _typicalItemWidth; }
-    void setTypicalItemWidth(double value) override { _typicalItemWidth = value; }
-    double typicalItemHeight() const override { return _typicalItemHeight; }
-    void setTypicalItemHeight(double value) override { _typicalItemHeight = value; }
 
     // Without virtual layout a null entry keeps its tile empty, but aligning a range that holds
     // it fails with TypeError.
@@ -99,10 +75,6 @@ private:
     struct Tile;
     struct Grid;
 
-    void change(double& field, double value);
-    void change(bool& field, bool value);
-    void change(std::string& field, std::string_view value);
-
     Tile tileSize(const LayoutItems* scannedItems) const;
     Grid gridCounts(const ViewPortBounds& b, const Tile& tile, std::int32_t itemCount) const;
     double horizontalShift(double contentWidth, double availableWidth) const;
@@ -111,20 +83,10 @@ private:
     template <typename List>
     static void shiftItems(const List& list, std::int64_t from, std::int64_t to, double dx, double dy);
 
-    double _gap = 0;
-    double _paddingTop = 0;
-    double _paddingRight = 0;
-    double _paddingBottom = 0;
-    double _paddingLeft = 0;
-    std::string _verticalAlign = VERTICAL_ALIGN_TOP;
-    std::string _horizontalAlign = HORIZONTAL_ALIGN_CENTER;
     std::string _tileVerticalAlign = TILE_VERTICAL_ALIGN_MIDDLE;
     std::string _tileHorizontalAlign = TILE_HORIZONTAL_ALIGN_CENTER;
     std::string _paging = PAGING_NONE;
     bool _useSquareTiles = true;
-    bool _useVirtualLayout = true;
-    double _typicalItemWidth = 0;
-    double _typicalItemHeight = 0;
 };
 
 } // namespace kit::layout

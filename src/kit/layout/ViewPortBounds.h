@@ -16,4 +16,7 @@ struct ViewPortBounds {
     double maxHeight = base::Infinity;
 };
 
+// Whether an explicit size is set (is not NaN).
+inline bool isSet(double size) { return !base::isNaN(size); }
+
 } // namespace kit::layout

@@ -169,3 +169,35 @@ TEST(HorizontalLayout, EntriesPastTheEndAreTracedAndCountAsItemsWithoutRenderers
     LayoutItems withNull{item(1, 1), nullptr};
     EXPECT_THROW(l->getScrollPositionForIndex(1, withNull, 0, 0, 40, 40), base::TypeError);
 }
+
+// The row shares the column's pass over a filled range: told which slots are filled, it places
+// those items and sizes the content exactly as a pass over every slot does, also where adding the
+// step many times rounds differently from multiplying it.
+TEST(HorizontalLayout, FilledRangePassMatchesTheFullPass)
+{
+    for (const double typicalWidth : {40.0, 40.1}) {
+        SCOPED_TRACE(typicalWidth);
+        constexpr int count = 20000;
+        constexpr int first = 12345;
+        constexpr int filled = 12;
+        auto run = [&](bool ranged, std::vector<double>& xs) {
+            auto l = base::make<HorizontalLayout>();
+            l->setTypicalItemWidth(typicalWidth);
+            l->setTypicalItemHeight(30);
+            l->setGap(0.3);
+            l->setPaddingLeft(0.7);
+            LayoutItems v(count);
+            for (int i = first; i < first + filled; ++i) v[std::size_t(i)] = item(1, 30);
+            ViewPortBounds b;
+            b.explicitWidth = 640;
+            const LayoutBoundsResult r = ranged ? l->layoutFilledRange(v, first, first + filled, &b) : l->layout(v, &b);
+            for (int i = first; i < first + filled; ++i) xs.push_back(v[std::size_t(i)]->x());
+            xs.push_back(r.contentWidth);
+        };
+        std::vector<double> full;
+        std::vector<double> ranged;
+        run(false, full);
+        run(true, ranged);
+        EXPECT_EQ(ranged, full);
+    }
+}
