@@ -1,5 +1,6 @@
 #include "kit/data/DescriptorSupport.h"
 
+#include "kit/data/Vector.h"
 #include "kit/data/XML.h"
 #include "kit/data/XMLList.h"
 

@@ -6,7 +6,7 @@
 #include "engine/events/Event.h"
 #include "kit/data/ArrayListCollectionDataDescriptor.h"
 #include "kit/data/Vector.h"
-#include "kit/data/VectorIntListCollectionDataDescriptor.h"
+#include "kit/data/VectorDataDescriptor.h"
 #include "kit/data/XML.h"
 #include "kit/data/XMLList.h"
 #include "kit/events/CollectionEventType.h"
