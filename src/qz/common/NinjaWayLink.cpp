@@ -2,7 +2,7 @@
 
 #include "qz/common/NinjaWayCell.h"
 #include "qz/common/Services.h"
-#include "qz/common/image/RISpiritIcon.h"
+#include "qz/common/image/RIPicture.h"
 
 namespace qz::common {
 

@@ -13,10 +13,7 @@
 #include "qz/common/RoleDataLink.h"
 #include "qz/common/dat/DatTool.h"
 #include "qz/common/enum/ItemType.h"
-#include "qz/common/image/RIFaceIcon.h"
-#include "qz/common/image/RIItemSmallIcon.h"
-#include "qz/common/image/RISkillSmallIcon.h"
-#include "qz/common/image/RIStoneIcon.h"
+#include "qz/common/image/RIPicture.h"
 
 #include <cmath>
 #include <optional>
