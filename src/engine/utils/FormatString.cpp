@@ -8,7 +8,7 @@ namespace engine::utils {
 
 FormatArg::FormatArg(double value) : text_(base::Value(value).toString()) {}
 
-std::string formatString(std::string_view format, std::initializer_list<FormatArg> args)
+std::string formatString(std::string_view format, std::span<const FormatArg> args)
 {
     const std::size_t count = args.size();
     std::string out;
@@ -30,7 +30,7 @@ std::string formatString(std::string_view format, std::initializer_list<FormatAr
             const bool wellFormed = digits > 0 && j < format.size() && format[j] == '}' &&
                                     (digits == 1 || format[i + 1] != '0');
             if (wellFormed && fits && index < count) {
-                out += (args.begin() + index)->text();
+                out += args[index].text();
                 i = j + 1;
                 continue;
             }

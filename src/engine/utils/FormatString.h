@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -32,7 +33,11 @@ private:
 // Every "{i}" whose i has an argument is replaced by that argument's text; other placeholders stay.
 // The format is read once, so argument texts are taken literally: neither "$" sequences nor
 // placeholders inside an argument are expanded.
-std::string formatString(std::string_view format, std::initializer_list<FormatArg> args);
+std::string formatString(std::string_view format, std::span<const FormatArg> args);
+inline std::string formatString(std::string_view format, std::initializer_list<FormatArg> args)
+{
+    return formatString(format, std::span<const FormatArg>(args.begin(), args.size()));
+}
 
 template <class... A>
 std::string formatString(std::string_view format, const A&... args)

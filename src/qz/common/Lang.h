@@ -18,7 +18,7 @@ public:
     // in one pass over `text`: what an argument brings in is never read for placeholders again.
     // Placeholders without an argument stay as they are; arguments without a placeholder are
     // ignored. No text gives the empty string. When the one argument is an array, its elements
-    // are the arguments.
+    // are the arguments. The rules are engine::utils::formatString's.
     static std::string substituteArgs(std::optional<std::string_view> text, const std::vector<base::Value>& args);
     template <class... Args>
     static std::string substitute(std::optional<std::string_view> text, const Args&... args)
