@@ -101,6 +101,7 @@ public:
     void setBeforePresent(std::function<void(Context3D&)> hook) { beforePresent_ = std::move(hook); }
 
 private:
+    friend class GpuResource;
     friend class VertexBuffer3D;
     friend class IndexBuffer3D;
     friend class Program3D;

@@ -9,14 +9,11 @@
 namespace platform {
 
 IndexBuffer3D::IndexBuffer3D(const std::shared_ptr<Context3D>& context, uint32_t id, int numIndices)
-    : context_(context), owner_(context.get()), id_(id), indices_(size_t(numIndices), 0)
+    : GpuResource(context, id), indices_(size_t(numIndices), 0)
 {
 }
 
-IndexBuffer3D::~IndexBuffer3D()
-{
-    dispose();
-}
+IndexBuffer3D::~IndexBuffer3D() = default;
 
 void IndexBuffer3D::uploadFromVector(std::span<const uint32_t> data, int startOffset, int count)
 {
@@ -55,19 +52,6 @@ int IndexBuffer3D::maxIndex(int first, int count) const
     for (int i = first; i < first + count; ++i)
         m = std::max<int>(m, indices_[size_t(i)]);
     return m;
-}
-
-void IndexBuffer3D::dispose()
-{
-    if (id_ == 0)
-        return;
-    uint32_t id = id_;
-    id_ = 0;
-    if (auto ctx = context_.lock(); ctx && !ctx->disposed()) {
-        if (ctx->logging())
-            ctx->log("dispose #" + std::to_string(id));
-        ctx->device().destroy(id);
-    }
 }
 
 } // namespace platform

@@ -16,15 +16,12 @@ namespace platform {
 
 Texture3D::Texture3D(const std::shared_ptr<Context3D>& context, uint32_t id, int width, int height,
                      TextureFormat format, bool optimizeForRenderToTexture)
-    : context_(context), owner_(context.get()), id_(id), width_(width), height_(height), format_(format),
+    : GpuResource(context, id), width_(width), height_(height), format_(format),
       renderTarget_(optimizeForRenderToTexture)
 {
 }
 
-Texture3D::~Texture3D()
-{
-    dispose();
-}
+Texture3D::~Texture3D() = default;
 
 int Texture3D::mipLevels() const
 {
@@ -166,19 +163,6 @@ bool Texture3D::belongsTo(const Context3D& context) const
 {
     const std::weak_ptr<const Context3D> other = context.weak_from_this();
     return id_ != 0 && !context_.owner_before(other) && !other.owner_before(context_);
-}
-
-void Texture3D::dispose()
-{
-    if (id_ == 0)
-        return;
-    uint32_t id = id_;
-    id_ = 0;
-    if (auto ctx = context_.lock(); ctx && !ctx->disposed()) {
-        if (ctx->logging())
-            ctx->log("dispose #" + std::to_string(id));
-        ctx->device().destroy(id);
-    }
 }
 
 } // namespace platform

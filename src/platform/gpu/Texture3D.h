@@ -9,6 +9,7 @@
 // is done, never inside the upload call, and only while it is not disposed.
 #include "platform/EventDispatcher.h"
 #include "platform/gpu/GpuEnums.h"
+#include "platform/gpu/GpuResource.h"
 
 #include <cstdint>
 #include <functional>
@@ -24,13 +25,11 @@ namespace platform {
 class BitmapData;
 class Context3D;
 
-class Texture3D : public EventDispatcher {
+class Texture3D : public EventDispatcher, public GpuResource {
 public:
     Texture3D(const std::shared_ptr<Context3D>& context, uint32_t id, int width, int height, TextureFormat format,
               bool optimizeForRenderToTexture);
     ~Texture3D() override;
-    Texture3D(const Texture3D&) = delete;
-    Texture3D& operator=(const Texture3D&) = delete;
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -51,22 +50,15 @@ public:
     // A plain callback for the same notice, called just before "textureReady" is dispatched; the
     // engine's textures use it to keep themselves alive until their upload is announced.
     void setTextureReadyListener(std::function<void()> listener) { readyListener_ = std::move(listener); }
-    void dispose();
 
-    bool disposed() const { return id_ == 0; }
     // Whether the texture is usable on that context: not disposed and made by it (a texture of a
     // lost context is not, even when a new context was made at the same address).
     bool belongsTo(const Context3D& context) const;
-    uint32_t id() const { return id_; }
-    const Context3D* owner() const { return owner_; }
 
 private:
     std::shared_ptr<Context3D> live(const char* what) const;
     void checkLevel(uint32_t miplevel) const;
 
-    std::weak_ptr<Context3D> context_;
-    const Context3D* owner_;
-    uint32_t id_;
     int width_;
     int height_;
     TextureFormat format_;

@@ -10,14 +10,11 @@ namespace platform {
 
 VertexBuffer3D::VertexBuffer3D(const std::shared_ptr<Context3D>& context, uint32_t id, int numVertices,
                                int data32PerVertex)
-    : context_(context), owner_(context.get()), id_(id), numVertices_(numVertices), data32PerVertex_(data32PerVertex)
+    : GpuResource(context, id), numVertices_(numVertices), data32PerVertex_(data32PerVertex)
 {
 }
 
-VertexBuffer3D::~VertexBuffer3D()
-{
-    dispose();
-}
+VertexBuffer3D::~VertexBuffer3D() = default;
 
 void VertexBuffer3D::checkRange(size_t values, int startVertex, int numVertices) const
 {
@@ -65,19 +62,6 @@ void VertexBuffer3D::uploadFromFloats(std::span<const float> data, int startVert
                  std::to_string(numVertices));
     dev.uploadVertexBuffer(id_, size_t(startVertex) * size_t(data32PerVertex_) * 4,
                            std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(data.data()), n * 4));
-}
-
-void VertexBuffer3D::dispose()
-{
-    if (id_ == 0)
-        return;
-    uint32_t id = id_;
-    id_ = 0;
-    if (auto ctx = context_.lock(); ctx && !ctx->disposed()) {
-        if (ctx->logging())
-            ctx->log("dispose #" + std::to_string(id));
-        ctx->device().destroy(id);
-    }
 }
 
 } // namespace platform
