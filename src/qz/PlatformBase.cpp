@@ -13,7 +13,6 @@ void PlatformBase::platformInit()
     _needSwitchAccountMenu = false;
     _needUserCenterMenu = false;
     _needBBSMenu = false;
-    _needSwitchAccountBtn = false;
 }
 
 void PlatformBase::exit(Notify gameExitFunc)

@@ -75,7 +75,6 @@ protected:
     bool _needSwitchAccountMenu = false;
     bool _needUserCenterMenu = false;
     bool _needBBSMenu = false;
-    bool _needSwitchAccountBtn = false; // cleared by platformInit; nothing reads it
 };
 
 } // namespace qz

@@ -3,9 +3,6 @@
 // binding in this client.
 #include "qz/PlatformBase.h"
 
-#include <optional>
-#include <string>
-
 namespace qz {
 
 class Platform_360 : public PlatformBase {
@@ -16,10 +13,6 @@ public:
     static constexpr const char* STATUS_CODE_SWITCH_ACCOUNT_CALLBACK = "QHSwitchAccountFunction_Callback";
     static constexpr const char* STATUS_CODE_PAY_CALLBACK = "QHPayFunction_Callback";
     static constexpr const char* STATUS_CODE_QUIT_CALLBACK = "QHQuitFunction_Callback";
-
-    // Kept for a binding of the channel's SDK; nothing reads or writes them.
-    static inline std::optional<std::string> qihooUserId;
-    static inline std::optional<std::string> accessToken;
 };
 
 } // namespace qz

@@ -3,8 +3,6 @@
 // binding in this client.
 #include "qz/PlatformBase.h"
 
-#include <cstdint>
-
 namespace qz {
 
 class Platform_qixiazi : public PlatformBase {
@@ -15,9 +13,6 @@ public:
     static constexpr const char* STATUS_CODE_CENTER_CALLBACK = "YACenterFunction_callBack";
     static constexpr const char* STATUS_CODE_PAY_CALLBACK = "YAPayFunction_callBack";
     static constexpr const char* STATUS_CODE_SHARE_CALLBACK = "YAShareFunction_callBack";
-
-    // Kept for a binding of the channel's SDK; nothing reads or writes it.
-    std::int32_t firstLogin = 0;
 };
 
 } // namespace qz

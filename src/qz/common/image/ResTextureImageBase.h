@@ -16,8 +16,8 @@
 // fails the picture too. dispose() stops a load the picture runs (the next waiting picture takes
 // it over) and takes the picture out of its pool's waiting list.
 //
-// Subclasses name the table, the file path and the path of the sub-texture name in the record;
-// they are made through their own create(id, poolId).
+// The kinds (ResPicture) name the table, the file path and the path of the sub-texture name in the
+// record; they are made through their own create(id, poolId).
 //
 // Ownership: holds the image that shows the sub-texture; the atlas belongs to the pool.
 #include "base/Point.h"
@@ -107,9 +107,11 @@ public:
     // The item kind of the id.
     std::optional<std::string> createItemType() const;
 
-    virtual std::optional<std::string> createDatType() { return std::nullopt; }
-    virtual std::optional<std::string> filePath() { return std::nullopt; }
-    virtual std::optional<std::string> textureStrPath() const { return std::nullopt; }
+    // What each kind of picture names (RIPicture.h): its table, its file path and the path of the
+    // sub-texture name in the record.
+    virtual std::optional<std::string> createDatType() = 0;
+    virtual std::optional<std::string> filePath() = 0;
+    virtual std::optional<std::string> textureStrPath() const = 0;
 
     // True once the image showing the sub-texture exists.
     bool atlasExist() const { return image_ != nullptr; }
