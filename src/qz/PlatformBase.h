@@ -70,7 +70,7 @@ protected:
     LoginCallback _loginCallback;
     Notify _logoutCallback;
     Notify _payCallback;
-    Notify _exitCallback; // stored only
+    Notify _exitCallback;                      // stored only
     QueryCallback _antiAddictionQueryCallback; // stored only
     bool _needSwitchAccountMenu = false;
     bool _needUserCenterMenu = false;

@@ -27,8 +27,8 @@ std::string formatString(std::string_view format, std::span<const FormatArg> arg
                 ++j;
             }
             const std::size_t digits = j - i - 1;
-            const bool wellFormed = digits > 0 && j < format.size() && format[j] == '}' &&
-                                    (digits == 1 || format[i + 1] != '0');
+            const bool wellFormed =
+                digits > 0 && j < format.size() && format[j] == '}' && (digits == 1 || format[i + 1] != '0');
             if (wellFormed && fits && index < count) {
                 out += args[index].text();
                 i = j + 1;

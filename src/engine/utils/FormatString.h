@@ -18,10 +18,7 @@ public:
     FormatArg(const std::string& text) : text_(text) {}
     FormatArg(bool value) : text_(value ? "true" : "false") {}
     template <std::integral I>
-        requires(!std::same_as<I, bool> && !std::same_as<I, char>)
-    FormatArg(I value) : text_(std::to_string(value))
-    {
-    }
+    requires(!std::same_as<I, bool> && !std::same_as<I, char>) FormatArg(I value) : text_(std::to_string(value)) {}
     FormatArg(double value);
 
     const std::string& text() const { return text_; }

@@ -71,7 +71,8 @@ base::Value VectorDataDescriptor<Element>::getItemAt(const base::Value& data, st
 }
 
 template <class Element>
-void VectorDataDescriptor<Element>::setItemAt(const base::Value& data, const base::Value& item, std::int32_t index) const
+void VectorDataDescriptor<Element>::setItemAt(const base::Value& data, const base::Value& item,
+                                              std::int32_t index) const
 {
     auto& items = itemsOf<Element>(data);
     if (index < 0 || std::size_t(index) >= items.size()) throwIndexOutOfRange(index, items.size());
@@ -79,7 +80,8 @@ void VectorDataDescriptor<Element>::setItemAt(const base::Value& data, const bas
 }
 
 template <class Element>
-void VectorDataDescriptor<Element>::addItemAt(const base::Value& data, const base::Value& item, std::int32_t index) const
+void VectorDataDescriptor<Element>::addItemAt(const base::Value& data, const base::Value& item,
+                                              std::int32_t index) const
 {
     auto& items = itemsOf<Element>(data);
     if (index < 0 || std::size_t(index) > items.size()) throwIndexOutOfRange(index, items.size());

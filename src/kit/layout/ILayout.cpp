@@ -11,9 +11,8 @@ namespace kit::layout {
 engine::display::DisplayObject& ILayout::itemAt(const LayoutItems& items, std::int32_t index)
 {
     if (index < 0 || static_cast<std::size_t>(index) >= items.size())
-        throw base::RangeError("The index " + std::to_string(index) + " is out of range " +
-                                   std::to_string(items.size()) + ".",
-                               1125);
+        throw base::RangeError(
+            "The index " + std::to_string(index) + " is out of range " + std::to_string(items.size()) + ".", 1125);
     if (!items[static_cast<std::size_t>(index)]) throwNullItem();
     return *items[static_cast<std::size_t>(index)];
 }

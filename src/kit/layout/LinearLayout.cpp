@@ -64,8 +64,14 @@ struct Extent {
     }
 };
 
-Extent extentX(const ViewPortBounds& b) { return {b.x, b.explicitWidth, b.minWidth, b.maxWidth}; }
-Extent extentY(const ViewPortBounds& b) { return {b.y, b.explicitHeight, b.minHeight, b.maxHeight}; }
+Extent extentX(const ViewPortBounds& b)
+{
+    return {b.x, b.explicitWidth, b.minWidth, b.maxWidth};
+}
+Extent extentY(const ViewPortBounds& b)
+{
+    return {b.y, b.explicitHeight, b.minHeight, b.maxHeight};
+}
 
 // Where an alignment puts items: at the start, in the middle, at the end, or stretched.
 enum class Place { Start, Middle, End, Justify };
@@ -97,7 +103,10 @@ struct LinearLayout::AlongX {
     // Along the axis "justify" keeps the start.
     static Place align(const LinearLayout& l) { return placeOf(l._horizontalAlign, "center", "right"); }
     static Place crossAlign(const LinearLayout& l) { return placeOf(l._verticalAlign, "middle", "bottom"); }
-    static Place scrollPositionAlign(const LinearLayout& l) { return placeOf(l.scrollPositionAlign_, "center", "right"); }
+    static Place scrollPositionAlign(const LinearLayout& l)
+    {
+        return placeOf(l.scrollPositionAlign_, "center", "right");
+    }
 
     static double size(const DisplayObject& item) { return item.width(); }
     static void setSize(DisplayObject& item, double value) { item.setWidth(value); }
@@ -121,7 +130,10 @@ struct LinearLayout::AlongY {
     static Extent crossExtent(const ViewPortBounds& b) { return extentX(b); }
     static Place align(const LinearLayout& l) { return placeOf(l._verticalAlign, "middle", "bottom"); }
     static Place crossAlign(const LinearLayout& l) { return placeOf(l._horizontalAlign, "center", "right"); }
-    static Place scrollPositionAlign(const LinearLayout& l) { return placeOf(l.scrollPositionAlign_, "middle", "bottom"); }
+    static Place scrollPositionAlign(const LinearLayout& l)
+    {
+        return placeOf(l.scrollPositionAlign_, "middle", "bottom");
+    }
 
     static double size(const DisplayObject& item) { return item.height(); }
     static void setSize(DisplayObject& item, double value) { item.setHeight(value); }
@@ -153,7 +165,8 @@ void LinearLayout::measureItem(DisplayObject& item, std::int32_t index)
 template <class Along>
 double LinearLayout::skipEmpty(double position, std::int32_t from, std::int32_t to) const
 {
-    if (!_hasVariableItemDimensions) return addRepeatedly(position, this->*Along::typical + _gap, std::int64_t{to} - from);
+    if (!_hasVariableItemDimensions)
+        return addRepeatedly(position, this->*Along::typical + _gap, std::int64_t{to} - from);
     for (std::int32_t i = from; i < to; ++i) position += sizeCache_.getOr(i, this->*Along::typical) + _gap;
     return position;
 }
@@ -231,10 +244,9 @@ LayoutBoundsResult LinearLayout::layoutRange(const LayoutItems& items, std::int3
         break;
     case Place::Middle:
         forEachPlaced([&](DisplayObject& item) {
-            Along::setCrossPosition(item, cross.start + crossPaddingStart +
-                                              (availableCross - crossPaddingStart - crossPaddingEnd -
-                                               Along::crossSize(item)) *
-                                                  0.5);
+            Along::setCrossPosition(
+                item, cross.start + crossPaddingStart +
+                          (availableCross - crossPaddingStart - crossPaddingEnd - Along::crossSize(item)) * 0.5);
         });
         break;
     case Place::Justify:
@@ -369,8 +381,8 @@ void LinearLayout::visibleIndicesAlong(double scroll, double size, std::int32_t 
             offset = toInt32(std::ceil((size - contentSize) / step * 0.5));
     }
     const std::int32_t start = toInt32(maxNum(0, (scroll - this->*Along::paddingStart) / step) - offset);
-    const std::int32_t end =
-        toInt32(minNum(static_cast<double>(itemCount) - 1, static_cast<double>(start) + static_cast<double>(maxVisible)));
+    const std::int32_t end = toInt32(
+        minNum(static_cast<double>(itemCount) - 1, static_cast<double>(start) + static_cast<double>(maxVisible)));
     const std::int32_t first = toInt32(maxNum(0, static_cast<double>(end) - static_cast<double>(maxVisible)));
     for (std::int64_t k = first; k <= end; ++k) result.push_back(static_cast<std::int32_t>(k));
 }

@@ -40,8 +40,8 @@ public:
     base::Point measureViewPort(std::int32_t itemCount, const ViewPortBounds* bounds = nullptr,
                                 base::Point* result = nullptr) override;
     void resetVariableVirtualCache() override { sizeCache_.clear(); }
-    void resetVariableVirtualCacheAtIndex(std::int32_t index,
-                                          const std::shared_ptr<engine::display::DisplayObject>& item = nullptr) override;
+    void resetVariableVirtualCacheAtIndex(
+        std::int32_t index, const std::shared_ptr<engine::display::DisplayObject>& item = nullptr) override;
     // Ascending indices, always within 0 ... itemCount - 1. The scroll position and size across
     // the axis play no part.
     using IVirtualLayout::getVisibleIndicesAtScrollPosition;
@@ -78,7 +78,8 @@ private:
     template <class Along>
     base::Point measureAlong(std::int32_t itemCount, const ViewPortBounds& b) const;
     template <class Along>
-    void visibleIndicesAlong(double scroll, double size, std::int32_t itemCount, std::vector<std::int32_t>& result) const;
+    void visibleIndicesAlong(double scroll, double size, std::int32_t itemCount,
+                             std::vector<std::int32_t>& result) const;
     template <class Along>
     double scrollPositionAlong(std::int32_t index, const LayoutItems& items, double start, double size);
     // Caches the item's size when the index holds none (sending "change"), or applies the typical

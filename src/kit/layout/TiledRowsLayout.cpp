@@ -27,8 +27,14 @@ std::int32_t wrapAdd(std::int32_t a, std::int32_t b)
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
 }
 
-DisplayObject* entryOf(const std::shared_ptr<DisplayObject>& p) { return p.get(); }
-DisplayObject* entryOf(DisplayObject* p) { return p; }
+DisplayObject* entryOf(const std::shared_ptr<DisplayObject>& p)
+{
+    return p.get();
+}
+DisplayObject* entryOf(DisplayObject* p)
+{
+    return p;
+}
 
 LayoutScratch::Shared sPlacedItems;
 
@@ -47,10 +53,22 @@ struct TiledRowsLayout::Grid {
     double availableHeight;
 };
 
-void TiledRowsLayout::setTileVerticalAlign(std::string_view value) { change(_tileVerticalAlign, value); }
-void TiledRowsLayout::setTileHorizontalAlign(std::string_view value) { change(_tileHorizontalAlign, value); }
-void TiledRowsLayout::setPaging(std::string_view value) { change(_paging, value); }
-void TiledRowsLayout::setUseSquareTiles(bool value) { change(_useSquareTiles, value); }
+void TiledRowsLayout::setTileVerticalAlign(std::string_view value)
+{
+    change(_tileVerticalAlign, value);
+}
+void TiledRowsLayout::setTileHorizontalAlign(std::string_view value)
+{
+    change(_tileHorizontalAlign, value);
+}
+void TiledRowsLayout::setPaging(std::string_view value)
+{
+    change(_paging, value);
+}
+void TiledRowsLayout::setUseSquareTiles(bool value)
+{
+    change(_useSquareTiles, value);
+}
 
 TiledRowsLayout::Tile TiledRowsLayout::tileSize(const LayoutItems* scannedItems) const
 {
@@ -120,9 +138,8 @@ void TiledRowsLayout::shiftItems(const List& list, std::int64_t from, std::int64
     if (dx == 0 && dy == 0) return;
     for (std::int64_t i = from; i <= to; ++i) {
         if (i < 0 || static_cast<std::size_t>(i) >= list.size())
-            throw base::RangeError("The index " + std::to_string(i) + " is out of range " +
-                                       std::to_string(list.size()) + ".",
-                                   1125);
+            throw base::RangeError(
+                "The index " + std::to_string(i) + " is out of range " + std::to_string(list.size()) + ".", 1125);
         DisplayObject* item = entryOf(list[static_cast<std::size_t>(i)]);
         if (!item) throwNullItem();
         if (dx != 0) item->setX(item->x() + dx);
@@ -226,8 +243,7 @@ LayoutBoundsResult TiledRowsLayout::layout(const LayoutItems& items, const ViewP
     if (paged) alignPage(std::int64_t{nextPageStart} - g.perPage, std::int64_t{n} - 1);
 
     const double pages = std::ceil(static_cast<double>(n) / g.perPage);
-    const double totalWidth =
-        isSet(g.availableWidth) && horizontalPaging ? pages * g.availableWidth : totalPageWidth;
+    const double totalWidth = isSet(g.availableWidth) && horizontalPaging ? pages * g.availableWidth : totalPageWidth;
     double totalHeight = positionY + t.height + _paddingBottom;
     if (isSet(g.availableHeight)) {
         if (horizontalPaging)
@@ -258,8 +274,7 @@ LayoutBoundsResult TiledRowsLayout::layout(const LayoutItems& items, const ViewP
     return out;
 }
 
-base::Point TiledRowsLayout::measureViewPort(std::int32_t itemCount, const ViewPortBounds* bounds,
-                                             base::Point* result)
+base::Point TiledRowsLayout::measureViewPort(std::int32_t itemCount, const ViewPortBounds* bounds, base::Point* result)
 {
     const ViewPortBounds b = bounds ? *bounds : ViewPortBounds{};
     base::Point out;
@@ -307,12 +322,11 @@ base::Point TiledRowsLayout::measureViewPort(std::int32_t itemCount, const ViewP
     return out;
 }
 
-base::Point TiledRowsLayout::getScrollPositionForIndex(std::int32_t index, const LayoutItems& items, double x,
-                                                       double y, double width, double height, base::Point* result)
+base::Point TiledRowsLayout::getScrollPositionForIndex(std::int32_t index, const LayoutItems& items, double x, double y,
+                                                       double width, double height, base::Point* result)
 {
     const Tile t = tileSize(_useVirtualLayout ? nullptr : &items);
-    const std::int32_t columns =
-        toInt32(maxNum(1, (width - _paddingLeft - _paddingRight + _gap) / (t.width + _gap)));
+    const std::int32_t columns = toInt32(maxNum(1, (width - _paddingLeft - _paddingRight + _gap) / (t.width + _gap)));
     base::Point out;
     if (_paging == PAGING_NONE) {
         // index / columns is not rounded down: an index inside a row lies between rows.

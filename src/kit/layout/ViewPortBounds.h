@@ -17,6 +17,9 @@ struct ViewPortBounds {
 };
 
 // Whether an explicit size is set (is not NaN).
-inline bool isSet(double size) { return !base::isNaN(size); }
+inline bool isSet(double size)
+{
+    return !base::isNaN(size);
+}
 
 } // namespace kit::layout

@@ -19,13 +19,11 @@ GpuResource::~GpuResource()
 
 void GpuResource::dispose()
 {
-    if (id_ == 0)
-        return;
+    if (id_ == 0) return;
     uint32_t id = id_;
     id_ = 0;
     if (auto ctx = context_.lock(); ctx && !ctx->disposed()) {
-        if (ctx->logging())
-            ctx->log("dispose #" + std::to_string(id));
+        if (ctx->logging()) ctx->log("dispose #" + std::to_string(id));
         ctx->device().destroy(id);
     }
 }

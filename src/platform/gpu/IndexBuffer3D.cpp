@@ -17,8 +17,7 @@ IndexBuffer3D::~IndexBuffer3D() = default;
 
 void IndexBuffer3D::uploadFromVector(std::span<const uint32_t> data, int startOffset, int count)
 {
-    if (id_ == 0)
-        throw base::ArgumentError("uploadFromVector: the index buffer is disposed");
+    if (id_ == 0) throw base::ArgumentError("uploadFromVector: the index buffer is disposed");
     if (startOffset < 0 || count < 0 || int64_t(startOffset) + count > numIndices())
         throw base::RangeError("uploadFromVector: indexes " + std::to_string(startOffset) + " to " +
                                std::to_string(int64_t(startOffset) + count - 1) + " are outside the " +
@@ -32,11 +31,9 @@ void IndexBuffer3D::uploadFromVector(std::span<const uint32_t> data, int startOf
                                    " does not fit in 16 bits");
     }
     auto ctx = context_.lock();
-    if (!ctx)
-        throw base::Error("Context3D is disposed");
+    if (!ctx) throw base::Error("Context3D is disposed");
     GpuDevice& dev = ctx->device();
-    for (int i = 0; i < count; ++i)
-        indices_[size_t(startOffset + i)] = uint16_t(data[size_t(i)]);
+    for (int i = 0; i < count; ++i) indices_[size_t(startOffset + i)] = uint16_t(data[size_t(i)]);
     maxIndex_ = indices_.empty() ? 0 : *std::max_element(indices_.begin(), indices_.end());
     if (ctx->logging())
         ctx->log("uploadIndexBuffer #" + std::to_string(id_) + " " + std::to_string(startOffset) + " " +
@@ -46,11 +43,9 @@ void IndexBuffer3D::uploadFromVector(std::span<const uint32_t> data, int startOf
 
 int IndexBuffer3D::maxIndex(int first, int count) const
 {
-    if (first == 0 && count == numIndices())
-        return maxIndex_;
+    if (first == 0 && count == numIndices()) return maxIndex_;
     int m = 0;
-    for (int i = first; i < first + count; ++i)
-        m = std::max<int>(m, indices_[size_t(i)]);
+    for (int i = first; i < first + count; ++i) m = std::max<int>(m, indices_[size_t(i)]);
     return m;
 }
 

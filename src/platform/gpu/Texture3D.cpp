@@ -26,18 +26,15 @@ Texture3D::~Texture3D() = default;
 int Texture3D::mipLevels() const
 {
     int levels = 1;
-    for (int s = std::max(width_, height_); s > 1; s >>= 1)
-        ++levels;
+    for (int s = std::max(width_, height_); s > 1; s >>= 1) ++levels;
     return levels;
 }
 
 std::shared_ptr<Context3D> Texture3D::live(const char* what) const
 {
-    if (id_ == 0)
-        throw base::ArgumentError(std::string(what) + ": the texture is disposed");
+    if (id_ == 0) throw base::ArgumentError(std::string(what) + ": the texture is disposed");
     auto ctx = context_.lock();
-    if (!ctx || ctx->disposed())
-        throw base::Error("Context3D is disposed");
+    if (!ctx || ctx->disposed()) throw base::Error("Context3D is disposed");
     return ctx;
 }
 
@@ -52,8 +49,7 @@ void Texture3D::uploadFromBitmapData(const BitmapData& source, uint32_t miplevel
 {
     auto ctx = live("uploadFromBitmapData");
     checkLevel(miplevel);
-    if (format_ != TextureFormat::Bgra)
-        throw base::ArgumentError("uploadFromBitmapData: the texture is compressed");
+    if (format_ != TextureFormat::Bgra) throw base::ArgumentError("uploadFromBitmapData: the texture is compressed");
     int lw = std::max(1, width_ >> miplevel), lh = std::max(1, height_ >> miplevel);
     if (source.width() < lw || source.height() < lh)
         throw base::ArgumentError("uploadFromBitmapData: a " + std::to_string(source.width()) + " x " +
@@ -82,8 +78,7 @@ void Texture3D::uploadFromBitmapData(const BitmapData& source, uint32_t miplevel
         }
     }
     GpuDevice& dev = ctx->device();
-    if (ctx->logging())
-        ctx->log("uploadTexture #" + std::to_string(id_) + " level " + std::to_string(miplevel));
+    if (ctx->logging()) ctx->log("uploadTexture #" + std::to_string(id_) + " level " + std::to_string(miplevel));
     dev.uploadTexture(id_, int(miplevel), lw, lh, rgba);
 }
 
@@ -96,8 +91,7 @@ void Texture3D::uploadFromByteArray(std::span<const uint8_t> data, uint32_t byte
 {
     auto ctx = live("uploadFromByteArray");
     checkLevel(miplevel);
-    if (format_ != TextureFormat::Bgra)
-        throw base::ArgumentError("uploadFromByteArray: the texture is compressed");
+    if (format_ != TextureFormat::Bgra) throw base::ArgumentError("uploadFromByteArray: the texture is compressed");
     int lw = std::max(1, width_ >> miplevel), lh = std::max(1, height_ >> miplevel);
     size_t need = size_t(lw) * size_t(lh) * 4;
     if (byteArrayOffset > data.size() || data.size() - byteArrayOffset < need)
@@ -112,13 +106,11 @@ void Texture3D::uploadFromByteArray(std::span<const uint8_t> data, uint32_t byte
         rgba[i + 3] = s[i + 3];
     }
     GpuDevice& dev = ctx->device();
-    if (ctx->logging())
-        ctx->log("uploadTexture #" + std::to_string(id_) + " level " + std::to_string(miplevel));
+    if (ctx->logging()) ctx->log("uploadTexture #" + std::to_string(id_) + " level " + std::to_string(miplevel));
     dev.uploadTexture(id_, int(miplevel), lw, lh, rgba);
 }
 
-void Texture3D::uploadCompressedTextureFromByteArray(const base::ByteArray& data, uint32_t byteArrayOffset,
-                                                     bool async)
+void Texture3D::uploadCompressedTextureFromByteArray(const base::ByteArray& data, uint32_t byteArrayOffset, bool async)
 {
     uploadCompressedTextureFromByteArray(std::span<const uint8_t>(data.data(), data.size()), byteArrayOffset, async);
 }
@@ -137,12 +129,11 @@ void Texture3D::uploadCompressedTextureFromByteArray(std::span<const uint8_t> da
                                   std::string(nameOf(image.format())) + "\" but the texture is \"" +
                                   std::string(nameOf(format_)) + "\"");
     if (image.width() != width_ || image.height() != height_)
-        throw base::ArgumentError("uploadCompressedTextureFromByteArray: the data is " +
-                                  std::to_string(image.width()) + " x " + std::to_string(image.height()) +
-                                  " but the texture is " + std::to_string(width_) + " x " + std::to_string(height_));
+        throw base::ArgumentError("uploadCompressedTextureFromByteArray: the data is " + std::to_string(image.width()) +
+                                  " x " + std::to_string(image.height()) + " but the texture is " +
+                                  std::to_string(width_) + " x " + std::to_string(height_));
     GpuDevice& dev = ctx->device();
-    if (ctx->logging())
-        ctx->log("uploadCompressedTexture #" + std::to_string(id_) + (async ? " async" : ""));
+    if (ctx->logging()) ctx->log("uploadCompressedTexture #" + std::to_string(id_) + (async ? " async" : ""));
     dev.uploadCompressed(id_, image, body);
     if (async) {
         // The upload is done; the notice comes later, from the loop, as the runtime sends it.
@@ -150,8 +141,7 @@ void Texture3D::uploadCompressedTextureFromByteArray(std::span<const uint8_t> da
         PostToLoop::post([self]() {
             auto t = std::static_pointer_cast<Texture3D>(self.lock());
             if (t && !t->disposed()) {
-                if (auto listener = t->readyListener_)
-                    listener();
+                if (auto listener = t->readyListener_) listener();
                 Event ready(Event::TEXTURE_READY);
                 t->dispatchEvent(ready);
             }

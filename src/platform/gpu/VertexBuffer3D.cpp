@@ -18,8 +18,7 @@ VertexBuffer3D::~VertexBuffer3D() = default;
 
 void VertexBuffer3D::checkRange(size_t values, int startVertex, int numVertices) const
 {
-    if (id_ == 0)
-        throw base::ArgumentError("uploadFromVector: the vertex buffer is disposed");
+    if (id_ == 0) throw base::ArgumentError("uploadFromVector: the vertex buffer is disposed");
     if (startVertex < 0 || numVertices < 0 || int64_t(startVertex) + numVertices > numVertices_)
         throw base::RangeError("uploadFromVector: vertices " + std::to_string(startVertex) + " to " +
                                std::to_string(int64_t(startVertex) + numVertices - 1) + " are outside the " +
@@ -33,15 +32,12 @@ void VertexBuffer3D::uploadFromVector(std::span<const double> data, int startVer
 {
     checkRange(data.size(), startVertex, numVertices);
     auto ctx = context_.lock();
-    if (!ctx)
-        throw base::Error("Context3D is disposed");
+    if (!ctx) throw base::Error("Context3D is disposed");
     GpuDevice& dev = ctx->device();
     size_t n = size_t(numVertices) * size_t(data32PerVertex_);
     std::vector<float>& floats = ctx->scratch();
-    if (floats.size() < n)
-        floats.resize(n);
-    for (size_t i = 0; i < n; ++i)
-        floats[i] = float(data[i]);
+    if (floats.size() < n) floats.resize(n);
+    for (size_t i = 0; i < n; ++i) floats[i] = float(data[i]);
     if (ctx->logging())
         ctx->log("uploadVertexBuffer #" + std::to_string(id_) + " " + std::to_string(startVertex) + " " +
                  std::to_string(numVertices));
@@ -53,8 +49,7 @@ void VertexBuffer3D::uploadFromFloats(std::span<const float> data, int startVert
 {
     checkRange(data.size(), startVertex, numVertices);
     auto ctx = context_.lock();
-    if (!ctx)
-        throw base::Error("Context3D is disposed");
+    if (!ctx) throw base::Error("Context3D is disposed");
     GpuDevice& dev = ctx->device();
     size_t n = size_t(numVertices) * size_t(data32PerVertex_);
     if (ctx->logging())

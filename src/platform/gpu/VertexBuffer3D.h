@@ -24,7 +24,6 @@ public:
     void uploadFromVector(std::span<const double> data, int startVertex, int numVertices);
     void uploadFromFloats(std::span<const float> data, int startVertex, int numVertices);
 
-
 private:
     void checkRange(size_t values, int startVertex, int numVertices) const;
 

@@ -385,14 +385,19 @@ public:
     static constexpr const char* SKILLMSG_TIP_1 = "奋战（提升八门获取攻击的10%）";
     static constexpr const char* SKILLMSG_TIP_2 = "顿悟（提高技能施放概率5%）";
     static constexpr const char* SKILLMSG_TIP_3 = "反震（受到伤害时，有一定机率反弹所受伤害值的25%给攻击者）";
-    static constexpr const char* SKILLMSG_TIP_4 = "斩杀（对方血量低于30%时，在攻击时有一定几率可触发，自己造成的伤害提高200%）";
-    static constexpr const char* SKILLMSG_TIP_5 = "反击（受对位攻击时,有一定机率攻击对方一次，造成正常伤害值的60%伤害）";
+    static constexpr const char* SKILLMSG_TIP_4 =
+        "斩杀（对方血量低于30%时，在攻击时有一定几率可触发，自己造成的伤害提高200%）";
+    static constexpr const char* SKILLMSG_TIP_5 =
+        "反击（受对位攻击时,有一定机率攻击对方一次，造成正常伤害值的60%伤害）";
     static constexpr const char* SKILLMSG_TIP_6 = "连击（有一定几率几率连续攻击2次，第二次攻击的伤害值为正常值的60%）";
-    static constexpr const char* SKILLMSG_TIP_7 = "涅槃（被击杀时一定几率复活，复活血量为1，任何来源的伤害造成死亡都有几率复活）";
+    static constexpr const char* SKILLMSG_TIP_7 =
+        "涅槃（被击杀时一定几率复活，复活血量为1，任何来源的伤害造成死亡都有几率复活）";
     static constexpr const char* REALM_BREAK_TIP = "突破境界可以提升忍者的属性上限";
-    static constexpr const char* REALM_HELP = "境界突破说明：\n1.忍者等级达到要求后可以突破境界\n2.突破需要消耗对应的材料";
+    static constexpr const char* REALM_HELP =
+        "境界突破说明：\n1.忍者等级达到要求后可以突破境界\n2.突破需要消耗对应的材料";
     static constexpr const char* EQUIP_ADVANCE_TIP = "进阶后装备的属性将大幅提升";
-    static constexpr const char* EQUIP_ADVANCE_HELP = "装备进阶说明：\n1.装备强化到一定等级后可以进阶\n2.进阶需要消耗进阶材料";
+    static constexpr const char* EQUIP_ADVANCE_HELP =
+        "装备进阶说明：\n1.装备强化到一定等级后可以进阶\n2.进阶需要消耗进阶材料";
     static constexpr const char* FUMO_STRENGTHEN_TIP = "附魔强化可以提升附魔属性";
     static constexpr const char* LEITAI_DESC1 = "擂台战";
     static constexpr const char* LEITAI_HELP = "擂台战说明：\n1.每周五报名，周末两天开战\n2.16级以上玩家方可参加";

@@ -13,7 +13,8 @@ bool isPassword(std::string_view key)
 }
 } // namespace
 
-LocalParamStore::LocalParamStore(Defaults defaults, bool fillsMissing) : defaults_(defaults), fillsMissing_(fillsMissing)
+LocalParamStore::LocalParamStore(Defaults defaults, bool fillsMissing)
+    : defaults_(defaults), fillsMissing_(fillsMissing)
 {
 }
 

@@ -81,7 +81,10 @@ TEST(ListCollection, EveryOperationReportsItsEventsAfterTheDataChanged)
         {"addItemAt", [](ListCollection& c) { c.addItemAt("x", 1); }, "a,x,b,c", {"change", "addItem 1"}},
         {"push", [](ListCollection& c) { c.push("x"); }, "a,b,c,x", {"change", "addItem 3"}},
         {"unshift", [](ListCollection& c) { c.unshift("x"); }, "x,a,b,c", {"change", "addItem 0"}},
-        {"removeItemAt", [](ListCollection& c) { EXPECT_EQ(c.removeItemAt(1), "b"); }, "a,c", {"change", "removeItem 1"}},
+        {"removeItemAt",
+         [](ListCollection& c) { EXPECT_EQ(c.removeItemAt(1), "b"); },
+         "a,c",
+         {"change", "removeItem 1"}},
         {"pop", [](ListCollection& c) { EXPECT_EQ(c.pop(), "c"); }, "a,b", {"change", "removeItem 2"}},
         {"shift", [](ListCollection& c) { EXPECT_EQ(c.shift(), "a"); }, "b,c", {"change", "removeItem 0"}},
         {"removeItem", [](ListCollection& c) { c.removeItem("c"); }, "a,b", {"change", "removeItem 2"}},
@@ -91,11 +94,15 @@ TEST(ListCollection, EveryOperationReportsItsEventsAfterTheDataChanged)
         {"data", [](ListCollection& c) { c.setData(Value::array({"z"})); }, "z", {"reset", "change"}},
         {"same data", [](ListCollection& c) { c.setData(c.data()); }, "a,b,c", {}},
         {"data of another kind",
-         [](ListCollection& c) { c.setData(Value(base::make<IntVector>(IntVector{1, 2}))); },
+         [](ListCollection& c) {
+             c.setData(Value(base::make<IntVector>(IntVector{1, 2})));
+         },
          "1,2",
          {"reset", "change", "reset", "change"}},
         {"descriptor",
-         [](ListCollection& c) { c.setDataDescriptor(std::make_shared<kit::data::ArrayListCollectionDataDescriptor>()); },
+         [](ListCollection& c) {
+             c.setDataDescriptor(std::make_shared<kit::data::ArrayListCollectionDataDescriptor>());
+         },
          "a,b,c",
          {"reset", "change"}},
         {"same descriptor", [](ListCollection& c) { c.setDataDescriptor(c.dataDescriptor()); }, "a,b,c", {}},
@@ -161,8 +168,9 @@ TEST(ListCollection, OutOfRangeIndexesAreRefusedWithoutEventsOrChanges)
         {"setItemAt far away", [](ListCollection& c) { c.setItemAt("x", 1 << 30); }},
         {"updateItemAt at the end", [](ListCollection& c) { c.updateItemAt(3); }},
     };
-    for (const Value& data : {Value::array({"a", "b", "c"}), Value(base::make<ObjectVector>(ObjectVector{"a", "b", "c"})),
-                              Value(XMLList::parse("a<b/>c"))}) {
+    for (const Value& data :
+         {Value::array({"a", "b", "c"}), Value(base::make<ObjectVector>(ObjectVector{"a", "b", "c"})),
+          Value(XMLList::parse("a<b/>c"))}) {
         for (const auto& c : cases) {
             auto collection = base::make<ListCollection>(data);
             const std::string before = text(*collection);
@@ -206,7 +214,8 @@ TEST(ListCollection, ADescriptorRefusesDataOfAnotherKindAndNothingChanges)
         std::shared_ptr<kit::data::IListCollectionDataDescriptor> descriptor;
         const char* message;
     } messages[] = {
-        {std::make_shared<kit::data::VectorIntListCollectionDataDescriptor>(), "Expected Vector.<int>. Received Array instead."},
+        {std::make_shared<kit::data::VectorIntListCollectionDataDescriptor>(),
+         "Expected Vector.<int>. Received Array instead."},
     };
     for (const auto& m : messages) {
         try {

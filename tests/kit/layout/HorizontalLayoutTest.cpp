@@ -50,12 +50,9 @@ TEST(HorizontalLayout, PlacesARowAndAlignsIt)
         double contentHeight;
     };
     const Case cases[] = {
-        {"left", "top", base::NaN, base::NaN, 0, 0, 20, 20},
-        {"center", "top", 100, base::NaN, 30, 0, 20, 20},
-        {"right", "top", 100, base::NaN, 60, 0, 20, 20},
-        {"right", "bottom", 100, 50, 60, 30, 20, 20},
-        {"left", "middle", 100, 50, 0, 15, 20, 20},
-        {"left", "justify", 100, 50, 0, 0, 50, 50},
+        {"left", "top", base::NaN, base::NaN, 0, 0, 20, 20}, {"center", "top", 100, base::NaN, 30, 0, 20, 20},
+        {"right", "top", 100, base::NaN, 60, 0, 20, 20},     {"right", "bottom", 100, 50, 60, 30, 20, 20},
+        {"left", "middle", 100, 50, 0, 15, 20, 20},          {"left", "justify", 100, 50, 0, 0, 50, 50},
         {"bogus", "bogus", 100, 50, 0, 0, 20, 20},
     };
     for (const Case& c : cases) {
@@ -68,8 +65,8 @@ TEST(HorizontalLayout, PlacesARowAndAlignsIt)
         b.explicitWidth = c.explicitWidth;
         b.explicitHeight = c.explicitHeight;
         const LayoutBoundsResult r = l->layout(v, &b);
-        EXPECT_EQ(positions(v),
-                  (std::vector<std::pair<double, double>>{{c.shiftX, c.y}, {15 + c.shiftX, c.y}, {30 + c.shiftX, c.y}}));
+        EXPECT_EQ(positions(v), (std::vector<std::pair<double, double>>{
+                                    {c.shiftX, c.y}, {15 + c.shiftX, c.y}, {30 + c.shiftX, c.y}}));
         EXPECT_EQ(v[1]->height(), c.itemHeight);
         EXPECT_EQ(r.contentWidth, 40);
         EXPECT_EQ(r.contentHeight, c.contentHeight);
@@ -140,7 +137,8 @@ TEST(HorizontalLayout, EntriesPastTheEndAreTracedAndCountAsItemsWithoutRenderers
         l->setScrollPositionHorizontalAlign("left");
         LayoutItems v{nullptr, nullptr, nullptr};
         EXPECT_EQ(l->getScrollPositionForIndex(4, v, 0, 0, 100, 100).x, 80);
-        EXPECT_EQ(trace.lines, (std::vector<std::string>{"getScrollPositionForIndex error", "getScrollPositionForIndex error"}));
+        EXPECT_EQ(trace.lines,
+                  (std::vector<std::string>{"getScrollPositionForIndex error", "getScrollPositionForIndex error"}));
     }
     // A missing entry after a real item does not count that item's width again: entries 1 and 2
     // take the typical width (-1 by default), so the left edge of index 2 is 50 - 1.

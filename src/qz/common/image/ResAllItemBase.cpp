@@ -70,8 +70,8 @@ std::string field(const base::Value& record, const char* name)
 
 void hero(Parts& parts, std::int32_t heroId, std::int32_t poolId)
 {
-    const base::Value role = QZUtil::getFromObject(RoleDataLink::current().roleDats(),
-                                                   base::Value::array({base::Value(heroId)}));
+    const base::Value role =
+        QZUtil::getFromObject(RoleDataLink::current().roleDats(), base::Value::array({base::Value(heroId)}));
     if (!role.isObject()) return;
     parts.frame = icon("head_" + field(role, "apt"), true);
     const double gender = role.get("gender").toNumber();
@@ -91,10 +91,15 @@ void rubbing(Parts& parts, std::int32_t poolId, const std::optional<std::string>
     parts.frame = icon("head_" + frame, false);
     parts.picture = RISkillSmallIcon::create(skillId, poolId);
     parts.rubbingMask = icon("keying_mask", !fragment);
-    static const std::pair<const char*, const char*> badges[] = {
-        {"STRENGTH", "keying_enhance_icon"}, {"TRIGGER", "keying_trigger_icon"}, {"BSK", "keying_crit_icon"},
-        {"VOLLEY", "keying_aoe_icon"},       {"ATK", "keying_attack_icon"},      {"DEF", "keying_defence_icon"},
-        {"HP", "keying_hp_icon"},            {"BSKHURT", "keying_violent_icon"}, {"MP", "keying_mp_icon"}};
+    static const std::pair<const char*, const char*> badges[] = {{"STRENGTH", "keying_enhance_icon"},
+                                                                 {"TRIGGER", "keying_trigger_icon"},
+                                                                 {"BSK", "keying_crit_icon"},
+                                                                 {"VOLLEY", "keying_aoe_icon"},
+                                                                 {"ATK", "keying_attack_icon"},
+                                                                 {"DEF", "keying_defence_icon"},
+                                                                 {"HP", "keying_hp_icon"},
+                                                                 {"BSKHURT", "keying_violent_icon"},
+                                                                 {"MP", "keying_mp_icon"}};
     std::string badge = type.value_or("null");
     for (const auto& [t, name] : badges) {
         if (badge == t) {
@@ -223,10 +228,9 @@ std::int32_t ResAllItemBase::getIconType(std::int32_t itemId)
     const auto kind = ItemType::getItemTypeByItemid(itemId);
     if (!kind) return 4;
     const std::pair<std::string, std::int32_t> families[] = {
-        {ItemType::FuZhu(), 4},      {ItemType::TeShu(), 4},        {ItemType::ZhuangBei(), 0},
-        {ItemType::Skill(), 1},      {ItemType::CanJuan(), 1},      {ItemType::Role(), 2},
-        {ItemType::LiBao(), 5},      {"Soul", 10},                  {"ZhuangBeiSuiPian", 11},
-        {ItemType::Spirit(), 12},    {ItemType::Stone(), 13},       {ItemType::Taben(), 14},
+        {ItemType::FuZhu(), 4},        {ItemType::TeShu(), 4},   {ItemType::ZhuangBei(), 0}, {ItemType::Skill(), 1},
+        {ItemType::CanJuan(), 1},      {ItemType::Role(), 2},    {ItemType::LiBao(), 5},     {"Soul", 10},
+        {"ZhuangBeiSuiPian", 11},      {ItemType::Spirit(), 12}, {ItemType::Stone(), 13},    {ItemType::Taben(), 14},
         {ItemType::TaBenSuiPian(), 15}};
     for (const auto& [name, family] : families) {
         if (*kind == name) return family;

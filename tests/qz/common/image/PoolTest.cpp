@@ -27,9 +27,10 @@ protected:
         for (int i = 1; i <= 5; ++i) {
             const std::string id = std::to_string(21010000 + i);
             if (!entries.empty()) entries += ",";
-            entries += "\"" + id + "\": {\"icon\": {\"texture\": \"icon_" + id + "\"}, \"iconName\": {\"texture\": \"name_" +
-                       id + "\"}}";
-            putPicture("Skill/Skill_" + id, {{"icon_" + id, 0, 0, 40, 36, 0xFFC04040}, {"name_" + id, 0, 40, 60, 16, 0xFF4040C0}});
+            entries += "\"" + id + "\": {\"icon\": {\"texture\": \"icon_" + id +
+                       "\"}, \"iconName\": {\"texture\": \"name_" + id + "\"}}";
+            putPicture("Skill/Skill_" + id,
+                       {{"icon_" + id, 0, 0, 40, 36, 0xFFC04040}, {"name_" + id, 0, 40, 60, 16, 0xFF4040C0}});
         }
         putTable("Skill", "{\"compress\": [\"21010002\"], \"entries\": {" + entries + "}}");
         putTable("FuZhu", R"({"entries": {"24000001": {"icon": {"texture": "fz"}, "iconName": {"texture": "fz_name"}},
@@ -51,8 +52,10 @@ TEST_F(Pools, TwentyPicturesOfFiveFilesLoadFiveTimesAndCompleteOnce)
     std::vector<std::shared_ptr<ResTextureImageBase>> pictures;
     for (int round = 0; round < 4; ++round) {
         for (int i = 1; i <= 5; ++i) {
-            if (round % 2) pictures.push_back(RISkillName::create(21010000 + i, pool));
-            else pictures.push_back(RISkillIcon::create(21010000 + i, pool));
+            if (round % 2)
+                pictures.push_back(RISkillName::create(21010000 + i, pool));
+            else
+                pictures.push_back(RISkillIcon::create(21010000 + i, pool));
         }
     }
     EXPECT_EQ(loadsStarted(), 1) << "one file at a time";
@@ -241,7 +244,8 @@ TEST_F(Pools, DisposingTheLoadingPictureHandsItsLoadOn)
 
 TEST_F(Pools, FilePathsAndReportedSizes)
 {
-    putTable("Face", R"({"entries": {"17": {"body": {"texture": "body_17_a"}}, "18": {"body": {"texture": "plain"}}}})");
+    putTable("Face",
+             R"({"entries": {"17": {"body": {"texture": "body_17_a"}}, "18": {"body": {"texture": "plain"}}}})");
     struct Case {
         std::shared_ptr<ResTextureImageBase> picture;
         std::optional<std::string> path;
