@@ -147,7 +147,12 @@ function(qz_add_tests)
     if(TARGET qz_test_support)
       target_link_libraries(${exe} PRIVATE qz_test_support)
     endif()
-    target_compile_definitions(${exe} PRIVATE QZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    target_compile_definitions(${exe} PRIVATE QZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+      QZ_CONTENT_DIR="${CMAKE_BINARY_DIR}/content" QZ_CONTENT_WORK_DIR="${CMAKE_BINARY_DIR}/generated/content")
+    # Tests of the game layer, the program and the tools may read the content build's output.
+    if(TARGET qz_content AND lib MATCHES "^qz_(game|app|tools_all)$")
+      add_dependencies(${exe} qz_content)
+    endif()
     gtest_discover_tests(${exe} TEST_PREFIX ${prefix} DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
       PROPERTIES ENVIRONMENT "QZ_SOURCE_DIR=${CMAKE_SOURCE_DIR}")

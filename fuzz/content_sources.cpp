@@ -1,8 +1,9 @@
 // The readable content sources as the content tools read them: any text is either refused with a
 // ToolError or read into an atlas whose every region can be drawn and packed (sides 1 to 2048,
 // grid inside, frame around), a font whose characters the engine can show, or a sound the encoder
-// takes. The input holds up to four atlas fragments separated by NUL bytes; a first byte of 'F'
-// reads the rest as a font source and one character file, 'S' as a sound list.
+// takes. The input holds up to four atlas fragments separated by NUL bytes (the last of two or more
+// is also laid over the others as a newer version's update); a first byte of 'F' reads the rest as
+// a font source and one character file, 'S' as a sound list.
 #include "tools/bmfont/FontSpec.h"
 #include "tools/common/ToolFiles.h"
 #include "tools/tone/ToneEncoder.h"
@@ -44,27 +45,38 @@ void font(std::string_view text)
     }
 }
 
+void checkAndPack(const uiatlas::AtlasSpec& spec)
+{
+    std::vector<uiatlas::ShelfPacker::Item> items;
+    std::string last;
+    for (const auto& r : spec.regions) {
+        if (r.name.empty() || (!last.empty() && r.name <= last)) __builtin_trap(); // unique, in name order
+        if (r.width < 1 || r.height < 1 || r.width > 2048 || r.height > 2048) __builtin_trap();
+        if (r.grid && (r.grid->x < 0 || r.grid->y < 0 || r.grid->x + r.grid->width > r.width ||
+                       r.grid->y + r.grid->height > r.height))
+            __builtin_trap();
+        if (r.frame && (r.frame->x > 0 || r.frame->y > 0 || r.width - r.frame->x > r.frame->width ||
+                        r.height - r.frame->y > r.frame->height))
+            __builtin_trap();
+        last = r.name;
+        items.push_back({r.width, r.height});
+    }
+    (void)uiatlas::ShelfPacker::fit(items, 2, 4, 2048);
+}
+
 void atlas(std::string_view text)
 {
     std::vector<uiatlas::ManifestFragment> fragments;
     for (const std::string& part : split(text)) fragments.push_back({"f" + std::to_string(fragments.size()) + ".json", part});
     try {
-        const uiatlas::AtlasSpec spec = uiatlas::AtlasManifest::merge(fragments);
-        std::vector<uiatlas::ShelfPacker::Item> items;
-        std::string last;
-        for (const auto& r : spec.regions) {
-            if (r.name.empty() || (!last.empty() && r.name <= last)) __builtin_trap(); // unique, in name order
-            if (r.width < 1 || r.height < 1 || r.width > 2048 || r.height > 2048) __builtin_trap();
-            if (r.grid && (r.grid->x < 0 || r.grid->y < 0 || r.grid->x + r.grid->width > r.width ||
-                           r.grid->y + r.grid->height > r.height))
-                __builtin_trap();
-            if (r.frame && (r.frame->x > 0 || r.frame->y > 0 || r.width - r.frame->x > r.frame->width ||
-                            r.height - r.frame->y > r.frame->height))
-                __builtin_trap();
-            last = r.name;
-            items.push_back({r.width, r.height});
-        }
-        (void)uiatlas::ShelfPacker::fit(items, 2, 4, 2048);
+        checkAndPack(uiatlas::AtlasManifest::merge(fragments));
+    } catch (const tools::ToolError&) {
+    }
+    if (fragments.size() < 2) return;
+    try {
+        const uiatlas::ManifestFragment newer = fragments.back();
+        fragments.pop_back();
+        checkAndPack(uiatlas::AtlasManifest::update(uiatlas::AtlasManifest::merge(fragments), {newer}));
     } catch (const tools::ToolError&) {
     }
 }

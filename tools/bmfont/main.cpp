@@ -1,10 +1,11 @@
 // bmfont: bitmap fonts for the client.
 //
-//   bmfont [--out DIR] SPEC.json [CHARS.txt|FOLDER...]
+//   bmfont [--out DIR] [--look DIR] SPEC.json [CHARS.txt|FOLDER...]
 //       renders the font the spec describes (see FontSpec.h), holding also every character of
 //       the character files (a folder stands for the *.txt files directly inside it), and writes
 //       DIR/FACE.xml (the font XML), DIR/FACE.ctf (the glyph sheet as the client loads it) and
-//       DIR/FACE.png (the sheet, to look at); DIR is the current folder unless given.
+//       FACE.png (the sheet, to look at) into the --look folder, or beside the others; DIR is the
+//       current folder unless given.
 //   bmfont --gather OUT.txt SOURCE|FOLDER...
 //       writes the sorted non-ASCII characters of the string literals of the C++ sources and
 //       the strings of the JSON files given (folders: their .cpp, .h and .json files, at any
@@ -24,6 +25,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,13 +41,13 @@ std::string bytes(const std::vector<std::uint8_t>& v)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: bmfont [--out DIR] SPEC.json [CHARS.txt|FOLDER...]\n"
+    std::fprintf(stderr, "usage: bmfont [--out DIR] [--look DIR] SPEC.json [CHARS.txt|FOLDER...]\n"
                          "       bmfont --gather OUT.txt SOURCE|FOLDER...\n"
                          "       bmfont --mini FONT.ttf DIR\n");
     return 2;
 }
 
-int font(const fs::path& out, const fs::path& specFile, const std::vector<fs::path>& charInputs)
+int font(const fs::path& out, const fs::path& look, const fs::path& specFile, const std::vector<fs::path>& charInputs)
 {
     std::vector<std::pair<std::string, std::string>> charTexts;
     for (const fs::path& f : ToolFiles::expand(charInputs, ".txt"))
@@ -64,7 +66,7 @@ int font(const fs::path& out, const fs::path& specFile, const std::vector<fs::pa
     }
     ToolFiles::write(out / (face + ".xml"), builder.xml(face + ".png"));
     ToolFiles::write(out / (face + ".ctf"), bytes(ctf));
-    ToolFiles::write(out / (face + ".png"), bytes(platform::ImageCodec::encodePng(builder.sheet())));
+    ToolFiles::write(look / (face + ".png"), bytes(platform::ImageCodec::encodePng(builder.sheet())));
     return 0;
 }
 
@@ -88,16 +90,19 @@ int main(int argc, char** argv)
             return 0;
         }
         fs::path out = ".";
+        std::optional<fs::path> look;
         std::vector<fs::path> inputs;
         for (std::size_t i = 0; i < args.size(); ++i) {
             if (args[i] == "--out" && i + 1 < args.size())
                 out = args[++i];
+            else if (args[i] == "--look" && i + 1 < args.size())
+                look = args[++i];
             else if (!args[i].empty() && args[i][0] != '-')
                 inputs.emplace_back(args[i]);
             else
                 return usage();
         }
         if (inputs.empty()) return usage();
-        return font(out, inputs.front(), std::vector<fs::path>(inputs.begin() + 1, inputs.end()));
+        return font(out, look.value_or(out), inputs.front(), std::vector<fs::path>(inputs.begin() + 1, inputs.end()));
     });
 }

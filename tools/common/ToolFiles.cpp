@@ -137,6 +137,30 @@ std::vector<fs::path> ToolFiles::expand(const std::vector<fs::path>& paths, std:
     return out;
 }
 
+std::vector<ToolFiles::ListedFile> ToolFiles::readList(const fs::path& list)
+{
+    return parseList(read(list, std::size_t(16) << 20), list.string());
+}
+
+std::vector<ToolFiles::ListedFile> ToolFiles::parseList(std::string_view text, const std::string& source)
+{
+    std::vector<ListedFile> out;
+    std::size_t lineNumber = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string_view line = text.substr(at, end - at);
+        at = end + 1;
+        ++lineNumber;
+        if (line.empty()) continue;
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string_view::npos || tab == 0 || tab + 1 == line.size())
+            throw ToolError(source + ": line " + std::to_string(lineNumber) + " is not a name, a tab and a file");
+        out.push_back({std::string(line.substr(0, tab)), fs::path(std::string(line.substr(tab + 1)))});
+    }
+    return out;
+}
+
 std::string ToolFiles::relativeNameProblem(std::string_view name)
 {
     if (name.empty()) return "empty";

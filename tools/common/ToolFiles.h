@@ -45,6 +45,15 @@ public:
     // sorted by path and without repeats, so that the order of the arguments does not matter.
     static std::vector<std::filesystem::path> expand(const std::vector<std::filesystem::path>& paths,
                                                      std::string_view suffix);
+    // A list of named files, as the content build writes them: one a line, the name, a tab and the
+    // file. Empty lines are skipped. ToolError naming the list and the line that is not so.
+    struct ListedFile {
+        std::string name;
+        std::filesystem::path file;
+    };
+    static std::vector<ListedFile> readList(const std::filesystem::path& list);
+    // The same from the list's text; `source` names it in messages.
+    static std::vector<ListedFile> parseList(std::string_view text, const std::string& source);
     // Why `name` is not a clean relative path of "/"-separated names, as the client's readers
     // accept them: "empty", "absolute", "backslash, colon or NUL", "empty folder name" or
     // "\".\" or \"..\" segment". Empty when it is one.

@@ -2,6 +2,10 @@
 
 #include "tools/common/ToolFiles.h"
 
+#include "base/Error.h"
+#include "base/Json.h"
+#include "base/Value.h"
+
 namespace tools {
 
 std::string ToolText::xmlEscaped(std::string_view text)
@@ -95,6 +99,15 @@ std::string ToolText::encodeUtf8(char32_t c)
         out += char(0x80 | (c & 0x3F));
     }
     return out;
+}
+
+base::Value ToolText::parseJson(const std::string& source, std::string_view json)
+{
+    try {
+        return base::Json::parse(json);
+    } catch (const base::Error& e) {
+        throw ToolError(source + ": not JSON: " + e.message());
+    }
 }
 
 } // namespace tools

@@ -4,6 +4,10 @@
 #include <string_view>
 #include <vector>
 
+namespace base {
+class Value;
+}
+
 namespace tools {
 
 class ToolText {
@@ -20,6 +24,8 @@ public:
     static std::string shown(std::string_view text);
     // The UTF-8 form of one code point.
     static std::string encodeUtf8(char32_t code);
+    // The JSON text read as a value. ToolError("SOURCE: not JSON: why") for text that is not JSON.
+    static base::Value parseJson(const std::string& source, std::string_view json);
 };
 
 } // namespace tools

@@ -1,6 +1,7 @@
 #include "tools/dattool/DatTableWriter.h"
 
 #include "tools/common/ToolFiles.h"
+#include "tools/common/ToolText.h"
 
 #include "base/ByteArray.h"
 #include "base/Error.h"
@@ -68,6 +69,7 @@ public:
         return out;
     }
     const base::Value& value(const std::string& key) const { return rows_.at(key).value; }
+    const std::vector<std::string>& order() const { return order_; }
 
 private:
     std::map<std::string, Row> rows_;
@@ -138,12 +140,7 @@ base::Value DatTableWriter::merge(const std::string& table, const std::vector<Da
     std::set<std::string> packed;
 
     for (const DatFragment& f : fragments) {
-        base::Value doc;
-        try {
-            doc = base::Json::parse(f.json);
-        } catch (const base::Error& e) {
-            throw ToolError(f.source + ": not JSON: " + e.message());
-        }
+        const base::Value doc = tools::ToolText::parseJson(f.source, f.json);
         if (!doc.isObject()) fail("the fragment is not a JSON object (" + f.source + ")");
         for (const std::string& key : doc.keys()) {
             if (key != "compress" && key != "entries" && key != "sections")
@@ -214,9 +211,78 @@ base::Value DatTableWriter::merge(const std::string& table, const std::vector<Da
     return source;
 }
 
-std::string DatTableWriter::buildFromFragments(const std::string& table, const std::vector<DatFragment>& fragments)
+base::Value DatTableWriter::update(const std::string& table, const base::Value& source,
+                                  const std::vector<DatFragment>& updates)
 {
-    const base::Value source = merge(table, fragments);
+    const auto fail = [&](const std::string& why) { throw ToolError("table " + table + ": " + why); };
+    Rows entries;
+    std::map<std::string, Rows> sections;
+    std::vector<std::string> sectionOrder;
+    for (const DatFragment& f : updates) {
+        const base::Value doc = tools::ToolText::parseJson(f.source, f.json);
+        if (!doc.isObject()) fail("the update is not a JSON object (" + f.source + ")");
+        for (const std::string& key : doc.keys()) {
+            if (key == "compress") fail("an update keeps the table's \"compress\" (" + f.source + ")");
+            if (key != "entries" && key != "sections") fail("unknown field \"" + key + "\" (" + f.source + ")");
+        }
+        const base::Value rows = doc.get("entries");
+        if (!rows.isUndefined() && !rows.isObject()) fail("\"entries\" is not an object (" + f.source + ")");
+        if (rows.isObject()) {
+            rows.forEachField([&](const std::string& key, const base::Value& row) {
+                if (sections.count(key)) fail(key + " is updated as a section and as a row (" + f.source + ")");
+                if (const std::string* other = entries.add(key, row, f.source))
+                    fail("row " + key + " differs between " + *other + " and " + f.source);
+            });
+        }
+        const base::Value parts = doc.get("sections");
+        if (!parts.isUndefined() && !parts.isObject()) fail("\"sections\" is not an object (" + f.source + ")");
+        if (parts.isObject()) {
+            parts.forEachField([&](const std::string& name, const base::Value& section) {
+                if (!section.isObject()) fail("section " + name + " is not an object of rows (" + f.source + ")");
+                if (entries.has(name)) fail(name + " is updated as a row and as a section (" + f.source + ")");
+                if (!sections.count(name)) sectionOrder.push_back(name);
+                Rows& into = sections[name];
+                section.forEachField([&](const std::string& key, const base::Value& row) {
+                    if (const std::string* other = into.add(key, row, f.source))
+                        fail("row " + key + " of section " + name + " differs between " + *other + " and " + f.source);
+                });
+            });
+        }
+    }
+
+    const auto updatedSection = [&](const std::string& name, const base::Value& old) {
+        if (!old.isUndefined() && !old.isObject()) fail(name + " is a row of the table, not a section");
+        const base::Value out = base::Value::object();
+        if (old.isObject()) old.forEachField([&](const std::string& key, const base::Value& row) { out.set(key, row); });
+        const Rows& rows = sections.at(name);
+        for (const std::string& key : rows.order()) out.set(key, rows.value(key));
+        return out;
+    };
+    const base::Value old = source.get("entries");
+    const base::Value merged = base::Value::object();
+    old.forEachField([&](const std::string& key, const base::Value& entry) {
+        if (entries.has(key))
+            merged.set(key, entries.value(key));
+        else if (sections.count(key))
+            merged.set(key, updatedSection(key, entry));
+        else
+            merged.set(key, entry);
+    });
+    for (const std::string& key : entries.order()) {
+        if (!old.has(key)) merged.set(key, entries.value(key));
+    }
+    for (const std::string& name : sectionOrder) {
+        if (!old.has(name)) merged.set(name, updatedSection(name, base::Value()));
+    }
+    const base::Value out = base::Value::object({{"entries", merged}});
+    if (source.has("compress")) out.set("compress", source.get("compress"));
+    return out;
+}
+
+std::string DatTableWriter::buildFromFragments(const std::string& table, const std::vector<DatFragment>& fragments,
+                                               const std::vector<DatFragment>& updates)
+{
+    const base::Value source = updates.empty() ? merge(table, fragments) : update(table, merge(table, fragments), updates);
     try {
         return build(source);
     } catch (const base::Error& e) {

@@ -16,6 +16,11 @@
 // a row (an entry, or a row of a section) given twice identically is one row; given differently,
 // it is an error naming the table, the row and both fragments. "compress" lists are joined; "all"
 // beside "none" or a list is an error.
+//
+// Updates: the fragments of a newer version of a table (the update server's content) change rows:
+// an entry of their "entries" replaces the entry of that key whole, a row of their "sections"
+// replaces the row of that key in its section; new keys join the table. They are merged among
+// themselves as above and keep the table's compression (they give no "compress").
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -45,8 +50,13 @@ public:
     // The source that the fragments of table `table` make together (see above).
     // tools::ToolError naming the table, the row and the fragments at fault.
     static base::Value merge(const std::string& table, const std::vector<DatFragment>& fragments);
-    // build(merge(...)), with a source error reported as a tools::ToolError naming the table.
-    static std::string buildFromFragments(const std::string& table, const std::vector<DatFragment>& fragments);
+    // `source` (a merged source) with the update fragments laid over it (see above).
+    // tools::ToolError naming the table, the row and the fragments at fault.
+    static base::Value update(const std::string& table, const base::Value& source, const std::vector<DatFragment>& updates);
+    // build(merge(...)), with a source error reported as a tools::ToolError naming the table; with
+    // updates, build(update(merge(...), ...)).
+    static std::string buildFromFragments(const std::string& table, const std::vector<DatFragment>& fragments,
+                                          const std::vector<DatFragment>& updates = {});
     // Every table of a folder of sources: SOURCES/NAME.json and SOURCES/NAME/*.json are the
     // fragments of table NAME, written to OUT/NAME.dat only when its bytes changed. The names of
     // the tables written, in name order.

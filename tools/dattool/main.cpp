@@ -1,7 +1,8 @@
 // dattool: game data table files from readable JSON, and back for a look.
-//   dattool SOURCE.json|FOLDER... TABLE.dat
+//   dattool SOURCE.json|FOLDER... [--update SOURCE.json|FOLDER]... TABLE.dat
 //       builds one table from its sources: one source, or row fragments that several items add
-//       (a folder stands for the *.json files directly inside it); see DatTableWriter.h
+//       (a folder stands for the *.json files directly inside it); the --update fragments are a
+//       newer version's changes, whose rows replace the rows of those keys; see DatTableWriter.h
 //   dattool --folder SOURCES OUT
 //       builds every table of a folder (SOURCES/NAME.json and SOURCES/NAME/*.json make
 //       OUT/NAME.dat), rewriting only the tables whose bytes changed
@@ -49,15 +50,28 @@ int main(int argc, char** argv)
             DatTableWriter::buildFolder(args[1], args[2]);
             return 0;
         }
-        if (args.size() >= 2 && args[0][0] != '-') {
+        std::vector<std::filesystem::path> inputs, updates;
+        bool usage = args.size() < 2 || args.back().empty() || args.back()[0] == '-';
+        for (std::size_t i = 0; !usage && i + 1 < args.size(); ++i) {
+            if (args[i] == "--update" && i + 2 < args.size())
+                updates.emplace_back(args[++i]);
+            else if (!args[i].empty() && args[i][0] != '-')
+                inputs.emplace_back(args[i]);
+            else
+                usage = true;
+        }
+        if (!usage && !inputs.empty()) {
             const std::filesystem::path out = args.back();
-            std::vector<std::filesystem::path> inputs(args.begin(), args.end() - 1);
-            std::vector<tools::dattool::DatFragment> fragments;
-            for (const auto& f : ToolFiles::expand(inputs, ".json")) fragments.push_back({f.string(), ToolFiles::read(f)});
-            ToolFiles::write(out, DatTableWriter::buildFromFragments(out.stem().string(), fragments));
+            const auto read = [](const std::vector<std::filesystem::path>& paths) {
+                std::vector<tools::dattool::DatFragment> fragments;
+                for (const auto& f : ToolFiles::expand(paths, ".json")) fragments.push_back({f.string(), ToolFiles::read(f)});
+                return fragments;
+            };
+            ToolFiles::write(out, DatTableWriter::buildFromFragments(out.stem().string(), read(inputs), read(updates)));
             return 0;
         }
-        std::cerr << "usage: dattool SOURCE.json|FOLDER... TABLE.dat | dattool --folder SOURCES OUT | dattool --dump TABLE.dat\n";
+        std::cerr << "usage: dattool SOURCE.json|FOLDER... [--update SOURCE.json|FOLDER]... TABLE.dat\n"
+                     "       dattool --folder SOURCES OUT | dattool --dump TABLE.dat\n";
         return 2;
     });
 }

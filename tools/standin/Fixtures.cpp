@@ -26,21 +26,41 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to)
         text.replace(at, from.size(), to);
 }
 
-bool isTemplated(const std::filesystem::path& file)
+std::string_view withoutLeadingSlashes(std::string_view relative)
 {
-    auto ext = file.extension().string();
-    return ext == ".json" || ext == ".html" || ext == ".txt";
+    while (!relative.empty() && relative.front() == '/') relative.remove_prefix(1);
+    return relative;
 }
 
 } // namespace
 
-Fixtures::Fixtures(std::filesystem::path root) : root_(std::move(root)) {}
+Fixtures::Fixtures(std::vector<std::filesystem::path> roots) : roots_(std::move(roots)) {}
+
+Fixtures::Fixtures(std::filesystem::path root) : roots_{std::move(root)} {}
 
 std::optional<std::filesystem::path> Fixtures::resolve(std::string_view relative) const
 {
-    while (!relative.empty() && relative.front() == '/') relative.remove_prefix(1);
+    for (const auto& root : roots_) {
+        if (auto found = resolveIn(root, relative)) return found;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Fixtures::findFirst(const std::vector<std::string>& candidates) const
+{
+    for (const auto& root : roots_) {
+        for (const auto& c : candidates) {
+            if (resolveIn(root, c)) return c;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> Fixtures::resolveIn(const std::filesystem::path& root, std::string_view relative) const
+{
+    relative = withoutLeadingSlashes(relative);
     if (relative.empty()) return std::nullopt;
-    std::filesystem::path out = root_;
+    std::filesystem::path out = root;
     while (!relative.empty()) {
         auto slash = relative.find('/');
         auto segment = relative.substr(0, slash);
@@ -52,7 +72,7 @@ std::optional<std::filesystem::path> Fixtures::resolve(std::string_view relative
     std::error_code ec;
     if (!std::filesystem::is_regular_file(out, ec)) return std::nullopt;
     // A link inside the folder must not lead out of it.
-    auto canonicalRoot = std::filesystem::canonical(root_, ec);
+    auto canonicalRoot = std::filesystem::canonical(root, ec);
     if (ec) return std::nullopt;
     auto canonicalFile = std::filesystem::canonical(out, ec);
     if (ec) return std::nullopt;
@@ -72,8 +92,17 @@ std::optional<Fixtures::File> Fixtures::load(std::string_view relative, std::str
     } catch (const base::IOError&) {
         return std::nullopt;
     }
-    if (isTemplated(*file)) body = expand(std::move(body), host, port);
+    if (isTemplated(relative)) body = expand(std::move(body), host, port);
     return File{std::move(body), contentTypeFor(*file)};
+}
+
+bool Fixtures::isTemplated(std::string_view relative)
+{
+    relative = withoutLeadingSlashes(relative);
+    const auto ext = std::filesystem::path(std::string(relative)).extension().string();
+    if (ext != ".json" && ext != ".html" && ext != ".txt") return false;
+    // static/FLAG/...: the update files, whose digests the version file publishes.
+    return !(relative.rfind("static/", 0) == 0 && relative.find('/', 7) != std::string_view::npos);
 }
 
 std::string Fixtures::contentTypeFor(const std::filesystem::path& file)

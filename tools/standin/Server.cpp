@@ -80,6 +80,11 @@ std::filesystem::path Options::defaultFixtures()
     return QZ_STANDIN_FIXTURES;
 }
 
+std::vector<std::filesystem::path> Options::defaultFixtureList()
+{
+    return {defaultFixtures()};
+}
+
 struct Server::Impl {
     explicit Impl(Options o) : options(std::move(o)), fixtures(options.fixtures), game(fixtures) {}
 
@@ -268,8 +273,8 @@ struct Server::Impl {
         // A service script answers from the file of the same name with .json or .txt.
         if (endsWith(r.path, ".php")) {
             auto stem = r.path.substr(0, r.path.size() - 4);
-            if (fixtures.resolve(stem + ".json")) return fromFixture(stem + ".json");
-            return fromFixture(stem + ".txt");
+            if (auto found = fixtures.findFirst({stem + ".json", stem + ".txt"})) return fromFixture(*found);
+            return {404, "not found\n"};
         }
         return fromFixture(r.path);
     }

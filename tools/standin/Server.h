@@ -27,7 +27,9 @@ namespace tools::standin {
 struct Options {
     std::string host = "127.0.0.1";
     int port = 0; // 0 picks a free port
-    std::filesystem::path fixtures = defaultFixtures();
+    // The fixture folders, searched in order: a path is served from the first that has it (the
+    // content build's overlay, then the fixture world).
+    std::vector<std::filesystem::path> fixtures = defaultFixtureList();
     std::chrono::milliseconds maxLifetime{60'000};
     std::size_t maxRequests = 10'000;
     // The largest request body over HTTP, and the largest frame over the socket.
@@ -41,8 +43,9 @@ struct Options {
     // Called on a server thread after each request is recorded, before it is answered.
     std::function<void(const RecordedRequest&)> onRequest;
 
-    // The fixture world in the source tree.
+    // The fixture world in the source tree, and the list of it alone.
     static std::filesystem::path defaultFixtures();
+    static std::vector<std::filesystem::path> defaultFixtureList();
 };
 
 class Server {

@@ -1,5 +1,6 @@
 // standin: runs the stand-in server on 127.0.0.1 until its time is up or it is interrupted.
-//   standin [--port N] [--fixtures DIR] [--max-seconds S] [--max-requests N] [--socket [--socket-port N]] [--quiet]
+//   standin [--port N] [--fixtures DIR]... [--max-seconds S] [--max-requests N] [--socket [--socket-port N]] [--quiet]
+// --fixtures may be given several times: the folders are searched in that order.
 // Prints the chosen port on the first line and the base address on the second; with --socket, the
 // port of the socket mode on a third.
 #include "tools/standin/Server.h"
@@ -17,10 +18,11 @@ namespace {
 
 void usage()
 {
-    std::cerr << "usage: standin [--port N] [--fixtures DIR] [--max-seconds S] [--max-requests N]\n"
+    std::cerr << "usage: standin [--port N] [--fixtures DIR]... [--max-seconds S] [--max-requests N]\n"
                  "               [--socket [--socket-port N]] [--quiet]\n"
                  "  --port N          port on 127.0.0.1 (default 0: a free one)\n"
-                 "  --fixtures DIR    the fixture folder (default: the fixture world in the source tree)\n"
+                 "  --fixtures DIR    a fixture folder; several are searched in the order given, the first\n"
+                 "                    that has a file serves it (default: the fixture world in the source tree)\n"
                  "  --max-seconds S   stop after S seconds (default 3600)\n"
                  "  --max-requests N  stop after N requests (default 100000)\n"
                  "  --socket          also serve the game modules as socket frames\n"
@@ -46,6 +48,7 @@ int main(int argc, char** argv)
     options.maxLifetime = std::chrono::seconds(3600);
     options.maxRequests = 100'000;
     bool quiet = false;
+    bool fixturesGiven = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         long n = 0;
@@ -61,7 +64,9 @@ int main(int argc, char** argv)
             options.port = static_cast<int>(n);
             ++i;
         } else if (arg == "--fixtures" && hasValue) {
-            options.fixtures = argv[++i];
+            if (!fixturesGiven) options.fixtures.clear();
+            fixturesGiven = true;
+            options.fixtures.emplace_back(argv[++i]);
         } else if (arg == "--max-seconds" && hasValue && readNumber(argv[i + 1], 1, 7 * 24 * 3600, n)) {
             options.maxLifetime = std::chrono::seconds(n);
             ++i;

@@ -3,7 +3,7 @@
 #include "tools/common/ToolFiles.h"
 
 #include "base/Error.h"
-#include "base/Json.h"
+#include "tools/common/ToolText.h"
 #include "base/Value.h"
 #include "platform/sound/Mp3Frames.h"
 
@@ -100,12 +100,7 @@ std::string encoded(const std::filesystem::path& target, const ToneSpec& spec)
 
 SoundEntry SoundEntry::parse(const std::string& source, std::string_view json, const std::string& name)
 {
-    base::Value doc;
-    try {
-        doc = base::Json::parse(json);
-    } catch (const base::Error& e) {
-        throw ToolError(source + ": not JSON: " + e.message());
-    }
+    const base::Value doc = tools::ToolText::parseJson(source, json);
     const base::Value entry = doc.isObject() ? doc.get(name) : base::Value();
     if (!entry.isObject()) throw ToolError(source + ": no sound \"" + name + "\"");
     const std::string at = source + ": sound " + name + ": ";

@@ -211,12 +211,7 @@ AtlasSpec AtlasManifest::merge(const std::vector<ManifestFragment>& fragments)
     std::string atlasSource;
 
     for (const ManifestFragment& fragment : fragments) {
-        base::Value doc;
-        try {
-            doc = base::Json::parse(fragment.json);
-        } catch (const base::Error& e) {
-            throw ToolError(fragment.source + ": not JSON: " + e.message());
-        }
+        const base::Value doc = tools::ToolText::parseJson(fragment.source, fragment.json);
         if (!doc.isObject()) throw ToolError(fragment.source + ": not a JSON object");
         const base::Value name = doc.get("atlas");
         if (!name.isString()) throw ToolError(fragment.source + ": no \"atlas\" name");
@@ -288,11 +283,60 @@ AtlasSpec AtlasManifest::merge(const std::vector<ManifestFragment>& fragments)
     return spec;
 }
 
-AtlasSpec AtlasManifest::load(const std::vector<std::filesystem::path>& files)
+void AtlasManifest::checkPlacement(const AtlasSpec& spec, const std::optional<std::string>& path)
+{
+    const bool compiled = !path;
+    if (spec.compiled != compiled)
+        throw ToolError("atlas " + spec.name + ": the fragments say it is " +
+                        (spec.compiled ? "compiled in" : "loaded from the content") + ", but the build " +
+                        (compiled ? "compiles it in" : "places it at " + *path));
+    if (path && !spec.path.empty() && spec.path != *path)
+        throw ToolError("atlas " + spec.name + ": the fragments place it at " + spec.path + ", but the build places it at " +
+                        *path);
+}
+
+namespace {
+
+std::vector<ManifestFragment> readFragments(const std::vector<std::filesystem::path>& files)
 {
     std::vector<ManifestFragment> fragments;
     for (const auto& f : files) fragments.push_back({f.string(), tools::ToolFiles::read(f, std::size_t(16) << 20)});
-    return merge(fragments);
+    return fragments;
+}
+
+} // namespace
+
+AtlasSpec AtlasManifest::load(const std::vector<std::filesystem::path>& files)
+{
+    return merge(readFragments(files));
+}
+
+AtlasSpec AtlasManifest::update(AtlasSpec base, const std::vector<ManifestFragment>& updates)
+{
+    if (updates.empty()) return base;
+    for (const ManifestFragment& fragment : updates) {
+        const base::Value doc = tools::ToolText::parseJson(fragment.source, fragment.json);
+        for (const char* key : {"path", "encoding", "compiled"}) {
+            if (doc.isObject() && doc.has(key))
+                throw ToolError(fragment.source + ": an update of atlas " + base.name + " gives \"" + key +
+                                "\"; the atlas keeps its own");
+        }
+    }
+    const AtlasSpec newer = merge(updates);
+    if (newer.name != base.name)
+        throw ToolError("the update describes atlas " + newer.name + " (" + newer.regions.front().source + "), not " +
+                        base.name);
+    std::map<std::string, RegionSpec> regions;
+    for (RegionSpec& r : base.regions) regions.emplace(r.name, std::move(r));
+    for (const RegionSpec& r : newer.regions) regions.insert_or_assign(r.name, r);
+    base.regions.clear();
+    for (auto& [name, r] : regions) base.regions.push_back(std::move(r));
+    return base;
+}
+
+AtlasSpec AtlasManifest::update(AtlasSpec base, const std::vector<std::filesystem::path>& files)
+{
+    return update(std::move(base), readFragments(files));
 }
 
 } // namespace uiatlas

@@ -27,6 +27,10 @@
 // error names the atlas, the region and both fragments. So are a zero size, a side over 2048, a
 // grid outside its region, a frame that does not hold it, an unknown field and anything the
 // client's readers would refuse.
+//
+// Updates: the fragments of a newer version of an atlas (the update server's content) give only
+// "atlas" and "regions"; each of their regions replaces the region of that name, or joins the
+// atlas. They are merged among themselves as above.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -89,6 +93,14 @@ public:
     static AtlasSpec merge(const std::vector<ManifestFragment>& fragments);
     // merge() of the files, each named by its path as given.
     static AtlasSpec load(const std::vector<std::filesystem::path>& files);
+    // Checks the atlas against where the content build puts it: at `path` below the content root,
+    // or compiled into the program when `path` is none. tools::ToolError when its fragments say
+    // otherwise (a "path" of their own, or "compiled").
+    static void checkPlacement(const AtlasSpec& spec, const std::optional<std::string>& path);
+    // `base` with the regions of the update fragments laid over it. tools::ToolError naming the
+    // fragment when an update names another atlas or gives a property.
+    static AtlasSpec update(AtlasSpec base, const std::vector<ManifestFragment>& updates);
+    static AtlasSpec update(AtlasSpec base, const std::vector<std::filesystem::path>& files);
 };
 
 } // namespace uiatlas

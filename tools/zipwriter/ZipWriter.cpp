@@ -30,6 +30,14 @@ std::vector<FileEntry> ZipWriter::collect(const std::filesystem::path& folder, c
     return out;
 }
 
+std::vector<FileEntry> ZipWriter::collectList(const std::filesystem::path& list)
+{
+    std::vector<FileEntry> out;
+    for (const auto& listed : tools::ToolFiles::readList(list))
+        out.push_back({listed.name, tools::ToolFiles::read(listed.file, std::numeric_limits<std::uint32_t>::max())});
+    return out;
+}
+
 std::string ZipWriter::write(std::vector<FileEntry> entries)
 {
     std::sort(entries.begin(), entries.end(), [](const FileEntry& a, const FileEntry& b) { return a.name < b.name; });

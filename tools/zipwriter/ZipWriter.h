@@ -27,6 +27,10 @@ public:
     // Every regular file below `folder`, named `inside` + "/" + its path below it (its path alone
     // when `inside` is empty). Links are skipped. tools::ToolError when the folder cannot be read.
     static std::vector<FileEntry> collect(const std::filesystem::path& folder, const std::string& inside);
+    // The files a list names (tools::ToolFiles::readList): one entry a line, its name, a tab and
+    // the file that holds its bytes. tools::ToolError naming the list and the line at fault, or
+    // the file that cannot be read.
+    static std::vector<FileEntry> collectList(const std::filesystem::path& list);
     // The archive's bytes. tools::ToolError naming the entry at fault.
     static std::string write(std::vector<FileEntry> entries);
 };

@@ -1,6 +1,7 @@
 // Tables from row fragments that several items add: rows and section rows join, a row given twice
 // alike is one row, a row given differently names both fragments; the folder mode writes only the
-// tables that changed. Tables are read back the way the client reads them.
+// tables that changed; a newer version's update fragments replace rows. Tables are read back the
+// way the client reads them.
 #include "tools/common/ToolFiles.h"
 #include "tools/dattool/DatTableWriter.h"
 
@@ -109,6 +110,47 @@ TEST(DatFragments, FolderModeWritesOnlyTheTablesThatChanged)
     ToolFiles::write(dir / "src" / "Role" / "more.json", R"({"sections": {"Role": {"2": {"n": "c"}}}})");
     EXPECT_EQ(DatTableWriter::buildFolder(dir / "src", dir / "out"), (std::vector<std::string>{"Role"}));
     std::filesystem::remove_all(dir);
+}
+
+TEST(DatFragments, UpdatesReplaceRowsAndSectionRowsAndKeepTheRest)
+{
+    const std::vector<DatFragment> base = {
+        {"a.json", R"({"compress": ["Player"], "sections": {"Player": {"1": {"exp": 10}, "2": {"exp": 20}}},
+                      "entries": {"info": {"max": 100}, "note": "old"}})"},
+    };
+    const std::string bytes = DatTableWriter::buildFromFragments("Exp", base, {
+        {"u1.json", R"({"sections": {"Player": {"2": {"exp": 25}, "3": {"exp": 30}}, "Extra": {"x": 1}}})"},
+        {"u2.json", R"({"entries": {"info": {"max": 150}}, "sections": {"Player": {"2": {"exp": 25}}}})"},
+    });
+    EXPECT_EQ(decoded(bytes),
+              R"({"Player":{"1":{"exp":10},"2":{"exp":25},"3":{"exp":30}},"info":{"max":150},"note":"old","Extra":{"x":1}})");
+    base::ByteArray in(bytes);
+    EXPECT_TRUE(qz::common::dat::DatTool::readTable(in).get("Player").isByteArray()) << "the table keeps its compression";
+
+    struct Case {
+        const char* what;
+        std::vector<DatFragment> updates;
+        std::vector<std::string> said;
+    };
+    const std::vector<Case> cases = {
+        {"rows of the update differing",
+         {{"u1.json", R"({"sections": {"Player": {"1": {"exp": 1}}}})"}, {"u2.json", R"({"sections": {"Player": {"1": {"exp": 2}}}})"}},
+         {"table Exp", "row 1 of section Player differs between u1.json and u2.json"}},
+        {"rows of a row", {{"u.json", R"({"sections": {"note": {"1": {}}}})"}}, {"note is a row of the table, not a section"}},
+        {"a compression of its own", {{"u.json", R"({"compress": "all"})"}}, {"keeps the table's \"compress\" (u.json)"}},
+        {"one name as a row and a section",
+         {{"u.json", R"({"entries": {"info": {}}, "sections": {"info": {}}})"}}, {"info is updated as a row and as a section"}},
+        {"no JSON", {{"u.json", "["}}, {"u.json: not JSON"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            DatTableWriter::buildFromFragments("Exp", base, c.updates);
+            ADD_FAILURE() << "built";
+        } catch (const ToolError& e) {
+            for (const std::string& s : c.said) EXPECT_NE(std::string(e.what()).find(s), std::string::npos) << e.what();
+        }
+    }
 }
 
 } // namespace

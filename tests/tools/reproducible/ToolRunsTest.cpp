@@ -100,6 +100,12 @@ protected:
         platform::BitmapData picture(16, 8, true, 0x80FF8000);
         const auto png = platform::ImageCodec::encodePng(picture);
         ToolFiles::write(in / "picture.png", std::string(png.begin(), png.end()));
+        ToolFiles::write(in / "update" / "atlas" / "u.json",
+                         R"({"atlas": "fixture", "regions": [{"name": "fx_extra", "size": [40, 30], "label": "新"}]})");
+        ToolFiles::write(in / "update" / "Exp.json", R"({"entries": {"1": {"exp": 12}}})");
+        ToolFiles::write(in / "head.json", R"({"flag": "up1", "newVer": "1.0.1"})");
+        ToolFiles::write(in / "units.txt", "dat/Exp.json\t" + (in / "tables" / "Exp.json").string() + "\npicture.png\t" +
+                                               (in / "picture.png").string() + "\n");
     }
     void TearDown() override { fs::remove_all(root); }
 
@@ -110,12 +116,17 @@ TEST_F(ToolRuns, TwoRunsWithAnotherClockLanguageAndFileTimesGiveTheSameBytes)
 {
     const std::vector<ToolRun> runs = {
         {"uiatlas", {QZ_TOOL_UIATLAS, "--out", "OUT/atlas", "IN/atlas"}},
+        {"uiatlas --update", {QZ_TOOL_UIATLAS, "--out", "OUT/newer", "--look", "OUT/look", "--path", "resources/ui/fixture",
+                              "IN/atlas", "--update", "IN/update/atlas"}},
         {"bmfont", {QZ_TOOL_BMFONT, "--out", "OUT/font", "IN/font/F.json", "IN/font/chars"}},
         {"bmfont --gather", {QZ_TOOL_BMFONT, "--gather", "OUT/gathered.txt", "IN/gather"}},
         {"bmfont --mini", {QZ_TOOL_BMFONT, "--mini", "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", "OUT/mini"}},
         {"dattool", {QZ_TOOL_DATTOOL, "IN/tables/Role", "OUT/Role.dat"}},
         {"dattool --folder", {QZ_TOOL_DATTOOL, "--folder", "IN/tables", "OUT/tables"}},
+        {"dattool --update", {QZ_TOOL_DATTOOL, "IN/tables/Exp.json", "--update", "IN/update/Exp.json", "OUT/newer/Exp.dat"}},
         {"zipwriter", {QZ_TOOL_ZIPWRITER, "IN", "OUT/in.zip", "quillframe"}},
+        {"zipwriter --list", {QZ_TOOL_ZIPWRITER, "--list", "IN/units.txt", "OUT/list.zip"}},
+        {"versionfile", {QZ_TOOL_VERSIONFILE, "IN/head.json", "IN/units.txt", "OUT/version.json"}},
         {"pakwriter", {QZ_TOOL_PAKWRITER, "IN", "OUT/in.pak"}},
         {"png2ctf", {QZ_TOOL_PNG2CTF, "IN/picture.png", "OUT/picture.ctf"}},
         {"tone", {QZ_TOOL_TONE, "--ms", "300", "--hz", "660", "--rate", "22050", "OUT/tone.mp3"}, true},
@@ -147,7 +158,7 @@ TEST_F(ToolRuns, TwoRunsWithAnotherClockLanguageAndFileTimesGiveTheSameBytes)
     const auto first = contents(root / "out0"), second = contents(root / "out1");
     std::vector<std::string> names;
     for (const auto& [name, bytes] : first) names.push_back(name);
-    EXPECT_EQ(names.size(), lame ? 18u : 16u) << "every tool wrote its files";
+    EXPECT_EQ(names.size(), lame ? 24u : 22u) << "every tool wrote its files";
     for (const auto& [name, bytes] : first) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(second.count(name));

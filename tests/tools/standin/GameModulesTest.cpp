@@ -177,7 +177,7 @@ TEST_F(StandinGame, ABrokenFixtureAnswersAServerError)
     std::ofstream(dir / "game" / "5-3.json") << R"([{"mod": 5, "act": 3, "dataFile": "game/none.json"}])";
     std::ofstream(dir / "game" / "5-4.json") << R"([{"mod": 5, "act": 4, "data": )";
     Options o = testOptions();
-    o.fixtures = dir;
+    o.fixtures = {dir};
     Server broken(o);
     broken.start();
     broken.push(Message{3, 4, Value::object()});

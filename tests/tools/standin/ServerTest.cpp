@@ -131,3 +131,71 @@ TEST_F(StandinServer, AnswersACannedResponseInPlaceOfTheFixture)
     server.clearResponses();
     EXPECT_NE(fetch::postForm(url("account/auth.php"), {}).body, R"({"err":3})");
 }
+
+namespace {
+
+void writeFile(const std::filesystem::path& file, const std::string& text)
+{
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+} // namespace
+
+// The content build's overlay comes first in the search list, the fixture world after it: the
+// first folder that has a path serves it, also for the ".php" scripts, whose .json or .txt is looked
+// for folder by folder.
+TEST(StandinFixtureList, TheFirstFolderThatHasAPathServesIt)
+{
+    const auto overlay = std::filesystem::path(::testing::TempDir()) / "standin-overlay";
+    std::filesystem::remove_all(overlay);
+    writeFile(overlay / "static/version.json", R"({"flag": "up9", "UpDataUrl": "${BASE}store/"})");
+    writeFile(overlay / "static/up9/dat/Exp.json", "${BASE} stays as it is");
+    writeFile(overlay / "account/reg.json", R"({"from": "the overlay"})");
+    writeFile(overlay / "account/auth.txt", "7");
+
+    Options o = testOptions();
+    o.fixtures = {overlay, Options::defaultFixtures()};
+    Server server(o);
+    server.start();
+    const std::string base = server.baseUrl();
+    struct Case {
+        const char* path;
+        std::string body; // whole, or a part when `part` is set
+        bool part;
+    } cases[] = {
+        {"static/version.json?r=0.5", R"({"flag": "up9", "UpDataUrl": ")" + base + R"(store/"})", false},
+        // Update files below static/FLAG/ are served byte for byte: their digests are published.
+        {"static/up9/dat/Exp.json", "${BASE} stays as it is", false},
+        // Not in the overlay: from the fixture world.
+        {"static/notice.json", "\"notice\"", true},
+        {"entrance/1005.html", "\"channel\": \"" + base + "account/\"", true},
+        // The overlay's .json and its .txt win over the fixture world's; its .txt over the world's .json.
+        {"account/reg.php", R"({"from": "the overlay"})", false},
+        {"account/auth.php", "7", false},
+        {"account/change_pass.php", "0", true},
+    };
+    for (const auto& c : cases) {
+        auto r = fetch::get(base + c.path);
+        EXPECT_EQ(r.status, 200) << c.path;
+        if (c.part)
+            EXPECT_NE(r.body.find(c.body), std::string::npos) << c.path << ": " << r.body;
+        else
+            EXPECT_EQ(r.body, c.body) << c.path;
+    }
+    EXPECT_EQ(fetch::get(base + "static/up9/missing.zip").status, 404);
+    EXPECT_EQ(fetch::get(base + "account/nothing.php").status, 404);
+}
+
+// The root object posts each device token to the push web server; the stand-in records it and
+// answers nothing.
+TEST_F(StandinServer, RecordsPushesAndAnswersThemEmpty)
+{
+    auto r = fetch::postForm(url("push/push.php"), {{"token", "device-token"}, {"apnsid", "5"}});
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(r.body, "");
+    auto pushes = server.requestsTo("/push/push.php");
+    ASSERT_EQ(pushes.size(), 1u);
+    EXPECT_EQ(pushes[0].formValue("token"), "device-token");
+    EXPECT_EQ(pushes[0].formValue("apnsid"), "5");
+}

@@ -1,7 +1,8 @@
 // The atlas packer over a fixture manifest of two fragments that holds every kind of picture, a
 // nine-slice frame, a trimmed picture, Chinese labels and one region declared in both fragments:
 // the engine reads its XML back to the packed rectangles and frames and takes its CTF image; its
-// sheet is a golden picture. Then the packing order and what the merge refuses.
+// sheet is a golden picture. Then the packing order, what the merge refuses, where the build puts
+// an atlas and a newer version's update fragments.
 #include "AtlasBuilder.h"
 #include "AtlasManifest.h"
 #include "ShelfPacker.h"
@@ -216,6 +217,66 @@ TEST(AtlasPacker, RefusesSheetsThatOverflowOrDoNotFitACtfBody)
     const AtlasBuilder full(AtlasManifest::merge({{"full.json", R"({"atlas": "full", "encoding": "bgra", "regions": [
         {"name": "all", "size": [2048, 2048], "kind": "background", "label": ""}]})"}}));
     EXPECT_THROW(full.ctf(), ToolError);
+}
+
+TEST(AtlasPacker, TheBuildChecksWhereItPutsAnAtlas)
+{
+    const auto spec = [](const std::string& fields) {
+        return AtlasManifest::merge({{"a.json", R"({"atlas": "ui_t", )" + fields + R"("regions": [{"name": "x", "size": [8, 8]}]})"}});
+    };
+    EXPECT_NO_THROW(AtlasManifest::checkPlacement(spec(""), std::string("resources/ui/ui_t")));
+    EXPECT_NO_THROW(AtlasManifest::checkPlacement(spec(R"("path": "resources/ui/ui_t", )"), std::string("resources/ui/ui_t")));
+    EXPECT_NO_THROW(AtlasManifest::checkPlacement(spec(R"("compiled": true, )"), std::nullopt));
+    const std::vector<std::pair<std::string, std::optional<std::string>>> refused = {
+        {R"("path": "resources/ui3/ui_t", )", std::string("resources/ui/ui_t")},
+        {R"("compiled": true, )", std::string("resources/ui/ui_t")},
+        {"", std::nullopt},
+    };
+    for (const auto& [fields, path] : refused) {
+        SCOPED_TRACE(fields);
+        try {
+            AtlasManifest::checkPlacement(spec(fields), path);
+            ADD_FAILURE() << "accepted";
+        } catch (const ToolError& e) {
+            EXPECT_NE(std::string(e.what()).find("atlas ui_t"), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(AtlasPacker, UpdatesReplaceAndAddRegionsAndKeepTheAtlasProperties)
+{
+    const auto base = AtlasManifest::merge({
+        {"a.json", R"({"atlas": "t", "path": "resources/t/t", "encoding": "bgra",
+                      "regions": [{"name": "x", "size": [10, 10]}, {"name": "y", "size": [20, 20], "label": "旧"}]})"},
+    });
+    const auto newer = AtlasManifest::update(base, std::vector<ManifestFragment>{
+        {"u1.json", R"({"atlas": "t", "regions": [{"name": "y", "size": [24, 20], "label": "新"}]})"},
+        {"u2.json", R"({"atlas": "t", "regions": [{"name": "z", "size": [4, 4]}, {"name": "y", "size": [24, 20], "label": "新"}]})"},
+    });
+    EXPECT_EQ(newer.path, "resources/t/t");
+    EXPECT_EQ(newer.encoding, uiatlas::AtlasEncoding::Bgra);
+    ASSERT_EQ(newer.regions.size(), 3u);
+    EXPECT_EQ(newer.regions[0].name, "x");
+    EXPECT_EQ(newer.regions[1].name, "y");
+    EXPECT_EQ(newer.regions[1].width, 24);
+    EXPECT_EQ(newer.regions[1].label, "新");
+    EXPECT_EQ(newer.regions[2].name, "z");
+
+    const std::vector<std::pair<std::string, std::string>> refused = {
+        {R"({"atlas": "u", "regions": [{"name": "y", "size": [1, 1]}]})", "not t"},
+        {R"({"atlas": "t", "encoding": "dxt5", "regions": [{"name": "y", "size": [1, 1]}]})", "gives \"encoding\""},
+        {R"({"atlas": "t", "path": "resources/t/t", "regions": [{"name": "y", "size": [1, 1]}]})", "gives \"path\""},
+        {R"({"atlas": "t", "regions": [{"name": "y", "size": [0, 1]}]})", "zero size"},
+    };
+    for (const auto& [json, said] : refused) {
+        SCOPED_TRACE(json);
+        try {
+            AtlasManifest::update(base, std::vector<ManifestFragment>{{"u.json", json}});
+            ADD_FAILURE() << "updated";
+        } catch (const ToolError& e) {
+            EXPECT_NE(std::string(e.what()).find(said), std::string::npos) << e.what();
+        }
+    }
 }
 
 } // namespace

@@ -97,4 +97,31 @@ TEST_F(ZipWriterTest, RefusesNamesTheReaderWouldRefuse)
     EXPECT_THROW(ZipWriter::collect(srcPath(), "../up"), ToolError);
 }
 
+TEST_F(ZipWriterTest, AListNamesEachEntryAndTheFileOfItsBytes)
+{
+    const auto content = folder();
+    put(storagePath() / "list.txt", "quillframe/dat/b.dat\t" + (content / "b.txt").string() + "\n\nversion.json\t" +
+                                        (content / "a" / "c.json").string() + "\n");
+    const auto entries = ZipWriter::collectList(storagePath() / "list.txt");
+    ASSERT_EQ(entries.size(), 2u);
+    const auto reader = openBytes(ZipWriter::write(entries));
+    std::vector<std::string> names;
+    for (const auto& entry : reader->getEntries()) names.push_back(entry->getFilename());
+    EXPECT_EQ(names, (std::vector<std::string>{"quillframe/dat/b.dat", "version.json"}));
+    EXPECT_EQ(std::string(reader->unzip(*reader->getEntries()[0])->view()), "bee");
+
+    for (const std::string& bad : {std::string("no tab\n"), std::string("\tfile\n"), std::string("name\t\n")}) {
+        SCOPED_TRACE(bad);
+        put(storagePath() / "bad.txt", "ok\t" + (content / "b.txt").string() + "\n" + bad);
+        try {
+            ZipWriter::collectList(storagePath() / "bad.txt");
+            ADD_FAILURE() << "read";
+        } catch (const ToolError& e) {
+            EXPECT_NE(std::string(e.what()).find("bad.txt: line 2"), std::string::npos) << e.what();
+        }
+    }
+    put(storagePath() / "gone.txt", "x\t" + (content / "missing").string() + "\n");
+    EXPECT_THROW(ZipWriter::collectList(storagePath() / "gone.txt"), ToolError);
+}
+
 } // namespace
