@@ -35,7 +35,8 @@ void font(std::string_view text)
 {
     const auto parts = split(text);
     try {
-        const auto spec = bmfont::FontSpec::parse("spec.json", parts[0], {{"chars.txt", parts.size() > 1 ? parts[1] : ""}});
+        const auto spec =
+            bmfont::FontSpec::parse("spec.json", parts[0], {{"chars.txt", parts.size() > 1 ? parts[1] : ""}});
         int last = 31;
         for (int c : spec.options.codes) {
             if (c <= last || c > 0xFFFF) __builtin_trap(); // sorted, from U+0020 on; the builder refuses the rest
@@ -67,7 +68,8 @@ void checkAndPack(const uiatlas::AtlasSpec& spec)
 void atlas(std::string_view text)
 {
     std::vector<uiatlas::ManifestFragment> fragments;
-    for (const std::string& part : split(text)) fragments.push_back({"f" + std::to_string(fragments.size()) + ".json", part});
+    for (const std::string& part : split(text))
+        fragments.push_back({"f" + std::to_string(fragments.size()) + ".json", part});
     try {
         checkAndPack(uiatlas::AtlasManifest::merge(fragments));
     } catch (const tools::ToolError&) {

@@ -58,9 +58,9 @@ int font(const fs::path& out, const fs::path& look, const fs::path& specFile, co
     const std::string& face = spec.options.face;
     std::vector<std::uint8_t> ctf;
     try {
-        ctf = png2ctf::CtfWriter::write(builder.sheet(),
-                                        spec.bgra ? png2ctf::CtfWriter::Encoding::Bgra : png2ctf::CtfWriter::Encoding::Dxt5,
-                                        false);
+        ctf = png2ctf::CtfWriter::write(
+            builder.sheet(), spec.bgra ? png2ctf::CtfWriter::Encoding::Bgra : png2ctf::CtfWriter::Encoding::Dxt5,
+            false);
     } catch (const std::exception& e) {
         throw tools::ToolError("font " + face + ": " + e.what());
     }

@@ -130,10 +130,10 @@ std::vector<fs::path> ToolFiles::expand(const std::vector<fs::path>& paths, std:
         }
     }
     std::sort(out.begin(), out.end(), byName);
-    out.erase(std::unique(out.begin(), out.end(), [](const fs::path& a, const fs::path& b) {
-                  return a.generic_string() == b.generic_string();
-              }),
-              out.end());
+    out.erase(
+        std::unique(out.begin(), out.end(),
+                    [](const fs::path& a, const fs::path& b) { return a.generic_string() == b.generic_string(); }),
+        out.end());
     return out;
 }
 
@@ -169,7 +169,8 @@ std::string ToolFiles::relativeNameProblem(std::string_view name)
     std::size_t start = 0;
     for (;;) {
         const std::size_t slash = name.find('/', start);
-        const std::string_view segment = name.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        const std::string_view segment =
+            name.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
         if (segment.empty()) return "empty folder name";
         if (segment == "." || segment == "..") return "\".\" or \"..\" segment";
         if (slash == std::string_view::npos) return {};

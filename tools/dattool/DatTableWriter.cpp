@@ -27,7 +27,9 @@ bool sameValue(const base::Value& a, const base::Value& b)
     if (a.isObject() && b.isObject()) {
         if (a.length() != b.length()) return false;
         bool same = true;
-        a.forEachField([&](const std::string& key, const base::Value& v) { same = same && b.has(key) && sameValue(v, b.get(key)); });
+        a.forEachField([&](const std::string& key, const base::Value& v) {
+            same = same && b.has(key) && sameValue(v, b.get(key));
+        });
         return same;
     }
     if (a.isArray() && b.isArray()) {
@@ -110,7 +112,8 @@ std::string DatTableWriter::build(const base::Value& source)
         bytes->writeObject(entry);
         if (bytes->length() > qz::common::dat::DatTool::kMaxRecordBytes)
             throw base::Error("dattool: the packed entry \"" + key + "\" holds more than " +
-                              std::to_string(qz::common::dat::DatTool::kMaxRecordBytes) + " bytes, which the client refuses");
+                              std::to_string(qz::common::dat::DatTool::kMaxRecordBytes) +
+                              " bytes, which the client refuses");
         bytes->compress("zlib");
         bytes->setPosition(0);
         table.set(key, bytes);
@@ -119,7 +122,8 @@ std::string DatTableWriter::build(const base::Value& source)
     base::ByteArray out;
     out.writeObject(table);
     if (out.length() > qz::common::dat::DatTool::kMaxTableBytes)
-        throw base::Error("dattool: the table holds more than " + std::to_string(qz::common::dat::DatTool::kMaxTableBytes) +
+        throw base::Error("dattool: the table holds more than " +
+                          std::to_string(qz::common::dat::DatTool::kMaxTableBytes) +
                           " bytes, which the client refuses");
     return std::string(out.view());
 }
@@ -135,8 +139,8 @@ base::Value DatTableWriter::merge(const std::string& table, const std::vector<Da
     Rows entries;
     std::map<std::string, Rows> sections;
     std::map<std::string, std::string> sectionSource; // the fragment that gave each section first
-    std::vector<std::string> order; // entries and sections, as first given
-    std::string all, none;          // the fragments that asked for "all" and for "none" or a list
+    std::vector<std::string> order;                   // entries and sections, as first given
+    std::string all, none;                            // the fragments that asked for "all" and for "none" or a list
     std::set<std::string> packed;
 
     for (const DatFragment& f : fragments) {
@@ -179,7 +183,8 @@ base::Value DatTableWriter::merge(const std::string& table, const std::vector<Da
         const auto addSections = [&] {
             parts.forEachField([&](const std::string& name, const base::Value& section) {
                 if (!section.isObject()) fail("section " + name + " is not an object of rows (" + f.source + ")");
-                if (entries.has(name)) fail(name + " is a row in " + entries.sourceOf(name) + " and a section in " + f.source);
+                if (entries.has(name))
+                    fail(name + " is a row in " + entries.sourceOf(name) + " and a section in " + f.source);
                 if (!sections.count(name)) {
                     order.push_back(name);
                     sectionSource[name] = f.source;
@@ -199,7 +204,8 @@ base::Value DatTableWriter::merge(const std::string& table, const std::vector<Da
     }
 
     const base::Value merged = base::Value::object();
-    for (const std::string& key : order) merged.set(key, sections.count(key) ? sections.at(key).object() : entries.value(key));
+    for (const std::string& key : order)
+        merged.set(key, sections.count(key) ? sections.at(key).object() : entries.value(key));
     const base::Value source = base::Value::object({{"entries", merged}});
     if (!all.empty()) {
         source.set("compress", "all");
@@ -212,7 +218,7 @@ base::Value DatTableWriter::merge(const std::string& table, const std::vector<Da
 }
 
 base::Value DatTableWriter::update(const std::string& table, const base::Value& source,
-                                  const std::vector<DatFragment>& updates)
+                                   const std::vector<DatFragment>& updates)
 {
     const auto fail = [&](const std::string& why) { throw ToolError("table " + table + ": " + why); };
     Rows entries;
@@ -253,7 +259,8 @@ base::Value DatTableWriter::update(const std::string& table, const base::Value& 
     const auto updatedSection = [&](const std::string& name, const base::Value& old) {
         if (!old.isUndefined() && !old.isObject()) fail(name + " is a row of the table, not a section");
         const base::Value out = base::Value::object();
-        if (old.isObject()) old.forEachField([&](const std::string& key, const base::Value& row) { out.set(key, row); });
+        if (old.isObject())
+            old.forEachField([&](const std::string& key, const base::Value& row) { out.set(key, row); });
         const Rows& rows = sections.at(name);
         for (const std::string& key : rows.order()) out.set(key, rows.value(key));
         return out;
@@ -282,7 +289,8 @@ base::Value DatTableWriter::update(const std::string& table, const base::Value& 
 std::string DatTableWriter::buildFromFragments(const std::string& table, const std::vector<DatFragment>& fragments,
                                                const std::vector<DatFragment>& updates)
 {
-    const base::Value source = updates.empty() ? merge(table, fragments) : update(table, merge(table, fragments), updates);
+    const base::Value source =
+        updates.empty() ? merge(table, fragments) : update(table, merge(table, fragments), updates);
     try {
         return build(source);
     } catch (const base::Error& e) {
@@ -290,7 +298,8 @@ std::string DatTableWriter::buildFromFragments(const std::string& table, const s
     }
 }
 
-std::vector<std::string> DatTableWriter::buildFolder(const std::filesystem::path& sources, const std::filesystem::path& out)
+std::vector<std::string> DatTableWriter::buildFolder(const std::filesystem::path& sources,
+                                                     const std::filesystem::path& out)
 {
     namespace fs = std::filesystem;
     std::map<std::string, std::vector<DatFragment>> tables;
@@ -313,7 +322,8 @@ std::vector<std::string> DatTableWriter::buildFolder(const std::filesystem::path
     for (auto& [table, fragments] : tables) {
         std::sort(fragments.begin(), fragments.end(),
                   [](const DatFragment& a, const DatFragment& b) { return a.source < b.source; });
-        if (ToolFiles::writeIfChanged(out / (table + ".dat"), buildFromFragments(table, fragments))) written.push_back(table);
+        if (ToolFiles::writeIfChanged(out / (table + ".dat"), buildFromFragments(table, fragments)))
+            written.push_back(table);
     }
     return written;
 }

@@ -52,7 +52,8 @@ public:
     static base::Value merge(const std::string& table, const std::vector<DatFragment>& fragments);
     // `source` (a merged source) with the update fragments laid over it (see above).
     // tools::ToolError naming the table, the row and the fragments at fault.
-    static base::Value update(const std::string& table, const base::Value& source, const std::vector<DatFragment>& updates);
+    static base::Value update(const std::string& table, const base::Value& source,
+                              const std::vector<DatFragment>& updates);
     // build(merge(...)), with a source error reported as a tools::ToolError naming the table; with
     // updates, build(update(merge(...), ...)).
     static std::string buildFromFragments(const std::string& table, const std::vector<DatFragment>& fragments,

@@ -64,7 +64,8 @@ int main(int argc, char** argv)
             const std::filesystem::path out = args.back();
             const auto read = [](const std::vector<std::filesystem::path>& paths) {
                 std::vector<tools::dattool::DatFragment> fragments;
-                for (const auto& f : ToolFiles::expand(paths, ".json")) fragments.push_back({f.string(), ToolFiles::read(f)});
+                for (const auto& f : ToolFiles::expand(paths, ".json"))
+                    fragments.push_back({f.string(), ToolFiles::read(f)});
                 return fragments;
             };
             ToolFiles::write(out, DatTableWriter::buildFromFragments(out.stem().string(), read(inputs), read(updates)));

@@ -56,7 +56,8 @@ std::optional<std::string> Fixtures::findFirst(const std::vector<std::string>& c
     return std::nullopt;
 }
 
-std::optional<std::filesystem::path> Fixtures::resolveIn(const std::filesystem::path& root, std::string_view relative) const
+std::optional<std::filesystem::path> Fixtures::resolveIn(const std::filesystem::path& root,
+                                                         std::string_view relative) const
 {
     relative = withoutLeadingSlashes(relative);
     if (relative.empty()) return std::nullopt;
@@ -76,8 +77,8 @@ std::optional<std::filesystem::path> Fixtures::resolveIn(const std::filesystem::
     if (ec) return std::nullopt;
     auto canonicalFile = std::filesystem::canonical(out, ec);
     if (ec) return std::nullopt;
-    auto [rootEnd, fileIt] = std::mismatch(canonicalRoot.begin(), canonicalRoot.end(), canonicalFile.begin(),
-                                           canonicalFile.end());
+    auto [rootEnd, fileIt] =
+        std::mismatch(canonicalRoot.begin(), canonicalRoot.end(), canonicalFile.begin(), canonicalFile.end());
     if (rootEnd != canonicalRoot.end()) return std::nullopt;
     return out;
 }

@@ -3,9 +3,9 @@
 #include "tools/common/ToolFiles.h"
 
 #include "base/Error.h"
-#include "tools/common/ToolText.h"
 #include "base/Value.h"
 #include "platform/sound/Mp3Frames.h"
+#include "tools/common/ToolText.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -80,7 +80,8 @@ void runLame(const std::vector<std::string>& args, const std::filesystem::path& 
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw ToolError(target.string() + ": the MP3 encoder lame failed");
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw ToolError(target.string() + ": the MP3 encoder lame failed");
 }
 
 // Encodes into a file beside `target` and gives its bytes.
@@ -173,8 +174,10 @@ void ToneEncoder::placeholder(const std::filesystem::path& path, double ms, doub
 {
     static constexpr int kRates[] = {8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100, 48000};
     if (std::find(std::begin(kRates), std::end(kRates), sampleRate) == std::end(kRates))
-        throw ToolError(path.string() + ": an MP3 is sampled at 8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100 "
-                                        "or 48000 Hz, not " + std::to_string(sampleRate));
+        throw ToolError(path.string() +
+                        ": an MP3 is sampled at 8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100 "
+                        "or 48000 Hz, not " +
+                        std::to_string(sampleRate));
     ToneSpec spec;
     spec.ms = ms;
     spec.hz = hz;
@@ -188,7 +191,8 @@ void ToneEncoder::placeholder(const std::filesystem::path& path, double ms, doub
     platform::Mp3Frames::Header h;
     while (at + 4 <= mp3.size() && platform::Mp3Frames::parseHeader({bytes + at, mp3.size() - at}, h) &&
            at + h.frameBytes <= mp3.size()) {
-        if (kept == 0) wanted = std::max<std::size_t>(1, std::size_t(std::llround(ms * h.sampleRate / 1000.0 / h.samples)));
+        if (kept == 0)
+            wanted = std::max<std::size_t>(1, std::size_t(std::llround(ms * h.sampleRate / 1000.0 / h.samples)));
         if (kept == wanted) break;
         at += h.frameBytes;
         ++kept;

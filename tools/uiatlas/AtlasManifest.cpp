@@ -77,8 +77,7 @@ public:
     // [a, b, ...] of `count` whole numbers.
     std::vector<int> numbers(const base::Value& v, std::size_t count, const std::string& what) const
     {
-        if (!v.isArray() || v.length() != count)
-            fail(what + " is not a list of " + std::to_string(count) + " numbers");
+        if (!v.isArray() || v.length() != count) fail(what + " is not a list of " + std::to_string(count) + " numbers");
         std::vector<int> out;
         for (std::size_t i = 0; i < count; ++i) out.push_back(whole(v.get(i), what));
         return out;
@@ -125,7 +124,9 @@ public:
         const base::Value kind = v.get("kind");
         if (!kind.isUndefined()) {
             const auto k = kind.isString() ? AtlasManifest::kindFromName(kind.asString()) : std::nullopt;
-            if (!k) fail(at + ": \"kind\" is not one of panel, background, button, button_pressed, frame, icon, caption, bar");
+            if (!k)
+                fail(at +
+                     ": \"kind\" is not one of panel, background, button, button_pressed, frame, icon, caption, bar");
             r.kind = *k;
         }
 
@@ -142,24 +143,29 @@ public:
         std::vector<std::uint32_t> given;
         if (colour.isArray()) {
             if (colour.length() < 1 || colour.length() > 3) fail(at + ": \"colour\" lists one to three colours");
-            for (std::size_t i = 0; i < colour.length(); ++i) given.push_back(this->colour(colour.get(i), at + ": \"colour\""));
+            for (std::size_t i = 0; i < colour.length(); ++i)
+                given.push_back(this->colour(colour.get(i), at + ": \"colour\""));
         } else if (!colour.isUndefined()) {
             given.push_back(this->colour(colour, at + ": \"colour\""));
         }
         const bool darkAccent = r.kind == RegionKind::ButtonPressed;
         const std::uint32_t fill = given.empty() ? 0 : given[0];
-        r.colours = given.empty() ? info(r.kind).colours : std::array<std::uint32_t, 3>{fill,
-                     given.size() > 1 ? given[1] : towards(fill, darkAccent ? 0 : 0xFFFFFF, darkAccent ? 0.25 : 0.3),
-                     given.size() > 2 ? given[2] : (towards(fill, 0, 0.55) | 0xFF000000u)};
+        r.colours =
+            given.empty()
+                ? info(r.kind).colours
+                : std::array<std::uint32_t, 3>{
+                      fill,
+                      given.size() > 1 ? given[1] : towards(fill, darkAccent ? 0 : 0xFFFFFF, darkAccent ? 0.25 : 0.3),
+                      given.size() > 2 ? given[2] : (towards(fill, 0, 0.55) | 0xFF000000u)};
 
         const base::Value grid = v.get("grid");
         if (!grid.isUndefined()) {
             const std::vector<int> g = numbers(grid, 4, at + ": \"grid\"");
             r.grid = Box{g[0], g[1], g[2], g[3]};
             if (g[0] < 0 || g[1] < 0 || g[2] <= 0 || g[3] <= 0 || g[0] + g[2] > r.width || g[1] + g[3] > r.height)
-                fail(at + ": the grid [" + std::to_string(g[0]) + ", " + std::to_string(g[1]) + ", " + std::to_string(g[2]) +
-                     ", " + std::to_string(g[3]) + "] lies outside its " + std::to_string(r.width) + " x " +
-                     std::to_string(r.height) + " region");
+                fail(at + ": the grid [" + std::to_string(g[0]) + ", " + std::to_string(g[1]) + ", " +
+                     std::to_string(g[2]) + ", " + std::to_string(g[3]) + "] lies outside its " +
+                     std::to_string(r.width) + " x " + std::to_string(r.height) + " region");
         }
 
         const base::Value frame = v.get("frame");
@@ -217,9 +223,11 @@ AtlasSpec AtlasManifest::merge(const std::vector<ManifestFragment>& fragments)
         if (!name.isString()) throw ToolError(fragment.source + ": no \"atlas\" name");
         const std::string& n = name.asString();
         const std::string problem = tools::ToolFiles::relativeNameProblem(n);
-        const bool control = std::any_of(n.begin(), n.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+        const bool control =
+            std::any_of(n.begin(), n.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
         if (!problem.empty() || control || n.find('/') != std::string::npos)
-            throw ToolError(fragment.source + ": the atlas name \"" + tools::ToolText::shown(n) + "\" is no plain file name");
+            throw ToolError(fragment.source + ": the atlas name \"" + tools::ToolText::shown(n) +
+                            "\" is no plain file name");
         if (atlas.empty()) {
             atlas = n;
             atlasSource = fragment.source;
@@ -236,8 +244,8 @@ AtlasSpec AtlasManifest::merge(const std::vector<ManifestFragment>& fragments)
         const auto property = [&](const char* key, const std::string& value) {
             auto [it, added] = properties.emplace(key, Given{value, fragment.source});
             if (!added && it->second.value != value)
-                reader.fail(std::string("\"") + key + "\" is " + it->second.value + " in " + it->second.source + " and " +
-                            value + " here");
+                reader.fail(std::string("\"") + key + "\" is " + it->second.value + " in " + it->second.source +
+                            " and " + value + " here");
         };
         const base::Value path = doc.get("path");
         if (!path.isUndefined()) {
@@ -291,8 +299,8 @@ void AtlasManifest::checkPlacement(const AtlasSpec& spec, const std::optional<st
                         (spec.compiled ? "compiled in" : "loaded from the content") + ", but the build " +
                         (compiled ? "compiles it in" : "places it at " + *path));
     if (path && !spec.path.empty() && spec.path != *path)
-        throw ToolError("atlas " + spec.name + ": the fragments place it at " + spec.path + ", but the build places it at " +
-                        *path);
+        throw ToolError("atlas " + spec.name + ": the fragments place it at " + spec.path +
+                        ", but the build places it at " + *path);
 }
 
 namespace {

@@ -67,7 +67,8 @@ int main(int argc, char** argv)
         if (!expected.empty() && spec.name != expected)
             throw tools::ToolError("the fragments describe atlas " + spec.name + ", not " + expected);
         if (placedAt || compiled) uiatlas::AtlasManifest::checkPlacement(spec, placedAt);
-        if (!updates.empty()) spec = uiatlas::AtlasManifest::update(std::move(spec), tools::ToolFiles::expand(updates, ".json"));
+        if (!updates.empty())
+            spec = uiatlas::AtlasManifest::update(std::move(spec), tools::ToolFiles::expand(updates, ".json"));
         const uiatlas::AtlasBuilder atlas(spec);
         const std::vector<std::uint8_t> ctf = atlas.ctf();
         const std::vector<std::uint8_t> png = platform::ImageCodec::encodePng(atlas.sheet());

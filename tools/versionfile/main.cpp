@@ -22,8 +22,9 @@ int main(int argc, char** argv)
             return 2;
         }
         const std::string head = argv[1];
-        tools::ToolFiles::write(argv[3], versionfile::VersionFile::build(head, tools::ToolFiles::read(head, std::size_t(1) << 20),
-                                                                         versionfile::VersionFile::readUnits(argv[2])));
+        tools::ToolFiles::write(
+            argv[3], versionfile::VersionFile::build(head, tools::ToolFiles::read(head, std::size_t(1) << 20),
+                                                     versionfile::VersionFile::readUnits(argv[2])));
         return 0;
     });
 }

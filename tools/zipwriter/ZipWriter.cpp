@@ -19,7 +19,8 @@ std::vector<FileEntry> ZipWriter::collect(const std::filesystem::path& folder, c
     while (!prefix.empty() && prefix.back() == '/') prefix.pop_back();
     if (!prefix.empty()) {
         const std::string why = tools::ToolFiles::relativeNameProblem(prefix);
-        if (!why.empty()) throw ToolError("the folder \"" + inside + "\" inside the archive is no relative path: " + why);
+        if (!why.empty())
+            throw ToolError("the folder \"" + inside + "\" inside the archive is no relative path: " + why);
         prefix += '/';
     }
     std::vector<FileEntry> out;
@@ -62,7 +63,8 @@ std::string ZipWriter::write(std::vector<FileEntry> entries)
         e.method = 8;
         e.time = 0;
         e.date = (1 << 5) | 1; // 1980-01-01
-        const bool ascii = std::all_of(f.name.begin(), f.name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        const bool ascii =
+            std::all_of(f.name.begin(), f.name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
         e.flags = ascii ? 0 : 0x0800;
         built.push_back(std::move(e));
     }

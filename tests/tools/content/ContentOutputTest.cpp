@@ -16,6 +16,7 @@
 #include "platform/files/File.h"
 #include "platform/gpu/CtfImage.h"
 #include "platform/sound/Mp3Frames.h"
+#include "qz/common/ClientSettings.h"
 #include "qz/common/dat/DatTool.h"
 #include "support/CommonServicesFixture.h"
 #include "support/RenderFixtures.h"
@@ -153,7 +154,7 @@ protected:
         const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(ctf.data()), ctf.size());
         const auto image = platform::CtfImage::parse(bytes);
         EXPECT_EQ(image.encoding(), spec.encoding == uiatlas::AtlasEncoding::Bgra ? platform::CtfImage::Encoding::Bgra
-                                                                                 : platform::CtfImage::Encoding::Dxt5);
+                                                                                  : platform::CtfImage::Encoding::Dxt5);
         const auto texture = engine::textures::Texture::fromCtfData(std::make_shared<base::ByteArray>(ctf), 1, false);
         ASSERT_NE(texture, nullptr);
         EXPECT_EQ(texture->width(), image.width());
@@ -221,16 +222,18 @@ TEST_F(ContentOutput, EveryAtlasLoadsWithEveryRegionOfItsFragments)
 {
     const auto entries = archive();
     const std::map<std::string, std::pair<std::string, std::string>> compiledIn = {
-        {"MAIN", {uiatlas::MainAtlasData::kXml,
-                  std::string(reinterpret_cast<const char*>(uiatlas::MainAtlasData::kCtf), uiatlas::MainAtlasData::kCtfSize)}},
-        {"WELCOME", {content::WelcomeAtlasData::kXml,
-                     std::string(reinterpret_cast<const char*>(content::WelcomeAtlasData::kCtf),
-                                 content::WelcomeAtlasData::kCtfSize)}},
+        {"MAIN",
+         {uiatlas::MainAtlasData::kXml,
+          std::string(reinterpret_cast<const char*>(uiatlas::MainAtlasData::kCtf), uiatlas::MainAtlasData::kCtfSize)}},
+        {"WELCOME",
+         {content::WelcomeAtlasData::kXml, std::string(reinterpret_cast<const char*>(content::WelcomeAtlasData::kCtf),
+                                                       content::WelcomeAtlasData::kCtfSize)}},
     };
     const std::vector<std::string> atlases = namesIn(kSources / "atlases");
     ASSERT_GE(atlases.size(), 8u) << "MAIN, WELCOME and the six the interface root loads first";
     for (const std::string& name : atlases) {
-        const auto spec = uiatlas::AtlasManifest::load(tools::ToolFiles::expand({kSources / "atlases" / name}, ".json"));
+        const auto spec =
+            uiatlas::AtlasManifest::load(tools::ToolFiles::expand({kSources / "atlases" / name}, ".json"));
         EXPECT_EQ(spec.name, name);
         if (spec.compiled) {
             ASSERT_TRUE(compiledIn.count(name)) << name << " is compiled in, but no embedded data of it is known here";
@@ -242,7 +245,8 @@ TEST_F(ContentOutput, EveryAtlasLoadsWithEveryRegionOfItsFragments)
         expectAtlasHolds(entries.at(at + ".xml"), entries.at(at + ".ctf"), spec);
     }
     // The atlases the interface root declares before its first page: a missing one stops it.
-    for (const char* shared : {"ui_role_head", "ui_icon", "ui_equip_icon", "ui_icon_jinglian", "ui_czyl_icon", "ui_title"})
+    for (const char* shared :
+         {"ui_role_head", "ui_icon", "ui_equip_icon", "ui_icon_jinglian", "ui_czyl_icon", "ui_title"})
         EXPECT_TRUE(entries.count("quillframe/resources/ui/" + std::string(shared) + ".ctf")) << shared;
 }
 
@@ -286,7 +290,8 @@ TEST_F(ContentOutput, SoundsScanAtTheirLengthsAndPlaces)
         const std::string at = "quillframe/" + sounds.get(name).get("path").asString();
         ASSERT_TRUE(entries.count(at)) << at;
         const std::string& bytes = entries.at(at);
-        const auto info = platform::Mp3Frames::scan(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        const auto info =
+            platform::Mp3Frames::scan(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
         EXPECT_EQ(info.problem, "") << name;
         EXPECT_GT(info.frames, 0u) << name;
         const double frameMs = 1152.0 * 1000 / info.sampleRate;
@@ -388,7 +393,8 @@ TEST_F(ServedContent, TheUpdateServersVersionFileListsItsChangedUnits)
         putStorage("update.zip", get("static/" + flag + "/" + placeOf(atlas) + ".zip").body);
         const auto inside = unpack(platform::File::applicationStorageDirectory().resolvePath("update.zip"));
         auto spec = uiatlas::AtlasManifest::load(tools::ToolFiles::expand({kSources / "atlases" / atlas}, ".json"));
-        spec = uiatlas::AtlasManifest::update(spec, tools::ToolFiles::expand({kSources / "update/atlases" / atlas}, ".json"));
+        spec = uiatlas::AtlasManifest::update(spec,
+                                              tools::ToolFiles::expand({kSources / "update/atlases" / atlas}, ".json"));
         ASSERT_TRUE(inside.count(atlas + ".xml") && inside.count(atlas + ".ctf"));
         expectAtlasHolds(inside.at(atlas + ".xml"), inside.at(atlas + ".ctf"), spec);
     }
@@ -396,8 +402,12 @@ TEST_F(ServedContent, TheUpdateServersVersionFileListsItsChangedUnits)
 
 TEST_F(ServedContent, TheWebFolderServesTheGameConfigurationAndThePublishedVersion)
 {
-    // Where the settings' general content base points on the stand-in.
-    const std::string web = "static/";
+    // Where the settings' general content base points by default: a folder of the stand-in.
+    const auto* key = qz::common::ClientSettings::find("generalContentBase");
+    ASSERT_NE(key, nullptr);
+    const std::string base = json(std::string(key->defaultJson)).asString();
+    ASSERT_EQ(base.rfind("${BASE}", 0), 0u) << base;
+    const std::string web = base.substr(std::string("${BASE}").size());
     const auto config = get(web + "GAMECONFIG.json?rnd=0.5");
     ASSERT_EQ(config.status, 200);
     const Value game = json(config.body);
@@ -445,7 +455,8 @@ TEST_F(ContentOutput, CompiledFontsHoldTheirCharacters)
     using content::FontData;
     const auto label = font(FontData::kLabelFontXml, FontData::kLabelFontCtf, FontData::kLabelFontCtfSize);
     const auto common = font(FontData::kCommonFontXml, FontData::kCommonFontCtf, FontData::kCommonFontCtfSize);
-    const auto blood = font(FontData::kFontBloodInFightXml, FontData::kFontBloodInFightCtf, FontData::kFontBloodInFightCtfSize);
+    const auto blood =
+        font(FontData::kFontBloodInFightXml, FontData::kFontBloodInFightCtf, FontData::kFontBloodInFightCtfSize);
     EXPECT_EQ(label->name(), "LabelFont");
     EXPECT_EQ(common->name(), "CommonFont");
     EXPECT_EQ(blood->name(), "FontBloodInFight");
@@ -455,8 +466,7 @@ TEST_F(ContentOutput, CompiledFontsHoldTheirCharacters)
     }
     // The label font has no Chinese; the common font has what the client and the tables write.
     EXPECT_EQ(label->getChar(U'网'), nullptr);
-    for (char32_t c : std::u32string(U"网络连接失败！疾风月华"))
-        EXPECT_NE(common->getChar(c), nullptr) << int(c);
+    for (char32_t c : std::u32string(U"网络连接失败！疾风月华")) EXPECT_NE(common->getChar(c), nullptr) << int(c);
     for (char32_t c : std::u32string(U"0123456789+-")) EXPECT_NE(blood->getChar(c), nullptr) << int(c);
     label->dispose();
     common->dispose();

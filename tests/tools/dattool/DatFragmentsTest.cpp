@@ -39,19 +39,21 @@ std::string decoded(const std::string& bytes)
 
 TEST(DatFragments, RowsAndSectionRowsJoinInFragmentOrder)
 {
-    const std::string bytes = DatTableWriter::buildFromFragments("Role", {
-        {"a.json", R"({"compress": ["Role"], "sections": {"Role": {"10000001": {"name": "鸣人"}}},
+    const std::string bytes = DatTableWriter::buildFromFragments(
+        "Role", {
+                    {"a.json", R"({"compress": ["Role"], "sections": {"Role": {"10000001": {"name": "鸣人"}}},
                       "entries": {"info": {"max": 100}}})"},
-        {"b.json", R"({"sections": {"Role": {"10000002": {"name": "佐助"}, "10000001": {"name": "鸣人"}}},
+                    {"b.json", R"({"sections": {"Role": {"10000002": {"name": "佐助"}, "10000001": {"name": "鸣人"}}},
                       "entries": {"info": {"max": 100}}})"},
-    });
+                });
     EXPECT_EQ(decoded(bytes), R"({"Role":{"10000001":{"name":"鸣人"},"10000002":{"name":"佐助"}},"info":{"max":100}})");
     base::ByteArray in(bytes);
     EXPECT_TRUE(qz::common::dat::DatTool::readTable(in).get("Role").isByteArray()) << "\"compress\" named the section";
 
     // Fields in another order are the same row.
-    EXPECT_NO_THROW(DatTableWriter::buildFromFragments("Exp", {{"a.json", R"({"entries": {"1": {"a": 1, "b": [1, 2]}}})"},
-                                                               {"b.json", R"({"entries": {"1": {"b": [1, 2], "a": 1}}})"}}));
+    EXPECT_NO_THROW(
+        DatTableWriter::buildFromFragments("Exp", {{"a.json", R"({"entries": {"1": {"a": 1, "b": [1, 2]}}})"},
+                                                   {"b.json", R"({"entries": {"1": {"b": [1, 2], "a": 1}}})"}}));
 }
 
 TEST(DatFragments, ConflictsNameTheTableTheRowAndBothFragments)
@@ -66,7 +68,8 @@ TEST(DatFragments, ConflictsNameTheTableTheRowAndBothFragments)
          {{"a.json", R"({"entries": {"1": {"exp": 10}}})"}, {"b.json", R"({"entries": {"1": {"exp": 11}}})"}},
          {"table T", "row 1 differs between a.json and b.json"}},
         {"a section row given differently",
-         {{"a.json", R"({"sections": {"Role": {"7": {"n": "x"}}}})"}, {"b.json", R"({"sections": {"Role": {"7": {"n": "y"}}}})"}},
+         {{"a.json", R"({"sections": {"Role": {"7": {"n": "x"}}}})"},
+          {"b.json", R"({"sections": {"Role": {"7": {"n": "y"}}}})"}},
          {"row 7 of section Role differs between a.json and b.json"}},
         {"a row and a section of one name",
          {{"a.json", R"({"entries": {"Role": {}}})"}, {"b.json", R"({"sections": {"Role": {}}})"}},
@@ -74,10 +77,13 @@ TEST(DatFragments, ConflictsNameTheTableTheRowAndBothFragments)
         {"an empty section, then a row of its name",
          {{"a.json", R"({"sections": {"Role": {}}})"}, {"b.json", R"({"entries": {"Role": {}}})"}},
          {"Role is a section in a.json and a row in b.json"}},
-        {"all and none", {{"a.json", R"({"compress": "all"})"}, {"b.json", R"({"compress": "none"})"}},
+        {"all and none",
+         {{"a.json", R"({"compress": "all"})"}, {"b.json", R"({"compress": "none"})"}},
          {"\"all\" in a.json", "b.json"}},
         {"an unknown field", {{"a.json", R"({"rows": {}})"}}, {"unknown field \"rows\" (a.json)"}},
-        {"a compressed key no row has", {{"a.json", R"({"compress": ["9"], "entries": {"1": {}}})"}}, {"table T", "\"9\""}},
+        {"a compressed key no row has",
+         {{"a.json", R"({"compress": ["9"], "entries": {"1": {}}})"}},
+         {"table T", "\"9\""}},
         {"no JSON", {{"a.json", "{"}}, {"a.json: not JSON"}},
         {"a packed entry larger than the client inflates",
          {{"a.json", R"({"compress": "all", "entries": {"1": ")" + std::string(std::size_t(5) << 20, 'x') + R"("}})"}},
@@ -118,14 +124,18 @@ TEST(DatFragments, UpdatesReplaceRowsAndSectionRowsAndKeepTheRest)
         {"a.json", R"({"compress": ["Player"], "sections": {"Player": {"1": {"exp": 10}, "2": {"exp": 20}}},
                       "entries": {"info": {"max": 100}, "note": "old"}})"},
     };
-    const std::string bytes = DatTableWriter::buildFromFragments("Exp", base, {
-        {"u1.json", R"({"sections": {"Player": {"2": {"exp": 25}, "3": {"exp": 30}}, "Extra": {"x": 1}}})"},
-        {"u2.json", R"({"entries": {"info": {"max": 150}}, "sections": {"Player": {"2": {"exp": 25}}}})"},
-    });
-    EXPECT_EQ(decoded(bytes),
-              R"({"Player":{"1":{"exp":10},"2":{"exp":25},"3":{"exp":30}},"info":{"max":150},"note":"old","Extra":{"x":1}})");
+    const std::string bytes = DatTableWriter::buildFromFragments(
+        "Exp", base,
+        {
+            {"u1.json", R"({"sections": {"Player": {"2": {"exp": 25}, "3": {"exp": 30}}, "Extra": {"x": 1}}})"},
+            {"u2.json", R"({"entries": {"info": {"max": 150}}, "sections": {"Player": {"2": {"exp": 25}}}})"},
+        });
+    EXPECT_EQ(
+        decoded(bytes),
+        R"({"Player":{"1":{"exp":10},"2":{"exp":25},"3":{"exp":30}},"info":{"max":150},"note":"old","Extra":{"x":1}})");
     base::ByteArray in(bytes);
-    EXPECT_TRUE(qz::common::dat::DatTool::readTable(in).get("Player").isByteArray()) << "the table keeps its compression";
+    EXPECT_TRUE(qz::common::dat::DatTool::readTable(in).get("Player").isByteArray())
+        << "the table keeps its compression";
 
     struct Case {
         const char* what;
@@ -134,12 +144,18 @@ TEST(DatFragments, UpdatesReplaceRowsAndSectionRowsAndKeepTheRest)
     };
     const std::vector<Case> cases = {
         {"rows of the update differing",
-         {{"u1.json", R"({"sections": {"Player": {"1": {"exp": 1}}}})"}, {"u2.json", R"({"sections": {"Player": {"1": {"exp": 2}}}})"}},
+         {{"u1.json", R"({"sections": {"Player": {"1": {"exp": 1}}}})"},
+          {"u2.json", R"({"sections": {"Player": {"1": {"exp": 2}}}})"}},
          {"table Exp", "row 1 of section Player differs between u1.json and u2.json"}},
-        {"rows of a row", {{"u.json", R"({"sections": {"note": {"1": {}}}})"}}, {"note is a row of the table, not a section"}},
-        {"a compression of its own", {{"u.json", R"({"compress": "all"})"}}, {"keeps the table's \"compress\" (u.json)"}},
+        {"rows of a row",
+         {{"u.json", R"({"sections": {"note": {"1": {}}}})"}},
+         {"note is a row of the table, not a section"}},
+        {"a compression of its own",
+         {{"u.json", R"({"compress": "all"})"}},
+         {"keeps the table's \"compress\" (u.json)"}},
         {"one name as a row and a section",
-         {{"u.json", R"({"entries": {"info": {}}, "sections": {"info": {}}})"}}, {"info is updated as a row and as a section"}},
+         {{"u.json", R"({"entries": {"info": {}}, "sections": {"info": {}}})"}},
+         {"info is updated as a row and as a section"}},
         {"no JSON", {{"u.json", "["}}, {"u.json: not JSON"}},
     };
     for (const Case& c : cases) {

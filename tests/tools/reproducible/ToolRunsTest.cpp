@@ -62,7 +62,8 @@ int run(const std::vector<std::string>& args, const std::map<std::string, std::s
 std::map<std::string, std::string> contents(const fs::path& dir)
 {
     std::map<std::string, std::string> out;
-    for (const auto& f : ToolFiles::list(dir, "", true)) out[fs::relative(f, dir).generic_string()] = ToolFiles::read(f);
+    for (const auto& f : ToolFiles::list(dir, "", true))
+        out[fs::relative(f, dir).generic_string()] = ToolFiles::read(f);
     return out;
 }
 
@@ -89,11 +90,13 @@ protected:
         fs::create_directories(in);
         fs::copy(src + "/tests/tools/uiatlas/fixture", in / "atlas", fs::copy_options::recursive);
         fs::copy(src + "/tests/tools/bmfont/gather", in / "gather", fs::copy_options::recursive);
-        ToolFiles::write(in / "font" / "F.json", R"({"face": "F", "font": "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+        ToolFiles::write(in / "font" / "F.json",
+                         R"({"face": "F", "font": "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
             "size": 20, "ascii": true})");
         ToolFiles::write(in / "font" / "chars" / "a.txt", "忍者村\n");
         ToolFiles::write(in / "font" / "chars" / "b.txt", "火影");
-        ToolFiles::write(in / "tables" / "Exp.json", R"({"compress": "all", "entries": {"1": {"exp": 10, "名": "一"}}})");
+        ToolFiles::write(in / "tables" / "Exp.json",
+                         R"({"compress": "all", "entries": {"1": {"exp": 10, "名": "一"}}})");
         ToolFiles::write(in / "tables" / "Role" / "a.json", R"({"sections": {"Role": {"1": {"name": "鸣人"}}}})");
         ToolFiles::write(in / "tables" / "Role" / "b.json", R"({"sections": {"Role": {"2": {"name": "佐助"}}}})");
         ToolFiles::write(in / "sounds.json", R"({"btnclick": {"ms": 120, "hz": 880, "rate": 22050}})");
@@ -104,8 +107,8 @@ protected:
                          R"({"atlas": "fixture", "regions": [{"name": "fx_extra", "size": [40, 30], "label": "新"}]})");
         ToolFiles::write(in / "update" / "Exp.json", R"({"entries": {"1": {"exp": 12}}})");
         ToolFiles::write(in / "head.json", R"({"flag": "up1", "newVer": "1.0.1"})");
-        ToolFiles::write(in / "units.txt", "dat/Exp.json\t" + (in / "tables" / "Exp.json").string() + "\npicture.png\t" +
-                                               (in / "picture.png").string() + "\n");
+        ToolFiles::write(in / "units.txt", "dat/Exp.json\t" + (in / "tables" / "Exp.json").string() +
+                                               "\npicture.png\t" + (in / "picture.png").string() + "\n");
     }
     void TearDown() override { fs::remove_all(root); }
 
@@ -116,14 +119,17 @@ TEST_F(ToolRuns, TwoRunsWithAnotherClockLanguageAndFileTimesGiveTheSameBytes)
 {
     const std::vector<ToolRun> runs = {
         {"uiatlas", {QZ_TOOL_UIATLAS, "--out", "OUT/atlas", "IN/atlas"}},
-        {"uiatlas --update", {QZ_TOOL_UIATLAS, "--out", "OUT/newer", "--look", "OUT/look", "--path", "resources/ui/fixture",
-                              "IN/atlas", "--update", "IN/update/atlas"}},
+        {"uiatlas --update",
+         {QZ_TOOL_UIATLAS, "--out", "OUT/newer", "--look", "OUT/look", "--path", "resources/ui/fixture", "IN/atlas",
+          "--update", "IN/update/atlas"}},
         {"bmfont", {QZ_TOOL_BMFONT, "--out", "OUT/font", "IN/font/F.json", "IN/font/chars"}},
         {"bmfont --gather", {QZ_TOOL_BMFONT, "--gather", "OUT/gathered.txt", "IN/gather"}},
-        {"bmfont --mini", {QZ_TOOL_BMFONT, "--mini", "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", "OUT/mini"}},
+        {"bmfont --mini",
+         {QZ_TOOL_BMFONT, "--mini", "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", "OUT/mini"}},
         {"dattool", {QZ_TOOL_DATTOOL, "IN/tables/Role", "OUT/Role.dat"}},
         {"dattool --folder", {QZ_TOOL_DATTOOL, "--folder", "IN/tables", "OUT/tables"}},
-        {"dattool --update", {QZ_TOOL_DATTOOL, "IN/tables/Exp.json", "--update", "IN/update/Exp.json", "OUT/newer/Exp.dat"}},
+        {"dattool --update",
+         {QZ_TOOL_DATTOOL, "IN/tables/Exp.json", "--update", "IN/update/Exp.json", "OUT/newer/Exp.dat"}},
         {"zipwriter", {QZ_TOOL_ZIPWRITER, "IN", "OUT/in.zip", "quillframe"}},
         {"zipwriter --list", {QZ_TOOL_ZIPWRITER, "--list", "IN/units.txt", "OUT/list.zip"}},
         {"versionfile", {QZ_TOOL_VERSIONFILE, "IN/head.json", "IN/units.txt", "OUT/version.json"}},

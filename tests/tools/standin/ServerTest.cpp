@@ -81,9 +81,9 @@ TEST_F(StandinServer, ServesTheFixtureWorld)
 
 TEST_F(StandinServer, RefusesPathsOutsideTheFixtureFolder)
 {
-    for (const char* path : {"nothing/here.json", "../Server.cpp", "static/../../Server.cpp",
-                             "static/%2e%2e/%2e%2e/Server.cpp", "static/..%2f..%2fServer.cpp", "static/", "static",
-                             "account/missing.php", "static//version.json"}) {
+    for (const char* path :
+         {"nothing/here.json", "../Server.cpp", "static/../../Server.cpp", "static/%2e%2e/%2e%2e/Server.cpp",
+          "static/..%2f..%2fServer.cpp", "static/", "static", "account/missing.php", "static//version.json"}) {
         auto r = fetch::get(url(path));
         EXPECT_TRUE(r.ok()) << path << ": " << r.error;
         EXPECT_NE(r.status, 200) << path;

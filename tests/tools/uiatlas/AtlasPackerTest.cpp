@@ -64,8 +64,8 @@ TEST(AtlasPacker, FixtureReadsBackThroughTheEngineWithNothingBetweenTheBoxes)
 
     // The XML reads back to the same rectangles; only the trimmed picture has a frame.
     const auto gpu = testing_render::GpuSession::recording();
-    const auto texture = engine::textures::Texture::fromCtfData(std::make_shared<base::ByteArray>(
-        std::string(reinterpret_cast<const char*>(ctf.data()), ctf.size())));
+    const auto texture = engine::textures::Texture::fromCtfData(
+        std::make_shared<base::ByteArray>(std::string(reinterpret_cast<const char*>(ctf.data()), ctf.size())));
     const auto read = base::make<engine::textures::TextureAtlas>(texture, atlas.xml());
     std::vector<std::string> names;
     for (const auto& r : regions) {
@@ -134,7 +134,8 @@ TEST(AtlasPacker, PacksTallestFirstThenByNameOntoTheSmallestSquarestSheet)
     EXPECT_EQ(atlas.sheet().width(), 64);
     EXPECT_EQ(atlas.sheet().height(), 64);
     std::vector<std::string> placed;
-    for (const auto& r : atlas.regions()) placed.push_back(r.name + "@" + std::to_string(r.x) + "," + std::to_string(r.y));
+    for (const auto& r : atlas.regions())
+        placed.push_back(r.name + "@" + std::to_string(r.x) + "," + std::to_string(r.y));
     EXPECT_EQ(placed, (std::vector<std::string>{"a@44,0", "b@0,0", "c@0,32", "d@12,0"}));
 
     // The shelf packer alone: a shelf is as high as its tallest item; an item too wide for any sheet
@@ -172,15 +173,20 @@ TEST(AtlasPacker, RefusesWhatCannotBeBuiltNamingAtlasRegionAndFragments)
         {"a frame that does not hold its region",
          {{"a.json", region(R"("size": [32, 32], "frame": [2, 0, 40, 40])")}},
          {"region x", "frame [2, 0, 40, 40] does not hold"}},
-        {"an unknown field", {{"a.json", region(R"("size": [8, 8], "color": "#FFFFFF")")}}, {"unknown field \"color\""}},
+        {"an unknown field",
+         {{"a.json", region(R"("size": [8, 8], "color": "#FFFFFF")")}},
+         {"unknown field \"color\""}},
         {"a colour that is no colour", {{"a.json", region(R"("size": [8, 8], "colour": "#12345")")}}, {"#RRGGBB"}},
         {"an unknown kind", {{"a.json", region(R"("size": [8, 8], "kind": "knob")")}}, {"\"kind\""}},
-        {"a control character in a name", {{"a.json", R"({"atlas": "t", "regions": [{"name": "x\ty", "size": [8, 8]}]})"}},
+        {"a control character in a name",
+         {{"a.json", R"({"atlas": "t", "regions": [{"name": "x\ty", "size": [8, 8]}]})"}},
          {"control character"}},
         {"fragments disagreeing on the encoding",
          {{"a.json", R"({"atlas": "t", "encoding": "bgra"})"}, {"b.json", R"({"atlas": "t", "encoding": "dxt5"})"}},
          {"\"encoding\"", "a.json", "b.json"}},
-        {"a path leaving its root", {{"a.json", R"({"atlas": "t", "path": "../ui/t"})"}}, {"\"path\"", "no relative path"}},
+        {"a path leaving its root",
+         {{"a.json", R"({"atlas": "t", "path": "../ui/t"})"}},
+         {"\"path\"", "no relative path"}},
         {"fragments of two atlases",
          {{"a.json", R"({"atlas": "t", "regions": []})"}, {"b.json", R"({"atlas": "u", "regions": []})"}},
          {"atlas t (a.json)", "atlas u (b.json)"}},
@@ -202,8 +208,9 @@ TEST(AtlasPacker, RefusesWhatCannotBeBuiltNamingAtlasRegionAndFragments)
 TEST(AtlasPacker, RefusesSheetsThatOverflowOrDoNotFitACtfBody)
 {
     std::string three = R"({"atlas": "big", "regions": [)";
-    for (const char* name : {"r1", "r2", "r3"}) three += std::string(name == std::string("r1") ? "" : ",") +
-                                                         R"({"name": ")" + name + R"(", "size": [1500, 1500]})";
+    for (const char* name : {"r1", "r2", "r3"})
+        three +=
+            std::string(name == std::string("r1") ? "" : ",") + R"({"name": ")" + name + R"(", "size": [1500, 1500]})";
     three += "]}";
     try {
         (void)AtlasBuilder(AtlasManifest::merge({{"big.json", three}}));
@@ -222,10 +229,12 @@ TEST(AtlasPacker, RefusesSheetsThatOverflowOrDoNotFitACtfBody)
 TEST(AtlasPacker, TheBuildChecksWhereItPutsAnAtlas)
 {
     const auto spec = [](const std::string& fields) {
-        return AtlasManifest::merge({{"a.json", R"({"atlas": "ui_t", )" + fields + R"("regions": [{"name": "x", "size": [8, 8]}]})"}});
+        return AtlasManifest::merge(
+            {{"a.json", R"({"atlas": "ui_t", )" + fields + R"("regions": [{"name": "x", "size": [8, 8]}]})"}});
     };
     EXPECT_NO_THROW(AtlasManifest::checkPlacement(spec(""), std::string("resources/ui/ui_t")));
-    EXPECT_NO_THROW(AtlasManifest::checkPlacement(spec(R"("path": "resources/ui/ui_t", )"), std::string("resources/ui/ui_t")));
+    EXPECT_NO_THROW(
+        AtlasManifest::checkPlacement(spec(R"("path": "resources/ui/ui_t", )"), std::string("resources/ui/ui_t")));
     EXPECT_NO_THROW(AtlasManifest::checkPlacement(spec(R"("compiled": true, )"), std::nullopt));
     const std::vector<std::pair<std::string, std::optional<std::string>>> refused = {
         {R"("path": "resources/ui3/ui_t", )", std::string("resources/ui/ui_t")},
@@ -249,10 +258,13 @@ TEST(AtlasPacker, UpdatesReplaceAndAddRegionsAndKeepTheAtlasProperties)
         {"a.json", R"({"atlas": "t", "path": "resources/t/t", "encoding": "bgra",
                       "regions": [{"name": "x", "size": [10, 10]}, {"name": "y", "size": [20, 20], "label": "旧"}]})"},
     });
-    const auto newer = AtlasManifest::update(base, std::vector<ManifestFragment>{
-        {"u1.json", R"({"atlas": "t", "regions": [{"name": "y", "size": [24, 20], "label": "新"}]})"},
-        {"u2.json", R"({"atlas": "t", "regions": [{"name": "z", "size": [4, 4]}, {"name": "y", "size": [24, 20], "label": "新"}]})"},
-    });
+    const auto newer = AtlasManifest::update(
+        base,
+        std::vector<ManifestFragment>{
+            {"u1.json", R"({"atlas": "t", "regions": [{"name": "y", "size": [24, 20], "label": "新"}]})"},
+            {"u2.json",
+             R"({"atlas": "t", "regions": [{"name": "z", "size": [4, 4]}, {"name": "y", "size": [24, 20], "label": "新"}]})"},
+        });
     EXPECT_EQ(newer.path, "resources/t/t");
     EXPECT_EQ(newer.encoding, uiatlas::AtlasEncoding::Bgra);
     ASSERT_EQ(newer.regions.size(), 3u);

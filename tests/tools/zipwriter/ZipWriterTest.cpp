@@ -78,9 +78,15 @@ TEST_F(ZipWriterTest, ReadsBackThroughTheClientsReaderInNameOrder)
 TEST_F(ZipWriterTest, RefusesNamesTheReaderWouldRefuse)
 {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"", "empty"}, {"/etc/x", "absolute"}, {"a/../x", "\"..\" segment"}, {"a\\b", "backslash"},
-        {"c:/x", "colon"}, {std::string("a\0b", 3), "NUL"}, {"a//b", "empty folder name"},
-        {"a/\xC3\x28", "not UTF-8"}, {"twice", "given twice"},
+        {"", "empty"},
+        {"/etc/x", "absolute"},
+        {"a/../x", "\"..\" segment"},
+        {"a\\b", "backslash"},
+        {"c:/x", "colon"},
+        {std::string("a\0b", 3), "NUL"},
+        {"a//b", "empty folder name"},
+        {"a/\xC3\x28", "not UTF-8"},
+        {"twice", "given twice"},
     };
     for (const auto& [name, said] : cases) {
         SCOPED_TRACE(said);
