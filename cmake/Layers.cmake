@@ -153,9 +153,27 @@ function(qz_add_tests)
     if(TARGET qz_content AND lib MATCHES "^qz_(game|app|tools_all)$")
       add_dependencies(${exe} qz_content)
     endif()
-    gtest_discover_tests(${exe} TEST_PREFIX ${prefix} DISCOVERY_MODE PRE_TEST
-      WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-      PROPERTIES ENVIRONMENT "QZ_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    # Suites named "...OnDisplay" open windows. They run one at a time: windows on one display
+    # take the focus from each other, and a window that loses it deactivates the application.
+    set(on_display OFF)
+    foreach(s ${srcs})
+      file(STRINGS ${s} hits REGEX "[A-Za-z0-9_]OnDisplay[,)]")
+      if(hits)
+        set(on_display ON)
+      endif()
+    endforeach()
+    if(on_display)
+      gtest_discover_tests(${exe} TEST_PREFIX ${prefix} DISCOVERY_MODE PRE_TEST TEST_FILTER "-*OnDisplay.*"
+        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+        PROPERTIES ENVIRONMENT "QZ_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+      gtest_discover_tests(${exe} TEST_PREFIX ${prefix} DISCOVERY_MODE PRE_TEST TEST_FILTER "*OnDisplay.*"
+        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+        PROPERTIES ENVIRONMENT "QZ_SOURCE_DIR=${CMAKE_SOURCE_DIR}" RESOURCE_LOCK display)
+    else()
+      gtest_discover_tests(${exe} TEST_PREFIX ${prefix} DISCOVERY_MODE PRE_TEST
+        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+        PROPERTIES ENVIRONMENT "QZ_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    endif()
   endforeach()
 endfunction()
 

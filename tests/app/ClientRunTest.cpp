@@ -5,6 +5,7 @@
 #include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/ImageCodec.h"
 #include "platform/stage/NativeStage.h"
+#include "support/DisplayNeeded.h"
 
 #include <gtest/gtest.h>
 
@@ -177,9 +178,12 @@ TEST_F(ClientRunTest, TheScriptedTapChangesTheDisc)
     expectDemo(*p.png, true);
 }
 
-TEST_F(ClientRunTest, TheWindowShowsWhatHeadlessDraws)
+// Opens a window: one at a time with the other window tests (see support/DisplayNeeded.h).
+using ClientRunOnDisplay = ClientRunTest;
+
+TEST_F(ClientRunOnDisplay, TheWindowShowsWhatHeadlessDraws)
 {
-    if (!platform::NativeStage::displayNamed()) GTEST_SKIP() << "Skipped: no display (run under xvfb-run)";
+    QZ_NEED_DISPLAY();
     const Picture window = runInProcess({"--frames", "5"}, "w.png");
     QZ_NEED_CONTEXT(window);
     ASSERT_EQ(window.status, 0) << window.err;

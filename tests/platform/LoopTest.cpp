@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <ctime>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -53,8 +52,6 @@ double realMs()
     using namespace std::chrono;
     return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
-
-double cpuMs() { return 1000.0 * double(std::clock()) / CLOCKS_PER_SEC; }
 
 } // namespace
 
@@ -273,25 +270,23 @@ TEST(LoopRealClock, PostFromAnotherThreadWakesAWaitingLoop)
     Loop::reset();
 }
 
+// The real-clock tests count turns rather than time them: a loop that spun would take thousands of
+// turns, whatever the machine's speed. How fast a turn is belongs to the benchmarks.
 TEST(LoopRealClock, WaitingForATimerSleepsInsteadOfSpinning)
 {
     Loop& loop = Loop::reset();
     bool fired = false;
     // Read the start before setting the timer: a busy machine may pause this thread in between.
     const double start = realMs();
-    const double cpuStart = cpuMs();
     platform::setTimeout([&] { fired = true; }, 50);
     int turns = 0;
     while (!fired && turns < 1000) {
         loop.runOnce(-1);
         ++turns;
     }
-    const double waited = realMs() - start;
     EXPECT_TRUE(fired);
     EXPECT_LE(turns, 2);
-    EXPECT_GE(waited, 49.0);
-    EXPECT_LT(waited, 1000.0);
-    EXPECT_LT(cpuMs() - cpuStart, 25.0);
+    EXPECT_GE(realMs() - start, 49.0); // never early
     Loop::reset();
 }
 
@@ -310,17 +305,17 @@ TEST(LoopRealClock, WithoutFrameHandlersNoFrameWakesTheLoop)
 TEST(LoopRealClock, FramesOnTheRealClockKeepTheirPace)
 {
     const double start = realMs();
-    const double cpuStart = cpuMs();
     Loop& loop = Loop::reset();
-    int frames = 0;
+    int frames = 0, turns = 0;
     loop.setFrameRate(100);
+    loop.addPollHook(Loop::PollHook([&] { ++turns; }));
     loop.addFrameHandler(Loop::FrameHandler([&] {
         if (++frames == 10) loop.quit();
     }));
     loop.run();
-    const double took = realMs() - start;
-    EXPECT_GE(took, 95.0);
-    EXPECT_LT(took, 2000.0);
-    EXPECT_LT(cpuMs() - cpuStart, 40.0);
+    EXPECT_EQ(frames, 10);
+    EXPECT_GE(realMs() - start, 95.0); // ten frame periods, never fewer
+    // Between frames the loop sleeps: a turn per frame, give or take a wake-up a hair early.
+    EXPECT_LE(turns, 30);
     Loop::reset();
 }

@@ -1,16 +1,16 @@
 // The GL backend in an SDL window: the same code path as headless, shown by present().
-// Needs a display (run under xvfb-run); skipped without one.
+// Needs a display (see support/DisplayNeeded.h).
 #include "GpuFixture.h"
 #include "platform/gpu/SdlWindowSurface.h"
+#include "support/DisplayNeeded.h"
 
 #include <SDL2/SDL.h>
 
 using namespace gputest;
 
-TEST(SdlWindow, DrawsReadsBackAndPresents)
+TEST(SdlWindowOnDisplay, DrawsReadsBackAndPresents)
 {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-        GTEST_SKIP() << "Skipped: no display (run under xvfb-run to include the window backend)";
+    QZ_NEED_DISPLAY();
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     SdlWindowSurface::requestGlesAttributes();
     SDL_Window* window = SDL_CreateWindow("gpu test", 0, 0, 96, 80, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);

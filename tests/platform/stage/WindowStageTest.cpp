@@ -1,5 +1,5 @@
-// The stage in an SDL window: the window's events become the runtime's. Needs a display (run under
-// xvfb-run); skipped without one. The key table needs none.
+// The stage in an SDL window: the window's events become the runtime's. Needs a display (see
+// support/DisplayNeeded.h). The key table needs none.
 #include "platform/stage/NativeStage.h"
 
 #include "platform/ErrorEvent.h"
@@ -15,6 +15,8 @@
 #include "platform/stage/Keyboard.h"
 #include "platform/stage/KeyboardEvent.h"
 #include "platform/stage/MouseEvent.h"
+
+#include "support/DisplayNeeded.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -58,10 +60,10 @@ TEST(KeyMapping, WindowKeysBecomeTheRuntimesCodes)
 
 namespace {
 
-struct WindowStage : ManualLoop {
+struct WindowStageOnDisplay : ManualLoop {
     void SetUp() override
     {
-        if (!NativeStage::displayNamed()) GTEST_SKIP() << "Skipped: no display (run under xvfb-run to include the window)";
+        QZ_NEED_DISPLAY();
         ManualLoop::SetUp();
         PostToLoop::setPoster([](PostToLoop::Task t) { Loop::instance().post(std::move(t)); });
     }
@@ -88,7 +90,7 @@ struct WindowStage : ManualLoop {
 
 } // namespace
 
-TEST_F(WindowStage, WindowEventsBecomeStageEvents)
+TEST_F(WindowStageOnDisplay, WindowEventsBecomeStageEvents)
 {
     Capabilities::setScreenDPI(1); // the window replaces it where it can tell
     auto stage = NativeStage::window(320, 240, "stage test");
