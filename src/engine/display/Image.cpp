@@ -6,7 +6,7 @@
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureSmoothing.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace engine::display {
 namespace {
@@ -37,7 +37,8 @@ Image::Image(Checked, std::shared_ptr<textures::Texture> texture)
     mVertexData.setTexCoords(1, 1.0, 0.0);
     mVertexData.setTexCoords(2, 0.0, 1.0);
     mVertexData.setTexCoords(3, 1.0, 1.0);
-    registerWith(mTexture);
+    mTexture->addImage(*this);
+    mOrigin = mTexture;
     mVertexDataCacheInvalid = true;
 }
 
@@ -47,13 +48,6 @@ std::shared_ptr<Image> Image::fromBitmap(const std::shared_ptr<platform::BitmapD
                                          double scale)
 {
     return base::make<Image>(textures::Texture::fromBitmapData(bitmap, generateMipMaps, false, scale));
-}
-
-void Image::registerWith(const std::shared_ptr<textures::Texture>& texture)
-{
-    texture->addImage(*this);
-    if (std::find(mRegistrations.begin(), mRegistrations.end(), texture) == mRegistrations.end())
-        mRegistrations.push_back(texture);
 }
 
 void Image::readjustSize()
@@ -76,9 +70,13 @@ void Image::setTexture(std::shared_ptr<textures::Texture> value)
 {
     if (!value) throw base::ArgumentError("Texture cannot be null");
     if (value == mTexture) return;
-    // Registered before it is shown: a texture this image shows never loses it from its count.
-    registerWith(value);
-    mTexture = std::move(value);
+    // Listed before it is shown: a texture this image shows never loses it from its count.
+    value->addImage(*this);
+    const std::shared_ptr<textures::Texture> previous = std::exchange(mTexture, std::move(value));
+    // The texture left behind no longer counts this image, unless it is the one the image was made
+    // for. Leaving does not free it.
+    const bool made = !mOrigin.owner_before(previous) && !previous.owner_before(mOrigin);
+    if (!made) previous->unlistImage(*this);
     mVertexData.setPremultipliedAlpha(mTexture->premultipliedAlpha(), true);
     mVertexDataCache.setPremultipliedAlpha(mTexture->premultipliedAlpha(), false);
     onVertexDataChanged();
@@ -103,11 +101,9 @@ void Image::copyVertexDataTo(utils::VertexData& targetData, std::int32_t targetV
 
 void Image::dispose()
 {
-    // Taken out first: a texture disposing itself cannot reach a list being walked.
-    const auto registrations = std::move(mRegistrations);
-    mRegistrations.clear();
-    for (const auto& texture : registrations)
-        if (texture->hasImage(*this)) texture->removeImage(*this);
+    const std::shared_ptr<textures::Texture> origin = std::exchange(mOrigin, {}).lock();
+    if (origin && origin != mTexture && origin->hasImage(*this)) origin->removeImage(*this);
+    if (mTexture->hasImage(*this)) mTexture->removeImage(*this);
     Quad::dispose();
 }
 

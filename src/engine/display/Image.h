@@ -3,19 +3,22 @@
 // frame) when it is made and when readjustSize is called; texture coordinates start at the
 // texture's corners.
 //
-// Registration: an image registers with the texture it is made for (Texture::addImage) and with
-// every texture later given to it through setTexture, so that a texture it shows never counts it
-// out; dispose unregisters it from each texture that lists it (which frees a texture it left
-// without users, unless keepAlways is set) and never from one that does not.
+// Registration: an image registers with the texture it is made for (Texture::addImage) and stays
+// listed there until it is disposed. A texture given to it later through setTexture lists it for
+// as long as it shows that texture, so that a texture it shows never counts it out; when it moves
+// on, it leaves that texture's list without freeing it (its owner does that). dispose unregisters
+// it from the texture it shows and from the one it was made for, where they list it (which frees
+// a texture left without users, unless keepAlways is set), and never from one that does not.
 //
-// Ownership: holds the textures it shows and was given (never disposes them itself); owns its
-// vertex data and the texture-adjusted copy that batching reads.
+// Ownership: holds the texture it shows (never disposes it itself) and refers to the one it was
+// made for weakly, so that an image shown with a new texture at every redraw keeps one texture
+// alive, not every one it was ever given. Owns its vertex data and the texture-adjusted copy that
+// batching reads.
 #include "engine/display/Quad.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace platform {
 class BitmapData;
@@ -65,15 +68,13 @@ private:
     // The texture is known not to be null here.
     Image(Checked, std::shared_ptr<textures::Texture> texture);
 
-    void registerWith(const std::shared_ptr<textures::Texture>& texture);
-
     std::shared_ptr<textures::Texture> mTexture;
     std::string mSmoothing;
     // Rebuilt on the first copy after a change.
     mutable utils::VertexData mVertexDataCache;
     mutable bool mVertexDataCacheInvalid = true;
-    // The textures this image registered with, each once, until it is disposed.
-    std::vector<std::shared_ptr<textures::Texture>> mRegistrations;
+    // The texture this image was made for, which lists it until it is disposed.
+    std::weak_ptr<textures::Texture> mOrigin;
 };
 
 } // namespace engine::display

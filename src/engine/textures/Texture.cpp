@@ -203,18 +203,26 @@ bool Texture::uploadCtfData(platform::Texture3D* nativeTexture, const std::share
 
 void Texture::addImage(const base::Object& user)
 {
-    _vecImages.insert(user.lifetimeToken());
+    if (!hasImage(user)) _vecImages.push_back(user.lifetimeToken());
 }
 
 void Texture::removeImage(const base::Object& user)
 {
-    _vecImages.erase(user.lifetimeToken());
+    unlistImage(user);
     if (!_keepAlways && _vecImages.empty()) dispose();
+}
+
+void Texture::unlistImage(const base::Object& user)
+{
+    const auto it = std::find(_vecImages.begin(), _vecImages.end(), user.lifetimeToken());
+    if (it == _vecImages.end()) return;
+    if (it != _vecImages.end() - 1) *it = std::move(_vecImages.back());
+    _vecImages.pop_back();
 }
 
 bool Texture::hasImage(const base::Object& user) const
 {
-    return _vecImages.count(user.lifetimeToken()) != 0;
+    return std::find(_vecImages.begin(), _vecImages.end(), user.lifetimeToken()) != _vecImages.end();
 }
 
 void Texture::dispose()

@@ -25,7 +25,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
-#include <unordered_set>
+#include <vector>
 
 namespace base {
 class ByteArray;
@@ -89,6 +89,9 @@ public:
     // Unlists the user when listed; then, unless keepAlways is set, disposes the texture when no
     // user is left (also when the user was not listed).
     void removeImage(const base::Object& user);
+    // Engine-internal: unlists the user and nothing more, for an image that stopped showing the
+    // texture; whoever owns the texture still decides when it goes.
+    void unlistImage(const base::Object& user);
     bool hasImage(const base::Object& user) const;
     std::size_t numImages() const { return _vecImages.size(); }
 
@@ -134,14 +137,9 @@ protected:
     void setFrame(const std::optional<base::Rectangle>& frame) { mFrame = frame; }
 
 private:
-    struct TokenHash {
-        std::size_t operator()(const std::shared_ptr<base::LifetimeToken>& t) const
-        {
-            return std::hash<const void*>{}(t.get());
-        }
-    };
-
-    std::unordered_set<std::shared_ptr<base::LifetimeToken>, TokenHash> _vecImages;
+    // Each user once, in no particular order. A flat list: most textures have one user or none,
+    // and an image stamping glyph after glyph joins and leaves lists that keep their room.
+    std::vector<std::shared_ptr<base::LifetimeToken>> _vecImages;
     bool _keepAlways = false;
     std::optional<base::Rectangle> mFrame;
     bool mRepeat = false;

@@ -210,6 +210,36 @@ TEST_F(Images, SwappingTexturesNeverFreesATextureStillShown)
     EXPECT_TRUE(e->base()->disposed());
 }
 
+TEST_F(Images, AnImageMovingOnLeavesTheTexturesItNoLongerShows)
+{
+    auto a = solid(4, 4), b = solid(4, 4), c = solid(4, 4);
+    auto image = base::make<Image>(a);
+    image->setTexture(b);
+    image->setTexture(c);
+    // b is no longer shown: it stops counting the image and is not freed for it.
+    EXPECT_FALSE(b->hasImage(*image));
+    EXPECT_FALSE(b->base()->disposed());
+    EXPECT_TRUE(c->hasImage(*image));
+    EXPECT_TRUE(a->hasImage(*image)); // made for a: listed there until disposed
+
+    // Back to a, then away again: a keeps it listed; c leaves as b did.
+    image->setTexture(a);
+    EXPECT_FALSE(c->hasImage(*image));
+    image->setTexture(b);
+    EXPECT_TRUE(a->hasImage(*image));
+
+    // The image holds only what it shows: a texture it left goes with its last owner.
+    std::weak_ptr<Texture> weakA = a, weakC = c;
+    a.reset();
+    c.reset();
+    EXPECT_TRUE(weakA.expired());
+    EXPECT_TRUE(weakC.expired());
+
+    image->dispose();
+    EXPECT_FALSE(b->hasImage(*image));
+    EXPECT_TRUE(b->base()->disposed()); // the texture it showed, left without users
+}
+
 TEST_F(Images, ChangesRebuildTheDrawnVertices)
 {
     auto atlasTexture = solid(64, 64);

@@ -9,6 +9,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/events/Event.h"
 #include "engine/text/BitmapFont.h"
+#include "engine/textures/Texture.h"
 #include "platform/text/TextField.h"
 #include "platform/text/TextFormat.h"
 #include "support/FontFixtures.h"
@@ -17,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 using engine::text::BitmapFont;
 using engine::text::TextField;
@@ -101,6 +104,28 @@ TEST_F(TextFieldTest, RedrawsOnlyAfterARealChange)
     EXPECT_FALSE(field->requiresRedraw());
     EXPECT_EQ(childOf<engine::display::Image>(*field), image); // the image stays, with a new texture
     EXPECT_NE(image->texture(), texture);
+}
+
+TEST_F(TextFieldTest, ALabelRedrawnAThousandTimesHoldsOneTexture)
+{
+    // The native path draws every change into a new texture and gives it to its one image.
+    auto field = base::make<TextField>(100, 30, "0", "Verdana", 12);
+    ASSERT_TRUE(field->isRenderedText());
+    (void)field->textBounds();
+    auto image = childOf<engine::display::Image>(*field);
+    ASSERT_NE(image, nullptr);
+    std::vector<std::weak_ptr<engine::textures::Texture>> drawn{image->texture()};
+    for (int i = 1; i <= 1000; ++i) {
+        field->setText(std::to_string(i));
+        (void)field->textBounds();
+        drawn.push_back(image->texture());
+    }
+    EXPECT_EQ(childOf<engine::display::Image>(*field), image);
+    long alive = 0;
+    for (const auto& texture : drawn) alive += !texture.expired();
+    EXPECT_EQ(alive, 1);
+    EXPECT_FALSE(drawn.back().expired());
+    EXPECT_TRUE(image->texture()->hasImage(*image));
 }
 
 TEST_F(TextFieldTest, FlatteningDrawsTheCurrentText)
