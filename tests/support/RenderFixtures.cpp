@@ -1,6 +1,8 @@
 #include "support/RenderFixtures.h"
 
 #include "base/Error.h"
+#include "engine/core/RenderSupport.h"
+#include "engine/display/DisplayObject.h"
 #include "platform/ErrorEvent.h"
 #include "platform/PostToLoop.h"
 #include "platform/bitmap/ImageCodec.h"
@@ -76,6 +78,19 @@ platform::BitmapData GpuSession::readBack() const
     platform::BitmapData shot(width, height, false, 0);
     context->drawToBitmapData(shot);
     return shot;
+}
+
+platform::BitmapData GpuSession::draw(engine::display::DisplayObject& scene, std::uint32_t ground, int* drawCount)
+{
+    engine::core::RenderSupport support;
+    support.nextFrame();
+    engine::core::RenderSupport::clearTarget(ground, 1.0);
+    support.setOrthographicProjection(0, 0, width, height);
+    scene.render(support, 1.0);
+    support.finishQuadBatch();
+    if (drawCount) *drawCount = support.drawCount();
+    support.dispose();
+    return readBack();
 }
 
 bool gpuRequired()

@@ -13,6 +13,10 @@
 #include <memory>
 #include <string>
 
+namespace engine::display {
+class DisplayObject;
+}
+
 namespace testing_render {
 
 class GpuSession {
@@ -30,6 +34,9 @@ public:
     void loseContext();
     // The back buffer as opaque ARGB.
     platform::BitmapData readBack() const;
+    // Clears the back buffer to the ground colour, draws the scene over all of it (stage units are
+    // pixels) and reads it back; the draw calls it took go to `drawCount` when given.
+    platform::BitmapData draw(engine::display::DisplayObject& scene, std::uint32_t ground, int* drawCount = nullptr);
 
     std::shared_ptr<platform::Stage3D> stage3D;
     std::shared_ptr<platform::Context3D> context;

@@ -57,7 +57,10 @@ std::shared_ptr<Engine> Engine::create(RootClass rootClass, std::shared_ptr<plat
     if (!rootClass) throw base::ArgumentError("Root class must not be null");
     auto engine = base::make<Engine>(Private{}, std::move(rootClass), std::move(nativeStage), viewPort,
                                      std::move(stage3D));
+    // Current before it makes anything that listens to the current engine: the render support's
+    // first quad batch hears "context3DCreate" from it.
     engine->makeCurrent();
+    engine->build();
     engine->mProfile = std::string(profile);
     engine->requestContext(renderMode, profile);
     return engine;
@@ -69,9 +72,13 @@ Engine::Engine(Private, RootClass rootClass, std::shared_ptr<platform::NativeSta
     mViewPort = viewPort ? *viewPort : base::Rectangle(0, 0, nativeStage->stageWidth(), nativeStage->stageHeight());
     mStage3D = stage3D ? std::move(stage3D) : nativeStage->stage3Ds().at(0);
     mRootClass = std::move(rootClass);
-    mStage = base::make<display::Stage>(base::toInt32(mViewPort.width), base::toInt32(mViewPort.height),
-                                        nativeStage->color());
     mNativeStage = std::move(nativeStage);
+}
+
+void Engine::build()
+{
+    mStage = base::make<display::Stage>(base::toInt32(mViewPort.width), base::toInt32(mViewPort.height),
+                                        mNativeStage->color());
     mTouchProcessor = base::make<TouchProcessor>(mStage, platform::NativeApplication::nativeApplication());
     mJuggler = base::make<animation::Juggler>();
     mLastFrameTimestamp = nowSeconds();

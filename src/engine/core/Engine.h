@@ -160,6 +160,8 @@ public:
     static std::vector<std::string> touchEventTypes();
 
 private:
+    // Makes what the engine owns and listens to the native stage; runs once the engine is current.
+    void build();
     void requestContext(std::string_view renderMode, std::string_view profile);
     void initialize();
     void initializeGraphicsAPI();

@@ -62,7 +62,7 @@ void RenderContext::adoptContext3D(std::shared_ptr<platform::Context3D> context)
 
 void RenderContext::announceContext3D()
 {
-    dispatchEventWith(events::Event::CONTEXT3D_CREATE);
+    dispatchEventWith(events::Event::CONTEXT3D_CREATE, false, base::Value(mContext));
 }
 
 bool RenderContext::contextValid() const

@@ -3,11 +3,12 @@
 // the registry of uploaded shader programs, the content scale factor, the lost-context setting,
 // and the notice "context3DCreate" sent after every new context.
 //
-// The engine driver owns one (or is one: the class may be derived from) and makes it current before
-// each frame, key dispatch and initialisation; it hands every new context to `setContext3D`, which
-// empties the program registry (the programs of a lost context are dropped, not disposed) and then
-// dispatches "context3DCreate", so textures restore themselves and quad batches rebuild their
-// buffers and programs. Until the driver exists, tests, tools and benchmarks make one themselves.
+// The engine driver is one (engine::core::Engine derives from it) and makes itself current before
+// it makes anything that listens to it, and again before each frame, key dispatch and
+// initialisation; it hands every new context to `setContext3D`, which empties the program registry
+// (the programs of a lost context are dropped, not disposed) and then dispatches "context3DCreate"
+// with the context as its data, so textures restore themselves and quad batches rebuild their
+// buffers and programs. Tests, tools and benchmarks that draw without the driver make a plain one.
 //
 // Held by shared_ptr (base::make). `current()` is a checked weak reference: it reads null once
 // the current instance is gone.
@@ -50,7 +51,8 @@ public:
     static void setHandleLostContext(bool value) { sHandleLostContext = value; }
 
     const std::shared_ptr<platform::Context3D>& context() const { return mContext; }
-    // Takes a new context: the registry is emptied, then "context3DCreate" is dispatched.
+    // Takes a new context: the registry is emptied, then "context3DCreate" is dispatched with the
+    // context as its data.
     void setContext3D(std::shared_ptr<platform::Context3D> context);
     // True when a context exists and has not been lost or disposed.
     bool contextValid() const;

@@ -1,14 +1,24 @@
 #pragma once
 // Shows where the real and the simulated finger are while a second finger is simulated: child 0
 // marks the real finger, child 1 the mock one, which mirrors the real one through a centre point.
-// Neither marker is touchable.
+// Each marker is an image of one small picture, centred on its finger: a white disc at 0.4 opacity
+// with a white rim, inside a faint dark ring. Neither marker is touchable.
 //
-// The markers are empty sprites that only carry the two positions: the circle images join them
-// when the engine has images and textures to draw them with.
+// The picture is drawn when the marker is made, at the current engine's content scale factor, so
+// a marker needs a current GPU context (MissingContextError otherwise).
+//
+// Ownership: holds its two images and their texture, which dispose releases.
 #include "base/Point.h"
 #include "engine/display/Sprite.h"
 
 #include <memory>
+
+namespace engine::display {
+class Image;
+}
+namespace engine::textures {
+class Texture;
+}
 
 namespace engine::core {
 
@@ -16,6 +26,9 @@ class TouchMarker : public display::Sprite {
 public:
     TouchMarker();
     ~TouchMarker() override;
+
+    // Releases the picture, then the images.
+    void dispose() override;
 
     // Puts the real marker at (x, y) and the mock marker opposite it through the centre; with
     // `moveCenter` the centre first moves by as much as the real marker does, so both markers
@@ -31,9 +44,13 @@ public:
     double mockY() const;
 
 private:
+    // The marker picture: 32 x 32 points at the content scale factor.
+    static std::shared_ptr<textures::Texture> createTexture();
+
     base::Point mCenter;
-    std::shared_ptr<display::Sprite> mRealMarker;
-    std::shared_ptr<display::Sprite> mMockMarker;
+    std::shared_ptr<textures::Texture> mTexture;
+    std::shared_ptr<display::Image> mRealMarker;
+    std::shared_ptr<display::Image> mMockMarker;
 };
 
 } // namespace engine::core

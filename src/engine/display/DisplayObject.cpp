@@ -7,9 +7,11 @@
 #include "engine/display/Stage.h"
 #include "engine/errors/AbstractMethodError.h"
 #include "engine/events/Event.h"
+#include "engine/events/TouchEvent.h"
 #include "engine/filters/FragmentFilter.h"
 #include "engine/utils/MatrixUtil.h"
 #include "engine/utils/ScopeExit.h"
+#include "platform/native/Mouse.h"
 
 #include <algorithm>
 #include <cmath>
@@ -230,9 +232,11 @@ void DisplayObject::setUseHandCursor(bool value)
     }
 }
 
-void DisplayObject::onTouch(events::Event*)
+void DisplayObject::onTouch(events::Event* event)
 {
-    // The cursor follows the touches once touch events and the device cursor are in place.
+    const auto* touchEvent = dynamic_cast<const events::TouchEvent*>(event);
+    if (!touchEvent) return;
+    platform::Mouse::setCursor(touchEvent->interactsWith(this) ? platform::Mouse::BUTTON : platform::Mouse::AUTO);
 }
 
 double DisplayObject::width() const

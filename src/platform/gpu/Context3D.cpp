@@ -269,7 +269,7 @@ std::shared_ptr<VertexBuffer3D> Context3D::createVertexBuffer(int numVertices, i
     uint32_t id = dev.createVertexBuffer(numVertices, data32PerVertex);
     if (logging())
         log("createVertexBuffer " + ref(id) + " " + std::to_string(numVertices) + " " + std::to_string(data32PerVertex));
-    return std::make_shared<VertexBuffer3D>(shared_from_this(), id, numVertices, data32PerVertex);
+    return std::make_shared<VertexBuffer3D>(std::static_pointer_cast<Context3D>(shared_from_this()), id, numVertices, data32PerVertex);
 }
 
 std::shared_ptr<IndexBuffer3D> Context3D::createIndexBuffer(int numIndices, std::string_view bufferUsage)
@@ -282,7 +282,7 @@ std::shared_ptr<IndexBuffer3D> Context3D::createIndexBuffer(int numIndices, std:
     uint32_t id = dev.createIndexBuffer(numIndices);
     if (logging())
         log("createIndexBuffer " + ref(id) + " " + std::to_string(numIndices));
-    return std::make_shared<IndexBuffer3D>(shared_from_this(), id, numIndices);
+    return std::make_shared<IndexBuffer3D>(std::static_pointer_cast<Context3D>(shared_from_this()), id, numIndices);
 }
 
 std::shared_ptr<Program3D> Context3D::createProgram()
@@ -290,7 +290,7 @@ std::shared_ptr<Program3D> Context3D::createProgram()
     device();
     if (logging())
         log("createProgram");
-    return std::make_shared<Program3D>(shared_from_this());
+    return std::make_shared<Program3D>(std::static_pointer_cast<Context3D>(shared_from_this()));
 }
 
 std::shared_ptr<Texture3D> Context3D::createTexture(int width, int height, std::string_view format,
@@ -307,7 +307,7 @@ std::shared_ptr<Texture3D> Context3D::createTexture(int width, int height, std::
     if (logging())
         log("createTexture " + ref(id) + " " + std::to_string(width) + " " + std::to_string(height) + " " +
             std::string(nameOf(f)) + " " + (optimizeForRenderToTexture ? "true" : "false"));
-    return std::make_shared<Texture3D>(shared_from_this(), id, width, height, f, optimizeForRenderToTexture);
+    return std::make_shared<Texture3D>(std::static_pointer_cast<Context3D>(shared_from_this()), id, width, height, f, optimizeForRenderToTexture);
 }
 
 void Context3D::setProgram(const std::shared_ptr<Program3D>& program)

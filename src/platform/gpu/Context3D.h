@@ -12,7 +12,9 @@
 // After the device is lost (or dispose()), driverInfo reads "Disposed", disposing resources does
 // nothing and every other call throws base::Error.
 //
-// Held by shared_ptr; its buffers, programs and textures refer back to it weakly.
+// Held by shared_ptr (so that a Value can carry it, as the engine's "context3DCreate" does); its
+// buffers, programs and textures refer back to it weakly.
+#include "base/Object.h"
 #include "base/Rectangle.h"
 #include "platform/gpu/GpuState.h"
 
@@ -34,10 +36,10 @@ class RecordingDevice;
 class Texture3D;
 class VertexBuffer3D;
 
-class Context3D : public std::enable_shared_from_this<Context3D> {
+class Context3D : public base::Object {
 public:
     explicit Context3D(std::unique_ptr<GpuDevice> device);
-    ~Context3D();
+    ~Context3D() override;
     Context3D(const Context3D&) = delete;
     Context3D& operator=(const Context3D&) = delete;
 

@@ -151,7 +151,7 @@ void Texture3D::uploadCompressedTextureFromByteArray(std::span<const uint8_t> da
 
 bool Texture3D::belongsTo(const Context3D& context) const
 {
-    const std::weak_ptr<const Context3D> other = context.weak_from_this();
+    const std::weak_ptr<const base::Object> other = context.weak_from_this();
     return id_ != 0 && !context_.owner_before(other) && !other.owner_before(context_);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/animation/Juggler.h"
 #include "engine/core/RenderSupport.h"
 #include "engine/core/StatsDisplay.h"
+#include "engine/display/QuadBatch.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/events/EnterFrameEvent.h"
@@ -188,6 +189,21 @@ TEST_F(EngineFixture, TheRootIsMadeOnceTheContextArrives)
     EXPECT_TRUE(traced("[Engine] Display Driver:"));
     EXPECT_EQ(engine->context()->backBufferWidth(), 320);
     EXPECT_EQ(engine->context()->backBufferHeight(), 480);
+}
+
+TEST_F(EngineFixture, TheNewContextIsAnnouncedWithItselfToWhatTheEngineMade)
+{
+    make();
+    std::shared_ptr<platform::Context3D> announced;
+    engine->addEventListener(Event::CONTEXT3D_CREATE, Listener(engine, [&](Event*, const base::Value& data) {
+                                 announced = data.asObject<platform::Context3D>();
+                             }));
+    settle();
+    ASSERT_NE(engine->context(), nullptr);
+    EXPECT_EQ(announced, engine->context());
+    // The engine was current when it made its render support, so the support's first batch heard
+    // the announcement and registered the standard programs before any frame was drawn.
+    EXPECT_TRUE(engine->hasProgram(engine::display::QuadBatch::QUAD_PROGRAM_NAME));
 }
 
 TEST_F(EngineFixture, AFrameRunsTouchesThenEnterFrameThenTheJugglerThenRendersAndPresents)

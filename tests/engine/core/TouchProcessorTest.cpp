@@ -1,15 +1,20 @@
 #include "engine/core/TouchProcessor.h"
 
 #include "engine/core/TouchMarker.h"
+#include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/events/KeyboardEvent.h"
 #include "engine/events/Touch.h"
 #include "engine/events/TouchEvent.h"
 #include "engine/events/TouchPhase.h"
+#include "engine/textures/Texture.h"
 #include "platform/Event.h"
 #include "platform/EventDispatcher.h"
+#include "platform/gpu/Texture3D.h"
+#include "platform/native/Mouse.h"
 #include "support/DisplayFixtures.h"
+#include "support/RenderFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -216,6 +221,29 @@ TEST_F(TouchFixture, AHoveringPointerTellsTheObjectItLeft)
     EXPECT_EQ(touch(0)->phase(), TouchPhase::HOVER);
 }
 
+TEST_F(TouchFixture, AHandCursorShowsWhileATouchInteractsWithItsObject)
+{
+    platform::Mouse::reset();
+    a->setUseHandCursor(true);
+    const auto step = [&](const char* phase, double x) {
+        processor->enqueue(0, phase, x, 50);
+        processor->advanceTime(kFrame);
+        return platform::Mouse::cursor();
+    };
+    EXPECT_EQ(step(TouchPhase::HOVER, 50), "button");
+    EXPECT_EQ(step(TouchPhase::HOVER, 250), "auto"); // a hears that the pointer left
+    EXPECT_EQ(step(TouchPhase::HOVER, 60), "button");
+    EXPECT_EQ(step(TouchPhase::BEGAN, 60), "button");
+    EXPECT_EQ(step(TouchPhase::MOVED, 250), "button"); // the finger still belongs to a
+    EXPECT_EQ(step(TouchPhase::ENDED, 250), "auto");
+
+    // Switched off, the object leaves the cursor alone.
+    a->setUseHandCursor(false);
+    platform::Mouse::setCursor(platform::Mouse::ARROW);
+    EXPECT_EQ(step(TouchPhase::HOVER, 50), "arrow");
+    platform::Mouse::reset();
+}
+
 TEST_F(TouchFixture, TouchesOutsideTheStageOrWithoutABeginningReachNobody)
 {
     processor->enqueue(5, TouchPhase::BEGAN, -10, 50);
@@ -322,6 +350,7 @@ TEST_F(TouchFixture, KeysSetTheEventFlags)
 
 TEST_F(TouchFixture, ASecondFingerIsSimulatedWhileControlIsHeld)
 {
+    const auto gpu = testing_render::GpuSession::recording(); // the marker draws its picture
     processor->setSimulateMultitouch(true);
     processor->setSimulateMultitouch(true);
     const auto marker = processor->touchMarker();
@@ -384,4 +413,45 @@ TEST_F(TouchFixture, InterruptionMonitoringEndsWithDisposeAndWithTheProcessor)
     // Without a native application there is nothing to monitor.
     TouchProcessor alone(stage);
     alone.dispose();
+}
+
+// Each marker is the same picture centred on its finger: a white disc at 0.4 opacity with an opaque
+// white rim of radius 12, inside a black ring at 0.3 opacity just outside it; 32 x 32 points at
+// the content scale factor. Drawn through headless GL on a grey ground.
+TEST(TouchMarkerPicture, TwoCirclesCentredOnTheFingers)
+{
+    std::string why;
+    auto gpu = testing_render::GpuSession::headless(why, 96, 64);
+    QZ_NEED_HEADLESS(gpu, why);
+    auto marker = base::make<engine::core::TouchMarker>();
+    ASSERT_EQ(marker->numChildren(), 2);
+    const auto real = std::dynamic_pointer_cast<engine::display::Image>(marker->getChildAt(0));
+    const auto mock = std::dynamic_pointer_cast<engine::display::Image>(marker->getChildAt(1));
+    ASSERT_TRUE(real && mock);
+    EXPECT_EQ(real->texture(), mock->texture());
+    EXPECT_EQ(real->texture()->width(), 32);
+    EXPECT_EQ(real->pivotX(), 16);
+    EXPECT_EQ(mock->pivotY(), 16);
+    EXPECT_FALSE(real->touchable() || mock->touchable());
+
+    marker->moveCenter(48, 32);
+    marker->moveMarker(24, 32); // the mock finger is at (72, 32)
+    EXPECT_EQ(marker->mockX(), 72);
+
+    const platform::BitmapData shot = gpu->draw(*marker, 0x808080);
+
+    const auto grey = [&](int x, int y) { return int(shot.getPixel32(x, y) & 0xFF); };
+    // Pixel centres 11.5 points from a finger lie on the rim, 13.5 points on the dark ring.
+    for (const int cx : {24, 72}) {
+        EXPECT_NEAR(grey(cx, 32), 179, 3) << cx; // 0.4 white over grey
+        EXPECT_GE(grey(cx + 11, 32), 230) << cx;
+        EXPECT_GE(grey(cx - 12, 32), 230) << cx;
+        EXPECT_GE(grey(cx, 32 + 11), 230) << cx;
+        EXPECT_NEAR(grey(cx + 13, 32), 90, 12) << cx; // 0.3 black over grey
+        EXPECT_NEAR(grey(cx, 32 - 14), 90, 12) << cx;
+        EXPECT_EQ(grey(cx + 17, 32), 128) << cx; // outside the picture
+    }
+    EXPECT_EQ(grey(48, 32), 128);
+    marker->dispose();
+    EXPECT_TRUE(real->texture()->base() == nullptr || real->texture()->base()->disposed());
 }

@@ -11,7 +11,6 @@
 // Comparison: a pixel counts as different when red, green or blue differ by more than 24; at most
 // 0.5 % of the pixels may differ (filtering and rounding vary a little between GL drivers).
 // To make the golden file again, run with QZ_UPDATE_GOLDEN=1 and look at the result.
-#include "engine/core/RenderSupport.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/textures/Texture.h"
@@ -23,7 +22,6 @@
 
 #include <string>
 
-using engine::core::RenderSupport;
 using engine::display::Image;
 using engine::display::Sprite;
 using engine::textures::Texture;
@@ -93,14 +91,8 @@ TEST(AtlasPicture, AThousandImagesOfOneAtlasInOneDrawCall)
         root->addChild(image);
     }
 
-    RenderSupport support;
-    support.nextFrame();
-    RenderSupport::clearTarget(0x202040, 1.0);
-    support.setOrthographicProjection(0, 0, 512, 384);
-    root->render(support, 1.0);
-    support.finishQuadBatch();
-    EXPECT_EQ(support.drawCount(), 1);
-
-    const platform::BitmapData shot = gpu->readBack();
+    int draws = 0;
+    const platform::BitmapData shot = gpu->draw(*root, 0x202040, &draws);
+    EXPECT_EQ(draws, 1);
     testing_render::expectMatchesGolden(shot, "tests/engine/golden/atlas_thousand_images.png", 24, 512 * 384 / 200);
 }

@@ -25,7 +25,6 @@
 #include "kit/controls/ProgressBar.h"
 
 #include "ButtonFixtures.h"
-#include "engine/core/RenderSupport.h"
 #include "kit/core/PropertyProxy.h"
 #include "engine/display/Image.h"
 #include "engine/textures/Texture.h"
@@ -37,7 +36,6 @@
 #include <memory>
 #include <string>
 
-using engine::core::RenderSupport;
 using engine::display::Image;
 using engine::textures::Texture;
 using kit::controls::Button;
@@ -61,14 +59,7 @@ protected:
     void drawAndCompare(testing_render::GpuSession& gpu, const std::string& name)
     {
         frame();
-        RenderSupport support;
-        support.nextFrame();
-        RenderSupport::clearTarget(0x303030, 1.0);
-        support.setOrthographicProjection(0, 0, gpu.width, gpu.height);
-        stage->render(support, 1.0);
-        support.finishQuadBatch();
-
-        const platform::BitmapData shot = gpu.readBack();
+        const platform::BitmapData shot = gpu.draw(*stage, 0x303030);
         testing_render::expectMatchesGolden(shot, "tests/kit/controls/golden/" + name, 24,
                                             long(gpu.width) * gpu.height / 200);
     }

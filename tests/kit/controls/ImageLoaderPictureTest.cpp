@@ -19,7 +19,6 @@
 #include "kit/controls/ImageLoader.h"
 
 #include "ImageLoaderFixture.h"
-#include "engine/core/RenderSupport.h"
 #include "engine/display/Quad.h"
 #include "support/LoopbackHttpServer.h"
 
@@ -98,15 +97,7 @@ TEST_F(ImageLoaderPicture, FittedStretchedTintedAndLoaded)
     ASSERT_EQ(events, std::vector<std::string>{"complete"});
     frame();
 
-    engine::core::RenderSupport support;
-    support.nextFrame();
-    engine::core::RenderSupport::clearTarget(0x303030, 1.0);
-    support.setOrthographicProjection(0, 0, gpu->width, gpu->height);
-    stage->render(support, 1.0);
-    support.finishQuadBatch();
-
-    const platform::BitmapData shot = gpu->readBack();
+    const platform::BitmapData shot = gpu->draw(*stage, 0x303030);
     testing_render::expectMatchesGolden(shot, "tests/kit/golden/image_loaders.png", 24,
                                         long(gpu->width) * gpu->height / 200);
-    support.dispose();
 }

@@ -15,7 +15,6 @@
 // look at the result.
 #include "kit/controls/TextInput.h"
 
-#include "engine/core/RenderSupport.h"
 #include "engine/display/Image.h"
 #include "engine/textures/Texture.h"
 #include "kit/core/PropertyProxy.h"
@@ -26,7 +25,6 @@
 #include <memory>
 #include <string>
 
-using engine::core::RenderSupport;
 using engine::display::Image;
 using engine::textures::Texture;
 using kit::controls::TextInput;
@@ -78,14 +76,7 @@ TEST_F(TextInputPicture, NormalFocusedAndDisabledLooks)
     for (int i = 0; i < 3; ++i) frame();
     ASSERT_TRUE(focused->textEditorHasFocus());
 
-    RenderSupport support;
-    support.nextFrame();
-    RenderSupport::clearTarget(0x303030, 1.0);
-    support.setOrthographicProjection(0, 0, gpu->width, gpu->height);
-    stage->render(support, 1.0);
-    support.finishQuadBatch();
-
-    const platform::BitmapData shot = gpu->readBack();
+    const platform::BitmapData shot = gpu->draw(*stage, 0x303030);
     testing_render::expectMatchesGolden(shot, "tests/kit/controls/golden/text_input_states.png", 24,
                                         long(gpu->width) * gpu->height / 200);
 }

@@ -23,7 +23,6 @@
 #include "kit/display/Scale3Image.h"
 #include "kit/display/Scale9Image.h"
 
-#include "engine/core/RenderSupport.h"
 #include "engine/display/Sprite.h"
 #include "engine/textures/Texture.h"
 #include "kit/textures/Scale3Textures.h"
@@ -37,7 +36,6 @@
 #include <memory>
 #include <string>
 
-using engine::core::RenderSupport;
 using engine::display::Sprite;
 using engine::textures::Texture;
 using kit::display::Scale3Image;
@@ -102,15 +100,9 @@ std::shared_ptr<platform::BitmapData> capsulePicture(bool vertical)
 // Draws the scene and compares it with the golden file (writing the file when asked or missing).
 void drawAndCompare(testing_render::GpuSession& gpu, Sprite& scene, const std::string& name, int expectedDraws)
 {
-    RenderSupport support;
-    support.nextFrame();
-    RenderSupport::clearTarget(0x303030, 1.0);
-    support.setOrthographicProjection(0, 0, gpu.width, gpu.height);
-    scene.render(support, 1.0);
-    support.finishQuadBatch();
-    EXPECT_EQ(support.drawCount(), expectedDraws) << "one draw call per image";
-
-    const platform::BitmapData shot = gpu.readBack();
+    int draws = 0;
+    const platform::BitmapData shot = gpu.draw(scene, 0x303030, &draws);
+    EXPECT_EQ(draws, expectedDraws) << "one draw call per image";
     testing_render::expectMatchesGolden(shot, "tests/kit/golden/" + name, 24, long(gpu.width) * gpu.height / 200);
 }
 

@@ -7,7 +7,6 @@
 // border are clear.
 #include "base/ByteArray.h"
 #include "base/Error.h"
-#include "engine/core/RenderSupport.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/errors/MissingContextError.h"
@@ -282,13 +281,7 @@ TEST(EmbeddedAssetPixels, ColourTexturesAndButtonRegionsShowWhatWasDrawn)
     root->addChild(up);
     root->addChild(down);
 
-    engine::core::RenderSupport support;
-    support.nextFrame();
-    engine::core::RenderSupport::clearTarget(0x202040, 1.0);
-    support.setOrthographicProjection(0, 0, 256, 128);
-    root->render(support, 1.0);
-    support.finishQuadBatch();
-    const platform::BitmapData shot = gpu->readBack();
+    const platform::BitmapData shot = gpu->draw(*root, 0x202040);
 
     const auto near = [](std::uint32_t got, std::uint32_t want) {
         for (int s : {16, 8, 0}) {

@@ -21,7 +21,6 @@
 #include "RendererFixtures.h"
 #include "base/Numbers.h"
 #include "base/Value.h"
-#include "engine/core/RenderSupport.h"
 #include "engine/display/Image.h"
 #include "engine/textures/Texture.h"
 #include "kit/core/PropertyProxy.h"
@@ -36,7 +35,6 @@
 #include <vector>
 
 using base::Value;
-using engine::core::RenderSupport;
 using engine::display::Image;
 using engine::textures::Texture;
 using kit::controls::renderers::BaseDefaultItemRenderer;
@@ -84,14 +82,7 @@ protected:
     {
         frame();
         frame();
-        RenderSupport support;
-        support.nextFrame();
-        RenderSupport::clearTarget(0x303030, 1.0);
-        support.setOrthographicProjection(0, 0, gpu.width, gpu.height);
-        stage->render(support, 1.0);
-        support.finishQuadBatch();
-
-        const platform::BitmapData shot = gpu.readBack();
+        const platform::BitmapData shot = gpu.draw(*stage, 0x303030);
         testing_render::expectMatchesGolden(shot, "tests/kit/controls/renderers/golden/" + name, 24,
                                             long(gpu.width) * gpu.height / 200);
     }
