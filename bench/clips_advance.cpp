@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "support/AllocationCounter.h"
+#include "../tests/support/AllocationCounter.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <new>
 
-#include "support/AllocationCounter.h"
+#include "../tests/support/AllocationCounter.h"
 
 namespace {
 

@@ -34,7 +34,7 @@
 #include <string>
 #include <vector>
 
-#include "support/AllocationCounter.h"
+#include "../tests/support/AllocationCounter.h"
 
 namespace {
 

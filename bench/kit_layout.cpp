@@ -13,7 +13,7 @@
 #include <memory>
 #include <new>
 
-#include "support/AllocationCounter.h"
+#include "../tests/support/AllocationCounter.h"
 
 namespace {
 

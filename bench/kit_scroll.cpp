@@ -22,7 +22,7 @@
 #include <memory>
 #include <new>
 
-#include "support/AllocationCounter.h"
+#include "../tests/support/AllocationCounter.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include <memory>
 #include <vector>
 
-#include "support/AllocationCounter.h"
+#include "../tests/support/AllocationCounter.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <new>
 #include <vector>
 
-#include "support/AllocationCounter.h"
+#include "../tests/support/AllocationCounter.h"
 
 namespace {
 

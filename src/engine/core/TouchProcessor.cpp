@@ -63,6 +63,10 @@ void TouchProcessor::dispose()
 void TouchProcessor::advanceTime(double passedTime)
 {
     mElapsedTime += passedTime;
+    // Between steps the kept event names no touch, so that no touch outlives its step through it.
+    utils::ScopeExit releaseEvent([this] {
+        if (mEvent && mEvent.use_count() == 1) mEvent->releaseTouches();
+    });
 
     // Taps too old to be followed by another.
     for (std::size_t i = mLastTaps.size(); i-- > 0;) {
@@ -81,10 +85,10 @@ void TouchProcessor::advanceTime(double passedTime)
         }
 
         // At most one event per touch id; a second one waits for the next step.
-        while (!mQueue.empty() && std::find(mProcessedTouchIDs.begin(), mProcessedTouchIDs.end(), mQueue.back().id) ==
+        while (!mQueue.empty() && std::find(mProcessedTouchIDs.begin(), mProcessedTouchIDs.end(), mQueue.front().id) ==
                                       mProcessedTouchIDs.end()) {
-            const QueuedTouch queued = std::move(mQueue.back());
-            mQueue.pop_back();
+            const QueuedTouch queued = std::move(mQueue.front());
+            mQueue.erase(mQueue.begin());
             if (auto current = getCurrentTouch(queued.id); current && current->phase() == TouchPhase::HOVER && current->target()) {
                 mHoveringTouchData.push_back({current, current->target(), current->bubbleChain()});
             }
@@ -95,7 +99,12 @@ void TouchProcessor::advanceTime(double passedTime)
         // Whatever the listeners do, the touches that ended in this step go.
         utils::ScopeExit removeEnded([this] { removeEndedTouches(); });
 
-        auto event = base::make<TouchEvent>(TouchEvent::TOUCH, mCurrentTouches, mShiftDown, mCtrlDown, true);
+        // The last step's event serves again unless a listener kept it.
+        if (mEvent && mEvent.use_count() == 1)
+            mEvent->renew(mShiftDown, mCtrlDown);
+        else
+            mEvent = base::make<TouchEvent>(TouchEvent::TOUCH, mCurrentTouches, mShiftDown, mCtrlDown, true);
+        const std::shared_ptr<TouchEvent> event = mEvent;
 
         // The object a hovering pointer left learns of it.
         for (std::size_t i = 0; i < mHoveringTouchData.size(); ++i) {
@@ -113,12 +122,12 @@ void TouchProcessor::advanceTime(double passedTime)
 void TouchProcessor::enqueue(std::int32_t touchID, std::string_view phase, double globalX, double globalY,
                              double pressure, double width, double height)
 {
-    mQueue.push_front({touchID, std::string(phase), globalX, globalY, pressure, width, height});
+    mQueue.push_back({touchID, std::string(phase), globalX, globalY, pressure, width, height});
 
     // The simulated finger follows the mouse while the control key is held.
     if (mCtrlDown && simulateMultitouch() && touchID == 0) {
         mTouchMarker->moveMarker(globalX, globalY, mShiftDown);
-        mQueue.push_front({1, std::string(phase), mTouchMarker->mockX(), mTouchMarker->mockY(), 1.0, 1.0, 1.0});
+        mQueue.push_back({1, std::string(phase), mTouchMarker->mockX(), mTouchMarker->mockY(), 1.0, 1.0, 1.0});
     }
 }
 
@@ -185,11 +194,11 @@ void TouchProcessor::onKey(events::Event* event)
 
     if (wasCtrlDown && mockedTouch && mockedTouch->phase() != TouchPhase::ENDED) {
         // Control released: the simulated finger is lifted.
-        mQueue.push_front({1, TouchPhase::ENDED, mockedTouch->globalX(), mockedTouch->globalY(), 1.0, 1.0, 1.0});
+        mQueue.push_back({1, TouchPhase::ENDED, mockedTouch->globalX(), mockedTouch->globalY(), 1.0, 1.0, 1.0});
     } else if (mCtrlDown && mouseTouch) {
         // Control pressed: the simulated finger appears, down when the mouse is.
         const bool pressed = mouseTouch->phase() == TouchPhase::BEGAN || mouseTouch->phase() == TouchPhase::MOVED;
-        mQueue.push_front({1, pressed ? TouchPhase::BEGAN : TouchPhase::HOVER, mTouchMarker->mockX(),
+        mQueue.push_back({1, pressed ? TouchPhase::BEGAN : TouchPhase::HOVER, mTouchMarker->mockX(),
                            mTouchMarker->mockY(), 1.0, 1.0, 1.0});
     }
 }

@@ -12,15 +12,17 @@
 // pressed touch is ended at once. While the control key is held and simulation is on, a second
 // finger (id 1) mirrors the mouse (id 0) through a centre point, shown by a TouchMarker.
 //
-// Ownership: holds its current touches and its marker; refers to the stage (shared) and to the
-// native application (weakly).
+// A step under a moving finger allocates nothing: the queue and the scratch lists keep their room,
+// and the touch event of the last step is renewed for the next unless a listener kept it.
+//
+// Ownership: holds its current touches, its marker and the touch event it renews; refers to the
+// stage (shared) and to the native application (weakly).
 #include "base/Object.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
 #include "engine/events/TouchEvent.h"
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -101,14 +103,16 @@ private:
     std::shared_ptr<TouchMarker> mTouchMarker;
     // Shared with the touch events built from it.
     std::shared_ptr<events::TouchEvent::TouchList> mCurrentTouches;
-    // New events at the front, the oldest taken from the back.
-    std::deque<QueuedTouch> mQueue;
+    // In order of arrival: the oldest is taken first, new events join at the end.
+    std::vector<QueuedTouch> mQueue;
     std::vector<std::shared_ptr<events::Touch>> mLastTaps;
     bool mShiftDown = false;
     bool mCtrlDown = false;
     // Scratch lists of one step, reused.
     std::vector<std::int32_t> mProcessedTouchIDs;
     std::vector<HoveringTouch> mHoveringTouchData;
+    // The event of the last step, renewed for the next one while nobody else holds it.
+    std::shared_ptr<events::TouchEvent> mEvent;
     std::weak_ptr<platform::EventDispatcher> mNativeApplication;
     const events::EventDispatcher::Listener mOnKey;
 };

@@ -53,7 +53,8 @@ public:
     EventDispatcher* target() const { return liveOrNull(mTarget, mTargetToken); }
     EventDispatcher* currentTarget() const { return liveOrNull(mCurrentTarget, mCurrentTargetToken); }
     const std::string& type() const { return mType; }
-    const base::Value& data() const { return mData; }
+    // The free data value; a subclass may build it on first read.
+    virtual const base::Value& data() const { return mData; }
 
     // Engine-internal: used by dispatchers and broadcasts.
     void setTarget(EventDispatcher* target);

@@ -135,7 +135,9 @@ bool EventDispatcher::invokeEvent(Event* event)
             sawDead = true;
             continue;
         }
-        listener(event, event->data());
+        // Only a listener that takes the data asks for it: some events make it on first read.
+        static const base::Value noData;
+        listener(event, listener.paramCount() >= 2 ? event->data() : noData);
         if (event->stopsImmediatePropagation()) {
             stop = true;
             break;

@@ -13,35 +13,59 @@ namespace engine::events {
 
 namespace {
 
-base::Value touchesAsValue(const TouchEvent::TouchList* touches)
-{
-    std::vector<base::Value> list;
-    if (touches) {
-        list.reserve(touches->size());
-        for (const auto& t : *touches) list.emplace_back(t);
-    }
-    return base::Value::array(std::move(list));
-}
-
-const TouchEvent::TouchList& noTouches()
-{
-    static const TouchEvent::TouchList none;
-    return none;
-}
-
 } // namespace
 
 TouchEvent::TouchEvent(std::string type, std::shared_ptr<const TouchList> touches, bool shiftKey, bool ctrlKey,
                        bool bubbles)
-    : Event(std::move(type), bubbles, touchesAsValue(touches.get())), mTouches(std::move(touches)),
-      mShiftKey(shiftKey), mCtrlKey(ctrlKey)
+    : Event(std::move(type), bubbles), mTouches(std::move(touches)), mShiftKey(shiftKey), mCtrlKey(ctrlKey)
 {
-    for (const auto& t : mTouches ? *mTouches : noTouches()) {
+    takeTouches();
+}
+
+TouchEvent::~TouchEvent() = default;
+
+void TouchEvent::takeTouches()
+{
+    if (mTouches)
+        mListed.assign(mTouches->begin(), mTouches->end());
+    else
+        mListed.clear();
+    mListedValue = base::Value();
+    mListedValueMade = false;
+    mTimestamp = -1;
+    for (const auto& t : mListed) {
         if (t->timestamp() > mTimestamp) mTimestamp = t->timestamp();
     }
 }
 
-TouchEvent::~TouchEvent() = default;
+void TouchEvent::renew(bool shiftKey, bool ctrlKey)
+{
+    reset(type(), bubbles());
+    mShiftKey = shiftKey;
+    mCtrlKey = ctrlKey;
+    mVisitedObjects.clear();
+    takeTouches();
+}
+
+void TouchEvent::releaseTouches()
+{
+    mListed.clear();
+    mListedValue = base::Value();
+    mListedValueMade = false;
+    mVisitedObjects.clear();
+}
+
+const base::Value& TouchEvent::data() const
+{
+    if (!mListedValueMade) {
+        std::vector<base::Value> list;
+        list.reserve(mListed.size());
+        for (const auto& t : mListed) list.emplace_back(t);
+        mListedValue = base::Value::array(std::move(list));
+        mListedValueMade = true;
+    }
+    return mListedValue;
+}
 
 void TouchEvent::getTouches(const display::DisplayObject* object, std::string_view phase, TouchList& result) const
 {

@@ -119,6 +119,35 @@ TEST_F(TouchFixture, ATapBeginsAndEndsOnItsTarget)
     EXPECT_EQ(ended->previousGlobalX(), 50);
 }
 
+TEST_F(TouchFixture, TheStepsEventServesAgainUnlessAListenerKeptIt)
+{
+    // What b hears: the event's address, and its data (the touches listed when it was built).
+    std::vector<const Event*> events;
+    std::vector<std::size_t> listed;
+    std::shared_ptr<TouchEvent> kept;
+    b->addEventListener(TouchEvent::TOUCH, Listener(b, [&](Event* e, const base::Value& data) {
+                            events.push_back(e);
+                            listed.push_back(data.length());
+                            if (events.size() == 2) kept = static_cast<TouchEvent*>(e)->sharedAs<TouchEvent>();
+                        }));
+    processor->enqueue(0, TouchPhase::BEGAN, 250, 50);
+    processor->advanceTime(kFrame);
+    processor->enqueue(1, TouchPhase::BEGAN, 260, 60);
+    processor->advanceTime(kFrame);
+    processor->enqueue(1, TouchPhase::ENDED, 260, 60);
+    processor->advanceTime(kFrame);
+    processor->enqueue(0, TouchPhase::MOVED, 255, 50);
+    processor->advanceTime(kFrame);
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(listed, (std::vector<std::size_t>{1, 2, 2, 1}));
+    EXPECT_EQ(events[1], events[0]); // nobody kept the first: renewed
+    EXPECT_NE(events[2], events[1]); // the second was kept: a new one
+    EXPECT_EQ(events[3], events[2]);
+    // The kept event still tells of its own step.
+    EXPECT_EQ(kept->data().length(), 2u);
+    EXPECT_TRUE(kept->interactsWith(b.get()));
+}
+
 TEST_F(TouchFixture, TwoEventsOfOneFingerInAFrameMakeTwoSteps)
 {
     processor->enqueue(0, TouchPhase::BEGAN, 50, 50);

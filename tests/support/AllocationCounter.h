@@ -1,6 +1,7 @@
 #pragma once
-// Counts every allocation of the benchmark program, so that a steady-state frame can be checked for
-// none. Include it from exactly one source file of a benchmark program: it replaces operator new.
+// Counts every allocation of the program, so that a benchmark or a test can check that a steady
+// state allocates nothing. Include it from exactly one source file of a program: it replaces
+// operator new (the address sanitizer still sees every block, through malloc and free).
 #include <cstddef>
 #include <cstdlib>
 #include <new>
