@@ -1,11 +1,17 @@
 // One frame of the engine with N moving images from one atlas (N = 100, 1,000, 10,000): the images
 // are moved, the tree is drawn through the render support's batching and the frame is presented
 // and finished on the GPU. Measured with the recording backend (the CPU side alone) and with
-// headless OpenGL ES through EGL; then the same scene drawn by SDL2's own 2D renderer on OpenGL ES
-// (SDL's offscreen video driver), finished the same way. Counters: draw calls per frame.
+// headless OpenGL ES through EGL. Counters: draw calls and allocations per frame.
 //
-// The last line, "ratio: X", is the median wall time of our EGL frames divided by SDL's, at
-// 10,000 images.
+// Then the comparison with SDL2's own 2D renderer on OpenGL ES (SDL's offscreen video driver),
+// drawing the same scene and finished the same way. Each side runs in a process of its own (this
+// program again, with --side), so that neither inherits the other's heap, GPU driver state or
+// warm caches; both are the same binary with the same allocator (the allocation counter's
+// operator new over malloc) and the same environment. The sides alternate, ours first, for
+// --rounds rounds (5 unless told); each process draws --frames frames (60) after a warm-up frame
+// and reports their median. Printed per image count: the median over the rounds of each side's
+// medians, and their ratio. The last line, "ratio: X", is that ratio at 10,000 images (below 1:
+// our frame is faster).
 #include "engine/core/RenderContext.h"
 #include "engine/core/RenderSupport.h"
 #include "engine/display/Image.h"
@@ -22,26 +28,31 @@
 #include <GLES2/gl2.h>
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
+#include <cstring>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "../tests/support/AllocationCounter.h"
 
+extern char** environ;
+
 namespace {
 
 constexpr int kWidth = 640, kHeight = 960, kTile = 32, kTiles = 16;
-
-// Wall times of each frame, by benchmark name and image count, for the ratio line.
-std::map<std::string, std::vector<double>> gFrameTimes;
+constexpr int kImageCounts[] = {100, 1000, 10000};
 
 double median(std::vector<double> v)
 {
@@ -159,15 +170,11 @@ void BM_EngineFrame(benchmark::State& state, bool useGl)
             return;
         }
         int draws = scene.draw(); // warm: buffers grown, programs made
-        std::vector<double>& times = gFrameTimes[std::string(useGl ? "egl" : "recording") + std::to_string(count)];
-        times.reserve(100000);
         std::size_t frames = 0, allocations = 0;
         for (auto _ : state) {
-            const auto t0 = std::chrono::steady_clock::now();
             const std::size_t before = gAllocations;
             draws = scene.draw();
             allocations += gAllocations - before;
-            times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
             ++frames;
         }
         state.counters["draw_calls"] = draws;
@@ -182,34 +189,45 @@ void BM_EngineFrame(benchmark::State& state, bool useGl)
 
 // --- SDL2's renderer -------------------------------------------------------------------------------
 
-void BM_Sdl2RendererFrame(benchmark::State& state)
-{
-    const int count = int(state.range(0));
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
-    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        state.SkipWithError(SDL_GetError());
-        return;
-    }
-    SDL_Window* window = SDL_CreateWindow("frame", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
-    if (!renderer) {
-        state.SkipWithError(SDL_GetError());
-        if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return;
-    }
-    SDL_GLContext glContext = SDL_GL_GetCurrentContext();
-    const platform::BitmapData picture = atlasPicture();
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, picture.width(), picture.height());
-    SDL_UpdateTexture(texture, nullptr, picture.pixels(), picture.width() * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear); // the images' "bilinear", as ours sample
-
+struct SdlScene {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    SDL_GLContext glContext = nullptr;
+    bool videoUp = false;
+    int count = 0;
     int frame = 0;
-    const auto draw = [&] {
+
+    bool start(int images, std::string& why)
+    {
+        count = images;
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            why = SDL_GetError();
+            return false;
+        }
+        videoUp = true;
+        window = SDL_CreateWindow("frame", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+        if (!renderer) {
+            why = SDL_GetError();
+            return false;
+        }
+        glContext = SDL_GL_GetCurrentContext();
+        const platform::BitmapData picture = atlasPicture();
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, picture.width(),
+                                    picture.height());
+        SDL_UpdateTexture(texture, nullptr, picture.pixels(), picture.width() * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear); // the images' "bilinear", as ours sample
+        return true;
+    }
+
+    // SDL's renderer batches draws with one texture into one call per frame at most.
+    void draw()
+    {
         ++frame;
         SDL_SetRenderDrawColor(renderer, 0x20, 0x20, 0x40, 0xFF);
         SDL_RenderClear(renderer);
@@ -224,39 +242,148 @@ void BM_Sdl2RendererFrame(benchmark::State& state)
         SDL_RenderPresent(renderer);
         SDL_GL_MakeCurrent(window, glContext);
         glFinish();
-    };
-    draw();
-    std::vector<double>& times = gFrameTimes["sdl" + std::to_string(count)];
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        draw();
-        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
     }
-    // SDL's renderer batches draws with one texture into one call per frame at most.
-    state.counters["images"] = count;
 
-    SDL_DestroyTexture(texture);
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    ~SdlScene()
+    {
+        if (texture) SDL_DestroyTexture(texture);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        if (videoUp) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+};
+
+// --- One side in a process of its own --------------------------------------------------------------
+
+// Draws a warm-up frame and then `frames` frames of one side, and prints the median wall time of a
+// frame in milliseconds ("frame_ms X"). Exit status 1 when the side cannot draw here.
+int runSide(const std::string& side, int images, int frames)
+{
+    std::string why;
+    std::vector<double> times;
+    const auto timed = [&](auto& scene) {
+        scene.draw();
+        for (int i = 0; i < frames; ++i) {
+            const auto t0 = std::chrono::steady_clock::now();
+            scene.draw();
+            times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        }
+    };
+    if (side == "egl") {
+        EngineScene scene;
+        if (!scene.start(true, images, why)) {
+            std::fprintf(stderr, "no GPU context: %s\n", why.c_str());
+            return 1;
+        }
+        timed(scene);
+    } else if (side == "sdl") {
+        SdlScene scene;
+        if (!scene.start(images, why)) {
+            std::fprintf(stderr, "SDL2's renderer: %s\n", why.c_str());
+            return 1;
+        }
+        timed(scene);
+    } else {
+        std::fprintf(stderr, "--side takes egl or sdl\n");
+        return 2;
+    }
+    platform::PostToLoop::runPending();
+    std::printf("frame_ms %.6f\n", median(times));
+    return 0;
+}
+
+// Runs this program again for one side and reads the median it prints; nothing when it fails.
+std::optional<double> sideInItsOwnProcess(const std::string& side, int images, int frames)
+{
+    std::vector<std::string> args = {"/proc/self/exe", "--side=" + side, "--images=" + std::to_string(images),
+                                     "--frames=" + std::to_string(frames)};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int out[2];
+    if (::pipe(out) != 0) return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    std::string text;
+    char buffer[256];
+    ssize_t n;
+    while (spawned == 0 && (n = ::read(out[0], buffer, sizeof buffer)) > 0) text.append(buffer, std::size_t(n));
+    ::close(out[0]);
+    if (spawned != 0) return std::nullopt;
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    const auto at = text.find("frame_ms ");
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || at == std::string::npos) return std::nullopt;
+    return std::strtod(text.c_str() + at + 9, nullptr);
+}
+
+// The comparison: alternating processes, ours first, `rounds` rounds per image count.
+void compareSides(int rounds, int frames)
+{
+    std::printf("\nEach side in its own process, alternating, %d rounds of %d frames (median frame, ms):\n", rounds,
+                frames);
+    std::printf("%8s %12s %12s %8s\n", "images", "ours (EGL)", "SDL2", "ratio");
+    double last = NAN;
+    for (const int images : kImageCounts) {
+        std::vector<double> ours, theirs;
+        for (int round = 0; round < rounds; ++round) {
+            if (const auto t = sideInItsOwnProcess("egl", images, frames)) ours.push_back(*t);
+            if (const auto t = sideInItsOwnProcess("sdl", images, frames)) theirs.push_back(*t);
+        }
+        if (ours.empty() || theirs.empty()) {
+            std::printf("%8d %12s %12s %8s\n", images, ours.empty() ? "n/a" : "", theirs.empty() ? "n/a" : "", "n/a");
+            last = NAN;
+            continue;
+        }
+        last = median(ours) / median(theirs);
+        std::printf("%8d %12.3f %12.3f %8.3f\n", images, median(ours), median(theirs), last);
+    }
+    if (std::isnan(last))
+        std::printf("ratio: n/a\n");
+    else
+        std::printf("ratio: %.3f\n", last);
+}
+
+// Reads and removes "--name=value" from the arguments.
+std::optional<std::string> takeOption(int& argc, char** argv, const char* name)
+{
+    const std::string prefix = std::string("--") + name + "=";
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], prefix.c_str(), prefix.size()) != 0) continue;
+        std::string value = argv[i] + prefix.size();
+        for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+        --argc;
+        return value;
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
 BENCHMARK_CAPTURE(BM_EngineFrame, recording, false)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_EngineFrame, egl, true)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Sdl2RendererFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
+    const auto side = takeOption(argc, argv, "side");
+    const auto images = takeOption(argc, argv, "images");
+    const auto frames = takeOption(argc, argv, "frames");
+    const auto rounds = takeOption(argc, argv, "rounds");
+    const int frameCount = frames ? std::max(1, std::atoi(frames->c_str())) : 60;
+    if (side) return runSide(*side, images ? std::atoi(images->c_str()) : 10000, frameCount);
+
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const double ours = median(gFrameTimes["egl10000"]);
-    const double theirs = median(gFrameTimes["sdl10000"]);
-    std::printf("median frame at 10000 images: ours (EGL) %.3f ms, SDL2 renderer %.3f ms\n", ours * 1e3,
-                theirs * 1e3);
-    std::printf("ratio: %.3f\n", ours / theirs);
+    std::fflush(stdout);
+    compareSides(rounds ? std::max(1, std::atoi(rounds->c_str())) : 5, frameCount);
     return 0;
 }

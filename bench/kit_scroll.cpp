@@ -1,7 +1,9 @@
 // One frame of a scroll container holding 1,000 children while a finger drags it: the touch, the
 // scroller's frame step (velocity sample, follow), the validation of the scroller and of the view
-// port with its vertical layout of every child. The finger goes up and down within the content,
-// so every frame moves it.
+// port with its vertical layout of every child. The warm-up drags the content 600 pixels up, and
+// the benchmark stops with an error unless that scrolled it; then the finger goes up and down over
+// 500 pixels, so every frame moves the content and it never reaches its top edge. Counts
+// allocations per frame, which must stay at none.
 #include "engine/animation/Juggler.h"
 #include "engine/core/TouchProcessor.h"
 #include "engine/display/Quad.h"
@@ -52,27 +54,28 @@ void BM_ScrollContainerFrameWhileDragging(benchmark::State& state)
         juggler->advanceTime(0.016);
     };
     frame();
-    touches->enqueue(0, engine::events::TouchPhase::BEGAN, 320, 700);
+    touches->enqueue(0, engine::events::TouchPhase::BEGAN, 320, 900);
     frame();
-    double y = 700;
+    double y = 900;
     double dy = -8;
-    for (int i = 0; i < 10; ++i) { // past the drag threshold; the lists reach their working size
+    for (int i = 0; i < 75; ++i) { // past the drag threshold; the lists reach their working size
         touches->enqueue(0, engine::events::TouchPhase::MOVED, 320, y += dy);
         frame();
     }
+    // An error before the loop skips it.
+    if (container->scroller()->verticalScrollPosition() < 500) state.SkipWithError("the drag did not scroll");
 
     std::size_t allocations = 0;
     for (auto _ : state) {
-        if (y < 200 || y > 800) dy = -dy;
+        if (y <= 300 || y >= 800) dy = -dy;
         touches->enqueue(0, engine::events::TouchPhase::MOVED, 320, y += dy);
         const std::size_t before = gAllocations;
         frame();
         allocations += gAllocations - before;
     }
     benchmark::DoNotOptimize(container->scroller()->verticalScrollPosition());
-    state.counters["allocations/frame"] = double(allocations) / double(state.iterations());
+    if (state.iterations() > 0) state.counters["allocations/frame"] = double(allocations) / double(state.iterations());
     state.counters["children"] = kChildren;
-    if (container->scroller()->verticalScrollPosition() <= 0) state.SkipWithError("the drag did not scroll");
 
     stage->removeChildren(0, -1, true);
     touches->dispose();

@@ -1,13 +1,14 @@
 // One frame of a list scrolling through 10,000 rows (and, to show that the cost does not follow
-// the row count, 1,000 and 100,000): the list moves by a few pixels, its scroller and data view
-// port validate, rows that left the window are handed to rows that came in, and the layout
-// places them. Counts allocations per frame, which must stay at none once the list has settled.
+// the row count, 100, 1,000 and 100,000): the list moves by a few pixels, its scroller and data
+// view port validate, rows that left the window are handed to rows that came in, and the layout
+// places them. Near the end the list jumps back a page or more at once, so that every row is
+// handed over in one frame; the warm-up scrolls smoothly only, so the first of those jumps falls
+// in the measured frames. Counts allocations per frame (smooth frames and jumps alike), which
+// must stay at none once the list has settled; "jumps" counts the jumps measured.
 #include "base/Value.h"
 #include "engine/animation/Juggler.h"
 #include "engine/display/Stage.h"
 #include "kit/controls/List.h"
-#include "kit/controls/renderers/IListItemRenderer.h"
-#include "kit/controls/renderers/IListItemRendererOwner.h"
 #include "kit/controls/supportClasses/ListDataViewPort.h"
 #include "kit/core/CurrentEngine.h"
 #include "kit/core/ValidationQueue.h"
@@ -22,36 +23,11 @@
 #include <vector>
 
 #include "../tests/support/AllocationCounter.h"
+#include "../tests/support/QuietRow.h"
 
 namespace {
 
-// A row 40 high that keeps its item and draws nothing.
-class BenchRow : public kit::core::KitControl, public virtual kit::controls::renderers::IListItemRenderer {
-public:
-    const base::Value& data() const override { return _data; }
-    void setData(const base::Value& value) override
-    {
-        _data = value;
-        invalidate(INVALIDATION_FLAG_DATA);
-    }
-    std::int32_t index() const override { return _index; }
-    void setIndex(std::int32_t value) override { _index = value; }
-    std::shared_ptr<kit::controls::renderers::IListItemRendererOwner> owner() const override { return _owner.lock(); }
-    void setOwner(std::shared_ptr<kit::controls::renderers::IListItemRendererOwner> value) override { _owner = value; }
-    bool isSelected() const override { return _isSelected; }
-    void setIsSelected(bool value) override { _isSelected = value; }
-    using KitControl::isEnabled;
-    using KitControl::setIsEnabled;
-
-protected:
-    void draw() override { setSizeInternal(600, 40, false); }
-
-private:
-    base::Value _data;
-    std::int32_t _index = -1;
-    std::weak_ptr<kit::controls::renderers::IListItemRendererOwner> _owner;
-    bool _isSelected = false;
-};
+using BenchRow = testing_kit::QuietRow<600, 40>; // 40 high, draws nothing
 
 void BM_ListScrollFrame(benchmark::State& state)
 {
@@ -82,15 +58,21 @@ void BM_ListScrollFrame(benchmark::State& state)
     // Scroll a stretch first, so that the scratch lists and the map reach their working size.
     double y = 0;
     const double step = 7; // not a divisor of the row height: rows change on most frames, not all
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 100; ++i) {
         list->setVerticalScrollPosition(y += step);
         frame();
     }
 
-    std::size_t allocations = 0;
+    // Jumps back to 1,000 whenever 1,000 from the end, so that 100 rows (3,040 of scrolling)
+    // jump every 150 frames or so.
+    const double jumpFrom = list->maxVerticalScrollPosition() - 1000;
+    std::size_t allocations = 0, jumps = 0;
     for (auto _ : state) {
         y += step;
-        if (y > list->maxVerticalScrollPosition() - 1000) y = 1000; // stay clear of both ends
+        if (y > jumpFrom) {
+            y = 1000; // stay clear of both ends
+            ++jumps;
+        }
         list->setVerticalScrollPosition(y);
         const std::size_t before = gAllocations;
         frame();
@@ -99,6 +81,7 @@ void BM_ListScrollFrame(benchmark::State& state)
     benchmark::DoNotOptimize(list->verticalScrollPosition());
     state.counters["allocations/frame"] = double(allocations) / double(state.iterations());
     state.counters["rows"] = rowCount;
+    state.counters["jumps"] = double(jumps);
     state.counters["renderers"] = double(list->dataViewPort()->activeRenderers().size());
     if (list->verticalScrollPosition() <= 0) state.SkipWithError("the list did not scroll");
 
@@ -107,7 +90,7 @@ void BM_ListScrollFrame(benchmark::State& state)
     kit::system::DeviceCapabilities::reset();
     platform::Loop::reset();
 }
-BENCHMARK(BM_ListScrollFrame)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_ListScrollFrame)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000);
 
 } // namespace
 

@@ -1,21 +1,25 @@
-// MD5 throughput over 64 MiB, beside the system's md5sum reading the same bytes from a file in the
-// same run (process start-up included, the file already in the page cache).
+// MD5 throughput over 100 MiB of random bytes, beside the system's md5sum reading the same bytes
+// from a file in the same run (process start-up included, the file already in the page cache).
+//
+// The file is unlinked as soon as it is written and reached through its open descriptor, which
+// md5sum inherits, so nothing is left in the temp folder, whatever way the run ends.
 #include "crypto/MD5.h"
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <filesystem>
 #include <random>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-constexpr std::size_t kSize = 64u << 20;
+constexpr std::size_t kSize = 100u << 20;
 
 const std::vector<std::uint8_t>& data()
 {
@@ -28,20 +32,28 @@ const std::vector<std::uint8_t>& data()
     return bytes;
 }
 
-// The same bytes in a temporary file, removed at exit.
-const std::string& dataFile()
+// The bytes in a file that has no name: an open descriptor, inherited by md5sum; -1 when it
+// cannot be made.
+int dataFile()
 {
-    static const std::string path = [] {
-        char name[] = "/tmp/qz_bench_md5_XXXXXX";
-        const int fd = mkstemp(name);
-        if (fd < 0) std::abort();
-        close(fd);
-        std::ofstream(name, std::ios::binary)
-            .write(reinterpret_cast<const char*>(data().data()), std::streamsize(data().size()));
-        std::atexit([] { std::remove(dataFile().c_str()); });
-        return std::string(name);
+    static const int fd = [] {
+        std::string name = (std::filesystem::temp_directory_path() / "qz_bench_md5_XXXXXX").string();
+        const int made = ::mkstemp(name.data());
+        if (made < 0) return -1;
+        ::unlink(name.c_str());
+        const auto& bytes = data();
+        std::size_t written = 0;
+        while (written < bytes.size()) {
+            const ssize_t n = ::write(made, bytes.data() + written, bytes.size() - written);
+            if (n <= 0) {
+                ::close(made);
+                return -1;
+            }
+            written += std::size_t(n);
+        }
+        return made;
     }();
-    return path;
+    return fd;
 }
 
 void BM_MD5(benchmark::State& state)
@@ -59,19 +71,21 @@ BENCHMARK(BM_MD5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SystemMd5sum(benchmark::State& state)
 {
-    const std::string command = "md5sum " + dataFile();
+    const int fd = dataFile();
+    if (fd < 0) state.SkipWithError("the data file could not be written");
+    const std::string command = "md5sum /dev/fd/" + std::to_string(fd);
     std::string digest;
     for (auto _ : state) {
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe) {
             state.SkipWithError("md5sum could not be started");
-            return;
+            break;
         }
         char line[256] = {};
         const bool got = std::fgets(line, sizeof line, pipe) != nullptr;
         if (pclose(pipe) != 0 || !got) {
             state.SkipWithError("md5sum failed");
-            return;
+            break;
         }
         digest.assign(line, 32);
     }

@@ -1,74 +1,62 @@
-// Assembling every standard program once, the way the quad batches register them: the untextured
-// program and, for each tint, the image vertex program and its 36 fragment variants.
+// Making every standard program as the quad batches do on a new GPU context (QuadBatch::
+// registerPrograms): the untextured program and, for each tint, the image vertex program and its 36
+// fragment variants, 73 programs in all, each assembled from text, translated to GLSL and uploaded.
+// On the recording backend that is the CPU side alone; on headless OpenGL ES through EGL it
+// includes the driver compiling and linking each program. Each iteration starts from an empty
+// registry, the previous programs disposed.
+#include "engine/core/RenderContext.h"
+#include "engine/display/QuadBatch.h"
+#include "platform/ErrorEvent.h"
+#include "platform/PostToLoop.h"
+#include "platform/gpu/Context3D.h"
+#include "platform/gpu/Stage3D.h"
+
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
-#include <vector>
-
-#include "engine/shader/ShaderAssembler.h"
-
-using engine::shader::ShaderAssembler;
 
 namespace {
 
-struct Source {
-    const char* mode;
-    std::string text;
-};
+using engine::display::QuadBatch;
 
-std::vector<Source> standardPrograms()
+void BM_RegisterStandardPrograms(benchmark::State& state, bool useGl)
 {
-    std::vector<Source> programs = {
-        {"vertex", "m44 op, va0, vc1 \nmul v0, va1, vc0 \n"},
-        {"fragment", "mov oc, v0       \n"},
-    };
-    for (bool tinted : {true, false}) {
-        programs.push_back({"vertex", tinted ? "m44 op, va0, vc1 \nmul v0, va1, vc0 \nmov v1, va2      \n"
-                                             : "m44 op, va0, vc1 \nmov v1, va2      \n"});
-        const std::string fragment = tinted ? "tex ft1,  v1, fs0 <\?\?\?> \nmul  oc, ft1,  v0       \n"
-                                            : "tex  oc,  v1, fs0 <\?\?\?> \n";
-        for (bool repeat : {true, false})
-            for (bool mipmap : {true, false})
-                for (std::string smoothing : {"none", "bilinear", "trilinear"})
-                    for (std::string format : {"bgra", "compressed", "compressedAlpha"}) {
-                        std::string options = std::string("2d,") + (repeat ? "repeat" : "clamp");
-                        if (format == "compressed")
-                            options += ",dxt1";
-                        else if (format == "compressedAlpha")
-                            options += ",dxt5";
-                        if (smoothing == "none")
-                            options += std::string(",nearest,") + (mipmap ? "mipnearest" : "mipnone");
-                        else if (smoothing == "bilinear")
-                            options += std::string(",linear,") + (mipmap ? "mipnearest" : "mipnone");
-                        else
-                            options += std::string(",linear,") + (mipmap ? "miplinear" : "mipnone");
-                        std::string text = fragment;
-                        text.replace(text.find("\?\?\?"), 3, options);
-                        programs.push_back({"fragment", text});
-                    }
+    platform::PostToLoop::setPoster(nullptr);
+    auto stage3D = useGl ? platform::Stage3D::headless() : platform::Stage3D::recording();
+    std::string why;
+    stage3D->addEventListener(platform::ErrorEvent::ERROR,
+                              [&why](platform::Event& e) { why = static_cast<platform::ErrorEvent&>(e).text(); });
+    stage3D->requestContext3D();
+    platform::PostToLoop::runPending();
+    if (!stage3D->context3D()) {
+        state.SkipWithError(("no GPU context: " + why).c_str());
+        return;
     }
-    return programs;
-}
-
-void BM_AssembleStandardPrograms(benchmark::State& state)
-{
-    const std::vector<Source> programs = standardPrograms();
-    ShaderAssembler vertex, fragment;
-    std::size_t bytes = 0;
+    auto renderContext = base::make<engine::core::RenderContext>();
+    renderContext->setContext3D(stage3D->context3D());
+    // Every tint, mip-map, repeat, format and smoothing: the last program registerPrograms makes.
+    const std::string& lastImageProgram = QuadBatch::getImageProgramName(false, false, false, "compressedAlpha", "trilinear");
+    bool complete = true;
     for (auto _ : state) {
-        for (const Source& p : programs) {
-            ShaderAssembler& assembler = p.mode[0] == 'v' ? vertex : fragment;
-            auto code = assembler.assemble(p.mode, p.text);
-            bytes += code.size();
-            benchmark::DoNotOptimize(code.data());
-        }
+        renderContext->makeCurrent();
+        QuadBatch::registerPrograms();
+        complete = complete && renderContext->hasProgram(QuadBatch::QUAD_PROGRAM_NAME) &&
+                   renderContext->hasProgram(lastImageProgram);
+        state.PauseTiming();
+        renderContext->dispose(); // disposes the programs and stops being current
+        state.ResumeTiming();
     }
-    if (!vertex.error().empty() || !fragment.error().empty())
-        state.SkipWithError("a standard program failed to assemble");
-    state.counters["programs"] = static_cast<double>(programs.size());
-    state.SetBytesProcessed(static_cast<int64_t>(bytes));
+    if (!complete) state.SkipWithError("a standard program is missing");
+    state.counters["programs"] = 73;
+    state.counters["programs_per_second"] =
+        benchmark::Counter(73.0 * double(state.iterations()), benchmark::Counter::kIsRate);
+    renderContext->dispose();
+    stage3D->context3D()->dispose(false);
+    platform::PostToLoop::runPending();
 }
-BENCHMARK(BM_AssembleStandardPrograms);
+BENCHMARK_CAPTURE(BM_RegisterStandardPrograms, recording, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RegisterStandardPrograms, egl, true)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,12 +1,18 @@
-// Unpacking a 100 MB archive of 2,000 entries into application storage, timed against the system's
-// own unpacker on the same archive in the same run. The last line, "ratio: X", is our time divided
-// by the system unpacker's (below 1: we are faster).
+// Unpacking an archive of 2,000 entries, about 98 MB as stored and 197 MB unpacked (2,000 x 96 KiB),
+// timed against the system's own unpacker on the same archive in the same run. The last line,
+// "ratio: X", is our time divided by the system unpacker's (below 1: we are faster).
 //
 // The archive is generated once per run: each entry holds 40 KiB of random bytes and 56 KiB of
-// text, deflated, laid out as a common archiver writes it. Ours goes the way the content update
-// goes, through the paced queue (on a manual clock, so that the pacing costs no real time), and
-// writes each entry with a file stream; the direct synchronous path is timed too. Every iteration
-// starts from an empty output folder.
+// text, deflated together (the random part does not shrink, the text does), in 20 folders, laid
+// out as a common archiver writes it. Ours goes the way the content update goes, through the paced queue (on a
+// manual clock, so that the pacing costs no real time), and writes each entry with a file stream;
+// the direct synchronous path is timed too. Bytes per second count the unpacked bytes.
+//
+// Where: the archive and the output folder are in application storage, a fresh folder under the
+// temp directory ($TMPDIR, else /tmp), removed at the end. Its file system decides much of the
+// time (a disk, a RAM-backed tmpfs, a container's overlay), so the run prints which it is. Every
+// iteration starts from an empty output folder, and nothing is synced: the times are those of
+// writing into the page cache, for us and the system unpacker alike.
 #include "../tools/zipwriter/ArchiveBuilder.h"
 
 #include "base/ByteArray.h"
@@ -21,6 +27,7 @@
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
+#include <sys/statfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -126,6 +133,26 @@ void writeArchive()
     out << central << end;
 }
 
+// The usual name of the file system under `path`.
+std::string fileSystemOf(const fs::path& path)
+{
+    struct statfs info {};
+    if (::statfs(path.c_str(), &info) != 0) return "unknown";
+    switch (static_cast<unsigned long>(info.f_type)) {
+    case 0xEF53: return "ext2/3/4";
+    case 0x01021994: return "tmpfs";
+    case 0x9123683E: return "btrfs";
+    case 0x58465342: return "xfs";
+    case 0x794C7630: return "overlayfs";
+    case 0x2FC12FC1: return "zfs";
+    default: {
+        char hex[32];
+        std::snprintf(hex, sizeof hex, "type 0x%lx", static_cast<unsigned long>(info.f_type));
+        return hex;
+    }
+    }
+}
+
 void setUp()
 {
     if (!gRoot.empty()) return;
@@ -136,12 +163,16 @@ void setUp()
     platform::File::setApplicationStorageDirectory(gRoot.string());
     platform::Loop::reset(std::make_shared<platform::ManualClock>());
     writeArchive();
+    std::printf("unpacking %s (%.1f MB) into %s, on %s\n", gArchive.filename().c_str(),
+                double(fs::file_size(gArchive)) / 1e6, (gRoot / "out").c_str(), fileSystemOf(gRoot).c_str());
+    std::fflush(stdout);
 }
 
 void finish(benchmark::State& state)
 {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kEntries * (kRandomBytes + kTextBytes));
     state.counters["archive_MB"] = double(fs::file_size(gArchive)) / 1e6;
+    state.counters["unpacked_MB"] = double(kEntries) * double(kRandomBytes + kTextBytes) / 1e6;
 }
 
 void emptyOutput()

@@ -566,6 +566,9 @@ ListDataViewPort::Renderer ListDataViewPort::createRenderer(const base::Value& i
         if (!renderer) throw base::TypeError("The list has no item renderer type or factory that makes a renderer.");
         if (_itemRendererName && !_itemRendererName->empty()) renderer->nameList()->add(*_itemRendererName);
         addChild(rowObject(renderer));
+        // Room for every renderer's map entry to wait as a spare, so that a jump handing all of
+        // them to new items at once allocates nothing.
+        if (!isTemporary) _spareMapNodes.reserve(_activeRenderers.size() + _inactiveRenderers.size() + 1);
     }
 
     renderer->setData(item);
