@@ -1,7 +1,10 @@
 #pragma once
 // Counts every allocation of the program, so that a benchmark or a test can check that a steady
 // state allocates nothing. Include it from exactly one source file of a program: it replaces
-// operator new (the address sanitizer still sees every block, through malloc and free).
+// operator new (the address sanitizer still sees every block, through malloc and free). A test
+// program that includes it holds only allocation checks (tests/kit/allocations): under the
+// sanitizer, a library that allocates through a form this file does not replace (the GL driver
+// does) and frees through the replaced operator delete is reported as a mismatch.
 #include <cstddef>
 #include <cstdlib>
 #include <new>

@@ -63,5 +63,6 @@ TEST(SdlWindowOnDisplay, DrawsReadsBackAndPresents)
         EXPECT_EQ(ctx->driverInfo(), "Disposed");
     }
     SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The display connection stays open for the run, as the native stage keeps it: closing it
+    // unloads the window system's libraries, and what they still hold would read as leaks.
 }

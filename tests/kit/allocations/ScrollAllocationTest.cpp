@@ -1,8 +1,8 @@
 // Steady scrolling allocates nothing: a frame of a scroll container under a moving finger (the
 // touch step, the scroller's tracking of the finger and the validation that follows), and a list
 // frame that hands every row to another item at once. This program counts allocations
-// (support/AllocationCounter.h replaces operator new).
-#include "ScrollFixture.h"
+// (support/AllocationCounter.h replaces operator new), so it holds nothing else.
+#include "kit/controls/ScrollFixture.h"
 #include "base/Value.h"
 #include "engine/display/Quad.h"
 #include "kit/controls/List.h"
