@@ -1,7 +1,7 @@
 #pragma once
 // A list row that keeps its item and draws nothing: a control of W x H, for lists whose rows are
 // not what is looked at (allocation checks, benchmarks). Made by the list through
-// ListDataViewPort::rendererOf<QuietRow<W, H>>.
+// List::RendererClass::of<QuietRow<W, H>>().
 #include "base/Value.h"
 #include "kit/controls/renderers/IListItemRenderer.h"
 #include "kit/controls/renderers/IListItemRendererOwner.h"

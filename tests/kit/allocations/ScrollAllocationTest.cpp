@@ -57,7 +57,7 @@ TEST_F(ScrollAllocation, AListHandingEveryRowToAnotherItemAtOnceAllocatesNothing
     std::vector<base::Value> items;
     for (int i = 0; i < 100; ++i) items.push_back(base::Value::object({{"label", i}}));
     auto list = base::make<kit::controls::List>();
-    list->setItemRendererType(&kit::controls::supportClasses::ListDataViewPort::rendererOf<testing_kit::QuietRow<100, 20>>);
+    list->setItemRendererType(kit::controls::List::RendererClass::of<testing_kit::QuietRow<100, 20>>());
     list->setDataProvider(base::make<kit::data::ListCollection>(base::Value::array(std::move(items))));
     list->setSize(100, 120);
     stage->addChild(list);
