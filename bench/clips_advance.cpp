@@ -31,7 +31,8 @@ std::string clipData()
     }
     std::string objects = "<object type='movie clip' name='fx'><frames>" + frames +
                           "</frames><scenes><scene name='s' numFrames='30'/></scenes></object>";
-    for (int i = 1; i <= 6; ++i) objects += "<object type='sprite' name='p" + std::to_string(i) + "'><children/></object>";
+    for (int i = 1; i <= 6; ++i)
+        objects += "<object type='sprite' name='p" + std::to_string(i) + "'><children/></object>";
     return "<clip frameRate='30'><atlases/><objects>" + objects + "</objects></clip>";
 }
 

@@ -92,9 +92,8 @@ void BM_BroadcastEnterFrame10000(benchmark::State& state)
 {
     auto stage = base::make<Stage>(640, 960);
     double total = 0;
-    const engine::events::EventDispatcher::Listener onFrame([&total](engine::events::Event*, const base::Value& data) {
-        total += data.toNumber();
-    });
+    const engine::events::EventDispatcher::Listener onFrame(
+        [&total](engine::events::Event*, const base::Value& data) { total += data.toNumber(); });
     // 100 groups of 99 leaves, every object listening: 10,000 receivers with the groups.
     for (int i = 0; i < 100; ++i) {
         auto group = base::make<Sprite>();

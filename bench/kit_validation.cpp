@@ -48,13 +48,15 @@ void runFrames(benchmark::State& state, int panels)
     std::vector<std::shared_ptr<Cell>> order; // invalidation order
     order.reserve(kControls);
     if (panels == 0) {
-        for (int i = 0; i < kControls; ++i) order.push_back(std::static_pointer_cast<Cell>(stage->addChild(base::make<Cell>())));
+        for (int i = 0; i < kControls; ++i)
+            order.push_back(std::static_pointer_cast<Cell>(stage->addChild(base::make<Cell>())));
     } else {
         const int perPanel = kControls / panels - 1;
         for (int p = 0; p < panels; ++p) {
             auto panel = base::make<Cell>();
             stage->addChild(panel);
-            for (int c = 0; c < perPanel; ++c) order.push_back(std::static_pointer_cast<Cell>(panel->addChild(base::make<Cell>())));
+            for (int c = 0; c < perPanel; ++c)
+                order.push_back(std::static_pointer_cast<Cell>(panel->addChild(base::make<Cell>())));
             order.push_back(panel);
         }
     }
@@ -74,7 +76,8 @@ void runFrames(benchmark::State& state, int panels)
     state.counters["allocations/frame"] = double(allocations) / double(state.iterations());
     state.counters["controls"] = double(order.size());
     state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(order.size()));
-    if (order.front()->draws != int(state.iterations()) + 3) state.SkipWithError("a control was not drawn once a frame");
+    if (order.front()->draws != int(state.iterations()) + 3)
+        state.SkipWithError("a control was not drawn once a frame");
     if (allocations != 0) state.SkipWithError("a steady-state frame allocated");
     kit::core::CurrentEngine::setSource({});
 }

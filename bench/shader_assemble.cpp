@@ -36,7 +36,8 @@ void BM_RegisterStandardPrograms(benchmark::State& state, bool useGl)
     auto renderContext = base::make<engine::core::RenderContext>();
     renderContext->setContext3D(stage3D->context3D());
     // Every tint, mip-map, repeat, format and smoothing: the last program registerPrograms makes.
-    const std::string& lastImageProgram = QuadBatch::getImageProgramName(false, false, false, "compressedAlpha", "trilinear");
+    const std::string& lastImageProgram =
+        QuadBatch::getImageProgramName(false, false, false, "compressedAlpha", "trilinear");
     bool complete = true;
     for (auto _ : state) {
         renderContext->makeCurrent();

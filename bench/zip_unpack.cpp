@@ -56,8 +56,8 @@ fs::path gArchive; // gRoot / "content.zip"
 
 std::string entryContent(std::mt19937& rng)
 {
-    static const char* words[] = {"ninja ", "scroll ", "忍术 ", "chakra ", "leaf\n", "village ", "卷轴 ", "mission ",
-                                  "火影 ", "team "};
+    static const char* words[] = {"ninja ",   "scroll ", "忍术 ",    "chakra ", "leaf\n",
+                                  "village ", "卷轴 ",   "mission ", "火影 ",   "team "};
     std::string s(kRandomBytes, '\0');
     for (char& c : s) c = static_cast<char>(rng());
     while (s.size() < kRandomBytes + kTextBytes) s += words[rng() % 10];

@@ -83,7 +83,10 @@ TEST_F(LoopTest, EachDeliveryIsABoundaryThatTracesAndCarriesOn)
     p2.put('b');
     auto fail = [](const char* what) { return [what] { throw base::TypeError(what); }; };
     loop->addSource(p1.r, Loop::Readable, Loop::FdCallback(fail("fd failed")));
-    loop->addSource(p2.r, Loop::Readable, Loop::FdCallback([&] { ran.push_back("fd"); p2.take(); }));
+    loop->addSource(p2.r, Loop::Readable, Loop::FdCallback([&] {
+                        ran.push_back("fd");
+                        p2.take();
+                    }));
     loop->addPollHook(Loop::PollHook(fail("hook failed")));
     loop->addPollHook(Loop::PollHook([&] { ran.push_back("hook"); }));
     loop->post([] { throw std::runtime_error("task failed"); });
@@ -95,8 +98,8 @@ TEST_F(LoopTest, EachDeliveryIsABoundaryThatTracesAndCarriesOn)
     clock->advance(20);
     loop->runOnce(0);
     EXPECT_EQ(ran, (std::vector<std::string>{"fd", "hook", "task", "timer", "frame"}));
-    for (const char* message : {"TypeError: fd failed", "TypeError: hook failed", "task failed",
-                                "unknown type", "TypeError: frame failed"}) {
+    for (const char* message :
+         {"TypeError: fd failed", "TypeError: hook failed", "task failed", "unknown type", "TypeError: frame failed"}) {
         EXPECT_TRUE(traced(message)) << message;
     }
     // The loop is still good for the next turn.
@@ -115,7 +118,9 @@ TEST_F(LoopTest, ATurnInsideATurnIsRefused)
 TEST_F(LoopTest, SteppingRunsEverythingDueInTimeOrder)
 {
     std::vector<std::string> log;
-    auto stamp = [&](const char* what) { log.push_back(what + std::string("@") + std::to_string(platform::getTimer())); };
+    auto stamp = [&](const char* what) {
+        log.push_back(what + std::string("@") + std::to_string(platform::getTimer()));
+    };
     loop->addFrameHandler(Loop::FrameHandler([&] { stamp("frame"); }));
     platform::setTimeout([&] { stamp("timer"); }, 25);
     loop->step(40);
@@ -229,9 +234,11 @@ TEST_F(LoopTest, ADescriptorClosedWhileRegisteredIsReportedOnceAndDropped)
 TEST_F(LoopTest, RunUntilQuit)
 {
     int ticks = 0;
-    platform::setInterval([&] {
-        if (++ticks == 3) loop->quit();
-    }, 10);
+    platform::setInterval(
+        [&] {
+            if (++ticks == 3) loop->quit();
+        },
+        10);
     // On the manual clock nothing waits: step the clock from a posted task each turn.
     std::function<void()> advance = [&] {
         clock->advance(10);

@@ -20,10 +20,10 @@ inline bool displayRequired()
 
 } // namespace testing_display
 
-#define QZ_NEED_DISPLAY()                                                                                          \
-    do {                                                                                                           \
-        if (!platform::NativeStage::displayNamed()) {                                                              \
-            if (testing_display::displayRequired()) FAIL() << "No display, though QZ_DISPLAY_TESTS is required"; \
-            GTEST_SKIP() << "Skipped: no display (./test provides one; or run under scripts/with-display)";       \
-        }                                                                                                          \
+#define QZ_NEED_DISPLAY()                                                                                              \
+    do {                                                                                                               \
+        if (!platform::NativeStage::displayNamed()) {                                                                  \
+            if (testing_display::displayRequired()) FAIL() << "No display, though QZ_DISPLAY_TESTS is required";       \
+            GTEST_SKIP() << "Skipped: no display (./test provides one; or run under scripts/with-display)";            \
+        }                                                                                                              \
     } while (0)

@@ -74,10 +74,10 @@ void expectMatchesGolden(const platform::BitmapData& shot, const std::string& pa
 
 } // namespace testing_render
 
-#define QZ_NEED_HEADLESS(session, why)                                                                              \
-    do {                                                                                                             \
-        if (!(session)) {                                                                                            \
-            if (testing_render::gpuRequired()) FAIL() << "No headless GPU context: " << (why);                     \
-            GTEST_SKIP() << "Skipped: no headless GPU context on this machine (" << (why) << ")";                    \
-        }                                                                                                            \
+#define QZ_NEED_HEADLESS(session, why)                                                                                 \
+    do {                                                                                                               \
+        if (!(session)) {                                                                                              \
+            if (testing_render::gpuRequired()) FAIL() << "No headless GPU context: " << (why);                         \
+            GTEST_SKIP() << "Skipped: no headless GPU context on this machine (" << (why) << ")";                      \
+        }                                                                                                              \
     } while (0)

@@ -55,8 +55,8 @@ std::shared_ptr<Engine> Engine::create(RootClass rootClass, std::shared_ptr<plat
 {
     if (!nativeStage) throw base::ArgumentError("Stage must not be null");
     if (!rootClass) throw base::ArgumentError("Root class must not be null");
-    auto engine = base::make<Engine>(Private{}, std::move(rootClass), std::move(nativeStage), viewPort,
-                                     std::move(stage3D));
+    auto engine =
+        base::make<Engine>(Private{}, std::move(rootClass), std::move(nativeStage), viewPort, std::move(stage3D));
     // Current before it makes anything that listens to the current engine: the render support's
     // first quad batch hears "context3DCreate" from it.
     engine->makeCurrent();
@@ -90,7 +90,8 @@ void Engine::build()
     // The callbacks do not hold the engine; the native stage and the Stage3D may outlive it.
     mTouchEventTypes = touchEventTypes();
     for (const auto& type : mTouchEventTypes)
-        mNativeStage->addEventListener(type, platform::EventDispatcher::Listener(this, &Engine::onTouch), false, 0, true);
+        mNativeStage->addEventListener(type, platform::EventDispatcher::Listener(this, &Engine::onTouch), false, 0,
+                                       true);
     mNativeStage->addEventListener(platform::Event::ENTER_FRAME,
                                    platform::EventDispatcher::Listener(this, &Engine::onEnterFrame), false, 0, true);
     mNativeStage->addEventListener(platform::KeyboardEvent::KEY_DOWN,
@@ -175,8 +176,7 @@ void Engine::dispose()
                                       platform::EventDispatcher::Listener(this, &Engine::onKey));
     mNativeStage->removeEventListener(platform::Event::RESIZE,
                                       platform::EventDispatcher::Listener(this, &Engine::onResize));
-    for (const auto& text : mFatalTexts)
-        mNativeStage->removeChild(text.field.get());
+    for (const auto& text : mFatalTexts) mNativeStage->removeChild(text.field.get());
     mFatalTexts.clear();
     mStage3D->removeEventListener(platform::Event::CONTEXT3D_CREATE,
                                   platform::EventDispatcher::Listener(this, &Engine::onContextCreated));
@@ -284,8 +284,8 @@ void Engine::render()
     ctx->setCulling("none");
     mSupport->setRenderTarget(nullptr);
     mSupport->setOrthographicProjection(mViewPort.x < 0 ? -mViewPort.x / scaleX : 0,
-                                        mViewPort.y < 0 ? -mViewPort.y / scaleY : 0,
-                                        mClippedViewPort.width / scaleX, mClippedViewPort.height / scaleY);
+                                        mViewPort.y < 0 ? -mViewPort.y / scaleY : 0, mClippedViewPort.width / scaleX,
+                                        mClippedViewPort.height / scaleY);
     mStage->render(*mSupport, 1.0);
     mSupport->finishQuadBatch();
     if (mStatsDisplay) mStatsDisplay->setDrawCount(mSupport->drawCount());
@@ -296,8 +296,8 @@ void Engine::updateViewPort(bool forceUpdate)
 {
     if (!forceUpdate && mPreviousViewPort == mViewPort) return;
     mPreviousViewPort = mViewPort;
-    mClippedViewPort = mViewPort.intersection(
-        base::Rectangle(0, 0, mNativeStage->stageWidth(), mNativeStage->stageHeight()));
+    mClippedViewPort =
+        mViewPort.intersection(base::Rectangle(0, 0, mNativeStage->stageWidth(), mNativeStage->stageHeight()));
     if (mShareContext) return;
     const std::int32_t width = base::toInt32(mClippedViewPort.width);
     const std::int32_t height = base::toInt32(mClippedViewPort.height);
@@ -401,8 +401,8 @@ void Engine::onKey(platform::Event& event)
 
 void Engine::onResize(platform::Event&)
 {
-    auto resize = base::make<events::ResizeEvent>(events::Event::RESIZE, mNativeStage->stageWidth(),
-                                                  mNativeStage->stageHeight());
+    auto resize =
+        base::make<events::ResizeEvent>(events::Event::RESIZE, mNativeStage->stageWidth(), mNativeStage->stageHeight());
     mStage->dispatchEvent(resize.get());
 }
 
@@ -415,8 +415,10 @@ void Engine::onTouch(platform::Event& event)
     if (const auto* mouse = dynamic_cast<const platform::MouseEvent*>(&event)) {
         globalX = mouse->stageX();
         globalY = mouse->stageY();
-        if (type == platform::MouseEvent::MOUSE_DOWN) mLeftMouseDown = true;
-        else if (type == platform::MouseEvent::MOUSE_UP) mLeftMouseDown = false;
+        if (type == platform::MouseEvent::MOUSE_DOWN)
+            mLeftMouseDown = true;
+        else if (type == platform::MouseEvent::MOUSE_UP)
+            mLeftMouseDown = false;
     } else if (const auto* touch = dynamic_cast<const platform::TouchEvent*>(&event)) {
         globalX = touch->stageX();
         globalY = touch->stageY();
@@ -500,7 +502,8 @@ void Engine::showStatsAt(std::string_view hAlign, std::string_view vAlign, doubl
     if (!context()) {
         // Once the root exists, with the same arguments, once.
         if (mPendingStats.empty())
-            addEventListener(events::Event::ROOT_CREATED, events::EventDispatcher::Listener(this, &Engine::onRootCreated));
+            addEventListener(events::Event::ROOT_CREATED,
+                             events::EventDispatcher::Listener(this, &Engine::onRootCreated));
         mPendingStats.push_back({std::string(hAlign), std::string(vAlign), scale});
         return;
     }

@@ -214,7 +214,7 @@ private:
     std::vector<FatalText> mFatalTexts;
     std::map<const void*, base::Value> mCustomData;
     std::vector<std::string> mTouchEventTypes; // as listened to at construction
-    std::vector<StatsRequest> mPendingStats;    // showStatsAt calls waiting for the root
+    std::vector<StatsRequest> mPendingStats;   // showStatsAt calls waiting for the root
     bool mDisposed = false;
 };
 

@@ -70,7 +70,8 @@ void TouchProcessor::advanceTime(double passedTime)
 
     // Taps too old to be followed by another.
     for (std::size_t i = mLastTaps.size(); i-- > 0;) {
-        if (mElapsedTime - mLastTaps[i]->timestamp() > MULTITAP_TIME) mLastTaps.erase(mLastTaps.begin() + std::ptrdiff_t(i));
+        if (mElapsedTime - mLastTaps[i]->timestamp() > MULTITAP_TIME)
+            mLastTaps.erase(mLastTaps.begin() + std::ptrdiff_t(i));
     }
 
     while (!mQueue.empty()) {
@@ -89,7 +90,8 @@ void TouchProcessor::advanceTime(double passedTime)
                                       mProcessedTouchIDs.end()) {
             const QueuedTouch queued = std::move(mQueue.front());
             mQueue.erase(mQueue.begin());
-            if (auto current = getCurrentTouch(queued.id); current && current->phase() == TouchPhase::HOVER && current->target()) {
+            if (auto current = getCurrentTouch(queued.id);
+                current && current->phase() == TouchPhase::HOVER && current->target()) {
                 mHoveringTouchData.push_back({current, current->target(), current->bubbleChain()});
             }
             processTouch(queued);
@@ -199,7 +201,7 @@ void TouchProcessor::onKey(events::Event* event)
         // Control pressed: the simulated finger appears, down when the mouse is.
         const bool pressed = mouseTouch->phase() == TouchPhase::BEGAN || mouseTouch->phase() == TouchPhase::MOVED;
         mQueue.push_back({1, pressed ? TouchPhase::BEGAN : TouchPhase::HOVER, mTouchMarker->mockX(),
-                           mTouchMarker->mockY(), 1.0, 1.0, 1.0});
+                          mTouchMarker->mockY(), 1.0, 1.0, 1.0});
     }
 }
 

@@ -265,14 +265,14 @@ void DisplayObject::setHeight(double value)
 
 // A placement write marks the matrix stale only when the value changes; NaN always counts as a
 // change.
-#define QZ_PLACEMENT_SETTER(Name, field, filterExpr)                                                  \
-    void DisplayObject::Name(double value)                                                           \
-    {                                                                                                \
-        value = filterExpr;                                                                          \
-        if (field != value) {                                                                        \
-            field = value;                                                                           \
-            mOrientationChanged = true;                                                              \
-        }                                                                                            \
+#define QZ_PLACEMENT_SETTER(Name, field, filterExpr)                                                                   \
+    void DisplayObject::Name(double value)                                                                             \
+    {                                                                                                                  \
+        value = filterExpr;                                                                                            \
+        if (field != value) {                                                                                          \
+            field = value;                                                                                             \
+            mOrientationChanged = true;                                                                                \
+        }                                                                                                              \
     }
 
 QZ_PLACEMENT_SETTER(setX, mX, value)

@@ -116,9 +116,9 @@ const base::PropertyTable& Image::properties()
 {
     using P = base::PropertyTable;
     static const P table(&Quad::properties(), {
-        P::property<&Image::texture, &Image::setTexture>("texture"),
-        P::property<&Image::smoothing, &Image::setSmoothing>("smoothing"),
-    });
+                                                  P::property<&Image::texture, &Image::setTexture>("texture"),
+                                                  P::property<&Image::smoothing, &Image::setSmoothing>("smoothing"),
+                                              });
     return table;
 }
 

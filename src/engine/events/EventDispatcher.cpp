@@ -43,7 +43,8 @@ std::shared_ptr<const EventDispatcher::ListenerList>* EventDispatcher::find(std:
 void EventDispatcher::addEventListener(std::string_view type, Listener listener)
 {
     if (!listener) return;
-    if (!mEventListeners) mEventListeners = std::make_unique<std::vector<std::pair<std::string, std::shared_ptr<const ListenerList>>>>();
+    if (!mEventListeners)
+        mEventListeners = std::make_unique<std::vector<std::pair<std::string, std::shared_ptr<const ListenerList>>>>();
     for (auto& [t, list] : *mEventListeners) {
         if (t != type) continue;
         if (std::find(list->begin(), list->end(), listener) != list->end()) return;

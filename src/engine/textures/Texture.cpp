@@ -158,7 +158,7 @@ void Texture::uploadBitmapData(platform::Texture3D& nativeTexture, const platfor
         fitted.emplace(nativeTexture.width(), nativeTexture.height(), true, 0);
         fitted->draw(data,
                      base::Matrix{double(nativeTexture.width()) / data.width(), 0, 0,
-                                      double(nativeTexture.height()) / data.height(), 0, 0},
+                                  double(nativeTexture.height()) / data.height(), 0, 0},
                      true);
         source = &*fitted;
     }
@@ -187,8 +187,8 @@ bool Texture::uploadCtfData(platform::Texture3D* nativeTexture, const std::share
         if (!nativeTexture) throw base::ArgumentError("The texture is null");
         if (!data) throw base::ArgumentError("The data is null");
         if (offset < 0) throw base::RangeError("The offset is negative");
-        nativeTexture->uploadCompressedTextureFromByteArray(
-            std::span<const std::uint8_t>(data->data(), data->length()), std::uint32_t(offset), async);
+        nativeTexture->uploadCompressedTextureFromByteArray(std::span<const std::uint8_t>(data->data(), data->length()),
+                                                            std::uint32_t(offset), async);
         return true;
     } catch (const base::Error& e) {
         base::trace(std::string("data==null?") + (data ? "false" : "true"));

@@ -57,16 +57,13 @@ Context3D::~Context3D()
 {
     program_.reset();
     renderTarget_.reset();
-    for (auto& b : vertexBuffers_)
-        b.reset();
-    for (auto& t : textures_)
-        t.reset();
+    for (auto& b : vertexBuffers_) b.reset();
+    for (auto& t : textures_) t.reset();
 }
 
 GpuDevice& Context3D::device() const
 {
-    if (disposed_)
-        throw base::Error("Context3D is disposed");
+    if (disposed_) throw base::Error("Context3D is disposed");
     return *device_;
 }
 
@@ -77,8 +74,7 @@ bool Context3D::logging() const
 
 void Context3D::log(const std::string& line) const
 {
-    if (auto* l = device_->callLog())
-        l->push_back(line);
+    if (auto* l = device_->callLog()) l->push_back(line);
 }
 
 std::string Context3D::driverInfo() const
@@ -89,8 +85,7 @@ std::string Context3D::driverInfo() const
 void Context3D::setEnableErrorChecking(bool on)
 {
     errorChecking_ = on;
-    if (!disposed_)
-        device_->setErrorChecking(on);
+    if (!disposed_) device_->setErrorChecking(on);
 }
 
 RecordingDevice* Context3D::recordingDevice() const
@@ -105,8 +100,7 @@ bool Context3D::nativeCompressedTextures() const
 
 void Context3D::setSurfaceOrigin(int x, int y)
 {
-    if (!disposed_)
-        device_->setSurfaceOrigin(x, y);
+    if (!disposed_) device_->setSurfaceOrigin(x, y);
 }
 
 int Context3D::targetWidth() const
@@ -134,16 +128,14 @@ void Context3D::configureBackBuffer(int width, int height, int antiAlias, bool e
     if (width < 1 || height < 1 || width > kMaxBackBufferSide || height > kMaxBackBufferSide)
         throw base::RangeError("Back buffer size " + std::to_string(width) + " x " + std::to_string(height) +
                                " is outside 1 to " + std::to_string(kMaxBackBufferSide));
-    if (antiAlias < 0)
-        throw base::RangeError("Anti-aliasing level must not be negative");
+    if (antiAlias < 0) throw base::RangeError("Anti-aliasing level must not be negative");
     if (logging())
         log("configureBackBuffer " + std::to_string(width) + " " + std::to_string(height) + " " +
             std::to_string(antiAlias) + " " + (enableDepthAndStencil ? "true" : "false"));
     dev.configureBackBuffer(width, height, antiAlias, enableDepthAndStencil);
     backBufferWidth_ = width;
     backBufferHeight_ = height;
-    if (!renderTarget_)
-        state_.targetDepthStencil = enableDepthAndStencil;
+    if (!renderTarget_) state_.targetDepthStencil = enableDepthAndStencil;
     backBufferDepthStencil_ = enableDepthAndStencil;
 }
 
@@ -174,8 +166,7 @@ void Context3D::present()
         auto hook = beforePresent_; // the hook may replace itself
         hook(*this);
     }
-    if (logging())
-        log("present");
+    if (logging()) log("present");
     dev.present();
 }
 
@@ -183,8 +174,7 @@ void Context3D::setDepthTest(bool depthMask, std::string_view passCompareMode)
 {
     device();
     CompareMode mode = parseCompareMode(passCompareMode);
-    if (logging())
-        log(std::string("setDepthTest ") + (depthMask ? "true " : "false ") + std::string(nameOf(mode)));
+    if (logging()) log(std::string("setDepthTest ") + (depthMask ? "true " : "false ") + std::string(nameOf(mode)));
     state_.depthMask = depthMask;
     state_.depthCompare = mode;
 }
@@ -193,8 +183,7 @@ void Context3D::setCulling(std::string_view triangleFaceToCull)
 {
     device();
     TriangleFace face = parseTriangleFace(triangleFaceToCull);
-    if (logging())
-        log("setCulling " + std::string(nameOf(face)));
+    if (logging()) log("setCulling " + std::string(nameOf(face)));
     state_.culling = face;
 }
 
@@ -203,8 +192,7 @@ void Context3D::setBlendFactors(std::string_view sourceFactor, std::string_view 
     device();
     BlendFactor s = parseBlendFactor(sourceFactor);
     BlendFactor d = parseBlendFactor(destinationFactor);
-    if (logging())
-        log("setBlendFactors " + std::string(nameOf(s)) + " " + std::string(nameOf(d)));
+    if (logging()) log("setBlendFactors " + std::string(nameOf(s)) + " " + std::string(nameOf(d)));
     state_.sourceFactor = s;
     state_.destinationFactor = d;
 }
@@ -213,33 +201,29 @@ void Context3D::setScissorRectangle(const std::optional<base::Rectangle>& rectan
 {
     device();
     if (!rectangle) {
-        if (logging())
-            log("setScissorRectangle null");
+        if (logging()) log("setScissorRectangle null");
         state_.scissorOn = false;
         return;
     }
     base::Rectangle r{finiteOr0(rectangle->x), finiteOr0(rectangle->y), finiteOr0(rectangle->width),
-           finiteOr0(rectangle->height)};
-    if (logging())
-        log("setScissorRectangle " + num(r.x) + " " + num(r.y) + " " + num(r.width) + " " + num(r.height));
+                      finiteOr0(rectangle->height)};
+    if (logging()) log("setScissorRectangle " + num(r.x) + " " + num(r.y) + " " + num(r.width) + " " + num(r.height));
     state_.scissorOn = true;
     state_.scissor = r;
 }
 
-void Context3D::setRenderToTexture(const std::shared_ptr<Texture3D>& texture, bool enableDepthAndStencil,
-                                   int antiAlias, int surfaceSelector, int colorOutputIndex)
+void Context3D::setRenderToTexture(const std::shared_ptr<Texture3D>& texture, bool enableDepthAndStencil, int antiAlias,
+                                   int surfaceSelector, int colorOutputIndex)
 {
     device();
-    if (!texture)
-        throw base::ArgumentError("setRenderToTexture: the texture is null");
+    if (!texture) throw base::ArgumentError("setRenderToTexture: the texture is null");
     if (texture->owner() != this || texture->disposed())
         throw base::ArgumentError("setRenderToTexture: the texture is disposed or belongs to another context");
     if (texture->format() != TextureFormat::Bgra)
         throw base::ArgumentError("setRenderToTexture: a compressed texture cannot be a render target");
     if (antiAlias < 0 || surfaceSelector != 0 || colorOutputIndex != 0)
         throw base::RangeError("setRenderToTexture: anti-aliasing, surface and colour output must be 0");
-    if (logging())
-        log("setRenderToTexture " + ref(texture->id()) + " " + (enableDepthAndStencil ? "true" : "false"));
+    if (logging()) log("setRenderToTexture " + ref(texture->id()) + " " + (enableDepthAndStencil ? "true" : "false"));
     renderTarget_ = texture;
     state_.renderTarget = texture->id();
     state_.targetDepthStencil = enableDepthAndStencil;
@@ -248,8 +232,7 @@ void Context3D::setRenderToTexture(const std::shared_ptr<Texture3D>& texture, bo
 void Context3D::setRenderToBackBuffer()
 {
     device();
-    if (logging())
-        log("setRenderToBackBuffer");
+    if (logging()) log("setRenderToBackBuffer");
     renderTarget_.reset();
     state_.renderTarget = 0;
     state_.targetDepthStencil = backBufferDepthStencil_;
@@ -268,8 +251,10 @@ std::shared_ptr<VertexBuffer3D> Context3D::createVertexBuffer(int numVertices, i
                                std::to_string(kMaxData32PerVertex) + ")");
     uint32_t id = dev.createVertexBuffer(numVertices, data32PerVertex);
     if (logging())
-        log("createVertexBuffer " + ref(id) + " " + std::to_string(numVertices) + " " + std::to_string(data32PerVertex));
-    return std::make_shared<VertexBuffer3D>(std::static_pointer_cast<Context3D>(shared_from_this()), id, numVertices, data32PerVertex);
+        log("createVertexBuffer " + ref(id) + " " + std::to_string(numVertices) + " " +
+            std::to_string(data32PerVertex));
+    return std::make_shared<VertexBuffer3D>(std::static_pointer_cast<Context3D>(shared_from_this()), id, numVertices,
+                                            data32PerVertex);
 }
 
 std::shared_ptr<IndexBuffer3D> Context3D::createIndexBuffer(int numIndices, std::string_view bufferUsage)
@@ -280,16 +265,14 @@ std::shared_ptr<IndexBuffer3D> Context3D::createIndexBuffer(int numIndices, std:
         throw base::RangeError("createIndexBuffer: " + std::to_string(numIndices) + " indexes (1 to " +
                                std::to_string(kMaxIndicesPerBuffer) + ")");
     uint32_t id = dev.createIndexBuffer(numIndices);
-    if (logging())
-        log("createIndexBuffer " + ref(id) + " " + std::to_string(numIndices));
+    if (logging()) log("createIndexBuffer " + ref(id) + " " + std::to_string(numIndices));
     return std::make_shared<IndexBuffer3D>(std::static_pointer_cast<Context3D>(shared_from_this()), id, numIndices);
 }
 
 std::shared_ptr<Program3D> Context3D::createProgram()
 {
     device();
-    if (logging())
-        log("createProgram");
+    if (logging()) log("createProgram");
     return std::make_shared<Program3D>(std::static_pointer_cast<Context3D>(shared_from_this()));
 }
 
@@ -301,13 +284,13 @@ std::shared_ptr<Texture3D> Context3D::createTexture(int width, int height, std::
     if (!powerOfTwo(width) || !powerOfTwo(height) || width > kMaxTextureSide || height > kMaxTextureSide)
         throw base::ArgumentError("createTexture: " + std::to_string(width) + " x " + std::to_string(height) +
                                   " is not a power-of-two size up to " + std::to_string(kMaxTextureSide));
-    if (streamingLevels != 0)
-        throw base::ArgumentError("createTexture: streaming levels are not supported");
+    if (streamingLevels != 0) throw base::ArgumentError("createTexture: streaming levels are not supported");
     uint32_t id = dev.createTexture(width, height, f, optimizeForRenderToTexture);
     if (logging())
         log("createTexture " + ref(id) + " " + std::to_string(width) + " " + std::to_string(height) + " " +
             std::string(nameOf(f)) + " " + (optimizeForRenderToTexture ? "true" : "false"));
-    return std::make_shared<Texture3D>(std::static_pointer_cast<Context3D>(shared_from_this()), id, width, height, f, optimizeForRenderToTexture);
+    return std::make_shared<Texture3D>(std::static_pointer_cast<Context3D>(shared_from_this()), id, width, height, f,
+                                       optimizeForRenderToTexture);
 }
 
 void Context3D::setProgram(const std::shared_ptr<Program3D>& program)
@@ -315,8 +298,7 @@ void Context3D::setProgram(const std::shared_ptr<Program3D>& program)
     device();
     if (program && (program->owner() != this || program->disposed()))
         throw base::ArgumentError("setProgram: the program is disposed or belongs to another context");
-    if (logging())
-        log("setProgram " + (program ? ref(program->id()) : std::string("null")));
+    if (logging()) log("setProgram " + (program ? ref(program->id()) : std::string("null")));
     program_ = program;
     state_.program = program ? program->id() : 0;
 }
@@ -343,8 +325,7 @@ void Context3D::setProgramConstantsFromVector(std::string_view programType, int 
             std::to_string(numRegisters));
     float* dst = (type == ProgramType::Vertex ? state_.vertexConstants.data() : state_.fragmentConstants.data()) +
                  firstRegister * 4;
-    for (int i = 0; i < numRegisters * 4; ++i)
-        dst[i] = float(data[size_t(i)]);
+    for (int i = 0; i < numRegisters * 4; ++i) dst[i] = float(data[size_t(i)]);
 }
 
 void Context3D::setProgramConstantsFromMatrix(std::string_view programType, int firstRegister,
@@ -375,8 +356,7 @@ void Context3D::setVertexBufferAt(int index, const std::shared_ptr<VertexBuffer3
     if (index < 0 || index >= kVertexAttributes)
         throw base::RangeError("setVertexBufferAt: attribute " + std::to_string(index) + " is outside 0 to 7");
     if (!buffer) {
-        if (logging())
-            log("setVertexBufferAt " + std::to_string(index) + " null");
+        if (logging()) log("setVertexBufferAt " + std::to_string(index) + " null");
         vertexBuffers_[size_t(index)].reset();
         state_.vertexBuffers[size_t(index)] = VertexBinding{};
         return;
@@ -389,8 +369,8 @@ void Context3D::setVertexBufferAt(int index, const std::shared_ptr<VertexBuffer3
                                std::string(nameOf(f)) + " reads past a vertex of " +
                                std::to_string(buffer->data32PerVertex()) + " values");
     if (logging())
-        log("setVertexBufferAt " + std::to_string(index) + " " + ref(buffer->id()) + " " + std::to_string(bufferOffset) +
-            " " + std::string(nameOf(f)));
+        log("setVertexBufferAt " + std::to_string(index) + " " + ref(buffer->id()) + " " +
+            std::to_string(bufferOffset) + " " + std::string(nameOf(f)));
     vertexBuffers_[size_t(index)] = buffer;
     state_.vertexBuffers[size_t(index)] = VertexBinding{buffer->id(), bufferOffset, buffer->data32PerVertex(), f};
 }
@@ -419,8 +399,7 @@ void Context3D::drawTriangles(const std::shared_ptr<IndexBuffer3D>& indexBuffer,
     int total = indexBuffer->numIndices();
     if (firstIndex < 0 || firstIndex > total)
         throw base::RangeError("drawTriangles: first index " + std::to_string(firstIndex) + " is outside the buffer");
-    if (numTriangles == -1)
-        numTriangles = (total - firstIndex) / 3;
+    if (numTriangles == -1) numTriangles = (total - firstIndex) / 3;
     if (numTriangles < 0 || int64_t(firstIndex) + int64_t(numTriangles) * 3 > total)
         throw base::RangeError("drawTriangles: " + std::to_string(numTriangles) + " triangles from index " +
                                std::to_string(firstIndex) + " read past the " + std::to_string(total) + " indexes");
@@ -429,15 +408,13 @@ void Context3D::drawTriangles(const std::shared_ptr<IndexBuffer3D>& indexBuffer,
     int indexCount = numTriangles * 3;
     int maxIndex = -1;
     for (int i = 0; i < kVertexAttributes; ++i) {
-        if (!(prog.attributes & (1 << i)))
-            continue;
+        if (!(prog.attributes & (1 << i))) continue;
         const auto& vb = vertexBuffers_[size_t(i)];
         if (!vb || vb->disposed())
             throw base::IllegalOperationError("drawTriangles: the program reads vertex attribute " + std::to_string(i) +
                                               ", which has no buffer");
         if (indexCount > 0 && indexBuffer->maxIndex(0, total) >= vb->numVertices()) {
-            if (maxIndex < 0)
-                maxIndex = indexBuffer->maxIndex(firstIndex, indexCount);
+            if (maxIndex < 0) maxIndex = indexBuffer->maxIndex(firstIndex, indexCount);
             if (maxIndex >= vb->numVertices())
                 throw base::RangeError("drawTriangles: index " + std::to_string(maxIndex) + " is past the " +
                                        std::to_string(vb->numVertices()) + " vertices of attribute " +
@@ -445,8 +422,7 @@ void Context3D::drawTriangles(const std::shared_ptr<IndexBuffer3D>& indexBuffer,
         }
     }
     for (int i = 0; i < kTextureSamplers; ++i) {
-        if (!(prog.samplers & (1 << i)))
-            continue;
+        if (!(prog.samplers & (1 << i))) continue;
         const auto& t = textures_[size_t(i)];
         if (!t || t->disposed())
             throw base::IllegalOperationError("drawTriangles: the program samples texture " + std::to_string(i) +
@@ -458,8 +434,7 @@ void Context3D::drawTriangles(const std::shared_ptr<IndexBuffer3D>& indexBuffer,
     if (logging())
         log("drawTriangles " + ref(indexBuffer->id()) + " " + std::to_string(firstIndex) + " " +
             std::to_string(numTriangles));
-    if (indexCount == 0)
-        return;
+    if (indexCount == 0) return;
     state_.program = program_->id(); // the program may have been uploaded again since it was set
     dev.draw(state_, indexBuffer->id(), firstIndex, indexCount);
 }
@@ -469,11 +444,9 @@ void Context3D::drawToBitmapData(BitmapData& destination)
     GpuDevice& dev = device();
     if (backBufferWidth_ == 0)
         throw base::IllegalOperationError("drawToBitmapData: configureBackBuffer must be called first");
-    if (logging())
-        log("drawToBitmapData");
+    if (logging()) log("drawToBitmapData");
     std::vector<uint8_t> rgba;
-    if (!dev.readBackBuffer(rgba))
-        return;
+    if (!dev.readBackBuffer(rgba)) return;
     int w = std::min(destination.width(), backBufferWidth_);
     int h = std::min(destination.height(), backBufferHeight_);
     uint32_t* out = destination.pixels();
@@ -490,24 +463,20 @@ void Context3D::drawToBitmapData(BitmapData& destination)
 
 void Context3D::dispose(bool recreate)
 {
-    if (disposed_)
-        return;
+    if (disposed_) return;
     log("dispose");
     loseDevice();
 }
 
 void Context3D::loseDevice()
 {
-    if (disposed_)
-        return;
+    if (disposed_) return;
     disposed_ = true;
     device_->loseContext();
     program_.reset();
     renderTarget_.reset();
-    for (auto& b : vertexBuffers_)
-        b.reset();
-    for (auto& t : textures_)
-        t.reset();
+    for (auto& b : vertexBuffers_) b.reset();
+    for (auto& t : textures_) t.reset();
 }
 
 } // namespace platform

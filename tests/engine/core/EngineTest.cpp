@@ -17,9 +17,9 @@
 #include "platform/ErrorEvent.h"
 #include "platform/Event.h"
 #include "platform/Loop.h"
-#include "platform/bitmap/BitmapData.h"
 #include "platform/ManualClock.h"
 #include "platform/PostToLoop.h"
+#include "platform/bitmap/BitmapData.h"
 #include "platform/gpu/Context3D.h"
 #include "platform/gpu/GpuDevice.h"
 #include "platform/gpu/Program3D.h"
@@ -63,7 +63,8 @@ struct EngineFixture : ::testing::Test {
     EngineFixture()
     {
         platform::Loop::reset(clock);
-        platform::PostToLoop::setPoster([](platform::PostToLoop::Task t) { platform::Loop::instance().post(std::move(t)); });
+        platform::PostToLoop::setPoster(
+            [](platform::PostToLoop::Task t) { platform::Loop::instance().post(std::move(t)); });
         previousSink = base::setTraceSink([this](std::string_view line) { traces.emplace_back(line); });
         nativeStage = platform::NativeStage::headless(320, 480, platform::NativeStage::HeadlessGpu::Recording);
     }
@@ -122,7 +123,8 @@ struct EngineFixture : ::testing::Test {
     platform::RecordingDevice& device() const { return *engine->context()->recordingDevice(); }
     bool traced(const std::string& part) const
     {
-        return std::any_of(traces.begin(), traces.end(), [&](const auto& t) { return t.find(part) != std::string::npos; });
+        return std::any_of(traces.begin(), traces.end(),
+                           [&](const auto& t) { return t.find(part) != std::string::npos; });
     }
     void logTouches(const std::shared_ptr<DisplayObject>& object)
     {
@@ -212,9 +214,9 @@ TEST_F(EngineFixture, AFrameRunsTouchesThenEnterFrameThenTheJugglerThenRendersAn
     settle();
     engine->start();
     logTouches(box);
-    engine->root()->addEventListener(Event::ENTER_FRAME, Listener(engine->root(), [&] { log.push_back("enterFrame"); }));
-    engine->juggler()->delayCall(
-        engine::animation::DelayedCall::Call(engine, [&] { log.push_back("juggler"); }), 0);
+    engine->root()->addEventListener(Event::ENTER_FRAME,
+                                     Listener(engine->root(), [&] { log.push_back("enterFrame"); }));
+    engine->juggler()->delayCall(engine::animation::DelayedCall::Call(engine, [&] { log.push_back("juggler"); }), 0);
     box->onRender = [&](testing_display::Box&, engine::core::RenderSupport&, double) { log.push_back("render"); };
 
     nativeStage->injectMouse("mouseDown", 60, 60);
@@ -276,8 +278,9 @@ TEST_F(EngineFixture, PointerEventsAreMappedThroughTheViewportWithHoverAndDrag)
     nativeStage->injectMouse("mouseUp", 650, 960);
     frames(2);
     const int x = int(640 * (320 + 10) / 660.0), xEnd = int(640 * (650 + 10) / 660.0);
-    EXPECT_EQ(log, (Log{"touch hover " + std::to_string(x) + ",96", "touch began " + std::to_string(x) + ",96",
-                        "touch moved " + std::to_string(xEnd) + ",960", "touch ended " + std::to_string(xEnd) + ",960"}));
+    EXPECT_EQ(log,
+              (Log{"touch hover " + std::to_string(x) + ",96", "touch began " + std::to_string(x) + ",96",
+                   "touch moved " + std::to_string(xEnd) + ",960", "touch ended " + std::to_string(xEnd) + ",960"}));
 
     // The projection shows the stage shifted by 10 x 640/660 and only its visible part.
     EXPECT_EQ(engine->clippedViewPort(), base::Rectangle(0, 0, 640, 960));
@@ -348,8 +351,7 @@ TEST_F(EngineFixture, ALostContextIsRefusedWithTheFatalText)
     EXPECT_EQ(engine->context(), first);
     EXPECT_FALSE(engine->contextValid());
     EXPECT_EQ(texts(), "Fatal error: The application lost the device context!");
-    EXPECT_TRUE(traced(
-        "[Engine] The device context was lost. Enable 'Engine.handleLostContext' to avoid this error."));
+    EXPECT_TRUE(traced("[Engine] The device context was lost. Enable 'Engine.handleLostContext' to avoid this error."));
     const auto& field = *engine->fatalTexts().at(0);
     EXPECT_EQ(field.width(), 320 * 0.75);
     EXPECT_EQ(field.x(), 40);

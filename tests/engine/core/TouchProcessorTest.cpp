@@ -74,16 +74,21 @@ struct TouchFixture : ::testing::Test {
     void listen(const std::shared_ptr<DisplayObject>& object)
     {
         DisplayObject* raw = object.get();
-        object->addEventListener(TouchEvent::TOUCH, Listener(object, [this, raw](Event* e) {
-            auto* te = static_cast<TouchEvent*>(e);
-            std::string phases;
-            for (const auto& t : te->getTouches(raw)) phases += (phases.empty() ? "" : "/") + t->phase();
-            log.push_back(*raw->name() + ":" + (phases.empty() ? "none" : phases));
-            if (raw == a.get()) heardByA.push_back({te->sharedAs<TouchEvent>(), te->getTouch(raw), te->interactsWith(raw)});
-        }));
+        object->addEventListener(
+            TouchEvent::TOUCH, Listener(object, [this, raw](Event* e) {
+                auto* te = static_cast<TouchEvent*>(e);
+                std::string phases;
+                for (const auto& t : te->getTouches(raw)) phases += (phases.empty() ? "" : "/") + t->phase();
+                log.push_back(*raw->name() + ":" + (phases.empty() ? "none" : phases));
+                if (raw == a.get())
+                    heardByA.push_back({te->sharedAs<TouchEvent>(), te->getTouch(raw), te->interactsWith(raw)});
+            }));
     }
 
-    void key(const char* type, std::uint32_t code) { stage->dispatchEvent(base::make<KeyboardEvent>(type, 0, code).get()); }
+    void key(const char* type, std::uint32_t code)
+    {
+        stage->dispatchEvent(base::make<KeyboardEvent>(type, 0, code).get());
+    }
     std::shared_ptr<Touch> touch(std::int32_t id) const
     {
         for (const auto& t : processor->currentTouches()) {
@@ -175,7 +180,7 @@ TEST_F(TouchFixture, AnUnmovedFingerTurnsStationaryWhenAnotherMoves)
 TEST_F(TouchFixture, AFingerSlidingOffKeepsItsTarget)
 {
     processor->enqueue(0, TouchPhase::BEGAN, 50, 50);
-    processor->enqueue(0, TouchPhase::MOVED, 250, 50); // over b now
+    processor->enqueue(0, TouchPhase::MOVED, 250, 50);  // over b now
     processor->enqueue(0, TouchPhase::MOVED, 500, 900); // off the stage
     processor->enqueue(0, TouchPhase::ENDED, 500, 900);
     processor->advanceTime(kFrame);
@@ -190,9 +195,9 @@ TEST_F(TouchFixture, MultipleTapsCountByDistanceAndTime)
         int expected;
     };
     const Case cases[] = {
-        {65, 70, 0.25, 2},  // exactly 25 units away (15, 20)
-        {76, 50, 0.25, 1},  // 26 units away
-        {50, 50, 0.35, 1},  // too late
+        {65, 70, 0.25, 2}, // exactly 25 units away (15, 20)
+        {76, 50, 0.25, 1}, // 26 units away
+        {50, 50, 0.35, 1}, // too late
     };
     for (const Case& c : cases) {
         TouchProcessor p(stage);
@@ -335,11 +340,11 @@ TEST_F(TouchFixture, ATargetRemovedAndDisposedWhileItsTouchIsHeld)
 TEST_F(TouchFixture, ATargetReleasedByItsOwnListenerFinishesTheStep)
 {
     b->addEventListener(TouchEvent::TOUCH, Listener(b, [this] {
-        b->removeFromParent(true);
-        b.reset();
-        panel->removeFromParent(true);
-        panel.reset();
-    }));
+                            b->removeFromParent(true);
+                            b.reset();
+                            panel->removeFromParent(true);
+                            panel.reset();
+                        }));
     processor->enqueue(0, TouchPhase::BEGAN, 250, 50);
     processor->enqueue(1, TouchPhase::BEGAN, 50, 50);
     processor->advanceTime(kFrame);

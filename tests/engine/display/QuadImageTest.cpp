@@ -202,8 +202,8 @@ TEST_F(Images, SwappingTexturesNeverFreesATextureStillShown)
     auto image = base::make<Image>(c);
     auto other = base::make<Image>(e);
     image->setTexture(e);
-    e->removeImage(*image);           // someone else took it out of e's list
-    image->dispose();                 // e does not list it: e is not told again
+    e->removeImage(*image); // someone else took it out of e's list
+    image->dispose();       // e does not list it: e is not told again
     EXPECT_FALSE(e->base()->disposed());
     EXPECT_TRUE(c->base()->disposed());
     other->dispose();

@@ -43,8 +43,8 @@ protected:
 std::pair<double, double> nativeTextSize(const std::string& text, double width, double height, double size)
 {
     platform::TextField field;
-    field.setDefaultTextFormat(platform::TextFormat("Verdana", size, 0, false, false, false, std::nullopt,
-                                                    std::nullopt, "left"));
+    field.setDefaultTextFormat(
+        platform::TextFormat("Verdana", size, 0, false, false, false, std::nullopt, std::nullopt, "left"));
     field.setWidth(width);
     field.setHeight(height);
     field.setMultiline(true);

@@ -2,11 +2,11 @@
 // touch step, the scroller's tracking of the finger and the validation that follows), and a list
 // frame that hands every row to another item at once. This program counts allocations
 // (support/AllocationCounter.h replaces operator new), so it holds nothing else.
-#include "kit/controls/ScrollFixture.h"
 #include "base/Value.h"
 #include "engine/display/Quad.h"
 #include "kit/controls/List.h"
 #include "kit/controls/ScrollContainer.h"
+#include "kit/controls/ScrollFixture.h"
 #include "kit/controls/supportClasses/ListDataViewPort.h"
 #include "kit/data/ListCollection.h"
 #include "kit/layout/VerticalLayout.h"
@@ -74,8 +74,7 @@ TEST_F(ScrollAllocation, AListHandingEveryRowToAnotherItemAtOnceAllocatesNothing
         const std::size_t before = gAllocations;
         step();
         allocations += gAllocations - before;
-        EXPECT_EQ(list->dataViewPort()->activeRenderers().front()->data().get("label").toInt(),
-                  int(position / 20));
+        EXPECT_EQ(list->dataViewPort()->activeRenderers().front()->data().get("label").toInt(), int(position / 20));
     }
     EXPECT_EQ(allocations, 0u);
 }

@@ -25,9 +25,9 @@
 #include "kit/controls/ProgressBar.h"
 
 #include "ButtonFixtures.h"
-#include "kit/core/PropertyProxy.h"
 #include "engine/display/Image.h"
 #include "engine/textures/Texture.h"
+#include "kit/core/PropertyProxy.h"
 #include "platform/bitmap/BitmapData.h"
 #include "support/RenderFixtures.h"
 

@@ -31,7 +31,7 @@ TEST(SdlWindowOnDisplay, DrawsReadsBackAndPresents)
         auto program = ctx->createProgram();
         program->upload(bytecode::quadVertex(), bytecode::quadFragment());
         auto vb = ctx->createVertexBuffer(4, 8);
-        const double v[32] = {0, 0, 1, 0, 0, 1, 0, 0, 32, 0, 1, 0, 0, 1, 0, 0,
+        const double v[32] = {0, 0,  1, 0, 0, 1, 0, 0, 32, 0,  1, 0, 0, 1, 0, 0,
                               0, 16, 1, 0, 0, 1, 0, 0, 32, 16, 1, 0, 0, 1, 0, 0};
         vb->uploadFromVector(v, 0, 4);
         auto ib = ctx->createIndexBuffer(6);

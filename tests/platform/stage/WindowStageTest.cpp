@@ -111,7 +111,8 @@ TEST_F(WindowStageOnDisplay, WindowEventsBecomeStageEvents)
             if (auto* k = dynamic_cast<KeyboardEvent*>(&e)) line += " " + std::to_string(k->keyCode());
             if (auto* m = dynamic_cast<MouseEvent*>(&e))
                 line += " " + std::to_string(int(m->stageX())) + "," + std::to_string(int(m->stageY()));
-            if (auto* m = dynamic_cast<MouseEvent*>(&e); m && m->delta() != 0) line += " delta " + std::to_string(m->delta());
+            if (auto* m = dynamic_cast<MouseEvent*>(&e); m && m->delta() != 0)
+                line += " delta " + std::to_string(m->delta());
             if (e.type() == Event::RESIZE)
                 line += " " + std::to_string(stage->stageWidth()) + "x" + std::to_string(stage->stageHeight());
             seen.push_back(line);

@@ -5,6 +5,7 @@
 // up button is orange (0xE8922E) with a lighter upper third (0xF4B45C) and a brown border
 // (0x6B3A10); the down button is darker orange (0xB86A1A); the corners outside the rounded
 // border are clear.
+#include "qz/common/Assets.h"
 #include "base/ByteArray.h"
 #include "base/Error.h"
 #include "engine/display/Image.h"
@@ -13,7 +14,6 @@
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
 #include "platform/gpu/Texture3D.h"
-#include "qz/common/Assets.h"
 #include "qz/common/Assets_AtlasXmlQZUI_MAIN.h"
 #include "qz/common/Assets_PNGQZUI_MAIN.h"
 #include "qz/common/QZUtil.h"
@@ -201,8 +201,9 @@ TEST_F(EmbeddedAssets, NamesWithoutEmbeddedDataGiveNothingAndStoreNothing)
     EXPECT_EQ(createdTextures(), 0);
 
     // What another part of the client stored under a name is answered as it is.
-    auto text = base::make<TextureAtlas>(Texture::fromColor(16, 16, 0xFF336699),
-                                         "<TextureAtlas><SubTexture name='t' x='0' y='0' width='4' height='4'/></TextureAtlas>");
+    auto text = base::make<TextureAtlas>(
+        Texture::fromColor(16, 16, 0xFF336699),
+        "<TextureAtlas><SubTexture name='t' x='0' y='0' width='4' height='4'/></TextureAtlas>");
     Assets::gameTextureAtlas["TEXT"] = text;
     EXPECT_EQ(Assets::getAtlas("TEXT"), text);
     EXPECT_TRUE(QZUtil::getImage("t", std::string("TEXT")));
@@ -219,7 +220,7 @@ TEST_F(EmbeddedAssets, DisposeReleasesInItsOrderAndLaterReadsMakeNewOnes)
     const auto black = Assets::BlackTexture();
     const auto empty = Assets::EmptyTexture();
     const auto mainImage = Assets::getTexture("PNGQZUI_MAIN");
-    const std::vector<std::uint32_t> expected = {gpuId(empty), gpuId(black), gpuId(green), gpuId(red),
+    const std::vector<std::uint32_t> expected = {gpuId(empty), gpuId(black), gpuId(green),    gpuId(red),
                                                  gpuId(blue),  gpuId(white), gpuId(mainImage)};
     gpu->device()->clearLog();
 
@@ -302,9 +303,9 @@ TEST(EmbeddedAssetPixels, ColourTexturesAndButtonRegionsShowWhatWasDrawn)
         std::uint32_t rgb;
     };
     const std::vector<Probe> probes = {
-        {"up, centre", 40, 20, 0xE8922E},      {"up, upper third", 40, 5, 0xF4B45C},
-        {"up, top border", 40, 0, 0x6B3A10},   {"up, left border", 1, 16, 0x6B3A10},
-        {"up, clear corner", 0, 0, 0x202040},  {"down, centre", 140, 20, 0xB86A1A},
+        {"up, centre", 40, 20, 0xE8922E},          {"up, upper third", 40, 5, 0xF4B45C},
+        {"up, top border", 40, 0, 0x6B3A10},       {"up, left border", 1, 16, 0x6B3A10},
+        {"up, clear corner", 0, 0, 0x202040},      {"down, centre", 140, 20, 0xB86A1A},
         {"down, clear corner", 179, 31, 0x202040}, {"below the buttons", 40, 40, 0x202040},
     };
     for (const auto& p : probes) {

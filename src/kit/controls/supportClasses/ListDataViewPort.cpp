@@ -106,8 +106,9 @@ bool ListDataViewPort::ItemEqual::operator()(const base::Value& a, const base::V
 
 ListDataViewPort::ListDataViewPort()
     : _rendererChangeListener(this, &ListDataViewPort::renderer_changeHandler),
-      _rendererResizeListener(this, &ListDataViewPort::renderer_resizeHandler), _maxVisibleWidth(base::Infinity), explicitVisibleWidth(base::NaN), _maxVisibleHeight(base::Infinity),
-      explicitVisibleHeight(base::NaN), _typicalItemWidth(base::NaN), _typicalItemHeight(base::NaN)
+      _rendererResizeListener(this, &ListDataViewPort::renderer_resizeHandler), _maxVisibleWidth(base::Infinity),
+      explicitVisibleWidth(base::NaN), _maxVisibleHeight(base::Infinity), explicitVisibleHeight(base::NaN),
+      _typicalItemWidth(base::NaN), _typicalItemHeight(base::NaN)
 {
     addEventListener(Event::REMOVED_FROM_STAGE, Listener(this, &ListDataViewPort::removedFromStageHandler));
     addEventListener(TouchEvent::TOUCH, Listener(this, &ListDataViewPort::touchHandler));
@@ -117,9 +118,11 @@ ListDataViewPort::~ListDataViewPort() = default;
 
 void ListDataViewPort::stopListening()
 {
-    if (auto owner = _owner.lock()) owner->removeEventListener(Event::SCROLL, Listener(this, &ListDataViewPort::owner_scrollHandler));
+    if (auto owner = _owner.lock())
+        owner->removeEventListener(Event::SCROLL, Listener(this, &ListDataViewPort::owner_scrollHandler));
     if (_dataProvider) {
-        _dataProvider->removeEventListener(Event::CHANGE, Listener(this, &ListDataViewPort::dataProvider_changeHandler));
+        _dataProvider->removeEventListener(Event::CHANGE,
+                                           Listener(this, &ListDataViewPort::dataProvider_changeHandler));
         _dataProvider->removeEventListener(CollectionEventType::UPDATE_ITEM,
                                            Listener(this, &ListDataViewPort::dataProvider_updateItemHandler));
     }
@@ -331,7 +334,8 @@ void ListDataViewPort::draw()
         calculateTypicalValues();
     }
     if (scrollInvalid || sizeInvalid || dataInvalid || itemRendererInvalid) refreshRenderers(itemRendererInvalid);
-    if (scrollInvalid || sizeInvalid || dataInvalid || stylesInvalid || itemRendererInvalid) refreshItemRendererStyles();
+    if (scrollInvalid || sizeInvalid || dataInvalid || stylesInvalid || itemRendererInvalid)
+        refreshItemRendererStyles();
     if (scrollInvalid || selectionInvalid || sizeInvalid || dataInvalid || itemRendererInvalid) refreshSelection();
 
     const bool enableRenderers = stateInvalid || dataInvalid || scrollInvalid || itemRendererInvalid;

@@ -53,8 +53,7 @@ std::shared_ptr<Image> solid(std::uint32_t argb, double width, double height)
 class ItemRendererPictures : public testing_renderers::RendererStage {
 protected:
     // A styled row at (x, y) showing an item with icon and accessory, after `style` ran.
-    void addRow(double x, double y, const std::function<void(DefaultListItemRenderer&)>& style,
-                Value item = Value())
+    void addRow(double x, double y, const std::function<void(DefaultListItemRenderer&)>& style, Value item = Value())
     {
         auto r = base::make<DefaultListItemRenderer>();
         r->setDefaultSkin(solid(0xFF4A5A6A, 150, 56));
