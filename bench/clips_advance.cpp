@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "../tests/support/AllocationCounter.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <new>
 
-#include "../tests/support/AllocationCounter.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 

@@ -45,7 +45,7 @@
 #include <string>
 #include <vector>
 
-#include "../tests/support/AllocationCounter.h"
+#include "support/AllocationCounter.h"
 
 extern char** environ;
 

@@ -13,7 +13,7 @@
 #include <memory>
 #include <new>
 
-#include "../tests/support/AllocationCounter.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include <memory>
 #include <new>
 
-#include "../tests/support/AllocationCounter.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 

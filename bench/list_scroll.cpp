@@ -22,8 +22,8 @@
 #include <memory>
 #include <vector>
 
-#include "../tests/support/AllocationCounter.h"
 #include "../tests/support/QuietRow.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <new>
 #include <vector>
 
-#include "../tests/support/AllocationCounter.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 
