@@ -6,6 +6,10 @@
 // (reply_dispatch_MODULE.h) also has what its handlers hand over read back.
 #include "reply_dispatch_checks.h"
 #include "reply_dispatch_player.h"
+#include "reply_dispatch_role.h"
+#include "reply_dispatch_skill.h"
+#include "reply_dispatch_spirit.h"
+#include "reply_dispatch_team.h"
 
 #include "base/Json.h"
 #include "base/Numbers.h"
@@ -15,6 +19,10 @@
 #include "qz/net/client/QzClient.h"
 #include "qz/net/client/URLLoaderApi.h"
 #include "qz/net/client/handlers/PlayerProcessor.h"
+#include "qz/net/client/handlers/RoleProcessor.h"
+#include "qz/net/client/handlers/SkillProcessor.h"
+#include "qz/net/client/handlers/SpiritProcessor.h"
+#include "qz/net/client/handlers/TeamProcessor.h"
 #include "qz/net/data/ArrayObj.h"
 #include "qz/net/data/ProtoObj.h"
 #include "qz/net/data/Record.h"
@@ -89,6 +97,10 @@ struct Road {
             recordActions.push_back(modules.back()->recordActions());
         }
         listen<reply_dispatch::PlayerChecker>(client->modPlayer()->listener);
+        listen<reply_dispatch::SkillChecker>(client->modSkill()->listener);
+        listen<reply_dispatch::RoleChecker>(client->modRole()->listener);
+        listen<reply_dispatch::TeamChecker>(client->modTeam()->listener);
+        listen<reply_dispatch::SpiritChecker>(client->modSpirit()->listener);
     }
 
     // Every message's data fills a record of every kind of field, and the record of the table's

@@ -22,6 +22,13 @@ void checkRecord(const std::shared_ptr<R>& record)
     checkRecord(*record);
 }
 
+// For the operations that are handed a null record when a reply carries no data.
+template <class R>
+void checkRecordOrNull(const std::shared_ptr<R>& record)
+{
+    if (record) checkRecord(*record);
+}
+
 inline void checkValue(const base::Value& value)
 {
     (void)base::Json::stringify(value);

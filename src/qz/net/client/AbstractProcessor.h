@@ -11,8 +11,10 @@
 //   void MailProcessor::onInit()
 //   {
 //       registerRecord<MailList>(ACT_QUERY_MAILS, &MailProcessor::listener,
-//                                &IMailListener::onMailList);                 // the usual handler
-//       registerAction(ACT_READ, &MailProcessor::handleRead);                  // a handler of its own
+//                                &IMailListener::onMailList);         // the usual handler
+//       registerRecordOrNull<MailItem>(ACT_OPEN_MAIL, &MailProcessor::listener,
+//                                      &IMailListener::onMailItem);   // no data: a null record
+//       registerAction(ACT_READ, &MailProcessor::handleRead);          // a handler of its own
 //   }
 //
 //   void MailProcessor::requestQueryMails(std::int32_t page)
@@ -134,14 +136,16 @@ protected:
     void registerRecord(std::int32_t act, std::weak_ptr<Listener> Self::*listenerField,
                         void (Listener::*operation)(Arg))
     {
-        Self* self = static_cast<Self*>(this);
-        registerAction(act, Handler(this, [self, listenerField, operation](std::int32_t act, const base::Value& data) {
-                           auto record = base::make<Record>();
-                           record->fromObject(data);
-                           if (const std::shared_ptr<Listener> listener = self->reach(self->*listenerField, act))
-                               ((*listener).*operation)(record);
-                       }));
-        recordMakers_[act] = &makeRecord<Record>;
+        registerFilled<Record>(act, listenerField, operation, false);
+    }
+
+    // The usual handler, except that a message whose data is null or undefined builds no record
+    // and hands `operation` a null one.
+    template <class Record, class Self, class Listener, class Arg>
+    void registerRecordOrNull(std::int32_t act, std::weak_ptr<Listener> Self::*listenerField,
+                              void (Listener::*operation)(Arg))
+    {
+        registerFilled<Record>(act, listenerField, operation, true);
     }
 
     // The listener `field` refers to; null, traced as a reply to nobody, when it is absent or gone.
@@ -157,6 +161,24 @@ private:
     friend class BaseClient;
 
     using RecordMaker = std::shared_ptr<data::ProtoObj> (*)(const base::Value& data);
+
+    template <class Record, class Self, class Listener, class Arg>
+    void registerFilled(std::int32_t act, std::weak_ptr<Listener> Self::*listenerField,
+                        void (Listener::*operation)(Arg), bool nullForNoData)
+    {
+        Self* self = static_cast<Self*>(this);
+        auto handle = [self, listenerField, operation, nullForNoData](std::int32_t act, const base::Value& data) {
+            std::shared_ptr<Record> record;
+            if (!nullForNoData || !data.isNullish()) {
+                record = base::make<Record>();
+                record->fromObject(data);
+            }
+            if (const std::shared_ptr<Listener> listener = self->reach(self->*listenerField, act))
+                ((*listener).*operation)(record);
+        };
+        registerAction(act, Handler(this, std::move(handle)));
+        recordMakers_[act] = &makeRecord<Record>;
+    }
 
     template <class Record>
     static std::shared_ptr<data::ProtoObj> makeRecord(const base::Value& data)

@@ -5,6 +5,10 @@
 #include "qz/net/client/ModuleCodes.h"
 #include "qz/net/client/handlers/AccountProcessor.h"
 #include "qz/net/client/handlers/PlayerProcessor.h"
+#include "qz/net/client/handlers/RoleProcessor.h"
+#include "qz/net/client/handlers/SkillProcessor.h"
+#include "qz/net/client/handlers/SpiritProcessor.h"
+#include "qz/net/client/handlers/TeamProcessor.h"
 
 #include <vector>
 
