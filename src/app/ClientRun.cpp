@@ -29,6 +29,8 @@
 #include "qz/common/ClientSettings.h"
 #include "qz/common/CredentialLink.h"
 #include "qz/common/Services.h"
+#include "qz/game/handlers/ScreenDirectory.h"
+#include "qz/ui/pages/PagePlaceholders.h"
 
 #include <filesystem>
 #include <memory>
@@ -167,6 +169,9 @@ int ClientRun::run(const ClientOptions& options, std::ostream& out, std::ostream
     qz::ShellConfigLink::install();
     // The remembered password lives in the platform's protected credential file.
     qz::common::CredentialLink::installPlatformStore();
+    // Every screen class the game will ask for by name, before the game root is made: the game
+    // handle's init seals the directory.
+    qz::ui::pages::PagePlaceholders::addTo(qz::game::handlers::ScreenDirectory::getInstance());
     stage->setScaleMode("noScale");
     stage->setAlign("TL");
     // Sound plays in a window; headless it only keeps time (unless QZ_AUDIO says otherwise).

@@ -4,6 +4,7 @@
 #include "GameFixture.h"
 
 #include "qz/game/dataCenter/ClientDataType.h"
+#include "qz/game/handlers/PlaceholderJournal.h"
 #include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/game/handlers/ScreenPlaceholder.h"
 
@@ -20,6 +21,7 @@ class DisciplePage : public ProbeScreen<'D'> {};
 namespace {
 
 using qz::game::dataCenter::ClientDataType;
+using qz::game::handlers::PlaceholderJournal;
 using qz::game::handlers::ScreenDirectory;
 using qz::game::handlers::ScreenPlaceholder;
 using ::testing::ElementsAre;
@@ -39,7 +41,7 @@ protected:
     static std::vector<std::string> journal()
     {
         std::vector<std::string> lines;
-        for (const auto& d : ScreenPlaceholder::journal())
+        for (const auto& d : PlaceholderJournal::entries())
             lines.push_back(std::string(d.screen) + " " + d.key + " " + d.data.toString() + " (stored " +
                             d.stored.toString() + ")");
         return lines;
@@ -94,11 +96,12 @@ TEST_F(ScreenDeliveryTest, ThePlaceholdersJournalKeepsTheLastDeliveries)
 {
     auto screen =
         std::dynamic_pointer_cast<ScreenPlaceholder>(ScreenDirectory::getInstance().classOf("MailPage").newInstance());
-    for (std::size_t i = 0; i < ScreenPlaceholder::kJournalLength + 5; ++i)
-        screen->setData("MailData", base::Value(int(i)));
-    ASSERT_EQ(ScreenPlaceholder::journal().size(), ScreenPlaceholder::kJournalLength);
-    EXPECT_EQ(ScreenPlaceholder::journal().front().data.toString(), "5");
-    EXPECT_TRUE(ScreenPlaceholder::journal().back().stored.isUndefined()); // no data centre
+    for (std::size_t i = 0; i < PlaceholderJournal::kLength + 5; ++i) screen->setData("MailData", base::Value(int(i)));
+    const auto& entries = PlaceholderJournal::entries();
+    ASSERT_EQ(entries.size(), PlaceholderJournal::kLength);
+    EXPECT_EQ(entries.front().data.toString(), "5");
+    EXPECT_EQ(entries.back().call, "setData");
+    EXPECT_TRUE(entries.back().stored.isUndefined()); // no data centre
 }
 
 } // namespace

@@ -2,11 +2,13 @@
 // Screens and their interface atlases on a clean slate (support/CommonServicesFixture.h): a
 // recording GPU context for the textures, a stage and juggler installed as the kit's engine, atlases
 // packed by the content tool's packer into the temporary storage root, and probe screens that
-// declare atlases and log their builds.
+// declare atlases and log their builds. PageTest adds the game handle with a stub interface root
+// that logs the ends of page switches.
 #include "AtlasBuilder.h"
 #include "AtlasManifest.h"
 
 #include "engine/animation/Juggler.h"
+#include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
@@ -14,6 +16,9 @@
 #include "kit/core/PopUpManager.h"
 #include "kit/core/ValidationQueue.h"
 #include "platform/gpu/Texture3D.h"
+#include "qz/game/handlers/GameHandle.h"
+#include "qz/game/handlers/RecordedUi.h"
+#include "qz/game/handlers/RecordedUiRoot.h"
 #include "qz/ui/components/QZKitControl.h"
 #include "qz/ui/uiatlas/QZUIAtlasManager.h"
 #include "support/CommonServicesFixture.h"
@@ -148,6 +153,43 @@ protected:
     std::unique_ptr<testing_render::GpuSession> gpu;
     std::shared_ptr<engine::display::Stage> stage;
     std::shared_ptr<engine::animation::Juggler> juggler;
+};
+
+// Pages under the game handle: a fresh RecordedUi as the interface shell; startHandle puts the game
+// root on the stage and inits the handle, whose root (a RecordedUiRoot) answers the current page.
+class PageTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        ui = std::make_shared<qz::game::handlers::RecordedUi>();
+        qz::game::handlers::UiLink::install(ui);
+    }
+
+    // The game handle with its interface root, a recording root showing page `page`.
+    qz::game::handlers::RecordedUiRoot& startHandle(const std::string& page)
+    {
+        game = base::make<engine::display::Sprite>();
+        stage->addChild(game);
+        qz::game::handlers::GameHandle::getInstance().init(game, 0);
+        auto& root =
+            dynamic_cast<qz::game::handlers::RecordedUiRoot&>(*qz::game::handlers::GameHandle::getInstance().ui());
+        root.pageIndex = page;
+        return root;
+    }
+
+    // The page-switch reports so far ("swapComplete false").
+    std::vector<std::string> reports() const
+    {
+        std::vector<std::string> out;
+        for (const auto& line : ui->lines()) {
+            if (line.rfind("swapComplete", 0) == 0) out.push_back(line);
+        }
+        return out;
+    }
+
+    std::shared_ptr<qz::game::handlers::RecordedUi> ui;
+    std::shared_ptr<engine::display::Sprite> game;
 };
 
 } // namespace ui_test

@@ -27,6 +27,11 @@ QZKitControl::~QZKitControl() = default;
 
 void QZKitControl::setData(std::string_view, const base::Value&) {}
 
+std::string QZKitControl::className() const
+{
+    return base::classNameOf(typeid(*this));
+}
+
 // ---- life on the stage
 
 void QZKitControl::initialize()
@@ -159,7 +164,7 @@ void QZKitControl::entetFrameHandler(Event*)
         }
         const CallaterArgs& a = *call.args;
         if (a.empty() || a.size() > kMaxCallaterArgs) {
-            common::Debug::qzTrace("QZKitControl: a deferred call of " + base::classNameOf(typeid(*this)) + " with " +
+            common::Debug::qzTrace("QZKitControl: a deferred call of " + className() + " with " +
                                    std::to_string(a.size()) + " arguments is dropped (1 to 4 are taken)");
             continue;
         }

@@ -119,6 +119,10 @@ public:
 
     // Releases the children, the deferred calls and the control's atlases, then the sprite's own.
     void dispose() override;
+    bool disposed() const { return disposed_; }
+
+    // The control's class name, as traces give it (a placeholder names the class it stands for).
+    virtual std::string className() const;
 
 protected:
     // Registers the handler of "removedFromStage". Screens call it first.

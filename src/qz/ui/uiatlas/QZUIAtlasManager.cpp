@@ -1,7 +1,6 @@
 #include "qz/ui/uiatlas/QZUIAtlasManager.h"
 
 #include "base/ByteArray.h"
-#include "base/Class.h"
 #include "base/Error.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
@@ -33,7 +32,7 @@ std::string missingMessage(const std::string& path)
 // The control as traces name it: its class, and its page code when it is a page.
 std::string describe(const QZKitControl& control)
 {
-    std::string text = base::classNameOf(typeid(control));
+    std::string text = control.className();
     if (!control.pageType.empty()) text += " (page " + control.pageType + ")";
     return text;
 }

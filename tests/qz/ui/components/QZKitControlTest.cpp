@@ -37,38 +37,7 @@ public:
     }
 };
 
-class ScreenTest : public UiTest {
-protected:
-    void SetUp() override
-    {
-        UiTest::SetUp();
-        ui = std::make_shared<RecordedUi>();
-        qz::game::handlers::UiLink::install(ui);
-    }
-
-    // The game handle with its interface root, a recording root showing page `page`.
-    RecordedUiRoot& startHandle(const std::string& page)
-    {
-        game = base::make<engine::display::Sprite>();
-        GameHandle::getInstance().init(game, 0);
-        auto& root = dynamic_cast<RecordedUiRoot&>(*GameHandle::getInstance().ui());
-        root.pageIndex = page;
-        return root;
-    }
-
-    // The page-switch reports so far.
-    std::vector<std::string> reports() const
-    {
-        std::vector<std::string> out;
-        for (const auto& line : ui->lines()) {
-            if (line.rfind("swapComplete", 0) == 0) out.push_back(line);
-        }
-        return out;
-    }
-
-    std::shared_ptr<RecordedUi> ui;
-    std::shared_ptr<engine::display::Sprite> game;
-};
+using ScreenTest = PageTest;
 
 TEST_F(ScreenTest, ControlWithItsAtlasesLoadedBuildsInsideLoadAtlasAndReportsNextFrame)
 {

@@ -1,0 +1,125 @@
+#include "qz/ui/pages/PagePlaceholders.h"
+
+#include "qz/game/handlers/ScreenDirectory.h"
+#include "qz/ui/pages/LoginPage2Placeholder.h"
+#include "qz/ui/pages/PagePlaceholder.h"
+#include "qz/ui/pages/StorePagePlaceholder.h"
+
+namespace qz::ui::pages {
+
+namespace {
+
+using game::handlers::ScreenDirectory;
+
+template <game::handlers::ScreenName Name, class Base = PagePlaceholderControl>
+void add(ScreenDirectory& directory)
+{
+    directory.add(PagePlaceholder<Name, Base>::screenClass(), ScreenDirectory::Standing::PagePlaceholder);
+}
+
+} // namespace
+
+void PagePlaceholders::addTo(ScreenDirectory& directory)
+{
+    // Login and character creation screens
+    add<"LoginPage2", LoginPage2Placeholder>(directory);
+    add<"LoginGamePage">(directory);
+    add<"ModifyPasswardPage">(directory);
+    add<"RegisterPage">(directory);
+    add<"SelectPlayerPage">(directory);
+    // Main screen
+    add<"TitleInfoUI">(directory);
+    add<"TitleInfoUI2">(directory);
+    add<"TitleInfoPk">(directory);
+    add<"FirstPage">(directory);
+    add<"BottomView">(directory);
+    add<"SettingPage">(directory);
+    add<"TitleInfoUI3">(directory);
+    // Battle screens
+    add<"FightPage">(directory);
+    add<"FightResultPage">(directory);
+    add<"StoryFightPage">(directory);
+    // Team screens
+    add<"TeamPage">(directory);
+    add<"RoleSelectPage">(directory);
+    add<"TrainPage">(directory);
+    add<"BuZhenPage">(directory);
+    add<"RoleGetView">(directory);
+    // Member development screens
+    add<"DisciplePage">(directory);
+    add<"TransformSelectPage">(directory);
+    add<"FosterResultView">(directory);
+    add<"DiscipleBreakPage">(directory);
+    add<"XinFaWindow">(directory);
+    add<"XinFaUpWindow">(directory);
+    add<"DiscipleFostePager">(directory);
+    add<"DiscipleTransPage">(directory);
+    // Skill screens
+    add<"SkillPage">(directory);
+    add<"SkillSelectPage">(directory);
+    add<"SkillThinkSelectPage">(directory);
+    add<"SkillThinkPage">(directory);
+    add<"SkillThinkResultPage">(directory);
+    // Equipment and enchantment screens
+    add<"EquipPage">(directory);
+    add<"EquipSelectPage">(directory);
+    add<"EquipStrengthenWindow">(directory);
+    add<"EquipSellPage">(directory);
+    add<"EquipJingLianWindow">(directory);
+    add<"ChongZhuPage">(directory);
+    add<"EquipAdvancePage">(directory);
+    add<"FumoPage">(directory);
+    add<"FumoSelectPage">(directory);
+    add<"FumoStrengthenWindow">(directory);
+    add<"EquipStrengthResultPage">(directory);
+    // Bag and shop screens
+    add<"BagPanel">(directory);
+    add<"StorePage", StorePagePlaceholder>(directory);
+    add<"DarTorqDaoPage">(directory);
+    // Gem screens
+    add<"GemstonePage">(directory);
+    // Campaign and dungeon screens
+    add<"WarPage">(directory);
+    add<"WarBookPage">(directory);
+    add<"FBPage">(directory);
+    add<"FBSubPage">(directory);
+    // Arena and cross-server screens
+    add<"PkPage">(directory);
+    add<"FirePage">(directory);
+    // Events hub and welfare screens
+    add<"XuYuanSelectRolePage">(directory);
+    add<"CanjuanOwnerListView">(directory);
+    add<"QiYuPage">(directory);
+    // Contest screens
+    add<"LeitaiRoleSelectPage">(directory);
+    add<"KouYeFightPage">(directory);
+    // Chance games and draws
+    add<"TanBaoPage">(directory);
+    add<"RecruitHelpPopWindow">(directory);
+    add<"RecruitRankPopWindow">(directory);
+    // Guild screens
+    add<"FamilyPage">(directory);
+    add<"FamilyRankPage">(directory);
+    add<"FamilyJoinPage">(directory);
+    add<"FamilyShenQingPage">(directory);
+    add<"FamilyMemberPage">(directory);
+    add<"FamilyJianShePage">(directory);
+    add<"FamilyCaiQuanPage">(directory);
+    // Guild challenge screens
+    add<"FamilyChuangGuanPage">(directory);
+    add<"FamilyBuZhenPage">(directory);
+    add<"FamilyZhanLiPinPage">(directory);
+    add<"FFFightPage">(directory);
+    // Ninja way screens
+    add<"RenDaoPage">(directory);
+    add<"RenDaoSelectPage">(directory);
+    add<"RenDaoShengJiPage">(directory);
+    // Social screens
+    add<"MailPage">(directory);
+    add<"EnYuanPage">(directory);
+    add<"ChatPage">(directory);
+    // Limited-time events, sign-in, titles and recharge screens
+    add<"RewardPage">(directory);
+}
+
+} // namespace qz::ui::pages
