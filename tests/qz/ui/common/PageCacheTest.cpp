@@ -98,32 +98,40 @@ TEST_F(PageCacheTest, TakesPagesBackByClassAndCodeAndNeverADisposedOne)
     EXPECT_EQ(cache().getUIFromCachePage(probe, ""), nullptr);
 }
 
-TEST_F(PageCacheTest, DestroyDisposesEveryCodesPagesButTheOneOnTheBoardAndStartsAFreshCache)
+TEST_F(PageCacheTest, DestroyDisposesEveryCodesPagesAndStartsAFreshCache)
 {
-    RecordedUiRoot& root = startHandle("0108");
-    auto home = page("01");
-    auto team = page("02");
-    auto war = page("03");
-    cache().cachePage(home);
-    cache().cachePage(team);
-    cache().cachePage(war);
-    // The campaign page was taken back from the cache and is being shown.
-    root.stageView()->addChild(war);
-    UICacheManager2* before = &cache();
-    before->openCache = false;
+    startHandle("0108");
+    const std::vector<std::shared_ptr<Probe>> pages{page("01"), page("02"), page("03")};
+    for (const auto& p : pages) cache().cachePage(p);
+    cache().openCache = false;
 
     cache().destory();
-    EXPECT_TRUE(home->disposed());
-    EXPECT_TRUE(team->disposed());
-    EXPECT_FALSE(war->disposed());
-    EXPECT_EQ(war->parent(), root.stageView().get());
+    for (const auto& p : pages) EXPECT_TRUE(p->disposed()) << p->pageType;
     EXPECT_EQ(GameHandle::getInstance().gcCount(), 3) << "one forced collection per code";
     EXPECT_EQ(qz::common::Services::find<UICacheManager2>(), nullptr);
     EXPECT_TRUE(traced("UICacheManager deletePage page = 01 cache.length = 1"));
+    EXPECT_TRUE(traced("UICacheManager deletePage page = 03 _cacheKeys.length = 0"));
 
     EXPECT_TRUE(cache().openCache);
     EXPECT_TRUE(cache().cacheKeys().empty());
     EXPECT_EQ(cache().pagesOf("01"), nullptr);
+}
+
+TEST_F(PageCacheTest, ForgettingACodeLeavesThePageOnTheBoardToItsSwitch)
+{
+    RecordedUiRoot& root = startHandle("03");
+    auto home = page("01");
+    auto war = page("03");
+    cache().cachePage(home);
+    cache().cachePage(war);
+    // The campaign page was taken back from the cache and is being shown.
+    root.stageView()->addChild(war);
+
+    cache().destory();
+    EXPECT_TRUE(home->disposed());
+    EXPECT_FALSE(war->disposed());
+    EXPECT_EQ(war->parent(), root.stageView().get());
+    EXPECT_EQ(cache().getUIFromCachePage(ScreenClass::of<Probe>(), "03"), nullptr);
 }
 
 TEST_F(PageCacheTest, BeyondTwentyFiveCodesTheOldestGoesUnlessItIsTheCurrentPage)
