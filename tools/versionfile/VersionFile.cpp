@@ -4,6 +4,7 @@
 #include "tools/common/ToolText.h"
 
 #include "base/Json.h"
+#include "base/Utf16.h"
 #include "base/Value.h"
 #include "crypto/MD5.h"
 
@@ -29,6 +30,8 @@ std::string VersionFile::build(const std::string& headSource, const std::string&
         const std::string shown = tools::ToolText::shown(u.path.substr(0, 200));
         const std::string why = tools::ToolFiles::relativeNameProblem(u.path);
         if (!why.empty()) throw ToolError("unit \"" + shown + "\": " + why);
+        // A reader would mend bytes that are not UTF-8 into other names, out of order.
+        if (!base::utf16::isValidUtf8(u.path)) throw ToolError("unit \"" + shown + "\": not UTF-8 text");
         if (i > 0 && u.path == units[i - 1].path) throw ToolError("unit \"" + shown + "\" is given twice");
         const auto* data = reinterpret_cast<const std::uint8_t*>(u.bytes.data());
         items.push(base::Value::object({{"path", u.path},
