@@ -44,11 +44,7 @@ TEST(VersionFile, RefusesWhatTheUpdateCheckCouldNotUse)
         {{"{}", {{"../x.zip", ""}}}, "unit \"../x.zip\""},
         {{"{}", {{"/x.zip", ""}}}, "absolute"},
         {{"{}", {{"a\\b", ""}}}, "backslash"},
-        {{"{}",
-          {{"\xc7"
-            "dat/a.zip",
-            ""}}},
-         "not UTF-8 text"},
+        {{"{}", {{std::string(1, '\xc7') + "dat/a.zip", ""}}}, "not UTF-8 text"},
         {{"{}", {{"a.zip", "1"}, {"a.zip", "2"}}}, "unit \"a.zip\" is given twice"},
     };
     for (const auto& [input, said] : cases) {
