@@ -1,15 +1,14 @@
 #include "base/ByteArray.h"
 
-#include "base/ByteOrder.h"
-#include "base/Endian.h"
+#include "base/DataStreamMethods.h"
 #include "base/Error.h"
-#include "base/TextEncoding.h"
 
 #include <zlib.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <functional>
 #include <limits>
 
 namespace base {
@@ -61,10 +60,22 @@ ByteArray::ByteArray(const void* bytes, std::size_t size)
     bytes_.assign(p, p + size);
 }
 
-std::size_t ByteArray::maxLength() { return sMaxLength.load(); }
-void ByteArray::setMaxLength(std::size_t bytes) { sMaxLength.store(bytes); }
-std::size_t ByteArray::uncompressLimit() { return sUncompressLimit.load(); }
-void ByteArray::setUncompressLimit(std::size_t bytes) { sUncompressLimit.store(bytes); }
+std::size_t ByteArray::maxLength()
+{
+    return sMaxLength.load();
+}
+void ByteArray::setMaxLength(std::size_t bytes)
+{
+    sMaxLength.store(bytes);
+}
+std::size_t ByteArray::uncompressLimit()
+{
+    return sUncompressLimit.load();
+}
+void ByteArray::setUncompressLimit(std::size_t bytes)
+{
+    sUncompressLimit.store(bytes);
+}
 
 void ByteArray::resizeChecked(std::size_t newSize)
 {
@@ -80,22 +91,6 @@ void ByteArray::setLength(std::uint32_t length)
 {
     resizeChecked(length);
     if (position_ > length) position_ = length;
-}
-
-std::string_view ByteArray::endian() const
-{
-    return littleEndian_ ? Endian::littleEndian : Endian::bigEndian;
-}
-
-void ByteArray::setEndian(std::string_view endian)
-{
-    if (endian == Endian::bigEndian) {
-        littleEndian_ = false;
-    } else if (endian == Endian::littleEndian) {
-        littleEndian_ = true;
-    } else {
-        throw ArgumentError("Error #2008: Parameter endian must be one of the accepted values.", 2008);
-    }
 }
 
 void ByteArray::clear()
@@ -134,133 +129,34 @@ std::uint8_t* ByteArray::put(std::size_t n)
     return p;
 }
 
-// Reading ---------------------------------------------------------------------------------------
+// Reading and writing ---------------------------------------------------------------------------
 
-bool ByteArray::readBoolean() { return *take(1) != 0; }
-std::int32_t ByteArray::readByte() { return static_cast<std::int8_t>(*take(1)); }
-std::uint32_t ByteArray::readUnsignedByte() { return *take(1); }
-
-std::int32_t ByteArray::readShort()
+void ByteArray::takeBytes(void* out, std::size_t n)
 {
-    return static_cast<std::int16_t>(byteorder::load<std::uint16_t>(take(2), littleEndian_));
-}
-
-std::uint32_t ByteArray::readUnsignedShort() { return byteorder::load<std::uint16_t>(take(2), littleEndian_); }
-
-std::int32_t ByteArray::readInt()
-{
-    return static_cast<std::int32_t>(byteorder::load<std::uint32_t>(take(4), littleEndian_));
-}
-
-std::uint32_t ByteArray::readUnsignedInt() { return byteorder::load<std::uint32_t>(take(4), littleEndian_); }
-double ByteArray::readFloat() { return byteorder::loadFloat(take(4), littleEndian_); }
-double ByteArray::readDouble() { return byteorder::loadDouble(take(8), littleEndian_); }
-
-std::string ByteArray::readUTF()
-{
-    const std::uint32_t start = position_;
-    const std::uint32_t n = readUnsignedShort();
-    if (n > bytesAvailable()) {
-        position_ = start;
-        throwEOF();
-    }
     const auto* p = take(n);
-    return TextEncoding::decodeUtf8({reinterpret_cast<const char*>(p), n});
-}
-
-std::string ByteArray::readUTFBytes(std::uint32_t length)
-{
-    const auto* p = take(length);
-    return TextEncoding::decodeUtf8({reinterpret_cast<const char*>(p), length});
-}
-
-std::string ByteArray::readMultiByte(std::uint32_t length, std::string_view charSet)
-{
-    const TextCodec& codec = TextEncoding::find(charSet);
-    const auto* p = take(length);
-    return codec.decode({reinterpret_cast<const char*>(p), length});
-}
-
-void ByteArray::readBytes(ByteArray& dest, std::uint32_t offset, std::uint32_t length)
-{
-    const std::uint32_t available = bytesAvailable();
-    if (length == 0) length = available;
-    if (length > available) throwEOF();
-    if (std::size_t(offset) + length > std::numeric_limits<std::uint32_t>::max()) throwOutOfBounds();
-    if (length == 0) return;
-    const std::size_t end = std::size_t(offset) + length;
-    if (&dest == this) {
-        // Copy out first: growing may move the buffer, and the ranges may overlap.
-        std::vector<std::uint8_t> tmp(bytes_.begin() + position_, bytes_.begin() + position_ + length);
-        if (end > bytes_.size()) resizeChecked(end);
-        std::memcpy(bytes_.data() + offset, tmp.data(), length);
-    } else {
-        if (end > dest.bytes_.size()) dest.resizeChecked(end);
-        std::memcpy(dest.bytes_.data() + offset, bytes_.data() + position_, length);
-    }
-    position_ += length;
+    if (n) std::memmove(out, p, n); // `out` may lie in these bytes
 }
 
 void ByteArray::readBytes(void* out, std::size_t size)
 {
-    const auto* p = take(size);
-    if (size) std::memcpy(out, p, size);
+    takeBytes(out, size);
 }
 
-// Writing ---------------------------------------------------------------------------------------
-
-void ByteArray::writeBoolean(bool value) { *put(1) = value ? 1 : 0; }
-void ByteArray::writeByte(std::int32_t value) { *put(1) = static_cast<std::uint8_t>(value); }
-
-void ByteArray::writeShort(std::int32_t value)
+void ByteArray::putBytes(const void* bytes, std::size_t n)
 {
-    byteorder::store(put(2), static_cast<std::uint16_t>(value), littleEndian_);
-}
-
-void ByteArray::writeInt(std::int32_t value)
-{
-    byteorder::store(put(4), static_cast<std::uint32_t>(value), littleEndian_);
-}
-
-void ByteArray::writeUnsignedInt(std::uint32_t value) { byteorder::store(put(4), value, littleEndian_); }
-void ByteArray::writeFloat(double value) { byteorder::storeFloat(put(4), static_cast<float>(value), littleEndian_); }
-void ByteArray::writeDouble(double value) { byteorder::storeDouble(put(8), value, littleEndian_); }
-
-void ByteArray::writeUTF(std::string_view text)
-{
-    if (text.size() > 0xFFFF) throwOutOfBounds();
-    std::uint8_t* p = put(2 + text.size());
-    byteorder::store(p, static_cast<std::uint16_t>(text.size()), littleEndian_);
-    if (!text.empty()) std::memcpy(p + 2, text.data(), text.size());
-}
-
-void ByteArray::writeUTFBytes(std::string_view text) { writeBytes(text.data(), text.size()); }
-
-void ByteArray::writeMultiByte(std::string_view text, std::string_view charSet)
-{
-    const std::string bytes = TextEncoding::encode(charSet, text);
-    writeBytes(bytes.data(), bytes.size());
-}
-
-void ByteArray::writeBytes(const ByteArray& src, std::uint32_t offset, std::uint32_t length)
-{
-    const std::uint32_t total = src.length();
-    offset = std::min(offset, total);
-    if (length == 0 || length > total - offset) length = total - offset;
-    if (length == 0) return;
-    if (&src == this) {
-        const std::vector<std::uint8_t> tmp(bytes_.begin() + offset, bytes_.begin() + offset + length);
-        writeBytes(tmp.data(), tmp.size());
+    if (n == 0) return;
+    const auto* p = static_cast<const std::uint8_t*>(bytes);
+    const std::less<const std::uint8_t*> before;
+    if (!before(p, bytes_.data()) && before(p, bytes_.data() + bytes_.size())) {
+        // Bytes of this array: growing may move them.
+        const std::vector<std::uint8_t> copy(p, p + n);
+        std::memcpy(put(n), copy.data(), n);
     } else {
-        writeBytes(src.bytes_.data() + offset, length);
+        std::memcpy(put(n), p, n);
     }
 }
 
-void ByteArray::writeBytes(const void* bytes, std::size_t size)
-{
-    if (size == 0) return;
-    std::memcpy(put(size), bytes, size);
-}
+template class DataStream<ByteArray>;
 
 // Compression -----------------------------------------------------------------------------------
 

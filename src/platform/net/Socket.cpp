@@ -1,6 +1,6 @@
 #include "platform/net/Socket.h"
 
-#include "base/ByteArray.h"
+#include "base/DataStreamMethods.h"
 #include "base/Error.h"
 #include "base/Trace.h"
 #include "platform/Event.h"
@@ -152,14 +152,32 @@ Socket::Socket()
 {
 }
 
-Socket::~Socket() { shut(); }
+Socket::~Socket()
+{
+    shut();
+}
 
-double Socket::defaultTimeout() { return gDefaultTimeout; }
-void Socket::setDefaultTimeout(double ms) { gDefaultTimeout = std::isfinite(ms) && ms > 0.0 ? ms : 0.0; }
-std::size_t Socket::maxUnreadBytes() { return gMaxUnread; }
-void Socket::setMaxUnreadBytes(std::size_t bytes) { gMaxUnread = bytes < 1 ? 1 : bytes; }
+double Socket::defaultTimeout()
+{
+    return gDefaultTimeout;
+}
+void Socket::setDefaultTimeout(double ms)
+{
+    gDefaultTimeout = std::isfinite(ms) && ms > 0.0 ? ms : 0.0;
+}
+std::size_t Socket::maxUnreadBytes()
+{
+    return gMaxUnread;
+}
+void Socket::setMaxUnreadBytes(std::size_t bytes)
+{
+    gMaxUnread = bytes < 1 ? 1 : bytes;
+}
 
-void Socket::setTimeout(double ms) { timeout_ = std::isfinite(ms) && ms > 0.0 ? ms : 0.0; }
+void Socket::setTimeout(double ms)
+{
+    timeout_ = std::isfinite(ms) && ms > 0.0 ? ms : 0.0;
+}
 
 void Socket::connect(const std::string& host, int port)
 {
@@ -192,7 +210,8 @@ void Socket::begin()
     }
     if (timeout_ > 0.0) {
         base::Callback<void()> expire(this, &Socket::onConnectTimeout);
-        b.timer = b.loop->timers()->add(timeout_, false, TimerQueue::Task{expire.target(), [expire] { expire(); }, nullptr});
+        b.timer =
+            b.loop->timers()->add(timeout_, false, TimerQueue::Task{expire.target(), [expire] { expire(); }, nullptr});
     }
     if (host_.empty() || host_.find('\0') != std::string::npos || resolveAtOnce(host_, port_, b.addresses)) {
         state_ = State::Connecting;
@@ -205,8 +224,8 @@ void Socket::begin()
         failConnect("could not wait for the name lookup");
         return;
     }
-    b.resolverSource = b.loop->addSource(resolver_->wakeFd, Loop::Readable,
-                                         Loop::FdCallback(this, [this] { onResolved(); }));
+    b.resolverSource =
+        b.loop->addSource(resolver_->wakeFd, Loop::Readable, Loop::FdCallback(this, [this] { onResolved(); }));
     std::thread(&Resolver::run, resolver_, host_, port_).detach();
 }
 
@@ -324,9 +343,12 @@ void Socket::receive()
             arrived += static_cast<std::size_t>(n);
             continue;
         }
-        if (n == 0) ended = true;
-        else if (errno == EINTR) continue;
-        else if (errno != EAGAIN && errno != EWOULDBLOCK) ended = true;
+        if (n == 0)
+            ended = true;
+        else if (errno == EINTR)
+            continue;
+        else if (errno != EAGAIN && errno != EWOULDBLOCK)
+            ended = true;
         break;
     }
     const int fd = fd_;
@@ -432,19 +454,19 @@ void Socket::flush()
             Event e(Event::CLOSE);
             dispatchEvent(e);
         });
-        Loop::instance().timers()->add(0, false, TimerQueue::Task{announce.target(), [announce] { announce(); }, nullptr});
+        Loop::instance().timers()->add(0, false,
+                                       TimerQueue::Task{announce.target(), [announce] { announce(); }, nullptr});
         invalidSocket();
     }
 }
 
-std::uint32_t Socket::bytesAvailable() const { return in_->bytesAvailable(); }
-std::uint32_t Socket::bytesPending() const { return out_->length() - sent_; }
-std::string_view Socket::endian() const { return in_->endian(); }
-
-void Socket::setEndian(std::string_view endian)
+std::uint32_t Socket::bytesAvailable() const
 {
-    in_->setEndian(endian);
-    out_->setEndian(endian);
+    return in_->bytesAvailable();
+}
+std::uint32_t Socket::bytesPending() const
+{
+    return out_->length() - sent_;
 }
 
 void Socket::checkReadable() const
@@ -462,59 +484,23 @@ void Socket::afterRead()
     if (readPaused_ && in_->bytesAvailable() < gMaxUnread) updateInterest();
 }
 
-#define QZ_SOCKET_READ(Type, Name, ...)                                                                               \
-    Type Socket::Name                                                                                                 \
-    {                                                                                                                 \
-        checkReadable();                                                                                              \
-        auto v = in_->__VA_ARGS__;                                                                                    \
-        afterRead();                                                                                                  \
-        return v;                                                                                                     \
-    }
-
-QZ_SOCKET_READ(bool, readBoolean(), readBoolean())
-QZ_SOCKET_READ(std::int32_t, readByte(), readByte())
-QZ_SOCKET_READ(std::uint32_t, readUnsignedByte(), readUnsignedByte())
-QZ_SOCKET_READ(std::int32_t, readShort(), readShort())
-QZ_SOCKET_READ(std::uint32_t, readUnsignedShort(), readUnsignedShort())
-QZ_SOCKET_READ(std::int32_t, readInt(), readInt())
-QZ_SOCKET_READ(std::uint32_t, readUnsignedInt(), readUnsignedInt())
-QZ_SOCKET_READ(double, readFloat(), readFloat())
-QZ_SOCKET_READ(double, readDouble(), readDouble())
-QZ_SOCKET_READ(std::string, readUTF(), readUTF())
-QZ_SOCKET_READ(std::string, readUTFBytes(std::uint32_t length), readUTFBytes(length))
-QZ_SOCKET_READ(std::string, readMultiByte(std::uint32_t length, std::string_view charSet), readMultiByte(length, charSet))
-
-#undef QZ_SOCKET_READ
-
-void Socket::readBytes(base::ByteArray& dest, std::uint32_t offset, std::uint32_t length)
+std::uint32_t Socket::readMark() const
 {
-    checkReadable();
-    if (length > in_->bytesAvailable()) throw base::EOFError("Error #2030: End of file was encountered.", 2030);
-    in_->readBytes(dest, offset, length);
-    afterRead();
+    return in_->position();
+}
+void Socket::rewindTo(std::uint32_t mark)
+{
+    in_->setPosition(mark);
+}
+void Socket::takeBytes(void* out, std::size_t n)
+{
+    in_->readBytes(out, n);
+}
+void Socket::putBytes(const void* bytes, std::size_t n)
+{
+    out_->writeBytes(bytes, n);
 }
 
-#define QZ_SOCKET_WRITE(Signature, ...)                                                                               \
-    void Socket::Signature                                                                                            \
-    {                                                                                                                 \
-        checkWritable();                                                                                              \
-        out_->__VA_ARGS__;                                                                                            \
-    }
-
-QZ_SOCKET_WRITE(writeBoolean(bool value), writeBoolean(value))
-QZ_SOCKET_WRITE(writeByte(std::int32_t value), writeByte(value))
-QZ_SOCKET_WRITE(writeShort(std::int32_t value), writeShort(value))
-QZ_SOCKET_WRITE(writeInt(std::int32_t value), writeInt(value))
-QZ_SOCKET_WRITE(writeUnsignedInt(std::uint32_t value), writeUnsignedInt(value))
-QZ_SOCKET_WRITE(writeFloat(double value), writeFloat(value))
-QZ_SOCKET_WRITE(writeDouble(double value), writeDouble(value))
-QZ_SOCKET_WRITE(writeUTF(std::string_view text), writeUTF(text))
-QZ_SOCKET_WRITE(writeUTFBytes(std::string_view text), writeUTFBytes(text))
-QZ_SOCKET_WRITE(writeMultiByte(std::string_view text, std::string_view charSet), writeMultiByte(text, charSet))
-QZ_SOCKET_WRITE(writeBytes(const base::ByteArray& src, std::uint32_t offset, std::uint32_t length),
-                writeBytes(src, offset, length))
-QZ_SOCKET_WRITE(writeBytes(const void* bytes, std::size_t size), writeBytes(bytes, size))
-
-#undef QZ_SOCKET_WRITE
-
 } // namespace platform
+
+template class base::DataStream<platform::Socket>;

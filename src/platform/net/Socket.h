@@ -5,8 +5,8 @@
 // helper thread) and connects without waiting; "connect" follows from the loop, or "ioError" when
 // no address could be reached within `timeout` milliseconds (a setting; 20 s unless changed).
 // Arriving bytes are kept in the input buffer and announced with "socketData" (a ProgressEvent);
-// read them with the read methods, in the socket's byte order. Writes collect in the output
-// buffer and leave only on `flush`; what the connection does not take at once goes out as soon as
+// read them with the read methods (DataStream), in the socket's byte order. Writes collect in the
+// output buffer and leave only on `flush`; what the connection does not take at once goes out as soon as
 // it can, from the loop (`bytesPending` tells how much waits). When the peer closes the
 // connection, the bytes that came first are delivered, then "close". A port outside 1..65535
 // gives "securityError". `close` ends the connection without any event.
@@ -14,6 +14,7 @@
 // Reading past the buffered bytes throws EOFError; writing, flushing or reading while the socket
 // was never connected throws IOError #2002. The input buffer stops reading from the connection
 // once `maxUnreadBytes` wait unread, and resumes when they are read.
+#include "base/DataStream.h"
 #include "platform/EventDispatcher.h"
 
 #include <cstdint>
@@ -27,7 +28,7 @@ class ByteArray;
 
 namespace platform {
 
-class Socket : public EventDispatcher {
+class Socket : public EventDispatcher, public base::DataStream<Socket> {
 public:
     Socket();
     ~Socket() override;
@@ -46,36 +47,6 @@ public:
 
     std::uint32_t bytesAvailable() const;
     std::uint32_t bytesPending() const;
-    std::string_view endian() const;
-    void setEndian(std::string_view endian);
-
-    bool readBoolean();
-    std::int32_t readByte();
-    std::uint32_t readUnsignedByte();
-    std::int32_t readShort();
-    std::uint32_t readUnsignedShort();
-    std::int32_t readInt();
-    std::uint32_t readUnsignedInt();
-    double readFloat();
-    double readDouble();
-    std::string readUTF();
-    std::string readUTFBytes(std::uint32_t length);
-    std::string readMultiByte(std::uint32_t length, std::string_view charSet);
-    // `length` bytes (0: all that are available) into `dest` at `offset`.
-    void readBytes(base::ByteArray& dest, std::uint32_t offset = 0, std::uint32_t length = 0);
-
-    void writeBoolean(bool value);
-    void writeByte(std::int32_t value);
-    void writeShort(std::int32_t value);
-    void writeInt(std::int32_t value);
-    void writeUnsignedInt(std::uint32_t value);
-    void writeFloat(double value);
-    void writeDouble(double value);
-    void writeUTF(std::string_view text);
-    void writeUTFBytes(std::string_view text);
-    void writeMultiByte(std::string_view text, std::string_view charSet);
-    void writeBytes(const base::ByteArray& src, std::uint32_t offset = 0, std::uint32_t length = 0);
-    void writeBytes(const void* bytes, std::size_t size);
     // Sends what was written. Throws IOError #2002 when not connected or when the connection
     // broke (the socket is then closed and "close" follows from the loop).
     void flush();
@@ -94,11 +65,17 @@ private:
     void receive();
     bool sendPending(); // false when the connection broke
     void updateInterest();
-    void shut();        // closes the descriptor and forgets the loop's parts; no event
-    void peerClosed();  // shut, then "close"
+    void shut();       // closes the descriptor and forgets the loop's parts; no event
+    void peerClosed(); // shut, then "close"
+    // What the reads and writes stand on (see DataStream): the input and output buffers.
+    friend class base::DataStream<Socket>;
     void checkReadable() const;
     void checkWritable() const;
     void afterRead();
+    std::uint32_t readMark() const;
+    void rewindTo(std::uint32_t mark);
+    void takeBytes(void* out, std::size_t n);
+    void putBytes(const void* bytes, std::size_t n);
     void compactInput();
 
     State state_ = State::Idle;
@@ -113,6 +90,7 @@ private:
     std::uint32_t sent_ = 0; // bytes of out_ already sent
     bool readPaused_ = false;
     std::uint64_t generation_ = 0; // changes on connect and close
+    bool littleEndian_ = false;
 };
 
 } // namespace platform

@@ -75,6 +75,13 @@ TEST_F(FilesTest, StreamRoundTripInStorageInBothByteOrders)
         in.readBytes(dest, 1, 3);
         EXPECT_EQ(dest.view(), "aend");
         EXPECT_EQ(dest.position(), 0u);
+        // Growing the destination leaves its position, even one past the new end.
+        in.setPosition(34);
+        ByteArray far;
+        far.setPosition(10);
+        in.readBytes(far, 0, 3);
+        EXPECT_EQ(far.view(), "end");
+        EXPECT_EQ(far.position(), 10u);
     }
 }
 
