@@ -1,7 +1,6 @@
 #include "qz/common/InterfaceLink.h"
 
-#include "base/Numbers.h"
-#include "qz/common/Constants.h"
+#include "qz/common/DesignFontSize.h"
 #include "qz/common/Services.h"
 
 namespace qz::common {
@@ -9,22 +8,15 @@ namespace qz::common {
 namespace {
 class DefaultInterface final : public InterfaceLink {
 public:
-    std::int32_t getFontSizeFromPC(double size) override
-    {
-        return base::toInt32(size * Constants::DEFAULT_DPI / Constants::DEFAULT_PC_DPI * Constants::uiScale());
-    }
-    std::int32_t normalFontSize() override
-    {
-        if (normal_ == -1) normal_ = getFontSizeFromPC(6);
-        return normal_;
-    }
+    std::int32_t getFontSizeFromPC(double size) override { return DesignFontSize::getFontSizeFromPC(size); }
+    std::int32_t normalFontSize() override { return sizes_.NORMAL(); }
 
     void showLoading(std::int32_t, const std::string&) override { loading_ = true; }
     void hideLoading() override { loading_ = false; }
     bool isLoading() const override { return loading_; }
 
 private:
-    std::int32_t normal_ = -1;
+    DesignFontSize::NamedSizes sizes_;
     bool loading_ = false;
 };
 } // namespace

@@ -1,10 +1,10 @@
 #pragma once
 // What the common services and the network client use of the interface shell: font sizes and the
 // one busy indicator. The interface shell installs its own link; until then the default computes
-// font sizes the shell's way (the pixel size of a desktop point size is the whole-number part of
-// size x 326 / 72 x Constants::uiScale(), and the normal size is that of 6 points, computed on
-// first use and kept) and stands in for the busy indicator by remembering whether it is shown
-// (nothing is drawn and it never times out).
+// font sizes the shell's way (DesignFontSize: the pixel size of a desktop point size is the
+// whole-number part of (size x 326) x (1 / 72) x Constants::uiScale(), and the normal size is that
+// of 6 points, kept once the screen is measured) and stands in for the busy indicator by
+// remembering whether it is shown (nothing is drawn and it never times out).
 #include <cstdint>
 #include <memory>
 #include <string>

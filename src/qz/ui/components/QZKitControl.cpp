@@ -93,7 +93,7 @@ void QZKitControl::swapPageComplete(bool fromCache)
     if (_isFinishSwaped || pageType.empty()) return;
     const auto& ui = game::handlers::GameHandle::getInstance().ui();
     if (!ui) {
-        common::Debug::qzTrace("QZKitControl: page " + pageType + " is ready before the interface root exists");
+        qz::common::Debug::qzTrace("QZKitControl: page " + pageType + " is ready before the interface root exists");
         return;
     }
     if (pageType != ui->nowPageIndex()) return;
@@ -164,8 +164,8 @@ void QZKitControl::entetFrameHandler(Event*)
         }
         const CallaterArgs& a = *call.args;
         if (a.empty() || a.size() > kMaxCallaterArgs) {
-            common::Debug::qzTrace("QZKitControl: a deferred call of " + className() + " with " +
-                                   std::to_string(a.size()) + " arguments is dropped (1 to 4 are taken)");
+            qz::common::Debug::qzTrace("QZKitControl: a deferred call of " + className() + " with " +
+                                       std::to_string(a.size()) + " arguments is dropped (1 to 4 are taken)");
             continue;
         }
         const base::Value none;
@@ -190,7 +190,7 @@ void QZKitControl::dispose()
         removeEventListener(Event::ENTER_FRAME, Listener(this, &QZKitControl::entetFrameHandler));
     }
     _callaterFuns.clear();
-    if (const auto atlases = common::Services::find<QZUIAtlasManager>()) atlases->release(*this);
+    if (const auto atlases = qz::common::Services::find<QZUIAtlasManager>()) atlases->release(*this);
     KitControl::dispose();
 }
 

@@ -19,10 +19,10 @@ namespace qz::ui::uiatlas {
 
 namespace {
 
-using common::Constants;
-using common::Debug;
 using components::QZKitControl;
 using engine::textures::TextureAtlas;
+using qz::common::Constants;
+using qz::common::Debug;
 
 std::string missingMessage(const std::string& path)
 {
@@ -41,12 +41,12 @@ std::string describe(const QZKitControl& control)
 
 QZUIAtlasManager& QZUIAtlasManager::getInstance()
 {
-    return common::Services::get<QZUIAtlasManager>();
+    return qz::common::Services::get<QZUIAtlasManager>();
 }
 
 QZUIAtlasManager::QZUIAtlasManager()
 {
-    common::Services::admit<QZUIAtlasManager>("please use QZUIAtlasManager.getInstance() instead!");
+    qz::common::Services::admit<QZUIAtlasManager>("please use QZUIAtlasManager.getInstance() instead!");
 }
 
 QZUIAtlasManager::~QZUIAtlasManager()
@@ -168,10 +168,10 @@ void QZUIAtlasManager::loadAtlas()
             failLoading(missingMessage(imagePath));
             continue;
         }
-        if (!ctfLoader) ctfLoader = base::make<common::image::ResFileLoader>();
+        if (!ctfLoader) ctfLoader = base::make<qz::common::image::ResFileLoader>();
         Debug::qzTrace("QZUIAtlasManager: reading " + imagePath);
         const std::weak_ptr<QZAtlasItem> token = item;
-        ctfLoader->load(*image, common::image::ResFileLoader::Done(
+        ctfLoader->load(*image, qz::common::image::ResFileLoader::Done(
                                     this, [this, token](const std::shared_ptr<base::ByteArray>& bytes) {
                                         onLoaderComplete(token.lock(), bytes);
                                     }));
@@ -221,7 +221,7 @@ std::shared_ptr<TextureAtlas> QZUIAtlasManager::makeAtlas(QZAtlasItem& item,
         const std::string xmlPath = basePath(item.name) + ".xml";
         const auto xmlFile = Constants::getSafeFile(xmlPath);
         if (!xmlFile) throw base::Error(missingMessage(xmlPath));
-        const std::string xml = common::FileText::read(*xmlFile, kMaxXmlBytes);
+        const std::string xml = qz::common::FileText::read(*xmlFile, kMaxXmlBytes);
         return base::make<TextureAtlas>(texture, std::string_view(xml));
     } catch (...) {
         texture->dispose();

@@ -124,7 +124,7 @@ private:
     std::vector<std::shared_ptr<QZAtlasItem>> _vecAtlasItem;
     std::int32_t _indexLoaded = 0;
     bool _nowloading = false;
-    std::shared_ptr<common::image::ResFileLoader> ctfLoader;
+    std::shared_ptr<qz::common::image::ResFileLoader> ctfLoader;
 };
 
 } // namespace qz::ui::uiatlas

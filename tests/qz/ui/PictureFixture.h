@@ -1,0 +1,125 @@
+#pragma once
+// Pictures of the interface on a whole screen: a clean slate of services, a headless GL context
+// of the screen's size, a kit stage and juggler of that size and the screen measured (Constants'
+// stage size and ratios), so that sizes and places are those of the device. Each screen of a test
+// is a fresh session (fonts register per context, named sizes are kept per run).
+#include "engine/animation/Juggler.h"
+#include "engine/core/RenderSupport.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Stage.h"
+#include "kit/core/CurrentEngine.h"
+#include "kit/core/ValidationQueue.h"
+#include "qz/common/Assets.h"
+#include "qz/common/Constants.h"
+#include "support/CommonServicesFixture.h"
+#include "support/RenderFixtures.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace ui_test {
+
+// The two screens every interface picture is taken on: the design screen and one whose scale
+// (1.171875) is not whole, which shows truncations that whole scales hide.
+struct Screen {
+    int width;
+    int height;
+    std::string name() const { return std::to_string(width) + "x" + std::to_string(height); }
+};
+inline const Screen kPictureScreens[] = {{640, 960}, {750, 1334}};
+
+class UiPictureTest : public CommonServicesTest {
+protected:
+    void TearDown() override
+    {
+        end();
+        CommonServicesTest::TearDown();
+    }
+
+    // Makes the screen's session; false (with the reason in `why`) when no headless context.
+    bool begin(const Screen& screen, std::string& why)
+    {
+        end();
+        gpu = testing_render::GpuSession::headless(why, screen.width, screen.height);
+        if (!gpu) return false;
+        stage = base::make<engine::display::Stage>(screen.width, screen.height);
+        juggler = base::make<engine::animation::Juggler>();
+        kit::core::ValidationQueue::resetInstance();
+        kit::core::CurrentEngine::use(stage, juggler);
+        qz::common::Constants::StageWidth = screen.width;
+        qz::common::Constants::StageHeight = screen.height;
+        qz::common::Constants::refreshRatioScreen();
+        return true;
+    }
+
+    // A checkerboard of two slate greys in 80-pixel squares with a warm stripe across, so that
+    // what is drawn over it shows where it is transparent.
+    void backdrop() const
+    {
+        const int side = 80;
+        for (int y = 0; y * side < stage->stageHeight(); ++y) {
+            for (int x = 0; x * side < stage->stageWidth(); ++x) {
+                auto cell = base::make<engine::display::Quad>(side, side, (x + y) % 2 ? 0x3B4252 : 0x4C566A);
+                cell->setX(x * side);
+                cell->setY(y * side);
+                stage->addChild(cell);
+            }
+        }
+        auto stripe = base::make<engine::display::Quad>(stage->stageWidth(), 24, 0xD08770);
+        stripe->setY(stage->stageHeight() / 2.0 - 12);
+        stage->addChild(stripe);
+    }
+
+    // The stage drawn into the back buffer, read back.
+    platform::BitmapData shot() const
+    {
+        engine::core::RenderSupport support;
+        support.nextFrame();
+        engine::core::RenderSupport::clearTarget(0x000000, 1.0);
+        support.setOrthographicProjection(0, 0, gpu->width, gpu->height);
+        stage->render(support, 1.0);
+        support.finishQuadBatch();
+        return gpu->readBack();
+    }
+
+    // On each picture screen: a new session over the backdrop, `draw`, then the stage compared with
+    // tests/qz/ui/FOLDER/golden/NAME_WxH.png (a pixel is off when a channel differs by more than
+    // 24, and at most 0.5 % may be). Skipped without a headless context, unless one is required.
+    void onEachScreen(const std::string& folder, const std::string& name,
+                      const std::function<void(const Screen&)>& draw)
+    {
+        for (const Screen& screen : kPictureScreens) {
+            SCOPED_TRACE(screen.name());
+            std::string why;
+            if (!begin(screen, why)) {
+                if (testing_render::gpuRequired()) FAIL() << "No headless GPU context: " << why;
+                GTEST_SKIP() << "Skipped: no headless GPU context on this machine (" << why << ")";
+            }
+            backdrop();
+            draw(screen);
+            testing_render::expectMatchesGolden(
+                shot(), "tests/qz/ui/" + folder + "/golden/" + name + "_" + screen.name() + ".png", 24,
+                long(screen.width) * screen.height / 200);
+        }
+    }
+
+    void end()
+    {
+        if (!stage) return;
+        stage->removeAllChildren(true);
+        kit::core::CurrentEngine::setSource({});
+        kit::core::ValidationQueue::resetInstance();
+        resetServices(); // textures and fonts go before the context
+        qz::common::Assets::dispose();
+        stage.reset();
+        juggler.reset();
+        gpu.reset();
+    }
+
+    std::unique_ptr<testing_render::GpuSession> gpu;
+    std::shared_ptr<engine::display::Stage> stage;
+    std::shared_ptr<engine::animation::Juggler> juggler;
+};
+
+} // namespace ui_test
