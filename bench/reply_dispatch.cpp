@@ -2,6 +2,8 @@
 // whole road (JSON, the per-message trace, the broadcast, dispatch to the modules of the client's
 // table, their records; no listener is set, so each is traced as a reply to nobody), the dispatch
 // of an already decoded reply, and the record copy alone (bag items with nested records and lists).
+// Then one fight report of 3 rounds of 10 actions on 5 targets each, two teams of 5 a round: its
+// whole road through the fight module, and its record copy alone.
 #include "base/Json.h"
 #include "base/Numbers.h"
 #include "base/Trace.h"
@@ -12,6 +14,7 @@
 #include "qz/net/data/ArrayObj.h"
 #include "qz/net/data/ProtoObj.h"
 #include "qz/net/data/Record.h"
+#include "qz/net/data/fight/fight.h"
 #include "support/BagReply.h"
 
 #include <benchmark/benchmark.h>
@@ -156,6 +159,94 @@ void BM_FillRecords(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(BM_FillRecords)->Unit(benchmark::kMicrosecond);
+
+// A fight report of 3 rounds × 10 actions × 5 targets, each action with a rebound, a buff and a
+// removed buff, the teams of 5 full members.
+base::Value makeFightReport()
+{
+    using base::Value;
+    const auto team = [](int id) {
+        const Value members = Value::array();
+        for (int m = 0; m < 5; ++m)
+            members.push(Value::object({{"face", 1000 * id + m},
+                                        {"name", "成员"},
+                                        {"hp", 5000},
+                                        {"atk", 800},
+                                        {"def", 400},
+                                        {"mp", 300},
+                                        {"passiveSkills", Value::array({301, 302})},
+                                        {"curhp", 4200},
+                                        {"curmp", 120}}));
+        return Value::object({{"teamid", id},
+                              {"serverId", 1},
+                              {"playerId", 10000 + id},
+                              {"qishi", 20},
+                              {"name", "队伍"},
+                              {"members", members}});
+    };
+    const auto damage = [](int pos, int team) {
+        return Value::object(
+            {{"pos", pos}, {"damage", -320}, {"effect", 1}, {"buffType", 0}, {"relife", 0}, {"team", team}});
+    };
+    const Value rounds = Value::array();
+    for (int r = 0; r < 3; ++r) {
+        const Value fight = Value::array();
+        for (int a = 0; a < 10; ++a) {
+            const Value targets = Value::array();
+            for (int t = 0; t < 5; ++t) targets.push(damage(t, 2 - a % 2));
+            fight.push(Value::object({{"fromTeam", 1 + a % 2},
+                                      {"fromPos", a % 5},
+                                      {"skill", 10101 + a},
+                                      {"talent", 0},
+                                      {"toTeam", 2 - a % 2},
+                                      {"toList", targets},
+                                      {"Rebound", damage(a % 5, 1 + a % 2)},
+                                      {"buffList", Value::array({Value::object({{"pos", 0}, {"buffType", 1}})})},
+                                      {"effect", 0},
+                                      {"removedBuff", Value::array({2})}}));
+        }
+        rounds.push(Value::object({{"isSpecial", r == 2}, {"team1", team(1)}, {"team2", team(2)}, {"fight", fight}}));
+    }
+    const Value members = Value::array();
+    const Value gains = Value::array();
+    for (int m = 0; m < 5; ++m) {
+        members.push(Value::object({{"role", 1001 + m}, {"rounds", 3}}));
+        gains.push(Value::object({{"role", 1001 + m}, {"exp", 60}, {"level_before", 39}, {"level_after", 40}}));
+    }
+    return Value::object(
+        {{"rounds", rounds},
+         {"result", Value::object({{"winner", 1}, {"round", 3}, {"members", members}})},
+         {"reward", Value::object({{"weiwang", 0}, {"exp", 120}, {"meso", 860}, {"itemid", 0}, {"quantity", 0}})},
+         {"expGains", gains},
+         {"type", 4},
+         {"extra", Value::object()},
+         {"star", 3}});
+}
+
+void BM_DecodeAndDispatchFightReport(benchmark::State& state)
+{
+    Road& r = road();
+    const std::string text = *base::Json::stringify(
+        base::Value::array({base::Value::object({{"mod", 11}, {"act", 0}, {"data", makeFightReport()}})}));
+    for (auto _ : state) {
+        const base::Value reply = *qz::net::client::URLLoaderApi::decodeReply(text);
+        r.first->sucFunction(reply);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
+    state.counters["reply_bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_DecodeAndDispatchFightReport)->Unit(benchmark::kMicrosecond);
+
+void BM_FillFightReport(benchmark::State& state)
+{
+    const base::Value data = makeFightReport();
+    for (auto _ : state) {
+        auto report = base::make<qz::net::data::fight::FightReport>();
+        report->fromObject(data);
+        benchmark::DoNotOptimize(report);
+    }
+}
+BENCHMARK(BM_FillFightReport)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -5,7 +5,10 @@
 // dispatch, and every record built must read back as JSON. A module with a listener of its own here
 // (reply_dispatch_MODULE.h) also has what its handlers hand over read back.
 #include "reply_dispatch_checks.h"
+#include "reply_dispatch_fb.h"
+#include "reply_dispatch_fight.h"
 #include "reply_dispatch_player.h"
+#include "reply_dispatch_quest.h"
 #include "reply_dispatch_role.h"
 #include "reply_dispatch_skill.h"
 #include "reply_dispatch_spirit.h"
@@ -15,10 +18,13 @@
 #include "base/Numbers.h"
 #include "base/Trace.h"
 #include "base/Value.h"
+#include "qz/idea/fb/FBProcessor.h"
 #include "qz/net/client/AbstractProcessor.h"
 #include "qz/net/client/QzClient.h"
 #include "qz/net/client/URLLoaderApi.h"
+#include "qz/net/client/handlers/FightProcessor.h"
 #include "qz/net/client/handlers/PlayerProcessor.h"
+#include "qz/net/client/handlers/QuestProcessor.h"
 #include "qz/net/client/handlers/RoleProcessor.h"
 #include "qz/net/client/handlers/SkillProcessor.h"
 #include "qz/net/client/handlers/SpiritProcessor.h"
@@ -101,6 +107,9 @@ struct Road {
         listen<reply_dispatch::RoleChecker>(client->modRole()->listener);
         listen<reply_dispatch::TeamChecker>(client->modTeam()->listener);
         listen<reply_dispatch::SpiritChecker>(client->modSpirit()->listener);
+        listen<reply_dispatch::QuestChecker>(client->modQuest()->listener);
+        listen<reply_dispatch::FightChecker>(client->modFight()->listener);
+        listen<reply_dispatch::FBChecker>(client->fbProcessor()->listener);
     }
 
     // Every message's data fills a record of every kind of field, and the record of the table's

@@ -62,6 +62,12 @@ std::vector<Message> GameModules::readFixture(const std::string& relative, std::
             if (!data) throw base::Error(relative + ": no fixture " + name);
             m.data = base::Json::parse(data->body);
         }
+        if (element.has("dataSet")) {
+            const base::Value set = element["dataSet"];
+            if (!set.isObject() || !m.data.isObject())
+                throw base::Error(relative + ": dataSet sets the fields of an object over an object");
+            set.forEachField([&m](const std::string& key, const base::Value& v) { m.data.set(key, v); });
+        }
         out.push_back(std::move(m));
     }
     return out;

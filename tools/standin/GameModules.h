@@ -6,7 +6,8 @@
 // frame.
 //
 // A fixture answer is a JSON array of {"mod", "act", "data"}; in place of "data" an element may
-// name a fixture file holding it, {"mod", "act", "dataFile": "game/player.json"}.
+// name a fixture file holding it, {"mod", "act", "dataFile": "game/player.json"}, and "dataSet" may
+// set some fields over the data's object, {"dataFile": "game/fightReport.json", "dataSet": {"type": 92}}.
 //
 // This is where the stand-in reads and writes JSON. Scripted Values are kept as given (objects are
 // shared): do not change them after handing them over.

@@ -98,10 +98,10 @@ TEST_F(StandinGame, AnswersFromTheFixtureThenFromScriptsWithPushesOnce)
 
     // A push rides on the answer to any module; a (module, action) without answer gives [].
     server.push(Message{11, 0, Value()});
-    auto other = answer(99, 1);
+    auto other = answer(98, 1);
     ASSERT_EQ(other.length(), 1u);
     EXPECT_TRUE(other[0]["data"].isNull());
-    EXPECT_EQ(answer(99, 1).length(), 0u);
+    EXPECT_EQ(answer(98, 1).length(), 0u);
 
     server.script(9, 5, {Message{9, 5, Value::object()}, Message{3, 1, Value::object({{"level", 6}})}});
     EXPECT_EQ(answer(9, 5).length(), 2u);
@@ -122,6 +122,21 @@ TEST_F(StandinGame, FixtureMessagesMayTakeTheirDataFromAFile)
     EXPECT_EQ(Json::stringify(enter[0]["data"]), Json::stringify(answer(3, 1)[0]["data"]));
 }
 
+TEST_F(StandinGame, AFixtureMessageMaySetFieldsOverItsDataFile)
+{
+    // The dungeon's fight answers with the campaign's report, of the dungeon's kind.
+    auto campaign = answer(4, 4);
+    auto dungeon = answer(99, 3);
+    ASSERT_EQ(campaign.length(), 1u);
+    ASSERT_EQ(dungeon.length(), 1u);
+    EXPECT_EQ(dungeon[0]["mod"].toInt(), 11);
+    EXPECT_EQ(campaign[0]["data"]["type"].toInt(), 4);
+    EXPECT_EQ(dungeon[0]["data"]["type"].toInt(), 92);
+    EXPECT_EQ(Json::stringify(dungeon[0]["data"]["extra"]), R"({"id":7,"chapter":1,"mission":2})");
+    EXPECT_EQ(Json::stringify(dungeon[0]["data"]["rounds"]), Json::stringify(campaign[0]["data"]["rounds"]));
+    EXPECT_EQ(answer(4, 4)[0]["data"]["type"].toInt(), 4) << "the file itself is left as it was";
+}
+
 TEST_F(StandinGame, AFixtureAnswerCanBePushed)
 {
     // Its messages, data files read, queued in order after the next answer's own.
@@ -136,7 +151,7 @@ TEST_F(StandinGame, AFixtureAnswerCanBePushed)
 
     EXPECT_THROW(server.pushFixture("game/3-0.json"), base::Error);
     EXPECT_THROW(server.pushFixture("../fixtures/game/3-4.json"), base::Error);
-    EXPECT_EQ(answer(99, 1).length(), 0u) << "nothing was queued";
+    EXPECT_EQ(answer(98, 1).length(), 0u) << "nothing was queued";
 }
 
 TEST_F(StandinGame, RefusesRequestsItCannotRead)
@@ -176,12 +191,14 @@ TEST_F(StandinGame, ABrokenFixtureAnswersAServerError)
     std::ofstream(dir / "game" / "5-2.json") << R"({"mod": 5})";
     std::ofstream(dir / "game" / "5-3.json") << R"([{"mod": 5, "act": 3, "dataFile": "game/none.json"}])";
     std::ofstream(dir / "game" / "5-4.json") << R"([{"mod": 5, "act": 4, "data": )";
+    std::ofstream(dir / "game" / "5-5.json") << R"([{"mod": 5, "act": 5, "data": [], "dataSet": {"a": 1}}])";
+    std::ofstream(dir / "game" / "5-6.json") << R"([{"mod": 5, "act": 6, "data": {}, "dataSet": 1}])";
     Options o = testOptions();
     o.fixtures = {dir};
     Server broken(o);
     broken.start();
     broken.push(Message{3, 4, Value::object()});
-    for (int action : {1, 2, 3, 4}) {
+    for (int action : {1, 2, 3, 4, 5, 6}) {
         auto r = fetch::postForm(broken.baseUrl() + cmdQuery(5, action), {{"data", "{}"}});
         EXPECT_EQ(r.status, 500) << action << ": " << r.body;
     }

@@ -55,7 +55,10 @@ public:
         return std::string(out.view());
     }
 
-    void send(const std::string& bytes) { ASSERT_EQ(::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL), ssize_t(bytes.size())); }
+    void send(const std::string& bytes)
+    {
+        ASSERT_EQ(::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL), ssize_t(bytes.size()));
+    }
 
     // The next reply frame, or none when the server closed the connection or nothing came in time.
     std::optional<PacketFrame::Reply> reply(std::chrono::milliseconds timeout = 5s)
@@ -63,7 +66,8 @@ public:
         base::ByteArray body;
         const auto until = std::chrono::steady_clock::now() + timeout;
         while (!parser_.next(body)) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
             pollfd p{fd_, POLLIN, 0};
             if (left.count() <= 0 || ::poll(&p, 1, int(left.count())) <= 0) return std::nullopt;
             char chunk[4096];
@@ -140,7 +144,8 @@ TEST_F(StandinSocket, EachMessageIsOneFrameAndRequestsMayShareAWrite)
     server.push(Message{10, 0, base::Value("news")});
     FrameClient client(server.socketPort());
     // Two requests in one write, the second without an object.
-    client.send(FrameClient::request(1, 3, 1, base::Value::object()) + FrameClient::request(2, 99, 5, base::Value(nullptr)));
+    client.send(FrameClient::request(1, 3, 1, base::Value::object()) +
+                FrameClient::request(2, 98, 5, base::Value(nullptr)));
 
     struct Expected {
         int module;
@@ -162,7 +167,7 @@ TEST_F(StandinSocket, EachMessageIsOneFrameAndRequestsMayShareAWrite)
         else
             EXPECT_EQ(reply->data, e.data);
     }
-    EXPECT_FALSE(client.reply(200ms)) << "module 99 action 5 has no fixture: no frame";
+    EXPECT_FALSE(client.reply(200ms)) << "module 98 action 5 has no fixture: no frame";
     ASSERT_EQ(frames().size(), 2u);
     EXPECT_EQ(frames()[1].sequence, 2);
     EXPECT_TRUE(frames()[1].data.isNull());

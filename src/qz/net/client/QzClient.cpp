@@ -1,10 +1,13 @@
 #include "qz/net/client/QzClient.h"
 
 #include "base/Error.h"
+#include "qz/idea/fb/FBProcessor.h"
 #include "qz/net/client/IQzClientListener.h"
 #include "qz/net/client/ModuleCodes.h"
 #include "qz/net/client/handlers/AccountProcessor.h"
+#include "qz/net/client/handlers/FightProcessor.h"
 #include "qz/net/client/handlers/PlayerProcessor.h"
+#include "qz/net/client/handlers/QuestProcessor.h"
 #include "qz/net/client/handlers/RoleProcessor.h"
 #include "qz/net/client/handlers/SkillProcessor.h"
 #include "qz/net/client/handlers/SpiritProcessor.h"

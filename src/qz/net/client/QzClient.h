@@ -22,10 +22,13 @@
 #define QZ_CLIENT_MODULES(MODULE)                                                    \
     MODULE(net::client::handlers, AccountProcessor, MOD_ACCOUNT, modAccount)          \
     MODULE(net::client::handlers, PlayerProcessor, MOD_PLAYER, modPlayer)             \
+    MODULE(net::client::handlers, QuestProcessor, MOD_QUEST, modQuest)                \
     MODULE(net::client::handlers, SkillProcessor, MOD_SKILL, modSkill)                \
     MODULE(net::client::handlers, RoleProcessor, MOD_ROLE, modRole)                   \
     MODULE(net::client::handlers, TeamProcessor, MOD_TEAM, modTeam)                   \
-    MODULE(net::client::handlers, SpiritProcessor, MOD_SPIRIT, modSpirit)
+    MODULE(net::client::handlers, FightProcessor, MOD_FIGHT, modFight)                \
+    MODULE(net::client::handlers, SpiritProcessor, MOD_SPIRIT, modSpirit)             \
+    MODULE(idea::fb, FBProcessor, MOD_FB, fbProcessor)
 // clang-format on
 
 #define QZ_CLIENT_DECLARE_PROCESSOR(ns, Processor, id, getter)                                                         \
