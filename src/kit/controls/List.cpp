@@ -1,17 +1,12 @@
 #include "kit/controls/List.h"
 
-#include "base/Error.h"
-#include "base/Numbers.h"
 #include "base/Point.h"
 #include "base/PropertyTable.h"
-#include "engine/display/DisplayObject.h"
 #include "engine/events/Event.h"
 #include "kit/controls/Scroller.h"
 #include "kit/core/PropertyProxy.h"
-#include "kit/core/TokenList.h"
 #include "kit/data/ListCollection.h"
 #include "kit/events/CollectionEventType.h"
-#include "kit/events/KitEventType.h"
 #include "kit/layout/VerticalLayout.h"
 
 #include "kit/controls/renderers/DefaultListItemRenderer.h"
@@ -22,7 +17,6 @@ namespace kit::controls {
 
 namespace {
 
-using engine::display::DisplayObject;
 using engine::events::Event;
 using kit::core::PropertyProxy;
 
@@ -65,7 +59,7 @@ void List::setDefaultItemRendererType(RendererClass type)
     defaultItemRendererTypeStore() = std::move(type);
 }
 
-List::List() : _scrollToIndexDuration(base::NaN), _itemRendererType(defaultItemRendererType()) {}
+List::List() : ScrollerHost(DEFAULT_CHILD_NAME_SCROLLER, true), _itemRendererType(defaultItemRendererType()) {}
 
 List::~List() = default;
 
@@ -76,24 +70,6 @@ void List::setLayout(std::shared_ptr<kit::layout::ILayout> value)
     if (_layout == value) return;
     _layout = std::move(value);
     invalidate(INVALIDATION_FLAG_SCROLL);
-}
-
-void List::setHorizontalScrollPosition(double value)
-{
-    if (base::isNaN(value)) throw base::ArgumentError("horizontalScrollPosition cannot be NaN.");
-    if (_horizontalScrollPosition == value) return;
-    _horizontalScrollPosition = value;
-    invalidate(INVALIDATION_FLAG_SCROLL);
-    dispatchEventWith(Event::SCROLL);
-}
-
-void List::setVerticalScrollPosition(double value)
-{
-    if (base::isNaN(value)) throw base::ArgumentError("verticalScrollPosition cannot be NaN.");
-    if (_verticalScrollPosition == value) return;
-    _verticalScrollPosition = value;
-    invalidate(INVALIDATION_FLAG_SCROLL);
-    dispatchEventWith(Event::SCROLL);
 }
 
 void List::setDataProvider(std::shared_ptr<kit::data::ListCollection> value)
@@ -135,26 +111,6 @@ void List::setSelectedItem(const base::Value& item)
     setSelectedIndex(_dataProvider ? _dataProvider->getItemIndex(item) : -1);
 }
 
-const std::shared_ptr<PropertyProxy>& List::scrollerProperties()
-{
-    if (!_scrollerProperties) {
-        _scrollerProperties = base::make<PropertyProxy>(PropertyProxy::ChangeCallback(this, &List::childProperties_onChange));
-    }
-    return _scrollerProperties;
-}
-
-void List::setScrollerProperties(const base::Value& value)
-{
-    auto proxy = value.asObject<PropertyProxy>();
-    if (!proxy && !value.isNullish()) proxy = PropertyProxy::fromObject(value);
-    if (proxy == _scrollerProperties) return;
-    const PropertyProxy::ChangeCallback callback(this, &List::childProperties_onChange);
-    if (_scrollerProperties) _scrollerProperties->removeOnChangeCallback(callback);
-    _scrollerProperties = std::move(proxy);
-    if (_scrollerProperties) _scrollerProperties->addOnChangeCallback(callback);
-    invalidate(INVALIDATION_FLAG_STYLES);
-}
-
 const std::shared_ptr<PropertyProxy>& List::itemRendererProperties()
 {
     if (!_itemRendererProperties) {
@@ -176,30 +132,6 @@ void List::setItemRendererProperties(const base::Value& value)
     invalidate(INVALIDATION_FLAG_STYLES);
 }
 
-void List::setBackgroundSkin(std::shared_ptr<DisplayObject> value)
-{
-    if (_backgroundSkin == value) return;
-    if (_backgroundSkin && _backgroundSkin != _backgroundDisabledSkin) removeChild(_backgroundSkin, false);
-    _backgroundSkin = std::move(value);
-    if (_backgroundSkin && _backgroundSkin->parent() != this) {
-        _backgroundSkin->setVisible(false);
-        addChildAt(_backgroundSkin, 0);
-    }
-    invalidate(INVALIDATION_FLAG_STYLES);
-}
-
-void List::setBackgroundDisabledSkin(std::shared_ptr<DisplayObject> value)
-{
-    if (_backgroundDisabledSkin == value) return;
-    if (_backgroundDisabledSkin && _backgroundDisabledSkin != _backgroundSkin) removeChild(_backgroundDisabledSkin, false);
-    _backgroundDisabledSkin = std::move(value);
-    if (_backgroundDisabledSkin && _backgroundDisabledSkin->parent() != this) {
-        _backgroundDisabledSkin->setVisible(false);
-        addChildAt(_backgroundDisabledSkin, 0);
-    }
-    invalidate(INVALIDATION_FLAG_STYLES);
-}
-
 void List::setPadding(double& field, double value)
 {
     if (field == value) return;
@@ -207,10 +139,22 @@ void List::setPadding(double& field, double value)
     invalidate(INVALIDATION_FLAG_STYLES);
 }
 
-void List::setPaddingTop(double value) { setPadding(_paddingTop, value); }
-void List::setPaddingRight(double value) { setPadding(_paddingRight, value); }
-void List::setPaddingBottom(double value) { setPadding(_paddingBottom, value); }
-void List::setPaddingLeft(double value) { setPadding(_paddingLeft, value); }
+void List::setPaddingTop(double value)
+{
+    setPadding(_paddings.top, value);
+}
+void List::setPaddingRight(double value)
+{
+    setPadding(_paddings.right, value);
+}
+void List::setPaddingBottom(double value)
+{
+    setPadding(_paddings.bottom, value);
+}
+void List::setPaddingLeft(double value)
+{
+    setPadding(_paddings.left, value);
+}
 
 void List::setItemRendererType(RendererClass value)
 {
@@ -240,16 +184,6 @@ void List::setItemRendererName(std::optional<std::string> value)
     invalidate(INVALIDATION_FLAG_STYLES);
 }
 
-double List::scrollerDelayMoveDuration() const
-{
-    return _scroller ? _scroller->scrollerDelayMoveDuration() : 0;
-}
-
-void List::setScrollerDelayMoveDuration(double value)
-{
-    if (_scroller) _scroller->setScrollerDelayMoveDuration(value);
-}
-
 void List::scrollToDisplayIndex(std::int32_t index, double animationDuration)
 {
     if (_scrollToIndex == index) return;
@@ -260,34 +194,15 @@ void List::scrollToDisplayIndex(std::int32_t index, double animationDuration)
     invalidate(INVALIDATION_FLAG_SCROLL);
 }
 
-void List::scrollToPageIndex(std::int32_t horizontalPageIndex, std::int32_t verticalPageIndex, double animationDuration)
-{
-    if (_scrollToHorizontalPageIndex == horizontalPageIndex && _scrollToVerticalPageIndex == verticalPageIndex) return;
-    _scrollToHorizontalPageIndex = horizontalPageIndex;
-    _scrollToVerticalPageIndex = verticalPageIndex;
-    _scrollToIndex = -1;
-    _scrollToIndexDuration = animationDuration;
-    invalidate(INVALIDATION_FLAG_SCROLL);
-}
-
-void List::stopScrolling()
-{
-    if (_scroller) _scroller->stopScrolling();
-}
-
 // ---- life and validation
 
 void List::initialize()
 {
     const bool hasLayout = _layout != nullptr;
     if (!_scroller) {
-        _scroller = base::make<Scroller>();
-        _scroller->nameList()->add(scrollerName);
-        _scroller->setHorizontalScrollPolicy(Scroller::SCROLL_POLICY_AUTO);
-        _scroller->setVerticalScrollPolicy(hasLayout ? Scroller::SCROLL_POLICY_AUTO : Scroller::SCROLL_POLICY_ON);
-        _scroller->addEventListener(Event::SCROLL, Listener(this, [this] { scroller_scrollHandler(); }));
-        _scroller->addEventListener(kit::events::KitEventType::SCROLL_COMPLETE,
-                                    Listener(this, &List::scroller_scrollCompleteHandler));
+        Scroller& scroller = makeScroller();
+        scroller.setHorizontalScrollPolicy(Scroller::SCROLL_POLICY_AUTO);
+        scroller.setVerticalScrollPolicy(hasLayout ? Scroller::SCROLL_POLICY_AUTO : Scroller::SCROLL_POLICY_ON);
         addChild(_scroller);
     }
     if (!_dataViewPort) {
@@ -301,7 +216,7 @@ void List::initialize()
 
 void List::draw()
 {
-    bool sizeInvalid = isInvalid(INVALIDATION_FLAG_SIZE);
+    const bool sizeInvalid = isInvalid(INVALIDATION_FLAG_SIZE);
     const bool stylesInvalid = isInvalid(INVALIDATION_FLAG_STYLES);
     const bool stateInvalid = isInvalid(INVALIDATION_FLAG_STATE);
 
@@ -321,59 +236,23 @@ void List::draw()
     _dataViewPort->setLayout(_layout);
 
     _scroller->setIsEnabled(isEnabled());
-    _scroller->setX(_paddingLeft);
-    _scroller->setY(_paddingTop);
+    _scroller->setX(_paddings.left);
+    _scroller->setY(_paddings.top);
     _scroller->setHorizontalScrollPosition(_horizontalScrollPosition);
     _scroller->setVerticalScrollPosition(_verticalScrollPosition);
+    if (sizeInvalid || stylesInvalid) sizeScroller(_paddings);
 
-    if (sizeInvalid || stylesInvalid) {
-        const double horizontal = _paddingLeft + _paddingRight;
-        const double vertical = _paddingTop + _paddingBottom;
-        _scroller->setWidth(base::isNaN(explicitWidth) ? base::NaN : std::max(0.0, explicitWidth - horizontal));
-        _scroller->setHeight(base::isNaN(explicitHeight) ? base::NaN : std::max(0.0, explicitHeight - vertical));
-        _scroller->setMinWidth(std::max(0.0, minWidth() - horizontal));
-        _scroller->setMaxWidth(std::max(0.0, maxWidth() - horizontal));
-        _scroller->setMinHeight(std::max(0.0, minHeight() - vertical));
-        _scroller->setMaxHeight(std::max(0.0, maxHeight() - vertical));
-    }
-
-    sizeInvalid = autoSizeIfNeeded() || sizeInvalid;
-    if ((sizeInvalid || stylesInvalid || stateInvalid) && _currentBackgroundSkin) {
-        _currentBackgroundSkin->setWidth(actualWidth);
-        _currentBackgroundSkin->setHeight(actualHeight);
-    }
-
-    _scroller->validate();
-    _maxHorizontalScrollPosition = _scroller->maxHorizontalScrollPosition();
-    _maxVerticalScrollPosition = _scroller->maxVerticalScrollPosition();
-    _horizontalScrollPosition = _scroller->horizontalScrollPosition();
-    _verticalScrollPosition = _scroller->verticalScrollPosition();
-    _horizontalPageIndex = _scroller->horizontalPageIndex();
-    _verticalPageIndex = _scroller->verticalPageIndex();
+    finishDraw(sizeInvalid, stylesInvalid || stateInvalid, _paddings);
     scroll();
-}
-
-bool List::autoSizeIfNeeded()
-{
-    const bool needsWidth = base::isNaN(explicitWidth);
-    const bool needsHeight = base::isNaN(explicitHeight);
-    if (!needsWidth && !needsHeight) return false;
-    _scroller->validate();
-    const double width = needsWidth ? _scroller->width() + _paddingLeft + _paddingRight : explicitWidth;
-    const double height = needsHeight ? _scroller->height() + _paddingTop + _paddingBottom : explicitHeight;
-    return setSizeInternal(width, height, false);
 }
 
 void List::scroll()
 {
-    if (_scrollToHorizontalPageIndex >= 0 || _scrollToVerticalPageIndex >= 0) {
-        _scroller->throwToPage(_scrollToHorizontalPageIndex, _scrollToVerticalPageIndex, _scrollToIndexDuration);
+    if (throwToRequestedPage()) {
         // A jump has moved the scroller already: take its positions, or the next validation of
         // the list (which may come before the scroller's) would push the old ones back.
         _horizontalScrollPosition = _scroller->horizontalScrollPosition();
         _verticalScrollPosition = _scroller->verticalScrollPosition();
-        _scrollToHorizontalPageIndex = -1;
-        _scrollToVerticalPageIndex = -1;
         return;
     }
     if (_scrollToIndex < 0) return;
@@ -393,56 +272,12 @@ void List::scroll()
     }
 }
 
-void List::refreshScrollerStyles()
-{
-    if (!_scrollerProperties) return;
-    const std::vector<std::string> names = _scrollerProperties->names();
-    for (const std::string& name : names) {
-        const base::PropertyTable::Entry* entry = base::PropertyTable::find(*_scroller, name);
-        if (entry && entry->writable()) entry->setValue(*_scroller, _scrollerProperties->get(name));
-    }
-}
-
-void List::refreshBackgroundSkin()
-{
-    _currentBackgroundSkin = _backgroundSkin;
-    if (!isEnabled() && _backgroundDisabledSkin) {
-        if (_backgroundSkin) _backgroundSkin->setVisible(false);
-        _currentBackgroundSkin = _backgroundDisabledSkin;
-    } else if (_backgroundDisabledSkin) {
-        _backgroundDisabledSkin->setVisible(false);
-    }
-    if (_currentBackgroundSkin) _currentBackgroundSkin->setVisible(true);
-}
-
 // ---- handlers
-
-void List::childProperties_onChange()
-{
-    invalidate(INVALIDATION_FLAG_STYLES);
-}
 
 void List::dataProvider_resetHandler()
 {
     setHorizontalScrollPosition(0);
     setVerticalScrollPosition(0);
-}
-
-void List::scroller_scrollHandler()
-{
-    _maxHorizontalScrollPosition = _scroller->maxHorizontalScrollPosition();
-    _maxVerticalScrollPosition = _scroller->maxVerticalScrollPosition();
-    _horizontalPageIndex = _scroller->horizontalPageIndex();
-    _verticalPageIndex = _scroller->verticalPageIndex();
-    _horizontalScrollPosition = _scroller->horizontalScrollPosition();
-    _verticalScrollPosition = _scroller->verticalScrollPosition();
-    invalidate(INVALIDATION_FLAG_SCROLL);
-    dispatchEventWith(Event::SCROLL);
-}
-
-void List::scroller_scrollCompleteHandler()
-{
-    dispatchEventWith(kit::events::KitEventType::SCROLL_COMPLETE);
 }
 
 void List::dataViewPort_changeHandler()
@@ -454,21 +289,15 @@ const base::PropertyTable& List::properties()
 {
     using P = base::PropertyTable;
     using C = List;
-    static const P table(&KitControl::properties(), {
-        P::property<&C::horizontalScrollPosition, &C::setHorizontalScrollPosition>("horizontalScrollPosition"),
-        P::property<&C::verticalScrollPosition, &C::setVerticalScrollPosition>("verticalScrollPosition"),
-        P::property<&C::maxHorizontalScrollPosition, nullptr>("maxHorizontalScrollPosition"),
-        P::property<&C::maxVerticalScrollPosition, nullptr>("maxVerticalScrollPosition"),
-        P::property<&C::horizontalPageIndex, nullptr>("horizontalPageIndex"),
-        P::property<&C::verticalPageIndex, nullptr>("verticalPageIndex"),
-        P::property<&C::isSelectable, &C::setIsSelectable>("isSelectable"),
-        P::property<&C::selectedIndex, &C::setSelectedIndex>("selectedIndex"),
-        P::property<&C::paddingTop, &C::setPaddingTop>("paddingTop"),
-        P::property<&C::paddingRight, &C::setPaddingRight>("paddingRight"),
-        P::property<&C::paddingBottom, &C::setPaddingBottom>("paddingBottom"),
-        P::property<&C::paddingLeft, &C::setPaddingLeft>("paddingLeft"),
-        P::property<&C::scrollerDelayMoveDuration, &C::setScrollerDelayMoveDuration>("scrollerDelayMoveDuration"),
-    });
+    static const P table(&ScrollerHost::properties(),
+                         {
+                             P::property<&C::isSelectable, &C::setIsSelectable>("isSelectable"),
+                             P::property<&C::selectedIndex, &C::setSelectedIndex>("selectedIndex"),
+                             P::property<&C::paddingTop, &C::setPaddingTop>("paddingTop"),
+                             P::property<&C::paddingRight, &C::setPaddingRight>("paddingRight"),
+                             P::property<&C::paddingBottom, &C::setPaddingBottom>("paddingBottom"),
+                             P::property<&C::paddingLeft, &C::setPaddingLeft>("paddingLeft"),
+                         });
     return table;
 }
 

@@ -1,18 +1,10 @@
 #include "kit/controls/ScrollContainer.h"
 
 #include "base/Error.h"
-#include "base/Numbers.h"
-#include "base/PropertyTable.h"
-#include "engine/events/Event.h"
 #include "kit/controls/Scroller.h"
 #include "kit/controls/supportClasses/LayoutViewPort.h"
-#include "kit/core/PropertyProxy.h"
-#include "kit/core/TokenList.h"
-#include "kit/events/KitEventType.h"
 #include "kit/layout/ILayout.h"
 #include "kit/layout/IVirtualLayout.h"
-
-#include <algorithm>
 
 namespace kit::controls {
 
@@ -20,12 +12,11 @@ namespace {
 
 using engine::display::DisplayObject;
 using engine::display::DisplayObjectContainer;
-using engine::events::Event;
 
 } // namespace
 
 ScrollContainer::ScrollContainer()
-    : _viewPort(base::make<supportClasses::LayoutViewPort>()), _scrollToIndexDuration(base::NaN)
+    : ScrollerHost(DEFAULT_CHILD_NAME_SCROLLER, false), _viewPort(base::make<supportClasses::LayoutViewPort>())
 {
 }
 
@@ -38,24 +29,6 @@ void ScrollContainer::setLayout(std::shared_ptr<kit::layout::ILayout> value)
     if (_layout == value) return;
     _layout = std::move(value);
     invalidate(INVALIDATION_FLAG_DATA);
-}
-
-void ScrollContainer::setHorizontalScrollPosition(double value)
-{
-    if (base::isNaN(value)) throw base::ArgumentError("horizontalScrollPosition cannot be NaN.");
-    if (_horizontalScrollPosition == value) return;
-    _horizontalScrollPosition = value;
-    invalidate(INVALIDATION_FLAG_SCROLL);
-    dispatchEventWith(Event::SCROLL);
-}
-
-void ScrollContainer::setVerticalScrollPosition(double value)
-{
-    if (base::isNaN(value)) throw base::ArgumentError("verticalScrollPosition cannot be NaN.");
-    if (_verticalScrollPosition == value) return;
-    _verticalScrollPosition = value;
-    invalidate(INVALIDATION_FLAG_SCROLL);
-    dispatchEventWith(Event::SCROLL);
 }
 
 void ScrollContainer::setDeclaredContent(std::vector<std::shared_ptr<DisplayObject>> value)
@@ -76,86 +49,12 @@ void ScrollContainer::refreshDeclaredContent()
     _declaredContentIsReady = true;
 }
 
-void ScrollContainer::setBackgroundSkin(std::shared_ptr<DisplayObject> value)
-{
-    if (_backgroundSkin == value) return;
-    if (_backgroundSkin && _backgroundSkin != _backgroundDisabledSkin) ownRemoveChild(_backgroundSkin, false);
-    _backgroundSkin = std::move(value);
-    if (_backgroundSkin && _backgroundSkin->parent() != this) {
-        _backgroundSkin->setVisible(false);
-        ownAddChildAt(_backgroundSkin, 0);
-    }
-    invalidate(INVALIDATION_FLAG_STYLES);
-}
-
-void ScrollContainer::setBackgroundDisabledSkin(std::shared_ptr<DisplayObject> value)
-{
-    if (_backgroundDisabledSkin == value) return;
-    if (_backgroundDisabledSkin && _backgroundDisabledSkin != _backgroundSkin) ownRemoveChild(_backgroundDisabledSkin, false);
-    _backgroundDisabledSkin = std::move(value);
-    if (_backgroundDisabledSkin && _backgroundDisabledSkin->parent() != this) {
-        _backgroundDisabledSkin->setVisible(false);
-        ownAddChildAt(_backgroundDisabledSkin, 0);
-    }
-    invalidate(INVALIDATION_FLAG_STYLES);
-}
-
-const std::shared_ptr<kit::core::PropertyProxy>& ScrollContainer::scrollerProperties()
-{
-    if (!_scrollerProperties) {
-        _scrollerProperties = base::make<kit::core::PropertyProxy>(
-            kit::core::PropertyProxy::ChangeCallback(this, [this] { childProperties_onChange(); }));
-    }
-    return _scrollerProperties;
-}
-
-void ScrollContainer::setScrollerProperties(const base::Value& value)
-{
-    auto proxy = value.asObject<kit::core::PropertyProxy>();
-    if (_scrollerProperties && proxy == _scrollerProperties) return;
-    if (!proxy) {
-        proxy = value.isNullish() ? base::make<kit::core::PropertyProxy>() : kit::core::PropertyProxy::fromObject(value);
-    }
-    const kit::core::PropertyProxy::ChangeCallback callback(this, [this] { childProperties_onChange(); });
-    if (_scrollerProperties) _scrollerProperties->removeOnChangeCallback(callback);
-    _scrollerProperties = std::move(proxy);
-    _scrollerProperties->addOnChangeCallback(callback);
-    invalidate(INVALIDATION_FLAG_STYLES);
-}
-
-void ScrollContainer::childProperties_onChange()
-{
-    invalidate(INVALIDATION_FLAG_STYLES);
-}
-
-double ScrollContainer::scrollerDelayMoveDuration() const
-{
-    return _scroller ? _scroller->scrollerDelayMoveDuration() : 0;
-}
-
-void ScrollContainer::setScrollerDelayMoveDuration(double value)
-{
-    if (_scroller) _scroller->setScrollerDelayMoveDuration(value);
-}
-
-void ScrollContainer::scrollToPageIndex(std::int32_t horizontalPageIndex, std::int32_t verticalPageIndex,
-                                        double animationDuration)
-{
-    if (_scrollToHorizontalPageIndex == horizontalPageIndex && _scrollToVerticalPageIndex == verticalPageIndex) return;
-    _scrollToHorizontalPageIndex = horizontalPageIndex;
-    _scrollToVerticalPageIndex = verticalPageIndex;
-    _scrollToIndexDuration = animationDuration;
-    invalidate(INVALIDATION_FLAG_SCROLL);
-}
-
-void ScrollContainer::stopScrolling()
-{
-    if (_scroller) _scroller->stopScrolling();
-}
-
 // ---- child lists
 
-std::int32_t ScrollContainer::numChildren() const { return _viewPort->numChildren(); }
+std::int32_t ScrollContainer::numChildren() const
+{
+    return _viewPort->numChildren();
+}
 
 std::shared_ptr<DisplayObject> ScrollContainer::addChild(std::shared_ptr<DisplayObject> child)
 {
@@ -222,7 +121,10 @@ void ScrollContainer::sortChildren(const std::function<double(DisplayObject*, Di
     _viewPort->sortChildren(compare);
 }
 
-std::int32_t ScrollContainer::ownNumChildren() const { return DisplayObjectContainer::numChildren(); }
+std::int32_t ScrollContainer::ownNumChildren() const
+{
+    return DisplayObjectContainer::numChildren();
+}
 
 std::shared_ptr<DisplayObject> ScrollContainer::ownGetChildAt(std::int32_t index) const
 {
@@ -290,12 +192,7 @@ void ScrollContainer::ownSwapChildrenAt(std::int32_t index1, std::int32_t index2
 void ScrollContainer::initialize()
 {
     if (!_scroller) {
-        _scroller = base::make<Scroller>();
-        _scroller->setViewPort(_viewPort);
-        _scroller->nameList()->add(scrollerName);
-        _scroller->addEventListener(Event::SCROLL, Listener(this, [this] { scroller_scrollHandler(); }));
-        _scroller->addEventListener(kit::events::KitEventType::SCROLL_COMPLETE,
-                                    Listener(this, &ScrollContainer::scroller_scrollCompleteHandler));
+        makeScroller().setViewPort(_viewPort);
         ownAddChildAt(_scroller, ownNumChildren());
     }
     refreshDeclaredContent();
@@ -309,7 +206,7 @@ void ScrollContainer::dispose()
 
 void ScrollContainer::draw()
 {
-    bool sizeInvalid = isInvalid(INVALIDATION_FLAG_SIZE);
+    const bool sizeInvalid = isInvalid(INVALIDATION_FLAG_SIZE);
     const bool dataInvalid = isInvalid(INVALIDATION_FLAG_DATA);
     const bool scrollInvalid = isInvalid(INVALIDATION_FLAG_SCROLL);
     const bool stylesInvalid = isInvalid(INVALIDATION_FLAG_STYLES);
@@ -330,101 +227,9 @@ void ScrollContainer::draw()
         _scroller->setVerticalScrollPosition(_verticalScrollPosition);
         _scroller->setHorizontalScrollPosition(_horizontalScrollPosition);
     }
-    if (sizeInvalid) {
-        _scroller->setWidth(base::isNaN(explicitWidth) ? base::NaN : std::max(0.0, explicitWidth));
-        _scroller->setHeight(base::isNaN(explicitHeight) ? base::NaN : std::max(0.0, explicitHeight));
-        _scroller->setMinWidth(std::max(0.0, minWidth()));
-        _scroller->setMaxWidth(std::max(0.0, maxWidth()));
-        _scroller->setMinHeight(std::max(0.0, minHeight()));
-        _scroller->setMaxHeight(std::max(0.0, maxHeight()));
-    }
-    sizeInvalid = autoSizeIfNeeded() || sizeInvalid;
-    if ((sizeInvalid || stylesInvalid || stateInvalid) && _currentBackgroundSkin) {
-        _currentBackgroundSkin->setWidth(actualWidth);
-        _currentBackgroundSkin->setHeight(actualHeight);
-    }
-    _scroller->validate();
-    _maxHorizontalScrollPosition = _scroller->maxHorizontalScrollPosition();
-    _maxVerticalScrollPosition = _scroller->maxVerticalScrollPosition();
-    _horizontalScrollPosition = _scroller->horizontalScrollPosition();
-    _verticalScrollPosition = _scroller->verticalScrollPosition();
-    _horizontalPageIndex = _scroller->horizontalPageIndex();
-    _verticalPageIndex = _scroller->verticalPageIndex();
-    scroll();
-}
-
-bool ScrollContainer::autoSizeIfNeeded()
-{
-    const bool needsWidth = base::isNaN(explicitWidth);
-    const bool needsHeight = base::isNaN(explicitHeight);
-    if (!needsWidth && !needsHeight) return false;
-    _scroller->validate();
-    return setSizeInternal(needsWidth ? _scroller->width() : explicitWidth,
-                           needsHeight ? _scroller->height() : explicitHeight, false);
-}
-
-void ScrollContainer::refreshBackgroundSkin()
-{
-    _currentBackgroundSkin = _backgroundSkin;
-    if (!isEnabled() && _backgroundDisabledSkin) {
-        if (_backgroundSkin) _backgroundSkin->setVisible(false);
-        _currentBackgroundSkin = _backgroundDisabledSkin;
-    } else if (_backgroundDisabledSkin) {
-        _backgroundDisabledSkin->setVisible(false);
-    }
-    if (_currentBackgroundSkin) _currentBackgroundSkin->setVisible(true);
-}
-
-void ScrollContainer::refreshScrollerStyles()
-{
-    if (!_scrollerProperties) return;
-    const std::vector<std::string> names = _scrollerProperties->names();
-    for (const std::string& name : names) {
-        const base::PropertyTable::Entry* entry = base::PropertyTable::find(*_scroller, name);
-        if (entry && entry->writable()) entry->setValue(*_scroller, _scrollerProperties->get(name));
-    }
-}
-
-void ScrollContainer::scroll()
-{
-    if (_scrollToHorizontalPageIndex < 0 && _scrollToVerticalPageIndex < 0) return;
-    _scroller->throwToPage(_scrollToHorizontalPageIndex, _scrollToVerticalPageIndex, _scrollToIndexDuration);
-    _scrollToHorizontalPageIndex = -1;
-    _scrollToVerticalPageIndex = -1;
-}
-
-void ScrollContainer::copyFromScroller()
-{
-    _horizontalScrollPosition = _scroller->horizontalScrollPosition();
-    _verticalScrollPosition = _scroller->verticalScrollPosition();
-    _maxHorizontalScrollPosition = _scroller->maxHorizontalScrollPosition();
-    _maxVerticalScrollPosition = _scroller->maxVerticalScrollPosition();
-    _horizontalPageIndex = _scroller->horizontalPageIndex();
-    _verticalPageIndex = _scroller->verticalPageIndex();
-}
-
-void ScrollContainer::scroller_scrollHandler()
-{
-    copyFromScroller();
-    invalidate(INVALIDATION_FLAG_SCROLL);
-    dispatchEventWith(Event::SCROLL);
-}
-
-void ScrollContainer::scroller_scrollCompleteHandler()
-{
-    dispatchEventWith(kit::events::KitEventType::SCROLL_COMPLETE);
-}
-
-const base::PropertyTable& ScrollContainer::properties()
-{
-    using P = base::PropertyTable;
-    using C = ScrollContainer;
-    static const P table(&KitControl::properties(), {
-        P::property<&C::horizontalScrollPosition, &C::setHorizontalScrollPosition>("horizontalScrollPosition"),
-        P::property<&C::verticalScrollPosition, &C::setVerticalScrollPosition>("verticalScrollPosition"),
-        P::property<&C::scrollerDelayMoveDuration, &C::setScrollerDelayMoveDuration>("scrollerDelayMoveDuration"),
-    });
-    return table;
+    if (sizeInvalid) sizeScroller({});
+    finishDraw(sizeInvalid, stylesInvalid || stateInvalid, {});
+    throwToRequestedPage();
 }
 
 } // namespace kit::controls

@@ -10,11 +10,12 @@
 // children, not the view port's.
 //
 // The container keeps copies of the scroller's positions, limits and page indices for callers to
-// read, and forwards position and page requests to the scroller at its next validation.
+// read, and forwards position and page requests to the scroller at its next validation
+// (ScrollerHost). Its scroller's settings bag set to null is replaced by an empty one at once.
 //
 // Ownership: owns the scroller and the view port; holds its skins while they are its children
 // (never disposing one that it replaces) and disposes what is still attached when disposed.
-#include "kit/core/KitControl.h"
+#include "kit/controls/supportClasses/ScrollerHost.h"
 
 #include <cstdint>
 #include <functional>
@@ -23,12 +24,6 @@
 #include <string_view>
 #include <vector>
 
-namespace engine::events {
-class Event;
-}
-namespace kit::core {
-class PropertyProxy;
-}
 namespace kit::layout {
 class ILayout;
 }
@@ -38,9 +33,7 @@ class LayoutViewPort;
 
 namespace kit::controls {
 
-class Scroller;
-
-class ScrollContainer : public kit::core::KitControl {
+class ScrollContainer : public supportClasses::ScrollerHost {
 public:
     static constexpr const char* DEFAULT_CHILD_NAME_SCROLLER = "kit-scroll-container-scroller";
     static constexpr const char* INVALIDATION_FLAG_DECLARED_CONTENT = "declaredContent";
@@ -48,42 +41,13 @@ public:
     ScrollContainer();
     ~ScrollContainer() override;
 
-    std::string scrollerName = DEFAULT_CHILD_NAME_SCROLLER;
-    // Made when the container first joins the stage.
-    const std::shared_ptr<Scroller>& scroller() const { return _scroller; }
     const std::shared_ptr<supportClasses::LayoutViewPort>& viewPort() const { return _viewPort; }
 
     const std::shared_ptr<kit::layout::ILayout>& layout() const { return _layout; }
     void setLayout(std::shared_ptr<kit::layout::ILayout> value);
-    double horizontalScrollPosition() const { return _horizontalScrollPosition; }
-    // Sends "scroll" at once; the scroller follows at the next validation. NaN is refused with
-    // ArgumentError "horizontalScrollPosition cannot be NaN." and the old value stays.
-    void setHorizontalScrollPosition(double value);
-    double verticalScrollPosition() const { return _verticalScrollPosition; }
-    void setVerticalScrollPosition(double value);
-    double maxHorizontalScrollPosition() const { return _maxHorizontalScrollPosition; }
-    double maxVerticalScrollPosition() const { return _maxVerticalScrollPosition; }
-    std::int32_t horizontalPageIndex() const { return _horizontalPageIndex; }
-    std::int32_t verticalPageIndex() const { return _verticalPageIndex; }
     const std::vector<std::shared_ptr<DisplayObject>>& declaredContent() const { return _declaredContent; }
     // Replacing shown content removes and disposes every old object still in the view port.
     void setDeclaredContent(std::vector<std::shared_ptr<DisplayObject>> value);
-    const std::shared_ptr<DisplayObject>& backgroundSkin() const { return _backgroundSkin; }
-    void setBackgroundSkin(std::shared_ptr<DisplayObject> value);
-    const std::shared_ptr<DisplayObject>& backgroundDisabledSkin() const { return _backgroundDisabledSkin; }
-    void setBackgroundDisabledSkin(std::shared_ptr<DisplayObject> value);
-    const std::shared_ptr<DisplayObject>& currentBackgroundSkin() const { return _currentBackgroundSkin; }
-    // Settings copied by name onto the scroller; names it does not have are skipped.
-    const std::shared_ptr<kit::core::PropertyProxy>& scrollerProperties();
-    void setScrollerProperties(const base::Value& value);
-    // Forwarded to the scroller once it exists; dropped before. Reads 0 before the scroller exists.
-    double scrollerDelayMoveDuration() const;
-    void setScrollerDelayMoveDuration(double value);
-
-    // A page request for the next validation; negative indices leave that axis alone.
-    void scrollToPageIndex(std::int32_t horizontalPageIndex, std::int32_t verticalPageIndex,
-                           double animationDuration = 0);
-    void stopScrolling();
 
     // The public child list: the view port's.
     std::int32_t numChildren() const;
@@ -118,43 +82,17 @@ public:
     // Also disposes a view port that was never shown.
     void dispose() override;
 
-    static const base::PropertyTable& properties();
-    const base::PropertyTable* propertyTable() const override { return &properties(); }
-
 protected:
     void initialize() override;
     void draw() override;
-    // The scroller moved or its limits changed. Subclasses may extend it.
-    virtual void scroller_scrollHandler();
 
 private:
-    bool autoSizeIfNeeded();
-    void refreshBackgroundSkin();
-    void refreshScrollerStyles();
     void refreshDeclaredContent();
-    void scroll();
-    void copyFromScroller();
-    void childProperties_onChange();
-    void scroller_scrollCompleteHandler();
 
-    std::shared_ptr<Scroller> _scroller;
     std::shared_ptr<supportClasses::LayoutViewPort> _viewPort;
-    std::int32_t _scrollToHorizontalPageIndex = -1;
-    std::int32_t _scrollToVerticalPageIndex = -1;
-    double _scrollToIndexDuration;
     std::shared_ptr<kit::layout::ILayout> _layout;
-    double _horizontalScrollPosition = 0;
-    double _maxHorizontalScrollPosition = 0;
-    std::int32_t _horizontalPageIndex = 0;
-    double _verticalScrollPosition = 0;
-    double _maxVerticalScrollPosition = 0;
-    std::int32_t _verticalPageIndex = 0;
     bool _declaredContentIsReady = false;
     std::vector<std::shared_ptr<DisplayObject>> _declaredContent;
-    std::shared_ptr<DisplayObject> _currentBackgroundSkin;
-    std::shared_ptr<DisplayObject> _backgroundSkin;
-    std::shared_ptr<DisplayObject> _backgroundDisabledSkin;
-    std::shared_ptr<kit::core::PropertyProxy> _scrollerProperties;
 };
 
 } // namespace kit::controls

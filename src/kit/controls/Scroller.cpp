@@ -90,18 +90,6 @@ std::shared_ptr<DisplayObject> barObject(const std::shared_ptr<IScrollBar>& bar)
     return std::shared_ptr<DisplayObject>(bar, &bar->displayObject());
 }
 
-// Copies every name of the bag that the object has as a property onto it; other names are
-// skipped.
-void applyProperties(const std::shared_ptr<kit::core::PropertyProxy>& bag, base::Object& target)
-{
-    if (!bag) return;
-    const std::vector<std::string> names = bag->names(); // a setter may change the bag
-    for (const std::string& name : names) {
-        const base::PropertyTable::Entry* entry = base::PropertyTable::find(target, name);
-        if (entry && entry->writable()) entry->setValue(target, bag->get(name));
-    }
-}
-
 std::shared_ptr<kit::core::PropertyProxy> toProxy(const base::Value& value)
 {
     if (value.isNullish()) return base::make<kit::core::PropertyProxy>();
@@ -141,9 +129,9 @@ public:
         using P = base::PropertyTable;
         using C = TweenTarget;
         static const P table(nullptr, {
-            P::property<&C::horizontal, &C::setHorizontal>("horizontalScrollPosition"),
-            P::property<&C::vertical, &C::setVertical>("verticalScrollPosition"),
-        });
+                                          P::property<&C::horizontal, &C::setHorizontal>("horizontalScrollPosition"),
+                                          P::property<&C::vertical, &C::setVertical>("verticalScrollPosition"),
+                                      });
         return table;
     }
     const base::PropertyTable* propertyTable() const override { return &properties(); }
@@ -158,8 +146,8 @@ Scroller::Scroller()
       _currentTouchX(base::NaN), _currentTouchY(base::NaN), _previousTouchX(base::NaN), _previousTouchY(base::NaN),
       _viewPortWrapper(base::make<engine::display::Sprite>()),
       _horizontalScrollBarFactory(&Scroller::defaultHorizontalScrollBarFactory),
-      _verticalScrollBarFactory(&Scroller::defaultVerticalScrollBarFactory),
-      explicitHorizontalScrollStep(base::NaN), explicitVerticalScrollStep(base::NaN)
+      _verticalScrollBarFactory(&Scroller::defaultVerticalScrollBarFactory), explicitHorizontalScrollStep(base::NaN),
+      explicitVerticalScrollStep(base::NaN)
 {
     DisplayObjectContainer::addChild(_viewPortWrapper);
     addEventListener(Event::ADDED_TO_STAGE, Listener(this, &Scroller::addedToStageHandler));
@@ -264,7 +252,8 @@ const std::shared_ptr<kit::core::PropertyProxy>& Scroller::verticalScrollBarProp
 
 void Scroller::setHorizontalScrollBarProperties(const base::Value& value)
 {
-    if (_horizontalScrollBarProperties && value.asObject<kit::core::PropertyProxy>() == _horizontalScrollBarProperties) return;
+    if (_horizontalScrollBarProperties && value.asObject<kit::core::PropertyProxy>() == _horizontalScrollBarProperties)
+        return;
     const kit::core::PropertyProxy::ChangeCallback callback(this, [this] { childProperties_onChange(); });
     if (_horizontalScrollBarProperties) _horizontalScrollBarProperties->removeOnChangeCallback(callback);
     _horizontalScrollBarProperties = toProxy(value);
@@ -274,7 +263,8 @@ void Scroller::setHorizontalScrollBarProperties(const base::Value& value)
 
 void Scroller::setVerticalScrollBarProperties(const base::Value& value)
 {
-    if (_verticalScrollBarProperties && value.asObject<kit::core::PropertyProxy>() == _verticalScrollBarProperties) return;
+    if (_verticalScrollBarProperties && value.asObject<kit::core::PropertyProxy>() == _verticalScrollBarProperties)
+        return;
     const kit::core::PropertyProxy::ChangeCallback callback(this, [this] { childProperties_onChange(); });
     if (_verticalScrollBarProperties) _verticalScrollBarProperties->removeOnChangeCallback(callback);
     _verticalScrollBarProperties = toProxy(value);
@@ -431,11 +421,12 @@ void Scroller::createScrollBars()
         if (!*bar) continue;
         const bool horizontal = bar == &_horizontalScrollBar;
         DisplayObject& object = (*bar)->displayObject();
-        object.removeEventListener(Event::CHANGE,
-                                   horizontal ? Listener(this, &Scroller::horizontalScrollBar_changeHandler)
-                                              : Listener(this, &Scroller::verticalScrollBar_changeHandler));
-        object.removeEventListener(TouchEvent::TOUCH, horizontal ? Listener(this, &Scroller::horizontalScrollBar_touchHandler)
-                                                                 : Listener(this, &Scroller::verticalScrollBar_touchHandler));
+        object.removeEventListener(Event::CHANGE, horizontal
+                                                      ? Listener(this, &Scroller::horizontalScrollBar_changeHandler)
+                                                      : Listener(this, &Scroller::verticalScrollBar_changeHandler));
+        object.removeEventListener(TouchEvent::TOUCH, horizontal
+                                                          ? Listener(this, &Scroller::horizontalScrollBar_touchHandler)
+                                                          : Listener(this, &Scroller::verticalScrollBar_touchHandler));
         DisplayObjectContainer::removeChild(barObject(*bar), true);
         bar->reset();
     }
@@ -465,7 +456,7 @@ void Scroller::refreshScrollBarStyles()
     const auto style = [&](const std::shared_ptr<IScrollBar>& bar, const std::shared_ptr<kit::core::PropertyProxy>& bag,
                            std::shared_ptr<Tween>& hideTween) {
         if (!bar) return;
-        applyProperties(bag, bar->displayObject());
+        if (bag) bag->applyTo(bar->displayObject());
         if (hideTween) {
             if (auto juggler = kit::core::CurrentEngine::juggler()) juggler->remove(hideTween.get());
             hideTween.reset();
@@ -541,13 +532,13 @@ void Scroller::refreshViewPortBoundsWithoutFixedScrollBars()
     const double contentWidth = displayOf(*_viewPort).width();
     const double contentHeight = displayOf(*_viewPort).height();
     if (_horizontalScrollBar &&
-        (_horizontalScrollPolicy == SCROLL_POLICY_ON ||
-         ((contentWidth > explicitWidth || contentWidth > maxWidth()) && _horizontalScrollPolicy != SCROLL_POLICY_OFF))) {
+        (_horizontalScrollPolicy == SCROLL_POLICY_ON || ((contentWidth > explicitWidth || contentWidth > maxWidth()) &&
+                                                         _horizontalScrollPolicy != SCROLL_POLICY_OFF))) {
         _horizontalScrollBarHeightOffset = barH;
     }
-    if (_verticalScrollBar &&
-        (_verticalScrollPolicy == SCROLL_POLICY_ON ||
-         ((contentHeight > explicitHeight || contentHeight > maxHeight()) && _verticalScrollPolicy != SCROLL_POLICY_OFF))) {
+    if (_verticalScrollBar && (_verticalScrollPolicy == SCROLL_POLICY_ON ||
+                               ((contentHeight > explicitHeight || contentHeight > maxHeight()) &&
+                                _verticalScrollPolicy != SCROLL_POLICY_OFF))) {
         _verticalScrollBarWidthOffset = barW;
     }
 }
@@ -567,7 +558,8 @@ bool Scroller::autoSizeIfNeeded()
 void Scroller::refreshViewPortBoundsWithFixedScrollBars()
 {
     const bool fixed = _scrollBarDisplayMode == SCROLL_BAR_DISPLAY_MODE_FIXED;
-    if (_horizontalScrollBar) _horizontalScrollBar->displayObject().setVisible(!fixed || _horizontalScrollBarHeightOffset > 0);
+    if (_horizontalScrollBar)
+        _horizontalScrollBar->displayObject().setVisible(!fixed || _horizontalScrollBarHeightOffset > 0);
     if (_verticalScrollBar) _verticalScrollBar->displayObject().setVisible(!fixed || _verticalScrollBarWidthOffset > 0);
     if (!fixed || !_viewPort) return;
     _viewPort->setVisibleWidth(actualWidth - _verticalScrollBarWidthOffset);
@@ -579,8 +571,10 @@ void Scroller::refreshScrollValues(bool isScrollInvalid)
 {
     const double viewPortHorizontalStep = _viewPort ? _viewPort->horizontalScrollStep() : 1;
     const double viewPortVerticalStep = _viewPort ? _viewPort->verticalScrollStep() : 1;
-    actualHorizontalScrollStep = base::isNaN(explicitHorizontalScrollStep) ? viewPortHorizontalStep : explicitHorizontalScrollStep;
-    actualVerticalScrollStep = base::isNaN(explicitVerticalScrollStep) ? viewPortVerticalStep : explicitVerticalScrollStep;
+    actualHorizontalScrollStep =
+        base::isNaN(explicitHorizontalScrollStep) ? viewPortHorizontalStep : explicitHorizontalScrollStep;
+    actualVerticalScrollStep =
+        base::isNaN(explicitVerticalScrollStep) ? viewPortVerticalStep : explicitVerticalScrollStep;
 
     const double oldMaxH = _maxHorizontalScrollPosition;
     const double oldMaxV = _maxVerticalScrollPosition;
@@ -696,8 +690,8 @@ void Scroller::scrollContent()
 
     if (!_clipContent) {
         setClipRect(std::nullopt);
-    } else if ((_interactionMode != INTERACTION_MODE_TOUCH || !_hasElasticEdges) && !(_maxHorizontalScrollPosition > 0) &&
-               !(_maxVerticalScrollPosition > 0)) {
+    } else if ((_interactionMode != INTERACTION_MODE_TOUCH || !_hasElasticEdges) &&
+               !(_maxHorizontalScrollPosition > 0) && !(_maxVerticalScrollPosition > 0)) {
         setClipRect(std::nullopt);
     } else {
         base::Rectangle rect = clipRect() ? *clipRect() : base::Rectangle(0, 0, 0, 0);
@@ -798,7 +792,8 @@ void Scroller::touchHandler(Event* event)
     _isScrollingStopped = false;
 
     addEventListener(Event::ENTER_FRAME, Listener(this, &Scroller::enterFrameHandler));
-    if (auto* onStage = stage()) onStage->addEventListener(TouchEvent::TOUCH, Listener(this, &Scroller::stage_touchHandler));
+    if (auto* onStage = stage())
+        onStage->addEventListener(TouchEvent::TOUCH, Listener(this, &Scroller::stage_touchHandler));
 }
 
 void Scroller::stage_touchHandler(Event* event)
@@ -838,7 +833,8 @@ void Scroller::stage_touchHandler(Event* event)
         _touchPointID = -1;
         dispatchEventWith(KitEventType::END_INTERACTION);
 
-        const bool finishingX = _horizontalScrollPosition < 0 || _horizontalScrollPosition > _maxHorizontalScrollPosition;
+        const bool finishingX =
+            _horizontalScrollPosition < 0 || _horizontalScrollPosition > _maxHorizontalScrollPosition;
         const bool finishingY = _verticalScrollPosition < 0 || _verticalScrollPosition > _maxVerticalScrollPosition;
         if (finishingX) finishScrollingHorizontally();
         if (finishingY) finishScrollingVertically();
@@ -910,9 +906,8 @@ void Scroller::updateHorizontalScrollFromTouchPosition(double touchX)
     if (position < 0) {
         position = _hasElasticEdges ? position * _elasticity : 0;
     } else if (position > _maxHorizontalScrollPosition) {
-        position = _hasElasticEdges
-                       ? position - (position - _maxHorizontalScrollPosition) * (1 - _elasticity)
-                       : _maxHorizontalScrollPosition;
+        position = _hasElasticEdges ? position - (position - _maxHorizontalScrollPosition) * (1 - _elasticity)
+                                    : _maxHorizontalScrollPosition;
     }
     setHorizontalScrollPosition(position);
 }
@@ -943,7 +938,8 @@ void Scroller::throwHorizontally(double pixelsPerMS)
         finishScrollingHorizontally();
         return;
     }
-    const auto t = supportClasses::ScrollerThrow::free(_horizontalScrollPosition, pixelsPerMS, _maxHorizontalScrollPosition, _hasElasticEdges);
+    const auto t = supportClasses::ScrollerThrow::free(_horizontalScrollPosition, pixelsPerMS,
+                                                       _maxHorizontalScrollPosition, _hasElasticEdges);
     throwTo(t.target, base::NaN, t.durationMs / 1000);
 }
 
@@ -959,13 +955,16 @@ void Scroller::throwVertically(double pixelsPerMS)
         finishScrollingVertically();
         return;
     }
-    const auto t = supportClasses::ScrollerThrow::free(_verticalScrollPosition, pixelsPerMS, _maxVerticalScrollPosition, _hasElasticEdges);
+    const auto t = supportClasses::ScrollerThrow::free(_verticalScrollPosition, pixelsPerMS, _maxVerticalScrollPosition,
+                                                       _hasElasticEdges);
     throwTo(base::NaN, t.target, t.durationMs / 1000);
 }
 
-std::shared_ptr<Tween> Scroller::makeTween(const std::shared_ptr<base::Object>& target, double seconds, const Ease& ease)
+std::shared_ptr<Tween> Scroller::makeTween(const std::shared_ptr<base::Object>& target, double seconds,
+                                           const Ease& ease)
 {
-    if (const auto* name = std::get_if<std::string>(&ease)) return base::make<Tween>(target, seconds, std::string_view(*name));
+    if (const auto* name = std::get_if<std::string>(&ease))
+        return base::make<Tween>(target, seconds, std::string_view(*name));
     return base::make<Tween>(target, seconds, std::get<engine::animation::Transitions::Curve>(ease));
 }
 
@@ -1014,7 +1013,8 @@ void Scroller::throwTo(double targetHorizontalScrollPosition, double targetVerti
     }
 }
 
-void Scroller::throwToPage(std::int32_t targetHorizontalPageIndex, std::int32_t targetVerticalPageIndex, double duration)
+void Scroller::throwToPage(std::int32_t targetHorizontalPageIndex, std::int32_t targetVerticalPageIndex,
+                           double duration)
 {
     double h = targetHorizontalPageIndex >= 0 ? actualWidth * targetHorizontalPageIndex : _horizontalScrollPosition;
     h = std::max(0.0, std::min(_maxHorizontalScrollPosition, h));
@@ -1108,13 +1108,14 @@ void Scroller::hideScrollBar(const std::shared_ptr<IScrollBar>& bar, std::shared
 
 void Scroller::hideHorizontalScrollBar(double delay)
 {
-    hideScrollBar(_horizontalScrollBar, _horizontalScrollBarHideTween, &Scroller::horizontalScrollBarHideTween_onComplete,
-                  delay);
+    hideScrollBar(_horizontalScrollBar, _horizontalScrollBarHideTween,
+                  &Scroller::horizontalScrollBarHideTween_onComplete, delay);
 }
 
 void Scroller::hideVerticalScrollBar(double delay)
 {
-    hideScrollBar(_verticalScrollBar, _verticalScrollBarHideTween, &Scroller::verticalScrollBarHideTween_onComplete, delay);
+    hideScrollBar(_verticalScrollBar, _verticalScrollBarHideTween, &Scroller::verticalScrollBarHideTween_onComplete,
+                  delay);
 }
 
 // ---- stop, wheel, bars, stage
@@ -1241,7 +1242,8 @@ void Scroller::addedToStageHandler()
     // Without a running engine there is no native stage, and nothing to hear.
     const auto native = kit::core::CurrentEngine::native().nativeStage;
     if (!native) return;
-    native->addEventListener(platform::MouseEvent::MOUSE_WHEEL, NativeListener(this, &Scroller::nativeStage_mouseWheelEvent));
+    native->addEventListener(platform::MouseEvent::MOUSE_WHEEL,
+                             NativeListener(this, &Scroller::nativeStage_mouseWheelEvent));
     native->addEventListener(platform::Event::ORIENTATION_CHANGE,
                              NativeListener(this, &Scroller::nativeStage_orientationChangeHandler));
     _nativeStage = native;
@@ -1266,7 +1268,8 @@ void Scroller::removedFromStageHandler()
     _previousVelocityX.clear();
     _previousVelocityY.clear();
     removeEventListener(Event::ENTER_FRAME, Listener(this, &Scroller::enterFrameHandler));
-    if (auto* onStage = stage()) onStage->removeEventListener(TouchEvent::TOUCH, Listener(this, &Scroller::stage_touchHandler));
+    if (auto* onStage = stage())
+        onStage->removeEventListener(TouchEvent::TOUCH, Listener(this, &Scroller::stage_touchHandler));
     stopAutoScrollTween(_verticalAutoScrollTween);
     stopAutoScrollTween(_horizontalAutoScrollTween);
     const double h = math::clamp(_horizontalScrollPosition, 0, _maxHorizontalScrollPosition);
@@ -1283,34 +1286,38 @@ const base::PropertyTable& Scroller::properties()
 {
     using P = base::PropertyTable;
     using C = Scroller;
-    static const P table(&KitControl::properties(), {
-        P::property<&C::horizontalScrollPosition, &C::setHorizontalScrollPosition>("horizontalScrollPosition"),
-        P::property<&C::verticalScrollPosition, &C::setVerticalScrollPosition>("verticalScrollPosition"),
-        P::property<&C::maxHorizontalScrollPosition, nullptr>("maxHorizontalScrollPosition"),
-        P::property<&C::maxVerticalScrollPosition, nullptr>("maxVerticalScrollPosition"),
-        P::property<&C::horizontalPageIndex, nullptr>("horizontalPageIndex"),
-        P::property<&C::verticalPageIndex, nullptr>("verticalPageIndex"),
-        P::property<&C::horizontalScrollStep, &C::setHorizontalScrollStep>("horizontalScrollStep"),
-        P::property<&C::verticalScrollStep, &C::setVerticalScrollStep>("verticalScrollStep"),
-        P::property<&C::snapToPages, &C::setSnapToPages>("snapToPages"),
-        P::property<&C::horizontalScrollPolicy, &C::setHorizontalScrollPolicy>("horizontalScrollPolicy"),
-        P::property<&C::verticalScrollPolicy, &C::setVerticalScrollPolicy>("verticalScrollPolicy"),
-        P::property<&C::horizontalAlign, &C::setHorizontalAlign>("horizontalAlign"),
-        P::property<&C::verticalAlign, &C::setVerticalAlign>("verticalAlign"),
-        P::property<&C::clipContent, &C::setClipContent>("clipContent"),
-        P::property<&C::hasElasticEdges, &C::setHasElasticEdges>("hasElasticEdges"),
-        P::property<&C::elasticity, &C::setElasticity>("elasticity"),
-        P::property<&C::scrollBarDisplayMode, &C::setScrollBarDisplayMode>("scrollBarDisplayMode"),
-        P::property<&C::interactionMode, &C::setInteractionMode>("interactionMode"),
-        P::property<&C::hideScrollBarAnimationDuration, &C::setHideScrollBarAnimationDuration>(
-            "hideScrollBarAnimationDuration"),
-        P::property<&C::elasticSnapDuration, &C::setElasticSnapDuration>("elasticSnapDuration"),
-        P::property<&C::pageThrowDuration, &C::setPageThrowDuration>("pageThrowDuration"),
-        P::property<&C::snapScrollPositionsToPixels, &C::setSnapScrollPositionsToPixels>("snapScrollPositionsToPixels"),
-        P::property<&C::scrollerDelayMoveDuration, &C::setScrollerDelayMoveDuration>("scrollerDelayMoveDuration"),
-        P::property<&C::horizontalScrollBarFactory, &C::setHorizontalScrollBarFactory>("horizontalScrollBarFactory"),
-        P::property<&C::verticalScrollBarFactory, &C::setVerticalScrollBarFactory>("verticalScrollBarFactory"),
-    });
+    static const P table(
+        &KitControl::properties(),
+        {
+            P::property<&C::horizontalScrollPosition, &C::setHorizontalScrollPosition>("horizontalScrollPosition"),
+            P::property<&C::verticalScrollPosition, &C::setVerticalScrollPosition>("verticalScrollPosition"),
+            P::property<&C::maxHorizontalScrollPosition, nullptr>("maxHorizontalScrollPosition"),
+            P::property<&C::maxVerticalScrollPosition, nullptr>("maxVerticalScrollPosition"),
+            P::property<&C::horizontalPageIndex, nullptr>("horizontalPageIndex"),
+            P::property<&C::verticalPageIndex, nullptr>("verticalPageIndex"),
+            P::property<&C::horizontalScrollStep, &C::setHorizontalScrollStep>("horizontalScrollStep"),
+            P::property<&C::verticalScrollStep, &C::setVerticalScrollStep>("verticalScrollStep"),
+            P::property<&C::snapToPages, &C::setSnapToPages>("snapToPages"),
+            P::property<&C::horizontalScrollPolicy, &C::setHorizontalScrollPolicy>("horizontalScrollPolicy"),
+            P::property<&C::verticalScrollPolicy, &C::setVerticalScrollPolicy>("verticalScrollPolicy"),
+            P::property<&C::horizontalAlign, &C::setHorizontalAlign>("horizontalAlign"),
+            P::property<&C::verticalAlign, &C::setVerticalAlign>("verticalAlign"),
+            P::property<&C::clipContent, &C::setClipContent>("clipContent"),
+            P::property<&C::hasElasticEdges, &C::setHasElasticEdges>("hasElasticEdges"),
+            P::property<&C::elasticity, &C::setElasticity>("elasticity"),
+            P::property<&C::scrollBarDisplayMode, &C::setScrollBarDisplayMode>("scrollBarDisplayMode"),
+            P::property<&C::interactionMode, &C::setInteractionMode>("interactionMode"),
+            P::property<&C::hideScrollBarAnimationDuration, &C::setHideScrollBarAnimationDuration>(
+                "hideScrollBarAnimationDuration"),
+            P::property<&C::elasticSnapDuration, &C::setElasticSnapDuration>("elasticSnapDuration"),
+            P::property<&C::pageThrowDuration, &C::setPageThrowDuration>("pageThrowDuration"),
+            P::property<&C::snapScrollPositionsToPixels, &C::setSnapScrollPositionsToPixels>(
+                "snapScrollPositionsToPixels"),
+            P::property<&C::scrollerDelayMoveDuration, &C::setScrollerDelayMoveDuration>("scrollerDelayMoveDuration"),
+            P::property<&C::horizontalScrollBarFactory, &C::setHorizontalScrollBarFactory>(
+                "horizontalScrollBarFactory"),
+            P::property<&C::verticalScrollBarFactory, &C::setVerticalScrollBarFactory>("verticalScrollBarFactory"),
+        });
     return table;
 }
 

@@ -112,12 +112,12 @@ void SimpleScrollBar::setPage(double value)
     invalidate(INVALIDATION_FLAG_DATA);
 }
 
-#define KIT_STYLE_SETTER(Name, field)                                                                                   \
-    void SimpleScrollBar::Name(double value)                                                                            \
-    {                                                                                                                   \
-        if (field == value) return;                                                                                     \
-        field = value;                                                                                                  \
-        invalidate(INVALIDATION_FLAG_STYLES);                                                                           \
+#define KIT_STYLE_SETTER(Name, field)                                                                                  \
+    void SimpleScrollBar::Name(double value)                                                                           \
+    {                                                                                                                  \
+        if (field == value) return;                                                                                    \
+        field = value;                                                                                                 \
+        invalidate(INVALIDATION_FLAG_STYLES);                                                                          \
     }
 KIT_STYLE_SETTER(setPaddingTop, _paddingTop)
 KIT_STYLE_SETTER(setPaddingRight, _paddingRight)
@@ -142,7 +142,8 @@ void SimpleScrollBar::setThumbProperties(const base::Value& value)
     const kit::core::PropertyProxy::ChangeCallback callback(this, [this] { thumbProperties_onChange(); });
     if (_thumbProperties) _thumbProperties->removeOnChangeCallback(callback);
     if (!proxy) {
-        proxy = value.isNullish() ? base::make<kit::core::PropertyProxy>() : kit::core::PropertyProxy::fromObject(value);
+        proxy =
+            value.isNullish() ? base::make<kit::core::PropertyProxy>() : kit::core::PropertyProxy::fromObject(value);
     }
     _thumbProperties = std::move(proxy);
     _thumbProperties->addOnChangeCallback(callback);
@@ -197,9 +198,7 @@ void SimpleScrollBar::draw()
 
 void SimpleScrollBar::refreshThumbStyles()
 {
-    if (!_thumbProperties) return;
-    const std::vector<std::string> names = _thumbProperties->names();
-    for (const std::string& name : names) setIfPresent(*_thumb, name, _thumbProperties->get(name));
+    if (_thumbProperties) _thumbProperties->applyTo(*_thumb);
 }
 
 bool SimpleScrollBar::autoSizeIfNeeded()
@@ -225,8 +224,10 @@ bool SimpleScrollBar::autoSizeIfNeeded()
     const bool vertical = _direction == DIRECTION_VERTICAL;
     double newWidth = explicitWidth;
     double newHeight = explicitHeight;
-    if (needsWidth) newWidth = (vertical ? thumbOriginalWidth : freeLength(thumbOriginalWidth)) + _paddingLeft + _paddingRight;
-    if (needsHeight) newHeight = (vertical ? freeLength(thumbOriginalHeight) : thumbOriginalHeight) + _paddingTop + _paddingBottom;
+    if (needsWidth)
+        newWidth = (vertical ? thumbOriginalWidth : freeLength(thumbOriginalWidth)) + _paddingLeft + _paddingRight;
+    if (needsHeight)
+        newHeight = (vertical ? freeLength(thumbOriginalHeight) : thumbOriginalHeight) + _paddingTop + _paddingBottom;
     return setSizeInternal(newWidth, newHeight, false);
 }
 
@@ -310,8 +311,9 @@ void SimpleScrollBar::startRepeatTimer()
     if (!(_repeatDelay > 0)) return;
     if (!_repeatTimer) {
         _repeatTimer = base::make<platform::Timer>(_repeatDelay * 1000);
-        _repeatTimer->addEventListener(platform::TimerEvent::TIMER,
-                                       platform::EventDispatcher::Listener(this, &SimpleScrollBar::repeatTimer_timerHandler));
+        _repeatTimer->addEventListener(
+            platform::TimerEvent::TIMER,
+            platform::EventDispatcher::Listener(this, &SimpleScrollBar::repeatTimer_timerHandler));
     } else {
         _repeatTimer->reset();
         _repeatTimer->setDelay(_repeatDelay * 1000);
@@ -412,19 +414,20 @@ const base::PropertyTable& SimpleScrollBar::properties()
 {
     using P = base::PropertyTable;
     using C = SimpleScrollBar;
-    static const P table(&KitControl::properties(), {
-        P::property<&C::direction, &C::setDirection>("direction"),
-        P::property<&C::value, &C::setValue>("value"),
-        P::property<&C::minimum, &C::setMinimum>("minimum"),
-        P::property<&C::maximum, &C::setMaximum>("maximum"),
-        P::property<&C::step, &C::setStep>("step"),
-        P::property<&C::page, &C::setPage>("page"),
-        P::property<&C::paddingTop, &C::setPaddingTop>("paddingTop"),
-        P::property<&C::paddingRight, &C::setPaddingRight>("paddingRight"),
-        P::property<&C::paddingBottom, &C::setPaddingBottom>("paddingBottom"),
-        P::property<&C::paddingLeft, &C::setPaddingLeft>("paddingLeft"),
-        P::property<&C::repeatDelay, &C::setRepeatDelay>("repeatDelay"),
-    });
+    static const P table(&KitControl::properties(),
+                         {
+                             P::property<&C::direction, &C::setDirection>("direction"),
+                             P::property<&C::value, &C::setValue>("value"),
+                             P::property<&C::minimum, &C::setMinimum>("minimum"),
+                             P::property<&C::maximum, &C::setMaximum>("maximum"),
+                             P::property<&C::step, &C::setStep>("step"),
+                             P::property<&C::page, &C::setPage>("page"),
+                             P::property<&C::paddingTop, &C::setPaddingTop>("paddingTop"),
+                             P::property<&C::paddingRight, &C::setPaddingRight>("paddingRight"),
+                             P::property<&C::paddingBottom, &C::setPaddingBottom>("paddingBottom"),
+                             P::property<&C::paddingLeft, &C::setPaddingLeft>("paddingLeft"),
+                             P::property<&C::repeatDelay, &C::setRepeatDelay>("repeatDelay"),
+                         });
     return table;
 }
 

@@ -1,5 +1,7 @@
 #include "kit/core/PropertyProxy.h"
 
+#include "base/PropertyTable.h"
+
 #include <algorithm>
 
 namespace kit::core {
@@ -63,6 +65,15 @@ bool PropertyProxy::remove(std::string_view name)
     }
     fireOnChangeCallback(std::string(name));
     return true;
+}
+
+void PropertyProxy::applyTo(base::Object& target) const
+{
+    // By index, and the value copied before the setter runs: a setter may change the bag.
+    for (std::size_t i = 0; i < names_.size(); ++i) {
+        const base::PropertyTable::Entry* entry = base::PropertyTable::find(target, names_[i]);
+        if (entry && entry->writable()) entry->setValue(target, base::Value(values_[i]));
+    }
 }
 
 base::Value PropertyProxy::nested(std::string_view name)

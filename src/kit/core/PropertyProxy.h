@@ -51,6 +51,11 @@ public:
     // the bag while walking it.
     const std::vector<std::string>& names() const { return names_; }
 
+    // Writes every value whose name the target has as a writable property onto it, in order;
+    // other names are skipped. Allocates nothing. A setter may change the bag meanwhile: what it
+    // adds is applied too.
+    void applyTo(base::Object& target) const;
+
     // The nested read: when nothing is stored under the name, a new nested bag is stored there
     // (the change is reported with the name). Returns what is stored under the name: the nested
     // bag, or a value that was there before, whatever it is.

@@ -3,6 +3,7 @@
 #include "kit/controls/ScrollContainer.h"
 #include "kit/controls/supportClasses/LayoutViewPort.h"
 
+#include "ScrollFixture.h"
 #include "base/Error.h"
 #include "engine/events/Event.h"
 #include "kit/controls/Scroller.h"
@@ -10,7 +11,6 @@
 #include "kit/core/TokenList.h"
 #include "kit/events/KitEventType.h"
 #include "kit/layout/VerticalLayout.h"
-#include "ScrollFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +108,7 @@ TEST_F(Container, APageRequestWaitsForTheNextValidationAndCanBeCancelled)
     EXPECT_EQ(c->scroller()->verticalScrollPosition(), 600);
     c->setVerticalScrollPosition(0);
     step();
-    c->scrollToPageIndex(-1, 2); // pending pair is (-1, -1) again: this scrolls anew
+    c->scrollToPageIndex(-1, 2);  // pending pair is (-1, -1) again: this scrolls anew
     c->scrollToPageIndex(-1, -1); // ... unless cancelled
     step();
     EXPECT_EQ(c->scroller()->verticalScrollPosition(), 0);
@@ -125,7 +125,7 @@ TEST_F(Container, ALayoutPlacesTheChildrenAndFreeChildrenKeepTheirPlaces)
     EXPECT_FALSE(layout->useVirtualLayout());
     EXPECT_EQ(c->getChildAt(4)->y(), 440);
     EXPECT_EQ(c->maxVerticalScrollPosition(), 240); // 5 x 100 + 4 x 10 - 300
-    layout->setGap(0); // a change of the layout measures again
+    layout->setGap(0);                              // a change of the layout measures again
     step();
     EXPECT_EQ(c->maxVerticalScrollPosition(), 200);
 
@@ -198,6 +198,23 @@ TEST_F(Container, ScrollerSettingsTravelInTheBagAndTheDelayOnlyOnceTheScrollerEx
     c->setScrollerDelayMoveDuration(5);
     EXPECT_EQ(c->scroller()->scrollerDelayMoveDuration(), 5);
     EXPECT_EQ(c->scroller()->nameList()->value(), ScrollContainer::DEFAULT_CHILD_NAME_SCROLLER);
+}
+
+TEST_F(Container, ABagReplacedByNullIsAnEmptyBagAndTheOldOneNoLongerReachesTheContainer)
+{
+    auto c = placed();
+    const auto old = c->scrollerProperties();
+    c->setScrollerProperties(base::Value(nullptr));
+    const auto fresh = c->scrollerProperties();
+    ASSERT_TRUE(fresh);
+    EXPECT_NE(fresh, old);
+    EXPECT_TRUE(fresh->names().empty());
+    step();
+    ASSERT_FALSE(c->isInvalid());
+    old->set("elasticity", 0.25);
+    EXPECT_FALSE(c->isInvalid());
+    fresh->set("elasticity", 0.25);
+    EXPECT_TRUE(c->isInvalid(ScrollContainer::INVALIDATION_FLAG_STYLES));
 }
 
 TEST_F(Container, AContainerWithoutASizeTakesItsContents)

@@ -113,10 +113,10 @@ void BaseDefaultItemRenderer::setAccessoryGap(double value)
     if (store(_accessoryGap, value)) invalidate(INVALIDATION_FLAG_STYLES);
 }
 
-#define QZ_RENDERER_DATA_SETTER(Setter, field, Type)                                                                 \
-    void BaseDefaultItemRenderer::Setter(Type value)                                                                 \
-    {                                                                                                                \
-        if (store(field, std::move(value))) invalidate(INVALIDATION_FLAG_DATA);                                      \
+#define QZ_RENDERER_DATA_SETTER(Setter, field, Type)                                                                   \
+    void BaseDefaultItemRenderer::Setter(Type value)                                                                   \
+    {                                                                                                                  \
+        if (store(field, std::move(value))) invalidate(INVALIDATION_FLAG_DATA);                                        \
     }
 
 QZ_RENDERER_DATA_SETTER(setLabelField, _labelField, std::optional<std::string>)
@@ -163,7 +163,8 @@ void BaseDefaultItemRenderer::setAccessoryLabelProperties(const base::Value& val
     std::shared_ptr<core::PropertyProxy> proxy = value.asObject<core::PropertyProxy>();
     if (proxy && proxy == _accessoryLabelProperties) return;
     if (!proxy) proxy = core::PropertyProxy::fromObject(value);
-    const core::PropertyProxy::ChangeCallback onChange(this, &BaseDefaultItemRenderer::accessoryLabelProperties_onChange);
+    const core::PropertyProxy::ChangeCallback onChange(this,
+                                                       &BaseDefaultItemRenderer::accessoryLabelProperties_onChange);
     if (_accessoryLabelProperties) _accessoryLabelProperties->removeOnChangeCallback(onChange);
     _accessoryLabelProperties = std::move(proxy);
     _accessoryLabelProperties->addOnChangeCallback(onChange);
@@ -178,7 +179,7 @@ void BaseDefaultItemRenderer::accessoryLabelProperties_onChange(core::PropertyPr
 // ---- what the item gives
 
 std::optional<base::Value> BaseDefaultItemRenderer::fieldOf(const base::Value& item,
-                                                             const std::optional<std::string>& field)
+                                                            const std::optional<std::string>& field)
 {
     if (!field || item.isNullish() || !item.has(*field)) return std::nullopt;
     return item.get(*field);
@@ -334,13 +335,7 @@ void BaseDefaultItemRenderer::replaceAccessory(DisplayObjectPtr accessory)
 void BaseDefaultItemRenderer::refreshAccessoryLabelStyles()
 {
     if (!_accessoryLabel) return;
-    const std::shared_ptr<core::PropertyProxy> properties = accessoryLabelProperties();
-    DisplayObject& target = _accessoryLabel->displayObject();
-    const std::vector<std::string> names = properties->names(); // a setter may write into the bag
-    for (const std::string& name : names) {
-        const base::PropertyTable::Entry* entry = base::PropertyTable::find(target, name);
-        if (entry && entry->writable()) entry->write(target, properties->get(name));
-    }
+    accessoryLabelProperties()->applyTo(_accessoryLabel->displayObject());
 }
 
 // ---- events
@@ -376,7 +371,8 @@ void BaseDefaultItemRenderer::setCurrentState(std::string_view value)
                 _stateDelayTimer = base::make<platform::Timer>(DOWN_STATE_DELAY_MS, 1);
                 _stateDelayTimer->addEventListener(
                     platform::TimerEvent::TIMER_COMPLETE,
-                    platform::EventDispatcher::Listener(this, &BaseDefaultItemRenderer::stateDelayTimer_timerCompleteHandler));
+                    platform::EventDispatcher::Listener(
+                        this, &BaseDefaultItemRenderer::stateDelayTimer_timerCompleteHandler));
             }
             _stateDelayTimer->start();
             return;
@@ -451,7 +447,8 @@ double BaseDefaultItemRenderer::addAccessoryWidth(double width, double gap) cons
     if (!_accessory || base::isNaN(_accessory->width())) return width;
     if (_accessoryPosition == ACCESSORY_POSITION_LEFT || _accessoryPosition == ACCESSORY_POSITION_RIGHT) {
         double accessoryGap = base::isNaN(_accessoryGap) ? gap : _accessoryGap;
-        if (accessoryGap == base::Infinity) accessoryGap = base::minNum(base::minNum(_paddingLeft, _paddingRight), _gap);
+        if (accessoryGap == base::Infinity)
+            accessoryGap = base::minNum(base::minNum(_paddingLeft, _paddingRight), _gap);
         return width + _accessory->width() + accessoryGap;
     }
     return base::maxNum(width, _accessory->width());
@@ -462,7 +459,8 @@ double BaseDefaultItemRenderer::addAccessoryHeight(double height, double gap) co
     if (!_accessory || base::isNaN(_accessory->height())) return height;
     if (_accessoryPosition == ACCESSORY_POSITION_TOP || _accessoryPosition == ACCESSORY_POSITION_BOTTOM) {
         double accessoryGap = base::isNaN(_accessoryGap) ? gap : _accessoryGap;
-        if (accessoryGap == base::Infinity) accessoryGap = base::minNum(base::minNum(_paddingTop, _paddingBottom), _gap);
+        if (accessoryGap == base::Infinity)
+            accessoryGap = base::minNum(base::minNum(_paddingTop, _paddingBottom), _gap);
         return height + _accessory->height() + accessoryGap;
     }
     return base::maxNum(height, _accessory->height());
@@ -476,12 +474,13 @@ void BaseDefaultItemRenderer::refreshMaxLabelWidth(bool forMeasurement)
     validateIfControl(_accessory);
     // A gap of +Infinity only sends things to opposite sides; what it takes from the label's room
     // is the smaller side padding, as in the measurement.
-    if (_currentIcon && isSide(_iconPosition)) width -= effectiveGap(_paddingLeft, _paddingRight) + _currentIcon->width();
+    if (_currentIcon && isSide(_iconPosition))
+        width -= effectiveGap(_paddingLeft, _paddingRight) + _currentIcon->width();
     if (_accessory &&
         (_accessoryPosition == ACCESSORY_POSITION_LEFT || _accessoryPosition == ACCESSORY_POSITION_RIGHT)) {
-        const double accessoryGap =
-            (base::isNaN(_accessoryGap) || _accessoryGap == base::Infinity) ? effectiveGap(_paddingLeft, _paddingRight)
-                                                                            : _accessoryGap;
+        const double accessoryGap = (base::isNaN(_accessoryGap) || _accessoryGap == base::Infinity)
+                                        ? effectiveGap(_paddingLeft, _paddingRight)
+                                        : _accessoryGap;
         width -= accessoryGap + _accessory->width();
     }
     const double labelWidth = width - _paddingLeft - _paddingRight;

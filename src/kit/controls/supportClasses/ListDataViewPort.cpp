@@ -2,7 +2,6 @@
 
 #include "base/Error.h"
 #include "base/Numbers.h"
-#include "base/PropertyTable.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/events/Event.h"
@@ -402,13 +401,7 @@ void ListDataViewPort::refreshItemRendererStyles()
 
 void ListDataViewPort::refreshOneItemRendererStyles(IListItemRenderer& renderer)
 {
-    if (!_itemRendererProperties) return;
-    DisplayObject& target = renderer.displayObject();
-    const std::vector<std::string>& names = _itemRendererProperties->names();
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const base::PropertyTable::Entry* entry = base::PropertyTable::find(target, names[i]);
-        if (entry && entry->writable()) entry->setValue(target, _itemRendererProperties->get(names[i]));
-    }
+    if (_itemRendererProperties) _itemRendererProperties->applyTo(renderer.displayObject());
 }
 
 void ListDataViewPort::refreshSelection()
