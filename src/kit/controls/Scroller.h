@@ -42,7 +42,7 @@ class Event;
 namespace platform {
 class Event;
 class NativeStage;
-}
+} // namespace platform
 namespace kit::core {
 class PropertyProxy;
 }
@@ -211,6 +211,12 @@ protected:
     void draw() override;
 
 private:
+    static double roundHalfUp(double value);
+    // Stage pixels per inch of the screen.
+    static double pixelsPerInch();
+    // The bar as the display object it is.
+    static std::shared_ptr<engine::display::DisplayObject> barObject(const std::shared_ptr<IScrollBar>& bar);
+
     void createScrollBars();
     void refreshScrollBarStyles();
     void refreshEnabled();
@@ -252,8 +258,9 @@ private:
     void stage_touchHandler(engine::events::Event* event);
     void horizontalScrollBar_touchHandler(engine::events::Event* event);
     void verticalScrollBar_touchHandler(engine::events::Event* event);
-    void scrollBarTouch(engine::events::Event* event, const std::shared_ptr<IScrollBar>& bar, std::int32_t& touchPointID,
-                        std::shared_ptr<engine::animation::Tween>& hideTween, bool horizontal);
+    void scrollBarTouch(engine::events::Event* event, const std::shared_ptr<IScrollBar>& bar,
+                        std::int32_t& touchPointID, std::shared_ptr<engine::animation::Tween>& hideTween,
+                        bool horizontal);
     void nativeStage_mouseWheelEvent(platform::Event& event);
     void addedToStageHandler();
     void removedFromStageHandler();
