@@ -1,0 +1,166 @@
+#pragma once
+// Keeps the content in application storage up to date with the content server: reads the local
+// version file at once, and on request fetches the server's, tells whether the installed
+// application must be replaced, lists the content files whose digest differs, downloads them one
+// by one, unpacks the archives among them and at last replaces the local version file. Every step
+// is reported with a VersionEvent sent on the Version; it shows nothing and decides no retry.
+//
+//   auto version = base::make<Version>();   // reads quillframe's "version.json" now
+//   version->addEventListener(VersionEvent::EVENT_CHECK_VERSION_COMPLETE, Listener(this, &Page::onChecked));
+//   version->checkVersion();
+//   // on EVENT_CHECK_VERSION_COMPLETE with needDwonLoad(): downloadUpdates();
+//   //   on each EVENT_DOWNLOAD_ERROR (after a pause): downLoadLastUpdate();
+//   // on EVENT_DOWNLOAD_COMPLETE: unzipUpdates();
+//   // on EVENT_UNZIP_COMPLETE: dispose().
+//
+// The server file: RequestConfig's `versionUrl` + "?r=" + a new random number per attempt. An
+// attempt fails on an I/O or security error, or when the file is refused (not a JSON object, a
+// "version" that is no list, an item with a path that is not clean, see VersionDocument; traced);
+// after ten failed attempts, made without pause, EVENT_CHECK_VERSION_ERROR. When the file has
+// "mustUpData" and the application's number (AppConfig::getVersion(2)) is not above it,
+// EVENT_MUST_UPDATA with its "UpDataUrl", and nothing else. Otherwise every item whose path the
+// local file lacks, or lists with another "md5", joins the download list, and
+// EVENT_CHECK_VERSION_COMPLETE.
+//
+// Downloads go last first: from RequestConfig's `staticUrl` + path, or `staticUrl` + the server
+// file's "flag" + "/" + path when it has one. The bytes must have the item's "size" (when that is
+// a finite number) and its "md5" (any case); then they are written to "quillframe/" + path in
+// storage (beside the target, then renamed). A failed transfer, a wrong size or digest and a
+// failed write are all EVENT_DOWNLOAD_ERROR, and the file stays pending for `downLoadLastUpdate`.
+//
+// Archives (downloaded paths containing ".zip") are unpacked after all downloads, the last
+// downloaded first, one entry at a time on the zip reader's timers; each entry lands under the
+// archive's own folder (its name held to the same clean-path rule), written beside its target
+// and renamed; then the archive is deleted. An archive the reader refuses, a refused entry name or
+// a failed write is EVENT_UNZIP_ERROR, and the update stops there.
+//
+// The local "version.json" is replaced (atomically, with the server file's text as received) only
+// after every file is written and every archive unpacked and deleted, and never when nothing
+// needed downloading. So an update cut off anywhere leaves the old file, and the next start
+// downloads every change again and finishes. A local file that is missing, or that is not a JSON
+// object, counts as empty: everything on the server is new.
+//
+// A Version serves one check. `dispose` stops whatever is under way; nothing is reported after it.
+#include "base/Value.h"
+#include "platform/EventDispatcher.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace base {
+class ByteArray;
+}
+namespace platform {
+class File;
+class URLLoader;
+} // namespace platform
+namespace ziparchive {
+class ZipEntry;
+class ZipFileReader;
+} // namespace ziparchive
+
+namespace qz::welcome {
+
+class Version : public platform::EventDispatcher {
+public:
+    // The name of the version file, at the root of storage (and of the application directory).
+    static constexpr const char* VERSION_FILE = "version.json";
+    // Attempts at the server's version file.
+    static constexpr std::int32_t CHECK_ATTEMPTS = 10;
+
+    Version();
+    ~Version() override;
+
+    // Fetches and compares the server's version file (see above).
+    void checkVersion();
+    // Whether anything needs downloading; valid after EVENT_CHECK_VERSION_COMPLETE.
+    bool needDwonLoad() const { return !_downLoadList.empty(); }
+    // Starts the downloads.
+    void downloadUpdates();
+    // Downloads the next file: the failed one again after EVENT_DOWNLOAD_ERROR, otherwise the
+    // last of the list; EVENT_DOWNLOAD_COMPLETE once the list is empty.
+    void downLoadLastUpdate();
+    std::int32_t totalBytesDownload() const { return _totalBytesDownLoad; }
+    std::int32_t bytesDownloaded() const { return _bytesFinishDownLoad + _bytesDownLoading; }
+    // Unpacks the downloaded archives, then replaces the local version file.
+    void unzipUpdates();
+    std::int32_t totalNumUnzip() const { return _totalNumUnzip; }
+    std::int32_t numLeftUnzip() const { return _numLeftUnZip; }
+    // Stops what is under way and drops the tables, loaders, lists, readers and files.
+    void dispose();
+
+    // The server's version file as received.
+    const std::string& serverVersionString() const { return serverVersionString_; }
+    // The paths still to download, the next last.
+    const std::vector<std::string>& downLoadList() const { return _downLoadList; }
+    // The path of the file in transfer, or of the one that failed; none once it is written.
+    const std::optional<std::string>& curUpdatePath() const { return _curUpdatePath; }
+
+private:
+    using EntryList = std::vector<std::shared_ptr<ziparchive::ZipEntry>>;
+
+    void readLocalVersion();
+    void requestServerVersion();
+    void checkVersionFailed();
+    bool handleServerVersion(const std::string& text);
+    void compareVersion();
+    // Calls f(type, listener) for each listener of the check's loader, the download's loader, the
+    // zip reader: the one list both adding and removing go through.
+    template <class F>
+    void forEachCheckListener(F&& f);
+    template <class F>
+    void forEachDownloadListener(F&& f);
+    template <class F>
+    void forEachZipListener(F&& f);
+    void removeCheckListeners();
+    void removeDownloadListeners();
+    bool writeDownload(const std::string& path, const base::ByteArray& bytes);
+    void unzipLastReader();
+    void closeCurrentReader();
+    void finishCurrentArchive();
+    void unzipFailed(const std::string& reason);
+    void closeReaders();
+    void updateVersionJson();
+    void send(const char* type, base::Value data = {});
+
+    void onCheckComplete(platform::Event& event);
+    void onCheckError(platform::Event& event);
+    void onDownloadProgress(platform::Event& event);
+    void onDownloadComplete(platform::Event& event);
+    void onDownloadError(platform::Event& event);
+    void onEntry(platform::Event& event);
+    void onEntryError(platform::Event& event);
+
+    base::Value _localVersion = base::Value::object();
+    base::Value _serverVersion = base::Value::object();
+    std::shared_ptr<platform::URLLoader> _urlLoaderCheckVersion;
+    std::string serverVersionString_;
+    std::vector<std::string> _downLoadList;
+    std::int32_t _totalBytesDownLoad = 0;
+    std::int32_t _bytesFinishDownLoad = 0;
+    std::int32_t _bytesDownLoading = 0;
+    std::shared_ptr<platform::URLLoader> _urlLoaderDownLoad;
+    std::optional<std::string> _curUpdatePath;
+    std::vector<std::string> _aryPathDownloaded;
+    std::int32_t _totalNumUnzip = 0;
+    std::int32_t _numLeftUnZip = 0;
+    std::vector<std::shared_ptr<ziparchive::ZipFileReader>> _aryZipRead;
+    std::vector<platform::File> _aryZipFiles;
+    std::vector<EntryList> _aryEntries;
+    std::shared_ptr<ziparchive::ZipFileReader> _curZipReader;
+    std::unique_ptr<platform::File> _curZipFile;
+    EntryList _curEntries;
+    std::int32_t _curTotalNum = 0;
+    std::int32_t _curNumLeft = 0;
+    std::int32_t _checkversionLeftTime = CHECK_ATTEMPTS;
+    std::optional<std::string> _versionFlag;
+    std::optional<std::string> _localCurVersion;
+    std::optional<std::string> _serverCurVersion;
+
+    bool disposed_ = false;
+};
+
+} // namespace qz::welcome

@@ -1,0 +1,608 @@
+// The content update against the stand-in: the server's version file, the comparison, the
+// downloads and their checks, the archives, and updates cut off half way.
+#include "UpdateFixture.h"
+
+#include "base/Json.h"
+#include "crypto/MD5.h"
+#include "qz/welcome/LocalParams_Welcome.h"
+#include "qz/welcome/RequestConfig.h"
+#include "qz/welcome/Version.h"
+#include "qz/welcome/VersionEvent.h"
+#include "tools/zipwriter/ArchiveBuilder.h"
+#include "ziparchive/ZipEntry.h"
+#include "ziparchive/ZipFileReader.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+using qz::welcome::LocalParams_Welcome;
+using qz::welcome::RequestConfig;
+using qz::welcome::Version;
+using qz::welcome::VersionEvent;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using tools::standin::Fault;
+
+constexpr const char* kEventTypes[] = {VersionEvent::EVENT_CHECK_VERSION_COMPLETE,
+                                       VersionEvent::EVENT_CHECK_VERSION_ERROR,
+                                       VersionEvent::EVENT_DOWNLOAD_COMPLETE,
+                                       VersionEvent::EVENT_DOWNLOAD_PROGRESS,
+                                       VersionEvent::EVENT_DOWNLOAD_ERROR,
+                                       VersionEvent::EVENT_UNZIP_COMPLETE,
+                                       VersionEvent::EVENT_UNZIP_PROGRESS,
+                                       VersionEvent::EVENT_UNZIP_ERROR,
+                                       VersionEvent::EVENT_MUST_UPDATA};
+
+std::string md5(std::string_view bytes)
+{
+    return crypto::MD5::hashBinary(
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+}
+
+zipwriter::Entry entry(std::string name, std::string data)
+{
+    zipwriter::Entry e;
+    e.name = std::move(name);
+    e.data = std::move(data);
+    return e;
+}
+
+// An archive of (name, bytes) entries, in order; `extra` follow them.
+std::string zip(const std::vector<std::pair<std::string, std::string>>& files,
+                const std::vector<zipwriter::Entry>& extra = {})
+{
+    std::vector<zipwriter::Entry> entries;
+    for (const auto& [name, data] : files) entries.push_back(entry(name, data));
+    entries.insert(entries.end(), extra.begin(), extra.end());
+    return zipwriter::build(entries).bytes;
+}
+
+struct Unit {
+    std::string path;
+    std::string bytes;
+};
+
+// A version file listing `units` after the members `head`.
+std::string versionFile(const std::string& head, const std::vector<Unit>& units)
+{
+    std::string text = "{" + head + (head.empty() ? "" : ", ") + "\"version\": [";
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        text += (i ? ",\n  " : "\n  ") + std::string("{\"path\": \"") + units[i].path + "\", \"md5\": \"" +
+                md5(units[i].bytes) + "\", \"size\": " + std::to_string(units[i].bytes.size()) + "}";
+    }
+    return text + "\n]}\n";
+}
+
+// Plays the update page's part: downloads when the check asks for it, retries a failed download
+// up to `retries` times at once, unpacks when the downloads are done; writes down every event.
+struct Page : base::Object {
+    std::shared_ptr<Version> version;
+    std::vector<std::string> types;
+    std::vector<base::Value> data;
+    int retries = 0;
+    bool download = true;
+    bool unpack = true;
+    bool atRest = false;
+    std::function<void(const std::string&)> also;
+
+    void watch(std::shared_ptr<Version> v)
+    {
+        version = std::move(v);
+        for (const char* type : kEventTypes)
+            version->addEventListener(type, platform::EventDispatcher::Listener(this, &Page::onEvent));
+    }
+    void onEvent(platform::Event& e)
+    {
+        types.push_back(e.type());
+        data.push_back(static_cast<VersionEvent&>(e).data());
+        const std::string& type = e.type();
+        // The flow rests after a final event, or where the page would wait for the player.
+        atRest = type == VersionEvent::EVENT_CHECK_VERSION_ERROR || type == VersionEvent::EVENT_MUST_UPDATA ||
+                 type == VersionEvent::EVENT_UNZIP_COMPLETE || type == VersionEvent::EVENT_UNZIP_ERROR;
+        if (also) also(type);
+        if (atRest) return;
+        if (type == VersionEvent::EVENT_CHECK_VERSION_COMPLETE) {
+            if (version->needDwonLoad() && download) {
+                version->downloadUpdates();
+            } else {
+                atRest = true;
+            }
+        } else if (type == VersionEvent::EVENT_DOWNLOAD_ERROR) {
+            if (retries > 0) {
+                --retries;
+                version->downLoadLastUpdate();
+            } else {
+                atRest = true;
+            }
+        } else if (type == VersionEvent::EVENT_DOWNLOAD_COMPLETE) {
+            if (unpack) {
+                version->unzipUpdates();
+            } else {
+                atRest = true;
+            }
+        }
+    }
+    // The flow has come to rest: finished, stopped, or waiting for what the player would do.
+    bool ended() const { return atRest; }
+    std::vector<std::string> without(const char* type) const
+    {
+        std::vector<std::string> out;
+        for (const auto& t : types) {
+            if (t != type) out.push_back(t);
+        }
+        return out;
+    }
+};
+
+class VersionTest : public UpdateTest {
+protected:
+    void SetUp() override
+    {
+        UpdateTest::SetUp();
+        pointAtServer();
+    }
+
+    // A new start of the client: the services made again, and storage emptied unless `keepStorage`.
+    void restart(bool keepStorage = false) const
+    {
+        resetServices();
+        pointSettingsAtServer();
+        pointAtServer();
+        if (keepStorage) return;
+        std::filesystem::remove_all(storagePath());
+        std::filesystem::create_directories(storagePath());
+    }
+
+    void pointAtServer() const
+    {
+        RequestConfig::values().versionUrl = server->baseUrl() + "static/version.json";
+        RequestConfig::values().staticUrl = server->baseUrl() + "static/";
+    }
+
+    // Publishes the units below static/FLAG/ (static/ without a flag) and the version file.
+    std::string publish(const std::vector<Unit>& units, const std::string& head = R"("flag": "up", "newVer": "2.0")",
+                        const std::string& flag = "up")
+    {
+        for (const Unit& u : units) putFixture("static/" + (flag.empty() ? "" : flag + "/") + u.path, u.bytes);
+        const std::string text = versionFile(head, units);
+        putFixture("static/version.json", text);
+        return text;
+    }
+
+    // Makes a Version, runs it to rest and returns the page that watched it.
+    std::shared_ptr<Page> run(int retries = 0, const std::function<void(Page&, const std::string&)>& also = nullptr)
+    {
+        auto page = base::make<Page>();
+        page->retries = retries;
+        if (also) page->also = [p = page.get(), also](const std::string& type) { also(*p, type); };
+        page->watch(base::make<Version>());
+        page->version->checkVersion();
+        EXPECT_TRUE(stepUntil([&] { return page->ended(); })) << ::testing::PrintToString(page->types);
+        return page;
+    }
+
+    std::vector<std::string> requestedPaths() const
+    {
+        std::vector<std::string> out;
+        for (const auto& r : server->requests()) {
+            if (r.path != "/static/version.json") out.push_back(r.path);
+        }
+        return out;
+    }
+
+    // The files of the storage tree that differ between two snapshots, outside quillframe/.
+    static std::set<std::string> changedOutsideContent(const std::map<std::string, std::string>& before,
+                                                       const std::map<std::string, std::string>& after)
+    {
+        std::set<std::string> out;
+        for (const auto* tree : {&before, &after}) {
+            for (const auto& [path, bytes] : *tree) {
+                if (path.rfind("quillframe/", 0) == 0) continue;
+                const auto a = before.find(path);
+                const auto b = after.find(path);
+                if (a == before.end() || b == after.end() || a->second != b->second) out.insert(path);
+            }
+        }
+        return out;
+    }
+};
+
+TEST_F(VersionTest, ChangedFilesComeLastFirstAndArchivesUnpackLastDownloadedFirst)
+{
+    auto pack = [](const std::string& n) {
+        return zip({{"img/", ""}, {"img/" + n + ".png", "picture " + n}, {"same.txt", n}});
+    };
+    const std::vector<Unit> units = {{"keep.txt", "kept"},
+                                     {"dat/x.dat", "table x"},
+                                     {"pack/p1.zip", pack("p1")},
+                                     {"pack/p2.zip", pack("p2")},
+                                     {"pack/p3.zip", pack("p3")}};
+    const std::string served = publish(units);
+    const std::string local =
+        versionFile(R"("newVer": "1.0")", {{"keep.txt", "kept"}, {"pack/p2.zip", "old"}, {"gone.txt", "only here"}});
+    putStorage("version.json", local);
+    putStorage("quillframe/keep.txt", "kept");
+    putStorage("quillframe/gone.txt", "only here");
+    LocalParams_Welcome::getInstance();
+    const auto before = storageTree();
+
+    std::vector<std::string> unpacked; // the first picture to appear after each entry
+    const auto page = run(0, [&](Page&, const std::string& type) {
+        if (type != VersionEvent::EVENT_UNZIP_PROGRESS) return;
+        for (const char* n : {"p1", "p2", "p3"}) {
+            const std::string file = std::string("quillframe/pack/img/") + n + ".png";
+            if (storageHas(file) && std::find(unpacked.begin(), unpacked.end(), n) == unpacked.end())
+                unpacked.push_back(n);
+        }
+    });
+
+    EXPECT_THAT(page->without(VersionEvent::EVENT_DOWNLOAD_PROGRESS),
+                ElementsAre(VersionEvent::EVENT_CHECK_VERSION_COMPLETE, VersionEvent::EVENT_DOWNLOAD_COMPLETE,
+                            VersionEvent::EVENT_UNZIP_PROGRESS, VersionEvent::EVENT_UNZIP_PROGRESS,
+                            VersionEvent::EVENT_UNZIP_PROGRESS, VersionEvent::EVENT_UNZIP_PROGRESS,
+                            VersionEvent::EVENT_UNZIP_PROGRESS, VersionEvent::EVENT_UNZIP_PROGRESS,
+                            VersionEvent::EVENT_UNZIP_PROGRESS, VersionEvent::EVENT_UNZIP_PROGRESS,
+                            VersionEvent::EVENT_UNZIP_PROGRESS, VersionEvent::EVENT_UNZIP_COMPLETE));
+    EXPECT_THAT(requestedPaths(), ElementsAre("/static/up/pack/p3.zip", "/static/up/pack/p2.zip",
+                                              "/static/up/pack/p1.zip", "/static/up/dat/x.dat"));
+    EXPECT_THAT(unpacked, ElementsAre("p1", "p2", "p3"));
+
+    const Version& v = *page->version;
+    std::int32_t total = 0;
+    for (const Unit& u : units) total += u.path == "keep.txt" ? 0 : std::int32_t(u.bytes.size());
+    EXPECT_EQ(v.totalBytesDownload(), total);
+    EXPECT_EQ(v.bytesDownloaded(), total);
+    EXPECT_EQ(v.totalNumUnzip(), 9);
+    EXPECT_EQ(v.numLeftUnzip(), 0);
+
+    EXPECT_EQ(storageText("quillframe/dat/x.dat"), "table x");
+    EXPECT_EQ(storageText("quillframe/pack/img/p2.png"), "picture p2");
+    EXPECT_EQ(storageText("quillframe/pack/same.txt"), "p3");
+    EXPECT_FALSE(storageHas("quillframe/pack/p1.zip"));
+    EXPECT_FALSE(storageHas("quillframe/pack/p3.zip"));
+    EXPECT_EQ(storageText("quillframe/gone.txt"), "only here");
+    EXPECT_EQ(storageText("version.json"), served);
+    EXPECT_TRUE(traced("//////发现更新///////pack/p1.zip"));
+
+    LocalParams_Welcome& params = LocalParams_Welcome::getInstance();
+    EXPECT_EQ(params.readString("currentversion"), "1.0");
+    EXPECT_EQ(params.readString("newversion"), "2.0");
+    EXPECT_EQ(params.readInt("finishMoveQZZip"), 1);
+    EXPECT_EQ(changedOutsideContent(before, storageTree()),
+              (std::set<std::string>{"localParams.json", "version.json"}));
+}
+
+TEST_F(VersionTest, TheLocalFileDecidesWhatIsNew)
+{
+    const std::vector<Unit> units = {{"a.txt", "A"}, {"b.txt", "B"}};
+    publish(units);
+    struct Case {
+        const char* what;
+        std::optional<std::string> local;
+        std::vector<std::string> pending; // the download list, the next last
+        std::optional<std::string> current;
+    };
+    const std::string bothOld = versionFile(R"("newVer": "1.0")", {{"a.txt", "A"}, {"b.txt", "old"}});
+    const Case cases[] = {
+        {"none", std::nullopt, {"a.txt", "b.txt"}, std::nullopt},
+        {"not JSON", "{\"version\": [", {"a.txt", "b.txt"}, std::nullopt},
+        {"a list", "[]", {"a.txt", "b.txt"}, std::nullopt},
+        {"no list of items", R"({"newVer": "1.0", "version": 3})", {"a.txt", "b.txt"}, "1.0"},
+        {"all the same", versionFile(R"("newVer": "1.0")", units), {}, "1.0"},
+        {"one changed", bothOld, {"b.txt"}, "1.0"},
+        {"newVer 0", versionFile(R"("newVer": 0)", {{"a.txt", "A"}}), {"b.txt"}, "1.3.0"},
+        {"newVer empty", versionFile(R"("newVer": "")", {{"a.txt", "A"}}), {"b.txt"}, "1.3.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        if (c.local) putStorage("version.json", *c.local);
+        auto page = base::make<Page>();
+        page->download = false;
+        page->watch(base::make<Version>());
+        EXPECT_EQ(LocalParams_Welcome::getInstance().readString("currentversion"), c.current);
+        page->version->checkVersion();
+        ASSERT_TRUE(turnUntil([&] { return !page->types.empty(); }));
+        EXPECT_EQ(page->types.front(), VersionEvent::EVENT_CHECK_VERSION_COMPLETE);
+        EXPECT_EQ(page->version->downLoadList(), c.pending);
+        EXPECT_EQ(page->version->needDwonLoad(), !c.pending.empty());
+        page->version->dispose();
+        if (c.local) {
+            EXPECT_EQ(storageText("version.json"), *c.local) << "replaced without an update";
+        }
+    }
+    EXPECT_TRUE(traced("Version: the local version file is not used"));
+}
+
+TEST_F(VersionTest, TheFlagNamesTheFolderOfTheUpdateFiles)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {R"("flag": "up1", )", "/static/up1/a.zip"},
+        {R"("flag": "", )", "/static//a.zip"},
+        {"", "/static/a.zip"},
+    };
+    for (const auto& [flag, path] : cases) {
+        SCOPED_TRACE(path);
+        server->clearRequests();
+        server->setResponse("/static/version.json", versionFile(flag + "\"newVer\": 2", {{"a.zip", "zip"}}));
+        const auto page = run();
+        EXPECT_THAT(requestedPaths(), ElementsAre(path));
+    }
+}
+
+TEST_F(VersionTest, TheServerCanDemandANewApplication)
+{
+    setAppVersion("1.2.3");
+    putFixture("static/a.txt", "A");
+    const std::pair<std::string, bool> cases[] = {
+        {R"("mustUpData": 1002003, )", true},
+        {R"("mustUpData": "1002004", )", true},
+        {R"("mustUpData": 1002002, )", false},
+        {"", false},
+    };
+    for (const auto& [must, demanded] : cases) {
+        SCOPED_TRACE(must);
+        restart();
+        putStorage("version.json", versionFile(R"("newVer": "1.0")", {}));
+        server->setResponse(
+            "/static/version.json",
+            versionFile(must + R"("UpDataUrl": "http://store.example/qz", "newVer": "2.0")", {{"a.txt", "A"}}));
+        const auto page = run();
+        if (demanded) {
+            EXPECT_THAT(page->types, ElementsAre(VersionEvent::EVENT_MUST_UPDATA));
+            EXPECT_EQ(page->data[0].toString(), "http://store.example/qz");
+            EXPECT_FALSE(LocalParams_Welcome::getInstance().readString("newversion"));
+            EXPECT_FALSE(storageHas("quillframe/a.txt"));
+        } else {
+            EXPECT_EQ(page->types.front(), VersionEvent::EVENT_CHECK_VERSION_COMPLETE);
+            EXPECT_EQ(page->types.back(), VersionEvent::EVENT_UNZIP_COMPLETE);
+            EXPECT_EQ(LocalParams_Welcome::getInstance().readString("newversion"), "2.0");
+        }
+    }
+}
+
+TEST_F(VersionTest, AFileThatIsNotThePublishedOneIsADownloadErrorUntilItIs)
+{
+    const std::pair<const char*, Fault> faults[] = {
+        {"wrong digest", Fault{.corruptBytes = true, .times = 1}},
+        {"wrong size", Fault{.body = std::string("short"), .times = 1}},
+        {"not found", Fault{.status = 404, .times = 1}},
+    };
+    const std::string served = publish({{"dat/x.dat", "the published table"}});
+    for (const auto& [what, fault] : faults) {
+        SCOPED_TRACE(what);
+        restart();
+        server->setFault("/static/up/dat/x.dat", fault);
+        bool sawFile = true;
+        std::optional<std::string> pending;
+        const auto page = run(1, [&](Page& p, const std::string& type) {
+            if (type != VersionEvent::EVENT_DOWNLOAD_ERROR) return;
+            sawFile = storageHas("quillframe/dat/x.dat");
+            pending = p.version->curUpdatePath();
+        });
+        EXPECT_THAT(page->without(VersionEvent::EVENT_DOWNLOAD_PROGRESS),
+                    ElementsAre(VersionEvent::EVENT_CHECK_VERSION_COMPLETE, VersionEvent::EVENT_DOWNLOAD_ERROR,
+                                VersionEvent::EVENT_DOWNLOAD_COMPLETE, VersionEvent::EVENT_UNZIP_COMPLETE));
+        EXPECT_FALSE(sawFile) << "a refused download was written";
+        EXPECT_EQ(pending, "dat/x.dat");
+        EXPECT_EQ(storageText("quillframe/dat/x.dat"), "the published table");
+        EXPECT_EQ(storageText("version.json"), served);
+    }
+}
+
+TEST_F(VersionTest, ARefusedServerFileIsAFailedAttemptAndTenEndTheCheck)
+{
+    const std::pair<const char*, std::string> bodies[] = {
+        {"a path leaving the folder", R"({"version": [{"path": "../x", "md5": "0", "size": 1}]})"},
+        {"an absolute path", R"({"version": [{"path": "/etc/x", "md5": "0"}]})"},
+        {"an empty segment", R"({"version": [{"path": "a//b", "md5": "0"}]})"},
+        {"a dot segment", R"({"version": [{"path": "a/./b", "md5": "0"}]})"},
+        {"a backslash", R"({"version": [{"path": "a\\b", "md5": "0"}]})"},
+        {"a colon", R"({"version": [{"path": "c:x", "md5": "0"}]})"},
+        {"a path that is no text", R"({"version": [{"path": 7, "md5": "0"}]})"},
+        {"an item that is no object", R"({"version": ["a.txt"]})"},
+        {"no list", R"({"version": {"path": "a.txt"}})"},
+        {"not JSON", "<html>maintenance</html>"},
+        {"not an object", "[1]"},
+        {"not found", ""},
+    };
+    putStorage("version.json", versionFile(R"("newVer": "1.0")", {{"a.txt", "A"}}));
+    LocalParams_Welcome::getInstance().writeString("currentversion", "1.0");
+    const auto before = storageTree();
+    for (const auto& [what, body] : bodies) {
+        SCOPED_TRACE(what);
+        server->clearRequests();
+        server->clearFaults();
+        if (body.empty()) {
+            server->clearResponses();
+            server->setFault("/static/version.json", Fault{.status = 404});
+        } else {
+            server->setResponse("/static/version.json", body);
+        }
+        const auto page = run();
+        EXPECT_THAT(page->types, ElementsAre(VersionEvent::EVENT_CHECK_VERSION_ERROR));
+        const auto asked = server->requestsTo("/static/version.json");
+        ASSERT_EQ(asked.size(), 10u);
+        std::set<std::string> queries;
+        for (const auto& r : asked) queries.insert(r.query);
+        EXPECT_EQ(queries.size(), 10u) << "each attempt asks with a new random number";
+        EXPECT_EQ(asked[0].query.rfind("r=0.", 0), 0u) << asked[0].query;
+        EXPECT_EQ(storageTree(), before);
+    }
+    EXPECT_TRUE(traced("Version: the server's version file is refused"));
+}
+
+TEST_F(VersionTest, AnArchiveTheReaderRefusesStopsTheUpdate)
+{
+    zipwriter::Entry bomb = entry("bomb.bin", std::string(1 << 20, '\0'));
+    bomb.size = 64; // says it unpacks to 64 bytes
+    struct Case {
+        const char* what;
+        std::string archive;
+        const char* reason; // a part of the event's text
+    };
+    const Case cases[] = {
+        {"an inflation bomb", zip({{"fine.txt", "fine"}}, {bomb}), "\"bomb.bin\" inflates past"},
+        {"not an archive", "these bytes are no zip archive", "up/a.zip cannot be read"},
+        {"a name leaving the folder", zip({{"../../escape.txt", "out"}}), "../../escape.txt"},
+        {"a name with an empty segment", zip({{"img//b.png", "b"}}), "refused entry name \"img//b.png\""},
+        {"a name with a colon", zip({{"img/a:b.png", "b"}}), "img/a:b.png"},
+    };
+    const std::string local = versionFile(R"("newVer": "1.0")", {{"up/a.zip", "old"}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        putStorage("version.json", local);
+        LocalParams_Welcome::getInstance();
+        const auto before = storageTree();
+        publish({{"up/a.zip", c.archive}});
+        const auto page = run();
+        ASSERT_FALSE(page->types.empty());
+        EXPECT_EQ(page->types.back(), VersionEvent::EVENT_UNZIP_ERROR);
+        EXPECT_THAT(page->data.back().toString(), ::testing::HasSubstr(c.reason));
+        EXPECT_EQ(storageText("version.json"), local);
+        EXPECT_EQ(changedOutsideContent(before, storageTree()), std::set<std::string>{"localParams.json"});
+        EXPECT_FALSE(storageHas("escape.txt"));
+        EXPECT_FALSE(storageHas("quillframe/escape.txt"));
+    }
+}
+
+TEST_F(VersionTest, AnUpdateCutOffAfterOneOfThreeDownloadsFinishesNextTime)
+{
+    const std::vector<Unit> units = {{"a.txt", "new A"}, {"b/b.txt", "new B"}, {"c.txt", "new C"}};
+    const std::string served = publish(units);
+    const std::string local = versionFile(R"("newVer": "1.0")", {{"a.txt", "A"}, {"b/b.txt", "B"}, {"c.txt", "C"}});
+    auto start = [&] {
+        restart();
+        putStorage("version.json", local);
+        putStorage("quillframe/a.txt", "A");
+        putStorage("quillframe/b/b.txt", "B");
+        putStorage("quillframe/c.txt", "C");
+    };
+    start();
+    run();
+    const auto expected = storageTree();
+    EXPECT_EQ(expected.at("version.json"), served);
+
+    // Cut off while the second file is on its way: c.txt is written, b/b.txt and a.txt are not.
+    start();
+    server->clearRequests();
+    server->setFault("/static/up/b/b.txt", Fault{.delay = std::chrono::seconds(20)});
+    auto first = base::make<Page>();
+    first->watch(base::make<Version>());
+    first->version->checkVersion();
+    ASSERT_TRUE(turnUntil([&] { return server->requestsTo("/static/up/b/b.txt").size() == 1; }));
+    first->version->dispose();
+    const auto seen = first->types.size();
+    EXPECT_EQ(storageText("quillframe/c.txt"), "new C");
+    EXPECT_EQ(storageText("quillframe/b/b.txt"), "B");
+    EXPECT_EQ(storageText("version.json"), local);
+
+    server->clearFaults();
+    const auto page = run();
+    EXPECT_EQ(first->types.size(), seen) << "a disposed update reported more";
+    EXPECT_EQ(page->types.back(), VersionEvent::EVENT_UNZIP_COMPLETE);
+    EXPECT_EQ(storageTree(), expected);
+}
+
+TEST_F(VersionTest, AnUpdateCutOffAfterOneOfTwoUnpackingsFinishesNextTime)
+{
+    const std::vector<Unit> units = {{"res/one.zip", zip({{"one.xml", "<one/>"}, {"one.ctf", "ONE"}})},
+                                     {"res/two.zip", zip({{"two.xml", "<two/>"}, {"two.ctf", "TWO"}})}};
+    const std::string served = publish(units);
+    const std::string local = versionFile(R"("newVer": "1.0")", {{"res/one.zip", "1"}, {"res/two.zip", "2"}});
+    auto start = [&] {
+        restart();
+        putStorage("version.json", local);
+        putStorage("quillframe/res/one.xml", "<old/>");
+        putStorage("quillframe/res/two.xml", "<old/>");
+    };
+    start();
+    run();
+    const auto expected = storageTree();
+    EXPECT_EQ(expected.at("quillframe/res/one.xml"), "<one/>");
+    EXPECT_EQ(expected.count("quillframe/res/one.zip"), 0u);
+
+    // Cut off once the first archive (one.zip, downloaded last) is unpacked and deleted and the
+    // second has written its first entry.
+    start();
+    const auto first = run(0, [](Page& p, const std::string& type) {
+        if (type != VersionEvent::EVENT_UNZIP_PROGRESS || p.version->numLeftUnzip() != 1) return;
+        p.version->dispose();
+        p.atRest = true;
+    });
+    EXPECT_EQ(first->types.back(), VersionEvent::EVENT_UNZIP_PROGRESS);
+    EXPECT_EQ(storageText("quillframe/res/one.ctf"), "ONE");
+    EXPECT_FALSE(storageHas("quillframe/res/one.zip"));
+    EXPECT_TRUE(storageHas("quillframe/res/two.zip"));
+    EXPECT_EQ(storageText("quillframe/res/two.xml"), "<two/>");
+    EXPECT_FALSE(storageHas("quillframe/res/two.ctf"));
+    EXPECT_EQ(storageText("version.json"), local);
+
+    const auto page = run();
+    EXPECT_EQ(page->types.back(), VersionEvent::EVENT_UNZIP_COMPLETE);
+    EXPECT_EQ(storageTree(), expected);
+    EXPECT_EQ(storageText("version.json"), served);
+}
+
+TEST_F(VersionTest, ThePackagedContentBecomesTheServersThroughTheEntrance)
+{
+    // The first run's unpacking of the packaged archive, as the update page does it.
+    putApp("quillframe.zip", slurp(std::filesystem::path(QZ_CONTENT_DIR) / "app" / "quillframe.zip"));
+    auto reader = base::make<ziparchive::ZipFileReader>();
+    reader->open(packaged("quillframe.zip"));
+    for (const auto& entry : reader->getEntries())
+        put(storagePath() / entry->getFilename(), std::string(reader->unzip(*entry)->view()));
+    reader->close();
+    const std::string packagedVersion = storageText("version.json");
+
+    restart(true);
+    struct Answer : base::Object {
+        std::vector<bool> got;
+        void on(bool ok) { got.push_back(ok); }
+    };
+    auto answer = base::make<Answer>();
+    RequestConfig::instance().getRequestConfig("1005", base::Callback<void(bool)>(answer.get(), &Answer::on));
+    ASSERT_TRUE(turnUntil([&] { return !answer->got.empty(); }));
+    ASSERT_THAT(answer->got, ElementsAre(true));
+
+    const auto page = run();
+    EXPECT_EQ(page->types.back(), VersionEvent::EVENT_UNZIP_COMPLETE);
+
+    // What changed between the packaged and the served version file was fetched from the flag's
+    // folder, and nothing else.
+    const base::Value before = base::Json::parse(packagedVersion).get("version");
+    const base::Value after = base::Json::parse(page->version->serverVersionString()).get("version");
+    std::map<std::string, std::string> digests;
+    for (const auto& item : before.elements()) digests[item.get("path").asString()] = item.get("md5").asString();
+    std::set<std::string> changed;
+    for (const auto& item : after.elements()) {
+        if (digests[item.get("path").asString()] != item.get("md5").asString())
+            changed.insert("/static/up1/" + item.get("path").asString());
+    }
+    EXPECT_THAT(changed, ::testing::Contains("/static/up1/resources/ui/ui_title.zip"));
+    std::set<std::string> asked;
+    for (const auto& path : requestedPaths()) {
+        if (path.rfind("/static/", 0) == 0) asked.insert(path);
+    }
+    EXPECT_EQ(asked, changed);
+
+    // The atlas unit landed beside its archive, which is gone; the version file is the server's.
+    auto unit = base::make<ziparchive::ZipFileReader>();
+    putApp("unit.zip", slurp(std::filesystem::path(QZ_CONTENT_DIR) / "standin" / "static" / "up1" / "resources" / "ui" /
+                             "ui_title.zip"));
+    unit->open(packaged("unit.zip"));
+    for (const auto& entry : unit->getEntries())
+        EXPECT_EQ(storageText("quillframe/resources/ui/" + entry->getFilename()),
+                  std::string(unit->unzip(*entry)->view()));
+    unit->close();
+    EXPECT_FALSE(storageHas("quillframe/resources/ui/ui_title.zip"));
+    EXPECT_EQ(storageText("version.json"), page->version->serverVersionString());
+    EXPECT_NE(storageText("version.json").find(server->baseUrl() + "store/"), std::string::npos);
+}
+
+} // namespace
