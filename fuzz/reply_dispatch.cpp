@@ -4,7 +4,10 @@
 // reached), besides a record with nested records and lists of every kind. Nothing may escape the
 // dispatch, and every record built must read back as JSON. A module with a listener of its own here
 // (reply_dispatch_MODULE.h) also has what its handlers hand over read back.
+#include "reply_dispatch_caiquan.h"
+#include "reply_dispatch_cashshop.h"
 #include "reply_dispatch_checks.h"
+#include "reply_dispatch_die.h"
 #include "reply_dispatch_fb.h"
 #include "reply_dispatch_fight.h"
 #include "reply_dispatch_player.h"
@@ -13,6 +16,8 @@
 #include "reply_dispatch_skill.h"
 #include "reply_dispatch_spirit.h"
 #include "reply_dispatch_team.h"
+#include "reply_dispatch_zhaocai.h"
+#include "reply_dispatch_zhidian.h"
 
 #include "base/Json.h"
 #include "base/Numbers.h"
@@ -22,6 +27,9 @@
 #include "qz/net/client/AbstractProcessor.h"
 #include "qz/net/client/QzClient.h"
 #include "qz/net/client/URLLoaderApi.h"
+#include "qz/net/client/handlers/CaiQuanProcessor.h"
+#include "qz/net/client/handlers/CashshopProcessor.h"
+#include "qz/net/client/handlers/DieProcessor.h"
 #include "qz/net/client/handlers/FightProcessor.h"
 #include "qz/net/client/handlers/PlayerProcessor.h"
 #include "qz/net/client/handlers/QuestProcessor.h"
@@ -29,6 +37,8 @@
 #include "qz/net/client/handlers/SkillProcessor.h"
 #include "qz/net/client/handlers/SpiritProcessor.h"
 #include "qz/net/client/handlers/TeamProcessor.h"
+#include "qz/net/client/handlers/ZhaoCaiProcessor.h"
+#include "qz/net/client/handlers/ZhidianProcessor.h"
 #include "qz/net/data/ArrayObj.h"
 #include "qz/net/data/ProtoObj.h"
 #include "qz/net/data/Record.h"
@@ -110,6 +120,11 @@ struct Road {
         listen<reply_dispatch::QuestChecker>(client->modQuest()->listener);
         listen<reply_dispatch::FightChecker>(client->modFight()->listener);
         listen<reply_dispatch::FBChecker>(client->fbProcessor()->listener);
+        listen<reply_dispatch::CashShopChecker>(client->modCashShop()->listener);
+        listen<reply_dispatch::ZhidianChecker>(client->modZhidian()->listener);
+        listen<reply_dispatch::ZhaoCaiChecker>(client->modZhaocai()->listener);
+        listen<reply_dispatch::CaiQuanChecker>(client->modCaiquan()->listener);
+        listen<reply_dispatch::DieChecker>(client->ModDie()->listener);
     }
 
     // Every message's data fills a record of every kind of field, and the record of the table's

@@ -5,6 +5,9 @@
 #include "qz/net/client/IQzClientListener.h"
 #include "qz/net/client/ModuleCodes.h"
 #include "qz/net/client/handlers/AccountProcessor.h"
+#include "qz/net/client/handlers/CaiQuanProcessor.h"
+#include "qz/net/client/handlers/CashshopProcessor.h"
+#include "qz/net/client/handlers/DieProcessor.h"
 #include "qz/net/client/handlers/FightProcessor.h"
 #include "qz/net/client/handlers/PlayerProcessor.h"
 #include "qz/net/client/handlers/QuestProcessor.h"
@@ -12,6 +15,8 @@
 #include "qz/net/client/handlers/SkillProcessor.h"
 #include "qz/net/client/handlers/SpiritProcessor.h"
 #include "qz/net/client/handlers/TeamProcessor.h"
+#include "qz/net/client/handlers/ZhaoCaiProcessor.h"
+#include "qz/net/client/handlers/ZhidianProcessor.h"
 
 #include <vector>
 

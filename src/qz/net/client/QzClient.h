@@ -27,6 +27,11 @@
     MODULE(net::client::handlers, RoleProcessor, MOD_ROLE, modRole)                   \
     MODULE(net::client::handlers, TeamProcessor, MOD_TEAM, modTeam)                   \
     MODULE(net::client::handlers, FightProcessor, MOD_FIGHT, modFight)                \
+    MODULE(net::client::handlers, CashshopProcessor, MOD_CASHSHOP, modCashShop)       \
+    MODULE(net::client::handlers, ZhidianProcessor, MOD_ZHIDIAN, modZhidian)          \
+    MODULE(net::client::handlers, ZhaoCaiProcessor, MOD_ZHAOCAI, modZhaocai)          \
+    MODULE(net::client::handlers, CaiQuanProcessor, MOD_CAIQUAN, modCaiquan)          \
+    MODULE(net::client::handlers, DieProcessor, MOD_DIE, ModDie)                      \
     MODULE(net::client::handlers, SpiritProcessor, MOD_SPIRIT, modSpirit)             \
     MODULE(idea::fb, FBProcessor, MOD_FB, fbProcessor)
 // clang-format on
