@@ -117,7 +117,20 @@ void PopUpManager::addPopUp(std::shared_ptr<DisplayObject> popUp, bool isModal, 
     }
 
     s.popUps.push_back(popUp);
-    stage->addChild(popUp);
+    try {
+        stage->addChild(popUp);
+    } catch (...) {
+        // A pop-up that fails while it is added (a control builds itself in its addition) is not
+        // open: it leaves the list and the stage, and its overlay goes at once.
+        std::erase(s.popUps, popUp);
+        if (const auto it = findOverlay(popUp.get()); it != s.overlays.end()) {
+            const auto overlay = it->overlay;
+            s.overlays.erase(it);
+            overlay->removeFromParent(true);
+        }
+        if (popUp->parent() == stage.get()) popUp->removeFromParent(false);
+        throw;
+    }
     popUp->addEventListener(Event::REMOVED_FROM_STAGE, onRemoved);
     if (s.popUps.size() == 1) stage->addEventListener(Event::RESIZE, Listener(&PopUpManager::stage_resizeHandler));
     if (isCentered) centerPopUp(*popUp);
@@ -180,7 +193,8 @@ void PopUpManager::popUp_removedFromStageHandler(Event* event)
         s.pending.push_back({it->popUp, it->overlay});
         stage->addEventListener(Event::ENTER_FRAME, Listener(&PopUpManager::stage_enterFrameHandler));
     }
-    if (s.popUps.empty() && stage) stage->removeEventListener(Event::RESIZE, Listener(&PopUpManager::stage_resizeHandler));
+    if (s.popUps.empty() && stage)
+        stage->removeEventListener(Event::RESIZE, Listener(&PopUpManager::stage_resizeHandler));
 }
 
 void PopUpManager::stage_enterFrameHandler(Event* event)

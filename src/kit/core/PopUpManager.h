@@ -48,7 +48,8 @@ public:
     // Opens a pop-up on the stage of CurrentEngine, above every earlier pop-up: behind an
     // overlay when modal (made by `customOverlayFactory`, else overlayFactory, else
     // defaultOverlayFactory, and sized to the stage) and centred when asked. IllegalOperationError
-    // when no engine runs.
+    // when no engine runs. An error raised while the pop-up is added to the stage (by its own
+    // listeners) reaches the caller with the pop-up off the stage, not open, and without overlay.
     static void addPopUp(std::shared_ptr<engine::display::DisplayObject> popUp, bool isModal = true,
                          bool isCentered = true, OverlayFactory customOverlayFactory = {});
     // Takes an open pop-up off the stage, disposing of it when asked (its overlay is always

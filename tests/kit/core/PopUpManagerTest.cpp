@@ -169,7 +169,8 @@ TEST_F(PopUps, RemovingByClassTakesEveryInstanceAndKeepsTheOthersInOrder)
 {
     auto w1 = base::make<Window>(), w2 = base::make<Window>();
     auto d1 = base::make<Dialog>(), d2 = base::make<Dialog>(), d3 = base::make<Dialog>();
-    for (const auto& p : std::vector<std::shared_ptr<DisplayObject>>{w1, d1, d2, d3, w2}) PopUpManager::addPopUp(p, false);
+    for (const auto& p : std::vector<std::shared_ptr<DisplayObject>>{w1, d1, d2, d3, w2})
+        PopUpManager::addPopUp(p, false);
     using PopUpClass = base::Class<DisplayObject>;
     PopUpManager::removePopUpByClassName(PopUpClass::of<Dialog>());
     EXPECT_EQ(PopUpManager::popUps(), (std::vector<std::shared_ptr<DisplayObject>>{w1, w2}));
@@ -254,4 +255,16 @@ TEST_F(PopUps, TheOverlayTableDoesNotKeepAPopUpAlive)
     frame();
     EXPECT_TRUE(gone.expired());
     EXPECT_TRUE(overlaysOnStage().empty());
+}
+
+TEST_F(PopUps, APopUpThatFailsWhileAddedIsNeitherOpenNorOnTheStageNorOverlaid)
+{
+    auto window = base::make<Window>();
+    window->addEventListener(Event::ADDED_TO_STAGE, [](Event*) { throw base::Error("no build"); });
+    EXPECT_THROW(PopUpManager::addPopUp(window), base::Error);
+    EXPECT_FALSE(PopUpManager::isPopUp(window.get()));
+    EXPECT_EQ(window->parent(), nullptr);
+    EXPECT_EQ(PopUpManager::overlayOf(window.get()), nullptr);
+    EXPECT_TRUE(overlaysOnStage().empty());
+    EXPECT_EQ(stage->numChildren(), 1);
 }
