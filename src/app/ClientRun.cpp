@@ -31,6 +31,7 @@
 #include "qz/common/Services.h"
 #include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/ui/common/InterfaceShellLink.h"
+#include "qz/ui/displays/pop/PopWindows.h"
 #include "qz/ui/pages/PagePlaceholders.h"
 
 #include <filesystem>
@@ -173,7 +174,8 @@ int ClientRun::run(const ClientOptions& options, std::ostream& out, std::ostream
     // Every screen class the game will ask for by name, before the game root is made: the game
     // handle's init seals the directory.
     qz::ui::pages::PagePlaceholders::addTo(qz::game::handlers::ScreenDirectory::getInstance());
-    // Font sizes and the busy indicator that the code below the interface asks for.
+    qz::ui::displays::pop::PopWindows::addTo(qz::game::handlers::ScreenDirectory::getInstance());
+    // Font sizes, the busy indicator and the notice pop-ups that the code below the interface asks for.
     qz::ui::common::InterfaceShellLink::install();
     stage->setScaleMode("noScale");
     stage->setAlign("TL");

@@ -16,6 +16,7 @@
 #include "kit/core/PopUpManager.h"
 #include "kit/core/ValidationQueue.h"
 #include "platform/gpu/Texture3D.h"
+#include "qz/common/Assets.h"
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/game/handlers/RecordedUi.h"
 #include "qz/game/handlers/RecordedUiRoot.h"
@@ -84,13 +85,22 @@ protected:
         kit::core::CurrentEngine::setSource({});
         kit::core::PopUpManager::reset();
         kit::core::ValidationQueue::resetInstance();
-        resetServices(); // the atlases go before the GPU context
+        resetServices();               // the atlases go before the GPU context
+        qz::common::Assets::dispose(); // and the kept textures (the overlays' black) with them
         gpu.reset();
         builds.clear();
         CommonServicesTest::TearDown();
     }
 
     static QZUIAtlasManager& atlases() { return QZUIAtlasManager::getInstance(); }
+
+    // The screen measured as the shell measures it: the stage's size, then the ratios from it.
+    static void measure(int width, int height)
+    {
+        qz::common::Constants::StageWidth = width;
+        qz::common::Constants::StageHeight = height;
+        qz::common::Constants::refreshRatioScreen();
+    }
 
     // Packs an atlas of square regions (name, side) and writes its XML and CTF image where the
     // loader looks for the atlas `name`.

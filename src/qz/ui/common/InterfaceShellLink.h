@@ -1,16 +1,24 @@
 #pragma once
-// The interface shell's side of qz::common::InterfaceLink: font sizes from FontSize (one
-// computation and one set of kept sizes for the interface and the code below it) and the real
-// busy indicator, Loading. The program installs it at start-up:
+// The interface shell's side of the links that the code below it calls through, one class for
+// both:
+// - qz::common::InterfaceLink: font sizes from FontSize (one computation and one set of kept sizes
+//   for the interface and the code below it) and the real busy indicator, Loading;
+// - qz::game::handlers::UiLink (what the game handle asks of the interface shell): the two notice
+//   pop-ups, NoticePopWindow and NoticePopWindow2, shown modal through QZPopUpManager. The other
+//   operations stay RecordedUi's (logged, with stand-ins) until their screens are built; each
+//   later one is an override here, never a second class.
+//
+// The program installs it at start-up, as both links:
 //
 //   qz::ui::common::InterfaceShellLink::install();
 #include "qz/common/InterfaceLink.h"
+#include "qz/game/handlers/RecordedUi.h"
 
 namespace qz::ui::common {
 
-class InterfaceShellLink final : public qz::common::InterfaceLink {
+class InterfaceShellLink final : public qz::common::InterfaceLink, public game::handlers::RecordedUi {
 public:
-    // Installs a new link in the services registry.
+    // Installs a new link in the services registry, as the interface link and as the UI link.
     static void install();
 
     std::int32_t getFontSizeFromPC(double size) override;
@@ -20,6 +28,14 @@ public:
     void showLoading(std::int32_t ticks, const std::string& text) override;
     void hideLoading() override;
     bool isLoading() const override;
+
+    std::shared_ptr<engine::display::DisplayObject> openNoticePopWindow(const std::string& title,
+                                                                        const std::string& text, OkAction onOk,
+                                                                        std::int32_t type) override;
+    std::shared_ptr<engine::display::DisplayObject> openNoticePopWindow2(const std::string& title,
+                                                                         const std::string& text, OkAction onOk,
+                                                                         bool sureCloseWin, std::int32_t itemId,
+                                                                         std::int32_t poolId) override;
 };
 
 } // namespace qz::ui::common

@@ -1,0 +1,21 @@
+#pragma once
+// The recharge pop-up; refreshData redraws it (here: counts the redraws in its body).
+#include "qz/ui/displays/pop/LeastPopWindow.h"
+
+#include <cstdint>
+#include <string>
+
+namespace qz::ui::displays::pop {
+
+class ChongZhiPopWindow : public LeastPopWindow {
+public:
+    ChongZhiPopWindow() : LeastPopWindow("ChongZhiPopWindow", "", {"refreshData 0"}) {}
+
+    void refreshData() { setArguments({"refreshData " + std::to_string(++refreshes_)}); }
+    std::int32_t refreshes() const { return refreshes_; }
+
+private:
+    std::int32_t refreshes_ = 0;
+};
+
+} // namespace qz::ui::displays::pop

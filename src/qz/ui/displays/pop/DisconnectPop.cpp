@@ -1,0 +1,19 @@
+#include "qz/ui/displays/pop/DisconnectPop.h"
+
+#include "qz/ui/common/QZPopUpManager.h"
+
+namespace qz::ui::displays::pop {
+
+DisconnectPop::DisconnectPop(std::int32_t errCode, const std::string& errMsg)
+    : LeastPopWindow("DisconnectPop", "提示",
+                     {errCode == 0 ? std::string(LOST_CONNECTION) : errMsg, "error " + std::to_string(errCode)})
+{
+}
+
+void DisconnectPop::configUI()
+{
+    common::QZPopUpManager::removePopUpExceptClassName(common::QZPopUpManager::PopUpClass::of<DisconnectPop>());
+    LeastPopWindow::configUI();
+}
+
+} // namespace qz::ui::displays::pop

@@ -1,0 +1,29 @@
+#include "qz/ui/displays/pop/PopWindows.h"
+
+#include "qz/game/handlers/ScreenDirectory.h"
+#include "qz/ui/displays/pop/ChongZhiConfirmWindow.h"
+#include "qz/ui/displays/pop/ChongZhiPopWindow.h"
+#include "qz/ui/displays/pop/DisconnectPop.h"
+#include "qz/ui/displays/pop/LevelUpWindow.h"
+#include "qz/ui/displays/pop/NewFunctionTipPop.h"
+#include "qz/ui/displays/pop/NoticePopWindow.h"
+#include "qz/ui/displays/pop/NoticePopWindow2.h"
+
+namespace qz::ui::displays::pop {
+
+void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
+{
+    directory.addScreen<NoticePopWindow>();
+    directory.addScreen<NoticePopWindow2>();
+    directory.addScreen<LevelUpWindow>();
+    directory.addScreen<NewFunctionTipPop_DuiYuanChuanCheng>();
+    directory.addScreen<NewFunctionTipPop_XiuLian10>();
+    directory.addScreen<NewFunctionTipPop_DuiYuanTuPo>();
+    directory.addScreen<NewFunctionTipPop_RenZheDaZhan>();
+    directory.addScreen<NewFunctionTipPop_XinFa>();
+    directory.addScreen<ChongZhiConfirmWindow>();
+    directory.addScreen<ChongZhiPopWindow>();
+    directory.addScreen<DisconnectPop>();
+}
+
+} // namespace qz::ui::displays::pop

@@ -1,0 +1,152 @@
+// The catalogue's pop-ups as built so far: what OK does for each, the disconnection notice closing
+// the others, their places in the screen directory and the interface shell's link opening the two
+// notice pop-ups.
+#include "qz/ui/displays/pop/PopWindows.h"
+#include "engine/events/Event.h"
+#include "engine/text/TextField.h"
+#include "qz/common/InterfaceLink.h"
+#include "qz/game/handlers/ScreenDirectory.h"
+#include "qz/game/handlers/UiLink.h"
+#include "qz/ui/ContentAtlases.h"
+#include "qz/ui/UiFixture.h"
+#include "qz/ui/common/InterfaceShellLink.h"
+#include "qz/ui/common/QZPopUpManager.h"
+#include "qz/ui/components/QZButton.h"
+#include "qz/ui/displays/pop/ChongZhiPopWindow.h"
+#include "qz/ui/displays/pop/DisconnectPop.h"
+#include "qz/ui/displays/pop/LevelUpWindow.h"
+#include "qz/ui/displays/pop/NoticePopWindow.h"
+#include "qz/ui/displays/pop/NoticePopWindow2.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace ui_test {
+namespace {
+
+using engine::events::Event;
+using qz::game::handlers::ScreenDirectory;
+using qz::ui::common::QZPopUpManager;
+using namespace qz::ui::displays::pop;
+
+class PopWindowsTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        measure(640, 960);
+        putContentAtlas(tmp / "storage", "ui_popupwindow");
+    }
+
+    template <class Window>
+    std::shared_ptr<Window> shown(std::shared_ptr<Window> window)
+    {
+        QZPopUpManager::addPopUp(window);
+        settle();
+        return window;
+    }
+
+    static bool isOpen(const std::shared_ptr<LeastPopWindow>& window) { return QZPopUpManager::isPopUp(window.get()); }
+    static void pressOk(const std::shared_ptr<LeastPopWindow>& window)
+    {
+        window->okButton()->dispatchEventWith(Event::TRIGGERED);
+    }
+};
+
+TEST_F(PopWindowsTest, OkActsThenClosesAsEachPopUpSays)
+{
+    struct Case {
+        std::string name;
+        std::function<std::shared_ptr<LeastPopWindow>(LeastPopWindow::OkAction)> make;
+        bool closes;
+    };
+    const std::vector<Case> cases = {
+        {"notice type 0", [](auto ok) { return base::make<NoticePopWindow>("提示", "文本", ok, 0); }, true},
+        {"notice type 1", [](auto ok) { return base::make<NoticePopWindow>("提示", "文本", ok, 1); }, false},
+        {"notice 2 closing", [](auto ok) { return base::make<NoticePopWindow2>("确认", "文本", ok, true, 5, 2); },
+         true},
+        {"notice 2 staying", [](auto ok) { return base::make<NoticePopWindow2>("确认", "文本", ok, false, 5, 2); },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int oks = 0;
+        bool openAtOk = false;
+        std::shared_ptr<LeastPopWindow> window;
+        window = shown(c.make(LeastPopWindow::OkAction([&] {
+            ++oks;
+            openAtOk = isOpen(window);
+        })));
+        ASSERT_TRUE(window->okButton());
+        pressOk(window);
+        EXPECT_EQ(oks, 1);
+        EXPECT_TRUE(openAtOk) << "the action runs before the closing";
+        EXPECT_EQ(isOpen(window), !c.closes);
+        QZPopUpManager::removePopUpExceptClassName(QZPopUpManager::PopUpClass::of<DisconnectPop>());
+    }
+
+    auto levelUp = shown(base::make<LevelUpWindow>(12));
+    EXPECT_EQ(levelUp->titleField()->text(), "LevelUpWindow");
+    EXPECT_EQ(levelUp->body()->text(), "LevelUpWindow\nlevel 12");
+    pressOk(levelUp);
+    EXPECT_FALSE(isOpen(levelUp)) << "without an action OK closes";
+}
+
+TEST_F(PopWindowsTest, TheDisconnectionNoticeClosesEveryOtherPopUp)
+{
+    auto notice = shown(base::make<NoticePopWindow>("a", "b"));
+    auto recharge = shown(base::make<ChongZhiPopWindow>());
+    recharge->refreshData();
+    EXPECT_EQ(recharge->body()->text(), "ChongZhiPopWindow\nrefreshData 1");
+    auto earlier = shown(base::make<DisconnectPop>(3, "连接断开"));
+    auto lost = shown(base::make<DisconnectPop>(0, "ignored"));
+    EXPECT_FALSE(isOpen(notice));
+    EXPECT_FALSE(isOpen(recharge));
+    EXPECT_TRUE(isOpen(earlier));
+    EXPECT_TRUE(isOpen(lost));
+    EXPECT_EQ(lost->titleField()->text(), "提示");
+    EXPECT_EQ(lost->lines()[1], DisconnectPop::LOST_CONNECTION);
+    EXPECT_EQ(earlier->lines()[1], "连接断开");
+}
+
+TEST_F(PopWindowsTest, EachStandsInTheScreenDirectoryUnderItsName)
+{
+    auto& directory = ScreenDirectory::getInstance();
+    PopWindows::addTo(directory);
+    for (const char* name :
+         {"NoticePopWindow", "NoticePopWindow2", "LevelUpWindow", "NewFunctionTipPop_DuiYuanChuanCheng",
+          "NewFunctionTipPop_XiuLian10", "NewFunctionTipPop_DuiYuanTuPo", "NewFunctionTipPop_RenZheDaZhan",
+          "NewFunctionTipPop_XinFa", "ChongZhiConfirmWindow", "ChongZhiPopWindow", "DisconnectPop"}) {
+        SCOPED_TRACE(name);
+        const auto made = std::dynamic_pointer_cast<LeastPopWindow>(directory.classOf(name).newInstance());
+        ASSERT_TRUE(made);
+        EXPECT_EQ(made->lines()[0], name);
+    }
+}
+
+TEST_F(PopWindowsTest, TheShellsLinkOpensTheNoticesModal)
+{
+    qz::ui::common::InterfaceShellLink::install();
+    auto& link = qz::game::handlers::UiLink::current();
+    EXPECT_EQ(dynamic_cast<void*>(&link), dynamic_cast<void*>(&qz::common::InterfaceLink::current()))
+        << "one object is both links";
+
+    int oks = 0;
+    auto notice = link.openNoticePopWindow(
+        "提示", "文本", [&] { ++oks; }, 0);
+    ASSERT_TRUE(std::dynamic_pointer_cast<NoticePopWindow>(notice));
+    EXPECT_TRUE(QZPopUpManager::overlayOf(notice.get()));
+    auto confirm = link.openNoticePopWindow2("确认", "文本", {}, false, 7, 1);
+    auto second = std::dynamic_pointer_cast<NoticePopWindow2>(confirm);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->lines()[2], "item 7 | pool 1");
+    settle();
+    pressOk(std::dynamic_pointer_cast<LeastPopWindow>(notice));
+    EXPECT_EQ(oks, 1);
+    EXPECT_EQ(QZPopUpManager::popUps().size(), 1u);
+}
+
+} // namespace
+} // namespace ui_test
