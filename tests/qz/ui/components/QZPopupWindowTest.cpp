@@ -2,6 +2,7 @@
 // is loaded, and what setters do before and after that build; the background of the plain window.
 #include "qz/ui/components/QZPopupWindow.h"
 
+#include "engine/core/TouchProcessor.h"
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
 #include "qz/ui/ContentAtlases.h"
@@ -165,6 +166,24 @@ TEST_F(QZPopupWindowTest, ClosingShowsTheNextQueuedPopUp)
     EXPECT_TRUE(window->disposed());
     ASSERT_EQ(QZPopUpManager::popUps().size(), 1u);
     EXPECT_EQ(QZPopUpManager::popUps()[0], next);
+}
+
+TEST_F(QZPopupWindowTest, ATapOnTheCloseButtonClosesTheWindow)
+{
+    auto window = shown(true);
+    frame(); // the close button measures itself
+    auto touches = base::make<engine::core::TouchProcessor>(stage);
+    // The window lies at (10, 80); the close button at (564, -8) in it, 64 pixels a side.
+    const double x = 10 + 564 + 32;
+    const double y = 80 - 8 + 32;
+    touches->enqueue(0, "began", x, y);
+    touches->advanceTime(1.0 / 60);
+    EXPECT_TRUE(QZPopUpManager::isPopUp(window.get())) << "not before the finger is lifted";
+    touches->enqueue(0, "ended", x, y);
+    touches->advanceTime(1.0 / 60);
+    EXPECT_FALSE(QZPopUpManager::isPopUp(window.get()));
+    EXPECT_TRUE(window->disposed());
+    touches->dispose();
 }
 
 TEST_F(QZPopupWindowTest, ThePlainWindowsBackgroundTakesItsWidthAndGivesItsHeight)
