@@ -5,17 +5,24 @@
 // dispatch, and every record built must read back as JSON. A module with a listener of its own here
 // (reply_dispatch_MODULE.h) also has what its handlers hand over read back.
 #include "reply_dispatch_caiquan.h"
+#include "reply_dispatch_canbai.h"
 #include "reply_dispatch_cashshop.h"
 #include "reply_dispatch_checks.h"
+#include "reply_dispatch_chiji.h"
 #include "reply_dispatch_die.h"
 #include "reply_dispatch_fb.h"
 #include "reply_dispatch_fight.h"
+#include "reply_dispatch_friend.h"
+#include "reply_dispatch_mail.h"
+#include "reply_dispatch_message.h"
 #include "reply_dispatch_player.h"
 #include "reply_dispatch_quest.h"
 #include "reply_dispatch_role.h"
 #include "reply_dispatch_skill.h"
 #include "reply_dispatch_spirit.h"
+#include "reply_dispatch_tea.h"
 #include "reply_dispatch_team.h"
+#include "reply_dispatch_xuyuan.h"
 #include "reply_dispatch_zhaocai.h"
 #include "reply_dispatch_zhidian.h"
 
@@ -28,15 +35,22 @@
 #include "qz/net/client/QzClient.h"
 #include "qz/net/client/URLLoaderApi.h"
 #include "qz/net/client/handlers/CaiQuanProcessor.h"
+#include "qz/net/client/handlers/CanBaiProcessor.h"
 #include "qz/net/client/handlers/CashshopProcessor.h"
+#include "qz/net/client/handlers/ChijiProcessor.h"
 #include "qz/net/client/handlers/DieProcessor.h"
 #include "qz/net/client/handlers/FightProcessor.h"
+#include "qz/net/client/handlers/FriendProcessor.h"
+#include "qz/net/client/handlers/MailProcessor.h"
+#include "qz/net/client/handlers/MessageProcessor.h"
 #include "qz/net/client/handlers/PlayerProcessor.h"
 #include "qz/net/client/handlers/QuestProcessor.h"
 #include "qz/net/client/handlers/RoleProcessor.h"
 #include "qz/net/client/handlers/SkillProcessor.h"
 #include "qz/net/client/handlers/SpiritProcessor.h"
+#include "qz/net/client/handlers/TeaProcessor.h"
 #include "qz/net/client/handlers/TeamProcessor.h"
+#include "qz/net/client/handlers/XuyuanProcessor.h"
 #include "qz/net/client/handlers/ZhaoCaiProcessor.h"
 #include "qz/net/client/handlers/ZhidianProcessor.h"
 #include "qz/net/data/ArrayObj.h"
@@ -125,6 +139,13 @@ struct Road {
         listen<reply_dispatch::ZhaoCaiChecker>(client->modZhaocai()->listener);
         listen<reply_dispatch::CaiQuanChecker>(client->modCaiquan()->listener);
         listen<reply_dispatch::DieChecker>(client->ModDie()->listener);
+        listen<reply_dispatch::MessageChecker>(client->modMessage()->listener);
+        listen<reply_dispatch::MailChecker>(client->modMail()->listener);
+        listen<reply_dispatch::FriendChecker>(client->modFriend()->listener);
+        listen<reply_dispatch::ChiJiChecker>(client->modChiji()->listener);
+        listen<reply_dispatch::TeaChecker>(client->modTea()->listener);
+        listen<reply_dispatch::CanBaiChecker>(client->modCanBai()->listener);
+        listen<reply_dispatch::XuyuanChecker>(client->modXuyuan()->listener);
     }
 
     // Every message's data fills a record of every kind of field, and the record of the table's

@@ -14,6 +14,7 @@
 //                                &IMailListener::onMailList);         // the usual handler
 //       registerRecordOrNull<MailItem>(ACT_OPEN_MAIL, &MailProcessor::listener,
 //                                      &IMailListener::onMailItem);   // no data: a null record
+//       registerRecordAction<MailLen>(ACT_MAIL_LEN, &MailProcessor::handleMailLen); // its record, its own way
 //       registerAction(ACT_READ, &MailProcessor::handleRead);          // a handler of its own
 //   }
 //
@@ -146,6 +147,22 @@ protected:
                               void (Listener::*operation)(Arg))
     {
         registerFilled<Record>(act, listenerField, operation, true);
+    }
+
+    // A handler of its own that is handed the record the usual handler builds (a new Record filled
+    // from the message's data, whatever fromObject says) and decides what becomes of it. Still a
+    // record action: the fixture tables and the fuzz target reach its record.
+    template <class Record, class Self>
+    void registerRecordAction(std::int32_t act, void (Self::*handler)(std::int32_t, const std::shared_ptr<Record>&))
+    {
+        Self* self = static_cast<Self*>(this);
+        auto handle = [self, handler](std::int32_t act, const base::Value& data) {
+            auto record = base::make<Record>();
+            record->fromObject(data);
+            (self->*handler)(act, record);
+        };
+        registerAction(act, Handler(this, std::move(handle)));
+        recordMakers_[act] = &makeRecord<Record>;
     }
 
     // The listener `field` refers to; null, traced as a reply to nobody, when it is absent or gone.

@@ -27,6 +27,13 @@
     MODULE(net::client::handlers, RoleProcessor, MOD_ROLE, modRole)                   \
     MODULE(net::client::handlers, TeamProcessor, MOD_TEAM, modTeam)                   \
     MODULE(net::client::handlers, FightProcessor, MOD_FIGHT, modFight)                \
+    MODULE(net::client::handlers, MessageProcessor, MOD_MESSAGE, modMessage)          \
+    MODULE(net::client::handlers, MailProcessor, MOD_MAIL, modMail)                   \
+    MODULE(net::client::handlers, ChijiProcessor, MOD_CHIJI, modChiji)                \
+    MODULE(net::client::handlers, CanBaiProcessor, MOD_CANBAI, modCanBai)             \
+    MODULE(net::client::handlers, FriendProcessor, MOD_SNS, modFriend)                \
+    MODULE(net::client::handlers, XuyuanProcessor, MOD_XUYUAN, modXuyuan)             \
+    MODULE(net::client::handlers, TeaProcessor, MOD_TEA, modTea)                      \
     MODULE(net::client::handlers, CashshopProcessor, MOD_CASHSHOP, modCashShop)       \
     MODULE(net::client::handlers, ZhidianProcessor, MOD_ZHIDIAN, modZhidian)          \
     MODULE(net::client::handlers, ZhaoCaiProcessor, MOD_ZHAOCAI, modZhaocai)          \
