@@ -1,0 +1,681 @@
+#include "qz/welcome/VersionPage.h"
+
+#include "base/ByteArray.h"
+#include "base/Error.h"
+#include "base/Trace.h"
+#include "engine/core/Constants_Welcome.h"
+#include "engine/display/Image.h"
+#include "engine/events/Event.h"
+#include "engine/events/Touch.h"
+#include "engine/events/TouchEvent.h"
+#include "engine/events/TouchPhase.h"
+#include "engine/text/TextField.h"
+#include "engine/textures/TextureAtlas.h"
+#include "platform/ErrorEvent.h"
+#include "platform/Event.h"
+#include "platform/IOErrorEvent.h"
+#include "platform/Timers.h"
+#include "platform/files/File.h"
+#include "platform/files/FileCopy.h"
+#include "platform/net/NavigateToURL.h"
+#include "platform/net/URLRequest.h"
+#include "qz/AppConfig.h"
+#include "qz/PlatformConfig.h"
+#include "qz/common/ClientSettings.h"
+#include "qz/common/FileText.h"
+#include "qz/welcome/FontSize_Welcome.h"
+#include "qz/welcome/InitVersion.h"
+#include "qz/welcome/LocalParams_Welcome.h"
+#include "qz/welcome/RequestConfig.h"
+#include "qz/welcome/Version.h"
+#include "qz/welcome/VersionEvent.h"
+#include "qz/welcome/WelcomeProgressBar.h"
+#include "ziparchive/ZipEntry.h"
+#include "ziparchive/ZipErrorEvent.h"
+#include "ziparchive/ZipEvent.h"
+#include "ziparchive/ZipFileReader.h"
+
+#include <algorithm>
+#include <exception>
+#include <string_view>
+
+namespace qz::welcome {
+
+using engine::core::Constants_Welcome;
+using PlatformListener = platform::EventDispatcher::Listener;
+
+namespace {
+
+// The zip reader's error events, all of which stop the unpacking.
+constexpr const char* kZipErrors[] = {ziparchive::ZipErrorEvent::ERROR, ziparchive::ZipErrorEvent::ZIP_PASSWORD_ERROR,
+                                      ziparchive::ZipErrorEvent::ZIP_NO_SUCH_METHOD};
+
+// The design height of the progress bar's trough.
+constexpr double kTroughDesignY = 860;
+// The design height of the forced-update dialog.
+constexpr double kDialogDesignY = 300;
+
+std::string describe(const std::exception& e)
+{
+    if (const auto* err = dynamic_cast<const base::Error*>(&e)) return err->toString();
+    return e.what();
+}
+
+// The whole percentage of `done` out of `total`, within 0..100.
+std::int32_t percent(double done, double total)
+{
+    if (!(total > 0)) return 0;
+    return std::clamp(std::int32_t(done / total * 100), 0, 100);
+}
+
+} // namespace
+
+VersionPage::VersionPage(std::shared_ptr<engine::textures::TextureAtlas> atlas) : _atlas(std::move(atlas))
+{
+    addEventListener(engine::events::Event::ADDED_TO_STAGE, Listener(this, &VersionPage::onAddToStage));
+}
+
+VersionPage::~VersionPage()
+{
+    cancelTimer();
+}
+
+std::int32_t VersionPage::getshowValue(std::int32_t v)
+{
+    return v <= 20 ? 4 * v : std::int32_t(80 + (v - 20) * 0.25);
+}
+
+std::string VersionPage::stateText() const
+{
+    return _tfState ? _tfState->text() : std::string();
+}
+
+void VersionPage::onAddToStage(engine::events::Event*)
+{
+    removeEventListener(engine::events::Event::ADDED_TO_STAGE, Listener(this, &VersionPage::onAddToStage));
+    initUI();
+}
+
+std::shared_ptr<engine::display::Image> VersionPage::getImage(const char* name, bool touchable) const
+{
+    const auto texture = _atlas ? _atlas->getTexture(name) : nullptr;
+    if (!texture) return nullptr;
+    auto image = base::make<engine::display::Image>(texture);
+    image->setTouchable(touchable);
+    return image;
+}
+
+// --- Layout ---
+
+void VersionPage::initUI()
+{
+    base::trace("////////// VersionPage //////////");
+    const double uiScale = Constants_Welcome::uiScale();
+    const double stageWidth = Constants_Welcome::StageWidth;
+    const std::int32_t h2 = FontSize_Welcome::H2();
+
+    _progressBG = getImage("progress_bg", false);
+    _progressBar = base::make<WelcomeProgressBar>(_atlas);
+    _progressBar->setScale(uiScale);
+    _progressBar->setTouchable(false);
+    _cloudLeft = getImage("cloud_left", false);
+    _cloudRight = getImage("cloud_right", false);
+    if (_progressBG) {
+        _progressBG->setScale(uiScale);
+        _progressBG->setX((stageWidth - _progressBG->width()) / 2);
+        _progressBG->setMy(kTroughDesignY);
+        _progressBar->setX(_progressBG->x());
+        _progressBar->setMy(_progressBG->my());
+        if (_cloudLeft) {
+            _cloudLeft->setScale(uiScale);
+            _cloudLeft->setMx(_progressBG->mx() - 10);
+            _cloudLeft->setMy(_progressBG->my() - 10);
+        }
+        if (_cloudRight) {
+            _cloudRight->setScale(uiScale);
+            _cloudRight->setX(_progressBG->x() + _progressBG->width() - _cloudRight->width() * 2 / 3);
+            _cloudRight->setMy(_progressBG->my() + 10);
+        }
+    }
+
+    _tfState = base::make<engine::text::TextField>(std::int32_t(stageWidth), 2 * h2, TEXT_START, "Verdana", h2,
+                                                   0xFFFFFF, true);
+    _tfState->setHAlign("center");
+    _tfState->setVAlign("center");
+    _tfState->setY((_progressBG ? _progressBG->y() : kTroughDesignY * Constants_Welcome::RationScreenHeight) - 2 * h2);
+    _tfState->setTouchable(false);
+
+    if (_progressBG) addChild(_progressBG);
+    addChild(_progressBar);
+    if (_cloudLeft) addChild(_cloudLeft);
+    if (_cloudRight) addChild(_cloudRight);
+    addChild(_tfState);
+    base::trace("[VersionPage] " + std::string(TEXT_START));
+
+    RequestConfig::instance().getRequestConfig(std::to_string(PlatformConfig::values().platformFlag),
+                                               base::Callback<void(bool)>(this, &VersionPage::requestCallback));
+}
+
+void VersionPage::setState(const std::string& text)
+{
+    if (disposed_ || !_tfState) return;
+    _tfState->setText(text);
+    base::trace("[VersionPage] " + text);
+}
+
+void VersionPage::setProgress(const char* text, std::int32_t p)
+{
+    setState(std::string(text) + std::to_string(getshowValue(p)) + "%");
+    if (_progressBar) _progressBar->setValue(p);
+}
+
+void VersionPage::showError(const std::string& text)
+{
+    setState(text);
+}
+
+// --- Start decision ---
+
+void VersionPage::requestCallback(bool success)
+{
+    if (disposed_) return;
+    const auto& platform = PlatformConfig::values();
+    if (!success && platform.platformFlag != PlatformConfig::PLATFORM_SV) {
+        setState(TEXT_ENTRANCE_FAILED);
+        return;
+    }
+    LocalParams_Welcome& params = LocalParams_Welcome::getInstance();
+    if (AppConfig::values().unZipMode && params.readInt(LocalParams_Welcome::PARAM_APPSTORE_ZIP) != 1) {
+        checkVersion();
+        return;
+    }
+    const std::int32_t appVersion = params.readInt(LocalParams_Welcome::PARAM_APP_VERSION);
+    if (platform.platformFlag != PlatformConfig::PLATFORM_SV) {
+        AppConfig::values().ApiURL = platform._useBuiltInApiUrl
+                                         ? AppConfig::builtInApiURL()
+                                         : RequestConfig::values().channelUrl.value_or(AppConfig::builtInApiURL());
+    }
+    if (platform.platformFlag == PlatformConfig::PLATFORM_IOS_TEST)
+        AppConfig::values().ApiURL = common::ClientSettings::values().iosTestApiUrl;
+
+    if (params.readInt(LocalParams_Welcome::PARAM_FINISH_MOVE_QZZIP) == 0 ||
+        appVersion < AppConfig::getVersion(2).toInt()) {
+        moveQuillFrameZip();
+    } else {
+        checkVersion();
+    }
+}
+
+// --- First-run unpacking ---
+
+void VersionPage::moveQuillFrameZip()
+{
+    try {
+        fileAppQZZip = std::make_unique<platform::File>(platform::File::applicationDirectory().resolvePath(QZ_ZIP));
+        if (!fileAppQZZip->exists()) {
+            base::trace("app:/quillframe.zip 不存在");
+            fileAppQZZip.reset();
+            checkVersion();
+            return;
+        }
+        fileStorageQZZip =
+            std::make_unique<platform::File>(platform::File::applicationStorageDirectory().resolvePath(QZ_ZIP));
+        if (fileStorageQZZip->exists()) {
+            base::trace("app-storage:/quillframe.zip 已经存在，删除");
+            fileStorageQZZip->deleteFile();
+        }
+    } catch (const std::exception& e) {
+        initFailed("the packaged archive cannot be prepared: " + describe(e));
+        return;
+    }
+    setState(TEXT_COPYING);
+    _progressBar->setValue(100);
+
+    if (PlatformConfig::values()._jiami) {
+        cancelTimer();
+        timer_ = platform::setTimeout(base::Callback<void()>(this,
+                                                             [this] {
+                                                                 timer_ = 0;
+                                                                 startInitUncompress();
+                                                             }),
+                                      BUNDLE_DELAY_MS);
+        return;
+    }
+    fileCopy_ = base::make<platform::FileCopy>();
+    fileCopy_->addEventListener(platform::Event::COMPLETE, PlatformListener(this, &VersionPage::onCopyComplete));
+    fileCopy_->addEventListener(platform::IOErrorEvent::IO_ERROR, PlatformListener(this, &VersionPage::onCopyError));
+    try {
+        fileCopy_->copyToAsync(*fileAppQZZip, *fileStorageQZZip, false);
+    } catch (const std::exception& e) {
+        stopCopy();
+        initFailed("the packaged archive cannot be copied: " + describe(e));
+    }
+}
+
+void VersionPage::stopCopy()
+{
+    if (!fileCopy_) return;
+    fileCopy_->removeEventListener(platform::Event::COMPLETE, PlatformListener(this, &VersionPage::onCopyComplete));
+    fileCopy_->removeEventListener(platform::IOErrorEvent::IO_ERROR, PlatformListener(this, &VersionPage::onCopyError));
+    fileCopy_.reset();
+}
+
+void VersionPage::onCopyError(platform::Event& event)
+{
+    stopCopy();
+    base::trace("VersionPage: the packaged archive was not copied: " + event.toString());
+    fileAppQZZip.reset();
+    fileStorageQZZip.reset();
+    setState(TEXT_INIT_FAILED);
+}
+
+void VersionPage::onCopyComplete(platform::Event&)
+{
+    stopCopy();
+    if (disposed_ || !fileStorageQZZip) return;
+    zipFileReader = base::make<ziparchive::ZipFileReader>();
+    std::vector<std::shared_ptr<ziparchive::ZipEntry>> entries;
+    try {
+        zipFileReader->open(*fileStorageQZZip);
+        entries = zipFileReader->getEntries();
+        // Every name is checked before anything is written, so a refused one changes nothing.
+        for (const auto& entry : entries) {
+            std::string name = entry->getFilename();
+            if (entry->isDirectory() && name.ends_with('/')) name.pop_back();
+            const bool folder = entry->isDirectory() && name + "/" == InitVersion::CONTENT_FOLDER;
+            if (!folder && !InitVersion::isContentName(name))
+                throw base::Error("the archive holds \"" + entry->getFilename() +
+                                  "\", which the packaged content may not write");
+        }
+    } catch (const std::exception& e) {
+        initFailed(fileStorageQZZip->relativePath() + " cannot be unpacked: " + describe(e));
+        return;
+    }
+    _totalNumFileUnZip = _leftNumFileUnZip = std::uint32_t(entries.size());
+    if (entries.empty()) {
+        // No entry gives no event to end on.
+        finishMoveQZZip();
+        return;
+    }
+    zipFileReader->addEventListener(ziparchive::ZipEvent::ZIP_DATA_UNCOMPRESS,
+                                    PlatformListener(this, &VersionPage::oncompressData));
+    for (const char* type : kZipErrors)
+        zipFileReader->addEventListener(type, PlatformListener(this, &VersionPage::onZipError));
+    for (const auto& entry : entries) zipFileReader->unzipAsync(entry);
+}
+
+void VersionPage::oncompressData(platform::Event& event)
+{
+    auto* unpacked = dynamic_cast<ziparchive::ZipEvent*>(&event);
+    if (disposed_ || !unpacked || !unpacked->entry() || !zipFileReader) return;
+    const ziparchive::ZipEntry& entry = *unpacked->entry();
+    std::string name = entry.getFilename();
+    try {
+        const platform::File root = platform::File::applicationStorageDirectory();
+        if (entry.isDirectory()) {
+            if (name.ends_with('/')) name.pop_back();
+            root.resolvePath(name).createDirectory();
+        } else {
+            const std::shared_ptr<base::ByteArray> data = unpacked->data();
+            const platform::File target = root.resolvePath(name);
+            base::trace("解压:" + target.relativePath() + " " + entry.getFilename());
+            common::FileText::writeAtomically(target, data ? data->view() : std::string_view{});
+        }
+    } catch (const std::exception& e) {
+        initFailed("\"" + entry.getFilename() + "\" was not written: " + describe(e));
+        return;
+    }
+    _leftNumFileUnZip -= 1;
+    setProgress(TEXT_UNPACKING, percent(_totalNumFileUnZip - _leftNumFileUnZip, _totalNumFileUnZip));
+    if (_leftNumFileUnZip == 0 && !disposed_) finishMoveQZZip();
+}
+
+void VersionPage::onZipError(platform::Event& event)
+{
+    if (disposed_ || !zipFileReader) return;
+    const auto* error = dynamic_cast<const ziparchive::ZipErrorEvent*>(&event);
+    initFailed("the packaged archive cannot be unpacked: " + (error ? error->text() : event.type()));
+}
+
+void VersionPage::stopZipReader()
+{
+    if (!zipFileReader) return;
+    zipFileReader->removeEventListener(ziparchive::ZipEvent::ZIP_DATA_UNCOMPRESS,
+                                       PlatformListener(this, &VersionPage::oncompressData));
+    for (const char* type : kZipErrors)
+        zipFileReader->removeEventListener(type, PlatformListener(this, &VersionPage::onZipError));
+    zipFileReader->close();
+    zipFileReader.reset();
+}
+
+void VersionPage::finishMoveQZZip()
+{
+    stopZipReader();
+    try {
+        if (fileStorageQZZip && fileStorageQZZip->exists()) fileStorageQZZip->deleteFile();
+    } catch (const base::Error& e) {
+        // Left behind; the next first-run unpacking deletes it before it copies.
+        base::trace("VersionPage: the copied archive was not deleted: " + e.toString());
+    }
+    fileAppQZZip.reset();
+    fileStorageQZZip.reset();
+    LocalParams_Welcome& params = LocalParams_Welcome::getInstance();
+    params.writeInt(LocalParams_Welcome::PARAM_FINISH_MOVE_QZZIP, 1, true);
+    params.writeInt(LocalParams_Welcome::PARAM_APP_VERSION, AppConfig::getVersion(2).toInt(), true);
+    checkVersion();
+}
+
+void VersionPage::initFailed(const std::string& reason)
+{
+    base::trace("VersionPage: " + reason);
+    stopZipReader();
+    stopInitVersion();
+    try {
+        if (fileStorageQZZip && fileStorageQZZip->exists()) fileStorageQZZip->deleteFile();
+    } catch (const base::Error& e) {
+        base::trace("VersionPage: the copied archive was not deleted: " + e.toString());
+    }
+    fileAppQZZip.reset();
+    fileStorageQZZip.reset();
+    setState(TEXT_INIT_FAILED);
+}
+
+// --- Bundle mode ---
+
+void VersionPage::startInitUncompress()
+{
+    if (disposed_ || !fileAppQZZip) return;
+    _initVersion = base::make<InitVersion>();
+    _initVersion->addEventListener(VersionEvent::EVENT_UNZIP_COMPLETE,
+                                   PlatformListener(this, &VersionPage::onInitUnzipComplete));
+    _initVersion->addEventListener(VersionEvent::EVENT_UNZIP_PROGRESS,
+                                   PlatformListener(this, &VersionPage::onInitProgressUnzip));
+    _initVersion->addEventListener(VersionEvent::EVENT_UNZIP_ERROR,
+                                   PlatformListener(this, &VersionPage::onInitUnzipError));
+    const auto init = _initVersion; // answers may come before uncompress returns
+    init->uncompress(*fileAppQZZip, Constants_Welcome::storageDir());
+}
+
+void VersionPage::onInitProgressUnzip(platform::Event&)
+{
+    if (!_initVersion) return;
+    setProgress(TEXT_UNPACKING,
+                percent(_initVersion->totalNumUnzip() - _initVersion->numLeftUnzip(), _initVersion->totalNumUnzip()));
+}
+
+void VersionPage::onInitUnzipComplete(platform::Event&)
+{
+    stopInitVersion();
+    try {
+        if (fileStorageQZZip && fileStorageQZZip->exists()) fileStorageQZZip->deleteFile();
+    } catch (const base::Error& e) {
+        base::trace("VersionPage: " + e.toString());
+    }
+    fileAppQZZip.reset();
+    fileStorageQZZip.reset();
+    // The application's version is not recorded here: the next start unpacks the bundle again.
+    LocalParams_Welcome::getInstance().writeInt(LocalParams_Welcome::PARAM_FINISH_MOVE_QZZIP, 1, true);
+    checkVersion();
+}
+
+void VersionPage::onInitUnzipError(platform::Event& event)
+{
+    const auto* failure = dynamic_cast<const VersionEvent*>(&event);
+    initFailed(failure ? failure->data().toString() : event.type());
+}
+
+void VersionPage::stopInitVersion()
+{
+    if (!_initVersion) return;
+    _initVersion->removeEventListener(VersionEvent::EVENT_UNZIP_COMPLETE,
+                                      PlatformListener(this, &VersionPage::onInitUnzipComplete));
+    _initVersion->removeEventListener(VersionEvent::EVENT_UNZIP_PROGRESS,
+                                      PlatformListener(this, &VersionPage::onInitProgressUnzip));
+    _initVersion->removeEventListener(VersionEvent::EVENT_UNZIP_ERROR,
+                                      PlatformListener(this, &VersionPage::onInitUnzipError));
+    _initVersion->dispose();
+    _initVersion.reset();
+}
+
+// --- The content update ---
+
+void VersionPage::checkVersion()
+{
+    if (disposed_) return;
+    setState(TEXT_CHECKING);
+    _progressBar->setValue(100);
+    _version = base::make<Version>();
+    _version->addEventListener(VersionEvent::EVENT_CHECK_VERSION_COMPLETE,
+                               PlatformListener(this, &VersionPage::onCheckVersionComplete));
+    _version->addEventListener(VersionEvent::EVENT_CHECK_VERSION_ERROR,
+                               PlatformListener(this, &VersionPage::onCheckVersionError));
+    _version->addEventListener(VersionEvent::EVENT_MUST_UPDATA, PlatformListener(this, &VersionPage::onMustUpdata));
+    _version->checkVersion();
+}
+
+void VersionPage::removeVersionCheckEvents()
+{
+    if (!_version) return;
+    _version->removeEventListener(VersionEvent::EVENT_CHECK_VERSION_COMPLETE,
+                                  PlatformListener(this, &VersionPage::onCheckVersionComplete));
+    _version->removeEventListener(VersionEvent::EVENT_CHECK_VERSION_ERROR,
+                                  PlatformListener(this, &VersionPage::onCheckVersionError));
+}
+
+void VersionPage::onCheckVersionError(platform::Event&)
+{
+    removeVersionCheckEvents();
+    setState(TEXT_CHECK_FAILED);
+}
+
+void VersionPage::onMustUpdata(platform::Event& event)
+{
+    const auto* must = dynamic_cast<const VersionEvent*>(&event);
+    updataUrl_ = must ? must->data().toString() : std::string();
+    initUpdataUI();
+}
+
+void VersionPage::onCheckVersionComplete(platform::Event&)
+{
+    removeVersionCheckEvents();
+    if (!_version) return;
+    if (!_version->needDwonLoad()) {
+        base::trace("没有需要更新的内容，直接切换到登陆状态");
+        showLogin();
+        return;
+    }
+    _version->addEventListener(VersionEvent::EVENT_DOWNLOAD_COMPLETE,
+                               PlatformListener(this, &VersionPage::onVersionDownloadComplete));
+    _version->addEventListener(VersionEvent::EVENT_DOWNLOAD_PROGRESS,
+                               PlatformListener(this, &VersionPage::onVersionDownloadProgress));
+    _version->addEventListener(VersionEvent::EVENT_DOWNLOAD_ERROR,
+                               PlatformListener(this, &VersionPage::onVersionDownloadError));
+    setState(TEXT_DOWNLOADING);
+    _version->downloadUpdates();
+}
+
+void VersionPage::onVersionDownloadProgress(platform::Event&)
+{
+    if (!_version) return;
+    setProgress(TEXT_DOWNLOADING, percent(_version->bytesDownloaded(), _version->totalBytesDownload()));
+}
+
+void VersionPage::onVersionDownloadError(platform::Event&)
+{
+    if (_downLoadedErrorTimes < MAX_DOWNLOAD_RETRIES) {
+        setState(TEXT_RETRYING);
+        cancelTimer();
+        timer_ = platform::setTimeout(base::Callback<void()>(this,
+                                                             [this] {
+                                                                 timer_ = 0;
+                                                                 reloadFile();
+                                                             }),
+                                      RETRY_DELAY_MS);
+        return;
+    }
+    removeVersionDownloadEvents();
+    setState(TEXT_DOWNLOAD_FAILED);
+}
+
+void VersionPage::reloadFile()
+{
+    if (disposed_ || !_version) return;
+    _downLoadedErrorTimes += 1;
+    _version->downLoadLastUpdate();
+}
+
+void VersionPage::removeVersionDownloadEvents()
+{
+    if (!_version) return;
+    _version->removeEventListener(VersionEvent::EVENT_DOWNLOAD_COMPLETE,
+                                  PlatformListener(this, &VersionPage::onVersionDownloadComplete));
+    _version->removeEventListener(VersionEvent::EVENT_DOWNLOAD_PROGRESS,
+                                  PlatformListener(this, &VersionPage::onVersionDownloadProgress));
+    _version->removeEventListener(VersionEvent::EVENT_DOWNLOAD_ERROR,
+                                  PlatformListener(this, &VersionPage::onVersionDownloadError));
+}
+
+void VersionPage::onVersionDownloadComplete(platform::Event&)
+{
+    removeVersionDownloadEvents();
+    if (!_version) return;
+    _version->addEventListener(VersionEvent::EVENT_UNZIP_COMPLETE,
+                               PlatformListener(this, &VersionPage::onUnzipComplete));
+    _version->addEventListener(VersionEvent::EVENT_UNZIP_PROGRESS,
+                               PlatformListener(this, &VersionPage::onProgressUnzip));
+    _version->addEventListener(VersionEvent::EVENT_UNZIP_ERROR, PlatformListener(this, &VersionPage::onUnzipError));
+    setState(TEXT_UNZIPPING);
+    _version->unzipUpdates();
+}
+
+void VersionPage::onProgressUnzip(platform::Event&)
+{
+    if (!_version) return;
+    setProgress(TEXT_UNZIPPING,
+                percent(_version->totalNumUnzip() - _version->numLeftUnzip(), _version->totalNumUnzip()));
+}
+
+void VersionPage::removeVersionUnzipEvents()
+{
+    if (!_version) return;
+    _version->removeEventListener(VersionEvent::EVENT_UNZIP_COMPLETE,
+                                  PlatformListener(this, &VersionPage::onUnzipComplete));
+    _version->removeEventListener(VersionEvent::EVENT_UNZIP_PROGRESS,
+                                  PlatformListener(this, &VersionPage::onProgressUnzip));
+    _version->removeEventListener(VersionEvent::EVENT_UNZIP_ERROR, PlatformListener(this, &VersionPage::onUnzipError));
+}
+
+void VersionPage::onUnzipComplete(platform::Event&)
+{
+    stopVersion();
+    showLogin();
+}
+
+void VersionPage::onUnzipError(platform::Event& event)
+{
+    const auto* failure = dynamic_cast<const VersionEvent*>(&event);
+    base::trace("VersionPage: the update was not unpacked: " + (failure ? failure->data().toString() : event.type()));
+    stopVersion();
+    setState(TEXT_DOWNLOAD_FAILED);
+}
+
+void VersionPage::stopVersion()
+{
+    if (!_version) return;
+    removeVersionCheckEvents();
+    removeVersionDownloadEvents();
+    removeVersionUnzipEvents();
+    _version->removeEventListener(VersionEvent::EVENT_MUST_UPDATA, PlatformListener(this, &VersionPage::onMustUpdata));
+    _version->dispose();
+    _version.reset();
+}
+
+void VersionPage::showLogin()
+{
+    if (disposed_ || over_) return;
+    over_ = true;
+    dispatchEventWith(EVETN_VERSION_OVER);
+}
+
+// --- The forced-update dialog ---
+
+void VersionPage::initUpdataUI()
+{
+    if (disposed_ || updataui1) return;
+    const double uiScale = Constants_Welcome::uiScale();
+    const double stageWidth = Constants_Welcome::StageWidth;
+    updataui1 = getImage("bg1", false);
+    updataui3 = getImage("ok_upSkin", true);
+    if (!updataui1 || !updataui3) {
+        base::trace("VersionPage: the welcome atlas lacks the forced-update dialog");
+        setState(TEXT_MUST_UPDATE);
+        return;
+    }
+    updataui1->setScale(Constants_Welcome::RationScreenMax);
+    updataui1->setX((stageWidth - updataui1->width()) / 2);
+    updataui1->setMy(kDialogDesignY);
+
+    const std::int32_t h2 = FontSize_Welcome::H2();
+    updataui5 =
+        base::make<engine::text::TextField>(std::int32_t(updataui1->width() - 60), std::int32_t(updataui1->height()),
+                                            TEXT_MUST_UPDATE, "Verdana", h2, 0x5C442A, false);
+    updataui5->setHAlign("center");
+    updataui5->setVAlign("center");
+    updataui5->setX(updataui1->x() + 25 * uiScale);
+    updataui5->setY(updataui1->y() - 50 * uiScale);
+    updataui5->setTouchable(false);
+
+    updataui3->setScale(uiScale);
+    updataui3->setX(stageWidth / 2 - updataui3->width() / 2);
+    updataui3->setY(updataui1->y() + updataui1->height() - updataui3->height() - 20 * uiScale);
+    updataui3->addEventListener(engine::events::TouchEvent::TOUCH, Listener(this, &VersionPage::onTouch));
+
+    addChild(updataui1);
+    addChild(updataui5);
+    addChild(updataui3);
+}
+
+void VersionPage::onTouch(engine::events::Event* event)
+{
+    auto* touchEvent = dynamic_cast<engine::events::TouchEvent*>(event);
+    if (!touchEvent || !updataui3) return;
+    if (!touchEvent->getTouch(updataui3.get(), engine::events::TouchPhase::ENDED)) return;
+    try {
+        platform::navigateToURL(platform::URLRequest(updataUrl_));
+    } catch (const base::Error& e) {
+        // Only http and https addresses leave the game.
+        base::trace("VersionPage: the update address is not opened: " + e.toString());
+    }
+}
+
+// --- The end ---
+
+void VersionPage::cancelTimer()
+{
+    if (timer_ != 0) platform::clearTimeout(timer_);
+    timer_ = 0;
+}
+
+void VersionPage::dispose()
+{
+    if (disposed_) {
+        Sprite::dispose();
+        return;
+    }
+    disposed_ = true;
+    cancelTimer();
+    stopCopy();
+    stopZipReader();
+    stopInitVersion();
+    stopVersion();
+    _atlas.reset();
+    if (_progressBar) _progressBar->removeFromParent(true);
+    for (auto* image : {&_progressBG, &_cloudLeft, &_cloudRight, &updataui1, &updataui3}) {
+        if (*image) (*image)->removeFromParent(true);
+    }
+    if (_tfState) _tfState->removeFromParent(true);
+    if (updataui5) updataui5->removeFromParent(true);
+    Sprite::dispose();
+}
+
+} // namespace qz::welcome

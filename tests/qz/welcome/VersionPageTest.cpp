@@ -1,0 +1,372 @@
+// The update page against the stand-in: the whole first start over the packaged placeholder
+// content, the start decisions, the download retries, and every failure that stops the page.
+#include "PageFixture.h"
+
+#include "base/ByteArray.h"
+#include "crypto/MD5.h"
+#include "engine/core/TouchProcessor.h"
+#include "engine/display/Image.h"
+#include "engine/events/TouchPhase.h"
+#include "platform/net/NavigateToURL.h"
+#include "qz/AppConfig.h"
+#include "qz/PlatformConfig.h"
+#include "qz/common/ClientSettings.h"
+#include "qz/welcome/LocalParams_Welcome.h"
+#include "qz/welcome/WelcomeProgressBar.h"
+#include "tools/zipwriter/ArchiveBuilder.h"
+
+#include <gmock/gmock.h>
+
+#include <regex>
+
+namespace {
+
+using qz::AppConfig;
+using qz::PlatformConfig;
+using qz::welcome::LocalParams_Welcome;
+using qz::welcome::VersionPage;
+using ::testing::ElementsAre;
+using tools::standin::Fault;
+
+std::string md5(std::string_view bytes)
+{
+    return crypto::MD5::hashBinary(
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+}
+
+std::string zip(const std::vector<std::pair<std::string, std::string>>& files)
+{
+    std::vector<zipwriter::Entry> entries;
+    for (const auto& [name, data] : files) {
+        zipwriter::Entry e;
+        e.name = name;
+        e.data = data;
+        entries.push_back(std::move(e));
+    }
+    return zipwriter::build(entries).bytes;
+}
+
+// The kinds of state line in order, each run of one kind once: percentages become "N%".
+std::vector<std::string> kinds(const std::vector<std::string>& states)
+{
+    std::vector<std::string> out;
+    for (const auto& s : states) {
+        const std::string kind = std::regex_replace(s, std::regex("[0-9]+%$"), "N%");
+        if (out.empty() || out.back() != kind) out.push_back(kind);
+    }
+    return out;
+}
+
+class VersionPageTest : public PageTest {
+protected:
+    LocalParams_Welcome& params() const { return LocalParams_Welcome::getInstance(); }
+    std::int32_t appNumber() const { return AppConfig::getVersion(2).toInt(); }
+
+    // A small packaged archive, and a server with nothing to download: the page runs from the
+    // start decision straight to its end.
+    void quietServer(const std::string& archiveVersion = "{\"version\": []}") const
+    {
+        putApp("quillframe.zip", zip({{"version.json", archiveVersion}, {"quillframe/a.txt", "a"}}));
+        server->setResponse("/static/version.json", "{\"version\": []}");
+    }
+
+    // A server listing one file, "dat/x.dat".
+    void oneDownload() const
+    {
+        const std::string bytes = "the new table";
+        server->setResponse("/static/version.json", "{\"version\": [{\"path\": \"dat/x.dat\", \"md5\": \"" +
+                                                        md5(bytes) + "\", \"size\": " + std::to_string(bytes.size()) +
+                                                        "}]}");
+        server->setResponse("/static/dat/x.dat", bytes);
+    }
+    void startedContent()
+    {
+        params().writeInt(LocalParams_Welcome::PARAM_FINISH_MOVE_QZZIP, 1, true);
+        params().writeInt(LocalParams_Welcome::PARAM_APP_VERSION, appNumber(), true);
+    }
+};
+
+TEST_F(VersionPageTest, AFreshStartCopiesUnpacksUpdatesAndEndsOnce)
+{
+    packageContent();
+    startPage();
+    EXPECT_EQ(page->stateText(), VersionPage::TEXT_START);
+    ASSERT_TRUE(runToEnd()) << page->stateText() << "\n" << reasons();
+    for (int i = 0; i < 20; ++i) loop->runOnce(0); // nothing follows the end
+
+    EXPECT_EQ(overs, 1);
+    EXPECT_THAT(kinds(states()),
+                ElementsAre("初始化游戏中...", "正在复制文件，无需流量...", "初始化游戏中，无需流量...N%", "载入中...",
+                            "正在下载更新包...", "正在下载更新包...N%", "正在解压文件，无需流量...",
+                            "正在解压文件，无需流量...N%"));
+    EXPECT_EQ(states().back(), "正在解压文件，无需流量...100%");
+    EXPECT_TRUE(showed("初始化游戏中，无需流量...100%"));
+    EXPECT_EQ(page->progressBar()->value(), 100);
+    EXPECT_EQ(params().readInt(LocalParams_Welcome::PARAM_FINISH_MOVE_QZZIP), 1);
+    EXPECT_EQ(params().readInt(LocalParams_Welcome::PARAM_APP_VERSION), 1003000);
+    EXPECT_EQ(AppConfig::values().ApiURL, server->baseUrl() + "account/") << "the entrance's channel address";
+    EXPECT_FALSE(storageHas("quillframe.zip")) << "the copy is deleted";
+    EXPECT_TRUE(storageHas("quillframe/QZMainContent.pak"));
+    const std::string published =
+        std::regex_replace(slurp(std::filesystem::path(QZ_CONTENT_DIR) / "standin/static/version.json"),
+                           std::regex("\\$\\{BASE\\}"), server->baseUrl());
+    EXPECT_EQ(storageText("version.json"), published) << "the update finished";
+
+    // The next start of the same application skips the copy and the unpacking, and finds nothing new.
+    startPage();
+    ASSERT_TRUE(runToEnd()) << page->stateText() << "\n" << reasons();
+    EXPECT_EQ(overs, 1);
+    EXPECT_THAT(kinds(states()), ElementsAre("初始化游戏中...", "载入中..."));
+}
+
+TEST_F(VersionPageTest, TheStartDecisionUnpacksOnlyForANewApplication)
+{
+    struct Case {
+        const char* name;
+        std::string appVersion;
+        std::optional<int> finish;
+        std::optional<int> storedVersion;
+        bool unZipMode;
+        std::optional<int> appstoreZip;
+        bool unpacks;
+    };
+    const Case cases[] = {
+        {"fresh storage", "1.3.0", std::nullopt, std::nullopt, false, std::nullopt, true},
+        {"same application", "1.3.0", 1, 1003000, false, std::nullopt, false},
+        {"1.0.10 over 1.0.9", "1.0.10", 1, 1000009, false, std::nullopt, true},
+        {"1.0.9 over 1.0.10", "1.0.9", 1, 1000010, false, std::nullopt, false},
+        {"no appVersion", "1.3.0", 1, std::nullopt, false, std::nullopt, true},
+        {"unzip mode, appstoreZip absent", "1.3.0", 0, std::nullopt, true, std::nullopt, false},
+        {"unzip mode, appstoreZip 0", "1.3.0", 0, std::nullopt, true, 0, false},
+        {"unzip mode, appstoreZip 1", "1.3.0", 0, std::nullopt, true, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        endSession();
+        resetServices();
+        pointSettingsAtServer();
+        measure();
+        std::filesystem::remove_all(storagePath());
+        std::filesystem::create_directories(storagePath());
+        setAppVersion(c.appVersion);
+        quietServer();
+        AppConfig::values().unZipMode = c.unZipMode;
+        if (c.finish) params().writeInt(LocalParams_Welcome::PARAM_FINISH_MOVE_QZZIP, *c.finish, true);
+        if (c.storedVersion) params().writeInt(LocalParams_Welcome::PARAM_APP_VERSION, *c.storedVersion, true);
+        if (c.appstoreZip) params().writeInt(LocalParams_Welcome::PARAM_APPSTORE_ZIP, *c.appstoreZip, true);
+
+        startPage();
+        ASSERT_TRUE(runToEnd()) << page->stateText() << "\n" << reasons();
+        EXPECT_EQ(showed(VersionPage::TEXT_COPYING), c.unpacks);
+        EXPECT_EQ(storageHas("quillframe/a.txt"), c.unpacks);
+        if (c.unpacks)
+            EXPECT_EQ(params().readInt(LocalParams_Welcome::PARAM_APP_VERSION), appNumber());
+        else
+            EXPECT_EQ(params().readInt(LocalParams_Welcome::PARAM_APP_VERSION), c.storedVersion.value_or(-1));
+        // In unzip mode without the copy, the account address stays the built-in one.
+        const bool skipsStep4 = c.unZipMode && c.appstoreZip.value_or(-1) != 1;
+        EXPECT_EQ(AppConfig::values().ApiURL, skipsStep4 ? AppConfig::builtInApiURL() : server->baseUrl() + "account/");
+    }
+}
+
+TEST_F(VersionPageTest, AFailedEntranceStopsEveryPlatformButTheSocketOne)
+{
+    auto& settings = qz::common::ClientSettings::values();
+    for (std::string* mirror : {&settings.entranceUrl1, &settings.entranceUrl2, &settings.entranceUrl3,
+                                &settings.entranceUrl4, &settings.entranceUrl5})
+        *mirror = server->baseUrl() + "missing/";
+    quietServer();
+    AppConfig::values().ApiURL = "http://before.example/";
+
+    startPage();
+    ASSERT_TRUE(runToEnd(VersionPage::TEXT_ENTRANCE_FAILED)) << page->stateText() << "\n" << reasons();
+    EXPECT_THAT(kinds(states()), ElementsAre("初始化游戏中...", "网络超时，请稍后再试!"));
+    EXPECT_EQ(AppConfig::values().ApiURL, "http://before.example/");
+
+    // The socket platform goes on without the entrance (and so without a version address, whose
+    // check then fails), leaving the account address as it was.
+    endSession();
+    PlatformConfig::values().platformFlag = PlatformConfig::PLATFORM_SV;
+    startPage();
+    ASSERT_TRUE(runToEnd(VersionPage::TEXT_CHECK_FAILED)) << page->stateText() << "\n" << reasons();
+    EXPECT_TRUE(showed(VersionPage::TEXT_COPYING));
+    EXPECT_EQ(params().readInt(LocalParams_Welcome::PARAM_FINISH_MOVE_QZZIP), 1);
+    EXPECT_EQ(AppConfig::values().ApiURL, "http://before.example/");
+    EXPECT_EQ(overs, 0);
+}
+
+TEST_F(VersionPageTest, TheIosTestPlatformTakesTheTestServersAddress)
+{
+    qz::common::ClientSettings::values().iosTestApiUrl = "http://ios-test.example/";
+    PlatformConfig::values().platformFlag = PlatformConfig::PLATFORM_IOS_TEST;
+    std::string entrance = slurp(std::filesystem::path(QZ_SOURCE_DIR) / "tools/standin/fixtures/entrance/1005.html");
+    entrance = std::regex_replace(entrance, std::regex("\\$\\{BASE\\}"), server->baseUrl());
+    server->setResponse("/entrance/9002.html", entrance);
+    quietServer();
+    startedContent();
+    startPage();
+    ASSERT_TRUE(runToEnd()) << page->stateText() << "\n" << reasons();
+    EXPECT_EQ(AppConfig::values().ApiURL, "http://ios-test.example/");
+}
+
+TEST_F(VersionPageTest, DownloadRetriesAreCountedForTheRun)
+{
+    struct Case {
+        const char* name;
+        Fault fault;
+        int counter;
+        bool over;
+    };
+    const Case cases[] = {
+        {"five failures, then the file", Fault{.status = 404, .times = 5}, 5, true},
+        {"digest mismatches count", Fault{.corruptBytes = true, .times = 2}, 2, true},
+        {"always failing", Fault{.status = 500}, 51, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        endSession();
+        resetServices();
+        pointSettingsAtServer();
+        measure();
+        std::filesystem::remove_all(storagePath());
+        std::filesystem::create_directories(storagePath());
+        server->clearFaults();
+        server->clearRequests();
+        startedContent();
+        oneDownload();
+        server->setFault("/static/dat/x.dat", c.fault);
+
+        startPage();
+        ASSERT_TRUE(runToEnd(c.over ? "" : VersionPage::TEXT_DOWNLOAD_FAILED, 100)) << page->stateText() << "\n"
+                                                                                    << reasons();
+        EXPECT_EQ(page->downLoadedErrorTimes(), c.counter);
+        EXPECT_EQ(overs, c.over ? 1 : 0);
+        EXPECT_TRUE(showed(VersionPage::TEXT_RETRYING));
+        EXPECT_EQ(server->requestsTo("/static/dat/x.dat").size(), std::size_t(c.counter + 1));
+        if (c.over) {
+            EXPECT_EQ(storageText("quillframe/dat/x.dat"), "the new table");
+        } else {
+            EXPECT_EQ(states().back(), VersionPage::TEXT_DOWNLOAD_FAILED);
+            EXPECT_FALSE(storageHas("version.json")) << "an update given up leaves the old version file";
+        }
+    }
+}
+
+TEST_F(VersionPageTest, FailuresShowTheirTextAndStop)
+{
+    const std::string localParamsBefore = "{\"finishMoveQZZip\":0,\"mark\":1}";
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        const char* text;
+    };
+    const std::string goodZip = zip({{"version.json", "{\"version\": []}"}, {"quillframe/a.txt", "aaaaaaaaaaaa"}});
+    std::string damaged = goodZip;
+    damaged[30 + std::string("version.json").size() + 2] ^= 0x55; // the first entry's deflated bytes
+    const Case cases[] = {
+        {"not an archive", [&] { putApp("quillframe.zip", "this is no zip archive"); }, VersionPage::TEXT_INIT_FAILED},
+        {"a damaged entry", [&] { putApp("quillframe.zip", damaged); }, VersionPage::TEXT_INIT_FAILED},
+        {"an entry for the parameter file",
+         [&] {
+             putApp("quillframe.zip",
+                    zip({{"quillframe/a.txt", "a"}, {"localParams.json", "{\"finishMoveQZZip\":1}"}}));
+         },
+         VersionPage::TEXT_INIT_FAILED},
+        {"a copy that cannot replace what lies in storage",
+         [&] {
+             putApp("quillframe.zip", goodZip);
+             putStorage("quillframe.zip/in-the-way.txt", "a folder where the copy goes");
+         },
+         VersionPage::TEXT_INIT_FAILED},
+        {"an update archive that is not one",
+         [&] {
+             putApp("quillframe.zip", goodZip);
+             const std::string bytes = "no archive";
+             server->setResponse("/static/version.json",
+                                 "{\"version\": [{\"path\": \"b.zip\", \"md5\": \"" + md5(bytes) + "\"}]}");
+             server->setResponse("/static/b.zip", bytes);
+         },
+         VersionPage::TEXT_DOWNLOAD_FAILED},
+        {"a check that always fails",
+         [&] {
+             putApp("quillframe.zip", goodZip);
+             server->setFault("/static/version.json", Fault{.status = 404});
+         },
+         VersionPage::TEXT_CHECK_FAILED},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        endSession();
+        resetServices();
+        pointSettingsAtServer();
+        measure();
+        server->clearFaults();
+        server->clearResponses();
+        server->setResponse("/static/version.json", "{\"version\": []}");
+        std::filesystem::remove_all(storagePath());
+        std::filesystem::remove_all(appPath() / "quillframe.zip");
+        std::filesystem::create_directories(storagePath());
+        putStorage("localParams.json", localParamsBefore);
+        c.arrange();
+
+        startPage();
+        ASSERT_TRUE(runToEnd(c.text)) << page->stateText() << "\n" << reasons();
+        for (int i = 0; i < 50; ++i) {
+            loop->runOnce(0);
+            loop->step(100);
+        }
+        EXPECT_EQ(page->stateText(), c.text) << "nothing follows a failure";
+        EXPECT_EQ(overs, 0);
+        EXPECT_FALSE(std::filesystem::is_regular_file(storagePath() / "quillframe.zip")) << "no copy is left";
+        if (c.text == std::string(VersionPage::TEXT_INIT_FAILED)) {
+            EXPECT_EQ(storageText("localParams.json"), localParamsBefore) << "the parameters stay as they were";
+            EXPECT_FALSE(storageHas("version.json"));
+        }
+    }
+}
+
+TEST_F(VersionPageTest, TheForcedUpdateButtonOpensTheAddressOnTouchEnd)
+{
+    std::vector<std::string> opened;
+    const auto previous =
+        platform::setUrlOpener([&](const std::string& url, const std::string&) { opened.push_back(url); });
+    startedContent();
+    server->setResponse("/static/version.json",
+                        "{\"mustUpData\": 9999999, \"UpDataUrl\": \"https://store.example/app\", \"version\": []}");
+    startPage();
+    ASSERT_TRUE(runUntil([&] { return page->updateButton() != nullptr; })) << page->stateText() << "\n" << reasons();
+    EXPECT_EQ(page->updataUrl(), "https://store.example/app");
+
+    auto processor = base::make<engine::core::TouchProcessor>(stage);
+    const auto bounds = page->updateButton()->getBounds(stage.get());
+    const double x = bounds.x + bounds.width / 2;
+    const double y = bounds.y + bounds.height / 2;
+    processor->enqueue(0, engine::events::TouchPhase::BEGAN, x, y);
+    processor->advanceTime(1.0 / 60);
+    EXPECT_TRUE(opened.empty()) << "nothing before the touch ends";
+    processor->enqueue(0, engine::events::TouchPhase::ENDED, x, y);
+    processor->advanceTime(1.0 / 60);
+    EXPECT_THAT(opened, ElementsAre("https://store.example/app"));
+    for (int i = 0; i < 20; ++i) loop->runOnce(0);
+    EXPECT_EQ(overs, 0) << "there is no way past the dialog";
+    platform::setUrlOpener(previous);
+}
+
+TEST_F(VersionPageTest, DisposeStopsTheRetryTimer)
+{
+    startedContent();
+    oneDownload();
+    server->setFault("/static/dat/x.dat", Fault{.status = 404});
+    startPage();
+    ASSERT_TRUE(runToEnd(VersionPage::TEXT_RETRYING)) << page->stateText() << "\n" << reasons();
+    const auto asked = server->requestsTo("/static/dat/x.dat").size();
+    page->dispose();
+    for (int i = 0; i < 30; ++i) {
+        loop->runOnce(1);
+        loop->step(200);
+    }
+    EXPECT_EQ(server->requestsTo("/static/dat/x.dat").size(), asked);
+    EXPECT_EQ(overs, 0);
+}
+
+} // namespace
