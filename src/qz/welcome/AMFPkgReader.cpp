@@ -10,6 +10,7 @@
 #include "platform/files/File.h"
 #include "platform/files/FileMode.h"
 #include "platform/files/FileStream.h"
+#include "qz/welcome/ErrorText.h"
 
 #include <exception>
 
@@ -22,12 +23,6 @@ class RecordError : public base::Error {
 public:
     using base::Error::Error;
 };
-
-std::string describe(const std::exception& e)
-{
-    if (const auto* err = dynamic_cast<const base::Error*>(&e)) return err->toString();
-    return e.what();
-}
 
 } // namespace
 

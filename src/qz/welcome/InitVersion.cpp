@@ -11,6 +11,7 @@
 #include "platform/files/FileStream.h"
 #include "qz/common/FileText.h"
 #include "qz/welcome/AMFPkgReader.h"
+#include "qz/welcome/ErrorText.h"
 #include "qz/welcome/Version.h"
 #include "qz/welcome/VersionDocument.h"
 #include "qz/welcome/VersionEvent.h"
@@ -18,16 +19,6 @@
 #include <exception>
 
 namespace qz::welcome {
-
-namespace {
-
-std::string describe(const std::exception& e)
-{
-    if (const auto* err = dynamic_cast<const base::Error*>(&e)) return err->toString();
-    return e.what();
-}
-
-} // namespace
 
 InitVersion::InitVersion() = default;
 

@@ -17,6 +17,7 @@
 #include "qz/common/ClientSettings.h"
 #include "qz/common/Debug.h"
 #include "qz/common/Services.h"
+#include "qz/welcome/ErrorText.h"
 
 #include <exception>
 
@@ -25,12 +26,6 @@ namespace qz::welcome {
 namespace {
 
 using Listener = platform::EventDispatcher::Listener;
-
-std::string describe(const std::exception& e)
-{
-    if (const auto* err = dynamic_cast<const base::Error*>(&e)) return err->toString();
-    return e.what();
-}
 
 } // namespace
 

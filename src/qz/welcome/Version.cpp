@@ -14,6 +14,7 @@
 #include "qz/AppConfig.h"
 #include "qz/common/FileText.h"
 #include "qz/welcome/Constants_WelcomeFiles.h"
+#include "qz/welcome/ErrorText.h"
 #include "qz/welcome/LocalParams_Welcome.h"
 #include "qz/welcome/RequestConfig.h"
 #include "qz/welcome/VersionDocument.h"
@@ -36,12 +37,6 @@ constexpr std::size_t kMaxVersionFileBytes = std::size_t(16) << 20;
 // The zip reader's error events, all of which stop the unpacking.
 constexpr const char* kZipErrors[] = {ziparchive::ZipErrorEvent::ERROR, ziparchive::ZipErrorEvent::ZIP_PASSWORD_ERROR,
                                       ziparchive::ZipErrorEvent::ZIP_NO_SUCH_METHOD};
-
-std::string describe(const std::exception& e)
-{
-    if (const auto* err = dynamic_cast<const base::Error*>(&e)) return err->toString();
-    return e.what();
-}
 
 platform::File contentFile(const std::string& path)
 {

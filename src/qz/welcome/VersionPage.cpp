@@ -23,6 +23,7 @@
 #include "qz/PlatformConfig.h"
 #include "qz/common/ClientSettings.h"
 #include "qz/common/FileText.h"
+#include "qz/welcome/ErrorText.h"
 #include "qz/welcome/FontSize_Welcome.h"
 #include "qz/welcome/InitVersion.h"
 #include "qz/welcome/LocalParams_Welcome.h"
@@ -46,20 +47,10 @@ using PlatformListener = platform::EventDispatcher::Listener;
 
 namespace {
 
-// The zip reader's error events, all of which stop the unpacking.
-constexpr const char* kZipErrors[] = {ziparchive::ZipErrorEvent::ERROR, ziparchive::ZipErrorEvent::ZIP_PASSWORD_ERROR,
-                                      ziparchive::ZipErrorEvent::ZIP_NO_SUCH_METHOD};
-
 // The design height of the progress bar's trough.
 constexpr double kTroughDesignY = 860;
 // The design height of the forced-update dialog.
 constexpr double kDialogDesignY = 300;
-
-std::string describe(const std::exception& e)
-{
-    if (const auto* err = dynamic_cast<const base::Error*>(&e)) return err->toString();
-    return e.what();
-}
 
 // The whole percentage of `done` out of `total`, within 0..100.
 std::int32_t percent(double done, double total)
@@ -242,8 +233,7 @@ void VersionPage::moveQuillFrameZip()
         return;
     }
     fileCopy_ = base::make<platform::FileCopy>();
-    fileCopy_->addEventListener(platform::Event::COMPLETE, PlatformListener(this, &VersionPage::onCopyComplete));
-    fileCopy_->addEventListener(platform::IOErrorEvent::IO_ERROR, PlatformListener(this, &VersionPage::onCopyError));
+    hookCopy(true);
     try {
         fileCopy_->copyToAsync(*fileAppQZZip, *fileStorageQZZip, false);
     } catch (const std::exception& e) {
@@ -255,8 +245,7 @@ void VersionPage::moveQuillFrameZip()
 void VersionPage::stopCopy()
 {
     if (!fileCopy_) return;
-    fileCopy_->removeEventListener(platform::Event::COMPLETE, PlatformListener(this, &VersionPage::onCopyComplete));
-    fileCopy_->removeEventListener(platform::IOErrorEvent::IO_ERROR, PlatformListener(this, &VersionPage::onCopyError));
+    hookCopy(false);
     fileCopy_.reset();
 }
 
@@ -297,10 +286,7 @@ void VersionPage::onCopyComplete(platform::Event&)
         finishMoveQZZip();
         return;
     }
-    zipFileReader->addEventListener(ziparchive::ZipEvent::ZIP_DATA_UNCOMPRESS,
-                                    PlatformListener(this, &VersionPage::oncompressData));
-    for (const char* type : kZipErrors)
-        zipFileReader->addEventListener(type, PlatformListener(this, &VersionPage::onZipError));
+    hookZipReader(true);
     for (const auto& entry : entries) zipFileReader->unzipAsync(entry);
 }
 
@@ -340,10 +326,7 @@ void VersionPage::onZipError(platform::Event& event)
 void VersionPage::stopZipReader()
 {
     if (!zipFileReader) return;
-    zipFileReader->removeEventListener(ziparchive::ZipEvent::ZIP_DATA_UNCOMPRESS,
-                                       PlatformListener(this, &VersionPage::oncompressData));
-    for (const char* type : kZipErrors)
-        zipFileReader->removeEventListener(type, PlatformListener(this, &VersionPage::onZipError));
+    hookZipReader(false);
     zipFileReader->close();
     zipFileReader.reset();
 }
@@ -386,12 +369,7 @@ void VersionPage::startInitUncompress()
 {
     if (disposed_ || !fileAppQZZip) return;
     _initVersion = base::make<InitVersion>();
-    _initVersion->addEventListener(VersionEvent::EVENT_UNZIP_COMPLETE,
-                                   PlatformListener(this, &VersionPage::onInitUnzipComplete));
-    _initVersion->addEventListener(VersionEvent::EVENT_UNZIP_PROGRESS,
-                                   PlatformListener(this, &VersionPage::onInitProgressUnzip));
-    _initVersion->addEventListener(VersionEvent::EVENT_UNZIP_ERROR,
-                                   PlatformListener(this, &VersionPage::onInitUnzipError));
+    hookInitVersion(true);
     const auto init = _initVersion; // answers may come before uncompress returns
     init->uncompress(*fileAppQZZip, Constants_Welcome::storageDir());
 }
@@ -427,12 +405,7 @@ void VersionPage::onInitUnzipError(platform::Event& event)
 void VersionPage::stopInitVersion()
 {
     if (!_initVersion) return;
-    _initVersion->removeEventListener(VersionEvent::EVENT_UNZIP_COMPLETE,
-                                      PlatformListener(this, &VersionPage::onInitUnzipComplete));
-    _initVersion->removeEventListener(VersionEvent::EVENT_UNZIP_PROGRESS,
-                                      PlatformListener(this, &VersionPage::onInitProgressUnzip));
-    _initVersion->removeEventListener(VersionEvent::EVENT_UNZIP_ERROR,
-                                      PlatformListener(this, &VersionPage::onInitUnzipError));
+    hookInitVersion(false);
     _initVersion->dispose();
     _initVersion.reset();
 }
@@ -445,26 +418,80 @@ void VersionPage::checkVersion()
     setState(TEXT_CHECKING);
     _progressBar->setValue(100);
     _version = base::make<Version>();
-    _version->addEventListener(VersionEvent::EVENT_CHECK_VERSION_COMPLETE,
-                               PlatformListener(this, &VersionPage::onCheckVersionComplete));
-    _version->addEventListener(VersionEvent::EVENT_CHECK_VERSION_ERROR,
-                               PlatformListener(this, &VersionPage::onCheckVersionError));
-    _version->addEventListener(VersionEvent::EVENT_MUST_UPDATA, PlatformListener(this, &VersionPage::onMustUpdata));
+    hookVersion(UpdateStep::Check, true);
     _version->checkVersion();
 }
 
-void VersionPage::removeVersionCheckEvents()
+void VersionPage::hook(platform::EventDispatcher* target, std::initializer_list<Hook> hooks, bool add)
 {
-    if (!_version) return;
-    _version->removeEventListener(VersionEvent::EVENT_CHECK_VERSION_COMPLETE,
-                                  PlatformListener(this, &VersionPage::onCheckVersionComplete));
-    _version->removeEventListener(VersionEvent::EVENT_CHECK_VERSION_ERROR,
-                                  PlatformListener(this, &VersionPage::onCheckVersionError));
+    if (!target) return;
+    for (const auto& [type, handler] : hooks) {
+        const PlatformListener listener(this, handler);
+        if (add)
+            target->addEventListener(type, listener);
+        else
+            target->removeEventListener(type, listener);
+    }
+}
+
+void VersionPage::hookCopy(bool add)
+{
+    hook(fileCopy_.get(),
+         {{platform::Event::COMPLETE, &VersionPage::onCopyComplete},
+          {platform::IOErrorEvent::IO_ERROR, &VersionPage::onCopyError}},
+         add);
+}
+
+void VersionPage::hookZipReader(bool add)
+{
+    hook(zipFileReader.get(),
+         {{ziparchive::ZipEvent::ZIP_DATA_UNCOMPRESS, &VersionPage::oncompressData},
+          {ziparchive::ZipErrorEvent::ERROR, &VersionPage::onZipError},
+          {ziparchive::ZipErrorEvent::ZIP_PASSWORD_ERROR, &VersionPage::onZipError},
+          {ziparchive::ZipErrorEvent::ZIP_NO_SUCH_METHOD, &VersionPage::onZipError}},
+         add);
+}
+
+void VersionPage::hookInitVersion(bool add)
+{
+    hook(_initVersion.get(),
+         {{VersionEvent::EVENT_UNZIP_COMPLETE, &VersionPage::onInitUnzipComplete},
+          {VersionEvent::EVENT_UNZIP_PROGRESS, &VersionPage::onInitProgressUnzip},
+          {VersionEvent::EVENT_UNZIP_ERROR, &VersionPage::onInitUnzipError}},
+         add);
+}
+
+void VersionPage::hookVersion(UpdateStep step, bool add)
+{
+    switch (step) {
+    case UpdateStep::Check:
+        // "eventMustUpdata" stays heard until the update stops.
+        hook(_version.get(),
+             {{VersionEvent::EVENT_CHECK_VERSION_COMPLETE, &VersionPage::onCheckVersionComplete},
+              {VersionEvent::EVENT_CHECK_VERSION_ERROR, &VersionPage::onCheckVersionError}},
+             add);
+        if (add) hook(_version.get(), {{VersionEvent::EVENT_MUST_UPDATA, &VersionPage::onMustUpdata}}, true);
+        return;
+    case UpdateStep::Download:
+        hook(_version.get(),
+             {{VersionEvent::EVENT_DOWNLOAD_COMPLETE, &VersionPage::onVersionDownloadComplete},
+              {VersionEvent::EVENT_DOWNLOAD_PROGRESS, &VersionPage::onVersionDownloadProgress},
+              {VersionEvent::EVENT_DOWNLOAD_ERROR, &VersionPage::onVersionDownloadError}},
+             add);
+        return;
+    case UpdateStep::Unzip:
+        hook(_version.get(),
+             {{VersionEvent::EVENT_UNZIP_COMPLETE, &VersionPage::onUnzipComplete},
+              {VersionEvent::EVENT_UNZIP_PROGRESS, &VersionPage::onProgressUnzip},
+              {VersionEvent::EVENT_UNZIP_ERROR, &VersionPage::onUnzipError}},
+             add);
+        return;
+    }
 }
 
 void VersionPage::onCheckVersionError(platform::Event&)
 {
-    removeVersionCheckEvents();
+    hookVersion(UpdateStep::Check, false);
     setState(TEXT_CHECK_FAILED);
 }
 
@@ -477,19 +504,14 @@ void VersionPage::onMustUpdata(platform::Event& event)
 
 void VersionPage::onCheckVersionComplete(platform::Event&)
 {
-    removeVersionCheckEvents();
+    hookVersion(UpdateStep::Check, false);
     if (!_version) return;
     if (!_version->needDwonLoad()) {
         base::trace("没有需要更新的内容，直接切换到登陆状态");
         showLogin();
         return;
     }
-    _version->addEventListener(VersionEvent::EVENT_DOWNLOAD_COMPLETE,
-                               PlatformListener(this, &VersionPage::onVersionDownloadComplete));
-    _version->addEventListener(VersionEvent::EVENT_DOWNLOAD_PROGRESS,
-                               PlatformListener(this, &VersionPage::onVersionDownloadProgress));
-    _version->addEventListener(VersionEvent::EVENT_DOWNLOAD_ERROR,
-                               PlatformListener(this, &VersionPage::onVersionDownloadError));
+    hookVersion(UpdateStep::Download, true);
     setState(TEXT_DOWNLOADING);
     _version->downloadUpdates();
 }
@@ -513,7 +535,7 @@ void VersionPage::onVersionDownloadError(platform::Event&)
                                       RETRY_DELAY_MS);
         return;
     }
-    removeVersionDownloadEvents();
+    hookVersion(UpdateStep::Download, false);
     setState(TEXT_DOWNLOAD_FAILED);
 }
 
@@ -524,26 +546,11 @@ void VersionPage::reloadFile()
     _version->downLoadLastUpdate();
 }
 
-void VersionPage::removeVersionDownloadEvents()
-{
-    if (!_version) return;
-    _version->removeEventListener(VersionEvent::EVENT_DOWNLOAD_COMPLETE,
-                                  PlatformListener(this, &VersionPage::onVersionDownloadComplete));
-    _version->removeEventListener(VersionEvent::EVENT_DOWNLOAD_PROGRESS,
-                                  PlatformListener(this, &VersionPage::onVersionDownloadProgress));
-    _version->removeEventListener(VersionEvent::EVENT_DOWNLOAD_ERROR,
-                                  PlatformListener(this, &VersionPage::onVersionDownloadError));
-}
-
 void VersionPage::onVersionDownloadComplete(platform::Event&)
 {
-    removeVersionDownloadEvents();
+    hookVersion(UpdateStep::Download, false);
     if (!_version) return;
-    _version->addEventListener(VersionEvent::EVENT_UNZIP_COMPLETE,
-                               PlatformListener(this, &VersionPage::onUnzipComplete));
-    _version->addEventListener(VersionEvent::EVENT_UNZIP_PROGRESS,
-                               PlatformListener(this, &VersionPage::onProgressUnzip));
-    _version->addEventListener(VersionEvent::EVENT_UNZIP_ERROR, PlatformListener(this, &VersionPage::onUnzipError));
+    hookVersion(UpdateStep::Unzip, true);
     setState(TEXT_UNZIPPING);
     _version->unzipUpdates();
 }
@@ -553,16 +560,6 @@ void VersionPage::onProgressUnzip(platform::Event&)
     if (!_version) return;
     setProgress(TEXT_UNZIPPING,
                 percent(_version->totalNumUnzip() - _version->numLeftUnzip(), _version->totalNumUnzip()));
-}
-
-void VersionPage::removeVersionUnzipEvents()
-{
-    if (!_version) return;
-    _version->removeEventListener(VersionEvent::EVENT_UNZIP_COMPLETE,
-                                  PlatformListener(this, &VersionPage::onUnzipComplete));
-    _version->removeEventListener(VersionEvent::EVENT_UNZIP_PROGRESS,
-                                  PlatformListener(this, &VersionPage::onProgressUnzip));
-    _version->removeEventListener(VersionEvent::EVENT_UNZIP_ERROR, PlatformListener(this, &VersionPage::onUnzipError));
 }
 
 void VersionPage::onUnzipComplete(platform::Event&)
@@ -582,10 +579,10 @@ void VersionPage::onUnzipError(platform::Event& event)
 void VersionPage::stopVersion()
 {
     if (!_version) return;
-    removeVersionCheckEvents();
-    removeVersionDownloadEvents();
-    removeVersionUnzipEvents();
-    _version->removeEventListener(VersionEvent::EVENT_MUST_UPDATA, PlatformListener(this, &VersionPage::onMustUpdata));
+    hookVersion(UpdateStep::Check, false);
+    hookVersion(UpdateStep::Download, false);
+    hookVersion(UpdateStep::Unzip, false);
+    hook(_version.get(), {{VersionEvent::EVENT_MUST_UPDATA, &VersionPage::onMustUpdata}}, false);
     _version->dispose();
     _version.reset();
 }

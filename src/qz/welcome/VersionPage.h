@@ -35,9 +35,11 @@
 #include "engine/display/Sprite.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace engine::display {
 class Image;
@@ -53,6 +55,7 @@ class TextureAtlas;
 }
 namespace platform {
 class Event;
+class EventDispatcher;
 class File;
 class FileCopy;
 } // namespace platform
@@ -151,15 +154,22 @@ private:
     void onProgressUnzip(platform::Event& event);
     void onUnzipComplete(platform::Event& event);
     void onUnzipError(platform::Event& event);
-    void removeVersionCheckEvents();
-    void removeVersionDownloadEvents();
-    void removeVersionUnzipEvents();
     void stopVersion();
     void showLogin();
 
     // The forced-update dialog.
     void initUpdataUI();
     void onTouch(engine::events::Event* event);
+
+    // Adds (or removes) the page's listeners on what runs: the copy, the zip reader, the bundle,
+    // and the update by step; each list is the one both adding and removing go through.
+    using Hook = std::pair<const char*, void (VersionPage::*)(platform::Event&)>;
+    enum class UpdateStep { Check, Download, Unzip };
+    void hook(platform::EventDispatcher* target, std::initializer_list<Hook> hooks, bool add);
+    void hookCopy(bool add);
+    void hookZipReader(bool add);
+    void hookInitVersion(bool add);
+    void hookVersion(UpdateStep step, bool add);
 
     void cancelTimer();
 

@@ -59,6 +59,19 @@ std::vector<std::string> kinds(const std::vector<std::string>& states)
 
 class VersionPageTest : public PageTest {
 protected:
+    // A case of a table begins as a new run on a new device: no page, the services and the
+    // storage empty, the stand-in without faults or recorded requests.
+    void startOver()
+    {
+        endSession();
+        resetServices();
+        pointSettingsAtServer();
+        measure();
+        server->clearFaults();
+        server->clearRequests();
+        std::filesystem::remove_all(storagePath());
+        std::filesystem::create_directories(storagePath());
+    }
     LocalParams_Welcome& params() const { return LocalParams_Welcome::getInstance(); }
     std::int32_t appNumber() const { return AppConfig::getVersion(2).toInt(); }
 
@@ -142,12 +155,7 @@ TEST_F(VersionPageTest, TheStartDecisionUnpacksOnlyForANewApplication)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        endSession();
-        resetServices();
-        pointSettingsAtServer();
-        measure();
-        std::filesystem::remove_all(storagePath());
-        std::filesystem::create_directories(storagePath());
+        startOver();
         setAppVersion(c.appVersion);
         quietServer();
         AppConfig::values().unZipMode = c.unZipMode;
@@ -224,14 +232,7 @@ TEST_F(VersionPageTest, DownloadRetriesAreCountedForTheRun)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        endSession();
-        resetServices();
-        pointSettingsAtServer();
-        measure();
-        std::filesystem::remove_all(storagePath());
-        std::filesystem::create_directories(storagePath());
-        server->clearFaults();
-        server->clearRequests();
+        startOver();
         startedContent();
         oneDownload();
         server->setFault("/static/dat/x.dat", c.fault);
@@ -296,16 +297,10 @@ TEST_F(VersionPageTest, FailuresShowTheirTextAndStop)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        endSession();
-        resetServices();
-        pointSettingsAtServer();
-        measure();
-        server->clearFaults();
+        startOver();
         server->clearResponses();
         server->setResponse("/static/version.json", "{\"version\": []}");
-        std::filesystem::remove_all(storagePath());
         std::filesystem::remove_all(appPath() / "quillframe.zip");
-        std::filesystem::create_directories(storagePath());
         putStorage("localParams.json", localParamsBefore);
         c.arrange();
 
