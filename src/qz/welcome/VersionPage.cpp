@@ -223,13 +223,7 @@ void VersionPage::moveQuillFrameZip()
     _progressBar->setValue(100);
 
     if (PlatformConfig::values()._jiami) {
-        cancelTimer();
-        timer_ = platform::setTimeout(base::Callback<void()>(this,
-                                                             [this] {
-                                                                 timer_ = 0;
-                                                                 startInitUncompress();
-                                                             }),
-                                      BUNDLE_DELAY_MS);
+        startTimer(BUNDLE_DELAY_MS, &VersionPage::startInitUncompress);
         return;
     }
     fileCopy_ = base::make<platform::FileCopy>();
@@ -334,14 +328,7 @@ void VersionPage::stopZipReader()
 void VersionPage::finishMoveQZZip()
 {
     stopZipReader();
-    try {
-        if (fileStorageQZZip && fileStorageQZZip->exists()) fileStorageQZZip->deleteFile();
-    } catch (const base::Error& e) {
-        // Left behind; the next first-run unpacking deletes it before it copies.
-        base::trace("VersionPage: the copied archive was not deleted: " + e.toString());
-    }
-    fileAppQZZip.reset();
-    fileStorageQZZip.reset();
+    dropArchives();
     LocalParams_Welcome& params = LocalParams_Welcome::getInstance();
     params.writeInt(LocalParams_Welcome::PARAM_FINISH_MOVE_QZZIP, 1, true);
     params.writeInt(LocalParams_Welcome::PARAM_APP_VERSION, AppConfig::getVersion(2).toInt(), true);
@@ -353,13 +340,7 @@ void VersionPage::initFailed(const std::string& reason)
     base::trace("VersionPage: " + reason);
     stopZipReader();
     stopInitVersion();
-    try {
-        if (fileStorageQZZip && fileStorageQZZip->exists()) fileStorageQZZip->deleteFile();
-    } catch (const base::Error& e) {
-        base::trace("VersionPage: the copied archive was not deleted: " + e.toString());
-    }
-    fileAppQZZip.reset();
-    fileStorageQZZip.reset();
+    dropArchives();
     setState(TEXT_INIT_FAILED);
 }
 
@@ -384,13 +365,7 @@ void VersionPage::onInitProgressUnzip(platform::Event&)
 void VersionPage::onInitUnzipComplete(platform::Event&)
 {
     stopInitVersion();
-    try {
-        if (fileStorageQZZip && fileStorageQZZip->exists()) fileStorageQZZip->deleteFile();
-    } catch (const base::Error& e) {
-        base::trace("VersionPage: " + e.toString());
-    }
-    fileAppQZZip.reset();
-    fileStorageQZZip.reset();
+    dropArchives();
     // The application's version is not recorded here: the next start unpacks the bundle again.
     LocalParams_Welcome::getInstance().writeInt(LocalParams_Welcome::PARAM_FINISH_MOVE_QZZIP, 1, true);
     checkVersion();
@@ -526,13 +501,7 @@ void VersionPage::onVersionDownloadError(platform::Event&)
 {
     if (_downLoadedErrorTimes < MAX_DOWNLOAD_RETRIES) {
         setState(TEXT_RETRYING);
-        cancelTimer();
-        timer_ = platform::setTimeout(base::Callback<void()>(this,
-                                                             [this] {
-                                                                 timer_ = 0;
-                                                                 reloadFile();
-                                                             }),
-                                      RETRY_DELAY_MS);
+        startTimer(RETRY_DELAY_MS, &VersionPage::reloadFile);
         return;
     }
     hookVersion(UpdateStep::Download, false);
@@ -646,6 +615,29 @@ void VersionPage::onTouch(engine::events::Event* event)
 }
 
 // --- The end ---
+
+void VersionPage::dropArchives()
+{
+    try {
+        if (fileStorageQZZip && fileStorageQZZip->exists()) fileStorageQZZip->deleteFile();
+    } catch (const base::Error& e) {
+        // Left behind; the next first-run unpacking deletes it before it copies.
+        base::trace("VersionPage: the copied archive was not deleted: " + e.toString());
+    }
+    fileAppQZZip.reset();
+    fileStorageQZZip.reset();
+}
+
+void VersionPage::startTimer(double delayMs, void (VersionPage::*then)())
+{
+    cancelTimer();
+    timer_ = platform::setTimeout(base::Callback<void()>(this,
+                                                         [this, then] {
+                                                             timer_ = 0;
+                                                             (this->*then)();
+                                                         }),
+                                  delayMs);
+}
 
 void VersionPage::cancelTimer()
 {

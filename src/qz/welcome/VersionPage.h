@@ -171,6 +171,10 @@ private:
     void hookInitVersion(bool add);
     void hookVersion(UpdateStep step, bool add);
 
+    // Deletes the storage copy of the packaged archive, when there is one, and forgets both files.
+    void dropArchives();
+    // The one-shot timer (the bundle start or the retry) calls `then` after `delayMs`.
+    void startTimer(double delayMs, void (VersionPage::*then)());
     void cancelTimer();
 
     std::shared_ptr<engine::textures::TextureAtlas> _atlas;
