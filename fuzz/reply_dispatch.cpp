@@ -4,6 +4,8 @@
 // reached), besides a record with nested records and lists of every kind. Nothing may escape the
 // dispatch, and every record built must read back as JSON. A module with a listener of its own here
 // (reply_dispatch_MODULE.h) also has what its handlers hand over read back.
+#include "reply_dispatch_arena.h"
+#include "reply_dispatch_battle.h"
 #include "reply_dispatch_caiquan.h"
 #include "reply_dispatch_canbai.h"
 #include "reply_dispatch_cashshop.h"
@@ -22,6 +24,7 @@
 #include "reply_dispatch_spirit.h"
 #include "reply_dispatch_tea.h"
 #include "reply_dispatch_team.h"
+#include "reply_dispatch_worldboss.h"
 #include "reply_dispatch_xuyuan.h"
 #include "reply_dispatch_zhaocai.h"
 #include "reply_dispatch_zhidian.h"
@@ -34,6 +37,8 @@
 #include "qz/net/client/AbstractProcessor.h"
 #include "qz/net/client/QzClient.h"
 #include "qz/net/client/URLLoaderApi.h"
+#include "qz/net/client/handlers/ArenaProcessor.h"
+#include "qz/net/client/handlers/BattleProcessor.h"
 #include "qz/net/client/handlers/CaiQuanProcessor.h"
 #include "qz/net/client/handlers/CanBaiProcessor.h"
 #include "qz/net/client/handlers/CashshopProcessor.h"
@@ -50,6 +55,7 @@
 #include "qz/net/client/handlers/SpiritProcessor.h"
 #include "qz/net/client/handlers/TeaProcessor.h"
 #include "qz/net/client/handlers/TeamProcessor.h"
+#include "qz/net/client/handlers/WorldBossProcessor.h"
 #include "qz/net/client/handlers/XuyuanProcessor.h"
 #include "qz/net/client/handlers/ZhaoCaiProcessor.h"
 #include "qz/net/client/handlers/ZhidianProcessor.h"
@@ -146,6 +152,9 @@ struct Road {
         listen<reply_dispatch::TeaChecker>(client->modTea()->listener);
         listen<reply_dispatch::CanBaiChecker>(client->modCanBai()->listener);
         listen<reply_dispatch::XuyuanChecker>(client->modXuyuan()->listener);
+        listen<reply_dispatch::ArenaChecker>(client->modArena()->listener);
+        listen<reply_dispatch::WorldBossChecker>(client->modWorldBoss()->listener);
+        listen<reply_dispatch::BattleChecker>(client->modBattle()->listener);
     }
 
     // Every message's data fills a record of every kind of field, and the record of the table's

@@ -34,6 +34,9 @@
     MODULE(net::client::handlers, FriendProcessor, MOD_SNS, modFriend)                \
     MODULE(net::client::handlers, XuyuanProcessor, MOD_XUYUAN, modXuyuan)             \
     MODULE(net::client::handlers, TeaProcessor, MOD_TEA, modTea)                      \
+    MODULE(net::client::handlers, ArenaProcessor, MOD_ARENA, modArena)                \
+    MODULE(net::client::handlers, BattleProcessor, MOD_BATTLE, modBattle)             \
+    MODULE(net::client::handlers, WorldBossProcessor, MOD_WORLDBOSS, modWorldBoss)    \
     MODULE(net::client::handlers, CashshopProcessor, MOD_CASHSHOP, modCashShop)       \
     MODULE(net::client::handlers, ZhidianProcessor, MOD_ZHIDIAN, modZhidian)          \
     MODULE(net::client::handlers, ZhaoCaiProcessor, MOD_ZHAOCAI, modZhaocai)          \
