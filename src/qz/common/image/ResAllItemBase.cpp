@@ -47,17 +47,6 @@ Part fromAtlas(const std::shared_ptr<engine::textures::TextureAtlas>& atlas, con
     return QZUtil::getImage(name, atlas, touchable);
 }
 
-// A record of a table, or undefined when the table or the record is missing.
-base::Value record(std::string_view table, const base::Value& id)
-{
-    try {
-        return dat::DatTool::getDatObj(table, id);
-    } catch (const base::Error& e) {
-        Debug::qzTrace("ResAllItemBase: no record " + id.toString() + " in " + std::string(table) + ": " + e.message());
-        return {};
-    }
-}
-
 bool present(const base::Value& v)
 {
     return !v.isNullish();
@@ -83,37 +72,16 @@ void hero(Parts& parts, std::int32_t heroId, std::int32_t poolId)
 void rubbing(Parts& parts, std::int32_t poolId, const std::optional<std::string>& apt,
              const std::optional<std::string>& type, std::int32_t skillId, bool fragment)
 {
-    static const std::pair<const char*, const char*> digits[] = {{"A", "1"}, {"B", "2"}, {"C", "3"}, {"D", "4"}};
-    std::string frame = apt.value_or("null");
-    for (const auto& [letter, digit] : digits) {
-        if (frame == letter) frame = digit;
-    }
-    parts.frame = icon("head_" + frame, false);
+    parts.frame = icon("head_" + ResAllItemBase::rubbingGrade(apt), false);
     parts.picture = RISkillSmallIcon::create(skillId, poolId);
     parts.rubbingMask = icon("keying_mask", !fragment);
-    static const std::pair<const char*, const char*> badges[] = {{"STRENGTH", "keying_enhance_icon"},
-                                                                 {"TRIGGER", "keying_trigger_icon"},
-                                                                 {"BSK", "keying_crit_icon"},
-                                                                 {"VOLLEY", "keying_aoe_icon"},
-                                                                 {"ATK", "keying_attack_icon"},
-                                                                 {"DEF", "keying_defence_icon"},
-                                                                 {"HP", "keying_hp_icon"},
-                                                                 {"BSKHURT", "keying_violent_icon"},
-                                                                 {"MP", "keying_mp_icon"}};
-    std::string badge = type.value_or("null");
-    for (const auto& [t, name] : badges) {
-        if (badge == t) {
-            badge = name;
-            break;
-        }
-    }
-    parts.badge = icon(badge, false);
+    parts.badge = icon(ResAllItemBase::rubbingBadge(type), false);
     if (fragment) parts.fragmentMask = icon("mask_suipian", false);
 }
 
 void gem(Parts& parts, std::int32_t itemId, std::int32_t poolId)
 {
-    const base::Value items = record("Stone", base::Value("items"));
+    const base::Value items = ResAllItemBase::record("Stone", base::Value("items"));
     const std::string key = std::to_string(itemId);
     if (!items.isObject() || !items.has(key) || !present(items.get(key))) return;
     const base::Value stone = items.get(key);
@@ -136,7 +104,7 @@ void build(Parts& parts, std::int32_t itemId, std::int32_t poolId, std::int32_t 
     }
     switch (iconType) {
     case 0: {
-        const base::Value equip = record(ItemType::ZhuangBei(), base::Value(itemId));
+        const base::Value equip = ResAllItemBase::record(ItemType::ZhuangBei(), base::Value(itemId));
         if (!present(equip)) return;
         const std::string apt = field(equip, "aptitude");
         parts.frame = icon("head_" + apt, true);
@@ -148,7 +116,7 @@ void build(Parts& parts, std::int32_t itemId, std::int32_t poolId, std::int32_t 
     case 1: {
         const bool fragment = ItemType::getDatTypeByItemid(itemId) == ItemType::CanJuan();
         const std::int32_t skillId = fragment ? ItemType::getSkillIdFromCanjuanId(itemId) : itemId;
-        const base::Value skill = record(ItemType::Skill(), base::Value(skillId));
+        const base::Value skill = ResAllItemBase::record(ItemType::Skill(), base::Value(skillId));
         if (!present(skill)) return;
         parts.frame = icon("head_" + field(skill, "aptitude"), true);
         parts.picture = RISkillSmallIcon::create(skillId, poolId);
@@ -170,7 +138,7 @@ void build(Parts& parts, std::int32_t itemId, std::int32_t poolId, std::int32_t 
     case 10: hero(parts, ItemType::getSouldByFragment(itemId), poolId); return;
     case 11: {
         const std::int32_t equipId = ItemType::getEquipIdByFragment(itemId);
-        const base::Value equip = record(ItemType::ZhuangBei(), base::Value(equipId));
+        const base::Value equip = ResAllItemBase::record(ItemType::ZhuangBei(), base::Value(equipId));
         if (!present(equip)) return;
         parts.frame = icon("head_" + field(equip, "aptitude"), true);
         parts.plate = icon("icon_item", true);
@@ -192,17 +160,9 @@ void build(Parts& parts, std::int32_t itemId, std::int32_t poolId, std::int32_t 
     case 14:
     case 15: {
         const bool fragment = iconType == 15;
-        std::optional<std::string> apt, type;
-        std::int32_t skillId = 0;
-        try {
-            apt = fragment ? ItemType::getTaBenSuiPianAptById(itemId) : ItemType::getTaBenAptById(itemId);
-            type = fragment ? ItemType::getTaBenSuiPianTypeById(itemId) : ItemType::getTaBenTypeById(itemId);
-            skillId = fragment ? ItemType::getTaBenSuiPianSkillIdById(itemId) : ItemType::getTaBenSkillIdById(itemId);
-        } catch (const base::Error& e) {
-            Debug::qzTrace("ResAllItemBase: no rubbing " + std::to_string(itemId) + ": " + e.message());
-            return;
+        if (const auto r = ResAllItemBase::rubbing(itemId, fragment)) {
+            rubbing(parts, poolId, r->aptitude, r->type, r->skillId, fragment);
         }
-        rubbing(parts, poolId, apt, type, skillId, fragment);
         return;
     }
     default: return;
@@ -258,6 +218,58 @@ std::shared_ptr<Sprite> ResAllItemBase::addItemIcon(std::int32_t itemId, std::in
     addCentred(*sprite, parts.fragmentMask, 0);
     if (parts.gemGroup) sprite->addChild(parts.gemGroup);
     return sprite;
+}
+
+std::string ResAllItemBase::rubbingGrade(const std::optional<std::string>& aptitude)
+{
+    static const std::pair<const char*, const char*> digits[] = {{"A", "1"}, {"B", "2"}, {"C", "3"}, {"D", "4"}};
+    const std::string grade = aptitude.value_or("null");
+    for (const auto& [letter, digit] : digits) {
+        if (grade == letter) return digit;
+    }
+    return grade;
+}
+
+std::string ResAllItemBase::rubbingBadge(const std::optional<std::string>& type)
+{
+    static const std::pair<const char*, const char*> badges[] = {{"STRENGTH", "keying_enhance_icon"},
+                                                                 {"TRIGGER", "keying_trigger_icon"},
+                                                                 {"BSK", "keying_crit_icon"},
+                                                                 {"VOLLEY", "keying_aoe_icon"},
+                                                                 {"ATK", "keying_attack_icon"},
+                                                                 {"DEF", "keying_defence_icon"},
+                                                                 {"HP", "keying_hp_icon"},
+                                                                 {"BSKHURT", "keying_violent_icon"},
+                                                                 {"MP", "keying_mp_icon"}};
+    const std::string badge = type.value_or("null");
+    for (const auto& [t, name] : badges) {
+        if (badge == t) return name;
+    }
+    return badge;
+}
+
+base::Value ResAllItemBase::record(std::string_view table, const base::Value& id)
+{
+    try {
+        return dat::DatTool::getDatObj(table, id);
+    } catch (const base::Error& e) {
+        Debug::qzTrace("ResAllItemBase: no record " + id.toString() + " in " + std::string(table) + ": " + e.message());
+        return {};
+    }
+}
+
+std::optional<ResAllItemBase::Rubbing> ResAllItemBase::rubbing(std::int32_t itemId, bool fragment)
+{
+    try {
+        Rubbing r;
+        r.aptitude = fragment ? ItemType::getTaBenSuiPianAptById(itemId) : ItemType::getTaBenAptById(itemId);
+        r.type = fragment ? ItemType::getTaBenSuiPianTypeById(itemId) : ItemType::getTaBenTypeById(itemId);
+        r.skillId = fragment ? ItemType::getTaBenSuiPianSkillIdById(itemId) : ItemType::getTaBenSkillIdById(itemId);
+        return r;
+    } catch (const base::Error& e) {
+        Debug::qzTrace("ResAllItemBase: no rubbing " + std::to_string(itemId) + ": " + e.message());
+        return std::nullopt;
+    }
 }
 
 std::string ResAllItemBase::getAttrType(std::string_view attribute)

@@ -12,8 +12,11 @@
 // Records that are missing (an equipment, skill or hero record, a gem's entry) leave the parts
 // that depend on them out instead of failing: the icon of an equipment, skill or hero without
 // its record is empty.
+#include "base/Value.h"
+
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +36,24 @@ public:
                                                                 std::int32_t iconType);
     // The colour plate of a gem attribute ("stone_hongse" ... "stone_heise").
     static std::string getAttrType(std::string_view attribute);
+
+    // What the layered rows' item icons share with these icons:
+    // the frame grade of a rubbing's aptitude letter ("1" for "A" ... "4" for "D"; any other text
+    // stays as it is, "null" for none, and names no frame);
+    static std::string rubbingGrade(const std::optional<std::string>& aptitude);
+    // the badge texture of a rubbing's seal type ("HP": "keying_hp_icon"...; any other type is
+    // its own name, "null" for none);
+    static std::string rubbingBadge(const std::optional<std::string>& type);
+    // a record of a game data table, or undefined when the table or the record is missing (traced);
+    static base::Value record(std::string_view table, const base::Value& id);
+    // what a rubbing (or, with `fragment`, a rubbing fragment) id names in table "TuoBen"; none,
+    // traced, without the table.
+    struct Rubbing {
+        std::optional<std::string> aptitude;
+        std::optional<std::string> type;
+        std::int32_t skillId = 0;
+    };
+    static std::optional<Rubbing> rubbing(std::int32_t itemId, bool fragment);
 };
 
 } // namespace qz::common::image

@@ -3,6 +3,7 @@
 #include "qz/ui/components/QzList.h"
 #include "qz/ui/components/QzListRender.h"
 
+#include "TapCases.h"
 #include "engine/core/TouchProcessor.h"
 #include "engine/display/Quad.h"
 #include "engine/events/Event.h"
@@ -77,6 +78,8 @@ protected:
         for (int i = 0; i < rows; ++i) items.push_back(base::Value::object({{"label", "row" + std::to_string(i)}}));
         l->setDataProvider(base::make<kit::data::ListCollection>(base::Value::array(items)));
         l->setSize(300, 400);
+        // The rows fit: without elastic edges a vertical drag does not move the list.
+        l->scrollerProperties()->set("hasElasticEdges", false);
         stage->addChild(l);
         step();
         return l;
@@ -99,40 +102,23 @@ protected:
 
 TEST_F(QzListTest, TapsAndScrolls)
 {
-    // Each case: the x, y of the moves after a press at (100, 25), then the release; what happens
-    // in between; whether the row taps.
-    enum class Meanwhile { Nothing, ListScrolls, LeavesStage };
-    const struct {
-        const char* name;
-        std::vector<std::pair<double, double>> moves;
-        std::pair<double, double> end;
-        Meanwhile meanwhile;
-        bool taps;
-    } cases[] = {
-        {"11 px sideways and back", {{111, 25}, {100, 25}}, {100, 25}, Meanwhile::Nothing, false},
-        {"30 px vertical", {{100, 35}, {100, 45}}, {100, 45}, Meanwhile::Nothing, true},
-        {"10 px at the end", {{110, 25}}, {110, 25}, Meanwhile::Nothing, false},
-        {"9 px", {{109, 25}}, {109, 25}, Meanwhile::Nothing, true},
-        {"a still tap", {}, {100, 25}, Meanwhile::Nothing, true},
-        {"the list scrolls", {{101, 25}}, {101, 25}, Meanwhile::ListScrolls, false},
-        {"the row leaves the stage", {{101, 25}}, {101, 25}, Meanwhile::LeavesStage, false},
-    };
-    for (const auto& c : cases) {
+    for (const TapCase& c : tapCases()) {
         SCOPED_TRACE(c.name);
         auto l = list();
         TapRow& r = row(*l, 0);
-        touch(TouchPhase::BEGAN, 100, 25);
-        if (c.meanwhile == Meanwhile::ListScrolls) l->dispatchEventWith(engine::events::Event::SCROLL);
-        if (c.meanwhile == Meanwhile::LeavesStage) {
+        const double x = 100, y = 10;
+        touch(TouchPhase::BEGAN, x, y);
+        if (c.meanwhile == TapCase::Meanwhile::ListScrolls) l->dispatchEventWith(engine::events::Event::SCROLL);
+        if (c.meanwhile == TapCase::Meanwhile::LeavesStage) {
             auto* port = r.parent();
             auto held = l->getRenderByIndex(0);
             held->removeFromParent();
             port->addChildAt(held, 0);
         }
-        for (const auto& [x, y] : c.moves) touch(TouchPhase::MOVED, x, y);
-        touch(TouchPhase::ENDED, c.end.first, c.end.second);
-        EXPECT_EQ(r.taps, c.taps ? 1 : 0);
-        if (c.taps) {
+        for (const auto& [dx, dy] : c.moves) touch(TouchPhase::MOVED, x + dx, y + dy);
+        touch(TouchPhase::ENDED, x + c.end.first, y + c.end.second);
+        EXPECT_EQ(r.taps, c.listRowTaps ? 1 : 0);
+        if (c.listRowTaps) {
             EXPECT_EQ(r.tappedTarget, &r);
         }
         EXPECT_EQ(r.touchPointID, -1);
@@ -194,11 +180,17 @@ TEST_F(QzListTest, SelectionMapParamAndDeadZone)
     EXPECT_TRUE(items.get(std::size_t(0)).get("selected").toBool());
     l->childrenFlatten();
 
-    // Disposing the list disposes its rows, and a disposed row no longer hears the list.
-    auto kept = l->getRenderByIndex(0);
+    // A disposed row no longer hears the list; disposing the list disposes its rows.
+    TapRow& r = row(*l, 0);
+    r.hasScrolled = false;
+    l->dispatchEventWith(engine::events::Event::SCROLL);
+    EXPECT_TRUE(r.hasScrolled);
+    r.hasScrolled = false;
+    r.dispose();
+    l->dispatchEventWith(engine::events::Event::SCROLL);
+    EXPECT_FALSE(r.hasScrolled);
     l->removeFromParent(true);
     EXPECT_EQ(l->dataViewPort()->numChildren(), 0);
-    EXPECT_FALSE(l->hasEventListener(engine::events::Event::SCROLL));
 }
 
 } // namespace
