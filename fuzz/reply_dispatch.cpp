@@ -11,10 +11,13 @@
 #include "reply_dispatch_cashshop.h"
 #include "reply_dispatch_checks.h"
 #include "reply_dispatch_chiji.h"
+#include "reply_dispatch_czhuodong.h"
 #include "reply_dispatch_die.h"
 #include "reply_dispatch_fb.h"
 #include "reply_dispatch_fight.h"
 #include "reply_dispatch_friend.h"
+#include "reply_dispatch_fudi.h"
+#include "reply_dispatch_levelprize.h"
 #include "reply_dispatch_mail.h"
 #include "reply_dispatch_message.h"
 #include "reply_dispatch_player.h"
@@ -43,9 +46,13 @@
 #include "qz/net/client/handlers/CanBaiProcessor.h"
 #include "qz/net/client/handlers/CashshopProcessor.h"
 #include "qz/net/client/handlers/ChijiProcessor.h"
+#include "qz/net/client/handlers/CzHuodongProcessor.h"
 #include "qz/net/client/handlers/DieProcessor.h"
 #include "qz/net/client/handlers/FightProcessor.h"
 #include "qz/net/client/handlers/FriendProcessor.h"
+#include "qz/net/client/handlers/FudiProcessor.h"
+#include "qz/net/client/handlers/LTHuodongProcessor.h"
+#include "qz/net/client/handlers/LevelPrizeProcessor.h"
 #include "qz/net/client/handlers/MailProcessor.h"
 #include "qz/net/client/handlers/MessageProcessor.h"
 #include "qz/net/client/handlers/PlayerProcessor.h"
@@ -155,6 +162,11 @@ struct Road {
         listen<reply_dispatch::ArenaChecker>(client->modArena()->listener);
         listen<reply_dispatch::WorldBossChecker>(client->modWorldBoss()->listener);
         listen<reply_dispatch::BattleChecker>(client->modBattle()->listener);
+        listen<reply_dispatch::LevelPrizeChecker>(client->modLevelPrize()->listener);
+        listen<reply_dispatch::FudiChecker>(client->modFudi()->listener);
+        listen<reply_dispatch::ContinuousLoginChecker>(client->modFudi()->loginListener);
+        listen<reply_dispatch::CzHuodongChecker>(client->modCZHuoDong()->listener);
+        listen<reply_dispatch::LTHuodongChecker>(client->modLTHuodong()->listener);
     }
 
     // Every message's data fills a record of every kind of field, and the record of the table's

@@ -18,9 +18,7 @@
 
 namespace qz::net::client {
 
-AbstractProcessor::AbstractProcessor(std::int32_t moduleId) : moduleId_(moduleId), http_(base::make<HttpTransport>())
-{
-}
+AbstractProcessor::AbstractProcessor(std::int32_t moduleId) : moduleId_(moduleId), http_(base::make<HttpTransport>()) {}
 
 AbstractProcessor::~AbstractProcessor() = default;
 
@@ -138,6 +136,14 @@ std::shared_ptr<data::ProtoObj> AbstractProcessor::recordOf(std::int32_t act, co
 {
     auto at = recordMakers_.find(act);
     return at == recordMakers_.end() ? nullptr : at->second(data);
+}
+
+base::Value AbstractProcessor::objectData(std::int32_t act, const base::Value& data) const
+{
+    if (!data.isNullish()) return data;
+    common::Debug::qzTrace("No data mod = " + std::to_string(moduleId_) + ", act = " + std::to_string(act) +
+                           ", read as {}");
+    return base::Value::object();
 }
 
 void AbstractProcessor::traceNoListener(std::int32_t act) const

@@ -165,6 +165,11 @@ protected:
         recordMakers_[act] = &makeRecord<Record>;
     }
 
+    // The data of a handler that reads members of an object: `data` itself, or an empty object for
+    // a message without data (null or undefined), traced as "No data mod = " + module + ", act = " +
+    // act + ", read as {}".
+    base::Value objectData(std::int32_t act, const base::Value& data) const;
+
     // The listener `field` refers to; null, traced as a reply to nobody, when it is absent or gone.
     template <class Listener>
     std::shared_ptr<Listener> reach(const std::weak_ptr<Listener>& field, std::int32_t act) const

@@ -42,6 +42,10 @@
     MODULE(net::client::handlers, ZhaoCaiProcessor, MOD_ZHAOCAI, modZhaocai)          \
     MODULE(net::client::handlers, CaiQuanProcessor, MOD_CAIQUAN, modCaiquan)          \
     MODULE(net::client::handlers, DieProcessor, MOD_DIE, ModDie)                      \
+    MODULE(net::client::handlers, LevelPrizeProcessor, MOD_LEVELPRIZE, modLevelPrize) \
+    MODULE(net::client::handlers, FudiProcessor, MOD_FUDI, modFudi)                   \
+    MODULE(net::client::handlers, CzHuodongProcessor, MOD_CZHUODONG, modCZHuoDong)    \
+    MODULE(net::client::handlers, LTHuodongProcessor, MOD_LTHUODONG, modLTHuodong)    \
     MODULE(net::client::handlers, SpiritProcessor, MOD_SPIRIT, modSpirit)             \
     MODULE(idea::fb, FBProcessor, MOD_FB, fbProcessor)
 // clang-format on
