@@ -5,6 +5,7 @@
 // dispatch, and every record built must read back as JSON. A module with a listener of its own here
 // (reply_dispatch_MODULE.h) also has what its handlers hand over read back.
 #include "reply_dispatch_arena.h"
+#include "reply_dispatch_banghui.h"
 #include "reply_dispatch_battle.h"
 #include "reply_dispatch_caiquan.h"
 #include "reply_dispatch_canbai.h"
@@ -17,6 +18,7 @@
 #include "reply_dispatch_fight.h"
 #include "reply_dispatch_friend.h"
 #include "reply_dispatch_fudi.h"
+#include "reply_dispatch_leitai.h"
 #include "reply_dispatch_levelprize.h"
 #include "reply_dispatch_mail.h"
 #include "reply_dispatch_message.h"
@@ -41,6 +43,7 @@
 #include "qz/net/client/QzClient.h"
 #include "qz/net/client/URLLoaderApi.h"
 #include "qz/net/client/handlers/ArenaProcessor.h"
+#include "qz/net/client/handlers/BanghuiProcessor.h"
 #include "qz/net/client/handlers/BattleProcessor.h"
 #include "qz/net/client/handlers/CaiQuanProcessor.h"
 #include "qz/net/client/handlers/CanBaiProcessor.h"
@@ -52,6 +55,7 @@
 #include "qz/net/client/handlers/FriendProcessor.h"
 #include "qz/net/client/handlers/FudiProcessor.h"
 #include "qz/net/client/handlers/LTHuodongProcessor.h"
+#include "qz/net/client/handlers/LeiTaiProcessor.h"
 #include "qz/net/client/handlers/LevelPrizeProcessor.h"
 #include "qz/net/client/handlers/MailProcessor.h"
 #include "qz/net/client/handlers/MessageProcessor.h"
@@ -167,6 +171,8 @@ struct Road {
         listen<reply_dispatch::ContinuousLoginChecker>(client->modFudi()->loginListener);
         listen<reply_dispatch::CzHuodongChecker>(client->modCZHuoDong()->listener);
         listen<reply_dispatch::LTHuodongChecker>(client->modLTHuodong()->listener);
+        listen<reply_dispatch::BanghuiChecker>(client->modBanghui()->listener);
+        listen<reply_dispatch::LeiTaiChecker>(client->modLeiTai()->listener);
     }
 
     // Every message's data fills a record of every kind of field, and the record of the table's

@@ -47,7 +47,9 @@
     MODULE(net::client::handlers, CzHuodongProcessor, MOD_CZHUODONG, modCZHuoDong)    \
     MODULE(net::client::handlers, LTHuodongProcessor, MOD_LTHUODONG, modLTHuodong)    \
     MODULE(net::client::handlers, SpiritProcessor, MOD_SPIRIT, modSpirit)             \
-    MODULE(idea::fb, FBProcessor, MOD_FB, fbProcessor)
+    MODULE(net::client::handlers, BanghuiProcessor, MOD_BANGHUI, modBanghui)          \
+    MODULE(idea::fb, FBProcessor, MOD_FB, fbProcessor)                                \
+    MODULE(net::client::handlers, LeiTaiProcessor, MOD_LEITAI, modLeiTai)
 // clang-format on
 
 #define QZ_CLIENT_DECLARE_PROCESSOR(ns, Processor, id, getter)                                                         \

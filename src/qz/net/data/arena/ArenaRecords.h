@@ -2,6 +2,7 @@
 // The records of the arena's replies (module 13): the arena page and the cross-server player list,
 // points and prizes, a challenge's outcome, the will purchases and the cross-server inspiration.
 // The cross-server reports and replays are ReportList (ReportList.h) and FightReport (fight.h).
+// Beside them the arena ring's shop (module 40), whose records keep the wire's lower-case names.
 //
 // Ranks are numbers that stay NaN unless sent.
 #include "base/Numbers.h"
@@ -130,6 +131,36 @@ public:
     std::int32_t kuafuScore = 0;
 
     QZ_FIELDS(itemid, count, kuafuScore);
+};
+
+// One ware of the arena ring's shop: costNum of costId buys one of itemId.
+class leitaiShopItem : public Record<leitaiShopItem> {
+public:
+    // The ware, sent back to buy it: a number that may lie above 2^31.
+    double id = base::NaN;
+    std::int32_t state = 0;
+    std::int32_t itemId = 0;
+    // How many may still be exchanged.
+    std::int32_t num = 0;
+    std::int32_t costId = 0;
+    std::int32_t costNum = 0;
+    // The best ring rank that may buy it (top N).
+    std::int32_t rank = 0;
+    // Whatever the server adds, as decoded; undefined when it adds nothing.
+    base::Value extra;
+
+    QZ_FIELDS(id, state, itemId, num, costId, costNum, rank, extra);
+};
+
+// The arena ring's shop: the player's latest ring rank and points, and the wares.
+class leitaiShopData : public Record<leitaiShopData> {
+public:
+    std::int32_t rank = 0;
+    std::int32_t score = 0;
+    std::optional<std::string> info;
+    ArrayObj<leitaiShopItem> goods;
+
+    QZ_FIELDS(rank, score, info, goods);
 };
 
 } // namespace qz::net::data::arena

@@ -1,10 +1,11 @@
 #pragma once
 // The records of the world boss's replies and pushes (module 27): the event's state, the player's
 // on entering, each team's attack as it rolls by, the damage rankings, the prizes and the summary at
-// the end.
+// the end. Beside them the arena ring's (module 40) state and its standings of the best players.
 #include "base/Object.h"
 #include "qz/net/data/ArrayObj.h"
 #include "qz/net/data/Record.h"
+#include "qz/net/data/banghui/BanghuiRecords.h"
 
 #include <cstdint>
 #include <memory>
@@ -123,6 +124,50 @@ public:
     ArrayObj<DamageRecord> paihang;
 
     QZ_FIELDS(last, count, damage, yinbi, quantity, rank, lastHit, paihang);
+};
+
+// One event of the arena ring: who, against whom, what kind, a value and its age in seconds, the
+// shape of a guild log entry.
+using LeitaiEvent = banghui::BangEvent;
+
+// The arena ring's state (40/1).
+class WorldLeitaiOpenInfo : public Record<WorldLeitaiOpenInfo> {
+public:
+    // Seconds until the ring's battle starts; below 1 it has started.
+    std::int32_t time = 0;
+    // The ring's state, which decides the ring page's buttons.
+    std::int32_t status = 0;
+    ArrayObj<LeitaiEvent> events;
+
+    QZ_FIELDS(time, status, events);
+};
+
+// One standing of the arena ring's best players.
+class RankRecord : public Record<RankRecord> {
+public:
+    std::int32_t rank = 0;
+    // The face ids of the player's members, joined by ",".
+    std::optional<std::string> faces;
+    std::int32_t pid = 0;
+    std::int32_t level = 0;
+    std::int32_t win = 0;
+    std::int32_t lose = 0;
+    std::optional<std::string> name;
+    // The hero shown with the entry.
+    std::optional<std::string> hero;
+    // The player's server.
+    std::int32_t sid = 0;
+
+    QZ_FIELDS(rank, faces, pid, level, win, lose, name, hero, sid);
+};
+
+class RankList : public Record<RankList> {
+public:
+    ArrayObj<RankRecord> reports;
+    // A text sent with the list.
+    std::optional<std::string> info;
+
+    QZ_FIELDS(reports, info);
 };
 
 } // namespace qz::net::data::worldboss
