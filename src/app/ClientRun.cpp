@@ -1,13 +1,11 @@
 #include "app/ClientRun.h"
 
 #include "app/ClientOptions.h"
-#include "app/DemoScene.h"
 #include "base/Error.h"
-#include "base/Point.h"
 #include "base/Rectangle.h"
+#include "base/Trace.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RenderSupport.h"
-#include "engine/display/Image.h"
 #include "kit/core/CurrentEngine.h"
 #include "kit/core/KitControl.h"
 #include "platform/ErrorEvent.h"
@@ -19,12 +17,16 @@
 #include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/ImageCodec.h"
 #include "platform/files/File.h"
+#include "platform/files/FileCopy.h"
 #include "platform/gpu/Context3D.h"
 #include "platform/gpu/Stage3D.h"
-#include "platform/native/NativeApplication.h"
+#include "platform/net/HttpTransfers.h"
 #include "platform/sound/AudioOutput.h"
 #include "platform/stage/NativeStage.h"
 #include "platform/text/TextField.h"
+#include "qz/API.h"
+#include "qz/Game.h"
+#include "qz/GameContainer.h"
 #include "qz/ShellConfigLink.h"
 #include "qz/common/ClientSettings.h"
 #include "qz/common/CredentialLink.h"
@@ -33,33 +35,30 @@
 #include "qz/ui/common/InterfaceShellLink.h"
 #include "qz/ui/displays/pop/PopWindows.h"
 #include "qz/ui/pages/PagePlaceholders.h"
+#include "qz/velmirVazuRero.h"
+#include "qz/welcome/VersionPage.h"
+#include "qz/welcome/Welcome.h"
 
+#include <chrono>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <ostream>
 #include <string>
 
 namespace {
 
-// The frame after which the headless run taps the disc.
-constexpr long kTapFrame = 30;
+// A run without --frames on the stepped clock ends within this many frames.
+constexpr int kMaxHeadlessFrames = ClientRun::kMaxHeadlessFrames;
+// Before a stepped frame, how long (real time) the run waits for work under way to report.
+constexpr double kPendingWaitMs = 50;
 
-// Where the run's notices and frames meet.
-struct Session {
-    std::weak_ptr<platform::NativeStage> stage; // the stage's listeners hold the session
-    std::weak_ptr<DemoScene> scene;
-    std::string failure;
-    long frames = 0;
-    long drawn = 0;
-};
-
-// What the engine's running instance gives the layers above it for the length of the run: the
-// control kit's current stage and juggler and its clipping through the render support; the
-// engine stops while the application is in the background. Undone, and the engine disposed, at
-// the end.
+// What the control kit asks of the running engine for the length of the run: its current stage
+// and juggler, its native stage and view port, and its clipping through the render support.
+// Undone, and the engine disposed, at the end.
 class EngineWiring {
 public:
-    explicit EngineWiring(std::shared_ptr<engine::core::Engine> engine) : engine_(std::move(engine))
+    explicit EngineWiring(std::shared_ptr<qz::velmirVazuRero> root) : root_(std::move(root))
     {
         kit::core::CurrentEngine::setSource([] {
             const auto current = engine::core::Engine::current();
@@ -76,27 +75,19 @@ public:
             support.finishQuadBatch();
             support.setScissorRectangle(rect ? std::optional<base::Rectangle>(*rect) : std::nullopt);
         });
-        const auto& application = platform::NativeApplication::nativeApplication();
-        application->addEventListener(platform::Event::ACTIVATE, activate_);
-        application->addEventListener(platform::Event::DEACTIVATE, deactivate_);
     }
     ~EngineWiring()
     {
-        const auto& application = platform::NativeApplication::nativeApplication();
-        application->removeEventListener(platform::Event::ACTIVATE, activate_);
-        application->removeEventListener(platform::Event::DEACTIVATE, deactivate_);
         kit::core::KitControl::setScissorSetter(nullptr);
         kit::core::CurrentEngine::setNativeSource({});
         kit::core::CurrentEngine::setSource({});
-        engine_->dispose();
+        if (const auto& engine = root_->engine()) engine->dispose();
     }
     EngineWiring(const EngineWiring&) = delete;
     EngineWiring& operator=(const EngineWiring&) = delete;
 
 private:
-    std::shared_ptr<engine::core::Engine> engine_;
-    platform::EventDispatcher::Listener activate_{engine_, [e = engine_.get()] { e->start(); }};
-    platform::EventDispatcher::Listener deactivate_{engine_, [e = engine_.get()] { e->stop(); }};
+    std::shared_ptr<qz::velmirVazuRero> root_;
 };
 
 std::string describe(const std::exception& e)
@@ -104,6 +95,38 @@ std::string describe(const std::exception& e)
     if (auto* b = dynamic_cast<const base::Error*>(&e)) return b->message();
     return e.what();
 }
+
+// The texts at which the shell stops for good: the update page's failures and its forced-update
+// dialog, and the content packs' failure.
+bool isStopText(std::string_view text)
+{
+    using qz::welcome::VersionPage;
+    for (const char* stop :
+         {VersionPage::TEXT_ENTRANCE_FAILED, VersionPage::TEXT_INIT_FAILED, VersionPage::TEXT_CHECK_FAILED,
+          VersionPage::TEXT_DOWNLOAD_FAILED, VersionPage::TEXT_MUST_UPDATE, qz::welcome::Welcome::TEXT_MAIN_FAILED}) {
+        if (text == stop) return true;
+    }
+    return false;
+}
+
+// Where the shell is: the state lines it showed, the failure it stopped at, the login page.
+struct ShellWatch {
+    std::vector<std::string> states;
+    std::string stopped;
+
+    bool atLogin() const
+    {
+        const auto container = qz::API::main();
+        const auto game = container ? std::dynamic_pointer_cast<qz::Game>(container->gameSprite()) : nullptr;
+        return game && game->shownPage() == qz::Game::PAGE_LOGIN;
+    }
+    std::string failure() const
+    {
+        if (!stopped.empty()) return stopped;
+        const auto container = qz::API::main();
+        return container ? container->failure() : std::string();
+    }
+};
 
 } // namespace
 
@@ -149,7 +172,6 @@ int ClientRun::run(const ClientOptions& options, std::ostream& out, std::ostream
         }
     }
     if (!stage) {
-        if (!frames) frames = kDefaultHeadlessFrames;
         startLoop(true);
         stage = NativeStage::headless(options.width, options.height);
     }
@@ -177,81 +199,108 @@ int ClientRun::run(const ClientOptions& options, std::ostream& out, std::ostream
     qz::ui::displays::pop::PopWindows::addTo(qz::game::handlers::ScreenDirectory::getInstance());
     // Font sizes, the busy indicator and the notice pop-ups that the code below the interface asks for.
     qz::ui::common::InterfaceShellLink::install();
-    stage->setScaleMode("noScale");
-    stage->setAlign("TL");
     // Sound plays in a window; headless it only keeps time (unless QZ_AUDIO says otherwise).
     const bool audible = stage->isWindow() && AudioOutput::openDevice();
     out << "qzclient: " << (stage->isWindow() ? "window" : "headless (" + why + ")") << ", stage "
         << stage->stageWidth() << " x " << stage->stageHeight() << ", sound "
         << (audible || AudioOutput::usingDevice() ? "on the audio device" : "silent") << "\n";
 
-    // The display engine, as the shell will make it: the mouse event set, a lost context refused.
-    stage->setColor(DemoScene::kBackground);
-    engine::core::Engine::setHandleLostContext(false);
-    engine::core::Engine::setMultitouchEnabled(false);
-    auto session = std::make_shared<Session>();
-    session->stage = stage;
+    // The state lines the shell shows, said as they come; every trace still goes where it went.
+    auto watch = std::make_shared<ShellWatch>();
+    const std::string mark = "[VersionPage] ";
+    auto previousSink = std::make_shared<base::TraceSink>();
+    *previousSink = base::setTraceSink([watch, mark, previousSink, &out](std::string_view line) {
+        if (line.substr(0, mark.size()) == mark) {
+            const std::string text(line.substr(mark.size()));
+            watch->states.push_back(text);
+            out << "qzclient: " << text << "\n";
+            if (isStopText(text)) watch->stopped = text;
+        }
+        if (*previousSink)
+            (*previousSink)(line);
+        else
+            std::cerr << line << "\n";
+    });
+    struct RestoreTrace {
+        std::shared_ptr<base::TraceSink> previous;
+        ~RestoreTrace() { base::setTraceSink(*previous); }
+    } restoreTrace{previousSink};
+
+    stage->setColor(0x000000);
+    auto failure = std::make_shared<std::string>();
     const std::shared_ptr<Stage3D>& stage3D = stage->stage3Ds().at(0);
     // Told when the engine failed to get a context (the engine's own listener shows the fatal text).
-    stage3D->addEventListener(ErrorEvent::ERROR, [session](Event& e) {
-        session->failure = static_cast<ErrorEvent&>(e).text();
+    stage3D->addEventListener(ErrorEvent::ERROR, [failure](Event& e) {
+        *failure = static_cast<ErrorEvent&>(e).text();
         Loop::instance().quit();
     });
     stage3D->addEventListener(Event::CONTEXT3D_CREATE, [&out, stage3D = stage3D.get()] {
         out << "qzclient: GPU " << stage3D->context3D()->driverInfo() << "\n";
     });
-    // The root class: the demo scene, sized to the stage.
-    auto makeScene = [session] {
-        auto s = session->stage.lock();
-        auto scene = DemoScene::make(s ? s->stageWidth() : 640, s ? s->stageHeight() : 960);
-        session->scene = scene;
-        return std::shared_ptr<engine::display::DisplayObject>(scene);
-    };
-    using RootClass = engine::core::Engine::RootClass;
-    auto engine = engine::core::Engine::create(RootClass::madeBy<DemoScene>("DemoScene", makeScene), stage);
-    engine->setEnableErrorChecking(false);
-    engine->start();
-    EngineWiring wiring(engine);
+
+    // The root object: it sets up the stage and, on the next turn, starts the engine with the root
+    // container.
+    auto root = base::make<qz::velmirVazuRero>(stage);
+    EngineWiring wiring(root);
     // The game layer's services end with the run, before the engine whose textures they may hold.
     struct EndServices {
         ~EndServices() { qz::common::Services::reset(); }
     } endServices;
 
-    // After the engine's frame: count it and, headless, tap the disc once.
-    const bool scripted = !stage->isWindow();
-    stage->addEventListener(Event::ENTER_FRAME, [session, scripted, weakEngine = std::weak_ptr(engine)] {
-        const long frame = session->frames++;
-        auto e = weakEngine.lock();
-        if (e && e->contextValid()) ++session->drawn;
-        auto s = session->stage.lock();
-        auto scene = session->scene.lock();
-        if (scripted && frame + 1 == kTapFrame && s && scene) {
-            const base::Point centre =
-                scene->disc()->localToGlobal({DemoScene::kDiscSide / 2.0, DemoScene::kDiscSide / 2.0});
-            s->injectMouse("mouseDown", centre.x, centre.y);
-            s->injectMouse("mouseUp", centre.x, centre.y);
-        }
+    auto frameCount = std::make_shared<std::pair<long, long>>(0, 0); // frames, frames drawn
+    stage->addEventListener(Event::ENTER_FRAME, [frameCount, root = root.get()] {
+        ++frameCount->first;
+        const auto& e = root->engine();
+        if (e && e->contextValid()) ++frameCount->second;
     });
 
     Loop& loop = Loop::instance();
-    if (frames) {
-        loop.runOnce(0); // the context's announcement
-        for (int i = 0; i < *frames && session->failure.empty() && !stage->closed(); ++i) loop.runFrames(1);
+    // Work under way that reports on its own: a stepped frame waits for it a little, so that the
+    // manual clock does not run ahead of the network and the disk.
+    auto pending = [&loop] { return HttpTransfers::active() + FileCopy::active() + loop.pendingPosts(); };
+    bool atLogin = false;
+    if (frames || !stage->isWindow()) {
+        // Counted frames run exactly that many; otherwise the run ends at the login page or at a
+        // failure, within kMaxHeadlessFrames.
+        const bool untilLogin = !frames.has_value();
+        const int count = frames.value_or(kMaxHeadlessFrames);
+        loop.runOnce(0); // the context's announcement, the root object's loading
+        for (int i = 0; i < count && failure->empty() && !stage->closed(); ++i) {
+            const auto until =
+                std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(kPendingWaitMs);
+            while (pending() > 0) {
+                const double left =
+                    std::chrono::duration<double, std::milli>(until - std::chrono::steady_clock::now()).count();
+                if (left <= 0) break;
+                loop.runOnce(left);
+            }
+            loop.runFrames(1);
+            atLogin = watch->atLogin();
+            if (untilLogin && (atLogin || !watch->failure().empty())) break;
+        }
+        if (untilLogin && !atLogin && watch->failure().empty() && failure->empty())
+            watch->stopped = "the login page did not show within " + std::to_string(count) + " frames";
     } else {
         loop.run();
+        atLogin = watch->atLogin();
     }
     int status = 0;
-    if (!session->failure.empty()) {
-        err << "qzclient: no GPU context: " << session->failure << "\n";
+    if (!failure->empty()) {
+        err << "qzclient: no GPU context: " << *failure << "\n";
         status = 1;
     } else {
-        const auto scene = session->scene.lock();
-        out << "qzclient: the engine drew " << session->drawn << " of " << session->frames << " frame(s)";
-        if (scene) out << "; the disc was tapped " << scene->taps() << " time(s)";
-        out << "\n";
+        out << "qzclient: the engine drew " << frameCount->second << " of " << frameCount->first << " frame(s)\n";
+        if (atLogin) out << "qzclient: the login page shows\n";
+        const std::string stopped = watch->failure();
+        if (!stopped.empty()) {
+            err << "qzclient: the shell stopped: " << stopped << "\n";
+            status = 1;
+        }
     }
     // The program says the texts it shows.
-    for (const auto& text : engine->fatalTexts()) err << "qzclient: the engine says: " << text->text() << "\n";
+    if (const auto& engine = root->engine()) {
+        for (const auto& text : engine->fatalTexts()) err << "qzclient: the engine says: " << text->text() << "\n";
+    }
 
     // The picture is written without a context too: it then shows the stage with the engine's texts.
     if (!options.screenshot.empty()) {

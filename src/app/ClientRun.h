@@ -5,18 +5,22 @@
 // surface otherwise), the audio device in a window, the clock (real in a window, stepped 1/60 s a
 // frame with --frames and headless), the loop, and the screenshot after the last frame.
 //
-// The display engine runs the DemoScene until the game's shell exists; headless runs tap its disc
-// once, after frame 30. Headless runs without --frames stop after 60 frames; a window runs until
-// it is closed.
+// The root object (qz::velmirVazuRero) starts the display engine with the game's root container on
+// the loop turn after it is made. Stepped frames (headless, or --frames) each first wait up to
+// 50 ms of real time while an HTTP transfer, a file copy or a posted task is under way. A headless
+// run without --frames ends when the login page shows (status 0) or the shell stops at a failure
+// (status 1), within kMaxHeadlessFrames; counted frames run that many; a window without --frames
+// runs until it is closed. The state lines of the update page are said on `out` as they come.
 #include <iosfwd>
 
 struct ClientOptions;
 
 class ClientRun {
 public:
-    static constexpr int kDefaultHeadlessFrames = 60;
+    static constexpr int kMaxHeadlessFrames = 3600;
 
     // Says what it does on `out` and what went wrong on `err`. Returns the exit status: 0, or 1
-    // when the run could not do what was asked (no GPU context, bad settings, no screenshot).
+    // when the run could not do what was asked (no GPU context, bad settings, the shell
+    // stopped at a failure or did not reach the login page, no screenshot).
     static int run(const ClientOptions& options, std::ostream& out, std::ostream& err);
 };

@@ -148,9 +148,18 @@ Loop::~Loop()
     ::close(s_->wakeFd);
 }
 
-Clock& Loop::clock() const { return *s_->clock; }
-const std::shared_ptr<Clock>& Loop::sharedClock() const { return s_->clock; }
-const std::shared_ptr<TimerQueue>& Loop::timers() const { return s_->timers; }
+Clock& Loop::clock() const
+{
+    return *s_->clock;
+}
+const std::shared_ptr<Clock>& Loop::sharedClock() const
+{
+    return s_->clock;
+}
+const std::shared_ptr<TimerQueue>& Loop::timers() const
+{
+    return s_->timers;
+}
 
 Loop::SourceId Loop::addSource(int fd, unsigned interest, FdCallback callback)
 {
@@ -166,10 +175,19 @@ void Loop::setSourceInterest(SourceId id, unsigned interest)
     if (auto it = s_->sources.find(id); it != s_->sources.end()) it->second.interest = interest;
 }
 
-void Loop::removeSource(SourceId id) { s_->sources.erase(id); }
+void Loop::removeSource(SourceId id)
+{
+    s_->sources.erase(id);
+}
 
-void Loop::addPollHook(PollHook hook) { s_->hooks.add(std::move(hook)); }
-void Loop::removePollHook(const PollHook& hook) { s_->hooks.remove(hook); }
+void Loop::addPollHook(PollHook hook)
+{
+    s_->hooks.add(std::move(hook));
+}
+void Loop::removePollHook(const PollHook& hook)
+{
+    s_->hooks.remove(hook);
+}
 
 void Loop::addFrameHandler(FrameHandler handler)
 {
@@ -180,9 +198,15 @@ void Loop::addFrameHandler(FrameHandler handler)
     }
 }
 
-void Loop::removeFrameHandler(const FrameHandler& handler) { s_->frames.remove(handler); }
+void Loop::removeFrameHandler(const FrameHandler& handler)
+{
+    s_->frames.remove(handler);
+}
 
-double Loop::frameRate() const { return s_->frameRate; }
+double Loop::frameRate() const
+{
+    return s_->frameRate;
+}
 
 void Loop::setFrameRate(double fps)
 {
@@ -202,6 +226,12 @@ void Loop::post(std::function<void()> task)
     s_->wake();
 }
 
+std::size_t Loop::pendingPosts() const
+{
+    std::lock_guard lock(s_->postMutex);
+    return s_->posted.size();
+}
+
 void Loop::run()
 {
     while (!s_->quit.exchange(false)) turn(-1);
@@ -213,7 +243,10 @@ void Loop::quit()
     s_->wake();
 }
 
-void Loop::runOnce(double maxWaitMs) { turn(maxWaitMs); }
+void Loop::runOnce(double maxWaitMs)
+{
+    turn(maxWaitMs);
+}
 
 void Loop::step(double ms)
 {

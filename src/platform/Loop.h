@@ -12,6 +12,7 @@
 // file descriptors registered with it. Everything except `post` and `quit` is for the main thread.
 #include "base/Callback.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -70,6 +71,8 @@ public:
 
     // Queues `task` for the next turn and wakes the loop. Safe from any thread.
     void post(std::function<void()> task);
+    // Tasks posted and not yet run. Safe from any thread.
+    std::size_t pendingPosts() const;
 
     // Runs turns until `quit`. A `quit` made while not running ends the next `run` at once.
     void run();

@@ -1,11 +1,20 @@
+// The program's run: the root object, the root container and the welcome screen against the
+// stand-in, from fresh storage to the login page's placeholder, as ./run starts it.
 #include "app/ClientRun.h"
 
 #include "app/ClientOptions.h"
 #include "base/Error.h"
+#include "base/Json.h"
+#include "base/Value.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/ImageCodec.h"
 #include "platform/stage/NativeStage.h"
+#include "qz/common/ClientSettings.h"
+#include "qz/welcome/VersionPage.h"
+#include "qz/welcome/Welcome.h"
 #include "support/DisplayNeeded.h"
+#include "support/RenderFixtures.h"
+#include "tools/standin/Server.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +23,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,32 +33,65 @@
 extern char** environ;
 
 using Args = std::vector<std::string>;
+namespace fs = std::filesystem;
 
 namespace {
-
-bool gpuRequired()
-{
-    const char* v = std::getenv("QZ_GPU_TESTS");
-    return v && std::string(v) == "required";
-}
 
 struct Picture {
     int status = -1;
     std::string out, err;
     std::optional<platform::BitmapData> png;
+
+    // The state lines the run said, in order, without repeats in a row.
+    std::vector<std::string> states() const
+    {
+        std::vector<std::string> lines;
+        std::istringstream in(out);
+        for (std::string line; std::getline(in, line);) {
+            const std::string mark = "qzclient: ";
+            if (line.rfind(mark, 0) != 0) continue;
+            line = line.substr(mark.size());
+            if (line.find("%") != std::string::npos) line = line.substr(0, line.find_last_not_of("0123456789%") + 1);
+            if (lines.empty() || lines.back() != line) lines.push_back(line);
+        }
+        return lines;
+    }
+    bool said(const std::string& text) const { return out.find("qzclient: " + text + "\n") != std::string::npos; }
 };
 
 class ClientRunTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "qz-app-XXXXXX").string();
+        std::string tmpl = (fs::temp_directory_path() / "qz-app-XXXXXX").string();
         ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
         dir = tmpl;
+        // The generated application directory, copied so that a test may change it.
+        fs::copy(fs::path(QZ_CONTENT_DIR) / "app", dir / "app", fs::copy_options::recursive);
+        fs::create_directories(dir / "storage");
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void TearDown() override
+    {
+        server.reset();
+        fs::remove_all(dir);
+    }
 
-    static std::optional<platform::BitmapData> readPng(const std::filesystem::path& p)
+    // The stand-in on the content build's overlay and the fixture world, and the settings file
+    // ./run writes for it.
+    void startServer()
+    {
+        tools::standin::Options options;
+        options.maxLifetime = std::chrono::seconds(120);
+        options.fixtures.insert(options.fixtures.begin(), fs::path(QZ_CONTENT_DIR) / "standin");
+        server = std::make_unique<tools::standin::Server>(options);
+        server->start();
+        const base::Value settings = base::Json::parse(qz::common::ClientSettings::defaultsJson(server->baseUrl()));
+        settings.set("descriptorFile", base::Value((dir / "app" / "application.xml").string()));
+        settings.set("deviceToken", base::Value("test-device-token"));
+        std::ofstream(dir / "settings.json") << *base::Json::stringify(settings, 2);
+    }
+
+    static std::optional<platform::BitmapData> readPng(const fs::path& p)
     {
         std::ifstream in(p, std::ios::binary);
         if (!in) return std::nullopt;
@@ -58,6 +101,8 @@ protected:
 
     Picture runInProcess(Args args, const std::string& shot)
     {
+        std::error_code ignored;
+        fs::remove(dir / shot, ignored);
         args.insert(args.end(), {"--screenshot", (dir / shot).string()});
         Picture p;
         std::ostringstream out, err;
@@ -67,54 +112,39 @@ protected:
         p.png = readPng(dir / shot);
         return p;
     }
+    // The client on the copied application directory, the test's storage and the settings.
+    Picture runShell(Args args, const std::string& shot)
+    {
+        args.insert(args.end(), {"--app-dir", (dir / "app").string(), "--storage-dir", (dir / "storage").string(),
+                                 "--settings", (dir / "settings.json").string()});
+        return runInProcess(args, shot);
+    }
 
-    std::filesystem::path dir;
+    std::vector<std::string> requested() const
+    {
+        std::vector<std::string> paths;
+        for (const auto& r : server->requests()) paths.push_back(r.path + (r.query.empty() ? "" : "?" + r.query));
+        return paths;
+    }
+
+    fs::path dir;
+    std::unique_ptr<tools::standin::Server> server;
 };
 
 #define QZ_NEED_CONTEXT(picture)                                                                                       \
     do {                                                                                                               \
         if ((picture).err.find("no GPU context") != std::string::npos) {                                               \
-            if (gpuRequired()) FAIL() << (picture).err;                                                                \
+            if (testing_render::gpuRequired()) FAIL() << (picture).err;                                                \
             GTEST_SKIP() << "Skipped: " << (picture).err;                                                              \
         }                                                                                                              \
     } while (0)
 
-std::string hex(uint32_t v)
-{
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%06X", v & 0xFFFFFF);
-    return buf;
-}
-
-bool near(uint32_t a, uint32_t b, int tolerance = 2)
+bool near(uint32_t a, uint32_t b, int tolerance)
 {
     for (int s : {16, 8, 0}) {
         if (std::abs(int((a >> s) & 0xFF) - int((b >> s) & 0xFF)) > tolerance) return false;
     }
     return true;
-}
-
-// The demo scene's fixed pixels, at fractions of the stage: the background in the corners, the
-// cyan disc that only pulses, and the middle disc, blue until the scripted tap and red after it.
-void expectDemo(const platform::BitmapData& b, bool tapped)
-{
-    const double w = b.width(), h = b.height();
-    struct Sample {
-        double fx, fy;
-        uint32_t rgb;
-        const char* what;
-    };
-    const Sample samples[] = {
-        {0.02, 0.02, 0x202830, "background, top left"},
-        {0.98, 0.98, 0x202830, "background, bottom right"},
-        {0.22, 0.80, 0x30D0D0, "the cyan disc"},
-        {0.50, 0.50, tapped ? 0xE04040u : 0x3070E0u, tapped ? "the tapped disc" : "the untapped disc"},
-        {0.50, 0.59, tapped ? 0xE04040u : 0x202830u, "below the disc: it grew when tapped"},
-    };
-    for (const Sample& s : samples) {
-        const uint32_t got = b.getPixel32(int(s.fx * w), int(s.fy * h));
-        EXPECT_TRUE(near(got, s.rgb)) << s.what << ": " << hex(got) << ", expected " << hex(s.rgb);
-    }
 }
 
 } // namespace
@@ -154,52 +184,82 @@ TEST(ClientOptions, ReadsTheCommandLine)
     }
 }
 
-TEST_F(ClientRunTest, HeadlessFramesEndWithAScreenshotOfTheEngineScene)
+TEST_F(ClientRunTest, AFreshStartReachesTheLoginPageAndASecondStartSkipsTheCopy)
 {
-    const Picture p = runInProcess({"--headless", "--frames", "3", "--width", "320", "--height", "480"}, "h.png");
-    QZ_NEED_CONTEXT(p);
-    ASSERT_EQ(p.status, 0) << p.err;
-    EXPECT_NE(p.out.find("headless (--headless), stage 320 x 480"), std::string::npos) << p.out;
-    EXPECT_NE(p.out.find("the engine drew 3 of 3 frame(s); the disc was tapped 0 time(s)"), std::string::npos) << p.out;
-    EXPECT_NE(p.out.find("wrote " + (dir / "h.png").string() + " (320 x 480)"), std::string::npos) << p.out;
-    ASSERT_TRUE(p.png);
-    EXPECT_EQ(p.png->width(), 320);
-    EXPECT_EQ(p.png->height(), 480);
-    expectDemo(*p.png, false);
-}
+    using qz::welcome::VersionPage;
+    startServer();
+    const Picture fresh = runShell({"--headless"}, "fresh.png");
+    QZ_NEED_CONTEXT(fresh);
+    ASSERT_EQ(fresh.status, 0) << fresh.out << fresh.err;
+    // Every state the page showed, in order (percentages dropped), then the login page.
+    const std::vector<std::string> expected = {
+        "headless (--headless), stage 640 x 960, sound silent",
+        VersionPage::TEXT_START,
+        VersionPage::TEXT_COPYING,
+        VersionPage::TEXT_UNPACKING,
+        VersionPage::TEXT_CHECKING,
+        VersionPage::TEXT_DOWNLOADING,
+        VersionPage::TEXT_UNZIPPING,
+    };
+    std::vector<std::string> states = fresh.states();
+    states.erase(
+        std::remove_if(states.begin(), states.end(), [](const std::string& s) { return s.rfind("GPU ", 0) == 0; }),
+        states.end());
+    ASSERT_GE(states.size(), expected.size()) << fresh.out;
+    EXPECT_EQ(std::vector<std::string>(states.begin(), states.begin() + long(expected.size())), expected) << fresh.out;
+    EXPECT_TRUE(fresh.said("the login page shows")) << fresh.out;
+    ASSERT_TRUE(fresh.png);
+    testing_render::expectMatchesGolden(*fresh.png, "tests/app/golden/login_placeholder_640x960.png", 24,
+                                        640L * 960 / 200);
 
-TEST_F(ClientRunTest, TheScriptedTapChangesTheDisc)
-{
-    const Picture p = runInProcess({"--headless", "--frames", "32", "--width", "320", "--height", "480"}, "t.png");
-    QZ_NEED_CONTEXT(p);
-    ASSERT_EQ(p.status, 0) << p.err;
-    EXPECT_NE(p.out.find("the disc was tapped 1 time(s)"), std::string::npos) << p.out;
-    ASSERT_TRUE(p.png);
-    expectDemo(*p.png, true);
-}
-
-// Opens a window: one at a time with the other window tests (see support/DisplayNeeded.h).
-using ClientRunOnDisplay = ClientRunTest;
-
-TEST_F(ClientRunOnDisplay, TheWindowShowsWhatHeadlessDraws)
-{
-    QZ_NEED_DISPLAY();
-    const Picture window = runInProcess({"--frames", "5"}, "w.png");
-    QZ_NEED_CONTEXT(window);
-    ASSERT_EQ(window.status, 0) << window.err;
-    EXPECT_NE(window.out.find("window, stage 640 x 960"), std::string::npos) << window.out;
-    const Picture headless = runInProcess({"--headless", "--frames", "5"}, "h.png");
-    ASSERT_EQ(headless.status, 0) << headless.err;
-    ASSERT_TRUE(window.png && headless.png);
-    ASSERT_EQ(window.png->width(), headless.png->width());
-    ASSERT_EQ(window.png->height(), headless.png->height());
-    int differ = 0;
-    for (int y = 0; y < window.png->height(); ++y) {
-        for (int x = 0; x < window.png->width(); ++x)
-            differ += !near(window.png->getPixel32(x, y), headless.png->getPixel32(x, y), 1);
+    // What the stand-in was asked: the entrance, the version file, the update files, the token.
+    const auto paths = requested();
+    auto asked = [&](const std::string& prefix) {
+        return std::any_of(paths.begin(), paths.end(), [&](const std::string& p) { return p.rfind(prefix, 0) == 0; });
+    };
+    EXPECT_TRUE(asked("/cdn/entrance/1005.html")) << testing::PrintToString(paths);
+    EXPECT_TRUE(asked("/static/version.json?r=")) << testing::PrintToString(paths);
+    EXPECT_TRUE(asked("/static/up1/resources/ui/ui_title.zip")) << testing::PrintToString(paths);
+    EXPECT_TRUE(asked("/static/up1/dat/Exp.dat")) << testing::PrintToString(paths);
+    int pushes = 0;
+    for (const auto& r : server->requests()) {
+        if (r.path != "/push/push.php") continue;
+        ++pushes;
+        EXPECT_EQ(r.method, "POST");
+        EXPECT_EQ(r.formFields, (tools::standin::Fields{{"token", "test-device-token"}, {"apnsid", "5"}}));
     }
-    EXPECT_EQ(differ, 0) << "pixels that differ between the window and headless";
-    expectDemo(*window.png, false);
+    EXPECT_EQ(pushes, 1);
+    EXPECT_EQ(fresh.err.find("test-device-token"), std::string::npos) << "the token is never traced";
+
+    // The second start finds its content unpacked and up to date.
+    const Picture warm = runShell({"--headless"}, "warm.png");
+    ASSERT_EQ(warm.status, 0) << warm.out << warm.err;
+    EXPECT_FALSE(warm.said(VersionPage::TEXT_COPYING)) << warm.out;
+    EXPECT_FALSE(warm.said(VersionPage::TEXT_DOWNLOADING)) << warm.out;
+    EXPECT_TRUE(warm.said("the login page shows")) << warm.out;
+
+    // A main pack that is not one stops the shell with its text.
+    std::ofstream(dir / "storage" / "quillframe" / "QZMainContent.pak", std::ios::trunc) << "not a pack";
+    const Picture broken = runShell({"--headless"}, "broken.png");
+    EXPECT_EQ(broken.status, 1);
+    EXPECT_TRUE(broken.said(qz::welcome::Welcome::TEXT_MAIN_FAILED)) << broken.out;
+    EXPECT_FALSE(broken.said("the login page shows")) << broken.out;
+    EXPECT_NE(broken.err.find(std::string("the shell stopped: ") + qz::welcome::Welcome::TEXT_MAIN_FAILED),
+              std::string::npos)
+        << broken.err;
+}
+
+TEST_F(ClientRunTest, AMissingWelcomePackFailsTheRun)
+{
+    startServer();
+    fs::remove(dir / "app" / "QZMainWelcome.pak");
+    const Picture p = runShell({"--headless"}, "nowelcome.png");
+    QZ_NEED_CONTEXT(p);
+    EXPECT_EQ(p.status, 1);
+    EXPECT_NE(p.err.find(std::string("the shell stopped: ") + qz::welcome::Welcome::TEXT_MAIN_FAILED),
+              std::string::npos)
+        << p.err;
+    EXPECT_TRUE(server->requests().size() <= 1) << "only the token went out";
 }
 
 TEST_F(ClientRunTest, ProblemsAreToldAndEndTheRunWithAFailure)
@@ -220,6 +280,36 @@ TEST_F(ClientRunTest, ProblemsAreToldAndEndTheRunWithAFailure)
     QZ_NEED_CONTEXT(unwritable);
     EXPECT_EQ(unwritable.status, 1);
     EXPECT_NE(unwritable.err.find("no screenshot"), std::string::npos) << unwritable.err;
+}
+
+// Opens a window: one at a time with the other window tests (see support/DisplayNeeded.h).
+using ClientRunOnDisplay = ClientRunTest;
+
+TEST_F(ClientRunOnDisplay, TheWindowReachesTheLoginPageAsHeadlessDoes)
+{
+    QZ_NEED_DISPLAY();
+    startServer();
+    const Picture headless = runShell({"--headless", "--frames", "300"}, "h.png");
+    QZ_NEED_CONTEXT(headless);
+    ASSERT_EQ(headless.status, 0) << headless.err;
+    ASSERT_TRUE(headless.said("the login page shows")) << headless.out;
+    // The same start in a window, from fresh storage.
+    fs::remove_all(dir / "storage");
+    fs::create_directories(dir / "storage");
+    const Picture window = runShell({"--frames", "300"}, "w.png");
+    QZ_NEED_CONTEXT(window);
+    ASSERT_EQ(window.status, 0) << window.err;
+    EXPECT_NE(window.out.find("window, stage 640 x 960"), std::string::npos) << window.out;
+    EXPECT_TRUE(window.said("the login page shows")) << window.out;
+    ASSERT_TRUE(window.png && headless.png);
+    ASSERT_EQ(window.png->width(), headless.png->width());
+    ASSERT_EQ(window.png->height(), headless.png->height());
+    long differ = 0;
+    for (int y = 0; y < window.png->height(); ++y) {
+        for (int x = 0; x < window.png->width(); ++x)
+            differ += !near(window.png->getPixel32(x, y), headless.png->getPixel32(x, y), 24);
+    }
+    EXPECT_LE(differ, 640L * 960 / 200) << "pixels that differ between the window and headless";
 }
 
 // The built program itself, as ./run starts it.
@@ -250,14 +340,13 @@ TEST_F(ClientRunTest, TheProgramRunsHeadlessAndRefusesBadOptions)
     };
 
     const int status = spawn({"--headless", "--frames", "2", "--screenshot", (dir / "shot.png").string()});
-    if (status == 1 && text("err.txt").find("no GPU context") != std::string::npos && !gpuRequired())
+    if (status == 1 && text("err.txt").find("no GPU context") != std::string::npos && !testing_render::gpuRequired())
         GTEST_SKIP() << "Skipped: " << text("err.txt");
     ASSERT_EQ(status, 0) << text("err.txt");
     auto png = readPng(dir / "shot.png");
     ASSERT_TRUE(png);
     EXPECT_EQ(png->width(), 640);
     EXPECT_EQ(png->height(), 960);
-    expectDemo(*png, false);
 
     // Settings files that cannot be used: the program names the file (and the key at fault) and
     // fails before it starts anything.

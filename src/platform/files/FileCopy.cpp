@@ -10,6 +10,7 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -18,7 +19,12 @@
 namespace platform {
 
 // One copy under way. The helper thread touches only this; it signals the end on `wakeFd`.
+namespace {
+std::atomic<std::size_t> gActive{0};
+} // namespace
+
 struct FileCopy::Job {
+    Job() { ++gActive; }
     std::thread thread;
     int wakeFd = -1;
     std::mutex mutex;
@@ -33,17 +39,28 @@ struct FileCopy::Job {
         if (thread.joinable()) thread.join();
         if (source && !loopAlive.expired()) loop->removeSource(source);
         if (wakeFd >= 0) ::close(wakeFd);
+        --gActive;
     }
 };
+
+std::size_t FileCopy::active()
+{
+    return gActive;
+}
 
 FileCopy::FileCopy() = default;
 FileCopy::~FileCopy() = default;
 
-bool FileCopy::running() const { return job_ != nullptr; }
+bool FileCopy::running() const
+{
+    return job_ != nullptr;
+}
 
 void FileCopy::copyToAsync(const File& source, const File& destination, bool overwrite)
 {
-    if (job_) throw base::IllegalOperationError("Error #2037: Functions called in incorrect sequence, or earlier call was unsuccessful.", 2037);
+    if (job_)
+        throw base::IllegalOperationError(
+            "Error #2037: Functions called in incorrect sequence, or earlier call was unsuccessful.", 2037);
     // What File::copyTo would refuse before touching anything is refused here, at once.
     source.checkedNativePath(false);
     destination.checkedNativePath(true);
@@ -57,8 +74,7 @@ void FileCopy::copyToAsync(const File& source, const File& destination, bool ove
     // The loop's source holds this object until the copy has been reported.
     std::shared_ptr<FileCopy> self = sharedAs<FileCopy>();
     FileCopy* raw = this;
-    job->source = loop.addSource(job->wakeFd, Loop::Readable,
-                                 Loop::FdCallback([self, raw] { raw->finished(); }));
+    job->source = loop.addSource(job->wakeFd, Loop::Readable, Loop::FdCallback([self, raw] { raw->finished(); }));
     job_ = job;
     Job* j = job.get();
     j->thread = std::thread([j, source, destination, overwrite] {

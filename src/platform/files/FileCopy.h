@@ -16,6 +16,7 @@
 // runs throws IllegalOperationError.
 #include "platform/EventDispatcher.h"
 
+#include <cstddef>
 #include <memory>
 
 namespace platform {
@@ -29,6 +30,8 @@ public:
 
     void copyToAsync(const File& source, const File& destination, bool overwrite = false);
     bool running() const;
+    // Copies under way in the process (started and not yet reported).
+    static std::size_t active();
 
 private:
     struct Job;

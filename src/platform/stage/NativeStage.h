@@ -110,6 +110,9 @@ public:
     // "" (centred) at first; kept as given ("TL" is what the engine sets).
     const std::string& align() const { return align_; }
     void setAlign(std::string_view align) { align_ = std::string(align); }
+    // "high" at first; kept as given (the shell asks for "low"). Drawing does not depend on it.
+    const std::string& quality() const { return quality_; }
+    void setQuality(std::string_view quality) { quality_ = std::string(quality); }
     // The object holding the keyboard focus (a native text input), or null. Held weakly.
     std::shared_ptr<base::Object> focus() const { return focus_.lock(); }
     // Sends "focusOut" and "focusIn" when the focus changes.
@@ -136,8 +139,8 @@ public:
     void injectMouse(std::string_view type, double x, double y, InputModifiers modifiers = {});
     // A turn of the wheel by `delta` notches (positive away from the user) with the pointer at x, y.
     void injectWheel(double x, double y, int32_t delta, InputModifiers modifiers = {});
-    void injectTouch(std::string_view type, int touchPointID, double x, double y, double pressure = 1,
-                     double sizeX = 1, double sizeY = 1, InputModifiers modifiers = {});
+    void injectTouch(std::string_view type, int touchPointID, double x, double y, double pressure = 1, double sizeX = 1,
+                     double sizeY = 1, InputModifiers modifiers = {});
     // Returns false when a listener prevented the default.
     bool injectKey(std::string_view type, uint32_t keyCode, uint32_t charCode = 0, uint32_t keyLocation = 0,
                    InputModifiers modifiers = {});
@@ -170,6 +173,7 @@ private:
     uint32_t color_ = 0xFFFFFF;
     std::string scaleMode_ = "showAll";
     std::string align_;
+    std::string quality_ = "high";
     std::weak_ptr<base::Object> focus_;
     std::vector<std::shared_ptr<NativeChild>> children_;
     bool textInputOn_ = false;

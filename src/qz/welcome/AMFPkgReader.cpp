@@ -10,6 +10,7 @@
 #include "platform/files/File.h"
 #include "platform/files/FileMode.h"
 #include "platform/files/FileStream.h"
+#include "qz/welcome/DataPackage.h"
 #include "qz/welcome/ErrorText.h"
 
 #include <exception>
@@ -62,10 +63,7 @@ void AMFPkgReader::deCompress(const platform::File& dest)
         amfFs_->close();
         amfFs_.reset();
 
-        bytes.uncompress("zlib"); // refuses what would inflate past the byte array's limit
-        base::Value list = bytes.readObject();
-        if (!list.isArray()) throw base::Error("the package does not hold a list of records");
-        fileArr_ = list.elements();
+        fileArr_ = DataPackage::decode(bytes);
     } catch (const std::exception& e) {
         fail("The data package cannot be read: " + describe(e));
         return;
