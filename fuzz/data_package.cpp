@@ -11,6 +11,11 @@
 // its progress never goes back; nothing is written outside the target folder; every file written
 // there holds the bytes of a record of that name.
 //
+// The same bytes go through the content pack check (ContentPack::check), which decodes them in
+// memory: it either accepts them, naming the content version of the pack's one manifest, or
+// refuses them with a base::Error, never another throw. The described packages sometimes carry a
+// manifest "pack.json" (of this pack, of another, or not JSON), so the check's paths are reached.
+//
 // Seeds (fuzz/seeds/data_package): "described", a description of three records; "raw", the byte 0
 // followed by a package of two records that tools/pakwriter made from a.txt and dat/item.dat.
 #include "base/Amf3.h"
@@ -22,6 +27,7 @@
 #include "platform/ManualClock.h"
 #include "platform/files/File.h"
 #include "qz/welcome/AMFPkgReader.h"
+#include "qz/welcome/ContentPack.h"
 
 #include <unistd.h>
 
@@ -61,7 +67,8 @@ struct Cursor {
     }
 };
 
-const char* const kNames[] = {"a.txt", "dat/item.dat", "dat/", "../x", "/abs", "a\\b", ".", "", "dat/../y", "x:y"};
+const char* const kNames[] = {"pack.json", "a.txt", "dat/item.dat", "dat/", "../x", "/abs", "a\\b",
+                              ".",         "",      "dat/../y",     "x:y"};
 
 std::string describedPackage(Cursor& in)
 {
@@ -70,12 +77,20 @@ std::string describedPackage(Cursor& in)
     for (int i = 0; i < count; ++i) {
         const std::uint8_t kind = in.byte();
         base::Value name;
-        if ((kind & 3) == 0) name = in.bytes(in.byte() % 12);
-        else if ((kind & 3) == 1) name = kNames[in.byte() % std::size(kNames)];
-        else if ((kind & 3) == 2) name = "f" + std::to_string(in.byte() % 4);
-        else name = base::Value(in.byte()); // not a text
+        if ((kind & 3) == 0)
+            name = in.bytes(in.byte() % 12);
+        else if ((kind & 3) == 1)
+            name = kNames[in.byte() % std::size(kNames)];
+        else if ((kind & 3) == 2)
+            name = "f" + std::to_string(in.byte() % 4);
+        else
+            name = base::Value(in.byte()); // not a text
         const base::Value record = base::Value::object({{"fileName", name}});
-        if (!(kind & 4)) record.set("data", std::make_shared<base::ByteArray>(in.bytes(in.byte())));
+        if (!(kind & 4)) {
+            std::string content = in.bytes(in.byte());
+            if (kind & 16) content = R"({"pack": "QZMainContent", "contentVersion": ")" + content + "\"}";
+            record.set("data", std::make_shared<base::ByteArray>(content));
+        }
         if (kind & 8) record.set("extra", base::Value::array({1, "two"}));
         records.push_back(record);
     }
@@ -167,6 +182,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::error_code ec;
     fs::remove_all(gStorage / "out", ec);
     std::ofstream(gStorage / "p.pak", std::ios::binary | std::ios::trunc) << package;
+
+    {
+        base::ByteArray bytes(package);
+        try {
+            const std::string version = qz::welcome::ContentPack::check(bytes, "QZMainContent");
+            check(!version.empty());
+        } catch (const base::Error&) {
+        }
+    }
 
     using Reader = qz::welcome::AMFPkgReader;
     auto watcher = base::make<Watcher>();
