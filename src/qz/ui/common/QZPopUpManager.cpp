@@ -59,7 +59,8 @@ void QZPopUpManager::addPopUp(const std::shared_ptr<DisplayObject>& popUp, bool 
         PopUpManager::addPopUp(popUp, isModal, true, OverlayFactory(&QZPopUpManager::qzOverlayFactory));
         centerPopUp(*popUp);
     } catch (...) {
-        qz::common::Debug::qzTrace("QZPopUpManager: the pop-up " + base::classNameOf(typeid(*popUp)) +
+        const DisplayObject& shown = *popUp;
+        qz::common::Debug::qzTrace("QZPopUpManager: the pop-up " + base::classNameOf(typeid(shown)) +
                                    " failed while it was added: " + describe(std::current_exception()));
         Loading::hideLoading();
         if (isPopUp(popUp.get())) {
