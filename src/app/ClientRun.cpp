@@ -48,8 +48,6 @@
 
 namespace {
 
-// A run without --frames on the stepped clock ends within this many frames.
-constexpr int kMaxHeadlessFrames = ClientRun::kMaxHeadlessFrames;
 // Before a stepped frame, how long (real time) the run waits for work under way to report.
 constexpr double kPendingWaitMs = 50;
 
