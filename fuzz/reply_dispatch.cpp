@@ -12,12 +12,16 @@
 #include "reply_dispatch_cashshop.h"
 #include "reply_dispatch_checks.h"
 #include "reply_dispatch_chiji.h"
+#include "reply_dispatch_collect.h"
 #include "reply_dispatch_czhuodong.h"
 #include "reply_dispatch_die.h"
+#include "reply_dispatch_equip.h"
 #include "reply_dispatch_fb.h"
 #include "reply_dispatch_fight.h"
 #include "reply_dispatch_friend.h"
 #include "reply_dispatch_fudi.h"
+#include "reply_dispatch_fumo.h"
+#include "reply_dispatch_item.h"
 #include "reply_dispatch_leitai.h"
 #include "reply_dispatch_levelprize.h"
 #include "reply_dispatch_mail.h"
@@ -29,6 +33,7 @@
 #include "reply_dispatch_spirit.h"
 #include "reply_dispatch_tea.h"
 #include "reply_dispatch_team.h"
+#include "reply_dispatch_train.h"
 #include "reply_dispatch_worldboss.h"
 #include "reply_dispatch_xuyuan.h"
 #include "reply_dispatch_zhaocai.h"
@@ -48,12 +53,18 @@
 #include "qz/net/client/handlers/CaiQuanProcessor.h"
 #include "qz/net/client/handlers/CanBaiProcessor.h"
 #include "qz/net/client/handlers/CashshopProcessor.h"
+#include "qz/net/client/handlers/ChengJiuProcessor.h"
 #include "qz/net/client/handlers/ChijiProcessor.h"
+#include "qz/net/client/handlers/CollectProcessor.h"
 #include "qz/net/client/handlers/CzHuodongProcessor.h"
 #include "qz/net/client/handlers/DieProcessor.h"
+#include "qz/net/client/handlers/EquipProcessor.h"
 #include "qz/net/client/handlers/FightProcessor.h"
 #include "qz/net/client/handlers/FriendProcessor.h"
 #include "qz/net/client/handlers/FudiProcessor.h"
+#include "qz/net/client/handlers/FumoProcessor.h"
+#include "qz/net/client/handlers/ItemProcessor.h"
+#include "qz/net/client/handlers/JueProcessor.h"
 #include "qz/net/client/handlers/LTHuodongProcessor.h"
 #include "qz/net/client/handlers/LeiTaiProcessor.h"
 #include "qz/net/client/handlers/LevelPrizeProcessor.h"
@@ -66,6 +77,7 @@
 #include "qz/net/client/handlers/SpiritProcessor.h"
 #include "qz/net/client/handlers/TeaProcessor.h"
 #include "qz/net/client/handlers/TeamProcessor.h"
+#include "qz/net/client/handlers/TrainProcessor.h"
 #include "qz/net/client/handlers/WorldBossProcessor.h"
 #include "qz/net/client/handlers/XuyuanProcessor.h"
 #include "qz/net/client/handlers/ZhaoCaiProcessor.h"
@@ -173,6 +185,13 @@ struct Road {
         listen<reply_dispatch::LTHuodongChecker>(client->modLTHuodong()->listener);
         listen<reply_dispatch::BanghuiChecker>(client->modBanghui()->listener);
         listen<reply_dispatch::LeiTaiChecker>(client->modLeiTai()->listener);
+        listen<reply_dispatch::EquipChecker>(client->modEquip()->listener);
+        listen<reply_dispatch::ItemChecker>(client->modItem()->listener);
+        listen<reply_dispatch::FumoChecker>(client->modFumo()->listener);
+        listen<reply_dispatch::TrainChecker>(client->modTrain()->listener);
+        listen<reply_dispatch::CollectChecker>(client->modCollect()->listener);
+        listen<reply_dispatch::JueChecker>(client->modJue()->listener);
+        listen<reply_dispatch::ChengJiuChecker>(client->modChengJiu()->listener);
     }
 
     // Every message's data fills a record of every kind of field, and the record of the table's

@@ -48,6 +48,13 @@
     MODULE(net::client::handlers, LTHuodongProcessor, MOD_LTHUODONG, modLTHuodong)    \
     MODULE(net::client::handlers, SpiritProcessor, MOD_SPIRIT, modSpirit)             \
     MODULE(net::client::handlers, BanghuiProcessor, MOD_BANGHUI, modBanghui)          \
+    MODULE(net::client::handlers, EquipProcessor, MOD_EQUIP, modEquip)                \
+    MODULE(net::client::handlers, ItemProcessor, MOD_ITEM, modItem)                   \
+    MODULE(net::client::handlers, FumoProcessor, MOD_FUMO, modFumo)                   \
+    MODULE(net::client::handlers, TrainProcessor, MOD_TRAIN, modTrain)                \
+    MODULE(net::client::handlers, CollectProcessor, MOD_COLLECT, modCollect)          \
+    MODULE(net::client::handlers, JueProcessor, MOD_JUE, modJue)                      \
+    MODULE(net::client::handlers, ChengJiuProcessor, MOD_CHENGJIU, modChengJiu)       \
     MODULE(idea::fb, FBProcessor, MOD_FB, fbProcessor)                                \
     MODULE(net::client::handlers, LeiTaiProcessor, MOD_LEITAI, modLeiTai)
 // clang-format on
