@@ -1,7 +1,7 @@
 #pragma once
 // A ShellLink that answers from plain values: the default until the shell installs its own, and
 // what tests of the packages below the shell set. The channel reports are kept in `reports`, in
-// order.
+// order; a test that wants them in a log of its own derives from it.
 #include "base/Value.h"
 #include "qz/common/ClientSettings.h"
 #include "qz/common/ShellLink.h"
@@ -10,7 +10,7 @@
 
 namespace qz::common {
 
-class ShellSettings final : public ShellLink {
+class ShellSettings : public ShellLink {
 public:
     struct Report {
         std::string operation; // "sendChannelInfo", "sendUserInfo", "setValidUser", "setPlatformData"

@@ -3,6 +3,7 @@
 #include "engine/display/Sprite.h"
 #include "qz/common/Debug.h"
 #include "qz/game/handlers/RecordedUiRoot.h"
+#include "qz/game/handlers/ScreenPlaceholder.h"
 
 namespace qz::game::handlers {
 
@@ -13,6 +14,16 @@ std::shared_ptr<engine::display::DisplayObject> standInWindow(const char* classN
     auto window = base::make<engine::display::Sprite>();
     window->setName(className);
     return window;
+}
+
+// A placeholder by the screen it stands for, anything else by its name.
+std::string shownName(const std::shared_ptr<engine::display::DisplayObject>& object)
+{
+    if (!object) return "null";
+    if (const auto* placeholder = dynamic_cast<const ScreenPlaceholder*>(object.get())) {
+        return std::string(placeholder->screenName());
+    }
+    return object->name().value_or("(no name)");
 }
 
 const char* yesNo(bool v)
@@ -65,6 +76,40 @@ std::shared_ptr<engine::display::DisplayObject> RecordedUi::openNoticePopWindow2
 void RecordedUi::showPubNotice(const std::shared_ptr<net::data::message::MessageChat>& msg)
 {
     record(*log_, msg ? "showPubNotice" : "showPubNotice null");
+}
+
+void RecordedUi::queueLevelUpWindow(std::int32_t level)
+{
+    record(*log_, "queueLevelUpWindow " + std::to_string(level) + " | back");
+}
+
+void RecordedUi::queueNewFunctionTip(const std::string& className)
+{
+    record(*log_, "queueNewFunctionTip " + className + " | front");
+}
+
+void RecordedUi::openChongZhiConfirmWindow()
+{
+    record(*log_, "openChongZhiConfirmWindow | modal");
+}
+
+void RecordedUi::refreshStoreFirstPay(const std::shared_ptr<engine::display::DisplayObject>& page)
+{
+    record(*log_, "refreshStoreFirstPay " + shownName(page));
+}
+
+void RecordedUi::refreshChongZhiPop(const std::shared_ptr<engine::display::DisplayObject>& pop)
+{
+    record(*log_, "refreshChongZhiPop " + shownName(pop));
+}
+
+void RecordedUi::note(std::string what)
+{
+    if (auto* recorded = dynamic_cast<RecordedUi*>(&UiLink::current())) {
+        record(*recorded->log_, std::move(what));
+    } else {
+        common::Debug::qzTrace("[ui] " + what);
+    }
 }
 
 std::vector<std::string> RecordedUi::lines() const

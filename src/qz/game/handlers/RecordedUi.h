@@ -11,6 +11,12 @@
 //   openNoticePopWindow TITLE | TEXT | type 1 | modal
 //   openNoticePopWindow2 TITLE | TEXT | close true | item 0 | pool -1 | modal
 //   showPubNotice
+//   queueLevelUpWindow 10 | back
+//   queueNewFunctionTip NewFunctionTipPop_XinFa | front
+//   openChongZhiConfirmWindow | modal
+//   refreshStoreFirstPay NAME                        (the page's name, Placeholder's the screen's)
+//   refreshChongZhiPop NAME
+// The data centre's manager stubs write their calls here too (note).
 // A pop-up's entry keeps its OK action, so a test can press OK. The pop-ups are plain sprites named
 // after the window class, shown nowhere; the root is a RecordedUiRoot.
 #include "qz/game/handlers/UiLink.h"
@@ -41,6 +47,11 @@ public:
                                                                          bool sureCloseWin, std::int32_t itemId,
                                                                          std::int32_t poolId) override;
     void showPubNotice(const std::shared_ptr<net::data::message::MessageChat>& msg) override;
+    void queueLevelUpWindow(std::int32_t level) override;
+    void queueNewFunctionTip(const std::string& className) override;
+    void openChongZhiConfirmWindow() override;
+    void refreshStoreFirstPay(const std::shared_ptr<engine::display::DisplayObject>& page) override;
+    void refreshChongZhiPop(const std::shared_ptr<engine::display::DisplayObject>& pop) override;
 
     // Every call so far, oldest first.
     const Log& calls() const { return *log_; }
@@ -51,6 +62,10 @@ public:
 
     // Appends an entry to `log` and writes its trace line.
     static void record(Log& log, std::string what, OkAction onOk = {});
+    // Appends an entry to the installed link's log when that is a RecordedUi; otherwise only traces
+    // it. What stands in for the game's other neighbours (the data managers) writes here, so that
+    // one log holds every call in order.
+    static void note(std::string what);
 
 protected:
     // The log, shared with the roots this link made.

@@ -15,6 +15,14 @@
 // - openNoticePopWindow2(title, text, onOk, sureCloseWin, itemId, poolId): the same with a
 //   NoticePopWindow2 of these six arguments.
 // - showPubNotice(msg): the single NoticeUI of GameHandle::getUiFromCache, told addNotice(msg).
+// - queueLevelUpWindow(level): a LevelUpWindow(level) at the back of the delayed pop-up queue
+//   (QZPopUpManager::addDelayPop(window, false)).
+// - queueNewFunctionTip(className): a new instance of the new-function tip of that class (made with
+//   no arguments, "NewFunctionTipPop_XinFa") at the front of the delayed queue (addDelayPop(tip,
+//   true)).
+// - openChongZhiConfirmWindow(): a ChongZhiConfirmWindow() shown modal (addPopUp(window, true)).
+// - refreshStoreFirstPay(page): `page` is a StorePage on the page board; told refreshFirstPay().
+// - refreshChongZhiPop(pop): `pop` is the open ChongZhiPopWindow; told refreshData().
 #include "base/Callback.h"
 
 #include <cstdint>
@@ -49,6 +57,11 @@ public:
                                                                                  bool sureCloseWin, std::int32_t itemId,
                                                                                  std::int32_t poolId) = 0;
     virtual void showPubNotice(const std::shared_ptr<net::data::message::MessageChat>& msg) = 0;
+    virtual void queueLevelUpWindow(std::int32_t level) = 0;
+    virtual void queueNewFunctionTip(const std::string& className) = 0;
+    virtual void openChongZhiConfirmWindow() = 0;
+    virtual void refreshStoreFirstPay(const std::shared_ptr<engine::display::DisplayObject>& page) = 0;
+    virtual void refreshChongZhiPop(const std::shared_ptr<engine::display::DisplayObject>& pop) = 0;
 
     // The installed link.
     static UiLink& current();
