@@ -1,0 +1,31 @@
+#pragma once
+// The equipment data manager.
+// Reached as DataCenter::equipData; the data centre makes it once, through DataManagerFactory.
+#include "qz/game/dataCenter/managers/ManagerRecords.h"
+
+namespace qz::game::dataCenter::managers {
+
+class IEquipDataManager {
+public:
+    virtual ~IEquipDataManager() = default;
+
+    // Updates the piece and plays the strengthening effect.
+    virtual void onStrengthResult(const Rec<player::EquipData>& equip) = 0;
+
+    // Replaces the piece in "EquipBagData" and, when worn, in "teamRes"; delivers nothing.
+    virtual void updateEquipData(const Rec<player::EquipData>& equip) = 0;
+
+    // Shows "共获得银币：" and the silver gained, then asks for the equipment bag again.
+    virtual void onSellEquip(const Rec<player::EquipSellRes>& res) = 0;
+
+    // Merges the fragment into "FragmentBagData" and delivers it.
+    virtual void onUpdateFragmentInfo(const Rec<player::SoulData>& fragment) = 0;
+
+    // Delivers the record under "FragmentBagData".
+    virtual void onOpenFragmentBag(const Rec<player::FragmentBagData>& bag) = 0;
+
+    // Opens the refining result and delivers the reply under "equipJingLian".
+    virtual void onReslutJingLIian(const base::Value& data) = 0;
+};
+
+} // namespace qz::game::dataCenter::managers

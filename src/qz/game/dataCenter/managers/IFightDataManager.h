@@ -1,0 +1,21 @@
+#pragma once
+// The fight data manager.
+// Reached as DataCenter::fightData; the data centre makes it once, through DataManagerFactory.
+#include "qz/game/dataCenter/managers/ManagerRecords.h"
+
+namespace qz::game::dataCenter::managers {
+
+class IFightDataManager {
+public:
+    virtual ~IFightDataManager() = default;
+
+    // The report being shown.
+    virtual Rec<fight::FightReport> fightPeportData() const = 0;
+    virtual void setFightPeportData(Rec<fight::FightReport> value) = 0;
+
+    // The report is a replay.
+    virtual bool replay() const = 0;
+    virtual void setReplay(bool value) = 0;
+};
+
+} // namespace qz::game::dataCenter::managers

@@ -1,0 +1,15 @@
+#pragma once
+// The feast data manager.
+// Reached as DataCenter::kaorouData; the data centre makes it once, through DataManagerFactory.
+#include "qz/game/dataCenter/managers/ManagerRecords.h"
+
+namespace qz::game::dataCenter::managers {
+
+class IKaoRouDataManager {
+public:
+    virtual ~IKaoRouDataManager() = default;
+    // The game layer calls nothing of it: the screens of its feature reach it through the data
+    // centre and declare what they call in its class.
+};
+
+} // namespace qz::game::dataCenter::managers

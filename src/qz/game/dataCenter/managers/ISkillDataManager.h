@@ -1,0 +1,31 @@
+#pragma once
+// The skill data manager.
+// Reached as DataCenter::skillData; the data centre makes it once, through DataManagerFactory.
+#include "qz/game/dataCenter/managers/ManagerRecords.h"
+
+namespace qz::game::dataCenter::managers {
+
+class ISkillDataManager {
+public:
+    virtual ~ISkillDataManager() = default;
+
+    // Delivers "SkillData", applies the skill as onSkillInfo does and asks for the skill bag again.
+    virtual void onLevelUp(const Rec<player::SkillData>& skill) = 0;
+
+    // Replaces the skill in the stored "SkillBagData" and, when worn, in "teamRes".
+    virtual void onSkillInfo(const Rec<player::SkillData>& skill) = 0;
+
+    // Delivers the record under "Skill_ProbData".
+    virtual void onLevelUpProb(const Rec<player::ProbData>& prob) = 0;
+
+    // Delivers the number under "CanjuanNum".
+    virtual void onCanjuanNumChange(std::int32_t num) = 0;
+
+    // Replaces, removes or appends the seal in "SkillBagData" and, when worn, in "teamRes".
+    virtual void updateTaBenData(const Rec<player::ItemData>& seal) = 0;
+
+    // Updates the seal pieces in "SkillBagData".
+    virtual void updateSuiPianData(const Rec<player::SimpleItemData>& pieces) = 0;
+};
+
+} // namespace qz::game::dataCenter::managers

@@ -1,0 +1,28 @@
+#pragma once
+// The line-up data manager.
+// Reached as DataCenter::teamData; the data centre makes it once, through DataManagerFactory.
+#include "qz/game/dataCenter/managers/ManagerRecords.h"
+
+namespace qz::game::dataCenter::managers {
+
+class ITeamDataManager {
+public:
+    virtual ~ITeamDataManager() = default;
+
+    // Replaces the member in the stored "teamRes" and delivers it under "TeamMemberData".
+    virtual void updateMemberData(const Rec<player::TeamMember>& member) = 0;
+
+    // Opens another player's team, or shows "队伍中没有队员" for a team without members.
+    virtual void onShowTeam(const Rec<player::TeamData>& team) = 0;
+
+    // Writes the new order into "teamRes", "SkillBagData" and "EquipBagData".
+    virtual void onRearrangeTeam(const Rec<player::RearrangeTeamRes>& res) = 0;
+
+    // Puts the substitute line-up into "teamRes" and delivers "teamRes".
+    virtual void onUpdataSubTeam(const Rec<player::FormationData>& formation) = 0;
+
+    // Non-zero closes the substitute notice pop-up; zero refreshes it.
+    virtual void onActivityFormationSucc(std::int32_t succ) = 0;
+};
+
+} // namespace qz::game::dataCenter::managers

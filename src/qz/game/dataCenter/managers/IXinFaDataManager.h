@@ -1,0 +1,19 @@
+#pragma once
+// The mind-arts data manager.
+// Reached as DataCenter::xinFaData; the data centre makes it once, through DataManagerFactory.
+#include "qz/game/dataCenter/managers/ManagerRecords.h"
+
+namespace qz::game::dataCenter::managers {
+
+class IXinFaDataManager {
+public:
+    virtual ~IXinFaDataManager() = default;
+
+    // Delivers the record under "XinFaListData".
+    virtual void onJueInfoList(const Rec<player::JueListData>& list) = 0;
+
+    // Replaces the mind art in "XinFaListData", switches to page "0104" and asks for the hero bag.
+    virtual void onUpgradeJue(const Rec<player::JueData>& jue) = 0;
+};
+
+} // namespace qz::game::dataCenter::managers
