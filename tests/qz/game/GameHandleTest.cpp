@@ -237,8 +237,10 @@ TEST_F(GameTest, NoDelayedDeliveryOutlivesTheHandle)
     GameHandle& handle = initHandle();
     handle.registerUiWithData("k", ScreenA::screenClass());
     onBoard<ScreenA>();
+    // The game configuration's download may hold a timer of its own.
+    const std::size_t before = loop->timers()->size();
     handle.sendDataToUI("k", "late", 500);
-    EXPECT_EQ(loop->timers()->size(), 1u);
+    EXPECT_EQ(loop->timers()->size(), before + 1);
 
     resetServices();
     EXPECT_EQ(loop->timers()->size(), 0u);
