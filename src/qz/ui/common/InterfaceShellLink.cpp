@@ -1,11 +1,17 @@
 #include "qz/ui/common/InterfaceShellLink.h"
 
+#include "qz/common/Debug.h"
 #include "qz/common/DesignFontSize.h"
+#include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/ui/common/Loading.h"
 #include "qz/ui/common/QZPopUpManager.h"
+#include "qz/ui/displays/pop/ChongZhiConfirmWindow.h"
+#include "qz/ui/displays/pop/ChongZhiPopWindow.h"
+#include "qz/ui/displays/pop/LevelUpWindow.h"
 #include "qz/ui/displays/pop/NoticePopWindow.h"
 #include "qz/ui/displays/pop/NoticePopWindow2.h"
 #include "qz/ui/fonts/FontSize.h"
+#include "qz/ui/pages/StorePagePlaceholder.h"
 
 namespace qz::ui::common {
 
@@ -59,6 +65,37 @@ std::shared_ptr<engine::display::DisplayObject> InterfaceShellLink::openNoticePo
         base::make<displays::pop::NoticePopWindow2>(title, text, std::move(onOk), sureCloseWin, itemId, poolId);
     QZPopUpManager::addPopUp(window, true);
     return window;
+}
+
+void InterfaceShellLink::queueLevelUpWindow(std::int32_t level)
+{
+    QZPopUpManager::addDelayPop(base::make<displays::pop::LevelUpWindow>(level), false);
+}
+
+void InterfaceShellLink::queueNewFunctionTip(const std::string& className)
+{
+    const auto made = game::handlers::ScreenDirectory::getInstance().find(className).newInstance();
+    const auto tip = std::dynamic_pointer_cast<kit::core::KitControl>(made);
+    if (!tip) {
+        qz::common::Debug::qzTrace("InterfaceShellLink: no new-function tip is named \"" + className + "\"");
+        return;
+    }
+    QZPopUpManager::addDelayPop(tip, true);
+}
+
+void InterfaceShellLink::openChongZhiConfirmWindow()
+{
+    QZPopUpManager::addPopUp(base::make<displays::pop::ChongZhiConfirmWindow>(), true);
+}
+
+void InterfaceShellLink::refreshStoreFirstPay(const std::shared_ptr<engine::display::DisplayObject>& page)
+{
+    if (const auto store = std::dynamic_pointer_cast<pages::StorePagePlaceholder>(page)) store->refreshFirstPay();
+}
+
+void InterfaceShellLink::refreshChongZhiPop(const std::shared_ptr<engine::display::DisplayObject>& pop)
+{
+    if (const auto recharge = std::dynamic_pointer_cast<displays::pop::ChongZhiPopWindow>(pop)) recharge->refreshData();
 }
 
 } // namespace qz::ui::common

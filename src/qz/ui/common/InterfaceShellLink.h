@@ -3,8 +3,11 @@
 // both:
 // - qz::common::InterfaceLink: font sizes from FontSize (one computation and one set of kept sizes
 //   for the interface and the code below it) and the real busy indicator, Loading;
-// - qz::game::handlers::UiLink (what the game handle asks of the interface shell): the two notice
-//   pop-ups, NoticePopWindow and NoticePopWindow2, shown modal through QZPopUpManager. The other
+// - qz::game::handlers::UiLink (what the game handle and the data centre ask of the interface
+//   shell): the two notice pop-ups, NoticePopWindow and NoticePopWindow2, and the recharge prompt
+//   ChongZhiConfirmWindow, shown modal through QZPopUpManager; the level-up window and the
+//   new-function tips (made by class name from the screen directory) queued on its delayed queue;
+//   the store page's first-recharge part and the open recharge pop-up redrawn. The other
 //   operations stay RecordedUi's (logged, with stand-ins) until their screens are built; each
 //   later one is an override here, never a second class.
 //
@@ -36,6 +39,14 @@ public:
                                                                          const std::string& text, OkAction onOk,
                                                                          bool sureCloseWin, std::int32_t itemId,
                                                                          std::int32_t poolId) override;
+    void queueLevelUpWindow(std::int32_t level) override;
+    // A name the screen directory does not hold, or not of a control, is traced and queues nothing.
+    void queueNewFunctionTip(const std::string& className) override;
+    void openChongZhiConfirmWindow() override;
+    // A page that is not the store page's (placeholder), or a pop-up that is no ChongZhiPopWindow,
+    // is passed over.
+    void refreshStoreFirstPay(const std::shared_ptr<engine::display::DisplayObject>& page) override;
+    void refreshChongZhiPop(const std::shared_ptr<engine::display::DisplayObject>& pop) override;
 };
 
 } // namespace qz::ui::common

@@ -5,6 +5,7 @@
 #include "engine/events/Event.h"
 #include "engine/text/TextField.h"
 #include "qz/common/InterfaceLink.h"
+#include "qz/game/handlers/PlaceholderJournal.h"
 #include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/game/handlers/UiLink.h"
 #include "qz/ui/ContentAtlases.h"
@@ -12,11 +13,13 @@
 #include "qz/ui/common/InterfaceShellLink.h"
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/components/QZButton.h"
+#include "qz/ui/displays/pop/ChongZhiConfirmWindow.h"
 #include "qz/ui/displays/pop/ChongZhiPopWindow.h"
 #include "qz/ui/displays/pop/DisconnectPop.h"
 #include "qz/ui/displays/pop/LevelUpWindow.h"
 #include "qz/ui/displays/pop/NoticePopWindow.h"
 #include "qz/ui/displays/pop/NoticePopWindow2.h"
+#include "qz/ui/pages/PagePlaceholders.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +149,45 @@ TEST_F(PopWindowsTest, TheShellsLinkOpensTheNoticesModal)
     pressOk(std::dynamic_pointer_cast<LeastPopWindow>(notice));
     EXPECT_EQ(oks, 1);
     EXPECT_EQ(QZPopUpManager::popUps().size(), 1u);
+}
+
+TEST_F(PopWindowsTest, TheShellsLinkQueuesLevelUpsAndTipsAndRedrawsWhatIsOpen)
+{
+    auto& directory = ScreenDirectory::getInstance();
+    PopWindows::addTo(directory);
+    qz::ui::pages::PagePlaceholders::addTo(directory);
+    qz::ui::common::InterfaceShellLink::install();
+    auto& link = qz::game::handlers::UiLink::current();
+
+    link.queueLevelUpWindow(10);
+    link.queueNewFunctionTip("NewFunctionTipPop_XinFa");
+    link.queueNewFunctionTip("NoSuchTip");
+    const auto& queue = QZPopUpManager::delayPopWindow();
+    ASSERT_EQ(queue.size(), 2u) << "the tip at the head, the level-up at the tail";
+    EXPECT_EQ(std::dynamic_pointer_cast<LeastPopWindow>(queue[0])->lines()[0], "NewFunctionTipPop_XinFa");
+    EXPECT_EQ(std::dynamic_pointer_cast<LeastPopWindow>(queue[1])->lines(),
+              (std::vector<std::string>{"LevelUpWindow", "level 10"}));
+    EXPECT_TRUE(traced("no new-function tip is named \"NoSuchTip\""));
+    EXPECT_TRUE(QZPopUpManager::popUps().empty()) << "queued, not shown";
+
+    link.openChongZhiConfirmWindow();
+    const auto prompt =
+        QZPopUpManager::getPopUpByClassName(base::Class<engine::display::DisplayObject>::of<ChongZhiConfirmWindow>());
+    ASSERT_TRUE(prompt);
+    EXPECT_TRUE(QZPopUpManager::overlayOf(prompt.get()));
+
+    auto recharge = base::make<ChongZhiPopWindow>();
+    link.refreshChongZhiPop(recharge);
+    link.refreshChongZhiPop(prompt);
+    EXPECT_EQ(recharge->refreshes(), 1);
+
+    const auto store = directory.classOf("StorePage").newInstance();
+    link.refreshStoreFirstPay(store);
+    link.refreshStoreFirstPay(recharge);
+    const auto& journal = qz::game::handlers::PlaceholderJournal::entries();
+    ASSERT_FALSE(journal.empty());
+    EXPECT_EQ(journal.back().screen, "StorePage");
+    EXPECT_EQ(journal.back().call, "refreshFirstPay");
 }
 
 } // namespace
