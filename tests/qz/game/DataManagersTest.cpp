@@ -123,6 +123,17 @@ TEST_F(DataManagersTest, TheWarManagersSkipDelayIsTheOneTheBattleReads)
     EXPECT_EQ(data->warData->jumpRound(), 2);
 }
 
+TEST_F(DataManagersTest, ALongRunKeepsTheNewestCallsOnly)
+{
+    const auto data = base::make<DataCenter>();
+    const std::size_t calls = 2 * RecordedUi::kKept + 10;
+    for (std::size_t i = 0; i < calls; ++i) data->teamData->onActivityFormationSucc(static_cast<std::int32_t>(i));
+    const auto lines = ui->lines();
+    EXPECT_GE(lines.size(), RecordedUi::kKept);
+    EXPECT_LT(lines.size(), 2 * RecordedUi::kKept);
+    EXPECT_EQ(lines.back(), "TeamDataManager.onActivityFormationSucc " + std::to_string(calls - 1));
+}
+
 // A property: what the setter stores, the getter gives.
 template <class I, class T, class S>
 void roundTrip(const std::shared_ptr<I>& manager, void (I::*set)(T), T (I::*get)() const, S sample)

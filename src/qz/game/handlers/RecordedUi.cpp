@@ -38,6 +38,9 @@ RecordedUi::RecordedUi() : log_(std::make_shared<Log>()) {}
 void RecordedUi::record(Log& log, std::string what, OkAction onOk)
 {
     common::Debug::qzTrace("[ui] " + what);
+    // A long run (the program, where the shell's link records what it does not build yet) keeps
+    // the newest entries only.
+    if (log.size() >= 2 * kKept) log.erase(log.begin(), log.begin() + static_cast<std::ptrdiff_t>(kKept));
     log.push_back(Call{std::move(what), std::move(onOk)});
 }
 

@@ -21,6 +21,7 @@
 // after the window class, shown nowhere; the root is a RecordedUiRoot.
 #include "qz/game/handlers/UiLink.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,10 @@ public:
         OkAction onOk;
     };
     using Log = std::vector<Call>;
+
+    // The log keeps at least the newest kKept entries: once it holds twice as many, the oldest
+    // kKept go.
+    static constexpr std::size_t kKept = 1024;
 
     RecordedUi();
 
