@@ -272,7 +272,7 @@ public:
 class QiYuDataManagerStub final : public IQiYuDataManager, Recording {
 public:
     QiYuDataManagerStub() : Recording("QiYuDataManager") {}
-    void onRecruitRankListRes(const Rec<huodong::cz::ConsumeRankList>& list) override
+    void onRecruitRankListRes(const Rec<huodong::ConsumeRankList>& list) override
     {
         note("onRecruitRankListRes", list);
     }

@@ -10,7 +10,7 @@ public:
     virtual ~IQiYuDataManager() = default;
 
     // Opens the recruit ranking pop-up ("积分排行").
-    virtual void onRecruitRankListRes(const Rec<huodong::cz::ConsumeRankList>& list) = 0;
+    virtual void onRecruitRankListRes(const Rec<huodong::ConsumeRankList>& list) = 0;
 
     // Opens the recruit prize-rule pop-up ("奖励规则").
     virtual void onRecruitRankPrizeRes(const Rec<huodong::ContinuousLoginQueryResult>& res) = 0;

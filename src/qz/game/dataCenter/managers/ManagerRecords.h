@@ -63,6 +63,7 @@ class CaiQuanDoResult;
 class ZhidianQueryResult;
 class ZhidianGainResult;
 class ContinuousLoginQueryResult;
+class ConsumeRankList;
 class XuyuanRes;
 class CanBaiQueryResult;
 class CanBaiSignResult;
@@ -74,7 +75,6 @@ class GrowHuodongQueryRes;
 namespace qz::net::data::huodong::cz {
 class CzHuodongQueryRes;
 class CzHuodongGainRes;
-class ConsumeRankList;
 } // namespace qz::net::data::huodong::cz
 
 namespace qz::net::data::huodong::lt {
