@@ -29,6 +29,7 @@ public:
         loader_ = nullptr;
         if (loader) loader->onDone(static_cast<int>(r.failure), r.detail, r.status, r.body);
     }
+    void httpAbandoned() override { detach(); }
     // The loader stops listening (closed or gone): nothing more is forwarded.
     void detach()
     {

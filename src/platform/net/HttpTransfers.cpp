@@ -10,8 +10,8 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -40,7 +40,10 @@ void initLibrary()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-bool isRedirect(int status) { return status == 301 || status == 302 || status == 303 || status == 307 || status == 308; }
+bool isRedirect(int status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b)
 {
@@ -52,14 +55,17 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b)
 std::string_view trimmed(std::string_view s)
 {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n')) s.remove_suffix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
+        s.remove_suffix(1);
     return s;
 }
 
 // http:// or https://, in any case.
 bool fetchable(std::string_view url)
 {
-    auto starts = [&](std::string_view p) { return url.size() >= p.size() && equalsIgnoringCase(url.substr(0, p.size()), p); };
+    auto starts = [&](std::string_view p) {
+        return url.size() >= p.size() && equalsIgnoringCase(url.substr(0, p.size()), p);
+    };
     return starts("http://") || starts("https://");
 }
 
@@ -108,9 +114,15 @@ public:
     {
         // The loop is going: touch none of its parts from here on.
         dying_ = true;
-        for (auto& [ticket, t] : transfers_) release(*t);
+        std::vector<std::shared_ptr<HttpTransfers::Client>> abandoned;
+        for (auto& [ticket, t] : transfers_) {
+            release(*t);
+            if (t->client) abandoned.push_back(std::move(t->client));
+        }
         transfers_.clear();
         curl_multi_cleanup(multi_);
+        // A client may hold its loader, which holds the client back: break that ring.
+        for (auto& c : abandoned) c->httpAbandoned();
     }
 
     // The current loop's driver, made on first use when `create`.
@@ -199,7 +211,8 @@ public:
         Transfer* raw = t.get();
         const auto ticket = t->ticket;
         transfers_.emplace(ticket, std::move(t));
-        if (gConnectTimeout > 0.0) raw->connectTimer = addTimer(gConnectTimeout, [this, ticket] { connectTimedOut(ticket); });
+        if (gConnectTimeout > 0.0)
+            raw->connectTimer = addTimer(gConnectTimeout, [this, ticket] { connectTimedOut(ticket); });
         if (CURLMcode rc = curl_multi_add_handle(multi_, e); rc != CURLM_OK) {
             raw->done = true;
             raw->failure = HttpTransfers::Failure::Network;
@@ -518,7 +531,8 @@ private:
         } else {
             const std::size_t colon = line.find(':');
             if (colon != std::string_view::npos && t->headers.size() < 1000)
-                t->headers.emplace_back(std::string(trimmed(line.substr(0, colon))), std::string(trimmed(line.substr(colon + 1))));
+                t->headers.emplace_back(std::string(trimmed(line.substr(0, colon))),
+                                        std::string(trimmed(line.substr(colon + 1))));
         }
         return n;
     }
@@ -568,8 +582,14 @@ std::size_t HttpTransfers::active()
     return d ? d->active() : 0;
 }
 
-double HttpTransfers::connectTimeout() { return gConnectTimeout; }
-double HttpTransfers::stallTimeout() { return gStallTimeout; }
+double HttpTransfers::connectTimeout()
+{
+    return gConnectTimeout;
+}
+double HttpTransfers::stallTimeout()
+{
+    return gStallTimeout;
+}
 
 void HttpTransfers::setTimeouts(double connectMs, double stallMs)
 {
@@ -577,7 +597,13 @@ void HttpTransfers::setTimeouts(double connectMs, double stallMs)
     gStallTimeout = std::isfinite(stallMs) && stallMs > 0.0 ? stallMs : 0.0;
 }
 
-std::size_t HttpTransfers::maxBodyBytes() { return gMaxBodyBytes; }
-void HttpTransfers::setMaxBodyBytes(std::size_t bytes) { gMaxBodyBytes = bytes; }
+std::size_t HttpTransfers::maxBodyBytes()
+{
+    return gMaxBodyBytes;
+}
+void HttpTransfers::setMaxBodyBytes(std::size_t bytes)
+{
+    gMaxBodyBytes = bytes;
+}
 
 } // namespace platform

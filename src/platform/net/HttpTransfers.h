@@ -62,6 +62,9 @@ public:
         virtual void httpProgress(double loaded, double total) = 0;
         // The transfer ended; nothing more is delivered.
         virtual void httpDone(Result& result) = 0;
+        // The loop went before the transfer ended: nothing is delivered, and the client lets go
+        // of whatever it keeps alive for the transfer.
+        virtual void httpAbandoned() {}
     };
 
     using Ticket = std::uint64_t;

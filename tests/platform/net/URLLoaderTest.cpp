@@ -42,7 +42,8 @@ struct EventLog {
         if (auto* s = dynamic_cast<platform::HTTPStatusEvent*>(&e)) {
             lines.push_back("httpStatus " + std::to_string(s->status()));
         } else if (auto* p = dynamic_cast<platform::ProgressEvent*>(&e)) {
-            lines.push_back("progress " + std::to_string(long(p->bytesLoaded())) + "/" + std::to_string(long(p->bytesTotal())));
+            lines.push_back("progress " + std::to_string(long(p->bytesLoaded())) + "/" +
+                            std::to_string(long(p->bytesTotal())));
         } else if (auto* err = dynamic_cast<platform::ErrorEvent*>(&e)) {
             lines.push_back(e.type() + " " + std::to_string(err->errorID()));
             errorTexts.push_back(err->text());
@@ -215,7 +216,8 @@ TEST_F(URLLoaderTest, ErrorStatusGivesHttpStatusThenIoError)
         {399, {"httpStatus 399", "ioError 2032"}},
     };
     for (const Case& c : cases) {
-        LoopbackHttpServer server([&](const auto&) { return text(c.status == 204 || c.status == 304 ? "" : "page", c.status); });
+        LoopbackHttpServer server(
+            [&](const auto&) { return text(c.status == 204 || c.status == 304 ? "" : "page", c.status); });
         auto loader = base::make<URLLoader>();
         EventLog log;
         log.watch(*loader);
@@ -368,6 +370,30 @@ TEST_F(URLLoaderTest, ALoaderNobodyHoldsStillFinishes)
     EXPECT_EQ(server.requests().size(), 1u);
 }
 
+TEST_F(URLLoaderTest, ALoaderStillRunningWhenTheLoopGoesIsFreedWithoutAnEvent)
+{
+    LoopbackHttpServer server([](const auto&) {
+        LoopbackHttpServer::Reply r;
+        r.pieces = {"never all of it"};
+        r.declaredLength = 100;
+        r.hold = true;
+        return r;
+    });
+    bool heard = false;
+    std::weak_ptr<URLLoader> weak;
+    {
+        auto loader = base::make<URLLoader>();
+        weak = loader;
+        loader->addEventListener("complete", platform::EventDispatcher::Listener([&] { heard = true; }));
+        loader->addEventListener("ioError", platform::EventDispatcher::Listener([&] { heard = true; }));
+        loader->load(URLRequest(server.url("/held")));
+    }
+    ASSERT_TRUE(pumpUntil([&] { return server.requests().size() == 1; }));
+    restart();
+    EXPECT_TRUE(weak.expired()) << "the old loop let go of the loader it held";
+    EXPECT_FALSE(heard);
+}
+
 TEST_F(URLLoaderTest, DataFormats)
 {
     const std::string bytes("\x00\xFF\xFE\x80 a=1", 8);
@@ -444,8 +470,14 @@ TEST_F(URLLoaderTest, HeadersThatWouldChangeTheRequestAreRefused)
 {
     auto loader = base::make<URLLoader>();
     const std::vector<platform::URLRequestHeader> bad = {
-        {"X-A", "v\r\nInjected: 1"}, {"X-B\r\n", "v"}, {"Host", "elsewhere"}, {"Content-Length", "1"},
-        {"", "v"}, {"Bad Name", "v"}, {"Transfer-Encoding", "chunked"}, {"X-C", std::string("a\0b", 3)},
+        {"X-A", "v\r\nInjected: 1"},
+        {"X-B\r\n", "v"},
+        {"Host", "elsewhere"},
+        {"Content-Length", "1"},
+        {"", "v"},
+        {"Bad Name", "v"},
+        {"Transfer-Encoding", "chunked"},
+        {"X-C", std::string("a\0b", 3)},
     };
     for (const auto& h : bad) {
         URLRequest req("http://127.0.0.1:1/");
@@ -467,10 +499,12 @@ TEST_F(URLLoaderTest, ErrorTextsAndTraceLeaveOutTheQuery)
     auto loader = base::make<URLLoader>();
     EventLog log;
     log.watch(*loader);
-    loader->load(URLRequest("http://user:pw@127.0.0.1:" + std::to_string(server.port()) + "/cmd.php?_session=SECRET#frag"));
+    loader->load(
+        URLRequest("http://user:pw@127.0.0.1:" + std::to_string(server.port()) + "/cmd.php?_session=SECRET#frag"));
     ASSERT_TRUE(pumpUntil([&] { return log.ended(); }));
     ASSERT_EQ(log.errorTexts.size(), 1u);
-    EXPECT_EQ(log.errorTexts[0], "Error #2032: Stream Error. URL: http://127.0.0.1:" + std::to_string(server.port()) + "/cmd.php");
+    EXPECT_EQ(log.errorTexts[0],
+              "Error #2032: Stream Error. URL: http://127.0.0.1:" + std::to_string(server.port()) + "/cmd.php");
     for (const auto& t : traces) {
         EXPECT_EQ(t.find("SECRET"), std::string::npos) << t;
         EXPECT_EQ(t.find("pw@"), std::string::npos) << t;

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using engine::core::Constants_Welcome;
 using platform::NativeApplication;
 
@@ -123,8 +125,14 @@ TEST_F(RootObjectTest, EveryDeviceTokenIsPostedToThePushServer)
         return pushes.size() == 2;
     });
     ASSERT_EQ(pushes.size(), 2u);
-    EXPECT_EQ(pushes[0].method, "POST");
-    EXPECT_EQ(pushes[0].formFields, (tools::standin::Fields{{"token", "token-one"}, {"apnsid", "5"}}));
-    EXPECT_EQ(pushes[1].formFields, (tools::standin::Fields{{"token", "token-two"}, {"apnsid", "5"}}));
+    // Each token goes on its own connection, so the server may see them in either order.
+    std::vector<tools::standin::Fields> forms;
+    for (const auto& p : pushes) {
+        EXPECT_EQ(p.method, "POST");
+        forms.push_back(p.formFields);
+    }
+    std::sort(forms.begin(), forms.end());
+    EXPECT_EQ(forms, (std::vector<tools::standin::Fields>{{{"token", "token-one"}, {"apnsid", "5"}},
+                                                          {{"token", "token-two"}, {"apnsid", "5"}}}));
     for (const auto& t : traces) EXPECT_EQ(t.find("token-"), std::string::npos) << "traced: " << t;
 }
