@@ -32,6 +32,7 @@
 #include "qz/common/CredentialLink.h"
 #include "qz/common/Services.h"
 #include "qz/game/handlers/ScreenDirectory.h"
+#include "qz/ui/GameScreens.h"
 #include "qz/ui/common/InterfaceShellLink.h"
 #include "qz/ui/displays/pop/PopWindows.h"
 #include "qz/ui/pages/PagePlaceholders.h"
@@ -195,6 +196,7 @@ int ClientRun::run(const ClientOptions& options, std::ostream& out, std::ostream
     // handle's init seals the directory.
     qz::ui::pages::PagePlaceholders::addTo(qz::game::handlers::ScreenDirectory::getInstance());
     qz::ui::displays::pop::PopWindows::addTo(qz::game::handlers::ScreenDirectory::getInstance());
+    qz::ui::GameScreens::addTo(qz::game::handlers::ScreenDirectory::getInstance());
     // Font sizes, the busy indicator and the notice pop-ups that the code below the interface asks for.
     qz::ui::common::InterfaceShellLink::install();
     // Sound plays in a window; headless it only keeps time (unless QZ_AUDIO says otherwise).

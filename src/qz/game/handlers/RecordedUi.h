@@ -7,6 +7,7 @@
 //   makeUiRoot 0
 //   initRegisterUiTypes                              (of a RecordedUiRoot it made)
 //   swapComplete CACHED                              (of a RecordedUiRoot it made; "true"/"false")
+//   swapPage CODE, createFightView, ...              (of a RecordedUiRoot it made; see there)
 //   showSystemNotice TEXT
 //   openNoticePopWindow TITLE | TEXT | type 1 | modal
 //   openNoticePopWindow2 TITLE | TEXT | close true | item 0 | pool -1 | modal

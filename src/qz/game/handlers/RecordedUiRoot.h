@@ -1,8 +1,8 @@
 #pragma once
 // The interface root that RecordedUi makes: a sprite whose one child is an empty page board, and
-// which writes its page registration and the ends of page switches into the link's log
-// ("initRegisterUiTypes", "swapComplete false"). Tests put their screens on the board and set the
-// current page code.
+// which writes its page registration, page switches and the other calls into the link's log
+// ("initRegisterUiTypes", "swapComplete false", "swapPage 05", "createFightView", "showXsdjBtn true",
+// ...). Tests put their screens on the board and set the current page code; swapPage sets it too.
 #include "engine/display/Sprite.h"
 #include "qz/game/handlers/RecordedUi.h"
 #include "qz/game/handlers/UiRoot.h"
@@ -22,6 +22,21 @@ public:
     std::string nowPageIndex() const override { return pageIndex; }
     // Writes "swapComplete CACHED" ("true" or "false").
     void swapComplete(bool cached) override;
+    // Writes "swapPage CODE" and makes CODE the current page.
+    void swapPage(const std::string& code) override;
+    // Write "createFightView" and "createFightResultView".
+    void createFightView(const base::Value& data) override;
+    void createFightResultView(const base::Value& data) override;
+    // Writes "showLeaveMSGWindow SERVER PLAYER NAME".
+    void showLeaveMSGWindow(std::int32_t serverId, std::int32_t playerId, const std::string& playerName) override;
+    // Write "setCZYLBtnVisble true", "showXsdjBtn false", "showEnterBtn".
+    void setCZYLBtnVisble(bool visible) override;
+    void showXsdjBtn(bool show) override;
+    void showEnterBtn() override;
+    bool barsShown() const override { return barsVisible; }
+
+    // What barsShown answers; tests set it.
+    bool barsVisible = false;
 
     // What nowPageIndex answers; tests set it.
     std::string pageIndex;

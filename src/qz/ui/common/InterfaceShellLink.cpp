@@ -1,8 +1,12 @@
 #include "qz/ui/common/InterfaceShellLink.h"
 
+#include "engine/display/Stage.h"
+#include "kit/core/CurrentEngine.h"
 #include "qz/common/Debug.h"
 #include "qz/common/DesignFontSize.h"
+#include "qz/game/handlers/GameHandle.h"
 #include "qz/game/handlers/ScreenDirectory.h"
+#include "qz/ui/GameUI.h"
 #include "qz/ui/common/Loading.h"
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/displays/pop/ChongZhiConfirmWindow.h"
@@ -10,6 +14,8 @@
 #include "qz/ui/displays/pop/LevelUpWindow.h"
 #include "qz/ui/displays/pop/NoticePopWindow.h"
 #include "qz/ui/displays/pop/NoticePopWindow2.h"
+#include "qz/ui/displays/title/NoticeUI.h"
+#include "qz/ui/displays/title/SystemNoticeView.h"
 #include "qz/ui/fonts/FontSize.h"
 #include "qz/ui/pages/StorePagePlaceholder.h"
 
@@ -45,6 +51,35 @@ void InterfaceShellLink::hideLoading()
 bool InterfaceShellLink::isLoading() const
 {
     return Loading::isLoading();
+}
+
+std::shared_ptr<game::handlers::UiRoot> InterfaceShellLink::makeUiRoot(std::int32_t mode)
+{
+    return base::make<GameUI>(mode);
+}
+
+void InterfaceShellLink::showSystemNotice(const std::string& text)
+{
+    const auto stage = kit::core::CurrentEngine::stage();
+    if (!stage) {
+        qz::common::Debug::qzTrace("InterfaceShellLink: no stage for the notice \"" + text + "\"");
+        return;
+    }
+    if (!GameUI::atlas_icon()) {
+        qz::common::Debug::qzTrace("InterfaceShellLink: the notice \"" + text + "\" comes before the shared atlases");
+        return;
+    }
+    auto notice = base::make<displays::title::SystemNoticeView>(text);
+    notice->setMy(200);
+    stage->addChild(notice);
+}
+
+void InterfaceShellLink::showPubNotice(const std::shared_ptr<net::data::message::MessageChat>& msg)
+{
+    using displays::title::NoticeUI;
+    const auto bar = std::dynamic_pointer_cast<NoticeUI>(game::handlers::GameHandle::getInstance().getUiFromCache(
+        game::handlers::GameHandle::ScreenClass::of<NoticeUI>()));
+    if (bar) bar->addNotice(msg);
 }
 
 std::shared_ptr<engine::display::DisplayObject> InterfaceShellLink::openNoticePopWindow(const std::string& title,

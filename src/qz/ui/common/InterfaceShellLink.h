@@ -4,12 +4,13 @@
 // - qz::common::InterfaceLink: font sizes from FontSize (one computation and one set of kept sizes
 //   for the interface and the code below it) and the real busy indicator, Loading;
 // - qz::game::handlers::UiLink (what the game handle and the data centre ask of the interface
-//   shell): the two notice pop-ups, NoticePopWindow and NoticePopWindow2, and the recharge prompt
-//   ChongZhiConfirmWindow, shown modal through QZPopUpManager; the level-up window and the
-//   new-function tips (made by class name from the screen directory) queued on its delayed queue;
-//   the store page's first-recharge part and the open recharge pop-up redrawn. The other
-//   operations stay RecordedUi's (logged, with stand-ins) until their screens are built; each
-//   later one is an override here, never a second class.
+//   shell): the interface root, GameUI; the system notice box (SystemNoticeView) on top of the
+//   stage; the public notice into the one NoticeUI; the two notice pop-ups, NoticePopWindow and
+//   NoticePopWindow2, and the recharge prompt ChongZhiConfirmWindow, shown modal through
+//   QZPopUpManager; the level-up window and the new-function tips (made by class name from the
+//   screen directory) queued on its delayed queue; the store page's first-recharge part and the
+//   open recharge pop-up redrawn. An operation whose screen is not built stays RecordedUi's
+//   (logged, with stand-ins); each later one is an override here, never a second class.
 //
 // The program installs it at start-up, as both links:
 //
@@ -31,6 +32,14 @@ public:
     void showLoading(std::int32_t ticks, const std::string& text) override;
     void hideLoading() override;
     bool isLoading() const override;
+
+    // A new GameUI(mode).
+    std::shared_ptr<game::handlers::UiRoot> makeUiRoot(std::int32_t mode) override;
+    // A SystemNoticeView of the text, its design-unit y 200, on top of the kit's stage (none
+    // without a stage, or before the shared icon atlas is loaded, which it draws from).
+    void showSystemNotice(const std::string& text) override;
+    // The game handle's one NoticeUI, told addNotice.
+    void showPubNotice(const std::shared_ptr<net::data::message::MessageChat>& msg) override;
 
     std::shared_ptr<engine::display::DisplayObject> openNoticePopWindow(const std::string& title,
                                                                         const std::string& text, OkAction onOk,

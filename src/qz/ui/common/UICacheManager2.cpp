@@ -165,4 +165,14 @@ const UICacheManager2::PageList* UICacheManager2::pagesOf(std::string_view code)
     return held == _cachedPages.end() ? nullptr : &held->second;
 }
 
+bool UICacheManager2::holds(const components::QZKitControl& page) const
+{
+    for (const auto& [code, pages] : _cachedPages) {
+        for (const Page& kept : pages) {
+            if (kept.get() == &page) return true;
+        }
+    }
+    return false;
+}
+
 } // namespace qz::ui::common

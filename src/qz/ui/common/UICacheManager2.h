@@ -80,6 +80,8 @@ public:
     const std::vector<std::string>& cacheKeys() const { return _cacheKeys; }
     // The pages kept under `code`, or null.
     const PageList* pagesOf(std::string_view code) const;
+    // Whether `page` is kept under any code.
+    bool holds(const components::QZKitControl& page) const;
 
 private:
     // An instance of `cla` in `list` that is not disposed; disposed ones met on the way are dropped.

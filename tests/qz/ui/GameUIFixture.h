@@ -1,0 +1,91 @@
+#pragma once
+// The interface root as the program starts it: the screen directory with the page placeholders,
+// the pop-up catalogue and the frame's screens; the interface shell's link; the content build's six
+// shared atlases, the bottom menu's atlas, the hero table and the music under application storage;
+// then the game root on the stage and the game handle's init, which makes a GameUI.
+#include "qz/ui/ContentAtlases.h"
+#include "qz/ui/UiFixture.h"
+
+#include "qz/game/dataCenter/DataCenter.h"
+#include "qz/game/handlers/GameHandle.h"
+#include "qz/game/handlers/ScreenDirectory.h"
+#include "qz/net/data/player/PlayerRecords.h"
+#include "qz/ui/GameScreens.h"
+#include "qz/ui/GameUI.h"
+#include "qz/ui/common/InterfaceShellLink.h"
+#include "qz/ui/displays/bottom/BottomView.h"
+#include "qz/ui/displays/guide/GuideManager.h"
+#include "qz/ui/displays/pop/PopWindows.h"
+#include "qz/ui/pages/PagePlaceholders.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace ui_test {
+
+class GameUITest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        measure(640, 960);
+        auto& directory = qz::game::handlers::ScreenDirectory::getInstance();
+        qz::ui::pages::PagePlaceholders::addTo(directory);
+        qz::ui::displays::pop::PopWindows::addTo(directory);
+        qz::ui::GameScreens::addTo(directory);
+        qz::ui::common::InterfaceShellLink::install();
+        const std::filesystem::path storage = tmp / "storage";
+        for (const std::string_view name : qz::ui::GameUI::SHARED_ATLASES) putContentAtlas(storage, std::string(name));
+        putContentAtlas(storage, qz::ui::displays::bottom::BottomView::ATLAS);
+        putContentTable(storage, "Role");
+        const std::filesystem::path music = storage / "quillframe" / "resources" / "mp3" / "bg.mp3";
+        std::filesystem::create_directories(music.parent_path());
+        std::filesystem::copy_file(std::filesystem::path(QZ_CONTENT_WORK_DIR) / "units/resources/mp3/bg.mp3", music,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+
+    static qz::game::handlers::GameHandle& handle() { return qz::game::handlers::GameHandle::getInstance(); }
+
+    // The game root on the stage and the handle's init; the root has loaded its atlases and shown
+    // "00" when this returns.
+    qz::ui::GameUI& start()
+    {
+        game = base::make<engine::display::Sprite>();
+        stage->addChild(game);
+        handle().init(game, 0);
+        run();
+        return root();
+    }
+
+    static qz::ui::GameUI& root() { return dynamic_cast<qz::ui::GameUI&>(*handle().ui()); }
+
+    // Loop turns and frames until atlases have arrived and pages have reported.
+    void run(int frames = 3)
+    {
+        for (int i = 0; i < frames; ++i) {
+            settle();
+            frame();
+        }
+    }
+
+    // The player record, at `level`.
+    static void playerAt(std::int32_t level)
+    {
+        auto& data = *handle().data();
+        if (!data.player) data.player = base::make<qz::net::data::player::PlayerData>();
+        data.player->level = level;
+    }
+
+    // Finishes the new-player guide, so that the busiest pages are kept when left.
+    static void finishGuide()
+    {
+        const base::Value config = base::Value::object({{"guideInfo", "1,1,1"}});
+        handle().data()->saveClintData("UserData", base::Value::object({{"config", config}}));
+        qz::ui::displays::guide::GuideManager::getInstance().onUserData();
+    }
+
+    std::shared_ptr<engine::display::Sprite> game;
+};
+
+} // namespace ui_test
