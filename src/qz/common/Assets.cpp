@@ -6,6 +6,7 @@
 #include "engine/textures/TextureAtlas.h"
 #include "qz/common/Assets_AtlasXmlQZUI_MAIN.h"
 #include "qz/common/Assets_PNGQZUI_MAIN.h"
+#include "qz/common/Assets_QZUI_ICON.h"
 
 #include <cstdint>
 #include <optional>
@@ -16,7 +17,7 @@ namespace qz::common {
 namespace {
 
 std::shared_ptr<engine::textures::Texture>& colourTexture(std::shared_ptr<engine::textures::Texture>& kept,
-                                                         std::uint32_t argb)
+                                                          std::uint32_t argb)
 {
     if (!kept) {
         kept = engine::textures::Texture::fromColor(8, 8, argb, false, -1);
@@ -37,6 +38,8 @@ void disposeKept(std::shared_ptr<engine::textures::Texture>& kept)
 
 const Assets::EmbeddedClass Assets::AtlasXmlQZUI_MAIN = EmbeddedClass::of<Assets_AtlasXmlQZUI_MAIN>();
 const Assets::EmbeddedClass Assets::PNGQZUI_MAIN = EmbeddedClass::of<Assets_PNGQZUI_MAIN>();
+const Assets::EmbeddedClass Assets::AtlasXmlQZUI_ICON = EmbeddedClass::of<Assets_AtlasXmlQZUI_ICON>();
+const Assets::EmbeddedClass Assets::PNGQZUI_ICON = EmbeddedClass::of<Assets_PNGQZUI_ICON>();
 
 namespace {
 
@@ -44,6 +47,7 @@ namespace {
 Assets::EmbeddedClass embeddedImage(std::string_view field)
 {
     if (field == "PNGQZUI_MAIN") return Assets::PNGQZUI_MAIN;
+    if (field == "PNGQZUI_ICON") return Assets::PNGQZUI_ICON;
     return nullptr;
 }
 
@@ -51,6 +55,7 @@ Assets::EmbeddedClass embeddedImage(std::string_view field)
 Assets::EmbeddedClass embeddedAtlasXml(std::string_view atlasName)
 {
     if (atlasName == "MAIN") return Assets::AtlasXmlQZUI_MAIN;
+    if (atlasName == "ICON") return Assets::AtlasXmlQZUI_ICON;
     return nullptr;
 }
 
@@ -109,8 +114,7 @@ std::shared_ptr<engine::textures::TextureAtlas> Assets::getAtlas(std::string_vie
     if (!embeddedImage(field)) return nullptr;
     auto texture = getTexture(field);
     std::optional<std::string> xml;
-    if (const EmbeddedClass description = embeddedAtlasXml(name))
-        xml = std::string(description.newInstance()->view());
+    if (const EmbeddedClass description = embeddedAtlasXml(name)) xml = std::string(description.newInstance()->view());
     auto atlas = base::make<engine::textures::TextureAtlas>(texture, xml);
     gameTextureAtlas.emplace(std::string(name), atlas);
     return atlas;

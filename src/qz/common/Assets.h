@@ -9,8 +9,8 @@
 //
 // Embedded data: each embedded file is a class whose new object holds the file's bytes; the class
 // references below name them (base::Class). getTexture(name) makes a texture of the embedded image held
-// by the field `name` ("PNGQZUI_MAIN" is the only one), getAtlas(name) the atlas of the embedded
-// image "PNGQZUI_" + name and, for "MAIN", the embedded atlas XML. A name without embedded data
+// by the field `name` ("PNGQZUI_MAIN" and "PNGQZUI_ICON"), getAtlas(name) the atlas of the embedded
+// image "PNGQZUI_" + name and, for "MAIN" and "ICON", the embedded atlas XML. A name without embedded data
 // gives null and stores nothing: getTexture answers only embedded images (not the XML), and
 // getAtlas answers a name without an embedded image only with what another part of the client
 // stored under it in `gameTextureAtlas` (the interface shell's "TEXT", for one).
@@ -47,6 +47,9 @@ public:
     static const EmbeddedClass AtlasXmlQZUI_MAIN;
     // Assets_PNGQZUI_MAIN: the CTF image of the main interface atlas.
     static const EmbeddedClass PNGQZUI_MAIN;
+    // Assets_QZUI_ICON.h: the atlas XML and the CTF image of the cells' plate atlas "ICON".
+    static const EmbeddedClass AtlasXmlQZUI_ICON;
+    static const EmbeddedClass PNGQZUI_ICON;
 
     // Field name -> texture made from that embedded image.
     static inline std::map<std::string, std::shared_ptr<engine::textures::Texture>, std::less<>> gameTextures;

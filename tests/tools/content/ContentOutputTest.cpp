@@ -25,6 +25,7 @@
 #include "tools/pakwriter/PackageWriter.h"
 #include "tools/standin/Server.h"
 #include "tools/standin/testing/HttpFetch.h"
+#include "uiatlas/IconAtlasData.h"
 #include "uiatlas/MainAtlasData.h"
 #include "ziparchive/ZipEntry.h"
 #include "ziparchive/ZipFileReader.h"
@@ -225,6 +226,9 @@ TEST_F(ContentOutput, EveryAtlasLoadsWithEveryRegionOfItsFragments)
         {"MAIN",
          {uiatlas::MainAtlasData::kXml,
           std::string(reinterpret_cast<const char*>(uiatlas::MainAtlasData::kCtf), uiatlas::MainAtlasData::kCtfSize)}},
+        {"ICON",
+         {uiatlas::IconAtlasData::kXml,
+          std::string(reinterpret_cast<const char*>(uiatlas::IconAtlasData::kCtf), uiatlas::IconAtlasData::kCtfSize)}},
         {"WELCOME",
          {content::WelcomeAtlasData::kXml, std::string(reinterpret_cast<const char*>(content::WelcomeAtlasData::kCtf),
                                                        content::WelcomeAtlasData::kCtfSize)}},

@@ -44,6 +44,22 @@ QZCell::ImagePtr imageOf(const std::variant<std::monostate, QZCell::ImagePtr, st
 
 QZCell::QZCell() = default;
 
+QZCell::ImagePtr QZCell::layerImage(const std::variant<std::monostate, ImagePtr, std::string>& entry, bool front)
+{
+    if (front) return imageOf(entry, std::string("ICON"));
+    return imageOf(entry, qz::common::GameUIAtlases::inst().atlas_icon);
+}
+
+QZCell::DisplayObjectPtr QZCell::layerPicture(
+    const std::variant<std::monostate, DisplayObjectPtr, std::shared_ptr<engine::textures::Texture>>& entry)
+{
+    if (const auto* object = std::get_if<DisplayObjectPtr>(&entry)) return *object;
+    if (const auto* texture = std::get_if<std::shared_ptr<engine::textures::Texture>>(&entry); texture && *texture) {
+        return base::make<engine::display::Image>(*texture);
+    }
+    return nullptr;
+}
+
 void QZCell::setData(std::shared_ptr<const Layers> record)
 {
     if (record == _data) return;
@@ -51,25 +67,19 @@ void QZCell::setData(std::shared_ptr<const Layers> record)
     if (!record) return;
     const double u = Constants::uiScale();
 
-    if (auto bg = imageOf(record->bg, qz::common::GameUIAtlases::inst().atlas_icon)) {
+    if (auto bg = layerImage(record->bg, false)) {
         _bg = std::move(bg);
         _bg->setScale(u);
         addChild(_bg);
     }
-    if (auto front = imageOf(record->front, std::string("ICON"))) {
+    if (auto front = layerImage(record->front, true)) {
         _front = std::move(front);
         _front->setScale(u);
         _front->setX(units(4));
         _front->setY(units(4));
         addChild(_front);
     }
-    DisplayObjectPtr icon;
-    if (const auto* object = std::get_if<DisplayObjectPtr>(&record->icon)) {
-        icon = *object;
-    } else if (const auto* texture = std::get_if<std::shared_ptr<engine::textures::Texture>>(&record->icon);
-               texture && *texture) {
-        icon = base::make<engine::display::Image>(*texture);
-    }
+    DisplayObjectPtr icon = layerPicture(record->icon);
     const bool givesIcon = icon != nullptr;
     if (givesIcon) {
         _icon = std::move(icon);

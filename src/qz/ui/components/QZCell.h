@@ -47,6 +47,7 @@ public:
 
     // The pictures of a cell; every entry is optional (empty: not given).
     struct Layers {
+        virtual ~Layers() = default; // subclasses' records carry more
         // An image, or the name of an image of GameUIAtlases' icon atlas.
         std::variant<std::monostate, ImagePtr, std::string> bg;
         // An image, or the name of an image of the embedded atlas "ICON".
@@ -64,12 +65,12 @@ public:
 
     // Builds the layers of `record` (the record held already changes nothing; null adds nothing).
     // Layers of an earlier record that this one does not name stay.
-    void setData(std::shared_ptr<const Layers> record);
+    virtual void setData(std::shared_ptr<const Layers> record);
     const std::shared_ptr<const Layers>& data() const { return _data; }
 
     // The caption under the frame: made at the first call ("Verdana", FontSize::LITTLE_SMALL(),
     // bold, the caption colour, 150 x 60 units), centred under the frame.
-    void setText(std::string_view value);
+    virtual void setText(std::string_view value);
     // The colour of a caption made afterwards; an existing caption keeps its own.
     void setTextColor(std::uint32_t color) { color_ = color; }
     // The count badge: the number, or for silver floor(n / 10000) followed by "万", on the
@@ -89,6 +90,13 @@ public:
     void dispose() override;
 
 protected:
+    // The image a record's `bg` (from GameUIAtlases' icon atlas) or `front` (from the embedded atlas
+    // "ICON") names or gives, untouchable when made here; null when there is none.
+    static ImagePtr layerImage(const std::variant<std::monostate, ImagePtr, std::string>& entry, bool front);
+    // The picture a record's `icon` gives (a texture is shown in a new image); null when none.
+    static DisplayObjectPtr layerPicture(
+        const std::variant<std::monostate, DisplayObjectPtr, std::shared_ptr<engine::textures::Texture>>& entry);
+
     std::uint32_t color_ = 0x5C442A;
     ImagePtr _bg;
     DisplayObjectPtr _icon;

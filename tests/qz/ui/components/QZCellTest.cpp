@@ -129,7 +129,7 @@ TEST_F(QZCellTest, LayersStackInTheirOrderAndTheSameRecordChangesNothing)
 
     auto unnamed = std::make_shared<Layers>();
     unnamed->bg = std::string("no_such_frame");
-    unnamed->front = std::string("plate"); // the embedded atlas "ICON" does not exist yet
+    unnamed->front = std::string("plate"); // the embedded atlas "ICON" has no such plate
     c->setData(unnamed);
     EXPECT_TRUE(c->background()) << "a missing name leaves the layer as it was";
     EXPECT_FALSE(c->front());

@@ -1,0 +1,96 @@
+#pragma once
+// The content the game-object cells draw from: the four shared interface atlases, the tables and
+// the per-id pictures of the content build, the hero records behind RoleDataLink, and the name of
+// the part a child of a cell shows (an atlas region, or a per-id picture as "Kind:id").
+#include "qz/ui/ContentAtlases.h"
+#include "qz/ui/UiFixture.h"
+
+#include "engine/display/Image.h"
+#include "engine/textures/SubTexture.h"
+#include "qz/common/Assets.h"
+#include "qz/common/GameUIAtlases.h"
+#include "qz/common/RoleDataLink.h"
+#include "qz/common/dat/DatTool.h"
+#include "qz/common/image/RIPicture.h"
+#include "qz/ui/components/CellPictures.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace ui_test {
+
+inline const std::vector<std::string> kCellAtlases = {"ui_icon", "ui_role_head", "ui_equip_icon", "ui_icon_jinglian"};
+
+// Copies the atlases, tables and pictures into storage.
+inline void putCellContent(const std::filesystem::path& storage)
+{
+    for (const auto& name : kCellAtlases) putContentAtlas(storage, name);
+    for (const char* table :
+         {"ZhuangBei", "Skill", "TuoBen", "Stone", "Face", "FuZhu", "LiBao", "TeShu", "Mob", "Fumo", "Role"}) {
+        putContentTable(storage, table);
+    }
+    putContentPictures(storage);
+}
+
+// The shared atlases from a screen that loaded them, and the hero records from table "Role".
+inline void useCellAtlases(const QZKitControl& holder)
+{
+    auto& atlases = qz::common::GameUIAtlases::inst();
+    atlases.atlas_icon = holder.getAtlas("ui_icon");
+    atlases.atlas_head = holder.getAtlas("ui_role_head");
+    atlases.atlas_equip = holder.getAtlas("ui_equip_icon");
+    qz::ui::components::cellPictures::refineAtlas() = holder.getAtlas("ui_icon_jinglian");
+    const base::Value heroes = qz::common::dat::DatTool::getDatObj("Role", base::Value("Role"));
+    const base::Value roles = qz::common::RoleDataLink::current().roleDats();
+    heroes.forEachField([&](const std::string& id, const base::Value& hero) { roles.set(id, hero); });
+}
+
+inline void forgetCellAtlases()
+{
+    qz::ui::components::cellPictures::refineAtlas().reset();
+}
+
+// "head_3", "ICON:icon_item", "ItemSmallIcon:22000001"...; "" for null, "?" for anything else.
+inline std::string partName(const engine::display::DisplayObject* part)
+{
+    using namespace qz::common::image;
+    if (!part) return "";
+    if (const auto* picture = dynamic_cast<const ResPicture*>(part)) {
+        static const char* const kinds[] = {"FaceBody",       "FaceBodyName",  "FaceIcon",  "ItemIcon",
+                                            "ItemName",       "ItemSmallIcon", "SkillIcon", "SkillName",
+                                            "SkillSmallIcon", "SpiritIcon",    "StoneIcon"};
+        return std::string(kinds[int(picture->kind())]) + ":" + std::to_string(picture->id());
+    }
+    const auto* image = dynamic_cast<const engine::display::Image*>(part);
+    const auto* sub = image ? dynamic_cast<const engine::textures::SubTexture*>(image->texture().get()) : nullptr;
+    if (!sub) return "?";
+    const auto& shared = qz::common::GameUIAtlases::inst();
+    const std::pair<const char*, std::shared_ptr<engine::textures::TextureAtlas>> atlases[] = {
+        {"", shared.atlas_icon},
+        {"", shared.atlas_head},
+        {"", shared.atlas_equip},
+        {"", qz::ui::components::cellPictures::refineAtlas()},
+        {"ICON:", qz::common::Assets::getAtlas("ICON")}};
+    for (const auto& [prefix, atlas] : atlases) {
+        if (!atlas) continue;
+        for (const auto& name : atlas->getNames()) {
+            const auto probe = atlas->getTexture(name);
+            const auto* other = dynamic_cast<const engine::textures::SubTexture*>(probe.get());
+            if (other && other->root() == sub->root() && other->rootClipping() == sub->rootClipping()) {
+                return prefix + name;
+            }
+        }
+    }
+    return "?";
+}
+
+// The parts of a container from the bottom, by partName.
+inline std::vector<std::string> partNames(const engine::display::DisplayObjectContainer& cell)
+{
+    std::vector<std::string> out;
+    for (std::int32_t i = 0; i < cell.numChildren(); ++i) out.push_back(partName(cell.getChildAt(i).get()));
+    return out;
+}
+
+} // namespace ui_test
