@@ -5,14 +5,19 @@
 #include "qz/ui/ContentAtlases.h"
 #include "qz/ui/UiFixture.h"
 
+#include "base/Json.h"
 #include "engine/display/Image.h"
 #include "engine/textures/SubTexture.h"
 #include "qz/common/Assets.h"
+#include "qz/common/Constants.h"
 #include "qz/common/GameUIAtlases.h"
 #include "qz/common/RoleDataLink.h"
 #include "qz/common/dat/DatTool.h"
 #include "qz/common/image/RIPicture.h"
+#include "qz/game/dataCenter/DataCenter.h"
 #include "qz/ui/components/CellPictures.h"
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
@@ -22,10 +27,15 @@ namespace ui_test {
 
 inline const std::vector<std::string> kCellAtlases = {"ui_icon", "ui_role_head", "ui_equip_icon", "ui_icon_jinglian"};
 
+// The loot card's atlas and the body cards' backgrounds (the cards load these themselves).
+inline const std::vector<std::string> kCardAtlases = {"ui3_lootchip",    "ui_equip_bg_1_2", "ui_equip_bg_2_2",
+                                                      "ui_equip_bg_3_2", "ui_skill_bg",     "ui_role_bg_1_10"};
+
 // Copies the atlases, tables and pictures into storage.
 inline void putCellContent(const std::filesystem::path& storage)
 {
     for (const auto& name : kCellAtlases) putContentAtlas(storage, name);
+    for (const auto& name : kCardAtlases) putContentAtlas(storage, name);
     for (const char* table :
          {"ZhuangBei", "Skill", "TuoBen", "Stone", "Face", "FuZhu", "LiBao", "TeShu", "Mob", "Fumo", "Role"}) {
         putContentTable(storage, table);
@@ -92,5 +102,41 @@ inline std::vector<std::string> partNames(const engine::display::DisplayObjectCo
     for (std::int32_t i = 0; i < cell.numChildren(); ++i) out.push_back(partName(cell.getChildAt(i).get()));
     return out;
 }
+
+// The content loaded and in use, under a game handle (PageTest::startHandle) when a test needs the
+// data centre.
+class CellContentTest : public PageTest {
+protected:
+    void SetUp() override
+    {
+        PageTest::SetUp();
+        measure(640, 960);
+        qz::common::Constants::RatioDPI = 1;
+        putCellContent(tmp / "storage");
+        holder = onStage("cells", atlasesToLoad());
+        settle();
+        useCellAtlases(*holder);
+        ASSERT_TRUE(qz::ui::components::cellPictures::refineAtlas());
+    }
+
+    void TearDown() override
+    {
+        forgetCellAtlases();
+        PageTest::TearDown();
+    }
+
+    virtual std::vector<std::string> atlasesToLoad() const { return kCellAtlases; }
+
+    // Stores a record built from JSON under `key` in the data centre.
+    template <class R>
+    void store(const char* key, const char* json)
+    {
+        auto record = base::make<R>();
+        ASSERT_TRUE(record->fromObject(base::Json::parse(json)));
+        qz::game::handlers::GameHandle::getInstance().data()->saveClintData(key, base::Value(record));
+    }
+
+    std::shared_ptr<Probe> holder;
+};
 
 } // namespace ui_test

@@ -3,10 +3,8 @@
 // line-up and bags change.
 #include "GameCellsFixture.h"
 
-#include "base/Json.h"
 #include "engine/text/TextField.h"
 #include "qz/common/Constants.h"
-#include "qz/game/dataCenter/DataCenter.h"
 #include "qz/net/data/player/EquipRecords.h"
 #include "qz/net/data/player/PlayerModuleRecords.h"
 #include "qz/net/data/player/RoleRecords.h"
@@ -25,34 +23,7 @@ using engine::display::Image;
 using qz::common::Constants;
 using namespace qz::ui::components;
 
-class GameCellsTest : public PageTest {
-protected:
-    void SetUp() override
-    {
-        PageTest::SetUp();
-        measure(640, 960);
-        putCellContent(tmp / "storage");
-        auto holder = onStage("cells", kCellAtlases);
-        settle();
-        useCellAtlases(*holder);
-        ASSERT_TRUE(cellPictures::refineAtlas());
-    }
-
-    void TearDown() override
-    {
-        forgetCellAtlases();
-        PageTest::TearDown();
-    }
-
-    // Stores a record built from JSON under `key` in the data centre.
-    template <class R>
-    void store(const char* key, const char* json)
-    {
-        auto record = base::make<R>();
-        ASSERT_TRUE(record->fromObject(base::Json::parse(json)));
-        qz::game::handlers::GameHandle::getInstance().data()->saveClintData(key, base::Value(record));
-    }
-};
+using GameCellsTest = CellContentTest;
 
 TEST_F(GameCellsTest, ItemIcon2ShowsEveryKindFromItsTable)
 {
