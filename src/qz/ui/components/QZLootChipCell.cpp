@@ -83,6 +83,7 @@ void QZLootChipCell::setText(std::string_view value)
         _text->setTouchable(false);
         _text->setHAlign("center");
         _text->setVAlign("top");
+        _text->setVisible(_stats); // shown with the face
         addChild(_text);
     }
     _text->setX(0);

@@ -78,6 +78,7 @@ TEST_F(CardsTest, AFaceDownCardPulsesUntilItTurns)
     pass(0.2);
     EXPECT_FALSE(c->faceShown());
     EXPECT_TRUE(c->background()->visible());
+    EXPECT_FALSE(c->caption()->visible());
     pass(0.1);
     EXPECT_TRUE(c->faceShown());
     EXPECT_FALSE(c->background()->visible());
