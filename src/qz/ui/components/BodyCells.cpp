@@ -23,20 +23,9 @@ using qz::common::image::ResTexturePool;
 using namespace qz::common::image;
 using cellPictures::units;
 
-std::string text(const base::Value& record, const char* name)
-{
-    return record.isObject() && record.has(name) ? record.get(name).toString() : std::string("undefined");
-}
-
-double number(const base::Value& record, const char* name)
-{
-    return record.isObject() && record.has(name) ? record.get(name).toNumber() : 0;
-}
-
-void release(std::shared_ptr<engine::display::DisplayObject> part)
-{
-    if (part) part->removeFromParent(true);
-}
+using cellPictures::recordNumber;
+using cellPictures::recordText;
+using cellPictures::release;
 
 } // namespace
 
@@ -94,10 +83,6 @@ void BodyCell::dispose()
     release(_body);
     release(_name);
     release(_aptIcon);
-    _bg.reset();
-    _body.reset();
-    _name.reset();
-    _aptIcon.reset();
     QZKitControl::dispose();
     ResTexturePool::getInstance().releaseOnePool(_poolid);
 }
@@ -110,7 +95,7 @@ EquipBodyCell::EquipBodyCell(std::int32_t equipId, std::int32_t advanceLevel)
     const base::Value equip = ResAllItemBase::record("ZhuangBei", base::Value(equipId));
     if (!equip.isObject()) return;
     _equipDat = equip;
-    const std::int32_t grade = std::int32_t(number(equip, "aptitude") - std::floor(advanceLevel / 5.0));
+    const std::int32_t grade = std::int32_t(recordNumber(equip, "aptitude") - std::floor(advanceLevel / 5.0));
     const std::string variant = std::to_string(grade) + "_" + std::to_string(equipId % 2 + 1);
     describe("ui_equip_bg_" + variant, "equip_" + variant, grade);
 }
@@ -151,7 +136,7 @@ SkillBodyCell::SkillBodyCell(std::int32_t skillId) : _skillId(skillId)
     const base::Value skill = ResAllItemBase::record("Skill", base::Value(skillId));
     if (!skill.isObject()) return;
     _skillDat = skill;
-    describe("ui_skill_bg", "ui_skill_bg", std::int32_t(number(skill, "aptitude")));
+    describe("ui_skill_bg", "ui_skill_bg", std::int32_t(recordNumber(skill, "aptitude")));
 }
 
 BodyCell::DisplayObjectPtr SkillBodyCell::makeBody()
@@ -189,8 +174,8 @@ RoleBodyCell::RoleBodyCell(std::int32_t roleId, bool isSoul) : _roleId(roleId), 
                                                                base::Value::array({base::Value(roleId)}));
     if (!role.isObject()) return;
     _roleDat = role;
-    const std::string look = text(role, "apt") + "_" + text(role, "gender");
-    describe("ui_role_bg_" + look, "role_bg_" + look, base::toInt32(number(role, "apt")));
+    const std::string look = recordText(role, "apt") + "_" + recordText(role, "gender");
+    describe("ui_role_bg_" + look, "role_bg_" + look, base::toInt32(recordNumber(role, "apt")));
 }
 
 void RoleBodyCell::initUI()
@@ -206,18 +191,18 @@ void RoleBodyCell::initUI()
 
 BodyCell::DisplayObjectPtr RoleBodyCell::makeBody()
 {
-    const std::int32_t face = base::toInt32(number(_roleDat, "face"));
+    const std::int32_t face = base::toInt32(recordNumber(_roleDat, "face"));
     const base::Value faceDat = ResAllItemBase::record("Face", base::Value(face));
     auto body = RIFaceBody::create(face, _poolid);
     body->setScale(Constants::uiScale());
-    body->setMx(172 - number(faceDat, "footX"));
-    body->setMy(500 - number(faceDat, "footY"));
+    body->setMx(172 - recordNumber(faceDat, "footX"));
+    body->setMy(500 - recordNumber(faceDat, "footY"));
     return body;
 }
 
 BodyCell::DisplayObjectPtr RoleBodyCell::makeName()
 {
-    return RIFaceBodyName::create(base::toInt32(number(_roleDat, "face")), _poolid);
+    return RIFaceBodyName::create(base::toInt32(recordNumber(_roleDat, "face")), _poolid);
 }
 
 void RoleBodyCell::placeAptitude()
@@ -234,7 +219,6 @@ void RoleBodyCell::placeBelowName()
 void RoleBodyCell::dispose()
 {
     release(_soulIcon);
-    _soulIcon.reset();
     _roleDat = base::Value();
     _roleId = 0;
     BodyCell::dispose();

@@ -33,18 +33,22 @@ ImagePtr equip(std::string_view name, bool touchable)
 
 ImagePtr refine(std::string_view name, bool touchable)
 {
-    return fromAtlas(refineAtlas(), name, touchable);
-}
-
-AtlasPtr& refineAtlas()
-{
-    static AtlasPtr atlas;
-    return atlas;
+    return fromAtlas(GameUIAtlases::inst().atlas_equip_jinglian, name, touchable);
 }
 
 double units(double n)
 {
     return n * qz::common::Constants::uiScale();
+}
+
+std::string recordText(const base::Value& record, const char* name)
+{
+    return record.isObject() && record.has(name) ? record.get(name).toString() : std::string("undefined");
+}
+
+double recordNumber(const base::Value& record, const char* name)
+{
+    return record.isObject() && record.has(name) ? record.get(name).toNumber() : 0;
 }
 
 } // namespace qz::ui::components::cellPictures

@@ -2,7 +2,10 @@
 // What the game-object cells draw from: images of the shared interface atlases (the icon, hero-head,
 // equipment and refining-badge atlases), made with QZUtil::getImage. Each answers null when its
 // atlas is not loaded or lacks the name, so that a cell simply goes without that part.
+#include "base/Value.h"
+
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace engine::display {
@@ -27,10 +30,21 @@ ImagePtr equip(std::string_view name, bool touchable);
 // "ui_icon_jinglian": refining and practice badges.
 ImagePtr refine(std::string_view name, bool touchable);
 
-// The refining-badge atlas that refine() reads. (Seam: set by whoever loaded it.)
-AtlasPtr& refineAtlas();
-
 // Design units in pixels (n × Constants::uiScale()).
 double units(double n);
+
+// A field of a table record as text ("undefined" when the record or the field is missing, so that
+// a texture name made of it names nothing) and as a number (0 when missing).
+std::string recordText(const base::Value& record, const char* name);
+double recordNumber(const base::Value& record, const char* name);
+
+// Removes a part from its parent, disposing it, and clears the pointer (nothing when null).
+template <class T>
+void release(std::shared_ptr<T>& part)
+{
+    if (!part) return;
+    part->removeFromParent(true);
+    part.reset();
+}
 
 } // namespace qz::ui::components::cellPictures

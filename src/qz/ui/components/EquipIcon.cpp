@@ -19,6 +19,7 @@ namespace qz::ui::components {
 
 namespace {
 
+using cellPictures::release;
 using cellPictures::units;
 using qz::common::Constants;
 using qz::common::image::ResAllItemBase;
@@ -35,13 +36,6 @@ std::optional<double> aptitudeOf(std::int32_t equipId)
 std::int32_t gradeOf(double aptitude, std::int32_t advanceLevel, bool fullAdvance)
 {
     return std::int32_t(aptitude - (fullAdvance ? 1 : 0) - std::floor(advanceLevel / 5.0));
-}
-
-void release(std::shared_ptr<engine::display::Image>& image)
-{
-    if (!image) return;
-    image->removeFromParent(true);
-    image.reset();
 }
 
 } // namespace
@@ -146,15 +140,7 @@ void EquipIcon::setAdvanceLv(std::int32_t advanceLevel, std::int32_t equipId)
 
 void EquipIcon::setGoldBg()
 {
-    if (!_headBg) return;
-    if (_bg == _headBg) _bg.reset();
-    release(_headBg);
-    _headBg = cellPictures::icon("head_gold", true);
-    if (!_headBg) return;
-    _headBg->setScale(Constants::uiScale());
-    addChildAt(_headBg, 0);
-    _bg = _headBg;
-    flatten();
+    replaceBackground(_headBg, cellPictures::icon("head_gold", true));
 }
 
 double EquipIcon::width() const
@@ -313,14 +299,8 @@ void EquipCell::setJingLian(std::int32_t level, std::int32_t grade)
 
 void EquipCell::reset()
 {
-    if (_item) {
-        _item->removeFromParent(true);
-        _item.reset();
-    }
-    if (_lvTxt) {
-        _lvTxt->removeFromParent(true);
-        _lvTxt.reset();
-    }
+    release(_item);
+    release(_lvTxt);
     release(_lvBg);
     release(_jinglianBg);
     if (_bg && _bg->parent() != this) addChildAt(_bg, 0);
@@ -354,18 +334,9 @@ void EquipCell::dispose()
 {
     release(_bg);
     release(_label);
-    if (_txt) {
-        _txt->removeFromParent(true);
-        _txt.reset();
-    }
-    if (_item) {
-        _item->removeFromParent(true);
-        _item.reset();
-    }
-    if (_lvTxt) {
-        _lvTxt->removeFromParent(true);
-        _lvTxt.reset();
-    }
+    release(_txt);
+    release(_item);
+    release(_lvTxt);
     release(_lvBg);
     release(_jinglianBg);
     _data = base::Value();

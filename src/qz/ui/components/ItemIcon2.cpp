@@ -30,11 +30,6 @@ using qz::common::image::ResAllItemBase;
 using namespace qz::common::image;
 using cellPictures::units;
 
-std::string field(const base::Value& record, const char* name)
-{
-    return record.isObject() && record.has(name) ? record.get(name).toString() : std::string("undefined");
-}
-
 base::Value hero(std::int32_t heroId)
 {
     const base::Value role = QZUtil::getFromObject(qz::common::RoleDataLink::current().roleDats(),
@@ -80,12 +75,12 @@ void ItemIcon2::build(std::int32_t poolId)
         layers->icon = picture;
     };
     const auto heroParts = [&](const base::Value& role) {
-        layers->bg = cellPictures::icon("head_" + field(role, "apt"), true);
-        layers->front = cellPictures::head("role_head_" + field(role, "gender"), true);
+        layers->bg = cellPictures::icon("head_" + cellPictures::recordText(role, "apt"), true);
+        layers->front = cellPictures::head("role_head_" + cellPictures::recordText(role, "gender"), true);
         layers->icon = DisplayObjectPtr(RIFaceIcon::create(base::toInt32(role.get("face").toNumber()), poolId));
     };
     const auto equipParts = [&](const base::Value& equip, std::int32_t equipId) {
-        const std::string apt = field(equip, "aptitude");
+        const std::string apt = cellPictures::recordText(equip, "aptitude");
         layers->bg = cellPictures::icon("head_" + apt, true);
         layers->front = cellPictures::equip("equip_" + apt + "_" + std::to_string(equipId % 2 + 1), true);
         layers->icon = DisplayObjectPtr(RIItemSmallIcon::create(equipId, poolId));
@@ -96,13 +91,13 @@ void ItemIcon2::build(std::int32_t poolId)
         const std::string key = std::to_string(_itemId);
         if (!items.isObject() || !items.has(key) || !items.get(key).isObject()) return;
         plainItem(RIStoneIcon::create(_itemId, poolId));
-        _name = field(items.get(key), "name");
+        _name = cellPictures::recordText(items.get(key), "name");
     } else if (kind == ItemType::Role() || kind == ItemType::Soul()) {
         const bool soul = kind == ItemType::Soul();
         const base::Value role = hero(soul ? ItemType::getSouldByFragment(_itemId) : _itemId);
         if (role.isUndefined()) return;
         heroParts(role);
-        _name = field(role, "name") + (soul ? " 灵魂" : "");
+        _name = cellPictures::recordText(role, "name") + (soul ? " 灵魂" : "");
         if (soul) {
             if (auto mark = cellPictures::icon("icon_soul", true)) {
                 mark->setScale(0.7 * Constants::uiScale());
@@ -117,7 +112,8 @@ void ItemIcon2::build(std::int32_t poolId)
         const base::Value equip = ResAllItemBase::record(ItemType::ZhuangBei(), base::Value(equipId));
         if (!equip.isObject()) return;
         equipParts(equip, equipId);
-        _name = fragment ? qz::common::Lang::substitute("{0}碎片", field(equip, "name")) : field(equip, "name");
+        _name = fragment ? qz::common::Lang::substitute("{0}碎片", cellPictures::recordText(equip, "name"))
+                         : cellPictures::recordText(equip, "name");
         if (fragment) {
             if (auto mask = cellPictures::icon("mask_suipian", true)) {
                 mask->setScale(Constants::uiScale());
@@ -133,18 +129,19 @@ void ItemIcon2::build(std::int32_t poolId)
     } else if (kind == ItemType::LiBao()) {
         plainItem(RIItemSmallIcon::create(23000001, poolId));
         const base::Value pack = ResAllItemBase::record(kind, base::Value(_itemId));
-        if (pack.isObject() && pack.has("info") && pack.get("info").isObject()) _name = field(pack.get("info"), "name");
+        if (pack.isObject() && pack.has("info") && pack.get("info").isObject())
+            _name = cellPictures::recordText(pack.get("info"), "name");
     } else if (kind == ItemType::Skill()) {
         const base::Value skill = ResAllItemBase::record(kind, base::Value(_itemId));
         if (!skill.isObject()) return;
-        layers->bg = cellPictures::icon("head_" + field(skill, "aptitude"), true);
+        layers->bg = cellPictures::icon("head_" + cellPictures::recordText(skill, "aptitude"), true);
         layers->icon = DisplayObjectPtr(RISkillSmallIcon::create(_itemId, poolId));
-        _name = field(skill, "name");
+        _name = cellPictures::recordText(skill, "name");
     } else if (kind == ItemType::TeShu() || kind == ItemType::FuZhu()) {
         const base::Value item = ResAllItemBase::record(kind, base::Value(_itemId));
         if (!item.isObject()) return;
         plainItem(RIItemSmallIcon::create(_itemId, poolId));
-        if (item.has("info") && item.get("info").isObject()) _name = field(item.get("info"), "name");
+        if (item.has("info") && item.get("info").isObject()) _name = cellPictures::recordText(item.get("info"), "name");
     } else if (kind == ItemType::Taben() || kind == ItemType::TaBenSuiPian()) {
         const bool fragment = kind == ItemType::TaBenSuiPian();
         const auto rubbing = ResAllItemBase::rubbing(_itemId, fragment);
@@ -184,10 +181,7 @@ void ItemIcon2::drawNumbg(std::int32_t n)
         flatten();
         return;
     }
-    if (_numBg) {
-        _numBg->removeFromParent(true);
-        _numBg.reset();
-    }
+    cellPictures::release(_numBg);
     const std::string label = silver ? std::to_string(std::int64_t(std::floor(n / 10000.0))) + "万" : std::to_string(n);
     const double w = QZUtil::getTextWidth(label, fonts::FontSize::LITTLE_SMALL(), false);
     if (const auto& icons = qz::common::GameUIAtlases::inst().atlas_icon) {
@@ -200,10 +194,7 @@ void ItemIcon2::drawNumbg(std::int32_t n)
             _numBg = badge;
         }
     }
-    if (_numtf) {
-        _numtf->removeFromParent(true);
-        _numtf.reset();
-    }
+    cellPictures::release(_numtf);
     const double badgeWidth = _numBg ? _numBg->width() : w + units(5);
     const double badgeX = _numBg ? _numBg->x() : units(110) - badgeWidth;
     _numtf = base::make<engine::text::TextField>(std::int32_t(badgeWidth + units(60)), std::int32_t(units(35)), label,
@@ -218,18 +209,7 @@ void ItemIcon2::drawNumbg(std::int32_t n)
 
 void ItemIcon2::setText(std::string_view value)
 {
-    if (_text) {
-        _text->setText(value);
-    } else {
-        _text =
-            base::make<engine::text::TextField>(std::int32_t(units(120)), std::int32_t(units(30)), value, "Verdana");
-        _text->setFontSize(fonts::FontSize::LITTLE_SMALL());
-        _text->setBold(true);
-        _text->setColor(color_);
-        _text->setTouchable(false);
-        _text->setVAlign("top");
-        addChild(_text);
-    }
+    showCaption(value, 120, 30);
     _text->setX((units(110) - _text->width()) * 0.5);
     _text->setY(units(109));
     flatten();
@@ -247,14 +227,8 @@ double ItemIcon2::height() const
 
 void ItemIcon2::dispose()
 {
-    if (_numtf) {
-        _numtf->removeFromParent(true);
-        _numtf.reset();
-    }
-    if (_numBg) {
-        _numBg->removeFromParent(true);
-        _numBg.reset();
-    }
+    cellPictures::release(_numtf);
+    cellPictures::release(_numBg);
     QZCell::dispose();
 }
 

@@ -110,20 +110,38 @@ void QZCell::setData(std::shared_ptr<const Layers> record)
     flatten();
 }
 
-void QZCell::setText(std::string_view value)
+void QZCell::replaceBackground(ImagePtr& held, ImagePtr frame)
+{
+    if (!held) return;
+    if (_bg == held) _bg.reset();
+    held->removeFromParent(true);
+    held = std::move(frame);
+    if (!held) return;
+    held->setScale(Constants::uiScale());
+    addChildAt(held, 0);
+    _bg = held;
+    flatten();
+}
+
+void QZCell::showCaption(std::string_view value, double width, double height)
 {
     if (_text) {
         _text->setText(value);
-    } else {
-        _text =
-            base::make<engine::text::TextField>(std::int32_t(units(150)), std::int32_t(units(60)), value, "Verdana");
-        _text->setFontSize(fonts::FontSize::LITTLE_SMALL());
-        _text->setBold(true);
-        _text->setColor(color_);
-        _text->setTouchable(false);
-        _text->setVAlign("top");
-        addChild(_text);
+        return;
     }
+    _text =
+        base::make<engine::text::TextField>(std::int32_t(units(width)), std::int32_t(units(height)), value, "Verdana");
+    _text->setFontSize(fonts::FontSize::LITTLE_SMALL());
+    _text->setBold(true);
+    _text->setColor(color_);
+    _text->setTouchable(false);
+    _text->setVAlign("top");
+    addChild(_text);
+}
+
+void QZCell::setText(std::string_view value)
+{
+    showCaption(value, 150, 60);
     _text->setX((width() - _text->width()) * 0.5);
     _text->setY(height() + QZUtil::numberDPITrans(4));
     flatten();

@@ -97,6 +97,14 @@ protected:
     static DisplayObjectPtr layerPicture(
         const std::variant<std::monostate, DisplayObjectPtr, std::shared_ptr<engine::textures::Texture>>& entry);
 
+    // Puts `frame` in the place of the frame `held` (which is disposed): the bottom layer, scaled as
+    // the background is; `held` and the background then name it. Nothing while `held` is null; a
+    // null `frame` leaves the cell without one.
+    void replaceBackground(ImagePtr& held, ImagePtr frame);
+    // Sets the caption's text, making it first (width x height units, "Verdana", LITTLE_SMALL,
+    // bold, the caption colour, untouchable, aligned to the top); the caller places it.
+    void showCaption(std::string_view value, double width, double height);
+
     std::uint32_t color_ = 0x5C442A;
     ImagePtr _bg;
     DisplayObjectPtr _icon;

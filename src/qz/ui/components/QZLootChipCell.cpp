@@ -175,36 +175,19 @@ void QZLootChipCell::onComplete()
     resetView(true);
 }
 
-void QZLootChipCell::releaseSprite(std::shared_ptr<Sprite>& sprite)
-{
-    if (!sprite) return;
-    // The card's own pictures are gone already; what is left (the highlight) goes with the sprite.
-    sprite->removeFromParent(true);
-    sprite.reset();
-}
-
 void QZLootChipCell::dispose()
 {
     if (_cell) {
         if (const auto juggler = kit::core::CurrentEngine::juggler()) juggler->removeTweens(_cell.get());
     }
-    for (auto* layer : {&_bg, &_front}) {
-        if (*layer) {
-            (*layer)->removeFromParent(true);
-            layer->reset();
-        }
-    }
-    if (_icon) {
-        _icon->removeFromParent(true);
-        _icon.reset();
-    }
-    if (_text) {
-        _text->removeFromParent(true);
-        _text.reset();
-    }
-    releaseSprite(_zhengmian);
-    releaseSprite(_selectBg);
-    releaseSprite(_cell);
+    cellPictures::release(_bg);
+    cellPictures::release(_icon);
+    cellPictures::release(_front);
+    cellPictures::release(_text);
+    // The card's own pictures are gone already; what is left (the highlight) goes with its sprite.
+    cellPictures::release(_zhengmian);
+    cellPictures::release(_selectBg);
+    cellPictures::release(_cell);
     if (_timer) {
         _timer->reset();
         _timer->removeEventListener(platform::TimerEvent::TIMER,

@@ -64,7 +64,6 @@ private:
     void startTween();
     void onComplete();
     void onUpdate(const std::shared_ptr<engine::animation::Tween>& tween);
-    void releaseSprite(std::shared_ptr<engine::display::Sprite>& sprite);
 
     std::int32_t _poolid;
     bool _stats = false;

@@ -25,11 +25,6 @@ using qz::common::Constants;
 using qz::common::image::RIFaceIcon;
 using qz::game::handlers::GameHandle;
 
-std::string field(const base::Value& record, const char* name)
-{
-    return record.isObject() && record.has(name) ? record.get(name).toString() : std::string("undefined");
-}
-
 // Whether the hero has ascended, as the line-up (on the home and team pages) or the bag says.
 bool ascended(std::int32_t roleId)
 {
@@ -65,9 +60,9 @@ RoleHeadCell::RoleHeadCell(std::int32_t roleId, std::int32_t poolId, bool showSo
     if (role.isObject()) _roleDat = role;
     _isfly = ascended(roleId);
     if (!_roleDat.isObject()) return;
-    const std::string apt = field(_roleDat, "apt");
+    const std::string apt = cellPictures::recordText(_roleDat, "apt");
     _RoleBg = cellPictures::icon(_isfly ? std::string("head_gold") : "head_" + apt, true);
-    _RoleImg = cellPictures::head("role_head_" + apt + "_" + field(_roleDat, "gender"), true);
+    _RoleImg = cellPictures::head("role_head_" + apt + "_" + cellPictures::recordText(_roleDat, "gender"), true);
     _RoleIcon = RIFaceIcon::create(base::toInt32(_roleDat.get("face").toNumber()), poolId);
     showParts();
     if (showSoul) {
@@ -121,10 +116,7 @@ double RoleHeadCell::height() const
 
 void RoleHeadCell::dispose()
 {
-    if (_soulIcon) {
-        _soulIcon->removeFromParent(true);
-        _soulIcon.reset();
-    }
+    cellPictures::release(_soulIcon);
     _RoleBg.reset();
     _RoleImg.reset();
     _RoleIcon.reset();

@@ -12,17 +12,11 @@ namespace qz::ui::components {
 
 namespace {
 
+using cellPictures::release;
 using cellPictures::units;
 using qz::common::Constants;
 using qz::common::image::ResAllItemBase;
 using qz::common::image::RISkillSmallIcon;
-
-void release(std::shared_ptr<engine::display::Image>& image)
-{
-    if (!image) return;
-    image->removeFromParent(true);
-    image.reset();
-}
 
 std::int32_t gradeOfLetter(std::string_view letter)
 {
@@ -173,15 +167,7 @@ void SkillIcon::removeKeyingIcon()
 
 void SkillIcon::setGoldBg()
 {
-    if (!_skillBg) return;
-    if (_bg == _skillBg) _bg.reset();
-    release(_skillBg);
-    _skillBg = cellPictures::icon("head_gold", true);
-    if (!_skillBg) return;
-    _skillBg->setScale(Constants::uiScale());
-    addChildAt(_skillBg, 0);
-    _bg = _skillBg;
-    flatten();
+    replaceBackground(_skillBg, cellPictures::icon("head_gold", true));
 }
 
 SkillIcon2::SkillIcon2(std::int32_t skillId, std::int32_t poolId, double scaleValue, std::string_view aptitude)

@@ -50,15 +50,10 @@ inline void useCellAtlases(const QZKitControl& holder)
     atlases.atlas_icon = holder.getAtlas("ui_icon");
     atlases.atlas_head = holder.getAtlas("ui_role_head");
     atlases.atlas_equip = holder.getAtlas("ui_equip_icon");
-    qz::ui::components::cellPictures::refineAtlas() = holder.getAtlas("ui_icon_jinglian");
+    atlases.atlas_equip_jinglian = holder.getAtlas("ui_icon_jinglian");
     const base::Value heroes = qz::common::dat::DatTool::getDatObj("Role", base::Value("Role"));
     const base::Value roles = qz::common::RoleDataLink::current().roleDats();
     heroes.forEachField([&](const std::string& id, const base::Value& hero) { roles.set(id, hero); });
-}
-
-inline void forgetCellAtlases()
-{
-    qz::ui::components::cellPictures::refineAtlas().reset();
 }
 
 // "head_3", "ICON:icon_item", "ItemSmallIcon:22000001"...; "" for null, "?" for anything else.
@@ -80,7 +75,7 @@ inline std::string partName(const engine::display::DisplayObject* part)
         {"", shared.atlas_icon},
         {"", shared.atlas_head},
         {"", shared.atlas_equip},
-        {"", qz::ui::components::cellPictures::refineAtlas()},
+        {"", shared.atlas_equip_jinglian},
         {"ICON:", qz::common::Assets::getAtlas("ICON")}};
     for (const auto& [prefix, atlas] : atlases) {
         if (!atlas) continue;
@@ -116,13 +111,7 @@ protected:
         holder = onStage("cells", atlasesToLoad());
         settle();
         useCellAtlases(*holder);
-        ASSERT_TRUE(qz::ui::components::cellPictures::refineAtlas());
-    }
-
-    void TearDown() override
-    {
-        forgetCellAtlases();
-        PageTest::TearDown();
+        ASSERT_TRUE(qz::common::GameUIAtlases::inst().atlas_equip_jinglian);
     }
 
     virtual std::vector<std::string> atlasesToLoad() const { return kCellAtlases; }

@@ -94,12 +94,6 @@ protected:
         return cell;
     }
 
-    void TearDown() override
-    {
-        forgetCellAtlases();
-        UiPictureTest::TearDown();
-    }
-
     std::shared_ptr<Probe> holder;
     std::shared_ptr<engine::display::Sprite> game;
 };
