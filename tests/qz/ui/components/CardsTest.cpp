@@ -119,6 +119,19 @@ TEST_F(CardsTest, ADisposedCardRunsNothing)
     EXPECT_FALSE(turning->faceShown());
 }
 
+TEST_F(CardsTest, ACardWithoutItsPicturesStillTurns)
+{
+    startHandle("01");
+    auto bare = base::make<QZLootChipCell>(nullptr, 0);
+    stage->addChild(bare);
+    EXPECT_FALSE(bare->background());
+    EXPECT_DOUBLE_EQ(bare->turning()->x(), 0) << "nothing to place it by";
+    bare->setData(nullptr, "", false);
+    pass(0.6);
+    EXPECT_TRUE(bare->faceShown());
+    bare->dispose();
+}
+
 TEST_F(CardsTest, TheEquipmentBackgroundFollowsTheAdvancedGrade)
 {
     struct Case {
