@@ -1,8 +1,9 @@
 #pragma once
 // The interface root as the program starts it: the screen directory with the page placeholders,
-// the pop-up catalogue and the frame's screens; the interface shell's link; the content build's six
-// shared atlases, the bottom menu's atlas, the hero table and the music under application storage;
-// then the game root on the stage and the game handle's init, which makes a GameUI.
+// the pop-up catalogue and the frame's screens; the interface shell's link; every interface atlas of
+// the content build (the six shared ones, the bottom menu's, the pop-up frames', ...), the hero
+// table and the music under application storage; then the game root on the stage and the game
+// handle's init, which makes a GameUI.
 #include "qz/ui/ContentAtlases.h"
 #include "qz/ui/UiFixture.h"
 
@@ -13,7 +14,6 @@
 #include "qz/ui/GameScreens.h"
 #include "qz/ui/GameUI.h"
 #include "qz/ui/common/InterfaceShellLink.h"
-#include "qz/ui/displays/bottom/BottomView.h"
 #include "qz/ui/displays/guide/GuideManager.h"
 #include "qz/ui/displays/pop/PopWindows.h"
 #include "qz/ui/pages/PagePlaceholders.h"
@@ -36,8 +36,12 @@ protected:
         qz::ui::GameScreens::addTo(directory);
         qz::ui::common::InterfaceShellLink::install();
         const std::filesystem::path storage = tmp / "storage";
-        for (const std::string_view name : qz::ui::GameUI::SHARED_ATLASES) putContentAtlas(storage, std::string(name));
-        putContentAtlas(storage, qz::ui::displays::bottom::BottomView::ATLAS);
+        // Every atlas the loader reads (the compiled-in ones have no "_" prefix).
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::path(QZ_CONTENT_WORK_DIR) / "atlases")) {
+            const std::string name = entry.path().filename().string();
+            if (name.find('_') != std::string::npos) putContentAtlas(storage, name);
+        }
         putContentTable(storage, "Role");
         const std::filesystem::path music = storage / "quillframe" / "resources" / "mp3" / "bg.mp3";
         std::filesystem::create_directories(music.parent_path());
