@@ -1,0 +1,247 @@
+// Page switches of the interface root, on the recording GPU backend, with the page placeholders
+// for pages and the placeholder content's atlases and tables (made from content/ into a temporary
+// storage root): the root is started as the program starts it and shows the home page "01" to a
+// player. Then:
+// - BM_SwitchFresh: "01" to "02" and back, the new-player guide unfinished, so every switch makes
+//   and builds its page and disposes the one it leaves;
+// - BM_SwitchCached: the same with the guide finished, so both pages come back from the page
+//   cache;
+// - BM_SteadyHomeFrame: one frame of the shown home page (loop turn, "enterFrame", the juggler,
+//   drawing into the render support). Reports the allocations per frame of the frame's logic; the
+//   recording backend itself logs a line per GPU call, counted apart. With the busy indicator made
+//   (indicator:1, as in the game) its stand-in animation keeps turning while hidden and starts a
+//   new turn each second, about 15 allocations a second (0.25 a frame); without it (indicator:0)
+//   the root, its frame and its pages allocate nothing.
+// A switch is counted from swapPage to the end of its completion (a few frames).
+#include "AtlasBuilder.h"
+#include "AtlasManifest.h"
+#include "tools/dattool/DatTableWriter.h"
+
+#include "base/Trace.h"
+#include "engine/animation/Juggler.h"
+#include "engine/core/RenderContext.h"
+#include "engine/core/RenderSupport.h"
+#include "engine/display/Stage.h"
+#include "kit/core/CurrentEngine.h"
+#include "platform/Loop.h"
+#include "platform/ManualClock.h"
+#include "platform/PostToLoop.h"
+#include "platform/files/File.h"
+#include "platform/gpu/Stage3D.h"
+#include "qz/common/Constants.h"
+#include "qz/common/Services.h"
+#include "qz/game/dataCenter/DataCenter.h"
+#include "qz/game/handlers/GameHandle.h"
+#include "qz/game/handlers/ScreenDirectory.h"
+#include "qz/net/data/player/PlayerRecords.h"
+#include "qz/ui/GameScreens.h"
+#include "qz/ui/GameUI.h"
+#include "qz/ui/common/InterfaceShellLink.h"
+#include "qz/ui/common/Loading.h"
+#include "qz/ui/displays/guide/GuideManager.h"
+#include "qz/ui/displays/pop/PopWindows.h"
+#include "qz/ui/pages/PagePlaceholders.h"
+#include "qz/ui/uiatlas/QZUIAtlasManager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/AllocationCounter.h"
+
+namespace {
+
+using qz::game::handlers::GameHandle;
+using qz::ui::GameUI;
+
+struct Setting {
+    std::filesystem::path tmp;
+    std::shared_ptr<platform::Stage3D> stage3D;
+    std::shared_ptr<engine::core::RenderContext> renderContext;
+    std::unique_ptr<engine::core::RenderSupport> support;
+    std::shared_ptr<engine::display::Stage> stage;
+    std::shared_ptr<engine::animation::Juggler> juggler;
+    std::shared_ptr<engine::display::Sprite> game;
+    platform::Loop* loop = nullptr;
+    base::TraceSink previousSink;
+
+    explicit Setting(bool guideFinished)
+    {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "qz-bench-switch-XXXXXX").string();
+        if (!::mkdtemp(tmpl.data())) std::abort();
+        tmp = tmpl;
+        std::filesystem::create_directories(tmp / "app");
+        platform::File::setApplicationDirectory((tmp / "app").string());
+        platform::File::setApplicationStorageDirectory((tmp / "storage").string());
+        loop = &platform::Loop::reset(std::make_shared<platform::ManualClock>());
+        qz::common::Services::reset();
+        previousSink = base::setTraceSink([](std::string_view) {}); // two lines per switch
+
+        // Every interface atlas of the placeholder content (the compiled-in ones have no "_").
+        const std::filesystem::path sources = std::filesystem::path(QZ_SOURCE_DIR) / "content" / "atlases";
+        for (const auto& folder : std::filesystem::directory_iterator(sources)) {
+            const std::string name = folder.path().filename().string();
+            if (name.find('_') == std::string::npos) continue;
+            std::vector<std::filesystem::path> fragments;
+            for (const auto& file : std::filesystem::directory_iterator(folder.path()))
+                fragments.push_back(file.path());
+            const uiatlas::AtlasBuilder atlas(uiatlas::AtlasManifest::load(fragments));
+            const auto path = tmp / "storage" / "quillframe" / qz::ui::uiatlas::QZUIAtlasManager::basePath(name);
+            std::filesystem::create_directories(path.parent_path());
+            std::ofstream(path.string() + ".xml", std::ios::binary) << atlas.xml();
+            const auto ctf = atlas.ctf();
+            std::ofstream(path.string() + ".ctf", std::ios::binary)
+                .write(reinterpret_cast<const char*>(ctf.data()), std::streamsize(ctf.size()));
+        }
+
+        // The tables (the data centre reads the heroes' at start-up).
+        tools::dattool::DatTableWriter::buildFolder(std::filesystem::path(QZ_SOURCE_DIR) / "content" / "tables",
+                                                    tmp / "storage" / "quillframe" / "dat");
+
+        platform::PostToLoop::setPoster(nullptr);
+        stage3D = platform::Stage3D::recording();
+        stage3D->requestContext3D();
+        platform::PostToLoop::runPending();
+        renderContext = base::make<engine::core::RenderContext>();
+        renderContext->makeCurrent();
+        renderContext->setContext3D(stage3D->context3D());
+        support = std::make_unique<engine::core::RenderSupport>();
+        support->configureBackBuffer(640, 960, 0, false);
+        stage = base::make<engine::display::Stage>(640, 960);
+        qz::common::Constants::StageWidth = 640;
+        qz::common::Constants::StageHeight = 960;
+        qz::common::Constants::refreshRatioScreen();
+        juggler = base::make<engine::animation::Juggler>();
+        kit::core::CurrentEngine::use(stage, juggler);
+
+        auto& directory = qz::game::handlers::ScreenDirectory::getInstance();
+        qz::ui::pages::PagePlaceholders::addTo(directory);
+        qz::ui::displays::pop::PopWindows::addTo(directory);
+        qz::ui::GameScreens::addTo(directory);
+        qz::ui::common::InterfaceShellLink::install();
+        game = base::make<engine::display::Sprite>();
+        stage->addChild(game);
+        GameHandle& handle = GameHandle::getInstance();
+        handle.init(game, 0);
+        frames(4);
+        auto player = base::make<qz::net::data::player::PlayerData>();
+        player->level = 50;
+        handle.data()->player = player;
+        if (guideFinished) {
+            const base::Value config = base::Value::object({{"guideInfo", "1,1,1"}});
+            handle.data()->saveClintData("UserData", base::Value::object({{"config", config}}));
+            qz::ui::displays::guide::GuideManager::getInstance().onUserData();
+        }
+        if (!switchTo("01")) std::abort();
+    }
+
+    ~Setting()
+    {
+        stage->removeAllChildren(true);
+        kit::core::CurrentEngine::setSource({});
+        qz::common::Services::reset();
+        support->dispose();
+        renderContext->dispose();
+        platform::PostToLoop::runPending();
+        platform::Loop::reset();
+        base::setTraceSink(std::move(previousSink));
+        std::error_code ec;
+        std::filesystem::remove_all(tmp, ec);
+    }
+
+    static GameUI& root() { return dynamic_cast<GameUI&>(*GameHandle::getInstance().ui()); }
+
+    // One frame: a loop turn, "enterFrame" through the stage, the juggler, the drawing.
+    void frame()
+    {
+        loop->runOnce(0);
+        stage->advanceTime(1.0 / 60);
+        juggler->advanceTime(1.0 / 60);
+        support->nextFrame();
+        support->setOrthographicProjection(0, 0, 640, 960);
+        stage->render(*support, 1.0);
+        support->finishQuadBatch();
+    }
+
+    void frames(int n)
+    {
+        for (int i = 0; i < n; ++i) frame();
+    }
+
+    // Switches and runs frames until the switch has completed (the indicator hidden); false when
+    // it did not within 10 frames.
+    bool switchTo(const std::string& code)
+    {
+        root().swapPage(code);
+        for (int i = 0; i < 10; ++i) {
+            frame();
+            if (!qz::ui::common::Loading::isLoading()) return true;
+        }
+        return false;
+    }
+};
+
+void switchBackAndForth(benchmark::State& state, bool guideFinished)
+{
+    Setting setting(guideFinished);
+    setting.switchTo("02"); // the first visit builds the page either way
+    setting.switchTo("01");
+    std::int64_t switches = 0;
+    for (auto _ : state) {
+        if (!setting.switchTo(switches % 2 ? "01" : "02")) {
+            state.SkipWithError("a switch did not complete");
+            break;
+        }
+        ++switches;
+    }
+    state.counters["switches"] = double(switches);
+}
+
+void BM_SwitchFresh(benchmark::State& state)
+{
+    switchBackAndForth(state, false);
+}
+BENCHMARK(BM_SwitchFresh)->Unit(benchmark::kMicrosecond);
+
+void BM_SwitchCached(benchmark::State& state)
+{
+    switchBackAndForth(state, true);
+}
+BENCHMARK(BM_SwitchCached)->Unit(benchmark::kMicrosecond);
+
+void BM_SteadyHomeFrame(benchmark::State& state)
+{
+    Setting setting(true);
+    if (state.range(0) == 0) qz::ui::common::Loading::disposeLoading(); // its turning square goes
+    setting.frames(10);                                                 // warm: buffers grown
+    std::size_t logic = 0;
+    std::size_t drawing = 0;
+    std::size_t frames = 0;
+    for (auto _ : state) {
+        const std::size_t before = gAllocations;
+        setting.loop->runOnce(0);
+        setting.stage->advanceTime(1.0 / 60);
+        setting.juggler->advanceTime(1.0 / 60);
+        const std::size_t afterLogic = gAllocations;
+        setting.support->nextFrame();
+        setting.support->setOrthographicProjection(0, 0, 640, 960);
+        setting.stage->render(*setting.support, 1.0);
+        setting.support->finishQuadBatch();
+        logic += afterLogic - before;
+        drawing += gAllocations - afterLogic;
+        ++frames;
+    }
+    state.counters["allocs/frame"] = frames ? double(logic) / double(frames) : 0;
+    // The recording backend logs each GPU call: these are its lines, not the engine's.
+    state.counters["recorder_allocs/frame"] = frames ? double(drawing) / double(frames) : 0;
+}
+BENCHMARK(BM_SteadyHomeFrame)->ArgName("indicator")->Arg(1)->Arg(0);
+
+} // namespace
+
+BENCHMARK_MAIN();
