@@ -63,10 +63,15 @@ ClientOptions ClientOptions::parse(const std::vector<std::string>& args)
             o.storageDir = text();
         } else if (name == "--settings") {
             o.settings = text();
+        } else if (name == "--open") {
+            o.open = text();
+        } else if (name == "--data") {
+            o.data = text();
         } else {
             throw base::ArgumentError("unknown option \"" + args[i] + "\"");
         }
     }
+    if (!o.data.empty() && o.open.empty()) throw base::ArgumentError("--data goes with --open");
     // The stage must fit one picture: its screenshot, and the picture the stage paints itself in.
     if (std::int64_t(o.width) * o.height > platform::BitmapData::kMaxPixels)
         throw base::ArgumentError("--width and --height give a stage of " + std::to_string(o.width) + " x " +
@@ -88,5 +93,9 @@ const char* ClientOptions::usage()
            "  --storage-dir DIR     application storage\n"
            "  --settings FILE       addresses, keys, device facts and stand-in answers (JSON;\n"
            "                        default: settings.json beside the program)\n"
+           "  --open NAME           instead of the shell: the interface root on the content\n"
+           "                        unpacked in storage, showing the page code or screen class\n"
+           "                        NAME (30 frames unless told; scripts/screen prepares it)\n"
+           "  --data FILE           with --open: the JSON value the screen is given\n"
            "  --help                this text\n";
 }

@@ -10,6 +10,9 @@
 //   --storage-dir DIR     application storage
 //   --settings FILE       addresses, keys, device facts and stand-in answers (a JSON file; the
 //                         program reads the settings.json beside it when this is not given)
+//   --open NAME           instead of the shell: start the interface root on the content unpacked
+//                         in application storage, then open the page code or screen class NAME
+//   --data FILE           with --open: the JSON value the opened screen is given
 //   --help                what this says
 //
 // Options take their value as the next argument or after "=" ("--frames=3").
@@ -26,6 +29,8 @@ struct ClientOptions {
     std::string appDir;
     std::string storageDir;
     std::string settings;
+    std::string open;
+    std::string data;
     bool help = false;
 
     // base::ArgumentError saying what is wrong for an unknown option, a missing value, a number

@@ -2,10 +2,14 @@
 
 #include "app/ClientOptions.h"
 #include "base/Error.h"
+#include "base/Json.h"
 #include "base/Rectangle.h"
 #include "base/Trace.h"
+#include "engine/core/Constants_Welcome.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RenderSupport.h"
+#include "engine/display/Sprite.h"
+#include "engine/events/Event.h"
 #include "kit/core/CurrentEngine.h"
 #include "kit/core/KitControl.h"
 #include "platform/ErrorEvent.h"
@@ -31,8 +35,11 @@
 #include "qz/common/ClientSettings.h"
 #include "qz/common/CredentialLink.h"
 #include "qz/common/Services.h"
+#include "qz/game/handlers/GameHandle.h"
 #include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/ui/GameScreens.h"
+#include "qz/ui/GameUI.h"
+#include "qz/ui/ScreenOpener.h"
 #include "qz/ui/common/InterfaceShellLink.h"
 #include "qz/ui/displays/pop/PopWindows.h"
 #include "qz/ui/pages/PagePlaceholders.h"
@@ -42,7 +49,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -51,13 +61,17 @@ namespace {
 
 // Before a stepped frame, how long (real time) the run waits for work under way to report.
 constexpr double kPendingWaitMs = 50;
+// --open: the frames after the screen is opened, unless told; the largest --data file.
+constexpr int kOpenFrames = 30;
+constexpr std::size_t kMaxDataBytes = 16 << 20;
 
 // What the control kit asks of the running engine for the length of the run: its current stage
 // and juggler, its native stage and view port, and its clipping through the render support.
 // Undone, and the engine disposed, at the end.
 class EngineWiring {
 public:
-    explicit EngineWiring(std::shared_ptr<qz::velmirVazuRero> root) : root_(std::move(root))
+    // `engine` gives the engine to dispose at the end (null: none).
+    explicit EngineWiring(std::function<std::shared_ptr<engine::core::Engine>()> engine) : engine_(std::move(engine))
     {
         kit::core::CurrentEngine::setSource([] {
             const auto current = engine::core::Engine::current();
@@ -80,13 +94,13 @@ public:
         kit::core::KitControl::setScissorSetter(nullptr);
         kit::core::CurrentEngine::setNativeSource({});
         kit::core::CurrentEngine::setSource({});
-        if (const auto& engine = root_->engine()) engine->dispose();
+        if (const auto engine = engine_()) engine->dispose();
     }
     EngineWiring(const EngineWiring&) = delete;
     EngineWiring& operator=(const EngineWiring&) = delete;
 
 private:
-    std::shared_ptr<qz::velmirVazuRero> root_;
+    std::function<std::shared_ptr<engine::core::Engine>()> engine_;
 };
 
 std::string describe(const std::exception& e)
@@ -127,6 +141,115 @@ struct ShellWatch {
     }
 };
 
+// One stepped frame: first, up to kPendingWaitMs of real time while work under way (an HTTP
+// transfer, a file copy, a posted task) has not reported, so that the manual clock does not run
+// ahead of the network and the disk.
+void steppedFrame(platform::Loop& loop)
+{
+    using namespace platform;
+    auto pending = [&loop] { return HttpTransfers::active() + FileCopy::active() + loop.pendingPosts(); };
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(kPendingWaitMs);
+    while (pending() > 0) {
+        const double left = std::chrono::duration<double, std::milli>(until - std::chrono::steady_clock::now()).count();
+        if (left <= 0) break;
+        loop.runOnce(left);
+    }
+    loop.runFrames(1);
+}
+
+// Writes the stage's picture to `path`; false, saying why on `err`, when it cannot.
+bool writeScreenshot(platform::NativeStage& stage, const std::string& path, std::ostream& out, std::ostream& err)
+{
+    try {
+        const platform::BitmapData shot = stage.snapshot();
+        const std::filesystem::path file(path);
+        if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+        platform::ImageCodec::writePng(shot, path);
+        out << "qzclient: wrote " << path << " (" << shot.width() << " x " << shot.height() << ")\n";
+        return true;
+    } catch (const std::exception& e) {
+        err << "qzclient: no screenshot: " << describe(e) << "\n";
+        return false;
+    }
+}
+
+// The display engine's root for --open: the game root, which starts the game handle (and so the
+// interface root) once it is on the stage, as the shell's game root will.
+class ScreenHost final : public engine::display::Sprite {
+public:
+    ScreenHost() { addEventListener(engine::events::Event::ADDED_TO_STAGE, Listener(this, &ScreenHost::onAdded)); }
+
+private:
+    void onAdded(engine::events::Event*)
+    {
+        removeEventListener(engine::events::Event::ADDED_TO_STAGE, Listener(this, &ScreenHost::onAdded));
+        qz::game::handlers::GameHandle::getInstance().init(sharedAs<engine::display::Sprite>(), 0);
+    }
+};
+
+// --open: the interface root without the shell, on the content already unpacked in storage; once
+// the login page has been switched to, the named screen opened with the data, then the frames.
+int runScreen(const ClientOptions& options, const std::shared_ptr<platform::NativeStage>& stage, std::ostream& out,
+              std::ostream& err)
+{
+    using namespace platform;
+    if (!File::applicationStorageDirectory().resolvePath("quillframe").exists()) {
+        err << "qzclient: --open reads the content unpacked in application storage (quillframe/), which "
+            << File::applicationStorageDirectory().nativePath() << " lacks (scripts/screen prepares it)\n";
+        return 1;
+    }
+    base::Value data;
+    if (!options.data.empty()) {
+        try {
+            if (std::filesystem::file_size(options.data) > kMaxDataBytes) throw base::Error("larger than 16 MB");
+            std::ifstream in(options.data, std::ios::binary);
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (!in && !in.eof()) throw base::Error("cannot be read");
+            data = base::Json::parse(text);
+        } catch (const std::exception& e) {
+            err << "qzclient: --data " << options.data << ": " << describe(e) << "\n";
+            return 1;
+        }
+    }
+    engine::core::Engine::setHandleLostContext(false);
+    const auto engine = engine::core::Engine::create(engine::core::Engine::RootClass::of<ScreenHost>(), stage);
+    EngineWiring wiring([engine] { return engine; });
+    struct EndServices {
+        ~EndServices() { qz::common::Services::reset(); }
+    } endServices;
+    engine->start();
+    engine::core::Constants_Welcome::StageWidth = stage->stageWidth();
+    engine::core::Constants_Welcome::StageHeight = stage->stageHeight();
+    engine::core::Constants_Welcome::refreshRatioScreen();
+
+    Loop& loop = Loop::instance();
+    loop.runOnce(0); // the context's announcement
+    auto root = [] {
+        return std::dynamic_pointer_cast<qz::ui::GameUI>(qz::game::handlers::GameHandle::getInstance().ui());
+    };
+    for (int i = 0; i < ClientRun::kMaxHeadlessFrames && !(root() && root()->nowPageIndex() == "00"); ++i) {
+        if (!engine->contextValid() && i > 10) break;
+        steppedFrame(loop);
+    }
+    if (!root() || root()->nowPageIndex() != "00") {
+        err << "qzclient: the interface root did not start" << (engine->contextValid() ? "" : " (no GPU context)")
+            << "\n";
+        return 1;
+    }
+    for (int i = 0; i < 3; ++i) steppedFrame(loop); // the login page reports its switch
+    try {
+        const auto opened = qz::ui::ScreenOpener::open(*root(), options.open, data);
+        out << "qzclient: opened " << options.open
+            << (opened.code.empty() ? std::string(" as a pop-up") : " (page " + opened.code + ")") << "\n";
+    } catch (const std::exception& e) {
+        err << "qzclient: " << describe(e) << "\n";
+        return 1;
+    }
+    const int frames = options.frames.value_or(kOpenFrames);
+    for (int i = 0; i < frames; ++i) steppedFrame(loop);
+    if (!options.screenshot.empty() && !writeScreenshot(*stage, options.screenshot, out, err)) return 1;
+    return 0;
+}
 } // namespace
 
 int ClientRun::run(const ClientOptions& options, std::ostream& out, std::ostream& err)
@@ -227,6 +350,7 @@ int ClientRun::run(const ClientOptions& options, std::ostream& out, std::ostream
     } restoreTrace{previousSink};
 
     stage->setColor(0x000000);
+    if (!options.open.empty()) return runScreen(options, stage, out, err);
     auto failure = std::make_shared<std::string>();
     const std::shared_ptr<Stage3D>& stage3D = stage->stage3Ds().at(0);
     // Told when the engine failed to get a context (the engine's own listener shows the fatal text).
@@ -241,7 +365,7 @@ int ClientRun::run(const ClientOptions& options, std::ostream& out, std::ostream
     // The root object: it sets up the stage and, on the next turn, starts the engine with the root
     // container.
     auto root = base::make<qz::velmirVazuRero>(stage);
-    EngineWiring wiring(root);
+    EngineWiring wiring([root] { return root->engine(); });
     // The game layer's services end with the run, before the engine whose textures they may hold.
     struct EndServices {
         ~EndServices() { qz::common::Services::reset(); }
@@ -255,9 +379,6 @@ int ClientRun::run(const ClientOptions& options, std::ostream& out, std::ostream
     });
 
     Loop& loop = Loop::instance();
-    // Work under way that reports on its own: a stepped frame waits for it a little, so that the
-    // manual clock does not run ahead of the network and the disk.
-    auto pending = [&loop] { return HttpTransfers::active() + FileCopy::active() + loop.pendingPosts(); };
     bool atLogin = false;
     if (frames || !stage->isWindow()) {
         // Counted frames run exactly that many; otherwise the run ends at the login page or at a
@@ -266,15 +387,7 @@ int ClientRun::run(const ClientOptions& options, std::ostream& out, std::ostream
         const int count = frames.value_or(kMaxHeadlessFrames);
         loop.runOnce(0); // the context's announcement, the root object's loading
         for (int i = 0; i < count && failure->empty() && !stage->closed(); ++i) {
-            const auto until =
-                std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(kPendingWaitMs);
-            while (pending() > 0) {
-                const double left =
-                    std::chrono::duration<double, std::milli>(until - std::chrono::steady_clock::now()).count();
-                if (left <= 0) break;
-                loop.runOnce(left);
-            }
-            loop.runFrames(1);
+            steppedFrame(loop);
             atLogin = watch->atLogin();
             if (untilLogin && (atLogin || !watch->failure().empty())) break;
         }
@@ -303,17 +416,6 @@ int ClientRun::run(const ClientOptions& options, std::ostream& out, std::ostream
     }
 
     // The picture is written without a context too: it then shows the stage with the engine's texts.
-    if (!options.screenshot.empty()) {
-        try {
-            const BitmapData shot = stage->snapshot();
-            const std::filesystem::path path(options.screenshot);
-            if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
-            ImageCodec::writePng(shot, options.screenshot);
-            out << "qzclient: wrote " << options.screenshot << " (" << shot.width() << " x " << shot.height() << ")\n";
-        } catch (const std::exception& e) {
-            err << "qzclient: no screenshot: " << describe(e) << "\n";
-            return 1;
-        }
-    }
+    if (!options.screenshot.empty() && !writeScreenshot(*stage, options.screenshot, out, err)) return 1;
     return status;
 }

@@ -10,6 +10,7 @@
 #include "platform/bitmap/ImageCodec.h"
 #include "platform/stage/NativeStage.h"
 #include "qz/common/ClientSettings.h"
+#include "qz/ui/ContentAtlases.h"
 #include "qz/welcome/VersionPage.h"
 #include "qz/welcome/Welcome.h"
 #include "support/DisplayNeeded.h"
@@ -167,10 +168,14 @@ TEST(ClientOptions, ReadsTheCommandLine)
     EXPECT_FALSE(none.frames);
     EXPECT_EQ(none.width, 640);
     EXPECT_EQ(none.height, 960);
+    const ClientOptions open = ClientOptions::parse({"--open", "0108", "--data=d.json"});
+    EXPECT_EQ(open.open, "0108");
+    EXPECT_EQ(open.data, "d.json");
 
-    const Args bad[] = {{"--frames"},        {"--frames", "0"}, {"--frames", "3x"}, {"--frames", "-1"},
-                        {"--width", "4097"}, {"--height", ""},  {"--screenshot"},   {"--screenshot="},
-                        {"--headless=yes"},  {"--fast"},        {"frames"},         {"--frames", "99999999999"}};
+    const Args bad[] = {{"--frames"},        {"--frames", "0"},   {"--frames", "3x"}, {"--frames", "-1"},
+                        {"--width", "4097"}, {"--height", ""},    {"--screenshot"},   {"--screenshot="},
+                        {"--headless=yes"},  {"--fast"},          {"frames"},         {"--frames", "99999999999"},
+                        {"--open"},          {"--data", "d.json"}};
     for (const Args& args : bad) EXPECT_THROW(ClientOptions::parse(args), base::ArgumentError) << args[0];
 
     // A stage whose picture cannot be made is refused at the start, not after the run.
@@ -247,6 +252,53 @@ TEST_F(ClientRunTest, AFreshStartReachesTheLoginPageAndASecondStartSkipsTheCopy)
     EXPECT_NE(broken.err.find(std::string("the shell stopped: ") + qz::welcome::Welcome::TEXT_MAIN_FAILED),
               std::string::npos)
         << broken.err;
+}
+
+TEST_F(ClientRunTest, TheOpenOptionShowsOnePageOrPopUpWithoutTheShell)
+{
+    auto opening = [&](const std::string& name, const std::string& shot, Args more = {}) {
+        Args args{"--headless",
+                  "--frames",
+                  "5",
+                  "--app-dir",
+                  (dir / "app").string(),
+                  "--storage-dir",
+                  (dir / "storage").string(),
+                  "--open",
+                  name};
+        args.insert(args.end(), more.begin(), more.end());
+        return runInProcess(args, shot);
+    };
+    // Without the unpacked content there is nothing to show.
+    const Picture bare = opening("0108", "bare.png");
+    EXPECT_EQ(bare.status, 1);
+    EXPECT_NE(bare.err.find("--open reads the content unpacked in application storage"), std::string::npos) << bare.err;
+
+    for (const auto& entry : fs::directory_iterator(fs::path(QZ_CONTENT_WORK_DIR) / "atlases")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find('_') != std::string::npos) ui_test::putContentAtlas(dir / "storage", name);
+    }
+    ui_test::putContentTable(dir / "storage", "Role");
+    std::ofstream(dir / "data.json") << R"({"level": 7})";
+
+    const Picture page = opening("SettingPage", "page.png", {"--data", (dir / "data.json").string()});
+    QZ_NEED_CONTEXT(page);
+    ASSERT_EQ(page.status, 0) << page.out << page.err;
+    EXPECT_TRUE(page.said("opened SettingPage (page 0108)")) << page.out;
+    ASSERT_TRUE(page.png);
+    EXPECT_EQ(page.png->width(), 640);
+
+    const Picture popUp = opening("LevelUpWindow", "pop.png");
+    ASSERT_EQ(popUp.status, 0) << popUp.out << popUp.err;
+    EXPECT_TRUE(popUp.said("opened LevelUpWindow as a pop-up")) << popUp.out;
+
+    const Picture unknown = opening("NoSuchScreen", "none.png");
+    EXPECT_EQ(unknown.status, 1);
+    EXPECT_NE(unknown.err.find("no page code or screen class is named NoSuchScreen"), std::string::npos) << unknown.err;
+    std::ofstream(dir / "bad.json") << "{";
+    const Picture badData = opening("0108", "bad.png", {"--data", (dir / "bad.json").string()});
+    EXPECT_EQ(badData.status, 1);
+    EXPECT_NE(badData.err.find("--data"), std::string::npos) << badData.err;
 }
 
 TEST_F(ClientRunTest, AMissingWelcomePackFailsTheRun)
