@@ -13,23 +13,11 @@
 //   new turn each second, about 15 allocations a second (0.25 a frame); without it (indicator:0)
 //   the root, its frame and its pages allocate nothing.
 // A switch is counted from swapPage to the end of its completion (a few frames).
-#include "AtlasBuilder.h"
 #include "AtlasManifest.h"
 #include "tools/dattool/DatTableWriter.h"
 
-#include "base/Trace.h"
-#include "engine/animation/Juggler.h"
-#include "engine/core/RenderContext.h"
 #include "engine/core/RenderSupport.h"
-#include "engine/display/Stage.h"
-#include "kit/core/CurrentEngine.h"
-#include "platform/Loop.h"
-#include "platform/ManualClock.h"
-#include "platform/PostToLoop.h"
-#include "platform/files/File.h"
-#include "platform/gpu/Stage3D.h"
 #include "qz/common/Constants.h"
-#include "qz/common/Services.h"
 #include "qz/game/dataCenter/DataCenter.h"
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/game/handlers/ScreenDirectory.h"
@@ -41,83 +29,46 @@
 #include "qz/ui/displays/guide/GuideManager.h"
 #include "qz/ui/displays/pop/PopWindows.h"
 #include "qz/ui/pages/PagePlaceholders.h"
-#include "qz/ui/uiatlas/QZUIAtlasManager.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "support/AllocationCounter.h"
+#include "support/RecordingKit.h"
 
 namespace {
 
 using qz::game::handlers::GameHandle;
 using qz::ui::GameUI;
 
-struct Setting {
-    std::filesystem::path tmp;
-    std::shared_ptr<platform::Stage3D> stage3D;
-    std::shared_ptr<engine::core::RenderContext> renderContext;
+struct Setting : RecordingKit {
     std::unique_ptr<engine::core::RenderSupport> support;
-    std::shared_ptr<engine::display::Stage> stage;
-    std::shared_ptr<engine::animation::Juggler> juggler;
     std::shared_ptr<engine::display::Sprite> game;
-    platform::Loop* loop = nullptr;
-    base::TraceSink previousSink;
 
-    explicit Setting(bool guideFinished)
+    explicit Setting(bool guideFinished) : RecordingKit("switch")
     {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "qz-bench-switch-XXXXXX").string();
-        if (!::mkdtemp(tmpl.data())) std::abort();
-        tmp = tmpl;
-        std::filesystem::create_directories(tmp / "app");
-        platform::File::setApplicationDirectory((tmp / "app").string());
-        platform::File::setApplicationStorageDirectory((tmp / "storage").string());
-        loop = &platform::Loop::reset(std::make_shared<platform::ManualClock>());
-        qz::common::Services::reset();
-        previousSink = base::setTraceSink([](std::string_view) {}); // two lines per switch
-
-        // Every interface atlas of the placeholder content (the compiled-in ones have no "_").
-        const std::filesystem::path sources = std::filesystem::path(QZ_SOURCE_DIR) / "content" / "atlases";
-        for (const auto& folder : std::filesystem::directory_iterator(sources)) {
+        // Every interface atlas of the placeholder content (the compiled-in ones have no "_"), and
+        // the tables (the data centre reads the heroes' at start-up).
+        const std::filesystem::path sources = std::filesystem::path(QZ_SOURCE_DIR) / "content";
+        for (const auto& folder : std::filesystem::directory_iterator(sources / "atlases")) {
             const std::string name = folder.path().filename().string();
             if (name.find('_') == std::string::npos) continue;
             std::vector<std::filesystem::path> fragments;
             for (const auto& file : std::filesystem::directory_iterator(folder.path()))
                 fragments.push_back(file.path());
-            const uiatlas::AtlasBuilder atlas(uiatlas::AtlasManifest::load(fragments));
-            const auto path = tmp / "storage" / "quillframe" / qz::ui::uiatlas::QZUIAtlasManager::basePath(name);
-            std::filesystem::create_directories(path.parent_path());
-            std::ofstream(path.string() + ".xml", std::ios::binary) << atlas.xml();
-            const auto ctf = atlas.ctf();
-            std::ofstream(path.string() + ".ctf", std::ios::binary)
-                .write(reinterpret_cast<const char*>(ctf.data()), std::streamsize(ctf.size()));
+            putAtlas(name, uiatlas::AtlasBuilder(uiatlas::AtlasManifest::load(fragments)));
         }
+        tools::dattool::DatTableWriter::buildFolder(sources / "tables", contentRoot() / "dat");
 
-        // The tables (the data centre reads the heroes' at start-up).
-        tools::dattool::DatTableWriter::buildFolder(std::filesystem::path(QZ_SOURCE_DIR) / "content" / "tables",
-                                                    tmp / "storage" / "quillframe" / "dat");
-
-        platform::PostToLoop::setPoster(nullptr);
-        stage3D = platform::Stage3D::recording();
-        stage3D->requestContext3D();
-        platform::PostToLoop::runPending();
-        renderContext = base::make<engine::core::RenderContext>();
-        renderContext->makeCurrent();
-        renderContext->setContext3D(stage3D->context3D());
         support = std::make_unique<engine::core::RenderSupport>();
         support->configureBackBuffer(640, 960, 0, false);
-        stage = base::make<engine::display::Stage>(640, 960);
         qz::common::Constants::StageWidth = 640;
         qz::common::Constants::StageHeight = 960;
         qz::common::Constants::refreshRatioScreen();
-        juggler = base::make<engine::animation::Juggler>();
-        kit::core::CurrentEngine::use(stage, juggler);
 
         auto& directory = qz::game::handlers::ScreenDirectory::getInstance();
         qz::ui::pages::PagePlaceholders::addTo(directory);
@@ -140,19 +91,7 @@ struct Setting {
         if (!switchTo("01")) std::abort();
     }
 
-    ~Setting()
-    {
-        stage->removeAllChildren(true);
-        kit::core::CurrentEngine::setSource({});
-        qz::common::Services::reset();
-        support->dispose();
-        renderContext->dispose();
-        platform::PostToLoop::runPending();
-        platform::Loop::reset();
-        base::setTraceSink(std::move(previousSink));
-        std::error_code ec;
-        std::filesystem::remove_all(tmp, ec);
-    }
+    ~Setting() { support->dispose(); }
 
     static GameUI& root() { return dynamic_cast<GameUI&>(*GameHandle::getInstance().ui()); }
 
