@@ -266,13 +266,14 @@ TEST_F(GameUISwitchTest, CachedPagesComeBackAndTheSharedTopBarStaysOnTheBoard)
     EXPECT_TRUE(traced("page = 01 cached = true"));
 
     // The top bar is shared by "01" and "03": it never leaves the board.
-    int barRemovals = 0;
+    // (The count outlives the test: the bar leaves the stage again when the fixture ends.)
+    const auto barRemovals = std::make_shared<int>(0);
     bar->addEventListener("removedFromStage",
                           engine::events::EventDispatcher::Listener(
-                              [&barRemovals](engine::events::Event*, const base::Value&) { ++barRemovals; }));
+                              [barRemovals](engine::events::Event*, const base::Value&) { ++*barRemovals; }));
     go("03");
     EXPECT_EQ(onBoard("TitleInfoUI"), bar);
-    EXPECT_EQ(barRemovals, 0);
+    EXPECT_EQ(*barRemovals, 0);
     EXPECT_EQ(ui.nowPageIndex(), "03");
 }
 
