@@ -40,6 +40,7 @@
 #include "qz/ui/GameScreens.h"
 #include "qz/ui/GameUI.h"
 #include "qz/ui/ScreenOpener.h"
+#include "qz/ui/common/DataPersistenceServer.h"
 #include "qz/ui/common/InterfaceShellLink.h"
 #include "qz/ui/displays/pop/PopWindows.h"
 #include "qz/ui/pages/PagePlaceholders.h"
@@ -322,6 +323,8 @@ int ClientRun::run(const ClientOptions& options, std::ostream& out, std::ostream
     qz::ui::GameScreens::addTo(qz::game::handlers::ScreenDirectory::getInstance());
     // Font sizes, the busy indicator and the notice pop-ups that the code below the interface asks for.
     qz::ui::common::InterfaceShellLink::install();
+    // The new-player guide reads and saves its progress in the per-player flags kept on the server.
+    qz::ui::common::DataPersistenceServer::install();
     // Sound plays in a window; headless it only keeps time (unless QZ_AUDIO says otherwise).
     const bool audible = stage->isWindow() && AudioOutput::openDevice();
     out << "qzclient: " << (stage->isWindow() ? "window" : "headless (" + why + ")") << ", stage "

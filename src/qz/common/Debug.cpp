@@ -17,12 +17,13 @@ namespace {
 
 // A field name is secret when, in lower case, it contains one of these...
 constexpr std::array<std::string_view, 17> kSecretParts = {
-    "password", "passwd", "token", "session", "secret", "signature", "credential", "cookie", "ticket",
-    "authoriz", "cardno", "card_no", "cardnum", "card_num", "cardpass", "cardpwd",
+    "password", "passwd",   "token",  "session", "secret",  "signature", "credential", "cookie",
+    "ticket",   "authoriz", "cardno", "card_no", "cardnum", "card_num",  "cardpass",   "cardpwd",
     "openid", // the account service's session
 };
 // ...or one of its words (split at "_", "-" and lower-to-upper case changes) is one of these...
-constexpr std::array<std::string_view, 8> kSecretWords = {"sign", "sig", "pwd", "sid", "cvv", "appkey", "apikey", "signkey"};
+constexpr std::array<std::string_view, 8> kSecretWords = {"sign", "sig",    "pwd",    "sid",
+                                                          "cvv",  "appkey", "apikey", "signkey"};
 // ...or its last word is one of these ("ppAppKey", "api_key", "userPass"; not "keyCode").
 constexpr std::array<std::string_view, 3> kSecretLastWords = {"key", "pass", "auth"};
 
@@ -51,8 +52,9 @@ bool isSecretName(std::string_view name)
             continue;
         }
         const bool upper = std::isupper(static_cast<unsigned char>(c));
-        if (upper && i > 0 && (std::islower(static_cast<unsigned char>(name[i - 1])) ||
-                               std::isdigit(static_cast<unsigned char>(name[i - 1]))))
+        if (upper && i > 0 &&
+            (std::islower(static_cast<unsigned char>(name[i - 1])) ||
+             std::isdigit(static_cast<unsigned char>(name[i - 1]))))
             words.emplace_back();
         words.back() += lowerOf(c);
     }
@@ -69,8 +71,8 @@ bool isSecretName(std::string_view name)
 
 bool endsBareValue(char c)
 {
-    return std::isspace(static_cast<unsigned char>(c)) || c == '&' || c == ',' || c == ';' || c == '}' ||
-           c == ']' || c == ')' || c == '"' || c == '\'' || c == '<' || c == '>';
+    return std::isspace(static_cast<unsigned char>(c)) || c == '&' || c == ',' || c == ';' || c == '}' || c == ']' ||
+           c == ')' || c == '"' || c == '\'' || c == '<' || c == '>';
 }
 
 bool equalsNoCase(std::string_view a, std::string_view b)
@@ -117,8 +119,10 @@ ValueSpan valueAt(std::string_view t, std::size_t j)
         for (std::size_t k = j; k < n; ++k) {
             const char c = t[k];
             if (inQuote) {
-                if (c == '\\') ++k;
-                else if (c == inQuote) inQuote = 0;
+                if (c == '\\')
+                    ++k;
+                else if (c == inQuote)
+                    inQuote = 0;
             } else if (c == '"' || c == '\'') {
                 inQuote = c;
             } else if (c == '{' || c == '[') {
@@ -254,8 +258,10 @@ std::vector<std::pair<std::size_t, std::size_t>> secretsIn(std::string_view t)
 
         // The closing quote of a quoted name, spaces, then "=" or ":" and spaces.
         std::size_t j = i;
-        if (j + 1 < n && t[j] == '\\' && (t[j + 1] == '"' || t[j + 1] == '\'')) j += 2;
-        else if (j < n && (t[j] == '"' || t[j] == '\'')) ++j;
+        if (j + 1 < n && t[j] == '\\' && (t[j + 1] == '"' || t[j + 1] == '\''))
+            j += 2;
+        else if (j < n && (t[j] == '"' || t[j] == '\''))
+            ++j;
         while (j < n && isSeparatorSpace(t[j])) ++j;
         if (j >= n || (t[j] != '=' && t[j] != ':')) continue;
         ++j;
@@ -317,11 +323,11 @@ std::string Debug::cut(std::string_view text)
     return out;
 }
 
-std::string Debug::dataText(const base::Value& value)
+std::string Debug::dataText(const base::Value& value, int spaces)
 {
     try {
         // One byte more than is kept tells whether there was more.
-        const std::optional<std::string> text = base::Json::stringifyPrefix(value, 2, kMaxDataText + 1);
+        const std::optional<std::string> text = base::Json::stringifyPrefix(value, spaces, kMaxDataText + 1);
         return text ? cut(*text) : std::string("undefined");
     } catch (const std::exception& e) {
         try {

@@ -40,10 +40,10 @@ public:
     // `text` cut to kMaxDataText bytes (not inside a character), followed by " ..." when it was
     // longer.
     static std::string cut(std::string_view text);
-    // The JSON text of `value` with two-space indentation, cut as above and written no further,
-    // whatever the value shares or holds; "undefined" for undefined and functions; the reason in
-    // parentheses when it cannot be written. Never throws.
-    static std::string dataText(const base::Value& value);
+    // The JSON text of `value` with two-space indentation (`spaces` 0: no white space), cut as above
+    // and written no further, whatever the value shares or holds; "undefined" for undefined and
+    // functions; the reason in parentheses when it cannot be written. Never throws.
+    static std::string dataText(const base::Value& value, int spaces = 2);
     // A field of a message (its module, its action): a string cut as above, a number, flag, null or
     // undefined as its text, anything else as dataText. Never throws.
     static std::string fieldText(const base::Value& value);

@@ -106,6 +106,11 @@ void RecordedUi::refreshChongZhiPop(const std::shared_ptr<engine::display::Displ
     record(*log_, "refreshChongZhiPop " + shownName(pop));
 }
 
+void RecordedUi::playerConfig(const base::Value& config)
+{
+    record(*log_, "playerConfig " + common::Debug::dataText(config, 0));
+}
+
 void RecordedUi::note(std::string what)
 {
     if (auto* recorded = dynamic_cast<RecordedUi*>(&UiLink::current())) {

@@ -23,7 +23,11 @@
 // - openChongZhiConfirmWindow(): a ChongZhiConfirmWindow() shown modal (addPopUp(window, true)).
 // - refreshStoreFirstPay(page): `page` is a StorePage on the page board; told refreshFirstPay().
 // - refreshChongZhiPop(pop): `pop` is the open ChongZhiPopWindow; told refreshData().
+// - playerConfig(config): the per-player flags of the login ("config" of the player module's
+//   per-player data) go to the flags store (DataPersistenceServer::onInit(config), the object
+//   itself), then the new-player guide reads them (GuideManager::onUserData(null)).
 #include "base/Callback.h"
+#include "base/Value.h"
 
 #include <cstdint>
 #include <memory>
@@ -62,6 +66,7 @@ public:
     virtual void openChongZhiConfirmWindow() = 0;
     virtual void refreshStoreFirstPay(const std::shared_ptr<engine::display::DisplayObject>& page) = 0;
     virtual void refreshChongZhiPop(const std::shared_ptr<engine::display::DisplayObject>& pop) = 0;
+    virtual void playerConfig(const base::Value& config) = 0;
 
     // The installed link.
     static UiLink& current();

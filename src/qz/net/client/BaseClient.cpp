@@ -1,8 +1,8 @@
 #include "qz/net/client/BaseClient.h"
 
 #include "base/ByteArray.h"
-#include "base/Error.h"
 #include "base/Ecma.h"
+#include "base/Error.h"
 #include "base/Numbers.h"
 #include "platform/Event.h"
 #include "platform/IOErrorEvent.h"
@@ -24,6 +24,7 @@
 #include "qz/net/client/packet/PacketFrameParser.h"
 
 #include <exception>
+#include <utility>
 
 namespace qz::net::client {
 
@@ -48,13 +49,10 @@ std::optional<std::int32_t> moduleOf(const base::Value& message)
 } // namespace
 
 BaseClient::BaseClient(std::string host, std::int32_t port)
-    : host_(std::move(host)),
-      port_(port),
+    : host_(std::move(host)), port_(port),
       parser_(std::make_unique<packet::PacketFrameParser>(packet::PacketFrame::MIN_REPLY_LENGTH)),
-      packetBuffer_(packet::PacketCreator::createBuffer()),
-      arrived_(base::make<base::ByteArray>()),
-      maxFrameLength_(packet::PacketFrameParser::DEFAULT_MAX_LENGTH),
-      stallTimer_(base::make<platform::Timer>(0, 1))
+      packetBuffer_(packet::PacketCreator::createBuffer()), arrived_(base::make<base::ByteArray>()),
+      maxFrameLength_(packet::PacketFrameParser::DEFAULT_MAX_LENGTH), stallTimer_(base::make<platform::Timer>(0, 1))
 {
     stallTimer_->addEventListener(platform::TimerEvent::TIMER,
                                   platform::EventDispatcher::Listener(this, &BaseClient::frameStalled));
@@ -74,6 +72,13 @@ void BaseClient::setMacAddress(const std::optional<std::string>& mac)
 {
     if (!mac) throw base::Error("mac == null", 6);
     macAddress_ = *mac;
+}
+
+void BaseClient::retarget(std::string host, std::int32_t port)
+{
+    if (engaged()) throw base::Error("retarget while connected", 7);
+    host_ = std::move(host);
+    port_ = port;
 }
 
 void BaseClient::connect()

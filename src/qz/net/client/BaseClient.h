@@ -75,6 +75,13 @@ public:
     const std::string& host() const { return host_; }
     std::int32_t port() const { return port_; }
     bool connected() const { return isConnected_; }
+    // Connected, or a socket still being connected.
+    bool engaged() const { return isConnected_ || socket_ != nullptr; }
+
+    // Points the client at another server: the next connect() goes to host:port. The processors,
+    // their listeners and the requests under way stay. Refused while engaged (base::Error
+    // "retarget while connected", id 7): the caller ends the connection first.
+    void retarget(std::string host, std::int32_t port);
 
     // Opens the transport. Over HTTP: connected at once, and the listener's onConnection runs
     // before this returns (again on every call).

@@ -7,8 +7,10 @@
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/ui/GameUI.h"
+#include "qz/ui/common/DataPersistenceServer.h"
 #include "qz/ui/common/Loading.h"
 #include "qz/ui/common/QZPopUpManager.h"
+#include "qz/ui/displays/guide/GuideManager.h"
 #include "qz/ui/displays/pop/ChongZhiConfirmWindow.h"
 #include "qz/ui/displays/pop/ChongZhiPopWindow.h"
 #include "qz/ui/displays/pop/LevelUpWindow.h"
@@ -131,6 +133,12 @@ void InterfaceShellLink::refreshStoreFirstPay(const std::shared_ptr<engine::disp
 void InterfaceShellLink::refreshChongZhiPop(const std::shared_ptr<engine::display::DisplayObject>& pop)
 {
     if (const auto recharge = std::dynamic_pointer_cast<displays::pop::ChongZhiPopWindow>(pop)) recharge->refreshData();
+}
+
+void InterfaceShellLink::playerConfig(const base::Value& config)
+{
+    DataPersistenceServer::onInit(config);
+    displays::guide::GuideManager::getInstance().onUserData(nullptr);
 }
 
 } // namespace qz::ui::common

@@ -9,8 +9,10 @@
 //   NoticePopWindow2, and the recharge prompt ChongZhiConfirmWindow, shown modal through
 //   QZPopUpManager; the level-up window and the new-function tips (made by class name from the
 //   screen directory) queued on its delayed queue; the store page's first-recharge part and the
-//   open recharge pop-up redrawn. An operation whose screen is not built stays RecordedUi's
-//   (logged, with stand-ins); each later one is an override here, never a second class.
+//   open recharge pop-up redrawn; the login's per-player flags handed to the flags store
+//   (DataPersistenceServer) and the new-player guide told to read them. An operation whose screen
+//   is not built stays RecordedUi's (logged, with stand-ins); each later one is an override here,
+//   never a second class.
 //
 // The program installs it at start-up, as both links:
 //
@@ -56,6 +58,8 @@ public:
     // is passed over.
     void refreshStoreFirstPay(const std::shared_ptr<engine::display::DisplayObject>& page) override;
     void refreshChongZhiPop(const std::shared_ptr<engine::display::DisplayObject>& pop) override;
+    // DataPersistenceServer::onInit(config), then GuideManager::onUserData(null).
+    void playerConfig(const base::Value& config) override;
 };
 
 } // namespace qz::ui::common

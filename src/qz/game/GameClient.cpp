@@ -1,0 +1,112 @@
+#include "qz/game/GameClient.h"
+
+#include "base/Error.h"
+#include "engine/display/Sprite.h"
+#include "qz/common/Constants.h"
+#include "qz/common/Debug.h"
+#include "qz/common/InterfaceLink.h"
+#include "qz/common/LocalParams.h"
+#include "qz/common/Services.h"
+#include "qz/common/ShellLink.h"
+#include "qz/game/dataCenter/DataCenter.h"
+#include "qz/game/dataCenter/managers/INoticeDataManager.h"
+#include "qz/game/handlers/GameHandle.h"
+#include "qz/game/mod/ModAccount.h"
+#include "qz/game/mod/ModPlayer.h"
+#include "qz/net/client/QzClient.h"
+#include "qz/net/client/handlers/AccountProcessor.h"
+#include "qz/net/client/handlers/PlayerProcessor.h"
+
+namespace qz::game {
+
+GameClient& GameClient::inst()
+{
+    return common::Services::get<GameClient>();
+}
+
+GameClient::GameClient()
+{
+    common::Services::admit<GameClient>("Please use GameClient.inst instead!");
+#define QZ_GAME_MAKE_LISTENER(ns, Class, field, getter, property) field = std::make_shared<qz::ns::Class>();
+    QZ_GAME_LISTENERS(QZ_GAME_MAKE_LISTENER)
+#undef QZ_GAME_MAKE_LISTENER
+}
+
+GameClient::~GameClient() = default;
+
+void GameClient::init(const std::string& host, std::int32_t port)
+{
+    if (client_) {
+        if (client_->host() == host && client_->port() == port) return;
+        common::Debug::qzTrace("the game client moves to another server: " + host + ":" + std::to_string(port));
+        if (client_->engaged()) {
+            // Ended as a logout ends it: the loss that follows stays silent.
+            nineOneZhuXiao = true;
+            client_->disconnect();
+        }
+        client_->retarget(host, port);
+        return;
+    }
+    client_ = base::make<net::client::QzClient>(host, port);
+    client_->setClientListener(sharedAs<GameClient>());
+#define QZ_GAME_WIRE_LISTENER(ns, Class, field, getter, property) client_->getter()->property = field;
+    QZ_GAME_LISTENERS(QZ_GAME_WIRE_LISTENER)
+#undef QZ_GAME_WIRE_LISTENER
+}
+
+void GameClient::connect()
+{
+    if (!client_) {
+        common::Debug::qzTrace("GameClient.connect: no network client before init");
+        return;
+    }
+    client_->connect();
+}
+
+void GameClient::requestEnterGame()
+{
+    init(common::Constants::Config_ServerIP().value_or(""), common::Constants::Config_ServerPort());
+    connect();
+    common::InterfaceLink::current().showLoading(10, "");
+    const auto& data = handlers::GameHandle::getInstance().data();
+    if (data) {
+        data->noticeData->loadNotice();
+    } else {
+        common::Debug::qzTrace("GameClient.requestEnterGame: no data centre to load the notices");
+    }
+}
+
+void GameClient::onConnection()
+{
+    common::Debug::qzTrace("connected ", common::Debug::NORMAL_LEVEL);
+    isConnected = true;
+    const std::optional<std::string> account = common::LocalParams::getInstance().readString("account");
+    if (client_) {
+        client_->modAccount()->requestLogin(account, common::Constants::Config_ServerID(), _signature, account,
+                                            base::Value::object(), common::ShellLink::current().accountSession());
+    }
+    if (const auto& game = handlers::GameHandle::getInstance().game()) {
+        game->dispatchEventWith(EVENT_GAME_LOGINED);
+    } else {
+        common::Debug::qzTrace("GameClient.onConnection: no game root to tell of the login");
+    }
+}
+
+void GameClient::onConnectionLost(bool)
+{
+    common::Debug::qzTrace("onConnectionLost", common::Debug::NORMAL_LEVEL);
+    isConnected = false;
+    if (nineOneZhuXiao) {
+        nineOneZhuXiao = false;
+        return;
+    }
+    common::InterfaceLink::current().hideLoading();
+    handlers::GameHandle::getInstance().addSystemNotice(CONNECTION_LOST_NOTICE);
+}
+
+void GameClient::onDecodingError(const base::Error& error)
+{
+    common::Debug::qzTrace("GameClient.onDecodingError: " + common::Debug::cut(error.message()));
+}
+
+} // namespace qz::game

@@ -1,0 +1,31 @@
+#include "qz/game/mod/ModBase.h"
+
+#include "base/Error.h"
+#include "qz/common/Debug.h"
+#include "qz/game/dataCenter/DataCenter.h"
+#include "qz/game/handlers/GameHandle.h"
+#include "qz/net/data/ProtoObj.h"
+
+#include <string>
+
+namespace qz::game::mod {
+
+void ModBase::trace(std::string_view text, const std::shared_ptr<net::data::ProtoObj>& record)
+{
+    const base::Value value = record ? record->toValue() : base::Value(nullptr);
+    common::Debug::qzTrace(std::string(text) + common::Debug::dataText(value, 0), common::Debug::NORMAL_LEVEL);
+}
+
+void ModBase::deliver(std::string_view key, const std::shared_ptr<net::data::ProtoObj>& record)
+{
+    handlers::GameHandle::getInstance().sendDataToUI(key, record ? base::Value(record) : base::Value(nullptr), 0);
+}
+
+dataCenter::DataCenter& ModBase::data()
+{
+    const auto& data = handlers::GameHandle::getInstance().data();
+    if (!data) throw base::Error("a reply arrived before the game handle made the data centre");
+    return *data;
+}
+
+} // namespace qz::game::mod

@@ -1,0 +1,39 @@
+#pragma once
+// What every module listener (Mod + the module's name, one per server module, owned by the game
+// client) shares: its trace line and its delivery to the screens.
+//
+// A listener keeps no state of its own and never answers a reply. Per reply it traces, delivers the
+// record under a data key, hands it to a data manager of the data centre, writes a value of the
+// data centre or of a configuration, or reports to the player; its table says which. A new listener
+// is its class (deriving from ModBase and its module's listener interface) and one row of the game
+// client's table (GameClient.h).
+#include "base/Value.h"
+
+#include <memory>
+#include <string_view>
+
+namespace qz::net::data {
+class ProtoObj;
+}
+namespace qz::game::dataCenter {
+class DataCenter;
+}
+
+namespace qz::game::mod {
+
+class ModBase {
+public:
+    virtual ~ModBase() = default;
+
+protected:
+    // One trace line: `text` followed directly by the record's JSON text (no white space; "null"
+    // for none).
+    static void trace(std::string_view text, const std::shared_ptr<net::data::ProtoObj>& record);
+    // Delivers `record` under `key` at once, through the game handle.
+    static void deliver(std::string_view key, const std::shared_ptr<net::data::ProtoObj>& record);
+    // The data centre of the game handle. Before the handle is made it throws base::Error, which the
+    // network client catches and traces for the reply at hand.
+    static dataCenter::DataCenter& data();
+};
+
+} // namespace qz::game::mod
