@@ -3,7 +3,10 @@
 // client's table, and the records their handlers fill (picked from the table, so every module is
 // reached), besides a record with nested records and lists of every kind. Nothing may escape the
 // dispatch, and every record built must read back as JSON. A module with a listener of its own here
-// (reply_dispatch_MODULE.h) also has what its handlers hand over read back.
+// (reply_dispatch_MODULE.h) also has what its handlers hand over read back; the modules of the game
+// client's listener table (account, player) are handed to the game client's own listeners, wired by
+// its init over a game handle with a recording interface shell, on the socket channel so that the
+// requests they send go nowhere.
 #include "reply_dispatch_arena.h"
 #include "reply_dispatch_banghui.h"
 #include "reply_dispatch_battle.h"
@@ -26,7 +29,6 @@
 #include "reply_dispatch_levelprize.h"
 #include "reply_dispatch_mail.h"
 #include "reply_dispatch_message.h"
-#include "reply_dispatch_player.h"
 #include "reply_dispatch_quest.h"
 #include "reply_dispatch_role.h"
 #include "reply_dispatch_skill.h"
@@ -43,6 +45,13 @@
 #include "base/Numbers.h"
 #include "base/Trace.h"
 #include "base/Value.h"
+#include "engine/display/Sprite.h"
+#include "platform/Loop.h"
+#include "platform/ManualClock.h"
+#include "qz/common/ShellSettings.h"
+#include "qz/game/GameClient.h"
+#include "qz/game/handlers/GameHandle.h"
+#include "qz/game/handlers/RecordedUi.h"
 #include "qz/idea/fb/FBProcessor.h"
 #include "qz/net/client/AbstractProcessor.h"
 #include "qz/net/client/QzClient.h"
@@ -133,6 +142,7 @@ using reply_dispatch::checkRecord;
 // record. The modules with a checking listener have it set; the others trace every reply as one to
 // nobody.
 struct Road {
+    std::shared_ptr<engine::display::Sprite> game;
     std::shared_ptr<qz::net::client::QzClient> client;
     std::vector<std::shared_ptr<qz::net::client::AbstractProcessor>> modules;
     std::vector<std::vector<std::int32_t>> recordActions;
@@ -150,12 +160,19 @@ struct Road {
     Road()
     {
         base::setTraceSink([](std::string_view) {});
-        client = base::make<qz::net::client::QzClient>("127.0.0.1", 1);
+        platform::Loop::reset(std::make_shared<platform::ManualClock>());
+        auto shell = std::make_shared<qz::common::ShellSettings>();
+        shell->flag = qz::common::ShellLink::PLATFORM_SV;
+        qz::common::ShellLink::install(shell);
+        qz::game::handlers::UiLink::install(std::make_shared<qz::game::handlers::RecordedUi>());
+        game = base::make<engine::display::Sprite>();
+        qz::game::handlers::GameHandle::getInstance().init(game, 0);
+        qz::game::GameClient::inst().init("127.0.0.1", 1);
+        client = qz::game::GameClient::inst().client();
         for (const auto& module : qz::net::client::QzClient::modules()) {
             modules.push_back(client->processorFor(module.id));
             recordActions.push_back(modules.back()->recordActions());
         }
-        listen<reply_dispatch::PlayerChecker>(client->modPlayer()->listener);
         listen<reply_dispatch::SkillChecker>(client->modSkill()->listener);
         listen<reply_dispatch::RoleChecker>(client->modRole()->listener);
         listen<reply_dispatch::TeamChecker>(client->modTeam()->listener);
