@@ -12,9 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -56,7 +58,10 @@ protected:
     }
 
     // A file under application storage (or the application directory), with its folders.
-    void putStorage(const std::string& relative, const std::string& content) const { put(tmp / "storage" / relative, content); }
+    void putStorage(const std::string& relative, const std::string& content) const
+    {
+        put(tmp / "storage" / relative, content);
+    }
     void putApp(const std::string& relative, const std::string& content) const { put(tmp / "app" / relative, content); }
     std::string storageText(const std::string& relative) const { return slurp(tmp / "storage" / relative); }
     bool storageHas(const std::string& relative) const { return std::filesystem::exists(tmp / "storage" / relative); }
@@ -70,6 +75,18 @@ protected:
     {
         std::ifstream in(p, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    // Turns the loop until `done` holds or `realMs` of real time passed: for what other threads do
+    // meanwhile (the stand-in server, transfers). False when time ran out.
+    bool pumpUntil(const std::function<bool()>& done, int realMs = 5000)
+    {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(realMs);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > until) return false;
+            loop->runOnce(5);
+        }
+        return true;
     }
 
     bool traced(const std::string& part) const

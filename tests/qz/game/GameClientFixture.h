@@ -81,17 +81,6 @@ protected:
 
     qz::game::GameClient& client() { return qz::game::GameClient::inst(); }
 
-    // Turns the loop until `done` holds or five seconds of real time passed.
-    bool pumpUntil(const std::function<bool()>& done, int realMs = 5000)
-    {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(realMs);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            loop->runOnce(5);
-        }
-        return true;
-    }
-
     // Turns the loop until no processor of the network client has a request under way.
     bool settle()
     {
