@@ -122,7 +122,14 @@ TEST_F(GameClientTest, ASuccessfulLoginTakesTheSwitchesTokenAndIdsAndAsksForTheP
     EXPECT_EQ(data->serverId, qz::game::mod::ModAccount::LOGIN_SERVER_ID);
     EXPECT_EQ(data->serverId, 999001);
     EXPECT_EQ(data->playerId, 77);
-    EXPECT_THAT(linesFrom(*ui, from), Contains("QianDaoManager.openNoticePopWindow false"));
+    const auto lines = linesFrom(*ui, from);
+    const auto home = std::find(lines.begin(), lines.end(), "swapPage 01");
+    ASSERT_NE(home, lines.end());
+    // The home page first, then the two requests (each showing the busy indicator), then the
+    // sign-in notice.
+    EXPECT_EQ(std::vector<std::string>(home, std::min(home + 4, lines.end())),
+              (std::vector<std::string>{"swapPage 01", "showLoading 10 ''", "showLoading 10 ''",
+                                        "QianDaoManager.openNoticePopWindow false"}));
     const auto enter = asked(*server, 3, 3);
     const auto flags = asked(*server, 3, 6);
     ASSERT_EQ(enter.size(), 1u);

@@ -58,7 +58,11 @@ void ModAccount::onLoginResult(const std::shared_ptr<net::data::account::LoginRe
     handlers::GameHandle& handle = handlers::GameHandle::getInstance();
     switch (result->result) {
     case AccountProcessor::CONST_LOGIN_OK: {
-        // U5-PENDING: if (const auto& ui = handle.ui()) ui->swapPage("01");
+        if (const auto& ui = handle.ui()) {
+            ui->swapPage("01");
+        } else {
+            common::Debug::qzTrace("ModAccount: no interface root to show the home page");
+        }
         players().requestEnterGame();
         players().requestUserDataQuery();
         dataCenter::DataCenter& centre = data();
