@@ -31,7 +31,7 @@ namespace qz::ui::common {
 
 class IReturnable;
 
-class ReturnPanelHandler : public base::Object {
+class ReturnPanelHandler {
 public:
     static ReturnPanelHandler& inst();
 
