@@ -16,6 +16,7 @@
 #include "qz/ui/ContentAtlases.h"
 #include "qz/ui/UiFixture.h"
 #include "qz/ui/components/QZButton.h"
+#include "qz/ui/displays/bottom/BottomPage.h"
 
 #include <gtest/gtest.h>
 
@@ -216,19 +217,25 @@ TEST_F(TitlePanelTest, TitleSkinsFollowTheTitlesWidth)
 
 TEST_F(TitlePanelTest, TheBackgroundReachesTheBottomMenuAndIsCentredWhenWider)
 {
+    // The bottom menu's holder sets where the page area ends: 25 into the 100-high bar at the foot.
+    auto menu = base::make<qz::ui::displays::bottom::BottomPage>();
+    ASSERT_EQ(Constants::MainBoardHeight, 960 - 100 + 25);
+    const double bottom = Constants::MainBoardHeight;
+
     auto bar = built<QZTitlePanel>();
     const auto& bg = *bar->bg();
-    // pk_bg is 320 x 400: 803 high scales it 2.0075 times, wider than the 640 of the screen.
+    // pk_bg is 320 x 400: 828 high scales it 2.07 times, wider than the 640 of the screen, so it
+    // keeps its proportions and overhangs both sides by 11: int(640 - 662.4) halved.
     EXPECT_DOUBLE_EQ(bg.y(), 57);
-    EXPECT_DOUBLE_EQ(bg.height(), 860 - 57);
-    EXPECT_DOUBLE_EQ(bg.width(), 320 * 803 / 400.0);
-    EXPECT_DOUBLE_EQ(bg.x(), -1); // int(640 - 642.4) = -2, halved
-    EXPECT_DOUBLE_EQ(bar->height(), 860);
+    EXPECT_DOUBLE_EQ(bg.height(), bottom - 57);
+    EXPECT_DOUBLE_EQ(bg.width(), 320 * (bottom - 57) / 400);
+    EXPECT_DOUBLE_EQ(bg.x(), -11);
+    EXPECT_DOUBLE_EQ(bar->height(), bottom);
 
     // Moved: still 57 below the bar's top, down to the bottom menu.
     bar->setY(100);
     EXPECT_DOUBLE_EQ(bg.y(), 57);
-    EXPECT_DOUBLE_EQ(bg.height(), 860 - 157);
+    EXPECT_DOUBLE_EQ(bg.height(), bottom - 157);
     EXPECT_DOUBLE_EQ(bg.width(), 640); // the width's scale is the greater now
     EXPECT_DOUBLE_EQ(bg.x(), 0);
 
@@ -243,6 +250,7 @@ TEST_F(TitlePanelTest, TheBackgroundReachesTheBottomMenuAndIsCentredWhenWider)
     EXPECT_DOUBLE_EQ(sized->bg()->y(), 57 * s);
     EXPECT_DOUBLE_EQ(sized->bg()->width(), 500);
     EXPECT_DOUBLE_EQ(sized->bg()->height(), 300);
+    menu->dispose();
 }
 
 TEST_F(TitlePanelTest, TheVariantsPlaceTheirTabsAndTakeTheirSkins)
