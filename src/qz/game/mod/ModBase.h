@@ -18,6 +18,9 @@ class ProtoObj;
 namespace qz::game::dataCenter {
 class DataCenter;
 }
+namespace qz::game::handlers {
+class UiRoot;
+}
 
 namespace qz::game::mod {
 
@@ -26,14 +29,23 @@ public:
     virtual ~ModBase() = default;
 
 protected:
-    // One trace line: `text` followed directly by the record's JSON text (no white space; "null"
-    // for none).
-    static void trace(std::string_view text, const std::shared_ptr<net::data::ProtoObj>& record);
+    // What a trace line indents its JSON with when its handler's table says so.
+    static constexpr int INDENTED = 2;
+
+    // One trace line: `text` followed directly by the record's JSON text (no white space, or
+    // `spaces` of indentation; "null" for none).
+    static void trace(std::string_view text, const std::shared_ptr<net::data::ProtoObj>& record, int spaces = 0);
+    // The same for a reply's data taken as it came.
+    static void traceData(std::string_view text, const base::Value& data);
     // Delivers `record` under `key` at once, through the game handle.
     static void deliver(std::string_view key, const std::shared_ptr<net::data::ProtoObj>& record);
+    // Delivers a reply's data, as it came, under `key` at once.
+    static void deliverData(std::string_view key, const base::Value& data);
     // The data centre of the game handle. Before the handle is made it throws base::Error, which the
     // network client catches and traces for the reply at hand.
     static dataCenter::DataCenter& data();
+    // The interface root of the game handle; throws base::Error before the handle made it, as data().
+    static handlers::UiRoot& ui();
 };
 
 } // namespace qz::game::mod

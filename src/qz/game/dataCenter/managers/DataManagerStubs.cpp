@@ -75,7 +75,24 @@ std::string shown(const std::shared_ptr<R>& record)
     return record ? "record" : "null";
 }
 
-// Writes each call as "CLASS.member ARGS" in the recorded log.
+// What a call's arguments leave in StubArguments: records and values as themselves.
+template <class V>
+requires std::is_same_v<V, base::Value>
+void keep(StubArguments& kept, const V& v)
+{
+    kept.values.push_back(v);
+}
+template <class R>
+void keep(StubArguments& kept, const std::shared_ptr<R>& record)
+{
+    kept.records.push_back(record);
+}
+template <class A>
+void keep(StubArguments&, const A&)
+{
+}
+
+// Writes each call as "CLASS.member ARGS" in the recorded log, and keeps its arguments.
 class Recording {
 protected:
     explicit Recording(const char* manager) : manager_(manager) {}
@@ -83,6 +100,9 @@ protected:
     template <class... A>
     void note(const char* member, const A&... args) const
     {
+        StubArguments& kept = StubArguments::last();
+        kept = {};
+        (keep(kept, args), ...);
         std::string line = manager_ + "." + member;
         ((line += " " + shown(args)), ...);
         handlers::RecordedUi::note(std::move(line));

@@ -6,12 +6,14 @@
 // recording stub: each call to a stub is one entry "CLASS.member ARGS" of the interface shell's
 // recorded log (RecordedUi), or a trace line where the shell's own link is installed. A record
 // argument shows as "record" or "null", a value as JSON; a property's setter shows as
-// "CLASS.name = VALUE".
+// "CLASS.name = VALUE". The stubs also keep what their latest call was handed (StubArguments).
+#include "base/Value.h"
 #include "qz/common/Services.h"
 
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #define QZ_DATA_MANAGERS(MANAGER)                                                                                      \
     MANAGER(warData, WarDataManager)                                                                                   \
@@ -56,6 +58,16 @@ namespace qz::game::dataCenter::managers {
 #define QZ_DECLARE_DATA_MANAGER(field, Class) class I##Class;
 QZ_DATA_MANAGERS(QZ_DECLARE_DATA_MANAGER)
 #undef QZ_DECLARE_DATA_MANAGER
+
+// What the latest call of a recording stub was handed, kept until the services are reset: each
+// record argument as the object itself and each data argument as the value itself, in order, so
+// that a test tells the very record or data a caller had from a copy of it.
+struct StubArguments {
+    std::vector<std::shared_ptr<const void>> records;
+    std::vector<base::Value> values;
+
+    static StubArguments& last() { return common::Services::get<StubArguments>(); }
+};
 
 // Makes the instances of one manager interface I.
 template <class I>
