@@ -3,10 +3,10 @@
 // client's table, and the records their handlers fill (picked from the table, so every module is
 // reached), besides a record with nested records and lists of every kind. Nothing may escape the
 // dispatch, and every record built must read back as JSON. A module with a listener of its own here
-// (reply_dispatch_MODULE.h) also has what its handlers hand over read back; the modules of the game
-// client's listener table (account, player) are handed to the game client's own listeners, wired by
-// its init over a game handle with a recording interface shell, on the socket channel so that the
-// requests they send go nowhere.
+// (reply_dispatch_MODULE.h) also has what its handlers hand over read back; the other modules of the
+// game client's listener table (account, player) are handed to the game client's own listeners,
+// wired by its init over a game handle with a recording interface shell, on the socket channel so
+// that the requests they send go nowhere.
 #include "reply_dispatch_arena.h"
 #include "reply_dispatch_banghui.h"
 #include "reply_dispatch_battle.h"

@@ -38,7 +38,20 @@
 // clang-format off
 #define QZ_GAME_LISTENERS(LISTENER)                                        \
     LISTENER(game::mod, ModAccount, modAccount_, modAccount, listener)     \
-    LISTENER(game::mod, ModPlayer, modPlayer_, modPlayer, listener)
+    LISTENER(game::mod, ModEquip, modEquip_, modEquip, listener)           \
+    LISTENER(game::mod, ModItem, modItem_, modItem, listener)              \
+    LISTENER(game::mod, ModPlayer, modPlayer_, modPlayer, listener)        \
+    LISTENER(game::mod, ModQuest, modQuest_, modQuest, listener)           \
+    LISTENER(game::mod, ModRole, modRole_, modRole, listener)              \
+    LISTENER(game::mod, ModSkill, modSkill_, modSkill, listener)           \
+    LISTENER(game::mod, ModTeam, modTeam_, modTeam, listener)              \
+    LISTENER(game::mod, ModFight, modFight_, modFight, listener)           \
+    LISTENER(game::mod, ModCollect, modCollect_, modCollect, listener)     \
+    LISTENER(game::mod, ModJue, modJue_, modJue, listener)                 \
+    LISTENER(game::mod, ModCashShop, modCashShop_, modCashShop, listener)  \
+    LISTENER(game::mod, ModSpirit, modSpirit_, modSpirit, listener)        \
+    LISTENER(game::mod, ModTrain, modTrain_, modTrain, listener)           \
+    LISTENER(game::mod, ModFumo, modFumo_, modFumo, listener)
 // clang-format on
 
 #define QZ_GAME_DECLARE_LISTENER(ns, Class, field, getter, property)                                                   \
