@@ -108,6 +108,7 @@ protected:
         measure(640, 960);
         qz::common::Constants::RatioDPI = 1;
         putCellContent(tmp / "storage");
+        for (const auto& name : atlasesToLoad()) putContentAtlas(tmp / "storage", name);
         holder = onStage("cells", atlasesToLoad());
         settle();
         useCellAtlases(*holder);

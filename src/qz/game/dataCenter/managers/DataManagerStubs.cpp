@@ -192,6 +192,10 @@ public:
     void onCanjuanNumChange(std::int32_t num) override { note("onCanjuanNumChange", num); }
     void updateTaBenData(const Rec<player::ItemData>& seal) override { note("updateTaBenData", seal); }
     void updateSuiPianData(const Rec<player::SimpleItemData>& pieces) override { note("updateSuiPianData", pieces); }
+    base::Value tanbenToBeSoldIds() const override { return tanbenToBeSoldIds_; }
+
+private:
+    base::Value tanbenToBeSoldIds_ = base::Value::array();
 };
 
 class EquipDataManagerStub final : public IEquipDataManager, Recording {
@@ -206,6 +210,20 @@ public:
     }
     void onOpenFragmentBag(const Rec<player::FragmentBagData>& bag) override { note("onOpenFragmentBag", bag); }
     void onReslutJingLIian(const base::Value& data) override { note("onReslutJingLIian", data); }
+    std::string equipOperateFromPage() const override { return equipOperateFromPage_; }
+    void setEquipOperateFromPage(std::string code) override
+    {
+        note("equipOperateFromPage =", equipOperateFromPage_ = std::move(code));
+    }
+    base::Value selectEquip() const override { return selectEquip_; }
+    void setSelectEquip(base::Value record) override { note("selectEquip =", selectEquip_ = std::move(record)); }
+    void getJingLianEquipData() override { note("getJingLianEquipData"); }
+    void getEquipXiangQianInfo() override { note("getEquipXiangQianInfo"); }
+    void getEquipChongZhuData() override { note("getEquipChongZhuData"); }
+
+private:
+    std::string equipOperateFromPage_;
+    base::Value selectEquip_ = nullptr;
 };
 
 class EnYuanDataManagerStub final : public IEnYuanDataManager, Recording {

@@ -26,6 +26,17 @@ public:
 
     // Opens the refining result and delivers the reply under "equipJingLian".
     virtual void onReslutJingLIian(const base::Value& data) = 0;
+
+    // The page code to come back to after an equipment action.
+    virtual std::string equipOperateFromPage() const = 0;
+    virtual void setEquipOperateFromPage(std::string code) = 0;
+    // The row record chosen for the next equipment action.
+    virtual base::Value selectEquip() const = 0;
+    virtual void setSelectEquip(base::Value record) = 0;
+    // Prepare the refining, gem and reforging pages' data from selectEquip.
+    virtual void getJingLianEquipData() = 0;
+    virtual void getEquipXiangQianInfo() = 0;
+    virtual void getEquipChongZhuData() = 0;
 };
 
 } // namespace qz::game::dataCenter::managers

@@ -26,6 +26,10 @@ public:
 
     // Updates the seal pieces in "SkillBagData".
     virtual void updateSuiPianData(const Rec<player::SimpleItemData>& pieces) = 0;
+
+    // The uids of the whole seals picked for exchange: one shared array, which the seal rows add
+    // to and take from and the skill page empties.
+    virtual base::Value tanbenToBeSoldIds() const = 0;
 };
 
 } // namespace qz::game::dataCenter::managers

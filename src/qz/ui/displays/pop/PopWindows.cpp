@@ -4,6 +4,7 @@
 #include "qz/ui/displays/pop/ChongZhiConfirmWindow.h"
 #include "qz/ui/displays/pop/ChongZhiPopWindow.h"
 #include "qz/ui/displays/pop/DisconnectPop.h"
+#include "qz/ui/displays/pop/EquipInfoPanel.h"
 #include "qz/ui/displays/pop/LevelUpWindow.h"
 #include "qz/ui/displays/pop/NewFunctionTipPop.h"
 #include "qz/ui/displays/pop/NoticePopWindow.h"
@@ -24,6 +25,8 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<ChongZhiConfirmWindow>();
     directory.addScreen<ChongZhiPopWindow>();
     directory.addScreen<DisconnectPop>();
+    directory.addScreen<EquipInfoPanel>();
+    directory.addScreen<GemstoneItemInfoPopWindow>();
 }
 
 } // namespace qz::ui::displays::pop

@@ -1,0 +1,429 @@
+#include "qz/ui/components/listRender/EquipListRender.h"
+
+#include "engine/display/Image.h"
+#include "engine/events/Event.h"
+#include "engine/events/TouchEvent.h"
+#include "engine/text/BitmapFont.h"
+#include "engine/text/TextField.h"
+#include "kit/controls/List.h"
+#include "qz/common/Constants.h"
+#include "qz/common/SwitchConfig.h"
+#include "qz/game/dataCenter/DataCenter.h"
+#include "qz/game/dataCenter/managers/IEquipDataManager.h"
+#include "qz/ui/common/QZPopUpManager.h"
+#include "qz/ui/common/ScreenAtlases.h"
+#include "qz/ui/components/CellPictures.h"
+#include "qz/ui/components/EquipIcon.h"
+#include "qz/ui/components/QZButton.h"
+#include "qz/ui/components/QZIconLabel.h"
+#include "qz/ui/components/listRender/RowRequests.h"
+#include "qz/ui/displays/pop/EquipInfoPanel.h"
+#include "qz/ui/fonts/FontManager.h"
+#include "qz/ui/fonts/FontSize.h"
+
+#include <cmath>
+
+namespace qz::ui::components::listRender {
+
+using engine::display::Image;
+using qz::common::Constants;
+using qz::ui::fonts::FontSize;
+using ImagePtr = std::shared_ptr<Image>;
+
+namespace {
+
+cellPictures::AtlasPtr pageAtlas()
+{
+    return qz::ui::common::ScreenAtlases::of("EquipPage");
+}
+
+ImagePtr page(std::string_view name)
+{
+    return cellPictures::fromAtlas(pageAtlas(), name, false);
+}
+
+std::shared_ptr<QZIconLabel> iconLabel()
+{
+    const double u = Constants::uiScale();
+    return base::make<QZIconLabel>(150 * u, FontSize::LITTLE_SMALL(), 0x5C442A, fonts::FontManager::labelFont()->name(),
+                                   "left");
+}
+
+// A button of the page's skins (up, down, disabled; empty names are left out).
+std::shared_ptr<QZButton> button(std::string_view up, std::string_view down, std::string_view disabled = {})
+{
+    auto btn = base::make<QZButton>();
+    if (auto skin = page(up)) btn->setDefaultSkin(skin);
+    if (auto skin = page(down)) btn->setDownSkin(skin);
+    if (!disabled.empty()) {
+        if (auto skin = page(disabled)) btn->setDisabledSkin(skin);
+    }
+    return btn;
+}
+
+// The background of both rows: the page's row plate across the screen.
+ImagePtr rowBackground()
+{
+    const double u = Constants::uiScale();
+    auto bg = page("qz_ui_disciple_bg");
+    if (!bg) return nullptr;
+    bg->setScaleY(u);
+    bg->setWidth(Constants::StageWidth - 10 * u);
+    bg->setMx(10);
+    return bg;
+}
+
+double widthOf(const std::shared_ptr<engine::display::DisplayObject>& part)
+{
+    return part ? part->width() : 0;
+}
+double heightOf(const std::shared_ptr<engine::display::DisplayObject>& part)
+{
+    return part ? part->height() : 0;
+}
+
+// The grade shown: the table's less one for every five advance levels.
+std::int32_t shownGrade(const base::Value& record)
+{
+    return std::int32_t(number(record, "apt")) - std::int32_t(std::floor(number(record, "advanceLevel") / 5));
+}
+
+} // namespace
+
+// --- EquipListRender ------------------------------------------------------------------------
+
+EquipListRender::EquipListRender() : RecordRow(false) {}
+
+double EquipListRender::height() const
+{
+    return 150 * Constants::uiScale();
+}
+
+void EquipListRender::initialize()
+{
+    RecordRow::initialize();
+    const double u = Constants::uiScale();
+    if ((_bg = rowBackground())) addChild(_bg);
+
+    _nameTxt = rowText({std::int32_t(300 * u), std::int32_t(40 * u), double(FontSize::NORMAL())});
+    _nameTxt->setMx(160);
+    _nameTxt->setMy(10);
+    addChild(_nameTxt);
+
+    _stateTxt =
+        rowText({std::int32_t(250 * u), std::int32_t(40 * u), double(FontSize::LITTLE_SMALL()), "left", "top", 0});
+    _stateTxt->setY(_nameTxt->y());
+    _stateTxt->setX(widthOf(_bg) * 0.5 - 10 * u);
+    addChild(_stateTxt);
+
+    const double captionX = _nameTxt->x() + 5 * u;
+    const double qualityY = _nameTxt->y() + 40 * u;
+    if ((_qualityLabel = page("label_quality"))) {
+        _qualityLabel->setScale(u);
+        _qualityLabel->setX(captionX);
+        _qualityLabel->setY(qualityY);
+        addChild(_qualityLabel);
+    }
+
+    _levelLabel = iconLabel();
+    _levelLabel->setIcon("label_level", pageAtlas() ? qz::common::QZUtil::AtlasArg(pageAtlas()) : std::string());
+    _levelLabel->setY(qualityY);
+    _levelLabel->setX(captionX + 110 * u);
+    addChild(_levelLabel);
+
+    const double priceY = _levelLabel->y() + 60 * u;
+    if ((_priceLabel = page("label_price"))) {
+        _priceLabel->setScale(u);
+        _priceLabel->setX(captionX);
+        _priceLabel->setY(priceY);
+        addChild(_priceLabel);
+    }
+
+    _priceTxt = iconLabel();
+    _priceTxt->setIcon("gold");
+    _priceTxt->setTouchable(false);
+    _priceTxt->setY(priceY - 4);
+    _priceTxt->setX(captionX + widthOf(_priceLabel));
+    addChild(_priceTxt);
+
+    _attLabel = iconLabel();
+    _attLabel->setX(captionX);
+    _attLabel->setY(qualityY + 25 * u);
+    addChild(_attLabel);
+
+    const Listener trigger(this, &EquipListRender::onTrigger);
+    _strengthBtn = button("btn_strength", "btn_strength1", "btn_strength2");
+    _strengthBtn->setX(widthOf(_bg) - _strengthBtn->width() - 35 * u);
+    _strengthBtn->setY((heightOf(_bg) - _strengthBtn->height()) * 0.5);
+    _strengthBtn->addEventListener(engine::events::Event::TRIGGERED, trigger);
+    addChild(_strengthBtn);
+
+    _xiangQianBtn = button("btn_xiangqian_up", "btn_xiangqian_down", "btn_xiangqian_down2");
+    _xiangQianBtn->setX(_strengthBtn->x() - _xiangQianBtn->width() - 10 * u);
+    _xiangQianBtn->setY(_strengthBtn->y());
+    _xiangQianBtn->addEventListener(engine::events::Event::TRIGGERED, trigger);
+    addChild(_xiangQianBtn);
+
+    _jinglianBtn = button("btn_jinglian_click", "btn_jinglian_clicked");
+    _duanzaoBtn = button("btn_duanzao_click", "btn_duanzao_clicked");
+    for (const auto& btn : {_jinglianBtn, _duanzaoBtn}) {
+        btn->setX(_strengthBtn->x());
+        btn->setY((heightOf(_bg) - btn->height()) * 0.5);
+        btn->addEventListener(engine::events::Event::TRIGGERED, trigger);
+        addChild(btn);
+    }
+
+    if (!qz::common::SwitchConfig::values().openBaoShi) {
+        _xiangQianBtn->setAlpha(0);
+        _xiangQianBtn->setIsEnabled(false);
+    }
+    flatten();
+}
+
+void EquipListRender::applyData()
+{
+    const base::Value& r = _data;
+    const double u = Constants::uiScale();
+    _nameTxt->setText(field(r, "name"));
+    _priceTxt->setText(field(r, "price"));
+    _levelLabel->setText(field(r, "level"));
+
+    cellPictures::release(_cell);
+    cellPictures::release(_qualityIcon);
+    cellPictures::release(_jinglianIcon);
+
+    const auto uid = r.isObject() && r.has("uid") && !r.get("uid").isNullish()
+                         ? std::optional<std::string>(r.get("uid").toString())
+                         : std::nullopt;
+    _cell = base::make<EquipIcon>(std::int32_t(number(r, "equip_id")), std::int32_t(number(r, "poolid")), false, uid,
+                                  false, 0);
+    _cell->addEventListener(engine::events::TouchEvent::TOUCH, Listener(this, &EquipListRender::touchEventHandle));
+    addChild(_cell);
+    _cell->setMx(35);
+    _cell->setMy(15);
+
+    if ((_qualityIcon = cellPictures::icon("icon_apt_" + std::to_string(shownGrade(r)), false))) {
+        _qualityIcon->setX(_qualityLabel ? _qualityLabel->x() + _qualityLabel->width() : _nameTxt->x() + 5 * u);
+        _qualityIcon->setY((_qualityLabel ? _qualityLabel->y() : _levelLabel->y()) - 5);
+        _qualityIcon->setScale(u);
+        addChild(_qualityIcon);
+    }
+
+    const auto refine = std::int32_t(number(r, "jingLianLevel"));
+    if (refine > 0 && refine <= 10 &&
+        (_jinglianIcon = cellPictures::refine("dengjie_" + std::to_string(refine), false))) {
+        _jinglianIcon->setScale(0.8 * u);
+        _jinglianIcon->setX(_levelLabel->x());
+        _jinglianIcon->setY(_attLabel->y());
+        addChild(_jinglianIcon);
+    }
+
+    _strengthBtn->setIsEnabled(number(r, "level") < 3.0 * playerLevel());
+    _stateTxt->setText(number(r, "teamMember") == -1 ? "" : "已装备于" + field(r, "teamMemberName"));
+
+    _attLabel->setIcon(field(r, "attrType"));
+    _attLabel->setText(std::to_string(std::int64_t(number(r, "attr"))));
+
+    for (const auto& btn : {_strengthBtn, _xiangQianBtn, _jinglianBtn, _duanzaoBtn}) btn->setVisible(false);
+    switch (std::int32_t(number(r, "index"))) {
+    case 0:
+        _strengthBtn->setVisible(true);
+        _xiangQianBtn->setVisible(true);
+        break;
+    case 1:
+        _jinglianBtn->setVisible(true);
+        showJingLianBtn();
+        break;
+    case 2: _duanzaoBtn->setVisible(true); break;
+    default: break;
+    }
+    flatten();
+}
+
+void EquipListRender::showJingLianBtn()
+{
+    if (!_jinglianBtn) return;
+    _jinglianBtn->setVisible(shownGrade(_data) <= PINJIE && playerLevel() >= LEVEL);
+}
+
+void EquipListRender::onTrigger(engine::events::Event* event)
+{
+    auto* data = dataCenter();
+    if (!data || !data->equipData) return;
+    auto& equip = *data->equipData;
+    equip.setEquipOperateFromPage("0102");
+    // The record goes to the action's page without the page's atlas.
+    const auto choose = [&](void (game::dataCenter::managers::IEquipDataManager::*prepare)(), const char* code) {
+        equip.setSelectEquip(_data);
+        if (prepare) (equip.*prepare)();
+        if (_data.isObject() && _data.has("atlas") && !_data.get("atlas").isNullish()) _data.set("atlas", nullptr);
+        swapPage(code);
+    };
+    using I = game::dataCenter::managers::IEquipDataManager;
+    if (!event) {
+        if (const auto list = ownerList()) list->setSelectedIndex(list->selectedIndex() == _index ? -1 : _index);
+        equip.setSelectEquip(_data);
+        swapPage("02010201");
+        return;
+    }
+    const auto* target = event->currentTarget();
+    if (target == _strengthBtn.get()) {
+        choose(nullptr, "02010201");
+    } else if (target == _jinglianBtn.get()) {
+        choose(&I::getJingLianEquipData, "02010204");
+    } else if (target == _xiangQianBtn.get()) {
+        choose(&I::getEquipXiangQianInfo, "0517");
+    } else if (target == _duanzaoBtn.get()) {
+        choose(&I::getEquipChongZhuData, "0600");
+    }
+}
+
+void EquipListRender::onTouch(engine::events::TouchEvent* event)
+{
+    if (!event || !_cell || event->currentTarget() != _cell.get()) return;
+    const auto equip = equipOf(_data.isObject() ? _data.get("content") : base::Value());
+    std::shared_ptr<engine::display::DisplayObject> panel;
+    if (qz::common::SwitchConfig::values().openBaoShi) {
+        panel = base::make<displays::pop::GemstoneItemInfoPopWindow>(equip, 4, true, "装备信息");
+    } else {
+        panel = base::make<displays::pop::EquipInfoPanel>(equip, 1, "装备信息");
+    }
+    qz::ui::common::QZPopUpManager::addPopUp(panel, true);
+    if (const auto list = ownerList()) list->stopScrolling();
+}
+
+void EquipListRender::dispose()
+{
+    cellPictures::release(_bg);
+    cellPictures::release(_cell);
+    cellPictures::release(_nameTxt);
+    cellPictures::release(_stateTxt);
+    cellPictures::release(_qualityLabel);
+    cellPictures::release(_levelLabel);
+    cellPictures::release(_priceLabel);
+    cellPictures::release(_priceTxt);
+    cellPictures::release(_strengthBtn);
+    cellPictures::release(_qualityIcon);
+    cellPictures::release(_attLabel);
+    cellPictures::release(_jinglianBtn);
+    cellPictures::release(_xiangQianBtn);
+    cellPictures::release(_jinglianIcon);
+    cellPictures::release(_duanzaoBtn);
+    RecordRow::dispose();
+}
+
+// --- EquipFragmentListRender ----------------------------------------------------------------
+
+EquipFragmentListRender::EquipFragmentListRender() : RecordRow(true) {}
+
+double EquipFragmentListRender::height() const
+{
+    return 150 * Constants::uiScale();
+}
+
+void EquipFragmentListRender::initialize()
+{
+    RecordRow::initialize();
+    if (!_data.isNullish()) createUI();
+}
+
+void EquipFragmentListRender::createUI()
+{
+    if (_uiCrated) return;
+    _uiCrated = true;
+    const double u = Constants::uiScale();
+    if ((_bg = rowBackground())) addChildAt(_bg, 0);
+
+    _nameTxt = rowText(
+        {std::int32_t(300 * u), std::int32_t(40 * u), double(FontSize::NORMAL()), "left", "top", 0x5C442A, true});
+    _nameTxt->setMx(156);
+    _nameTxt->setMy(20);
+    addChild(_nameTxt);
+
+    _stateTxt = rowText({std::int32_t(200 * u), std::int32_t(40 * u), double(FontSize::NORMAL())});
+    _stateTxt->setY(60);
+    _stateTxt->setX(std::int32_t(Constants::StageWidth / 2));
+    addChild(_stateTxt);
+
+    ImagePtr count;
+    if (const auto atlas = pageAtlas()) {
+        addStaticImageMXY(atlas, "label_quality", 156, 60, u, u);
+        count = addStaticImageMXY(atlas, "lb_num", 156, 90, u, u);
+    }
+
+    _countTxt = rowText(
+        {std::int32_t(100 * u), std::int32_t(30 * u), double(FontSize::LITTLE_SMALL()), "left", "top", 0x5C442A, true});
+    if (count) {
+        _countTxt->setY(count->y());
+    } else {
+        _countTxt->setMy(90);
+    }
+    _countTxt->setMx(205);
+    addChild(_countTxt);
+    flatten();
+}
+
+void EquipFragmentListRender::applyData()
+{
+    const base::Value& r = _data;
+    const double u = Constants::uiScale();
+    createUI();
+    cellPictures::release(_cell);
+    cellPictures::release(_qualityIcon);
+    cellPictures::release(_btn);
+
+    _nameTxt->setText(field(r, "name") + " 碎片");
+    _countTxt->setText(field(r, "count"));
+
+    if (number(r, "leftCount") == 0) {
+        _btn = button("btn_hecheng", "btn_hecheng_down");
+        _btn->setX(widthOf(_bg) - _btn->width() - 20 * u);
+        _btn->setY(std::int32_t((heightOf(_bg) - _btn->height()) / 2));
+        addChild(_btn);
+        _stateTxt->setText("");
+    } else {
+        _stateTxt->setText("加" + field(r, "leftCount") + "可合成");
+    }
+
+    _cell = base::make<EquipIcon>(std::int32_t(number(r, "equip_id")), std::int32_t(number(r, "poolid")), true);
+    addChild(_cell);
+    _cell->setMx(40);
+    _cell->setMy(20);
+
+    if ((_qualityIcon = cellPictures::icon("icon_apt_" + field(r, "apt"), false))) {
+        _qualityIcon->setScale(u);
+        _qualityIcon->setMx(_nameTxt->mx() + 60);
+        _qualityIcon->setMy(54);
+        addChild(_qualityIcon);
+    }
+    flatten();
+}
+
+void EquipFragmentListRender::onTouch(engine::events::TouchEvent* event)
+{
+    if (!event) return;
+    const auto* target = event->target();
+    if (_btn && within(target, _btn.get())) {
+        if (number(_data, "leftCount") == 0) requestMergeFragment(std::int32_t(number(_data, "id")));
+    } else if (_cell && within(target, _cell.get())) {
+        auto equip = base::make<net::data::player::EquipData>();
+        equip->itemid = std::int32_t(number(_data, "equip_id"));
+        equip->strength = 1;
+        qz::ui::common::QZPopUpManager::addPopUp(base::make<displays::pop::EquipInfoPanel>(equip, 3, "装备信息"), true);
+    }
+}
+
+void EquipFragmentListRender::dispose()
+{
+    cellPictures::release(_bg);
+    cellPictures::release(_cell);
+    cellPictures::release(_nameTxt);
+    cellPictures::release(_stateTxt);
+    cellPictures::release(_countTxt);
+    cellPictures::release(_qualityIcon);
+    cellPictures::release(_btn);
+    _data = nullptr;
+    RecordRow::dispose();
+}
+
+} // namespace qz::ui::components::listRender

@@ -1,0 +1,62 @@
+#pragma once
+// What the rows of the game's lists share:
+// - RecordRow, a row that ignores the record it already holds (the same object): a list that gives
+//   a row its record again changes nothing, while an item update (null, then the item) refills it;
+// - text fields made as the rows make them ("Verdana", size 12, black, then changed);
+// - the data centre's managers and the player's level, and the page switch, through the game handle;
+// - the piece behind a row record's `content`.
+#include "base/Value.h"
+#include "qz/ui/components/QzListRender.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine::text {
+class TextField;
+}
+namespace qz::net::data::player {
+class EquipData;
+}
+namespace qz::game::dataCenter {
+class DataCenter;
+}
+
+namespace qz::ui::components::listRender {
+
+class RecordRow : public QzListRender {
+public:
+    using QzListRender::QzListRender;
+    using QzListRender::setData;
+    void setData(const base::Value& value) override;
+};
+
+struct TextStyle {
+    std::int32_t width;  // pixels
+    std::int32_t height; // pixels
+    double fontSize;
+    std::string_view hAlign = "left";
+    std::string_view vAlign = "top";
+    std::uint32_t color = 0x5C442A;
+    bool bold = false;
+};
+// An untouchable text field of the style.
+std::shared_ptr<engine::text::TextField> rowText(const TextStyle& style, std::string_view text = "");
+
+// The data centre of the game handle (null before it starts).
+game::dataCenter::DataCenter* dataCenter();
+// The player's level, 0 without a player record.
+std::int32_t playerLevel();
+// Switches the interface root to the page of the code.
+void swapPage(const std::string& code);
+// The piece of a row record's `content`: the record itself when it holds one, else one read from
+// the object (null for anything else).
+std::shared_ptr<net::data::player::EquipData> equipOf(const base::Value& content);
+// Whether `part` is `object` or lies inside it.
+bool within(const void* part, const engine::display::DisplayObject* object);
+// The text of a field of a record ("" when missing), and its number (0 when missing).
+std::string field(const base::Value& record, const char* name);
+double number(const base::Value& record, const char* name);
+
+} // namespace qz::ui::components::listRender

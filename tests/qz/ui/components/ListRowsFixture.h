@@ -1,0 +1,127 @@
+#pragma once
+// The list rows over the content build: the shared cell atlases, the rows' page atlas "ui_disciple"
+// as "EquipPage" and "SkillPage" in ScreenAtlases, a game handle on a recording root and a player
+// record. Rows live in a QzList on the stage and are tapped through a touch processor.
+#include "GameCellsFixture.h"
+
+#include "engine/core/TouchProcessor.h"
+#include "kit/core/PopUpManager.h"
+#include "kit/core/PropertyProxy.h"
+#include "kit/data/ListCollection.h"
+#include "qz/common/SwitchConfig.h"
+#include "qz/game/handlers/RecordedUi.h"
+#include "qz/net/data/player/PlayerRecords.h"
+#include "qz/ui/common/Loading.h"
+#include "qz/ui/common/ScreenAtlases.h"
+#include "qz/ui/components/QzList.h"
+#include "qz/ui/displays/pop/LeastPopWindow.h"
+
+#include <string>
+#include <vector>
+
+namespace ui_test {
+
+class ListRowsTest : public CellContentTest {
+protected:
+    void SetUp() override
+    {
+        CellContentTest::SetUp();
+        auto& screens = qz::ui::common::ScreenAtlases::inst();
+        screens.set("EquipPage", holder->getAtlas("ui_disciple"));
+        screens.set("SkillPage", holder->getAtlas("ui_disciple"));
+        ASSERT_TRUE(screens.get("EquipPage"));
+        root = &startHandle("0102");
+        playerAt(20);
+        qz::common::SwitchConfig::values().openBaoShi = false;
+        processor = base::make<engine::core::TouchProcessor>(stage);
+    }
+    void TearDown() override
+    {
+        if (processor) processor->dispose();
+        qz::common::SwitchConfig::values().openBaoShi = false;
+        CellContentTest::TearDown();
+    }
+
+    std::vector<std::string> atlasesToLoad() const override
+    {
+        auto names = kCellAtlases;
+        names.push_back("ui_disciple");
+        return names;
+    }
+
+    static void playerAt(std::int32_t level)
+    {
+        auto& data = *qz::game::handlers::GameHandle::getInstance().data();
+        if (!data.player) data.player = base::make<qz::net::data::player::PlayerData>();
+        data.player->level = level;
+    }
+
+    // A list of rows of class T over the records, on the stage, drawn once.
+    template <class T>
+    std::shared_ptr<qz::ui::components::QzList> list(std::vector<base::Value> records, double height = 900)
+    {
+        auto l = base::make<qz::ui::components::QzList>();
+        l->setItemRendererType(qz::ui::components::QzList::RendererClass::of<T>());
+        l->setDataProvider(base::make<kit::data::ListCollection>(base::Value::array(std::move(records))));
+        l->setSize(640, height);
+        l->scrollerProperties()->set("hasElasticEdges", false);
+        stage->addChild(l);
+        step();
+        return l;
+    }
+    template <class T>
+    T& row(const qz::ui::components::QzList& l, int index)
+    {
+        return dynamic_cast<T&>(*l.getRenderByIndex(index));
+    }
+
+    void step()
+    {
+        processor->advanceTime(1.0 / 60);
+        frame();
+    }
+    // A still tap on the middle of the part.
+    void tap(const engine::display::DisplayObject& part)
+    {
+        const auto bounds = part.getBounds(stage.get());
+        const double x = bounds.x + bounds.width / 2, y = bounds.y + bounds.height / 2;
+        processor->enqueue(0, "began", x, y);
+        step();
+        processor->enqueue(0, "ended", x, y);
+        step();
+    }
+
+    // The recorded log's entries from `from` on.
+    std::vector<std::string> logFrom(std::size_t from) const
+    {
+        const auto lines = ui->lines();
+        return {lines.begin() + std::ptrdiff_t(std::min(from, lines.size())), lines.end()};
+    }
+    // The body lines of the pop-ups open now.
+    static std::vector<std::vector<std::string>> popUpLines()
+    {
+        std::vector<std::vector<std::string>> out;
+        for (const auto& p : kit::core::PopUpManager::popUps()) {
+            if (const auto* w = dynamic_cast<const qz::ui::displays::pop::LeastPopWindow*>(p.get()))
+                out.push_back(w->lines());
+        }
+        return out;
+    }
+
+    // Closes every pop-up.
+    static void closePopUps()
+    {
+        const auto open = kit::core::PopUpManager::popUps();
+        for (const auto& p : open) {
+            const auto overlay = kit::core::PopUpManager::overlayOf(p.get());
+            kit::core::PopUpManager::removePopUp(p);
+            if (overlay) overlay->removeFromParent(true);
+        }
+        qz::ui::common::Loading::hideLoading();
+    }
+
+    qz::game::handlers::RecordedUiRoot* root = nullptr;
+    std::shared_ptr<engine::core::TouchProcessor> processor;
+};
+
+} // namespace ui_test
