@@ -250,6 +250,18 @@ TEST_F(EquipRowsTest, AFragmentRowShowsTheShortfallOrTheSynthesizeButton)
     EXPECT_EQ(ready.stateTxt()->text(), "加2可合成");
 }
 
+TEST_F(EquipRowsTest, TheSynthesizeButtonSendsTheFragmentId)
+{
+    startNetworkClient();
+    auto l = list<EquipFragmentListRender>({fragmentRecord(R"({"leftCount": 0})")});
+    auto& r = row<EquipFragmentListRender>(*l, 0);
+    ASSERT_TRUE(r.btn());
+    traces.clear();
+    tap(*r.btn());
+    EXPECT_THAT(requests(), ElementsAre(R"(sendRequest_5_6:{"fragmentId":13000001})"));
+    EXPECT_TRUE(popUpLines().empty());
+}
+
 TEST_F(EquipRowsTest, AFragmentsIconOpensThePieceItMakes)
 {
     auto l = list<EquipFragmentListRender>({fragmentRecord()});

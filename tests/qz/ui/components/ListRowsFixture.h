@@ -9,6 +9,7 @@
 #include "kit/core/PropertyProxy.h"
 #include "kit/data/ListCollection.h"
 #include "qz/common/SwitchConfig.h"
+#include "qz/game/GameClient.h"
 #include "qz/game/handlers/RecordedUi.h"
 #include "qz/net/data/player/PlayerRecords.h"
 #include "qz/ui/common/Loading.h"
@@ -16,6 +17,7 @@
 #include "qz/ui/components/QzList.h"
 #include "qz/ui/displays/pop/LeastPopWindow.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -104,6 +106,24 @@ protected:
         for (const auto& p : kit::core::PopUpManager::popUps()) {
             if (const auto* w = dynamic_cast<const qz::ui::displays::pop::LeastPopWindow*>(p.get()))
                 out.push_back(w->lines());
+        }
+        return out;
+    }
+
+    // The game client's network client, made for an address nobody answers: requests are traced as
+    // "sendRequest_MODULE_ACTION: JSON" and go nowhere.
+    static void startNetworkClient() { qz::game::GameClient::inst().init("127.0.0.1", 9); }
+    // The requests traced so far, one line each.
+    std::vector<std::string> requests() const
+    {
+        std::vector<std::string> out;
+        for (const auto& t : traces) {
+            const auto at = t.find("sendRequest_");
+            if (at == std::string::npos) continue;
+            std::string line = t.substr(at);
+            line.erase(std::remove_if(line.begin(), line.end(), [](char c) { return c == '\n' || c == ' '; }),
+                       line.end());
+            out.push_back(line);
         }
         return out;
     }

@@ -142,10 +142,11 @@ TEST_F(SealRowsTest, TheMergeShowsTheIndicatorAndSendsTheWholeSealsId)
     auto l = list<TaBenSuiPianListRender>({sealRecord(R"({"quantity": 5})")});
     auto& r = row<TaBenSuiPianListRender>(*l, 0);
     ASSERT_TRUE(r.mergeBtn());
+    startNetworkClient();
     traces.clear();
     tap(*r.mergeBtn());
     EXPECT_TRUE(qz::ui::common::Loading::isLoading());
-    EXPECT_THAT(traces, Contains(::testing::HasSubstr("requestExchangeTuoben 28000003")));
+    EXPECT_THAT(requests(), ElementsAre(R"(sendRequest_6_17:{"id":28000003})"));
 }
 
 } // namespace
