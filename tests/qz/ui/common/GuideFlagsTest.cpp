@@ -127,3 +127,36 @@ TEST_F(GuideStoreTest, UntilTheFlagsStoreIsInstalledTheGuideKeepsItsFlagsInMemor
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GuideFlagsTest, AStepIsNeededOnlyWhenItsFlagIs0AndThePreviousOneIs1)
+{
+    EXPECT_FALSE(guide().isNeedGuide(0)) << "before the flags are loaded";
+    storeUserData(base::Value::object({{"guideInfo", "1,1,0,0,1"}}));
+    guide().onUserData();
+    const std::pair<int, bool> cases[] = {{-1, false}, {0, false}, {1, false}, {2, true},
+                                          {3, false},  {4, false}, {5, false}};
+    for (const auto& [step, needed] : cases) EXPECT_EQ(guide().isNeedGuide(step), needed) << "step " << step;
+}
+
+TEST_F(GuideFlagsTest, FinishingAStepSavesItHidesItAndRunsItsActionOnce)
+{
+    storeUserData(base::Value::object({{"guideInfo", "1,1,0,0"}}));
+    guide().onUserData();
+    int done = 0;
+    guide().showGuide(
+        2, 10, 20, [&] { ++done; }, 0.4, 2);
+    ASSERT_TRUE(guide().shown());
+    EXPECT_EQ(guide().shown()->step, 2);
+    EXPECT_DOUBLE_EQ(guide().shown()->npcX, -1);
+    guide().finishOneGuide(2);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(guide().shown());
+    EXPECT_EQ(store->values["guideInfo"], "1,1,1,0");
+    EXPECT_TRUE(guide().isNeedGuide(3));
+    guide().finishOneGuide(3);
+    EXPECT_EQ(done, 1) << "the action ran once";
+}
+
+} // namespace

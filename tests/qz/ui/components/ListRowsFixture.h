@@ -15,6 +15,8 @@
 #include "qz/ui/common/Loading.h"
 #include "qz/ui/common/ScreenAtlases.h"
 #include "qz/ui/components/QzList.h"
+#include "qz/ui/displays/guide/GuideManager.h"
+#include "qz/ui/displays/guide/GuideStore.h"
 #include "qz/ui/displays/pop/LeastPopWindow.h"
 
 #include <algorithm>
@@ -31,6 +33,7 @@ protected:
         auto& screens = qz::ui::common::ScreenAtlases::inst();
         screens.set("EquipPage", holder->getAtlas("ui_disciple"));
         screens.set("SkillPage", holder->getAtlas("ui_disciple"));
+        screens.set("EquipSelectPage", holder->getAtlas("ui_selectlist"));
         ASSERT_TRUE(screens.get("EquipPage"));
         root = &startHandle("0102");
         playerAt(20);
@@ -48,6 +51,7 @@ protected:
     {
         auto names = kCellAtlases;
         names.push_back("ui_disciple");
+        names.push_back("ui_selectlist");
         return names;
     }
 
@@ -126,6 +130,23 @@ protected:
             out.push_back(line);
         }
         return out;
+    }
+
+    // The guide's flags loaded with every step before `step` done and `step` still to do.
+    static void guideAt(std::size_t step)
+    {
+        std::string flags;
+        for (std::size_t i = 0; i < 24; ++i) flags += std::string(i ? "," : "") + (i < step ? "1" : "0");
+        qz::game::handlers::GameHandle::getInstance().data()->saveClintData(
+            "UserData", base::Value::object({{"config", base::Value::object({{"guideInfo", flags}})}}));
+        qz::ui::displays::guide::GuideStore::current().setKeyValue("guideInfo", flags);
+        qz::ui::displays::guide::GuideManager::getInstance().onUserData();
+    }
+    // Milliseconds on the manual clock, with the loop turned.
+    void wait(double ms)
+    {
+        clock->advance(ms);
+        loop->runOnce(0);
     }
 
     // Closes every pop-up.

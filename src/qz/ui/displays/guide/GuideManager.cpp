@@ -1,6 +1,7 @@
 #include "qz/ui/displays/guide/GuideManager.h"
 
 #include "base/Ecma.h"
+#include "qz/common/Debug.h"
 #include "qz/common/Services.h"
 #include "qz/game/dataCenter/ClientDataType.h"
 #include "qz/game/dataCenter/DataCenter.h"
@@ -78,6 +79,36 @@ void GuideManager::init()
 bool GuideManager::isFinished() const
 {
     return _isInit && !_guideInfo.empty() && base::looseEquals(base::Value(_guideInfo.back()), base::Value(1));
+}
+
+bool GuideManager::isNeedGuide(std::int32_t step) const
+{
+    if (!_isInit) return false;
+    const auto flag = [&](std::int32_t i) -> std::optional<std::int32_t> {
+        if (i < 0 || std::size_t(i) >= _guideInfo.size()) return std::nullopt;
+        return base::Value(_guideInfo[std::size_t(i)]).toInt();
+    };
+    if (step <= 0) return flag(step) == 0;
+    return flag(step) == 0 && flag(step - 1) == 1;
+}
+
+void GuideManager::showGuide(std::int32_t step, double x, double y, base::Callback<void()> onFinish, double circleScale,
+                             std::int32_t arrowDirection, double npcX, double npcY, bool laterText)
+{
+    hideGuide();
+    _shown = Shown{step, x, y, circleScale, arrowDirection, npcX, npcY, laterText};
+    _onFinish = std::move(onFinish);
+    qz::common::Debug::qzTrace("GuideManager showGuide index = " + std::to_string(step), 1);
+}
+
+void GuideManager::finishOneGuide(std::int32_t step)
+{
+    if (step >= 0 && std::size_t(step) < _guideInfo.size()) _guideInfo[std::size_t(step)] = "1";
+    saveGuideInfo();
+    hideGuide();
+    auto action = std::move(_onFinish);
+    _onFinish = nullptr;
+    if (action && action.alive()) action();
 }
 
 void GuideManager::saveGuideInfo()

@@ -1,0 +1,296 @@
+#include "qz/ui/components/listRender/EquipSelectListRender.h"
+
+#include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/Image.h"
+#include "engine/events/TouchEvent.h"
+#include "engine/text/BitmapFont.h"
+#include "engine/text/TextField.h"
+#include "kit/controls/List.h"
+#include "platform/Timers.h"
+#include "qz/common/Constants.h"
+#include "qz/common/QZUtil.h"
+#include "qz/ui/common/QZPopUpManager.h"
+#include "qz/ui/common/ScreenAtlases.h"
+#include "qz/ui/components/CellPictures.h"
+#include "qz/ui/components/EquipIcon.h"
+#include "qz/ui/components/LeafCheckBox.h"
+#include "qz/ui/components/QZIconLabel.h"
+#include "qz/ui/components/listRender/RowPages.h"
+#include "qz/ui/displays/guide/GuideManager.h"
+#include "qz/ui/displays/pop/EquipInfoPanel.h"
+#include "qz/ui/fonts/FontManager.h"
+#include "qz/ui/fonts/FontSize.h"
+
+#include <cmath>
+
+namespace qz::ui::components::listRender {
+
+using qz::common::Constants;
+using qz::ui::displays::guide::GuideManager;
+using qz::ui::fonts::FontSize;
+
+namespace {
+
+cellPictures::AtlasPtr pageAtlas()
+{
+    return qz::ui::common::ScreenAtlases::of("EquipSelectPage");
+}
+
+std::shared_ptr<QZIconLabel> iconLabel()
+{
+    return base::make<QZIconLabel>(150 * Constants::uiScale(), FontSize::LITTLE_SMALL(), 0x5C442A,
+                                   fonts::FontManager::commonFont()->name(), "left");
+}
+
+} // namespace
+
+EquipSelectListRender::EquipSelectListRender() : RecordRow(false) {}
+
+EquipSelectListRender::~EquipSelectListRender()
+{
+    if (_nextGuideTimer) platform::clearTimeout(_nextGuideTimer);
+}
+
+double EquipSelectListRender::width() const
+{
+    return _bg ? _bg->width() : 600 * scaleX();
+}
+
+double EquipSelectListRender::height() const
+{
+    return _bg ? _bg->height() : 162 * scaleY();
+}
+
+void EquipSelectListRender::makeBackground()
+{
+    auto bg = cellPictures::fromAtlas(pageAtlas(), _isSelected ? "list_select" : "list_bg", true);
+    if (!bg) return;
+    bg->setScaleX(Constants::RationScreenWidth);
+    bg->setScaleY(Constants::RationScreenHeight);
+    bg->addEventListener(engine::events::TouchEvent::TOUCH, Listener(this, &EquipSelectListRender::touchEventHandle));
+    addChildAt(bg, 0);
+    bg->setX((Constants::StageWidth - bg->width()) * 0.5);
+    _bg = bg;
+}
+
+void EquipSelectListRender::initialize()
+{
+    RecordRow::initialize();
+    const double u = Constants::uiScale();
+    if (!_bg) makeBackground();
+    if (!_nameTxt) {
+        _nameTxt =
+            rowText({std::int32_t(250 * u), std::int32_t(40 * u), double(FontSize::NORMAL()), "left", "top", 0, true});
+        addChild(_nameTxt);
+    }
+    if (!_stateTxt) {
+        _stateTxt = rowText(
+            {std::int32_t(300 * u), std::int32_t(40 * u), double(FontSize::LITTLE_SMALL()), "left", "top", 0xFF0000});
+        addChild(_stateTxt);
+    }
+    const auto atlas = pageAtlas();
+    if (!_qualityLabel && (_qualityLabel = cellPictures::fromAtlas(atlas, "label_quality", false)))
+        addChild(_qualityLabel);
+    if (!_priceLabel && (_priceLabel = cellPictures::fromAtlas(atlas, "label_price", false))) addChild(_priceLabel);
+    if (!_levelLabel) {
+        _levelLabel = iconLabel();
+        if (atlas) _levelLabel->setIcon("label_level", atlas);
+        addChild(_levelLabel);
+    }
+    if (!_priceTxt) {
+        _priceTxt = iconLabel();
+        _priceTxt->setIcon("gold");
+        _priceTxt->setTouchable(false);
+        addChild(_priceTxt);
+    }
+    if (!_attLabel) {
+        _attLabel = iconLabel();
+        addChild(_attLabel);
+    }
+    if (!_check) {
+        _check = base::make<PointRadioBox>(atlas);
+        _check->addEventListener(engine::events::TouchEvent::TOUCH,
+                                 Listener(this, &EquipSelectListRender::touchEventHandle));
+        addChild(_check);
+    }
+
+    const double bgX = _bg ? _bg->x() : 0;
+    const double bgWidth = _bg ? _bg->width() : 0;
+    const double bgHeight = _bg ? _bg->height() : 0;
+    _nameTxt->setMx(160);
+    _nameTxt->setMy(18);
+    const double captionX = _nameTxt->x() + 2 * u;
+    const double qualityY = _nameTxt->y() + 33 * u;
+    if (_qualityLabel) {
+        _qualityLabel->setScale(u);
+        _qualityLabel->setX(captionX);
+        _qualityLabel->setY(qualityY);
+    }
+    _levelLabel->setX(captionX + 160 * u);
+    _levelLabel->setY(qualityY);
+    if (_priceLabel) {
+        _priceLabel->setScale(u);
+        _priceLabel->setX(captionX);
+        _priceLabel->setY(qualityY + 60 * u);
+    }
+    _priceTxt->setY(qualityY + 60 * u);
+    _priceTxt->setX(_nameTxt->x() + 65 * u);
+    _attLabel->setX(captionX);
+    _attLabel->setY(qualityY + 25 * u);
+    _stateTxt->setY(_nameTxt->y());
+    _stateTxt->setX(bgX + bgWidth * 0.5);
+    _check->setY((bgHeight - _check->height()) * 0.5);
+    _check->setX(bgX + bgWidth - 150 * u);
+    flatten();
+}
+
+void EquipSelectListRender::applyData()
+{
+    const base::Value& r = _data;
+    const double u = Constants::uiScale();
+    cancelGuide(); // another record: no guide of the last one acts on it
+    cellPictures::release(_qualityIcon);
+    cellPictures::release(_cell);
+    cellPictures::release(_jinglianIcon);
+
+    _cell = base::make<EquipIcon>(std::int32_t(number(r, "equipId")), std::int32_t(number(r, "poolid")), false,
+                                  std::nullopt, false, std::int32_t(number(r, "advanceLevel")));
+    _cell->addEventListener(engine::events::TouchEvent::TOUCH,
+                            Listener(this, &EquipSelectListRender::touchEventHandle));
+    _cell->setMx(40);
+    _cell->setMy(20);
+    addChild(_cell);
+
+    _nameTxt->setText(field(r, "name"));
+    _priceTxt->setText(field(r, "price"));
+    _levelLabel->setText(field(r, "level"));
+
+    const auto grade = std::int32_t(number(r, "apt")) - std::int32_t(std::floor(number(r, "advanceLevel") / 5));
+    if ((_qualityIcon = cellPictures::icon("icon_apt_" + std::to_string(grade), false))) {
+        _qualityIcon->setX(_nameTxt->x() + 60);
+        _qualityIcon->setY((_qualityLabel ? _qualityLabel->y() : _levelLabel->y()) - 5);
+        addChild(_qualityIcon);
+    }
+
+    const auto refine = std::int32_t(number(r, "jingLianLevel"));
+    if (refine > 0 && refine <= 10 &&
+        (_jinglianIcon = cellPictures::refine("dengjie_" + std::to_string(refine), false))) {
+        _jinglianIcon->setScale(0.8 * u);
+        _jinglianIcon->setX(_levelLabel->x());
+        _jinglianIcon->setY(_attLabel->y() + 5 * u);
+        addChild(_jinglianIcon);
+    }
+
+    const std::string wearer = field(r, "teamMemberName");
+    _stateTxt->setText(wearer.empty() ? "" : "已装备给" + wearer);
+    _attLabel->setIcon(field(r, "attrType"));
+    _attLabel->setText(std::to_string(std::int64_t(number(r, "attr"))));
+    _cell->flatten();
+    flatten();
+    // The first row's guide check, for the row as it now is.
+    if (_index == 0) setIndex(0);
+}
+
+void EquipSelectListRender::setIsSelected(bool value)
+{
+    if (value == _isSelected) return;
+    _isSelected = value;
+    if (_check) _check->setSelected(value);
+    cellPictures::release(_bg);
+    makeBackground();
+    if (_cell) _cell->flatten();
+    flatten();
+}
+
+void EquipSelectListRender::setIndex(std::int32_t value)
+{
+    if (value != _index) cancelGuide();
+    RecordRow::setIndex(value);
+    if (value != 0) return;
+    const std::uint32_t serial = _guideSerial;
+    callater(Callater(this, [this, serial] {
+        if (serial == _guideSerial && _index == 0) showGuideView();
+    }));
+}
+
+void EquipSelectListRender::cancelGuide()
+{
+    ++_guideSerial;
+    _guideShown = false;
+    if (_nextGuideTimer) platform::clearTimeout(_nextGuideTimer);
+    _nextGuideTimer = 0;
+}
+
+void EquipSelectListRender::showGuideView()
+{
+    GuideManager& guide = GuideManager::getInstance();
+    if (!guide.isNeedGuide(15)) return;
+    const double u = Constants::uiScale();
+    const double bgWidth = _bg ? _bg->width() : 0;
+    const double bgHeight = _bg ? _bg->height() : 0;
+    const double x = bgWidth - 95 * u;
+    const auto list = ownerList();
+    const double y =
+        list ? list->y() + bgHeight * 0.5 - 8 * u
+             : bgHeight * 0.5 + 180 * Constants::RationScreenHeight + 2 * qz::common::QZUtil::numberDPITrans(10);
+    const std::uint32_t serial = _guideSerial;
+    _guideShown = true;
+    guide.showGuide(15, x, y,
+                    base::Callback<void()>(this,
+                                           [this, serial] {
+                                               if (serial == _guideSerial && _guideShown) onFinishGuide();
+                                           }),
+                    0.4, 2, -1, -1, false);
+}
+
+void EquipSelectListRender::onFinishGuide()
+{
+    _guideShown = false;
+    onTouch(nullptr);
+    if (_nextGuideTimer) platform::clearTimeout(_nextGuideTimer);
+    const std::uint32_t serial = _guideSerial;
+    _nextGuideTimer = platform::setTimeout(base::Callback<void()>(this,
+                                                                  [this, serial] {
+                                                                      _nextGuideTimer = 0;
+                                                                      if (serial == _guideSerial) nextGuide();
+                                                                  }),
+                                           200);
+}
+
+void EquipSelectListRender::nextGuide()
+{
+    const auto list = ownerList();
+    if (auto* page = list ? dynamic_cast<IEquipSelectPage*>(list->parent()) : nullptr) page->showGuideView();
+}
+
+void EquipSelectListRender::onTouch(engine::events::TouchEvent* event)
+{
+    const auto list = ownerList();
+    if (event && _cell && event->currentTarget() == _cell.get()) {
+        const auto equip = equipOf(_data.isObject() ? _data.get("content") : base::Value());
+        qz::ui::common::QZPopUpManager::addPopUp(base::make<displays::pop::EquipInfoPanel>(equip, 1, "装备信息"), true);
+        if (list) list->stopScrolling();
+        return;
+    }
+    if (list) list->setSelectedIndex(list->selectedIndex() == _index ? -1 : _index);
+}
+
+void EquipSelectListRender::dispose()
+{
+    cancelGuide();
+    cellPictures::release(_bg);
+    cellPictures::release(_cell);
+    cellPictures::release(_nameTxt);
+    cellPictures::release(_stateTxt);
+    cellPictures::release(_qualityLabel);
+    cellPictures::release(_levelLabel);
+    cellPictures::release(_priceLabel);
+    cellPictures::release(_priceTxt);
+    cellPictures::release(_qualityIcon);
+    cellPictures::release(_attLabel);
+    cellPictures::release(_check);
+    cellPictures::release(_jinglianIcon);
+    RecordRow::dispose();
+}
+
+} // namespace qz::ui::components::listRender

@@ -1,0 +1,90 @@
+#pragma once
+// The selectable row of the equipment picker page ("EquipSelectPage"): the piece's icon (its frame
+// following the record's advance level), name, quality badge, strengthening level, worth,
+// attribute, refine badge, its wearer in red and a radio point. A tap on the icon opens the piece's
+// details; a tap anywhere else selects the row through its owner list (or clears the selection, -1,
+// when it is the one selected), and the list then sets isSelected, which swaps the background.
+//
+// The first row (index 0) shows guide step 15 on the next frame when the guide needs it; finishing
+// the step selects the row and, 200 ms later, asks the picker page for its next step. The pending
+// check, the step's finishing action and the 200 ms timer are dropped when the row is disposed,
+// moved to another index or given another record, so the guide never acts on a reused row.
+#include "qz/ui/components/listRender/RowParts.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace engine::display {
+class Image;
+}
+namespace engine::text {
+class TextField;
+}
+
+namespace qz::ui::components {
+class EquipIcon;
+class PointRadioBox;
+class QZIconLabel;
+} // namespace qz::ui::components
+
+namespace qz::ui::components::listRender {
+
+class EquipSelectListRender : public RecordRow {
+public:
+    EquipSelectListRender();
+    ~EquipSelectListRender() override;
+
+    double width() const override;
+    double height() const override;
+    bool isSelected() const override { return _isSelected; }
+    void setIsSelected(bool value) override;
+    void setIndex(std::int32_t value) override;
+    void dispose() override;
+
+    // The guide hooks of step 15.
+    void showGuideView();
+    void onFinishGuide();
+    void nextGuide();
+
+    const std::shared_ptr<engine::display::DisplayObject>& bg() const { return _bg; }
+    const std::shared_ptr<EquipIcon>& cell() const { return _cell; }
+    const std::shared_ptr<engine::text::TextField>& nameTxt() const { return _nameTxt; }
+    const std::shared_ptr<engine::text::TextField>& stateTxt() const { return _stateTxt; }
+    const std::shared_ptr<QZIconLabel>& levelLabel() const { return _levelLabel; }
+    const std::shared_ptr<QZIconLabel>& priceTxt() const { return _priceTxt; }
+    const std::shared_ptr<QZIconLabel>& attLabel() const { return _attLabel; }
+    const std::shared_ptr<engine::display::Image>& qualityIcon() const { return _qualityIcon; }
+    const std::shared_ptr<engine::display::Image>& jinglianIcon() const { return _jinglianIcon; }
+    const std::shared_ptr<PointRadioBox>& check() const { return _check; }
+
+protected:
+    void initialize() override;
+    void applyData() override;
+    void onTouch(engine::events::TouchEvent* event) override;
+
+private:
+    void makeBackground();
+    // Drops the pending guide check, the step's finishing action and the timer.
+    void cancelGuide();
+
+    bool _isSelected = false;
+    std::shared_ptr<engine::display::DisplayObject> _bg;
+    std::shared_ptr<EquipIcon> _cell;
+    std::shared_ptr<engine::text::TextField> _nameTxt;
+    std::shared_ptr<engine::text::TextField> _stateTxt;
+    std::shared_ptr<engine::display::Image> _qualityLabel;
+    std::shared_ptr<QZIconLabel> _levelLabel;
+    std::shared_ptr<engine::display::Image> _priceLabel;
+    std::shared_ptr<QZIconLabel> _priceTxt;
+    std::shared_ptr<engine::display::Image> _qualityIcon;
+    std::shared_ptr<QZIconLabel> _attLabel;
+    std::shared_ptr<PointRadioBox> _check;
+    std::shared_ptr<engine::display::Image> _jinglianIcon;
+
+    // Moves on at every cancel: a deferred check or finishing action of an older serial is stale.
+    std::uint32_t _guideSerial = 0;
+    bool _guideShown = false;
+    std::uint32_t _nextGuideTimer = 0;
+};
+
+} // namespace qz::ui::components::listRender
