@@ -1,0 +1,154 @@
+// The list rows drawn through the headless GL backend on the two picture screens over the
+// patterned backdrop, each compared with tests/qz/ui/components/golden/NAME_WxH.png:
+//
+// equip_rows: two bag rows and a fragment row, from the top: 苦无 on the strengthen tab (its blue
+//    "刀" icon, "品质" with the badge "资质2" (advanced once), "等级" 12, the "攻" attribute 112,
+//    "身价" with the gold mark and 1200, the refine badge "+3", "已装备于苍岚" in black, the orange
+//    "镶嵌" and "强化" buttons at the right); 铁甲 on the refine tab (purple rim, "精炼" at the right);
+//    the fragment row of 苦无 (the icon under the "碎片" mask, "苦无 碎片", "品质" "资质3", "数量" 3,
+//    the orange "合成" button).
+// seal_rows: a whole seal (skill name "火遁" above the plate, the rubbing icon with its "群" badge,
+//    "火遁拓本", "品质：" with "资质3", "描述：群攻", the value "印 50" and the ticked box at the
+//    right), a seal attached to a skill (the "已附" mark in the box's place), and two fragment rows:
+//    "差2个可合成" and the "合成" button.
+// picker_rows: three picker rows, the middle one selected (its bright orange frame and the filled
+//    radio point), each with the icon, name, badges, worth and attribute; the first with "已装备给苍岚"
+//    in red.
+#include "GameCellsFixture.h"
+#include "qz/ui/PictureFixture.h"
+
+#include "base/Json.h"
+#include "engine/display/Sprite.h"
+#include "kit/core/PropertyProxy.h"
+#include "kit/data/ListCollection.h"
+#include "qz/game/handlers/RecordedUi.h"
+#include "qz/net/data/player/PlayerRecords.h"
+#include "qz/ui/common/ScreenAtlases.h"
+#include "qz/ui/components/QzList.h"
+#include "qz/ui/components/listRender/EquipListRender.h"
+#include "qz/ui/components/listRender/EquipSelectListRender.h"
+#include "qz/ui/components/listRender/TaBenListRender.h"
+
+namespace ui_test {
+namespace {
+
+using namespace qz::ui::components;
+using namespace qz::ui::components::listRender;
+
+class ListRowsPicturesTest : public UiPictureTest {
+protected:
+    void prepare()
+    {
+        putCellContent(tmp / "storage");
+        putContentAtlas(tmp / "storage", "ui_disciple");
+        putContentAtlas(tmp / "storage", "ui_selectlist");
+        holder =
+            base::make<Probe>("atlases", std::vector<std::string>{"ui_icon", "ui_role_head", "ui_equip_icon",
+                                                                  "ui_icon_jinglian", "ui_disciple", "ui_selectlist"});
+        stage->addChild(holder);
+        for (int i = 0; i < 20; ++i) loop->runOnce(0);
+        useCellAtlases(*holder);
+        auto& screens = qz::ui::common::ScreenAtlases::inst();
+        screens.set("EquipPage", holder->getAtlas("ui_disciple"));
+        screens.set("SkillPage", holder->getAtlas("ui_disciple"));
+        screens.set("EquipSelectPage", holder->getAtlas("ui_selectlist"));
+        qz::game::handlers::UiLink::install(std::make_shared<qz::game::handlers::RecordedUi>());
+        game = base::make<engine::display::Sprite>();
+        stage->addChild(game);
+        auto& handle = qz::game::handlers::GameHandle::getInstance();
+        handle.init(game, 0);
+        handle.data()->player = base::make<qz::net::data::player::PlayerData>();
+        handle.data()->player->level = 20;
+    }
+
+    template <class T>
+    std::shared_ptr<QzList> show(const std::vector<const char*>& records, double y, double height)
+    {
+        std::vector<base::Value> items;
+        for (const char* r : records) items.push_back(base::Json::parse(r));
+        auto l = base::make<QzList>();
+        l->setItemRendererType(QzList::RendererClass::of<T>());
+        l->setDataProvider(base::make<kit::data::ListCollection>(base::Value::array(items)));
+        l->setSize(stage->stageWidth(), height);
+        l->setY(y);
+        l->scrollerProperties()->set("hasElasticEdges", false);
+        stage->addChild(l);
+        return l;
+    }
+
+    void settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            stage->advanceTime(1.0 / 60);
+            juggler->advanceTime(1.0 / 60);
+            loop->runOnce(0);
+        }
+    }
+
+    std::shared_ptr<Probe> holder;
+    std::shared_ptr<engine::display::Sprite> game;
+};
+
+TEST_F(ListRowsPicturesTest, EquipmentRows)
+{
+    onEachScreen("components", "equip_rows", [this](const Screen&) {
+        prepare();
+        const double u = qz::common::Constants::uiScale();
+        show<EquipListRender>(
+            {R"({"name": "苦无", "price": 1200, "level": 12, "equip_id": 22000001, "poolid": 0, "uid": "a", "apt": 3,
+                 "advanceLevel": 5, "jingLianLevel": 3, "teamMember": 1, "teamMemberName": "苍岚",
+                 "attrType": "attack", "attr": 112, "index": 0})",
+             R"({"name": "铁甲", "price": 900, "level": 3, "equip_id": 22000002, "poolid": 0, "uid": "b", "apt": 1,
+                 "advanceLevel": 0, "jingLianLevel": 0, "teamMember": -1, "teamMemberName": "",
+                 "attrType": "define", "attr": 40, "index": 1})"},
+            20 * u, 320 * u);
+        show<EquipFragmentListRender>(
+            {R"({"id": 13000001, "equip_id": 22000001, "name": "苦无", "count": 3, "leftCount": 0, "apt": 3,
+                 "poolid": 0})"},
+            360 * u, 170 * u);
+        settle();
+    });
+}
+
+TEST_F(ListRowsPicturesTest, SealRows)
+{
+    onEachScreen("components", "seal_rows", [this](const Screen&) {
+        prepare();
+        const double h = qz::common::Constants::RationScreenHeight;
+        show<TaBenListRender>(
+            {R"({"skillName": "火遁", "name": "火遁拓本", "skill_id": 21000001, "poolid": 0, "apt": "C",
+                 "type": "VOLLEY", "desc": "群攻", "skillPos": -1, "uid": "t1", "itemSelected": true})",
+             R"({"skillName": "火遁", "name": "火遁拓本", "skill_id": 21000001, "poolid": 0, "apt": "B",
+                 "type": "VOLLEY", "desc": "群攻", "skillPos": 2, "uid": "t2"})"},
+            10 * h, 370 * h);
+        show<TaBenSuiPianListRender>(
+            {R"({"skillName": "火遁", "name": "火遁拓本", "skill_id": 21000001, "poolid": 0, "apt": "C",
+                 "type": "VOLLEY", "quantity": 3, "itemid": 14000003})",
+             R"({"skillName": "火遁", "name": "火遁拓本", "skill_id": 21000001, "poolid": 0, "apt": "D",
+                 "type": "VOLLEY", "quantity": 1, "itemid": 14000003})"},
+            390 * h, 370 * h);
+        settle();
+    });
+}
+
+TEST_F(ListRowsPicturesTest, PickerRowsWithOneSelected)
+{
+    onEachScreen("components", "picker_rows", [this](const Screen&) {
+        prepare();
+        const double h = qz::common::Constants::RationScreenHeight;
+        auto l = show<EquipSelectListRender>(
+            {R"({"equipId": 22000001, "poolid": 0, "advanceLevel": 5, "name": "苦无", "price": 1200, "level": 12,
+                 "apt": 3, "jingLianLevel": 2, "teamMemberName": "苍岚", "attrType": "attack", "attr": 112})",
+             R"({"equipId": 22000002, "poolid": 0, "advanceLevel": 0, "name": "铁甲", "price": 900, "level": 3,
+                 "apt": 1, "jingLianLevel": 0, "teamMemberName": "", "attrType": "define", "attr": 40})",
+             R"({"equipId": 22000003, "poolid": 0, "advanceLevel": 0, "name": "风刃", "price": 700, "level": 1,
+                 "apt": 3, "jingLianLevel": 0, "teamMemberName": "", "attrType": "hp", "attr": 300})"},
+            20 * h, 600 * h);
+        settle();
+        l->setSelectedIndex(1);
+        settle();
+    });
+}
+
+} // namespace
+} // namespace ui_test
