@@ -82,12 +82,6 @@ double heightOf(const std::shared_ptr<engine::display::DisplayObject>& part)
     return part ? part->height() : 0;
 }
 
-// The grade shown: the table's less one for every five advance levels.
-std::int32_t shownGrade(const base::Value& record)
-{
-    return std::int32_t(number(record, "apt")) - std::int32_t(std::floor(number(record, "advanceLevel") / 5));
-}
-
 } // namespace
 
 // --- EquipListRender ------------------------------------------------------------------------
@@ -195,7 +189,7 @@ void EquipListRender::applyData()
     const auto uid = r.isObject() && r.has("uid") && !r.get("uid").isNullish()
                          ? std::optional<std::string>(r.get("uid").toString())
                          : std::nullopt;
-    _cell = base::make<EquipIcon>(std::int32_t(number(r, "equip_id")), std::int32_t(number(r, "poolid")), false, uid,
+    _cell = base::make<EquipIcon>(integer(r, "equip_id"), integer(r, "poolid"), false, uid,
                                   false, 0);
     _cell->addEventListener(engine::events::TouchEvent::TOUCH, Listener(this, &EquipListRender::touchEventHandle));
     addChild(_cell);
@@ -209,7 +203,7 @@ void EquipListRender::applyData()
         addChild(_qualityIcon);
     }
 
-    const auto refine = std::int32_t(number(r, "jingLianLevel"));
+    const auto refine = integer(r, "jingLianLevel");
     if (refine > 0 && refine <= 10 &&
         (_jinglianIcon = cellPictures::refine("dengjie_" + std::to_string(refine), false))) {
         _jinglianIcon->setScale(0.8 * u);
@@ -222,10 +216,10 @@ void EquipListRender::applyData()
     _stateTxt->setText(number(r, "teamMember") == -1 ? "" : "已装备于" + field(r, "teamMemberName"));
 
     _attLabel->setIcon(field(r, "attrType"));
-    _attLabel->setText(std::to_string(std::int64_t(number(r, "attr"))));
+    _attLabel->setText(std::to_string(integer(r, "attr")));
 
     for (const auto& btn : {_strengthBtn, _xiangQianBtn, _jinglianBtn, _duanzaoBtn}) btn->setVisible(false);
-    switch (std::int32_t(number(r, "index"))) {
+    switch (integer(r, "index")) {
     case 0:
         _strengthBtn->setVisible(true);
         _xiangQianBtn->setVisible(true);
@@ -385,7 +379,7 @@ void EquipFragmentListRender::applyData()
         _stateTxt->setText("加" + field(r, "leftCount") + "可合成");
     }
 
-    _cell = base::make<EquipIcon>(std::int32_t(number(r, "equip_id")), std::int32_t(number(r, "poolid")), true);
+    _cell = base::make<EquipIcon>(integer(r, "equip_id"), integer(r, "poolid"), true);
     addChild(_cell);
     _cell->setMx(40);
     _cell->setMy(20);
@@ -404,10 +398,10 @@ void EquipFragmentListRender::onTouch(engine::events::TouchEvent* event)
     if (!event) return;
     const auto* target = event->target();
     if (_btn && within(target, _btn.get())) {
-        if (number(_data, "leftCount") == 0) requestMergeFragment(std::int32_t(number(_data, "id")));
+        if (number(_data, "leftCount") == 0) requestMergeFragment(integer(_data, "id"));
     } else if (_cell && within(target, _cell.get())) {
         auto equip = base::make<net::data::player::EquipData>();
-        equip->itemid = std::int32_t(number(_data, "equip_id"));
+        equip->itemid = integer(_data, "equip_id");
         equip->strength = 1;
         qz::ui::common::QZPopUpManager::addPopUp(base::make<displays::pop::EquipInfoPanel>(equip, 3, "装备信息"), true);
     }

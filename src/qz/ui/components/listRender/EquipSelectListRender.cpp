@@ -153,8 +153,8 @@ void EquipSelectListRender::applyData()
     cellPictures::release(_cell);
     cellPictures::release(_jinglianIcon);
 
-    _cell = base::make<EquipIcon>(std::int32_t(number(r, "equipId")), std::int32_t(number(r, "poolid")), false,
-                                  std::nullopt, false, std::int32_t(number(r, "advanceLevel")));
+    _cell = base::make<EquipIcon>(integer(r, "equipId"), integer(r, "poolid"), false,
+                                  std::nullopt, false, integer(r, "advanceLevel"));
     _cell->addEventListener(engine::events::TouchEvent::TOUCH,
                             Listener(this, &EquipSelectListRender::touchEventHandle));
     _cell->setMx(40);
@@ -165,14 +165,14 @@ void EquipSelectListRender::applyData()
     _priceTxt->setText(field(r, "price"));
     _levelLabel->setText(field(r, "level"));
 
-    const auto grade = std::int32_t(number(r, "apt")) - std::int32_t(std::floor(number(r, "advanceLevel") / 5));
+    const auto grade = shownGrade(r);
     if ((_qualityIcon = cellPictures::icon("icon_apt_" + std::to_string(grade), false))) {
         _qualityIcon->setX(_nameTxt->x() + 60);
         _qualityIcon->setY((_qualityLabel ? _qualityLabel->y() : _levelLabel->y()) - 5);
         addChild(_qualityIcon);
     }
 
-    const auto refine = std::int32_t(number(r, "jingLianLevel"));
+    const auto refine = integer(r, "jingLianLevel");
     if (refine > 0 && refine <= 10 &&
         (_jinglianIcon = cellPictures::refine("dengjie_" + std::to_string(refine), false))) {
         _jinglianIcon->setScale(0.8 * u);
@@ -184,7 +184,7 @@ void EquipSelectListRender::applyData()
     const std::string wearer = field(r, "teamMemberName");
     _stateTxt->setText(wearer.empty() ? "" : "已装备给" + wearer);
     _attLabel->setIcon(field(r, "attrType"));
-    _attLabel->setText(std::to_string(std::int64_t(number(r, "attr"))));
+    _attLabel->setText(std::to_string(integer(r, "attr")));
     _cell->flatten();
     flatten();
     // The first row's guide check, for the row as it now is.

@@ -7,6 +7,8 @@
 #include "qz/game/handlers/UiRoot.h"
 #include "qz/net/data/player/PlayerRecords.h"
 
+#include <cmath>
+
 namespace qz::ui::components::listRender {
 
 using game::handlers::GameHandle;
@@ -71,6 +73,21 @@ std::string field(const base::Value& record, const char* name)
 double number(const base::Value& record, const char* name)
 {
     return record.isObject() && record.has(name) ? record.get(name).toNumber() : 0;
+}
+
+std::int32_t integer(const base::Value& record, const char* name)
+{
+    return toInt32(number(record, name));
+}
+
+std::int32_t toInt32(double value)
+{
+    return base::Value(value).toInt();
+}
+
+std::int64_t shownGrade(const base::Value& record)
+{
+    return std::int64_t(integer(record, "apt")) - toInt32(std::floor(number(record, "advanceLevel") / 5));
 }
 
 } // namespace qz::ui::components::listRender

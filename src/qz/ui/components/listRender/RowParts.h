@@ -58,5 +58,10 @@ bool within(const void* part, const engine::display::DisplayObject* object);
 // The text of a field of a record ("" when missing), and its number (0 when missing).
 std::string field(const base::Value& record, const char* name);
 double number(const base::Value& record, const char* name);
+// A field as int(...) reads it (ECMAScript ToInt32: wraps, NaN and infinities give 0).
+std::int32_t integer(const base::Value& record, const char* name);
+std::int32_t toInt32(double value);
+// The grade shown for a piece: the record's `apt` less one for every five advance levels.
+std::int64_t shownGrade(const base::Value& record);
 
 } // namespace qz::ui::components::listRender

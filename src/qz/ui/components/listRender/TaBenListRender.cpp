@@ -110,7 +110,7 @@ void TaBenRowBase::showSeal(bool isFragment)
     const base::Value& r = _data;
     const std::string letter = field(r, "apt");
     cellPictures::release(_cell);
-    _cell = base::make<TaBenIcon>(std::int32_t(number(r, "skill_id")), std::int32_t(number(r, "poolid")), 1, letter,
+    _cell = base::make<TaBenIcon>(integer(r, "skill_id"), integer(r, "poolid"), 1, letter,
                                   field(r, "type"), isFragment, "right");
     _cell->addEventListener(engine::events::TouchEvent::TOUCH, Listener(this, &TaBenRowBase::touchEventHandle));
     addChild(_cell);
@@ -228,7 +228,7 @@ void TaBenSuiPianListRender::applyData()
     _tabenSkillName->setText(field(r, "skillName"));
     _tabenName->setText(field(r, "name") + "碎片");
     showSeal(true);
-    const auto quantity = std::int32_t(number(r, "quantity"));
+    const auto quantity = integer(r, "quantity");
     _descTxt->setText(qz::common::Lang::substitute("数量：{0}", quantity));
 
     cellPictures::release(_quantityTxt);
@@ -257,7 +257,7 @@ void TaBenSuiPianListRender::applyData()
 void TaBenSuiPianListRender::onHeChengHandler(engine::events::Event*)
 {
     qz::ui::common::Loading::showLoading(10, "");
-    requestExchangeTuoben(std::int32_t(number(_data, "itemid")) + 14000000);
+    requestExchangeTuoben(integer(_data, "itemid") + 14000000);
 }
 
 void TaBenSuiPianListRender::onTouch(engine::events::TouchEvent* event)
