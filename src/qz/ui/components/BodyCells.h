@@ -79,6 +79,7 @@ class EquipBodyCell : public BodyCell {
 public:
     EquipBodyCell(std::int32_t equipId, std::int32_t advanceLevel = 0);
     const base::Value& equipDat() const { return _equipDat; }
+    std::int32_t advanceLevel() const { return _advanceLevel; }
     void imgLoaded() override;
 
 protected:

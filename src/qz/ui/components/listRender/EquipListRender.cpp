@@ -189,8 +189,7 @@ void EquipListRender::applyData()
     const auto uid = r.isObject() && r.has("uid") && !r.get("uid").isNullish()
                          ? std::optional<std::string>(r.get("uid").toString())
                          : std::nullopt;
-    _cell = base::make<EquipIcon>(integer(r, "equip_id"), integer(r, "poolid"), false, uid,
-                                  false, 0);
+    _cell = base::make<EquipIcon>(integer(r, "equip_id"), integer(r, "poolid"), false, uid, false, 0);
     _cell->addEventListener(engine::events::TouchEvent::TOUCH, Listener(this, &EquipListRender::touchEventHandle));
     addChild(_cell);
     _cell->setMx(35);

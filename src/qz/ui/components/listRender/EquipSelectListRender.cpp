@@ -153,8 +153,8 @@ void EquipSelectListRender::applyData()
     cellPictures::release(_cell);
     cellPictures::release(_jinglianIcon);
 
-    _cell = base::make<EquipIcon>(integer(r, "equipId"), integer(r, "poolid"), false,
-                                  std::nullopt, false, integer(r, "advanceLevel"));
+    _cell = base::make<EquipIcon>(integer(r, "equipId"), integer(r, "poolid"), false, std::nullopt, false,
+                                  integer(r, "advanceLevel"));
     _cell->addEventListener(engine::events::TouchEvent::TOUCH,
                             Listener(this, &EquipSelectListRender::touchEventHandle));
     _cell->setMx(40);

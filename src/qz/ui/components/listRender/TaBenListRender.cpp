@@ -110,8 +110,8 @@ void TaBenRowBase::showSeal(bool isFragment)
     const base::Value& r = _data;
     const std::string letter = field(r, "apt");
     cellPictures::release(_cell);
-    _cell = base::make<TaBenIcon>(integer(r, "skill_id"), integer(r, "poolid"), 1, letter,
-                                  field(r, "type"), isFragment, "right");
+    _cell = base::make<TaBenIcon>(integer(r, "skill_id"), integer(r, "poolid"), 1, letter, field(r, "type"), isFragment,
+                                  "right");
     _cell->addEventListener(engine::events::TouchEvent::TOUCH, Listener(this, &TaBenRowBase::touchEventHandle));
     addChild(_cell);
     _cell->setMx(10);

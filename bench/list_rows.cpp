@@ -1,0 +1,255 @@
+// A game list of 1,000 equipment bag rows (EquipListRender) scrolled from end to end and back, on
+// the recording GPU backend, with the placeholder content's atlases and tables (made from content/
+// into a temporary storage root) and the rows' page atlas in place.
+//
+// Before timing, ten passes end to end and back: the rows that exist are only those the window
+// shows (and the list's spare ones), and the live display objects and GPU resources after ten
+// passes equal those after one (otherwise the benchmark fails). Then each iteration is one frame
+// of the list moving 97 pixels (not a divisor of the 150-pixel row), turning at either end.
+//
+// Counters: renderers (rows made), frame_us (frames where no row took a new record) and
+// rebind_frame_us (frames where some did), allocations per frame without a rebind (must be 0),
+// draw calls of the whole list drawn once, and the objects and resources after one and ten passes.
+#include "AtlasManifest.h"
+#include "tools/dattool/DatTableWriter.h"
+
+#include "engine/core/RenderSupport.h"
+#include "engine/display/DisplayObjectContainer.h"
+#include "kit/controls/supportClasses/ListDataViewPort.h"
+#include "kit/core/PropertyProxy.h"
+#include "kit/data/ListCollection.h"
+#include "platform/gpu/Context3D.h"
+#include "platform/gpu/RecordingDevice.h"
+#include "qz/common/Constants.h"
+#include "qz/common/GameUIAtlases.h"
+#include "qz/game/dataCenter/DataCenter.h"
+#include "qz/game/handlers/GameHandle.h"
+#include "qz/game/handlers/RecordedUi.h"
+#include "qz/net/data/player/PlayerRecords.h"
+#include "qz/ui/common/ScreenAtlases.h"
+#include "qz/ui/components/QZKitControl.h"
+#include "qz/ui/components/QzList.h"
+#include "qz/ui/components/listRender/EquipListRender.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/AllocationCounter.h"
+#include "support/RecordingKit.h"
+
+namespace {
+
+using qz::ui::components::QzList;
+using qz::ui::components::listRender::EquipListRender;
+
+const std::vector<std::string> kAtlases = {"ui_icon", "ui_role_head", "ui_equip_icon", "ui_icon_jinglian",
+                                           "ui_disciple"};
+
+// Declares and loads the atlases the rows draw from.
+class AtlasHolder : public qz::ui::components::QZKitControl {
+protected:
+    void initialize() override
+    {
+        QZKitControl::initialize();
+        for (const auto& name : kAtlases) addAtlas(name);
+        loadAtlas();
+    }
+};
+
+std::size_t objectsIn(const engine::display::DisplayObject& object)
+{
+    std::size_t n = 1;
+    if (const auto* container = dynamic_cast<const engine::display::DisplayObjectContainer*>(&object)) {
+        for (std::int32_t i = 0; i < container->numChildren(); ++i) n += objectsIn(*container->getChildAt(i));
+    }
+    return n;
+}
+
+struct Setting : RecordingKit {
+    std::unique_ptr<engine::core::RenderSupport> support;
+    std::shared_ptr<QzList> list;
+    std::shared_ptr<AtlasHolder> holder;
+    double y = 0;
+    double step = 97;
+
+    Setting() : RecordingKit("list-rows")
+    {
+        const std::filesystem::path sources = std::filesystem::path(QZ_SOURCE_DIR) / "content";
+        for (const auto& name : kAtlases) {
+            std::vector<std::filesystem::path> fragments;
+            for (const auto& file : std::filesystem::directory_iterator(sources / "atlases" / name))
+                fragments.push_back(file.path());
+            putAtlas(name, uiatlas::AtlasBuilder(uiatlas::AtlasManifest::load(fragments)));
+        }
+        tools::dattool::DatTableWriter::buildFolder(sources / "tables", contentRoot() / "dat");
+        support = std::make_unique<engine::core::RenderSupport>();
+        support->configureBackBuffer(640, 960, 0, false);
+        qz::common::Constants::StageWidth = 640;
+        qz::common::Constants::StageHeight = 960;
+        qz::common::Constants::refreshRatioScreen();
+
+        holder = base::make<AtlasHolder>();
+        stage->addChild(holder);
+        for (int i = 0; i < 20; ++i) loop->runOnce(0);
+        auto& shared = qz::common::GameUIAtlases::inst();
+        shared.atlas_icon = holder->getAtlas("ui_icon");
+        shared.atlas_head = holder->getAtlas("ui_role_head");
+        shared.atlas_equip = holder->getAtlas("ui_equip_icon");
+        shared.atlas_equip_jinglian = holder->getAtlas("ui_icon_jinglian");
+        qz::ui::common::ScreenAtlases::inst().set("EquipPage", holder->getAtlas("ui_disciple"));
+        if (!shared.atlas_icon || !qz::ui::common::ScreenAtlases::of("EquipPage")) std::abort();
+
+        qz::game::handlers::UiLink::install(std::make_shared<qz::game::handlers::RecordedUi>());
+        auto game = base::make<engine::display::Sprite>();
+        stage->addChild(game);
+        auto& handle = qz::game::handlers::GameHandle::getInstance();
+        handle.init(game, 0);
+        handle.data()->player = base::make<qz::net::data::player::PlayerData>();
+        handle.data()->player->level = 30;
+
+        std::vector<base::Value> records;
+        for (int i = 0; i < 1000; ++i) {
+            records.push_back(base::Value::object({
+                {"name", i % 2 ? "苦无" : "铁甲"},
+                {"price", 1000 + i},
+                {"level", i % 60},
+                {"equip_id", i % 2 ? 22000001 : 22000002},
+                {"poolid", -1},
+                {"uid", "eq-" + std::to_string(i)},
+                {"apt", 1 + i % 4},
+                {"advanceLevel", i % 11},
+                {"jingLianLevel", i % 12},
+                {"teamMember", i % 5 ? -1 : 1},
+                {"teamMemberName", "苍岚"},
+                {"attrType", i % 3 ? "attack" : "hp"},
+                {"attr", 100 + i},
+                {"index", i % 3},
+            }));
+        }
+        list = base::make<QzList>();
+        list->setItemRendererType(QzList::RendererClass::of<EquipListRender>());
+        list->setDataProvider(base::make<kit::data::ListCollection>(base::Value::array(std::move(records))));
+        list->setSize(640, 960);
+        list->scrollerProperties()->set("hasElasticEdges", false);
+        stage->addChild(list);
+        frame();
+        frame();
+    }
+
+    ~Setting() { support->dispose(); }
+
+    void frame()
+    {
+        loop->runOnce(0);
+        stage->advanceTime(1.0 / 60);
+        juggler->advanceTime(1.0 / 60);
+    }
+
+    // One step of the scroll, turning at either end.
+    void move()
+    {
+        const double end = list->maxVerticalScrollPosition();
+        y += step;
+        if (y >= end || y <= 0) {
+            y = y >= end ? end : 0;
+            step = -step;
+        }
+        list->setVerticalScrollPosition(y);
+    }
+
+    // End to end and back.
+    void pass()
+    {
+        const double end = list->maxVerticalScrollPosition();
+        for (y = 0; y < end; y += 97) {
+            list->setVerticalScrollPosition(y);
+            frame();
+        }
+        for (y = end; y > 0; y -= 97) {
+            list->setVerticalScrollPosition(y);
+            frame();
+        }
+        y = 0;
+        step = 97;
+        list->setVerticalScrollPosition(0);
+        frame();
+    }
+
+    std::size_t resources() const { return stage3D->context3D()->recordingDevice()->liveResources(); }
+
+    // The identity of each row's record, in child order.
+    std::vector<const void*> bound() const
+    {
+        std::vector<const void*> out;
+        const auto& port = list->items();
+        for (std::int32_t i = 0; i < port->numChildren(); ++i) {
+            const auto* row = dynamic_cast<const EquipListRender*>(port->getChildAt(i).get());
+            out.push_back(row ? row->data().identity() : nullptr);
+        }
+        return out;
+    }
+};
+
+void BM_EquipRowsScroll(benchmark::State& state)
+{
+    Setting setting;
+    setting.pass();
+    const std::size_t objectsAfterOne = objectsIn(*setting.list);
+    const std::size_t resourcesAfterOne = setting.resources();
+    for (int i = 1; i < 10; ++i) setting.pass();
+    const std::size_t objectsAfterTen = objectsIn(*setting.list);
+    const std::size_t resourcesAfterTen = setting.resources();
+
+    std::vector<const void*> before = setting.bound(), after;
+    before.reserve(64);
+    after.reserve(64);
+    std::size_t plainAllocations = 0, plainFrames = 0, rebindFrames = 0;
+    double plainSeconds = 0, rebindSeconds = 0;
+    for (auto _ : state) {
+        setting.move();
+        const std::size_t allocationsBefore = gAllocations;
+        const auto start = std::chrono::steady_clock::now();
+        setting.frame();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const std::size_t allocations = gAllocations - allocationsBefore;
+        after = setting.bound();
+        if (after == before) {
+            ++plainFrames;
+            plainSeconds += seconds;
+            plainAllocations += allocations;
+        } else {
+            ++rebindFrames;
+            rebindSeconds += seconds;
+        }
+        before.swap(after);
+    }
+    setting.support->nextFrame();
+    setting.support->setOrthographicProjection(0, 0, 640, 960);
+    setting.stage->render(*setting.support, 1.0);
+    setting.support->finishQuadBatch();
+
+    const auto rows = setting.list->items()->numChildren();
+    state.counters["renderers"] = rows;
+    state.counters["frame_us"] = plainFrames ? plainSeconds * 1e6 / double(plainFrames) : 0;
+    state.counters["rebind_frame_us"] = rebindFrames ? rebindSeconds * 1e6 / double(rebindFrames) : 0;
+    state.counters["allocations/frame"] = plainFrames ? double(plainAllocations) / double(plainFrames) : 0;
+    state.counters["draw_calls"] = setting.support->drawCount();
+    state.counters["objects_1_pass"] = double(objectsAfterOne);
+    state.counters["objects_10_passes"] = double(objectsAfterTen);
+    state.counters["resources_1_pass"] = double(resourcesAfterOne);
+    state.counters["resources_10_passes"] = double(resourcesAfterTen);
+    if (rows > 12) state.SkipWithError("more rows made than the window shows");
+    if (objectsAfterOne != objectsAfterTen || resourcesAfterOne != resourcesAfterTen)
+        state.SkipWithError("display objects or GPU resources grow with the passes");
+    if (plainAllocations) state.SkipWithError("a frame without a rebind allocated");
+}
+BENCHMARK(BM_EquipRowsScroll)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
