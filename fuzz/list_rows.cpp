@@ -18,6 +18,7 @@
 #include "platform/PostToLoop.h"
 #include "platform/files/File.h"
 #include "platform/gpu/Stage3D.h"
+#include "qz/common/Constants.h"
 #include "qz/common/Services.h"
 #include "qz/game/dataCenter/DataCenter.h"
 #include "qz/game/handlers/GameHandle.h"
@@ -61,6 +62,9 @@ struct Kit {
         renderContext = base::make<engine::core::RenderContext>();
         renderContext->makeCurrent();
         renderContext->setContext3D(stage3D->context3D());
+        qz::common::Constants::StageWidth = 640;
+        qz::common::Constants::StageHeight = 960;
+        qz::common::Constants::refreshRatioScreen();
         stage = base::make<engine::display::Stage>(640, 960);
         juggler = base::make<engine::animation::Juggler>();
         kit::core::CurrentEngine::use(stage, juggler);
@@ -94,6 +98,13 @@ void fill(Kit& kit, const base::Value& record, const base::Value& other)
 }
 
 } // namespace
+
+// The text engine's libraries keep fonts and shaping caches for the whole run, as scripts/lsan.supp
+// tells the test suite; the fuzzer's own leak check is told the same.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\nleak:libpango\nleak:libcairo\nleak:libglib\nleak:libharfbuzz\nleak:libfreetype\n";
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

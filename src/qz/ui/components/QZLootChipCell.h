@@ -38,6 +38,7 @@ namespace qz::ui::components {
 class QZLootChipCell : public QZCell {
 public:
     QZLootChipCell(std::shared_ptr<engine::textures::TextureAtlas> atlas, std::int32_t poolid);
+    std::int32_t poolid() const { return _poolid; }
 
     // The caption under the card.
     void setText(std::string_view value) override;
