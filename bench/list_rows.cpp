@@ -10,7 +10,6 @@
 // Counters: renderers (rows made), frame_us (frames where no row took a new record) and
 // rebind_frame_us (frames where some did), allocations per frame without a rebind (must be 0),
 // draw calls of the whole list drawn once, and the objects and resources after one and ten passes.
-#include "AtlasManifest.h"
 #include "tools/dattool/DatTableWriter.h"
 
 #include "engine/core/RenderSupport.h"
@@ -80,12 +79,7 @@ struct Setting : RecordingKit {
     Setting() : RecordingKit("list-rows")
     {
         const std::filesystem::path sources = std::filesystem::path(QZ_SOURCE_DIR) / "content";
-        for (const auto& name : kAtlases) {
-            std::vector<std::filesystem::path> fragments;
-            for (const auto& file : std::filesystem::directory_iterator(sources / "atlases" / name))
-                fragments.push_back(file.path());
-            putAtlas(name, uiatlas::AtlasBuilder(uiatlas::AtlasManifest::load(fragments)));
-        }
+        for (const auto& name : kAtlases) putContentAtlas(name);
         tools::dattool::DatTableWriter::buildFolder(sources / "tables", contentRoot() / "dat");
         support = std::make_unique<engine::core::RenderSupport>();
         support->configureBackBuffer(640, 960, 0, false);

@@ -4,6 +4,7 @@
 // recording GPU context made current, and a kit stage and juggler of 640 x 960 installed as the
 // running engine. Everything is undone, and the folder removed, at the end.
 #include "AtlasBuilder.h"
+#include "AtlasManifest.h"
 
 #include "base/Trace.h"
 #include "engine/animation/Juggler.h"
@@ -23,6 +24,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct RecordingKit {
     std::filesystem::path tmp;
@@ -75,6 +77,15 @@ struct RecordingKit {
 
     // The content root under application storage.
     std::filesystem::path contentRoot() const { return tmp / "storage" / "quillframe"; }
+
+    // The placeholder content's atlas `name`, built from its fragments under content/atlases.
+    void putContentAtlas(const std::string& name) const
+    {
+        std::vector<std::filesystem::path> fragments;
+        const auto folder = std::filesystem::path(QZ_SOURCE_DIR) / "content" / "atlases" / name;
+        for (const auto& file : std::filesystem::directory_iterator(folder)) fragments.push_back(file.path());
+        putAtlas(name, uiatlas::AtlasBuilder(uiatlas::AtlasManifest::load(fragments)));
+    }
 
     // Writes the atlas's XML and CTF image where the interface atlas loader looks for `name`.
     void putAtlas(const std::string& name, const uiatlas::AtlasBuilder& atlas) const

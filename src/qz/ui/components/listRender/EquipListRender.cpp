@@ -202,14 +202,7 @@ void EquipListRender::applyData()
         addChild(_qualityIcon);
     }
 
-    const auto refine = integer(r, "jingLianLevel");
-    if (refine > 0 && refine <= 10 &&
-        (_jinglianIcon = cellPictures::refine("dengjie_" + std::to_string(refine), false))) {
-        _jinglianIcon->setScale(0.8 * u);
-        _jinglianIcon->setX(_levelLabel->x());
-        _jinglianIcon->setY(_attLabel->y());
-        addChild(_jinglianIcon);
-    }
+    if ((_jinglianIcon = refineBadge(r, _levelLabel->x(), _attLabel->y()))) addChild(_jinglianIcon);
 
     _strengthBtn->setIsEnabled(number(r, "level") < 3.0 * playerLevel());
     _stateTxt->setText(number(r, "teamMember") == -1 ? "" : "已装备于" + field(r, "teamMemberName"));

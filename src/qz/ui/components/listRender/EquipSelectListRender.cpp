@@ -172,14 +172,7 @@ void EquipSelectListRender::applyData()
         addChild(_qualityIcon);
     }
 
-    const auto refine = integer(r, "jingLianLevel");
-    if (refine > 0 && refine <= 10 &&
-        (_jinglianIcon = cellPictures::refine("dengjie_" + std::to_string(refine), false))) {
-        _jinglianIcon->setScale(0.8 * u);
-        _jinglianIcon->setX(_levelLabel->x());
-        _jinglianIcon->setY(_attLabel->y() + 5 * u);
-        addChild(_jinglianIcon);
-    }
+    if ((_jinglianIcon = refineBadge(r, _levelLabel->x(), _attLabel->y() + 5 * u))) addChild(_jinglianIcon);
 
     const std::string wearer = field(r, "teamMemberName");
     _stateTxt->setText(wearer.empty() ? "" : "已装备给" + wearer);

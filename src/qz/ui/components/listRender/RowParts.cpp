@@ -1,11 +1,14 @@
 #include "qz/ui/components/listRender/RowParts.h"
 
 #include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/Image.h"
 #include "engine/text/TextField.h"
+#include "qz/common/Constants.h"
 #include "qz/game/dataCenter/DataCenter.h"
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/game/handlers/UiRoot.h"
 #include "qz/net/data/player/PlayerRecords.h"
+#include "qz/ui/components/CellPictures.h"
 
 #include <cmath>
 
@@ -83,6 +86,18 @@ std::int32_t integer(const base::Value& record, const char* name)
 std::int32_t toInt32(double value)
 {
     return base::Value(value).toInt();
+}
+
+std::shared_ptr<engine::display::Image> refineBadge(const base::Value& record, double x, double y)
+{
+    const auto level = integer(record, "jingLianLevel");
+    if (level <= 0 || level > 10) return nullptr;
+    auto badge = cellPictures::refine("dengjie_" + std::to_string(level), false);
+    if (!badge) return nullptr;
+    badge->setScale(0.8 * qz::common::Constants::uiScale());
+    badge->setX(x);
+    badge->setY(y);
+    return badge;
 }
 
 std::int64_t shownGrade(const base::Value& record)

@@ -13,6 +13,9 @@
 #include <string>
 #include <string_view>
 
+namespace engine::display {
+class Image;
+}
 namespace engine::text {
 class TextField;
 }
@@ -61,6 +64,9 @@ double number(const base::Value& record, const char* name);
 // A field as int(...) reads it (ECMAScript ToInt32: wraps, NaN and infinities give 0).
 std::int32_t integer(const base::Value& record, const char* name);
 std::int32_t toInt32(double value);
+// The refine badge "dengjie_N" of a record's `jingLianLevel`, scaled 0.8 u, at (x, y); null for a
+// level outside 1 to 10 or a missing texture.
+std::shared_ptr<engine::display::Image> refineBadge(const base::Value& record, double x, double y);
 // The grade shown for a piece: the record's `apt` less one for every five advance levels.
 std::int64_t shownGrade(const base::Value& record);
 
