@@ -1,21 +1,39 @@
 #include "qz/Game.h"
 
 #include "base/Trace.h"
-#include "engine/core/Constants_Welcome.h"
+#include "engine/display/Stage.h"
 #include "engine/events/Event.h"
+#include "kit/core/CurrentEngine.h"
+#include "kit/system/DeviceCapabilities.h"
+#include "platform/Event.h"
+#include "platform/EventDispatcher.h"
+#include "platform/native/Capabilities.h"
+#include "platform/native/NativeApplication.h"
+#include "platform/stage/KeyboardEvent.h"
+#include "platform/stage/NativeStage.h"
+#include "qz/IPlatform.h"
+#include "qz/PlatformConfig.h"
+#include "qz/common/Constants.h"
+#include "qz/common/QZGameSetting.h"
 #include "qz/common/Services.h"
-#include "qz/game/handlers/PlaceholderPanel.h"
+#include "qz/game/handlers/GameHandle.h"
+#include "qz/ui/common/BackKeyHandler.h"
+#include "qz/ui/components/QZKitControl.h"
 
 namespace qz {
 
 namespace {
 
-// The login page's panel, in design units of the 640 x 960 screen.
-constexpr double kPanelX = 80;
-constexpr double kPanelY = 300;
-constexpr double kPanelWidth = 480;
-constexpr double kPanelHeight = 240;
-constexpr std::uint32_t kPanelColor = 0x3B4252;
+using PlatformListener = platform::EventDispatcher::Listener;
+
+constexpr const char* kArm = "ARM";
+
+bool isOpen(const std::shared_ptr<engine::display::DisplayObject>& window)
+{
+    if (!window) return false;
+    const auto control = std::dynamic_pointer_cast<ui::components::QZKitControl>(window);
+    return !control || !control->disposed();
+}
 
 } // namespace
 
@@ -26,6 +44,7 @@ Game::Values& Game::values()
 
 Game::Game(std::int32_t mode, const std::optional<std::string>& cid) : mode_(mode)
 {
+    setAlpha(OPACITY);
     values().CID = cid.value_or("");
     addEventListener(engine::events::Event::ADDED_TO_STAGE, Listener(this, &Game::onAddToStage));
 }
@@ -37,19 +56,112 @@ std::shared_ptr<engine::display::Sprite> Game::make(std::int32_t mode, const std
     return base::make<Game>(mode, cid);
 }
 
+std::shared_ptr<engine::display::DisplayObject> Game::exitPopUpPnl() const
+{
+    auto window = exitPopUpPnl_.lock();
+    return isOpen(window) ? window : nullptr;
+}
+
 void Game::onAddToStage(engine::events::Event*)
 {
     removeEventListener(engine::events::Event::ADDED_TO_STAGE, Listener(this, &Game::onAddToStage));
-    using engine::core::Constants_Welcome;
-    auto panel = base::make<game::handlers::PlaceholderPanel>(kPanelWidth * Constants_Welcome::RationScreenWidth,
-                                                              kPanelHeight * Constants_Welcome::RationScreenHeight,
-                                                              kPanelColor, "Game: page 00 (login)");
-    panel->setMx(kPanelX);
-    panel->setMy(kPanelY);
-    panel->setTouchable(false);
-    addChild(panel);
-    shownPage_ = PAGE_LOGIN;
-    base::trace("[Game] page " + shownPage_);
+    const auto native = kit::core::CurrentEngine::native().nativeStage;
+    nativeStage_ = native;
+    if (!native) base::trace("[Game] no native stage: keys and the background are not followed");
+    if (native && platform::Capabilities::cpuArchitecture() == kArm)
+        native->addEventListener(platform::KeyboardEvent::KEY_DOWN, PlatformListener(this, &Game::onKeyDown));
+    initConstants();
+    init();
+}
+
+void Game::initConstants()
+{
+    using common::Constants;
+    if (const auto* s = stage()) {
+        Constants::StageWidth = s->stageWidth();
+        Constants::StageHeight = s->stageHeight();
+    }
+    Constants::refreshRatioScreen();
+    Constants::DeviceDPI = kit::system::DeviceCapabilities::dpi();
+    Constants::RatioDPI = double(Constants::DEFAULT_DPI) / Constants::DeviceDPI;
+    Constants::RatioDPIPC = double(Constants::DEFAULT_PC_DPI) / Constants::DeviceDPI;
+}
+
+void Game::init()
+{
+    game::handlers::GameHandle::getInstance().init(sharedAs<engine::display::Sprite>(), mode_);
+    if (const auto native = nativeStage_.lock())
+        native->addEventListener(platform::Event::DEACTIVATE, PlatformListener(this, &Game::stage_deactivateHandler),
+                                 false, 0, true);
+}
+
+bool Game::isToolBarPlatform()
+{
+    switch (PlatformConfig::values().platformFlag) {
+    case PlatformConfig::PLATFORM_SV:
+    case PlatformConfig::PLATFORM_YD:
+    case PlatformConfig::PLATFORM_TEST:
+    case PlatformConfig::PLATFORM_YD_TEST: return false;
+    default: return true;
+    }
+}
+
+std::shared_ptr<IPlatform> Game::adapter()
+{
+    if (PlatformConfig::values().platformFlag == PlatformConfig::PLATFORM_SV) return nullptr;
+    return PlatformConfig::platform();
+}
+
+void Game::stage_deactivateHandler(platform::Event&)
+{
+    if (isToolBarPlatform()) {
+        if (const auto platform = adapter()) platform->hideUI();
+    }
+    common::QZGameSetting::getInstance().set_bgm_volumn(0);
+    if (const auto native = nativeStage_.lock())
+        native->addEventListener(platform::Event::ACTIVATE, PlatformListener(this, &Game::stage_activateHandler), false,
+                                 0, true);
+}
+
+void Game::stage_activateHandler(platform::Event&)
+{
+    if (isToolBarPlatform()) {
+        if (const auto platform = adapter()) platform->showUI();
+    }
+    if (const auto native = nativeStage_.lock())
+        native->removeEventListener(platform::Event::ACTIVATE, PlatformListener(this, &Game::stage_activateHandler));
+    common::QZGameSetting::getInstance().set_bgm_volumn(1);
+}
+
+void Game::onKeyDown(platform::Event& event)
+{
+    auto& key = static_cast<platform::KeyboardEvent&>(event);
+    key.preventDefault();
+    using ui::common::BackKeyHandler;
+    if (BackKeyHandler::onKeyDown(key) != BackKeyHandler::Outcome::NothingClosed || exitPopUpPnl()) return;
+    const auto platform = adapter();
+    if (!platform) {
+        showExitConfirmation();
+        return;
+    }
+    platform->setExitCallback(IPlatform::Notify(this, &Game::leave));
+    platform->exit(IPlatform::Notify(this, &Game::showExitConfirmation));
+}
+
+void Game::showExitConfirmation()
+{
+    if (exitPopUpPnl()) return;
+    exitPopUpPnl_ = game::handlers::GameHandle::getInstance().addPopNoticeWindow(
+        EXIT_TITLE, EXIT_TEXT, game::handlers::UiLink::OkAction(this, &Game::leave), 0);
+}
+
+void Game::leave()
+{
+    if (const auto platform = adapter()) {
+        platform->destroy();
+        return;
+    }
+    platform::NativeApplication::nativeApplication()->exit(0);
 }
 
 } // namespace qz

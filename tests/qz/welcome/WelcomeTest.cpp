@@ -9,6 +9,8 @@
 #include "qz/API.h"
 #include "qz/Game.h"
 #include "qz/GameContainer.h"
+#include "qz/game/handlers/GameHandle.h"
+#include "qz/game/handlers/UiRoot.h"
 #include "qz/welcome/ContentPack.h"
 #include "qz/welcome/Welcome.h"
 #include "qz/welcome/WelcomeBG.h"
@@ -148,7 +150,12 @@ TEST_F(WelcomeTest, TheContainerShowsTheWelcomeThenTheGameAndDropsTheWelcomeOnce
     EXPECT_EQ(game->mode(), 0);
     EXPECT_EQ(qz::Game::values().CID, "1005001");
     EXPECT_EQ(container->getChildIndex(game.get()), container->numChildren() - 1) << "on top of the welcome";
-    EXPECT_EQ(game->shownPage(), qz::Game::PAGE_LOGIN);
+    EXPECT_DOUBLE_EQ(game->alpha(), 0.999);
+    // On the stage it handed itself to the game handle, whose interface root lies under it.
+    const auto& handle = qz::game::handlers::GameHandle::getInstance();
+    EXPECT_EQ(handle.game(), game);
+    ASSERT_TRUE(handle.ui());
+    EXPECT_EQ(handle.ui()->displayObject().parent(), game.get());
 
     int welcomes = 0;
     game->dispatchEventWith(qz::GameContainer::EVENT_GAME_LOGINED);
