@@ -1,9 +1,11 @@
-// The client's start, headless, from launch to the login page's placeholder against the stand-in
-// on loopback: with fresh storage (the packaged content copied and unpacked, the update downloaded
-// and unpacked) and with warm storage (everything in place: the entrance, the version file and the
-// two packs only). Each iteration is one whole run of the program's ClientRun in this process, on
-// the generated application directory; the time is real time, frames included (the run steps its
-// frames on a manual clock but waits for the network and the disk).
+// The client's start, headless, from launch until the interface root shows the login page "00"
+// (the game root made, the game handle and the interface root started, the shared atlases loaded)
+// against the stand-in on loopback: with fresh storage (the packaged content copied and unpacked,
+// the update downloaded and unpacked) and with warm storage (everything in place: the entrance,
+// the version file and the two packs only). Each iteration is one whole run of the program's
+// ClientRun in this process, on the generated application directory; the time is real time,
+// frames included (the run steps its frames on a manual clock but waits for the network and the
+// disk).
 #include "app/ClientOptions.h"
 #include "app/ClientRun.h"
 #include "base/Json.h"
@@ -51,7 +53,7 @@ struct Setup {
         fs::remove_all(dir, ec);
     }
 
-    // One run to the login page; false when it did not get there.
+    // One run to the login page "00"; false when it did not get there.
     bool run() const
     {
         const ClientOptions options = ClientOptions::parse(

@@ -42,6 +42,7 @@
 #include "qz/ui/ScreenOpener.h"
 #include "qz/ui/common/DataPersistenceServer.h"
 #include "qz/ui/common/InterfaceShellLink.h"
+#include "qz/ui/components/QZKitControl.h"
 #include "qz/ui/displays/pop/PopWindows.h"
 #include "qz/ui/pages/PagePlaceholders.h"
 #include "qz/velmirVazuRero.h"
@@ -60,6 +61,8 @@
 
 namespace {
 
+// The login page's code: a headless run ends once the interface root shows it.
+constexpr const char* kLoginPage = "00";
 // Before a stepped frame, how long (real time) the run waits for work under way to report.
 constexpr double kPendingWaitMs = 50;
 // --open: the frames after the screen is opened, unless told; the largest --data file.
@@ -128,11 +131,21 @@ struct ShellWatch {
     std::vector<std::string> states;
     std::string stopped;
 
+    // The interface root under the game root shows the login page "00": its page is on the page
+    // board and visible.
     bool atLogin() const
     {
         const auto container = qz::API::main();
-        const auto game = container ? std::dynamic_pointer_cast<qz::Game>(container->gameSprite()) : nullptr;
-        return game && game->shownPage() == qz::Game::PAGE_LOGIN;
+        if (!container || !std::dynamic_pointer_cast<qz::Game>(container->gameSprite())) return false;
+        const auto handle = qz::common::Services::find<qz::game::handlers::GameHandle>();
+        const auto ui = handle ? std::dynamic_pointer_cast<qz::ui::GameUI>(handle->ui()) : nullptr;
+        if (!ui || ui->nowPageIndex() != kLoginPage) return false;
+        const auto board = ui->stageView();
+        for (int i = 0; board && i < board->numChildren(); ++i) {
+            const auto page = std::dynamic_pointer_cast<qz::ui::components::QZKitControl>(board->getChildAt(i));
+            if (page && page->pageType == kLoginPage && page->visible()) return true;
+        }
+        return false;
     }
     std::string failure() const
     {
@@ -228,11 +241,11 @@ int runScreen(const ClientOptions& options, const std::shared_ptr<platform::Nati
     auto root = [] {
         return std::dynamic_pointer_cast<qz::ui::GameUI>(qz::game::handlers::GameHandle::getInstance().ui());
     };
-    for (int i = 0; i < ClientRun::kMaxHeadlessFrames && !(root() && root()->nowPageIndex() == "00"); ++i) {
+    for (int i = 0; i < ClientRun::kMaxHeadlessFrames && !(root() && root()->nowPageIndex() == kLoginPage); ++i) {
         if (!engine->contextValid() && i > 10) break;
         steppedFrame(loop);
     }
-    if (!root() || root()->nowPageIndex() != "00") {
+    if (!root() || root()->nowPageIndex() != kLoginPage) {
         err << "qzclient: the interface root did not start" << (engine->contextValid() ? "" : " (no GPU context)")
             << "\n";
         return 1;

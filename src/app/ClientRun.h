@@ -8,9 +8,10 @@
 // The root object (qz::velmirVazuRero) starts the display engine with the game's root container on
 // the loop turn after it is made. Stepped frames (headless, or --frames) each first wait up to
 // 50 ms of real time while an HTTP transfer, a file copy or a posted task is under way. A headless
-// run without --frames ends when the login page shows (status 0) or the shell stops at a failure
-// (status 1), within kMaxHeadlessFrames; counted frames run that many; a window without --frames
-// runs until it is closed. The state lines of the update page are said on `out` as they come.
+// run without --frames ends when the interface root shows the login page "00" (status 0) or the
+// shell stops at a failure (status 1), within kMaxHeadlessFrames; counted frames run that many; a
+// window without --frames runs until it is closed or the game is left (the back key's
+// confirmation). The state lines of the update page are said on `out` as they come.
 #include <iosfwd>
 
 struct ClientOptions;

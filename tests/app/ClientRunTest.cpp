@@ -1,5 +1,6 @@
-// The program's run: the root object, the root container and the welcome screen against the
-// stand-in, from fresh storage to the login page's placeholder, as ./run starts it.
+// The program's run: the root object, the root container, the welcome screen and the game root
+// against the stand-in, from fresh storage until the interface root shows the login page "00", as
+// ./run starts it.
 #include "app/ClientRun.h"
 
 #include "app/ClientOptions.h"
@@ -89,6 +90,7 @@ protected:
         const base::Value settings = base::Json::parse(qz::common::ClientSettings::defaultsJson(server->baseUrl()));
         settings.set("descriptorFile", base::Value((dir / "app" / "application.xml").string()));
         settings.set("deviceToken", base::Value("test-device-token"));
+        settings.set("cpuArchitecture", base::Value("ARM"));
         std::ofstream(dir / "settings.json") << *base::Json::stringify(settings, 2);
     }
 
@@ -214,8 +216,7 @@ TEST_F(ClientRunTest, AFreshStartReachesTheLoginPageAndASecondStartSkipsTheCopy)
     EXPECT_EQ(std::vector<std::string>(states.begin(), states.begin() + long(expected.size())), expected) << fresh.out;
     EXPECT_TRUE(fresh.said("the login page shows")) << fresh.out;
     ASSERT_TRUE(fresh.png);
-    testing_render::expectMatchesGolden(*fresh.png, "tests/app/golden/login_placeholder_640x960.png", 24,
-                                        640L * 960 / 200);
+    testing_render::expectMatchesGolden(*fresh.png, "tests/app/golden/login_page_640x960.png", 24, 640L * 960 / 200);
 
     // What the stand-in was asked: the entrance, the version file, the update files, the token.
     const auto paths = requested();
