@@ -36,22 +36,45 @@
 #include <type_traits>
 
 // clang-format off
-#define QZ_GAME_LISTENERS(LISTENER)                                        \
-    LISTENER(game::mod, ModAccount, modAccount_, modAccount, listener)     \
-    LISTENER(game::mod, ModEquip, modEquip_, modEquip, listener)           \
-    LISTENER(game::mod, ModItem, modItem_, modItem, listener)              \
-    LISTENER(game::mod, ModPlayer, modPlayer_, modPlayer, listener)        \
-    LISTENER(game::mod, ModQuest, modQuest_, modQuest, listener)           \
-    LISTENER(game::mod, ModRole, modRole_, modRole, listener)              \
-    LISTENER(game::mod, ModSkill, modSkill_, modSkill, listener)           \
-    LISTENER(game::mod, ModTeam, modTeam_, modTeam, listener)              \
-    LISTENER(game::mod, ModFight, modFight_, modFight, listener)           \
-    LISTENER(game::mod, ModCollect, modCollect_, modCollect, listener)     \
-    LISTENER(game::mod, ModJue, modJue_, modJue, listener)                 \
-    LISTENER(game::mod, ModCashShop, modCashShop_, modCashShop, listener)  \
-    LISTENER(game::mod, ModSpirit, modSpirit_, modSpirit, listener)        \
-    LISTENER(game::mod, ModTrain, modTrain_, modTrain, listener)           \
-    LISTENER(game::mod, ModFumo, modFumo_, modFumo, listener)
+#define QZ_GAME_LISTENERS(LISTENER)                                                      \
+    LISTENER(game::mod, ModAccount, modAccount_, modAccount, listener)                   \
+    LISTENER(game::mod, ModEquip, modEquip_, modEquip, listener)                         \
+    LISTENER(game::mod, ModItem, modItem_, modItem, listener)                            \
+    LISTENER(game::mod, ModPlayer, modPlayer_, modPlayer, listener)                      \
+    LISTENER(game::mod, ModQuest, modQuest_, modQuest, listener)                         \
+    LISTENER(game::mod, ModRole, modRole_, modRole, listener)                            \
+    LISTENER(game::mod, ModSkill, modSkill_, modSkill, listener)                         \
+    LISTENER(game::mod, ModTeam, modTeam_, modTeam, listener)                            \
+    LISTENER(game::mod, ModFight, modFight_, modFight, listener)                         \
+    LISTENER(game::mod, ModMessage, modMessage_, modMessage, listener)                   \
+    LISTENER(game::mod, ModCollect, modCollect_, modCollect, listener)                   \
+    LISTENER(game::mod, ModArena, modArena_, modArena, listener)                         \
+    LISTENER(game::mod, ModJue, modJue_, modJue, listener)                               \
+    LISTENER(game::mod, ModMail, modMail_, modMail, listener)                            \
+    LISTENER(game::mod, ModChiji, modChiji_, modChiji, listener)                         \
+    LISTENER(game::mod, ModLevelPrize, modLevelPrize_, modLevelPrize, listener)          \
+    LISTENER(game::mod, ModFudi, modFudi_, modFudi, listener)                            \
+    LISTENER(game::mod, ModCanBai, modCanBai_, modCanBai, listener)                      \
+    LISTENER(game::mod, ModZhidian, modZhidian_, modZhidian, listener)                   \
+    LISTENER(game::mod, ModFriend, modFriend_, modFriend, listener)                      \
+    LISTENER(game::mod, ModBattle, modBattle_, modBattle, listener)                      \
+    LISTENER(game::mod, ModCashShop, modCashShop_, modCashShop, listener)                \
+    LISTENER(game::mod, ModXuyuan, modXuyuan_, modXuyuan, listener)                      \
+    LISTENER(game::mod, ModZhaoCai, modZhaoCai_, modZhaocai, listener)                   \
+    LISTENER(game::mod, ModCzHuodong, modCzHuodong_, modCZHuoDong, listener)             \
+    LISTENER(game::mod, ModWorldBoss, modWorldBoss_, modWorldBoss, listener)             \
+    LISTENER(game::mod, ModDie, modDie_, ModDie, listener)                               \
+    LISTENER(game::mod, ModCaiQuan, modCaiQuan_, modCaiquan, listener)                   \
+    LISTENER(game::mod, ModChengJiu, modChengJiu_, modChengJiu, listener)                \
+    LISTENER(game::mod, ModSpirit, modSpirit_, modSpirit, listener)                      \
+    LISTENER(game::mod, ModBanghui, modBanghui_, modBanghui, listener)                   \
+    LISTENER(game::mod, ModTea, modTea_, modTea, listener)                               \
+    LISTENER(game::mod, ModContinuousLogin, modContinuousLogin_, modFudi, loginListener) \
+    LISTENER(game::mod, ModLTHuodong, modLTHuodong_, modLTHuodong, listener)             \
+    LISTENER(idea::fb, ModFB, modFB_, fbProcessor, listener)                             \
+    LISTENER(game::mod, ModTrain, modTrain_, modTrain, listener)                         \
+    LISTENER(game::mod, ModFumo, modFumo_, modFumo, listener)                            \
+    LISTENER(game::mod, ModLeiTai, modLeiTai_, modLeiTai, listener)
 // clang-format on
 
 #define QZ_GAME_DECLARE_LISTENER(ns, Class, field, getter, property)                                                   \

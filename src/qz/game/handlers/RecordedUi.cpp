@@ -111,6 +111,11 @@ void RecordedUi::playerConfig(const base::Value& config)
     record(*log_, "playerConfig " + common::Debug::dataText(config, 0));
 }
 
+void RecordedUi::openDisconnectPop(std::int32_t code, const std::string& text)
+{
+    record(*log_, "openDisconnectPop " + std::to_string(code) + " | " + text + " | modal");
+}
+
 void RecordedUi::note(std::string what)
 {
     if (auto* recorded = dynamic_cast<RecordedUi*>(&UiLink::current())) {

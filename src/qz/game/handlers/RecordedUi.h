@@ -18,6 +18,7 @@
 //   refreshStoreFirstPay NAME                        (the page's name, Placeholder's the screen's)
 //   refreshChongZhiPop NAME
 //   playerConfig JSON                                (the flags as compact JSON)
+//   openDisconnectPop 4 | TEXT | modal
 // The data centre's manager stubs write their calls here too (note).
 // A pop-up's entry keeps its OK action, so a test can press OK. The pop-ups are plain sprites named
 // after the window class, shown nowhere; the root is a RecordedUiRoot.
@@ -60,6 +61,7 @@ public:
     void refreshStoreFirstPay(const std::shared_ptr<engine::display::DisplayObject>& page) override;
     void refreshChongZhiPop(const std::shared_ptr<engine::display::DisplayObject>& pop) override;
     void playerConfig(const base::Value& config) override;
+    void openDisconnectPop(std::int32_t code, const std::string& text) override;
 
     // Every call so far, oldest first.
     const Log& calls() const { return *log_; }

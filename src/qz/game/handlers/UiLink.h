@@ -26,6 +26,7 @@
 // - playerConfig(config): the per-player flags of the login ("config" of the player module's
 //   per-player data) go to the flags store (DataPersistenceServer::onInit(config), the object
 //   itself), then the new-player guide reads them (GuideManager::onUserData(null)).
+// - openDisconnectPop(code, text): a DisconnectPop(code, text) shown modal (addPopUp(pop, true)).
 #include "base/Callback.h"
 #include "base/Value.h"
 
@@ -67,6 +68,7 @@ public:
     virtual void refreshStoreFirstPay(const std::shared_ptr<engine::display::DisplayObject>& page) = 0;
     virtual void refreshChongZhiPop(const std::shared_ptr<engine::display::DisplayObject>& pop) = 0;
     virtual void playerConfig(const base::Value& config) = 0;
+    virtual void openDisconnectPop(std::int32_t code, const std::string& text) = 0;
 
     // The installed link.
     static UiLink& current();

@@ -8,6 +8,7 @@
 // is its class (deriving from ModBase and its module's listener interface) and one row of the game
 // client's table (GameClient.h).
 #include "base/Value.h"
+#include "qz/game/dataCenter/ClientDataType.h"
 
 #include <memory>
 #include <string_view>
@@ -29,6 +30,9 @@ public:
     virtual ~ModBase() = default;
 
 protected:
+    // The data keys, for short: deliver(Key::MAIL_DATA, record).
+    using Key = dataCenter::ClientDataType;
+
     // What a trace line indents its JSON with when its handler's table says so.
     static constexpr int INDENTED = 2;
 
@@ -46,6 +50,14 @@ protected:
     static dataCenter::DataCenter& data();
     // The interface root of the game handle; throws base::Error before the handle made it, as data().
     static handlers::UiRoot& ui();
+    // `record` after its trace line (trace above, unindented), so that a handler that traces and then
+    // hands the record on is one statement: deliver(Key::LA_MIAN_DATA, traced("ModChiji.onEatResult ", res)).
+    template <class R>
+    static const std::shared_ptr<R>& traced(std::string_view text, const std::shared_ptr<R>& record)
+    {
+        trace(text, record);
+        return record;
+    }
 };
 
 } // namespace qz::game::mod

@@ -13,6 +13,7 @@
 #include "qz/ui/displays/guide/GuideManager.h"
 #include "qz/ui/displays/pop/ChongZhiConfirmWindow.h"
 #include "qz/ui/displays/pop/ChongZhiPopWindow.h"
+#include "qz/ui/displays/pop/DisconnectPop.h"
 #include "qz/ui/displays/pop/LevelUpWindow.h"
 #include "qz/ui/displays/pop/NoticePopWindow.h"
 #include "qz/ui/displays/pop/NoticePopWindow2.h"
@@ -139,6 +140,11 @@ void InterfaceShellLink::playerConfig(const base::Value& config)
 {
     DataPersistenceServer::onInit(config);
     displays::guide::GuideManager::getInstance().onUserData(nullptr);
+}
+
+void InterfaceShellLink::openDisconnectPop(std::int32_t code, const std::string& text)
+{
+    QZPopUpManager::addPopUp(base::make<displays::pop::DisconnectPop>(code, text), true);
 }
 
 } // namespace qz::ui::common

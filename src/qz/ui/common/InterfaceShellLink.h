@@ -6,13 +6,13 @@
 // - qz::game::handlers::UiLink (what the game handle and the data centre ask of the interface
 //   shell): the interface root, GameUI; the system notice box (SystemNoticeView) on top of the
 //   stage; the public notice into the one NoticeUI; the two notice pop-ups, NoticePopWindow and
-//   NoticePopWindow2, and the recharge prompt ChongZhiConfirmWindow, shown modal through
-//   QZPopUpManager; the level-up window and the new-function tips (made by class name from the
-//   screen directory) queued on its delayed queue; the store page's first-recharge part and the
-//   open recharge pop-up redrawn; the login's per-player flags handed to the flags store
-//   (DataPersistenceServer) and the new-player guide told to read them. An operation whose screen
-//   is not built stays RecordedUi's (logged, with stand-ins); each later one is an override here,
-//   never a second class.
+//   NoticePopWindow2, the recharge prompt ChongZhiConfirmWindow and the connection-lost pop-up
+//   DisconnectPop, shown modal through QZPopUpManager; the level-up window and the new-function
+//   tips (made by class name from the screen directory) queued on its delayed queue; the store
+//   page's first-recharge part and the open recharge pop-up redrawn; the login's per-player flags
+//   handed to the flags store (DataPersistenceServer) and the new-player guide told to read them.
+//   An operation whose screen is not built stays RecordedUi's (logged, with stand-ins); each later
+//   one is an override here, never a second class.
 //
 // The program installs it at start-up, as both links:
 //
@@ -60,6 +60,7 @@ public:
     void refreshChongZhiPop(const std::shared_ptr<engine::display::DisplayObject>& pop) override;
     // DataPersistenceServer::onInit(config), then GuideManager::onUserData(null).
     void playerConfig(const base::Value& config) override;
+    void openDisconnectPop(std::int32_t code, const std::string& text) override;
 };
 
 } // namespace qz::ui::common

@@ -151,6 +151,21 @@ TEST_F(PopWindowsTest, TheShellsLinkOpensTheNoticesModal)
     EXPECT_EQ(QZPopUpManager::popUps().size(), 1u);
 }
 
+TEST_F(PopWindowsTest, TheShellsLinkOpensTheConnectionLostPopUpModal)
+{
+    qz::ui::common::InterfaceShellLink::install();
+    auto notice = shown(base::make<NoticePopWindow>("a", "b"));
+    qz::game::handlers::UiLink::current().openDisconnectPop(4, "");
+    settle();
+    const auto lost = std::dynamic_pointer_cast<DisconnectPop>(
+        QZPopUpManager::getPopUpByClassName(QZPopUpManager::PopUpClass::of<DisconnectPop>()));
+    ASSERT_TRUE(lost);
+    EXPECT_TRUE(QZPopUpManager::overlayOf(lost.get()));
+    EXPECT_FALSE(isOpen(notice));
+    EXPECT_EQ(lost->lines()[1], "") << "its own text only for code 0";
+    EXPECT_EQ(lost->lines()[2], "error 4");
+}
+
 TEST_F(PopWindowsTest, TheShellsLinkQueuesLevelUpsAndTipsAndRedrawsWhatIsOpen)
 {
     auto& directory = ScreenDirectory::getInstance();
