@@ -3,10 +3,11 @@
 // client's table, and the records their handlers fill (picked from the table, so every module is
 // reached), besides a record with nested records and lists of every kind. Nothing may escape the
 // dispatch, and every record built must read back as JSON. A module with a listener of its own here
-// (reply_dispatch_MODULE.h) also has what its handlers hand over read back; the other modules of the
-// game client's listener table (account, player) are handed to the game client's own listeners,
-// wired by its init over a game handle with a recording interface shell, on the socket channel so
-// that the requests they send go nowhere.
+// (reply_dispatch_MODULE.h) also has what its handlers hand over read back, on a client of the
+// checking listeners; the broadcast reaches the game client's network client too, whose modules of
+// the game client's listener table are handed to the game client's own listeners, wired by its init
+// over a game handle with a recording interface shell, on the socket channel so that the requests
+// they send go nowhere.
 #include "reply_dispatch_arena.h"
 #include "reply_dispatch_banghui.h"
 #include "reply_dispatch_battle.h"
@@ -138,12 +139,14 @@ public:
 
 using reply_dispatch::checkRecord;
 
-// The client with every module of its table, and the actions of each module whose handler fills a
-// record. The modules with a checking listener have it set; the others trace every reply as one to
+// The game client's network client with every module of its table, and the actions of each module
+// whose handler fills a record; beside it a client of the checking listeners, which the broadcast of
+// a reply reaches as well. Its modules without a checking listener trace every reply as one to
 // nobody.
 struct Road {
     std::shared_ptr<engine::display::Sprite> game;
     std::shared_ptr<qz::net::client::QzClient> client;
+    std::shared_ptr<qz::net::client::QzClient> checked;
     std::vector<std::shared_ptr<qz::net::client::AbstractProcessor>> modules;
     std::vector<std::vector<std::int32_t>> recordActions;
     std::vector<std::shared_ptr<void>> listeners;
@@ -169,46 +172,47 @@ struct Road {
         qz::game::handlers::GameHandle::getInstance().init(game, 0);
         qz::game::GameClient::inst().init("127.0.0.1", 1);
         client = qz::game::GameClient::inst().client();
+        checked = base::make<qz::net::client::QzClient>("127.0.0.1", 1);
         for (const auto& module : qz::net::client::QzClient::modules()) {
             modules.push_back(client->processorFor(module.id));
             recordActions.push_back(modules.back()->recordActions());
         }
-        listen<reply_dispatch::SkillChecker>(client->modSkill()->listener);
-        listen<reply_dispatch::RoleChecker>(client->modRole()->listener);
-        listen<reply_dispatch::TeamChecker>(client->modTeam()->listener);
-        listen<reply_dispatch::SpiritChecker>(client->modSpirit()->listener);
-        listen<reply_dispatch::QuestChecker>(client->modQuest()->listener);
-        listen<reply_dispatch::FightChecker>(client->modFight()->listener);
-        listen<reply_dispatch::FBChecker>(client->fbProcessor()->listener);
-        listen<reply_dispatch::CashShopChecker>(client->modCashShop()->listener);
-        listen<reply_dispatch::ZhidianChecker>(client->modZhidian()->listener);
-        listen<reply_dispatch::ZhaoCaiChecker>(client->modZhaocai()->listener);
-        listen<reply_dispatch::CaiQuanChecker>(client->modCaiquan()->listener);
-        listen<reply_dispatch::DieChecker>(client->ModDie()->listener);
-        listen<reply_dispatch::MessageChecker>(client->modMessage()->listener);
-        listen<reply_dispatch::MailChecker>(client->modMail()->listener);
-        listen<reply_dispatch::FriendChecker>(client->modFriend()->listener);
-        listen<reply_dispatch::ChiJiChecker>(client->modChiji()->listener);
-        listen<reply_dispatch::TeaChecker>(client->modTea()->listener);
-        listen<reply_dispatch::CanBaiChecker>(client->modCanBai()->listener);
-        listen<reply_dispatch::XuyuanChecker>(client->modXuyuan()->listener);
-        listen<reply_dispatch::ArenaChecker>(client->modArena()->listener);
-        listen<reply_dispatch::WorldBossChecker>(client->modWorldBoss()->listener);
-        listen<reply_dispatch::BattleChecker>(client->modBattle()->listener);
-        listen<reply_dispatch::LevelPrizeChecker>(client->modLevelPrize()->listener);
-        listen<reply_dispatch::FudiChecker>(client->modFudi()->listener);
-        listen<reply_dispatch::ContinuousLoginChecker>(client->modFudi()->loginListener);
-        listen<reply_dispatch::CzHuodongChecker>(client->modCZHuoDong()->listener);
-        listen<reply_dispatch::LTHuodongChecker>(client->modLTHuodong()->listener);
-        listen<reply_dispatch::BanghuiChecker>(client->modBanghui()->listener);
-        listen<reply_dispatch::LeiTaiChecker>(client->modLeiTai()->listener);
-        listen<reply_dispatch::EquipChecker>(client->modEquip()->listener);
-        listen<reply_dispatch::ItemChecker>(client->modItem()->listener);
-        listen<reply_dispatch::FumoChecker>(client->modFumo()->listener);
-        listen<reply_dispatch::TrainChecker>(client->modTrain()->listener);
-        listen<reply_dispatch::CollectChecker>(client->modCollect()->listener);
-        listen<reply_dispatch::JueChecker>(client->modJue()->listener);
-        listen<reply_dispatch::ChengJiuChecker>(client->modChengJiu()->listener);
+        listen<reply_dispatch::SkillChecker>(checked->modSkill()->listener);
+        listen<reply_dispatch::RoleChecker>(checked->modRole()->listener);
+        listen<reply_dispatch::TeamChecker>(checked->modTeam()->listener);
+        listen<reply_dispatch::SpiritChecker>(checked->modSpirit()->listener);
+        listen<reply_dispatch::QuestChecker>(checked->modQuest()->listener);
+        listen<reply_dispatch::FightChecker>(checked->modFight()->listener);
+        listen<reply_dispatch::FBChecker>(checked->fbProcessor()->listener);
+        listen<reply_dispatch::CashShopChecker>(checked->modCashShop()->listener);
+        listen<reply_dispatch::ZhidianChecker>(checked->modZhidian()->listener);
+        listen<reply_dispatch::ZhaoCaiChecker>(checked->modZhaocai()->listener);
+        listen<reply_dispatch::CaiQuanChecker>(checked->modCaiquan()->listener);
+        listen<reply_dispatch::DieChecker>(checked->ModDie()->listener);
+        listen<reply_dispatch::MessageChecker>(checked->modMessage()->listener);
+        listen<reply_dispatch::MailChecker>(checked->modMail()->listener);
+        listen<reply_dispatch::FriendChecker>(checked->modFriend()->listener);
+        listen<reply_dispatch::ChiJiChecker>(checked->modChiji()->listener);
+        listen<reply_dispatch::TeaChecker>(checked->modTea()->listener);
+        listen<reply_dispatch::CanBaiChecker>(checked->modCanBai()->listener);
+        listen<reply_dispatch::XuyuanChecker>(checked->modXuyuan()->listener);
+        listen<reply_dispatch::ArenaChecker>(checked->modArena()->listener);
+        listen<reply_dispatch::WorldBossChecker>(checked->modWorldBoss()->listener);
+        listen<reply_dispatch::BattleChecker>(checked->modBattle()->listener);
+        listen<reply_dispatch::LevelPrizeChecker>(checked->modLevelPrize()->listener);
+        listen<reply_dispatch::FudiChecker>(checked->modFudi()->listener);
+        listen<reply_dispatch::ContinuousLoginChecker>(checked->modFudi()->loginListener);
+        listen<reply_dispatch::CzHuodongChecker>(checked->modCZHuoDong()->listener);
+        listen<reply_dispatch::LTHuodongChecker>(checked->modLTHuodong()->listener);
+        listen<reply_dispatch::BanghuiChecker>(checked->modBanghui()->listener);
+        listen<reply_dispatch::LeiTaiChecker>(checked->modLeiTai()->listener);
+        listen<reply_dispatch::EquipChecker>(checked->modEquip()->listener);
+        listen<reply_dispatch::ItemChecker>(checked->modItem()->listener);
+        listen<reply_dispatch::FumoChecker>(checked->modFumo()->listener);
+        listen<reply_dispatch::TrainChecker>(checked->modTrain()->listener);
+        listen<reply_dispatch::CollectChecker>(checked->modCollect()->listener);
+        listen<reply_dispatch::JueChecker>(checked->modJue()->listener);
+        listen<reply_dispatch::ChengJiuChecker>(checked->modChengJiu()->listener);
     }
 
     // Every message's data fills a record of every kind of field, and the record of the table's
