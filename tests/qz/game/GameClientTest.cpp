@@ -111,7 +111,8 @@ TEST_F(GameClientTest, ASuccessfulLoginTakesTheSwitchesTokenAndIdsAndAsksForTheP
     server->script(3, 6, {});
     const std::size_t from = ui->lines().size();
     client().requestEnterGame();
-    ASSERT_TRUE(pumpUntil([&] { return asked(*server, 3, 6).size() == 1; }));
+    // The two requests travel on connections of their own: the server may take them in either order.
+    ASSERT_TRUE(pumpUntil([&] { return asked(*server, 3, 3).size() == 1 && asked(*server, 3, 6).size() == 1; }));
     ASSERT_TRUE(settle());
 
     EXPECT_TRUE(SwitchConfig::values().openFamily);
@@ -136,7 +137,6 @@ TEST_F(GameClientTest, ASuccessfulLoginTakesTheSwitchesTokenAndIdsAndAsksForTheP
     EXPECT_EQ(compact(enter[0].data), "{}");
     EXPECT_EQ(compact(flags[0].data), "{}");
     EXPECT_EQ(enter[0].queryValue("token"), std::optional<std::string>("t1"));
-    EXPECT_TRUE(enter[0].received <= flags[0].received);
 
     // A later login cannot turn a switch off, and an empty token keeps the one held.
     server->scriptData(2, 2, Json::parse(R"({"result":1001,"token":"","player_id":77,"setting":{"openFamily":0}})"));
