@@ -135,6 +135,12 @@ public:
     void onRearrangeTeam(const Rec<player::RearrangeTeamRes>& res) override { note("onRearrangeTeam", res); }
     void onUpdataSubTeam(const Rec<player::FormationData>& formation) override { note("onUpdataSubTeam", formation); }
     void onActivityFormationSucc(std::int32_t succ) override { note("onActivityFormationSucc", succ); }
+    void updateMemberByRoleData(const Rec<player::RoleData>& role) override { note("updateMemberByRoleData", role); }
+    std::vector<std::int32_t> getRoleIdInTeam() override
+    {
+        return note("getRoleIdInTeam"), std::vector<std::int32_t>();
+    }
+    bool isInSubTeam(std::int32_t roleId) override { return note("isInSubTeam", roleId), false; }
 };
 
 class PkDataManagerStub final : public IPkDataManager, Recording {
@@ -179,8 +185,16 @@ public:
     void onUpdateSoulInfo(const Rec<player::SoulData>& soul) override { note("onUpdateSoulInfo", soul); }
     void onSoulBreakThrough(const Rec<player::SoulBreakRes>& res) override { note("onSoulBreakThrough", res); }
 
+    std::shared_ptr<engine::display::DisplayObject> chuangongPop() const override { return chuangongPop_; }
+    void setChuangongPop(std::shared_ptr<engine::display::DisplayObject> value) override
+    {
+        note("chuangongPop =", value);
+        chuangongPop_ = std::move(value);
+    }
+
 private:
     base::Value roleDats_;
+    std::shared_ptr<engine::display::DisplayObject> chuangongPop_;
 };
 
 class SkillDataManagerStub final : public ISkillDataManager, Recording {
@@ -192,6 +206,16 @@ public:
     void onCanjuanNumChange(std::int32_t num) override { note("onCanjuanNumChange", num); }
     void updateTaBenData(const Rec<player::ItemData>& seal) override { note("updateTaBenData", seal); }
     void updateSuiPianData(const Rec<player::SimpleItemData>& pieces) override { note("updateSuiPianData", pieces); }
+    void requestOpenBag() override { note("requestOpenBag"); }
+    base::Value getTabenBagListDataByID(const base::Value& bag, std::int32_t poolid, std::int32_t itemId) override
+    {
+        return note("getTabenBagListDataByID", bag, poolid, itemId), base::Value::array();
+    }
+    Rec<player::SkillData> getSkillDataWidthMinLossForPlayer(std::int32_t itemid, std::int32_t level,
+                                                             std::int32_t teamMember) override
+    {
+        return note("getSkillDataWidthMinLossForPlayer", itemid, level, teamMember), nullptr;
+    }
     base::Value tanbenToBeSoldIds() const override { return tanbenToBeSoldIds_; }
 
 private:
@@ -210,6 +234,12 @@ public:
     }
     void onOpenFragmentBag(const Rec<player::FragmentBagData>& bag) override { note("onOpenFragmentBag", bag); }
     void onReslutJingLIian(const base::Value& data) override { note("onReslutJingLIian", data); }
+    void requestOpenBag() override { note("requestOpenBag"); }
+    Rec<player::EquipData> getEquipDataByItemIdWidthMinLossForPlayer(std::int32_t itemId, std::int32_t maxStrength,
+                                                                     std::int32_t teamMember) override
+    {
+        return note("getEquipDataByItemIdWidthMinLossForPlayer", itemId, maxStrength, teamMember), nullptr;
+    }
     std::string equipOperateFromPage() const override { return equipOperateFromPage_; }
     void setEquipOperateFromPage(std::string code) override
     {
@@ -261,6 +291,11 @@ public:
     void onRecruitCooldown(const Rec<cashshop::RecruitInfoRes>& res) override { note("onRecruitCooldown", res); }
     void onRoleRecruit(const Rec<cashshop::RecruitRes>& res) override { note("onRoleRecruit", res); }
     void onBuyItem(const Rec<cashshop::BuyItemRes>& res) override { note("onBuyItem", res); }
+    void setShowBuyResult(bool value) override { note("showBuyResult =", value); }
+    base::Value getCashItems(const std::string& kind) override
+    {
+        return note("getCashItems", kind), base::Value::array();
+    }
 };
 
 class CanJuanDataManagerStub final : public ICanJuanDataManager, Recording {
@@ -336,6 +371,7 @@ public:
     {
         note("onQueryGrowPrizeResult", res);
     }
+    std::int32_t getTargeRoleId(std::int32_t soulId) override { return note("getTargeRoleId", soulId), 0; }
 };
 
 class BagDataManagerStub final : public IBagDataManager, Recording {
@@ -347,6 +383,7 @@ public:
     void onOpenLibao(const Rec<player::LibaoData>& res) override { note("onOpenLibao", res); }
     void onUseExpCardRes(const Rec<player::ExpCardUseRes>& res) override { note("onUseExpCardRes", res); }
     void onOpenBoxes(const Rec<player::LibaoData>& res) override { note("onOpenBoxes", res); }
+    std::int32_t getItemCount(std::int32_t itemId) override { return note("getItemCount", itemId), 0; }
 };
 
 class PlayerCreateManagerStub final : public IPlayerCreateManager, Recording {

@@ -26,6 +26,9 @@ public:
 
     // Opens the box result pop-up.
     virtual void onOpenBoxes(const Rec<player::LibaoData>& res) = 0;
+
+    // The quantity of the first entry of that item in "BagData"; 0 when none or no bag.
+    virtual std::int32_t getItemCount(std::int32_t itemId) = 0;
 };
 
 } // namespace qz::game::dataCenter::managers

@@ -23,6 +23,12 @@ public:
 
     // Opens the purchase result pop-up.
     virtual void onBuyItem(const Rec<cashshop::BuyItemRes>& res) = 0;
+
+    // Whether a purchase reply opens its result pop-up (true at start).
+    virtual void setShowBuyResult(bool value) = 0;
+
+    // The store's records of one kind ("daoju": items), as a list.
+    virtual base::Value getCashItems(const std::string& kind) = 0;
 };
 
 } // namespace qz::game::dataCenter::managers

@@ -37,6 +37,14 @@ public:
     virtual void getJingLianEquipData() = 0;
     virtual void getEquipXiangQianInfo() = 0;
     virtual void getEquipChongZhuData() = 0;
+
+    // Asks the server for the equipment bag.
+    virtual void requestOpenBag() = 0;
+
+    // The player's piece of that item that costs least to consume; null when none.
+    virtual Rec<player::EquipData> getEquipDataByItemIdWidthMinLossForPlayer(std::int32_t itemId,
+                                                                             std::int32_t maxStrength,
+                                                                             std::int32_t teamMember) = 0;
 };
 
 } // namespace qz::game::dataCenter::managers

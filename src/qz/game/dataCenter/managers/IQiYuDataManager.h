@@ -41,6 +41,9 @@ public:
 
     // Delivers the record under "playergrowOpen".
     virtual void onQueryGrowPrizeResult(const Rec<huodong::GrowHuodongQueryRes>& res) = 0;
+
+    // The hero a wish for that soul gives ("XuYuan" section "soul"); 0 when none.
+    virtual std::int32_t getTargeRoleId(std::int32_t soulId) = 0;
 };
 
 } // namespace qz::game::dataCenter::managers

@@ -37,6 +37,11 @@ public:
 
     // Delivers the record under "SoulBreakData".
     virtual void onSoulBreakThrough(const Rec<player::SoulBreakRes>& res) = 0;
+
+    // The open experience-transfer pop-up (it sets itself when it opens and null when it closes);
+    // it takes each new item bag under "BagData".
+    virtual std::shared_ptr<engine::display::DisplayObject> chuangongPop() const = 0;
+    virtual void setChuangongPop(std::shared_ptr<engine::display::DisplayObject> value) = 0;
 };
 
 } // namespace qz::game::dataCenter::managers

@@ -30,6 +30,16 @@ public:
     // The uids of the whole seals picked for exchange: one shared array, which the seal rows add
     // to and take from and the skill page empties.
     virtual base::Value tanbenToBeSoldIds() const = 0;
+
+    // Asks the server for the skill bag.
+    virtual void requestOpenBag() = 0;
+
+    // The seal rows (without an atlas) of the entries of item `itemId` in the skill bag `bag`.
+    virtual base::Value getTabenBagListDataByID(const base::Value& bag, std::int32_t poolid, std::int32_t itemId) = 0;
+
+    // The player's copy of the skill that costs least to consume; null when none.
+    virtual Rec<player::SkillData> getSkillDataWidthMinLossForPlayer(std::int32_t itemid, std::int32_t level,
+                                                                     std::int32_t teamMember) = 0;
 };
 
 } // namespace qz::game::dataCenter::managers

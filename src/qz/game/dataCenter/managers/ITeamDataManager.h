@@ -3,6 +3,8 @@
 // Reached as DataCenter::teamData; the data centre makes it once, through DataManagerFactory.
 #include "qz/game/dataCenter/managers/ManagerRecords.h"
 
+#include <vector>
+
 namespace qz::game::dataCenter::managers {
 
 class ITeamDataManager {
@@ -23,6 +25,15 @@ public:
 
     // Non-zero closes the substitute notice pop-up; zero refreshes it.
     virtual void onActivityFormationSucc(std::int32_t succ) = 0;
+
+    // Puts the hero's new record into its member of "teamRes" and delivers the member.
+    virtual void updateMemberByRoleData(const Rec<player::RoleData>& role) = 0;
+
+    // The hero ids of the line-up, in battle order.
+    virtual std::vector<std::int32_t> getRoleIdInTeam() = 0;
+
+    // Whether the substitute line-up holds the hero id.
+    virtual bool isInSubTeam(std::int32_t roleId) = 0;
 };
 
 } // namespace qz::game::dataCenter::managers
