@@ -1,6 +1,6 @@
 #pragma once
-// The catalogue of keyed interface effects. Only the key the interface shell needs so far is
-// here; the catalogue with its resource names and effect classes comes with the effects.
+// The catalogue of keyed interface effects. Only the keys the interface shell and the data
+// managers need so far are here; the catalogue with its resource names and effect classes comes with the effects.
 #include <cstdint>
 
 namespace qz::skills::effects {
@@ -11,6 +11,12 @@ public:
 
     // The busy indicator's turning clip, "loading".
     static constexpr std::int32_t KEY_Loading = 16;
+    // A skill comprehended (the data is the skill's item id).
+    static constexpr std::int32_t KEY_CANWU = 3;
+    // An experience transfer.
+    static constexpr std::int32_t KEY_ChuanGong = 4;
+    // A hero recruited (the data is the card shown, or null).
+    static constexpr std::int32_t KEY_ZhaoMu = 6;
 };
 
 } // namespace qz::skills::effects

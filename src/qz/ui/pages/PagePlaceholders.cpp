@@ -1,6 +1,7 @@
 #include "qz/ui/pages/PagePlaceholders.h"
 
 #include "qz/game/handlers/ScreenDirectory.h"
+#include "qz/ui/pages/GrowthPagePlaceholders.h"
 #include "qz/ui/pages/LoginPage2Placeholder.h"
 #include "qz/ui/pages/PagePlaceholder.h"
 #include "qz/ui/pages/StorePagePlaceholder.h"
@@ -40,11 +41,11 @@ void PagePlaceholders::addTo(ScreenDirectory& directory)
     add<"FightResultPage">(directory);
     add<"StoryFightPage">(directory);
     // Team screens
-    add<"TeamPage">(directory);
+    add<"TeamPage", TeamPagePlaceholder>(directory);
     add<"RoleSelectPage">(directory);
     add<"TrainPage">(directory);
     add<"BuZhenPage">(directory);
-    add<"RoleGetView">(directory);
+    add<"RoleGetView", RoleGetViewPlaceholder>(directory);
     // Member development screens
     add<"DisciplePage">(directory);
     add<"TransformSelectPage">(directory);
@@ -53,9 +54,9 @@ void PagePlaceholders::addTo(ScreenDirectory& directory)
     add<"XinFaWindow">(directory);
     add<"XinFaUpWindow">(directory);
     add<"DiscipleFostePager">(directory);
-    add<"DiscipleTransPage">(directory);
+    add<"DiscipleTransPage", DiscipleTransPagePlaceholder>(directory);
     // Skill screens
-    add<"SkillPage">(directory);
+    add<"SkillPage", SkillPagePlaceholder>(directory);
     add<"SkillSelectPage">(directory);
     add<"SkillThinkSelectPage">(directory);
     add<"SkillThinkPage">(directory);
@@ -89,7 +90,7 @@ void PagePlaceholders::addTo(ScreenDirectory& directory)
     // Events hub and welfare screens
     add<"XuYuanSelectRolePage">(directory);
     add<"CanjuanOwnerListView">(directory);
-    add<"QiYuPage">(directory);
+    add<"QiYuPage", QiYuPagePlaceholder>(directory);
     // Contest screens
     add<"LeitaiRoleSelectPage">(directory);
     add<"KouYeFightPage">(directory);

@@ -29,4 +29,14 @@ public:
     NewFunctionTipPop_XinFa() : LeastPopWindow("NewFunctionTipPop_XinFa", "", {}) {}
 };
 
+class NewFunctionTipPop_XiuLian : public LeastPopWindow {
+public:
+    NewFunctionTipPop_XiuLian() : LeastPopWindow("NewFunctionTipPop_XiuLian", "", {}) {}
+};
+
+class NewFunctionTipPop_DuiYuanZhaoMu : public LeastPopWindow {
+public:
+    NewFunctionTipPop_DuiYuanZhaoMu() : LeastPopWindow("NewFunctionTipPop_DuiYuanZhaoMu", "", {}) {}
+};
+
 } // namespace qz::ui::displays::pop

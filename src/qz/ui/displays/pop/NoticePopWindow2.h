@@ -1,6 +1,8 @@
 #pragma once
 // The confirmation that shows an item count. OK calls `onOk` when given, then closes the window
-// when `sureCloseWin` is set.
+// when `sureCloseWin` is set. `updateNum` (the count owned shown again) is written in the ordered
+// log.
+#include "qz/ui/data/ScreenCalls.h"
 #include "qz/ui/displays/pop/LeastPopWindow.h"
 
 #include <cstdint>
@@ -8,7 +10,7 @@
 
 namespace qz::ui::displays::pop {
 
-class NoticePopWindow2 : public LeastPopWindow {
+class NoticePopWindow2 : public LeastPopWindow, public data::NoticePopWindow2Calls {
 public:
     explicit NoticePopWindow2(const std::string& title = "", const std::string& text = "", OkAction onOk = {},
                               bool sureCloseWin = true, std::int32_t itemId = 0, std::int32_t poolId = -1)
@@ -17,6 +19,8 @@ public:
                          std::move(onOk), sureCloseWin)
     {
     }
+
+    void updateNum() override { data::recordScreenCall("NoticePopWindow2", "updateNum"); }
 };
 
 } // namespace qz::ui::displays::pop

@@ -5,6 +5,7 @@
 #include "qz/ui/displays/pop/ChongZhiPopWindow.h"
 #include "qz/ui/displays/pop/DisconnectPop.h"
 #include "qz/ui/displays/pop/EquipInfoPanel.h"
+#include "qz/ui/displays/pop/GrowthPopWindows.h"
 #include "qz/ui/displays/pop/LevelUpWindow.h"
 #include "qz/ui/displays/pop/NewFunctionTipPop.h"
 #include "qz/ui/displays/pop/NoticePopWindow.h"
@@ -27,6 +28,16 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<DisconnectPop>();
     directory.addScreen<EquipInfoPanel>();
     directory.addScreen<GemstoneItemInfoPopWindow>();
+    directory.addScreen<NewFunctionTipPop_XiuLian>();
+    directory.addScreen<NewFunctionTipPop_DuiYuanZhaoMu>();
+    directory.addScreen<ShowTeamPopWindow>();
+    directory.addScreen<BuyItemPopWindow>();
+    directory.addScreen<LiBaoInfoWindow>();
+    directory.addScreen<BaoXiangInfoWindow>();
+    directory.addScreen<ItemInfoWindow>();
+    directory.addScreen<TeamRoleAddExpResultPopWindow>();
+    directory.addScreen<RonghePopWindow>();
+    directory.addScreen<RoleCard>();
 }
 
 } // namespace qz::ui::displays::pop

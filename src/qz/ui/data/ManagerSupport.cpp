@@ -1,0 +1,104 @@
+#include "qz/ui/data/ManagerSupport.h"
+
+#include "engine/textures/Texture.h"
+#include "engine/textures/TextureAtlas.h"
+#include "kit/core/KitControl.h"
+#include "qz/common/Constants.h"
+#include "qz/common/Debug.h"
+#include "qz/common/GameUIAtlases.h"
+#include "qz/game/GameClient.h"
+#include "qz/game/dataCenter/DataCenter.h"
+#include "qz/game/handlers/GameHandle.h"
+#include "qz/game/handlers/UiRoot.h"
+#include "qz/net/data/ProtoObj.h"
+#include "qz/ui/common/DataPersistenceServer.h"
+#include "qz/ui/common/QZPopUpManager.h"
+#include "qz/ui/data/Screens.h"
+
+#include <utility>
+
+namespace qz::ui::data {
+
+using game::handlers::GameHandle;
+
+game::dataCenter::DataCenter* ManagerSupport::dataCenter()
+{
+    return GameHandle::getInstance().data().get();
+}
+
+base::Value ManagerSupport::storedValue(std::string_view key)
+{
+    const auto data = dataCenter();
+    return data ? data->getDataByType(key) : base::Value();
+}
+
+void ManagerSupport::save(std::string_view key, base::Value value)
+{
+    const auto data = dataCenter();
+    if (!data) {
+        qz::common::Debug::qzTrace("ManagerSupport: no data centre to store \"" + std::string(key) + "\"");
+        return;
+    }
+    data->saveClintData(key, std::move(value));
+}
+
+void ManagerSupport::deliver(std::string_view key, base::Value value)
+{
+    GameHandle::getInstance().sendDataToUI(key, std::move(value), 0);
+}
+
+base::Value ManagerSupport::property(const base::Value& record, std::string_view name)
+{
+    if (const auto fields = record.asObject<net::data::ProtoObj>()) return fields->read(name);
+    return record.get(name);
+}
+
+base::Value ManagerSupport::plain(const base::Value& value)
+{
+    if (const auto fields = value.asObject<net::data::ProtoObj>()) return fields->toValue();
+    if (value.kind() == base::Value::Kind::Array) {
+        base::Value copy = base::Value::array();
+        for (const auto& element : value.elements()) copy.push(plain(element));
+        return copy;
+    }
+    if (value.kind() == base::Value::Kind::Object) {
+        base::Value copy = base::Value::object();
+        for (const auto& [key, field] : value.entries()) copy.set(key, plain(field));
+        return copy;
+    }
+    return value;
+}
+
+base::Value ManagerSupport::iconTexture(std::string_view name)
+{
+    const auto& atlas = qz::common::GameUIAtlases::inst().atlas_icon;
+    const auto texture = atlas ? atlas->getTexture(name) : nullptr;
+    return texture ? base::Value(texture) : base::Value(nullptr);
+}
+
+net::client::QzClient* ManagerSupport::client(std::string_view request)
+{
+    const auto& client = game::GameClient::inst().client();
+    if (!client) qz::common::Debug::qzTrace("ManagerSupport: no game server to send " + std::string(request) + " to");
+    return client.get();
+}
+
+bool ManagerSupport::oneTimeTip(std::string_view flag, std::string_view tipClass, bool first, bool emptyIsUnset,
+                                bool hold)
+{
+    using qz::ui::common::DataPersistenceServer;
+    if (!qz::common::Constants::ShowNewFunctionTip) return false;
+    const auto value = DataPersistenceServer::getValueForKey(flag);
+    if (value && !(emptyIsUnset && value->empty())) return false;
+    DataPersistenceServer::setKeyValue(flag, "true");
+    DataPersistenceServer::sendToServer();
+    const auto tip = std::dynamic_pointer_cast<kit::core::KitControl>(Screens::make(tipClass));
+    if (!tip) return false;
+    common::QZPopUpManager::addDelayPop(tip, first);
+    const auto& ui = GameHandle::getInstance().ui();
+    const bool fighting = ui && ui->nowPageIndex() == "07";
+    if (!fighting && !hold) common::QZPopUpManager::popDelay();
+    return true;
+}
+
+} // namespace qz::ui::data

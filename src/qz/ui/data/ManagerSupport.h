@@ -1,0 +1,67 @@
+#pragma once
+// What every data manager does the same way: read a record from the data centre's keyed store,
+// store one back (no screen told) or deliver it (the shown screens bound to the key get it), reach
+// the game client's network client for a request, and show a one-time feature tip.
+//
+//   if (const auto bag = ManagerSupport::stored<ItemBagData>("BagData")) ...
+//   if (const auto client = ManagerSupport::client("requestOpenBag")) client->modItem()->requestOpenBag();
+//
+// A manager runs only once the game handle has its data centre; before that, reads give null and
+// writes are traced and dropped. A request while there is no network client is traced and not sent.
+#include "base/Value.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace qz::net::client {
+class QzClient;
+}
+namespace qz::game::dataCenter {
+class DataCenter;
+}
+
+namespace qz::ui::data {
+
+class ManagerSupport {
+public:
+    ManagerSupport() = delete;
+
+    // The game handle's data centre; null before it is made.
+    static game::dataCenter::DataCenter* dataCenter();
+
+    // What the store holds under `key` (undefined when nothing).
+    static base::Value storedValue(std::string_view key);
+    // The record of class T stored under `key`; null when nothing, or something else, is stored.
+    template <class T>
+    static std::shared_ptr<T> stored(std::string_view key)
+    {
+        return storedValue(key).asObject<T>();
+    }
+    // Stores `value` under `key`; no screen is told.
+    static void save(std::string_view key, base::Value value);
+    // Delivers `value` under `key` at once (GameHandle::sendDataToUI with delay 0).
+    static void deliver(std::string_view key, base::Value value);
+
+    // The property `name` of a plain object or of a reply record (its field); undefined when none.
+    static base::Value property(const base::Value& record, std::string_view name);
+    // `value` with every reply record in it turned into its plain object (as JSON shows it).
+    static base::Value plain(const base::Value& value);
+
+    // The texture of that name in the shared icon atlas (GameUIAtlases::atlas_icon), as a row's
+    // picture; null while the atlas is not loaded or holds no such texture.
+    static base::Value iconTexture(std::string_view name);
+
+    // The network client for a request named `request`; null, traced, while there is none.
+    static net::client::QzClient* client(std::string_view request);
+
+    // The one-time feature tip `tipClass` (made by name): only while Constants::ShowNewFunctionTip
+    // is on and the per-player flag `flag` is unset (never written; with `emptyIsUnset` also "",
+    // what the flags answer before they are loaded). The flag becomes "true" and is saved to the
+    // server, the tip is queued (at the front with `first`), and one pop-up is shown from the queue
+    // unless the fight page "07" is current or `hold` is set. True when the tip was queued.
+    static bool oneTimeTip(std::string_view flag, std::string_view tipClass, bool first, bool emptyIsUnset,
+                           bool hold = false);
+};
+
+} // namespace qz::ui::data

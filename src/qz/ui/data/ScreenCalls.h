@@ -1,0 +1,101 @@
+#pragma once
+// The calls the data managers make on particular screens, one small interface per screen, so that
+// a manager needs only the screen's name (Screens.h) and this interface, never the screen's class.
+// A screen takes the calls by implementing its interface; the screen's placeholder implements it
+// by writing each call into the ordered log ("TeamPage.updateTeamCell"). A screen found without
+// its interface is skipped.
+//
+// A screen made by name (Screens::make) takes its constructor's arguments through
+// MadeWithArguments, right after it is made.
+#include "base/Value.h"
+#include "qz/game/dataCenter/managers/ManagerRecords.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace qz::ui::data {
+
+// What a screen made by name is given: its constructor's arguments, an array in order.
+class MadeWithArguments {
+public:
+    virtual ~MadeWithArguments() = default;
+    virtual void construct(const base::Value& args) = 0;
+};
+
+// Writes "SCREEN.call ARGS" in the ordered log (ARGS as JSON, left out when undefined): how the
+// placeholders take their calls.
+void recordScreenCall(std::string_view screen, std::string_view call, const base::Value& args = base::Value());
+
+// The team page's member cells redraw in the current view.
+class TeamPageCalls {
+public:
+    virtual ~TeamPageCalls() = default;
+    virtual void updateTeamCell() = 0;
+};
+
+// The show-team pop-up's member cells redraw in the current view.
+class ShowTeamPopWindowCalls {
+public:
+    virtual ~ShowTeamPopWindowCalls() = default;
+    virtual void updateTeamCell() = 0;
+};
+
+// The confirmation with an item count shows the count owned again.
+class NoticePopWindow2Calls {
+public:
+    virtual ~NoticePopWindow2Calls() = default;
+    virtual void updateNum() = 0;
+};
+
+// The experience-transfer page shows the preview's numbers.
+class DiscipleTransPageCalls {
+public:
+    virtual ~DiscipleTransPageCalls() = default;
+    virtual void updateBallNum(std::int32_t quantity, std::int32_t itemNum1, std::int32_t itemNum2,
+                               std::int32_t itemNum3, std::int32_t itemNum4) = 0;
+};
+
+// The recruit result view: where its return leads.
+class RoleGetViewCalls {
+public:
+    virtual ~RoleGetViewCalls() = default;
+    virtual void setFromPage(const std::string& page) = 0;
+};
+
+// The skill page redraws its fusion part.
+class SkillPageCalls {
+public:
+    virtual ~SkillPageCalls() = default;
+    virtual void refreshRongHeUI() = 0;
+};
+
+// The events hub page redraws what depends on the bag.
+class QiYuPageCalls {
+public:
+    virtual ~QiYuPageCalls() = default;
+    virtual void onItemDataChanged() = 0;
+};
+
+// The skill information panel (Constants::currentSkillInfoPanel) shows a member's seals again.
+class SkillInfoPanelCalls {
+public:
+    virtual ~SkillInfoPanelCalls() = default;
+    // `skills`: the member's skills, as an array of records.
+    virtual void updateTabenData(const base::Value& skills) = 0;
+};
+
+// The arena's use-item window, one open at a time: `window()` while it is open.
+class UseItemWindowCalls {
+public:
+    virtual ~UseItemWindowCalls() = default;
+    virtual void updateItemCount(const game::dataCenter::managers::Rec<net::data::player::ItemData>& item) = 0;
+
+    // The open window (its class's static field); null when none. The window sets it when it
+    // opens and clears it when it closes.
+    static std::shared_ptr<UseItemWindowCalls> window();
+    static void setWindow(const std::shared_ptr<UseItemWindowCalls>& window);
+};
+
+} // namespace qz::ui::data

@@ -1,0 +1,57 @@
+#pragma once
+// The page placeholders that take the calls the data managers make on their pages (their
+// interfaces in qz/ui/data/ScreenCalls.h), each call written in the ordered log.
+#include "qz/ui/data/ScreenCalls.h"
+#include "qz/ui/pages/PagePlaceholderControl.h"
+
+#include <cstdint>
+#include <string>
+
+namespace qz::ui::pages {
+
+class TeamPagePlaceholder : public PagePlaceholderControl, public data::TeamPageCalls {
+public:
+    void updateTeamCell() override { data::recordScreenCall(screenName(), "updateTeamCell"); }
+
+protected:
+    using PagePlaceholderControl::PagePlaceholderControl;
+};
+
+class DiscipleTransPagePlaceholder : public PagePlaceholderControl, public data::DiscipleTransPageCalls {
+public:
+    void updateBallNum(std::int32_t quantity, std::int32_t itemNum1, std::int32_t itemNum2, std::int32_t itemNum3,
+                       std::int32_t itemNum4) override
+    {
+        data::recordScreenCall(screenName(), "updateBallNum",
+                               base::Value::array({quantity, itemNum1, itemNum2, itemNum3, itemNum4}));
+    }
+
+protected:
+    using PagePlaceholderControl::PagePlaceholderControl;
+};
+
+class RoleGetViewPlaceholder : public PagePlaceholderControl, public data::RoleGetViewCalls {
+public:
+    void setFromPage(const std::string& page) override { data::recordScreenCall(screenName(), "fromPage", page); }
+
+protected:
+    using PagePlaceholderControl::PagePlaceholderControl;
+};
+
+class SkillPagePlaceholder : public PagePlaceholderControl, public data::SkillPageCalls {
+public:
+    void refreshRongHeUI() override { data::recordScreenCall(screenName(), "refreshRongHeUI"); }
+
+protected:
+    using PagePlaceholderControl::PagePlaceholderControl;
+};
+
+class QiYuPagePlaceholder : public PagePlaceholderControl, public data::QiYuPageCalls {
+public:
+    void onItemDataChanged() override { data::recordScreenCall(screenName(), "onItemDataChanged"); }
+
+protected:
+    using PagePlaceholderControl::PagePlaceholderControl;
+};
+
+} // namespace qz::ui::pages
