@@ -43,6 +43,7 @@
 #include "qz/ui/common/DataPersistenceServer.h"
 #include "qz/ui/common/InterfaceShellLink.h"
 #include "qz/ui/components/QZKitControl.h"
+#include "qz/ui/data/DataManagers.h"
 #include "qz/ui/displays/pop/PopWindows.h"
 #include "qz/ui/pages/PagePlaceholders.h"
 #include "qz/velmirVazuRero.h"
@@ -334,6 +335,8 @@ int ClientRun::run(const ClientOptions& options, std::ostream& out, std::ostream
     qz::ui::pages::PagePlaceholders::addTo(qz::game::handlers::ScreenDirectory::getInstance());
     qz::ui::displays::pop::PopWindows::addTo(qz::game::handlers::ScreenDirectory::getInstance());
     qz::ui::GameScreens::addTo(qz::game::handlers::ScreenDirectory::getInstance());
+    // The feature data managers that are built, in place of their recording stubs.
+    qz::ui::data::DataManagers::install();
     // Font sizes, the busy indicator and the notice pop-ups that the code below the interface asks for.
     qz::ui::common::InterfaceShellLink::install();
     // The new-player guide reads and saves its progress in the per-player flags kept on the server.

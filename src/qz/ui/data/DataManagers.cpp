@@ -1,0 +1,28 @@
+#include "qz/ui/data/DataManagers.h"
+
+#include "qz/game/dataCenter/managers/DataManagers.h"
+#include "qz/ui/data/BagDataManager.h"
+#include "qz/ui/data/RoleDataManger.h"
+#include "qz/ui/data/TeamDataManager.h"
+
+namespace qz::ui::data {
+
+namespace {
+
+template <class Manager, class Interface>
+void installMaker()
+{
+    game::dataCenter::managers::DataManagerFactory<Interface>::install(
+        [] { return std::shared_ptr<Interface>(base::make<Manager>()); });
+}
+
+} // namespace
+
+void DataManagers::install()
+{
+    installMaker<TeamDataManager, managers::ITeamDataManager>();
+    installMaker<RoleDataManger, managers::IRoleDataManger>();
+    installMaker<BagDataManager, managers::IBagDataManager>();
+}
+
+} // namespace qz::ui::data

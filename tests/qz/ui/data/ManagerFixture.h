@@ -1,0 +1,155 @@
+#pragma once
+// The team, hero and bag data managers as the program runs them: the screen directory with the
+// page placeholders and the pop-up catalogue, the real managers installed in place of their
+// stubs, the game handle on a recording interface shell (one ordered log for the shell's calls,
+// the other managers' stubs, the screens' calls and the pop-ups made by name), a stage for the pop-ups,
+// fixture tables written by the content tool's table writer, and the game client's network client
+// on the socket road, so that each request is traced ("sendRequest_M_A") and sent nowhere.
+#include "qz/ui/ContentAtlases.h"
+#include "qz/ui/UiFixture.h"
+
+#include "base/Json.h"
+
+#include "qz/common/ShellSettings.h"
+#include "qz/common/dat/DatTool.h"
+#include "qz/game/GameClient.h"
+#include "qz/game/dataCenter/DataCenter.h"
+#include "qz/game/dataCenter/managers/IBagDataManager.h"
+#include "qz/game/dataCenter/managers/IRoleDataManger.h"
+#include "qz/game/dataCenter/managers/ITeamDataManager.h"
+#include "qz/game/handlers/GameHandle.h"
+#include "qz/game/handlers/RecordedUi.h"
+#include "qz/game/handlers/ScreenDirectory.h"
+#include "qz/net/data/player/PlayerModuleRecords.h"
+#include "qz/net/data/player/PlayerRecords.h"
+#include "qz/net/data/player/RoleRecords.h"
+#include "qz/ui/data/BagDataManager.h"
+#include "qz/ui/data/DataManagers.h"
+#include "qz/ui/data/RoleDataManger.h"
+#include "qz/ui/data/Screens.h"
+#include "qz/ui/data/TeamDataManager.h"
+#include "qz/ui/displays/pop/PopWindows.h"
+#include "qz/ui/pages/PagePlaceholders.h"
+#include "tools/dattool/DatTableWriter.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ui_test {
+
+using qz::game::handlers::GameHandle;
+using qz::game::handlers::RecordedUi;
+namespace player = qz::net::data::player;
+
+class ManagerTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        measure(640, 960);
+        putContentAtlas(tmp / "storage", "ui_popupwindow");
+        putContentAtlas(tmp / "storage", "ui_title");
+        auto& directory = qz::game::handlers::ScreenDirectory::getInstance();
+        qz::ui::pages::PagePlaceholders::addTo(directory);
+        qz::ui::displays::pop::PopWindows::addTo(directory);
+        auto shell = std::make_shared<qz::common::ShellSettings>();
+        shell->flag = qz::common::ShellLink::PLATFORM_SV;
+        qz::common::ShellLink::install(shell);
+        ui = std::make_shared<RecordedUi>();
+        qz::game::handlers::UiLink::install(ui);
+        qz::ui::data::DataManagers::install();
+        game = base::make<engine::display::Sprite>();
+        stage->addChild(game);
+    }
+
+    void TearDown() override
+    {
+        ui.reset();
+        game.reset();
+        UiTest::TearDown();
+    }
+
+    // A fixture table in the content sources' form: "entries" and "sections" (which become entries
+    // holding their rows).
+    void table(const std::string& name, const std::string& source)
+    {
+        const base::Value parsed = base::Json::parse(source);
+        const base::Value entries = parsed.has("entries") ? parsed.get("entries") : base::Value::object();
+        if (parsed.has("sections")) {
+            for (const auto& [section, rows] : parsed.get("sections").entries()) entries.set(section, rows);
+        }
+        const std::string whole = base::Json::stringify(base::Value::object({{"entries", entries}})).value_or("");
+        putStorage("quillframe/dat/" + name + ".dat", tools::dattool::DatTableWriter::buildFromJson(whole));
+    }
+
+    // The game handle and the network client; the hero manager gets the "Role" section.
+    void start()
+    {
+        GameHandle::getInstance().init(game, 0);
+        qz::game::GameClient::inst().init("127.0.0.1", 1);
+        data()->roleData->setRoleDats(qz::common::dat::DatTool::getDatObj("Role", "Role"));
+        mark();
+    }
+
+    static qz::game::dataCenter::DataCenter* data() { return GameHandle::getInstance().data().get(); }
+    static qz::ui::data::TeamDataManager& team()
+    {
+        return dynamic_cast<qz::ui::data::TeamDataManager&>(*data()->teamData);
+    }
+    static qz::ui::data::RoleDataManger& role()
+    {
+        return dynamic_cast<qz::ui::data::RoleDataManger&>(*data()->roleData);
+    }
+    static qz::ui::data::BagDataManager& bag() { return dynamic_cast<qz::ui::data::BagDataManager&>(*data()->bagData); }
+
+    // The log and the requests from here on.
+    void mark()
+    {
+        logFrom = ui->lines().size();
+        traceFrom = traces.size();
+    }
+    std::vector<std::string> log() const
+    {
+        const auto lines = ui->lines();
+        return std::vector<std::string>(lines.begin() + std::min(logFrom, lines.size()), lines.end());
+    }
+    // The requests sent since the mark, as "MODULE/ACTION".
+    std::vector<std::string> sent() const
+    {
+        std::vector<std::string> requests;
+        for (std::size_t i = traceFrom; i < traces.size(); ++i) {
+            const std::string& t = traces[i];
+            if (t.rfind("sendRequest_", 0) != 0) continue;
+            const auto colon = t.find(':');
+            std::string code = t.substr(12, colon - 12);
+            std::replace(code.begin(), code.end(), '_', '/');
+            requests.push_back(code);
+        }
+        return requests;
+    }
+
+    // A page of the class named so, on the page board.
+    std::shared_ptr<engine::display::DisplayObject> onBoard(const std::string& name)
+    {
+        auto page = qz::ui::data::Screens::make(name);
+        GameHandle::getInstance().ui()->stageView()->addChild(page);
+        return page;
+    }
+
+    static std::shared_ptr<player::RoleData> hero(std::int32_t id, std::int32_t level = 1)
+    {
+        auto role = base::make<player::RoleData>();
+        role->role_id = id;
+        role->level = level;
+        return role;
+    }
+
+    std::shared_ptr<RecordedUi> ui;
+    std::shared_ptr<engine::display::Sprite> game;
+    std::size_t logFrom = 0;
+    std::size_t traceFrom = 0;
+};
+
+} // namespace ui_test

@@ -1,0 +1,307 @@
+// The line-up's data manager against fixture tables: the substitute slots' confirmation and buy
+// offer, the titles and the morale, the rearranged line-up, and the queries and list builders
+// over the stored team.
+#include "qz/ui/data/ManagerFixture.h"
+
+#include "base/Json.h"
+#include "kit/data/ListCollection.h"
+
+#include "qz/net/data/player/ItemRecords.h"
+#include "qz/net/data/player/TeamRecords.h"
+#include "qz/ui/displays/pop/NoticePopWindow2.h"
+
+#include <gmock/gmock.h>
+
+namespace ui_test {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr std::int32_t A = 10000001;
+constexpr std::int32_t B = 10000002;
+constexpr std::int32_t C = 10000003;
+
+constexpr const char* kRole = R"({"sections": {"Role": {
+    "10000001": {"name": "甲", "apt": 1}, "10000002": {"name": "乙", "apt": 2},
+    "10000003": {"name": "丙", "apt": 3}, "20015": {"name": "丁", "apt": 2}, "30021": {"name": "戊", "apt": 4}}}})";
+
+std::string formation(std::int32_t itemId)
+{
+    return R"({"entries": {"itemId": )" + std::to_string(itemId) + R"(}, "sections": {"formationAdds": {
+        "0": {"attType": "HP", "value": 5, "costItem": 1}, "1": {"attType": "ATK", "value": 6, "costItem": 1},
+        "2": {"attType": "DEF", "value": 7, "costItem": 2}, "3": {"attType": "MP", "value": 8, "costItem": 3}}}})";
+}
+
+// Titles: B 101 (rate 3), C 102 (0.05), E 103 (1.5), D 1001 (2, based on B).
+constexpr const char* kTitles = R"({"entries": {
+    "101": {"addRate": 3, "baseId": 0, "name": "B", "icon": {"texture": "ch_b"}, "needType": 1},
+    "102": {"addRate": 0.05, "baseId": 0, "name": "C"},
+    "103": {"addRate": 1.5, "baseId": 0, "name": "E"},
+    "1001": {"addRate": 2, "baseId": 101, "name": "D"}}})";
+
+std::shared_ptr<player::TeamMember> member(std::int32_t roleId, std::int32_t pos)
+{
+    auto m = base::make<player::TeamMember>();
+    m->teamMember = pos;
+    m->role->role_id = roleId;
+    m->role->level = 10 + pos;
+    m->role->exp = 100 + pos;
+    auto equip = base::make<player::EquipData>();
+    equip->teamMember = pos;
+    m->equips.array.push_back(equip);
+    auto skill = base::make<player::SkillData>();
+    skill->teamMember = pos;
+    m->skills.array.push_back(skill);
+    return m;
+}
+
+base::Value title(std::int32_t id, std::int32_t level, bool available = true)
+{
+    return base::Value::object({{"id", id}, {"level", level}, {"available", available}});
+}
+
+class TeamDataManagerTest : public ManagerTest {
+protected:
+    void SetUp() override
+    {
+        ManagerTest::SetUp();
+        table("Role", kRole);
+        table("Formation", formation(24000099));
+        table("ChengJiu", kTitles);
+        start();
+    }
+
+    // A stored team of members A, B, C at 0, 1, 2.
+    std::shared_ptr<player::TeamRes> storeTeam()
+    {
+        auto team = base::make<player::TeamRes>();
+        for (const auto& [id, pos] : {std::pair{A, 0}, {B, 1}, {C, 2}})
+            team->team->members.array.push_back(member(id, pos));
+        data()->saveClintData("teamRes", team);
+        return team;
+    }
+
+    void holdScrolls(std::int32_t id, std::int32_t count)
+    {
+        auto bagRecord = base::make<player::ItemBagData>();
+        auto scrolls = base::make<player::ItemData>();
+        scrolls->itemid = id;
+        scrolls->quantity = count;
+        bagRecord->items.array.push_back(scrolls);
+        data()->saveClintData("BagData", bagRecord);
+    }
+
+    std::shared_ptr<qz::ui::displays::pop::NoticePopWindow2> confirmation() const
+    {
+        return std::dynamic_pointer_cast<qz::ui::displays::pop::NoticePopWindow2>(team().exitPopUpPnl2_.open());
+    }
+};
+
+TEST_F(TeamDataManagerTest, TheActivationConfirmationNamesTheSlotsScrolls)
+{
+    struct Case {
+        std::int32_t slot;
+        const char* message;
+    };
+    const Case cases[] = {
+        {0, "激活第1位需要消耗守护卷轴1个，100%激活成功，是否确认激活？"},
+        {2, "激活第3位需要消耗守护卷轴2个，有较高几率激活成功，是否确认激活？"},
+        {3, "激活第4位需要消耗守护卷轴3个，有一定几率激活成功，是否确认激活？"},
+        {7, "激活第8位需要消耗守护卷轴8个，有一定几率激活成功，是否确认激活？"},
+    };
+    for (const auto& c : cases) {
+        team().showSubTeamPop(c.slot, 9);
+        const auto window = confirmation();
+        ASSERT_NE(window, nullptr) << c.slot;
+        EXPECT_THAT(window->lines(), ElementsAre("NoticePopWindow2", c.message, "item 24000099 | pool 9")) << c.slot;
+    }
+    team().showSubTeamPop(8, 9); // no such slot
+    EXPECT_TRUE(traced("TeamDataManager.showSubTeamPop: no substitute slot 8"));
+}
+
+TEST_F(TeamDataManagerTest, AGuardScrollIdBelow1000IsTheDefaultOne)
+{
+    EXPECT_EQ(qz::ui::data::TeamDataManager::scrollId(), 24000099);
+    table("Formation", formation(0));
+    qz::common::dat::DatTool::clearCaches();
+    EXPECT_EQ(qz::ui::data::TeamDataManager::scrollId(), 24000058);
+}
+
+TEST_F(TeamDataManagerTest, TooFewScrollsOfferToBuyAndSendNothing)
+{
+    holdScrolls(24000099, 2);
+    team().showSubTeamPop(3, 9);
+    ASSERT_NE(confirmation(), nullptr);
+    mark();
+    confirmation()->onOk(); // 2 owned of 3
+    EXPECT_THAT(sent(), IsEmpty());
+    EXPECT_EQ(confirmation(), nullptr);
+    EXPECT_THAT(log(),
+                ElementsAre("CashShopDataManager.showBuyResult = false", "CashShopDataManager.getCashItems daoju",
+                            "BuyItemPopWindow.new [{\"poolid\":9,\"itemData\":null},3]"));
+
+    holdScrolls(24000099, 3);
+    team().showSubTeamPop(3, 9);
+    mark();
+    confirmation()->onOk();
+    EXPECT_THAT(sent(), ElementsAre("9/9"));
+}
+
+TEST_F(TeamDataManagerTest, TheActivationReplyClosesOrRefreshesTheConfirmationOnlyWhileOpen)
+{
+    team().showSubTeamPop(0, 9);
+    mark();
+    team().onActivityFormationSucc(0);
+    EXPECT_THAT(log(), ElementsAre("NoticePopWindow2.updateNum"));
+    team().onActivityFormationSucc(1);
+    EXPECT_EQ(confirmation(), nullptr);
+    EXPECT_THAT(kit::core::PopUpManager::popUps(), IsEmpty());
+    mark();
+    team().onActivityFormationSucc(0);
+    EXPECT_THAT(log(), IsEmpty());
+}
+
+TEST_F(TeamDataManagerTest, TitlesAndMorale)
+{
+    const base::Value titles = base::Value::array({title(101, 2), title(102, 3), title(1001, 1), title(103, 3, false)});
+    const base::Value infos = team().getChengHaoInfo(titles);
+    ASSERT_EQ(infos.length(), 4u); // the table's four; the 14 missing ids are skipped
+    EXPECT_TRUE(traced("TeamDataManager: no title record 104"));
+    EXPECT_EQ(infos.at(0).get("addRate").toString(), "6");
+    EXPECT_EQ(infos.at(0).get("iconName").toString(), "ch_b");
+    EXPECT_EQ(infos.at(1).get("addRate").toString(), "15%");
+    EXPECT_EQ(infos.at(2).get("addRate").toString(), "4.5");
+    EXPECT_TRUE(infos.at(2).get("owen").toBool());
+    EXPECT_EQ(infos.at(3).get("addRate").toString(), "2");
+
+    // B 3 x 2 = 6; C 0.05 x 3 = 0.15, cut to 0; D 2 x 1 x (3 x 2) = 12.
+    EXPECT_EQ(team().getZongQiShi(titles), 18);
+    EXPECT_EQ(team().getZongQiShi(base::Value::array({title(999, 5), title(101, 1)})), 3); // unknown: nothing
+    EXPECT_EQ(team().getZongQiShi(base::Value::array()), 0);
+    EXPECT_EQ(team().getZongQiShi(nullptr), 0);
+}
+
+TEST_F(TeamDataManagerTest, MoraleLoadsTheTitlesItself)
+{
+    EXPECT_EQ(team().getZongQiShi(base::Value::array({title(101, 2)})), 6);
+}
+
+TEST_F(TeamDataManagerTest, RearrangingKeepsTheNamedMembersInTheirNewPlaces)
+{
+    const auto t = storeTeam();
+    const auto a = t->team->members[0];
+    const auto b = t->team->members[1];
+    data()->saveClintData("SkillBagData", 1);
+    data()->saveClintData("EquipBagData", 1);
+    auto res = base::make<player::RearrangeTeamRes>();
+    res->role_list.fromObject(base::Value::array({B, 99, A}));
+    team().onRearrangeTeam(res);
+    ASSERT_EQ(t->team->members.size(), 2u);
+    EXPECT_EQ(t->team->members[0], b);
+    EXPECT_EQ(t->team->members[1], a);
+    EXPECT_EQ(b->teamMember, 0);
+    EXPECT_EQ(a->teamMember, 2);
+    EXPECT_EQ(a->equips[0]->teamMember, 2);
+    EXPECT_EQ(a->skills[0]->teamMember, 2);
+    EXPECT_TRUE(data()->getDataByType("SkillBagData").isNull());
+    EXPECT_TRUE(data()->getDataByType("EquipBagData").isNull());
+    EXPECT_THAT(sent(), ElementsAre("5/1"));
+    EXPECT_THAT(log(), ElementsAre("swapPage 01"));
+}
+
+TEST_F(TeamDataManagerTest, NoTeamOrNoReplySkipsTheRearrangement)
+{
+    team().onRearrangeTeam(base::make<player::RearrangeTeamRes>());
+    storeTeam();
+    team().onRearrangeTeam(nullptr);
+    EXPECT_THAT(sent(), IsEmpty());
+    EXPECT_THAT(log(), IsEmpty());
+}
+
+TEST_F(TeamDataManagerTest, MemberUpdates)
+{
+    const auto t = storeTeam();
+    const auto replacing = member(C, 1);
+    team().updateMemberData(replacing);
+    EXPECT_EQ(t->team->members[1], replacing);
+    team().updateMemberData(member(B, -1)); // a negative position appends
+    team().updateMemberData(member(B, 9));
+    EXPECT_EQ(t->team->members.size(), 5u);
+    EXPECT_EQ(data()->getDataByType("TeamMemberData").asObject<player::TeamMember>()->teamMember, 9);
+
+    auto newer = hero(A, 50);
+    team().updateMemberByRoleData(newer);
+    EXPECT_EQ(t->team->members[0]->role, newer);
+    EXPECT_EQ(team().getMemeberLevel(A), 50);
+    team().updateMemberByRoleData(hero(12345)); // no such member: nothing
+    EXPECT_EQ(data()->getDataByType("TeamMemberData").asObject<player::TeamMember>(), t->team->members[0]);
+}
+
+TEST_F(TeamDataManagerTest, QueriesOverTheStoredTeam)
+{
+    EXPECT_EQ(team().teamCount(), 0); // no team yet
+    EXPECT_FALSE(team().isInSubTeam(100));
+    const auto t = storeTeam();
+    t->formation->formStates.fromObject(base::Json::parse("[100, 20015, 0, 30021]"));
+    EXPECT_EQ(team().teamCount(), 3);
+    EXPECT_THAT(team().getRoleIdInTeam(), ElementsAre(A, B, C));
+    EXPECT_TRUE(team().isInTeam(B));
+    EXPECT_TRUE(team().isInSubTeam(20015));
+    EXPECT_TRUE(team().isInSubTeam(100));
+    EXPECT_FALSE(team().isInSubTeam(B));
+    EXPECT_EQ(team().getMemberName(1), "乙");
+    EXPECT_EQ(team().getMemberName(7), "");
+    EXPECT_TRUE(team().hasPlayer(3));
+    EXPECT_FALSE(team().hasPlayer(4));
+    EXPECT_EQ(qz::ui::data::TeamDataManager::getCombineString("DEF", 12.5), "，防御提高12.5%");
+    EXPECT_EQ(qz::ui::data::TeamDataManager::getCombineString("ATK", 5), "，攻击力提高5%");
+
+    const auto adds = team().getSubTeamAddValue("atlas");
+    ASSERT_EQ(adds->length(), 2);
+    EXPECT_EQ(base::Json::stringify(adds->data()).value_or("?"),
+              R"([{"roleid":20015,"name":"丁","attrType":"ATK","attrValue":6,"atlas":"atlas"},)"
+              R"({"roleid":30021,"name":"戊","attrType":"MP","attrValue":8,"atlas":"atlas"}])");
+}
+
+TEST_F(TeamDataManagerTest, TileAndHeadLists)
+{
+    const auto t = storeTeam();
+    const base::Value members = t->team->members.toValue();
+    data()->playerDat = base::Value::object({{"team_limit", 5}});
+    const base::Value tiles = team().getTileListData(members, true);
+    ASSERT_EQ(tiles.length(), 5u);
+    EXPECT_EQ(tiles.at(2).get("role_id").toInt(), C);
+    EXPECT_EQ(tiles.at(2).get("exp").toInt(), 102);
+    EXPECT_EQ(base::Json::stringify(tiles.at(4)).value_or("?"), R"({"content":{"type":"open"}})");
+    data()->playerDat = base::Value::object({{"team_limit", 2}});
+    EXPECT_EQ(team().getTileListData(members, true).length(), 2u);
+    EXPECT_EQ(team().getTileListData(members, false).length(), 3u);
+
+    std::vector<std::string> types;
+    for (const auto& row : team().getRoleHeadListData(t->team, 4, true)->data().elements()) {
+        types.push_back(row.get("type").toString());
+    }
+    EXPECT_THAT(types, ElementsAre("full", "full", "full", "chenghao", "subTeam"));
+}
+
+TEST_F(TeamDataManagerTest, TheViewsAndAnotherTeam)
+{
+    team().switchTeamView(); // no team page: nothing
+    onBoard("TeamPage");
+    team().switchTeamView();
+    team().switchOtherTeamView(); // no pop-up: nothing
+    team().onShowTeam(base::make<player::TeamData>());
+    team().onShowTeam(nullptr);
+    auto other = base::make<player::TeamData>();
+    other->members.array.push_back(member(A, 0));
+    team().onShowTeam(other);
+    team().switchOtherTeamView();
+    EXPECT_THAT(log(), ElementsAre("TeamPage.updateTeamCell", "showSystemNotice 队伍中没有队员",
+                                   ::testing::StartsWith("ShowTeamPopWindow.new [{\"members\":[{\"teamMember\":0,"),
+                                   "ShowTeamPopWindow.updateTeamCell"));
+}
+
+} // namespace
+} // namespace ui_test
