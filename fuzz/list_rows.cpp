@@ -27,6 +27,7 @@
 #include "qz/ui/components/listRender/EquipListRender.h"
 #include "qz/ui/components/listRender/EquipSelectListRender.h"
 #include "qz/ui/components/listRender/TaBenListRender.h"
+#include "qz/ui/components/listRender/WarSelectRender.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -132,6 +133,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fill<EquipSelectListRender>(kit, record, other);
     fill<TaBenListRender>(kit, record, other);
     fill<TaBenSuiPianListRender>(kit, record, other);
+    fill<WarSelectRender>(kit, record, other);
+    fill<XinFaListRender>(kit, record, other);
     kit.stage->removeAllChildren(true);
     return 0;
 }

@@ -34,6 +34,8 @@ protected:
         screens.set("EquipPage", holder->getAtlas("ui_disciple"));
         screens.set("SkillPage", holder->getAtlas("ui_disciple"));
         screens.set("EquipSelectPage", holder->getAtlas("ui_selectlist"));
+        screens.set("WarPage", holder->getAtlas("ui_war"));
+        screens.set("XinFaWindow", holder->getAtlas("ui_xinfalist"));
         ASSERT_TRUE(screens.get("EquipPage"));
         root = &startHandle("0102");
         playerAt(20);
@@ -52,6 +54,8 @@ protected:
         auto names = kCellAtlases;
         names.push_back("ui_disciple");
         names.push_back("ui_selectlist");
+        names.push_back("ui_war");
+        names.push_back("ui_xinfalist");
         return names;
     }
 

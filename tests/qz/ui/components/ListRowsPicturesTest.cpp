@@ -11,6 +11,11 @@
 //    "火遁拓本", "品质：" with "资质3", "描述：群攻", the value "印 50" and the ticked box at the
 //    right), a seal attached to a skill (the "已附" mark in the box's place), and two fragment rows:
 //    "差2个可合成" and the "合成" button.
+// campaign_rows: a strip of chapter tabs along the top: "第1章" passed (orange tab, brown title),
+//    "第2章" reached and selected (the pressed darker tab, yellow title), "第3章" locked (grey tab,
+//    dark grey title); below, two mind-art rows: the "攻" kind picture in its dark cell, the
+//    name "破军诀", "当前" with the "攻" mark and 315, "等级" 7, "魂力" 30/120 and the "升级" button at the right; then
+//    the "血" kind, "长生诀", 80, level 2, 5/20.
 // picker_rows: three picker rows, the middle one selected (its bright orange frame and the filled
 //    radio point), each with the icon, name, badges, worth and attribute; the first with "已装备给苍岚"
 //    in red.
@@ -21,6 +26,7 @@
 #include "engine/display/Sprite.h"
 #include "kit/core/PropertyProxy.h"
 #include "kit/data/ListCollection.h"
+#include "kit/layout/HorizontalLayout.h"
 #include "qz/game/handlers/RecordedUi.h"
 #include "qz/net/data/player/PlayerRecords.h"
 #include "qz/ui/common/ScreenAtlases.h"
@@ -28,6 +34,7 @@
 #include "qz/ui/components/listRender/EquipListRender.h"
 #include "qz/ui/components/listRender/EquipSelectListRender.h"
 #include "qz/ui/components/listRender/TaBenListRender.h"
+#include "qz/ui/components/listRender/WarSelectRender.h"
 
 namespace ui_test {
 namespace {
@@ -42,9 +49,11 @@ protected:
         putCellContent(tmp / "storage");
         putContentAtlas(tmp / "storage", "ui_disciple");
         putContentAtlas(tmp / "storage", "ui_selectlist");
-        holder =
-            base::make<Probe>("atlases", std::vector<std::string>{"ui_icon", "ui_role_head", "ui_equip_icon",
-                                                                  "ui_icon_jinglian", "ui_disciple", "ui_selectlist"});
+        putContentAtlas(tmp / "storage", "ui_war");
+        putContentAtlas(tmp / "storage", "ui_xinfalist");
+        holder = base::make<Probe>("atlases", std::vector<std::string>{"ui_icon", "ui_role_head", "ui_equip_icon",
+                                                                       "ui_icon_jinglian", "ui_disciple",
+                                                                       "ui_selectlist", "ui_war", "ui_xinfalist"});
         stage->addChild(holder);
         for (int i = 0; i < 20; ++i) loop->runOnce(0);
         useCellAtlases(*holder);
@@ -52,6 +61,8 @@ protected:
         screens.set("EquipPage", holder->getAtlas("ui_disciple"));
         screens.set("SkillPage", holder->getAtlas("ui_disciple"));
         screens.set("EquipSelectPage", holder->getAtlas("ui_selectlist"));
+        screens.set("WarPage", holder->getAtlas("ui_war"));
+        screens.set("XinFaWindow", holder->getAtlas("ui_xinfalist"));
         qz::game::handlers::UiLink::install(std::make_shared<qz::game::handlers::RecordedUi>());
         game = base::make<engine::display::Sprite>();
         stage->addChild(game);
@@ -127,6 +138,24 @@ TEST_F(ListRowsPicturesTest, SealRows)
              R"({"skillName": "火遁", "name": "火遁拓本", "skill_id": 21000001, "poolid": 0, "apt": "D",
                  "type": "VOLLEY", "quantity": 1, "itemid": 14000003})"},
             390 * h, 370 * h);
+        settle();
+    });
+}
+
+TEST_F(ListRowsPicturesTest, CampaignTabsAndMindArtRows)
+{
+    onEachScreen("components", "campaign_rows", [this](const Screen&) {
+        prepare();
+        const double u = qz::common::Constants::uiScale();
+        auto tabs = show<WarSelectRender>({R"({"title": "第1章", "state": 2})", R"({"title": "第2章", "state": 1})",
+                                           R"({"title": "第3章", "state": 3})"},
+                                          20 * u, 80 * u);
+        tabs->setLayout(base::make<kit::layout::HorizontalLayout>());
+        show<XinFaListRender>({R"({"type": 2, "level": 7, "soul": 30, "soulMax": 120, "value": 315, "attr": "atk"})",
+                               R"({"type": 0, "level": 2, "soul": 5, "soulMax": 20, "value": 80, "attr": "hp"})"},
+                              120 * u, 340 * u);
+        settle();
+        tabs->setSelectedIndex(1);
         settle();
     });
 }

@@ -125,6 +125,17 @@ public:
     void onBuyTiliResult(const Rec<player::BuyTiliRes>& res) override { note("onBuyTiliResult", res); }
     void onSweepMissionRes(const Rec<player::SweepMissionRes>& res) override { note("onSweepMissionRes", res); }
     void onKillSweepCdRes(const Rec<player::KillSweepCdRes>& res) override { note("onKillSweepCdRes", res); }
+    std::int32_t selectMission() const override { return selectMission_; }
+    void setSelectMission(std::int32_t mission) override { note("selectMission =", selectMission_ = mission); }
+    std::int32_t selectExtendMission() const override { return selectExtendMission_; }
+    void setSelectExtendMission(std::int32_t mission) override
+    {
+        note("selectExtendMission =", selectExtendMission_ = mission);
+    }
+
+private:
+    std::int32_t selectMission_ = -1;
+    std::int32_t selectExtendMission_ = -1;
 };
 
 class TeamDataManagerStub final : public ITeamDataManager, Recording {
@@ -278,6 +289,11 @@ public:
     XinFaDataManagerStub() : Recording("XinFaDataManager") {}
     void onJueInfoList(const Rec<player::JueListData>& list) override { note("onJueInfoList", list); }
     void onUpgradeJue(const Rec<player::JueData>& jue) override { note("onUpgradeJue", jue); }
+    base::Value selectXinFa() const override { return selectXinFa_; }
+    void setSelectXinFa(base::Value record) override { note("selectXinFa =", selectXinFa_ = std::move(record)); }
+
+private:
+    base::Value selectXinFa_ = nullptr;
 };
 
 class CashShopDataManagerStub final : public ICashShopDataManager, Recording {

@@ -43,6 +43,12 @@ public:
     // Clears the cool-down in "ChapterData" and refreshes the campaign page's cells.
     virtual void onKillSweepCdRes(const Rec<player::KillSweepCdRes>& res) = 0;
 
+    // The campaign page's chosen mission and extra mission; -1 for none.
+    virtual std::int32_t selectMission() const = 0;
+    virtual void setSelectMission(std::int32_t mission) = 0;
+    virtual std::int32_t selectExtendMission() const = 0;
+    virtual void setSelectExtendMission(std::int32_t mission) = 0;
+
     // The battle skip delay, kept by WarDataLink for every reader.
     std::int32_t jumpRound() const { return common::WarDataLink::current().jumpRound(); }
     void setJumpRound(std::int32_t rounds) { common::WarDataLink::current().setJumpRound(rounds); }

@@ -14,6 +14,10 @@ public:
 
     // Replaces the mind art in "XinFaListData", switches to page "0104" and asks for the hero bag.
     virtual void onUpgradeJue(const Rec<player::JueData>& jue) = 0;
+
+    // The mind-art row record the level-up page works on.
+    virtual base::Value selectXinFa() const = 0;
+    virtual void setSelectXinFa(base::Value record) = 0;
 };
 
 } // namespace qz::game::dataCenter::managers
