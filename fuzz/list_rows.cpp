@@ -26,6 +26,7 @@
 #include "qz/net/data/player/PlayerRecords.h"
 #include "qz/ui/components/listRender/EquipListRender.h"
 #include "qz/ui/components/listRender/EquipSelectListRender.h"
+#include "qz/ui/components/listRender/SelectRoleListRender.h"
 #include "qz/ui/components/listRender/TaBenListRender.h"
 #include "qz/ui/components/listRender/WarSelectRender.h"
 
@@ -135,6 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fill<TaBenSuiPianListRender>(kit, record, other);
     fill<WarSelectRender>(kit, record, other);
     fill<XinFaListRender>(kit, record, other);
+    fill<SelectRoleListRender>(kit, record, other);
     kit.stage->removeAllChildren(true);
     return 0;
 }

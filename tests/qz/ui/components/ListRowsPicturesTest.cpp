@@ -16,6 +16,9 @@
 //    dark grey title); below, two mind-art rows: the "攻" kind picture in its dark cell, the
 //    name "破军诀", "当前" with the "攻" mark and 315, "等级" 7, "魂力" 30/120 and the "升级" button at the right; then
 //    the "血" kind, "长生诀", 80, level 2, 5/20.
+// hero_picker_rows: two hero picker rows, the second selected: the head of 苍岚 (purple rim, the
+//    light blue "苍" face), "苍岚", "资质2", "已出战" in black, the level 12 and worth 3000; then 疾风
+//    (its red "赤" face, green rim) with the bright frame and the filled radio point.
 // picker_rows: three picker rows, the middle one selected (its bright orange frame and the filled
 //    radio point), each with the icon, name, badges, worth and attribute; the first with "已装备给苍岚"
 //    in red.
@@ -33,6 +36,7 @@
 #include "qz/ui/components/QzList.h"
 #include "qz/ui/components/listRender/EquipListRender.h"
 #include "qz/ui/components/listRender/EquipSelectListRender.h"
+#include "qz/ui/components/listRender/SelectRoleListRender.h"
 #include "qz/ui/components/listRender/TaBenListRender.h"
 #include "qz/ui/components/listRender/WarSelectRender.h"
 
@@ -156,6 +160,29 @@ TEST_F(ListRowsPicturesTest, CampaignTabsAndMindArtRows)
                               120 * u, 340 * u);
         settle();
         tabs->setSelectedIndex(1);
+        settle();
+    });
+}
+
+TEST_F(ListRowsPicturesTest, HeroPickerRowsWithOneSelected)
+{
+    onEachScreen("components", "hero_picker_rows", [this](const Screen&) {
+        prepare();
+        const double h = qz::common::Constants::RationScreenHeight;
+        std::vector<base::Value> heroes = {
+            base::Json::parse(R"({"role_id": 10000005, "poolid": 0, "name": "苍岚", "price": 3000, "level": 12,
+                                   "quality": 2, "inTeam": 1})"),
+            base::Json::parse(R"({"role_id": 10000006, "poolid": 0, "name": "疾风", "price": 5000, "level": 30,
+                                   "quality": 1, "inTeam": 0, "selected": true})")};
+        for (const auto& hero : heroes) hero.set("atlas", holder->getAtlas("ui_selectlist"));
+        auto l = base::make<QzList>();
+        l->setItemRendererType(QzList::RendererClass::of<SelectRoleListRender>());
+        l->setDataProvider(base::make<kit::data::ListCollection>(base::Value::array(heroes)));
+        l->setSize(stage->stageWidth(), 400 * h);
+        l->setY(20 * h);
+        l->scrollerProperties()->set("hasElasticEdges", false);
+        stage->addChild(l);
+        settle();
         settle();
     });
 }

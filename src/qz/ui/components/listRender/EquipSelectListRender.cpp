@@ -6,9 +6,7 @@
 #include "engine/text/BitmapFont.h"
 #include "engine/text/TextField.h"
 #include "kit/controls/List.h"
-#include "platform/Timers.h"
 #include "qz/common/Constants.h"
-#include "qz/common/QZUtil.h"
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/common/ScreenAtlases.h"
 #include "qz/ui/components/CellPictures.h"
@@ -16,7 +14,6 @@
 #include "qz/ui/components/LeafCheckBox.h"
 #include "qz/ui/components/QZIconLabel.h"
 #include "qz/ui/components/listRender/RowPages.h"
-#include "qz/ui/displays/guide/GuideManager.h"
 #include "qz/ui/displays/pop/EquipInfoPanel.h"
 #include "qz/ui/fonts/FontManager.h"
 #include "qz/ui/fonts/FontSize.h"
@@ -26,7 +23,6 @@
 namespace qz::ui::components::listRender {
 
 using qz::common::Constants;
-using qz::ui::displays::guide::GuideManager;
 using qz::ui::fonts::FontSize;
 
 namespace {
@@ -44,11 +40,11 @@ std::shared_ptr<QZIconLabel> iconLabel()
 
 } // namespace
 
-EquipSelectListRender::EquipSelectListRender() : RecordRow(false) {}
-
-EquipSelectListRender::~EquipSelectListRender()
+EquipSelectListRender::EquipSelectListRender()
+    : RecordRow(false), _guide(*this, 15, base::Callback<void()>(this, &EquipSelectListRender::showGuideView),
+                               base::Callback<void()>(this, [this] { onTouch(nullptr); }),
+                               base::Callback<void()>(this, &EquipSelectListRender::nextGuide))
 {
-    if (_nextGuideTimer) platform::clearTimeout(_nextGuideTimer);
 }
 
 double EquipSelectListRender::width() const
@@ -148,7 +144,7 @@ void EquipSelectListRender::applyData()
 {
     const base::Value& r = _data;
     const double u = Constants::uiScale();
-    cancelGuide(); // another record: no guide of the last one acts on it
+    _guide.cancel(); // another record: no guide of the last one acts on it
     cellPictures::release(_qualityIcon);
     cellPictures::release(_cell);
     cellPictures::release(_jinglianIcon);
@@ -197,57 +193,19 @@ void EquipSelectListRender::setIsSelected(bool value)
 
 void EquipSelectListRender::setIndex(std::int32_t value)
 {
-    if (value != _index) cancelGuide();
+    const std::int32_t previous = _index;
     RecordRow::setIndex(value);
-    if (value != 0) return;
-    const std::uint32_t serial = _guideSerial;
-    callater(Callater(this, [this, serial] {
-        if (serial == _guideSerial && _index == 0) showGuideView();
-    }));
-}
-
-void EquipSelectListRender::cancelGuide()
-{
-    ++_guideSerial;
-    _guideShown = false;
-    if (_nextGuideTimer) platform::clearTimeout(_nextGuideTimer);
-    _nextGuideTimer = 0;
+    _guide.indexChanged(previous, value);
 }
 
 void EquipSelectListRender::showGuideView()
 {
-    GuideManager& guide = GuideManager::getInstance();
-    if (!guide.isNeedGuide(15)) return;
-    const double u = Constants::uiScale();
-    const double bgWidth = _bg ? _bg->width() : 0;
-    const double bgHeight = _bg ? _bg->height() : 0;
-    const double x = bgWidth - 95 * u;
-    const auto list = ownerList();
-    const double y =
-        list ? list->y() + bgHeight * 0.5 - 8 * u
-             : bgHeight * 0.5 + 180 * Constants::RationScreenHeight + 2 * qz::common::QZUtil::numberDPITrans(10);
-    const std::uint32_t serial = _guideSerial;
-    _guideShown = true;
-    guide.showGuide(15, x, y,
-                    base::Callback<void()>(this,
-                                           [this, serial] {
-                                               if (serial == _guideSerial && _guideShown) onFinishGuide();
-                                           }),
-                    0.4, 2, -1, -1, false);
+    _guide.show(_bg ? _bg->width() : 0, _bg ? _bg->height() : 0);
 }
 
 void EquipSelectListRender::onFinishGuide()
 {
-    _guideShown = false;
-    onTouch(nullptr);
-    if (_nextGuideTimer) platform::clearTimeout(_nextGuideTimer);
-    const std::uint32_t serial = _guideSerial;
-    _nextGuideTimer = platform::setTimeout(base::Callback<void()>(this,
-                                                                  [this, serial] {
-                                                                      _nextGuideTimer = 0;
-                                                                      if (serial == _guideSerial) nextGuide();
-                                                                  }),
-                                           200);
+    _guide.finished();
 }
 
 void EquipSelectListRender::nextGuide()
@@ -270,7 +228,7 @@ void EquipSelectListRender::onTouch(engine::events::TouchEvent* event)
 
 void EquipSelectListRender::dispose()
 {
-    cancelGuide();
+    _guide.cancel();
     cellPictures::release(_bg);
     cellPictures::release(_cell);
     cellPictures::release(_nameTxt);

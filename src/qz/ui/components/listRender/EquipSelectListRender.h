@@ -9,6 +9,7 @@
 // the step selects the row and, 200 ms later, asks the picker page for its next step. The pending
 // check, the step's finishing action and the 200 ms timer are dropped when the row is disposed,
 // moved to another index or given another record, so the guide never acts on a reused row.
+#include "qz/ui/components/listRender/FirstRowGuide.h"
 #include "qz/ui/components/listRender/RowParts.h"
 
 #include <cstdint>
@@ -32,7 +33,6 @@ namespace qz::ui::components::listRender {
 class EquipSelectListRender : public RecordRow {
 public:
     EquipSelectListRender();
-    ~EquipSelectListRender() override;
 
     double width() const override;
     double height() const override;
@@ -64,8 +64,6 @@ protected:
 
 private:
     void makeBackground();
-    // Drops the pending guide check, the step's finishing action and the timer.
-    void cancelGuide();
 
     bool _isSelected = false;
     std::shared_ptr<engine::display::DisplayObject> _bg;
@@ -81,10 +79,7 @@ private:
     std::shared_ptr<PointRadioBox> _check;
     std::shared_ptr<engine::display::Image> _jinglianIcon;
 
-    // Moves on at every cancel: a deferred check or finishing action of an older serial is stale.
-    std::uint32_t _guideSerial = 0;
-    bool _guideShown = false;
-    std::uint32_t _nextGuideTimer = 0;
+    FirstRowGuide _guide;
 };
 
 } // namespace qz::ui::components::listRender

@@ -10,4 +10,11 @@ public:
     virtual void showGuideView() = 0;
 };
 
+// The line-up picker page ("RoleSelectPage"): its next guide step.
+class IRoleSelectPage {
+public:
+    virtual ~IRoleSelectPage() = default;
+    virtual void showGuideView() = 0;
+};
+
 } // namespace qz::ui::components::listRender

@@ -10,6 +10,7 @@
 #include "qz/ui/displays/pop/NewFunctionTipPop.h"
 #include "qz/ui/displays/pop/NoticePopWindow.h"
 #include "qz/ui/displays/pop/NoticePopWindow2.h"
+#include "qz/ui/displays/pop/RoleInfoPanel.h"
 
 namespace qz::ui::displays::pop {
 
@@ -38,6 +39,7 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<TeamRoleAddExpResultPopWindow>();
     directory.addScreen<RonghePopWindow>();
     directory.addScreen<RoleCard>();
+    directory.addScreen<RoleInfoPanel>();
 }
 
 } // namespace qz::ui::displays::pop

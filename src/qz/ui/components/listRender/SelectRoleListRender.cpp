@@ -1,0 +1,261 @@
+#include "qz/ui/components/listRender/SelectRoleListRender.h"
+
+#include "engine/display/Image.h"
+#include "engine/events/TouchEvent.h"
+#include "engine/text/BitmapFont.h"
+#include "engine/text/TextField.h"
+#include "engine/textures/TextureAtlas.h"
+#include "kit/controls/List.h"
+#include "qz/common/Constants.h"
+#include "qz/game/dataCenter/DataCenter.h"
+#include "qz/game/dataCenter/managers/ITeamDataManager.h"
+#include "qz/game/handlers/GameHandle.h"
+#include "qz/net/data/player/PlayerRecords.h"
+#include "qz/ui/common/QZPopUpManager.h"
+#include "qz/ui/components/CellPictures.h"
+#include "qz/ui/components/LeafCheckBox.h"
+#include "qz/ui/components/QZIconLabel.h"
+#include "qz/ui/components/RoleHeadCell.h"
+#include "qz/ui/components/listRender/RowPages.h"
+#include "qz/ui/displays/pop/RoleInfoPanel.h"
+#include "qz/ui/fonts/FontManager.h"
+#include "qz/ui/fonts/FontSize.h"
+
+namespace qz::ui::components::listRender {
+
+using qz::common::Constants;
+using qz::ui::fonts::FontSize;
+
+namespace {
+
+std::shared_ptr<QZIconLabel> iconLabel()
+{
+    return base::make<QZIconLabel>(150 * Constants::uiScale(), FontSize::LITTLE_SMALL(), 0x5C442A,
+                                   fonts::FontManager::labelFont()->name(), "left");
+}
+
+// The record's `enableXuYuan` is present and false.
+bool refusesWish(const base::Value& record)
+{
+    return record.isObject() && record.has("enableXuYuan") && !record.get("enableXuYuan").toBool();
+}
+
+} // namespace
+
+SelectRoleListRender::SelectRoleListRender()
+    : QzListRender(false), _guide(*this, 7, base::Callback<void()>(this, &SelectRoleListRender::showGuideView),
+                                  base::Callback<void()>(this, [this] { onTouch(nullptr); }),
+                                  base::Callback<void()>(this, &SelectRoleListRender::nextGuide))
+{
+}
+
+double SelectRoleListRender::width() const
+{
+    return _bg ? _bg->width() : 600 * scaleX();
+}
+
+double SelectRoleListRender::height() const
+{
+    return 160 * Constants::uiScale();
+}
+
+void SelectRoleListRender::makeBackground()
+{
+    const double s = Constants::uiScale();
+    auto bg = cellPictures::fromAtlas(_atlas, _isSelected ? "list_select" : "list_bg", true);
+    if (!bg) return;
+    bg->setScale(s);
+    bg->setWidth(Constants::StageWidth - 20 * s);
+    addChildAt(bg, 0);
+    bg->setX((Constants::StageWidth - bg->width() * scaleX()) * 0.5);
+    bg->addEventListener(engine::events::TouchEvent::TOUCH, Listener(this, &SelectRoleListRender::touchEventHandle));
+    _bg = bg;
+}
+
+void SelectRoleListRender::initialize()
+{
+    QzListRender::initialize();
+    if (!_data.isNullish()) createUI();
+}
+
+void SelectRoleListRender::createUI()
+{
+    if (uiCreated) return;
+    uiCreated = true;
+    const double s = Constants::uiScale();
+    makeBackground();
+
+    _nameTxt =
+        rowText({std::int32_t(250 * s), std::int32_t(40 * s), double(FontSize::NORMAL()), "left", "top", 0, true});
+    _nameTxt->setMx(160);
+    _nameTxt->setMy(20);
+    addChild(_nameTxt);
+
+    _stateTxt =
+        rowText({std::int32_t(150 * s), std::int32_t(40 * s), double(FontSize::LITTLE_SMALL()), "left", "top", 0});
+    _stateTxt->setY(_nameTxt->y());
+    _stateTxt->setX(std::int32_t(Constants::StageWidth / 2));
+    addChild(_stateTxt);
+
+    const double captionX = _nameTxt->x();
+    double y = _nameTxt->y() + 40 * s;
+    if ((_qualityLabel = cellPictures::fromAtlas(_atlas, "label_quality", false))) {
+        _qualityLabel->setScale(s);
+        _qualityLabel->setX(captionX);
+        _qualityLabel->setY(y);
+        addChild(_qualityLabel);
+    }
+    _levelLabel = iconLabel();
+    if (_atlas) _levelLabel->setIcon("label_level", _atlas);
+    _levelLabel->setX(captionX);
+    _levelLabel->setY(y += 25 * s);
+    addChild(_levelLabel);
+    y += 25 * s;
+    if ((_priceLabel = cellPictures::fromAtlas(_atlas, "label_price", false))) {
+        _priceLabel->setScale(s);
+        _priceLabel->setX(captionX);
+        _priceLabel->setY(y);
+        addChild(_priceLabel);
+    }
+    _priceTxt = iconLabel();
+    _priceTxt->setIcon("gold");
+    _priceTxt->setTouchable(false);
+    _priceTxt->setY(y);
+    _priceTxt->setMy(_priceTxt->my() - 5);
+    _priceTxt->setX(220 * s);
+    addChild(_priceTxt);
+
+    _check = base::make<PointRadioBox>(_atlas);
+    addChild(_check);
+    _check->setY(((_bg ? _bg->height() : 0) - _check->height()) * 0.5);
+    _check->setX((_bg ? _bg->x() + _bg->width() : 0) - 150 * s);
+    _check->setTouchable(false);
+    flatten();
+}
+
+void SelectRoleListRender::applyData()
+{
+    const base::Value& r = _data;
+    const double s = Constants::uiScale();
+    _guide.cancel();
+    ++_fill;
+    if (auto atlas = r.isObject() ? r.get("atlas").asObject<engine::textures::TextureAtlas>() : nullptr) {
+        _atlas = std::move(atlas);
+    }
+    createUI();
+    cellPictures::release(_qualityIcon);
+    cellPictures::release(_cell);
+
+    _cell = base::make<RoleHeadCell>(integer(r, "role_id"), integer(r, "poolid"));
+    _cell->addEventListener(engine::events::TouchEvent::TOUCH, Listener(this, &SelectRoleListRender::touchEventHandle));
+    _cell->setMx(40);
+    _cell->setMy(20);
+    addChild(_cell);
+
+    _nameTxt->setText(field(r, "name"));
+    _priceTxt->setText(field(r, "price"));
+    _levelLabel->setText(field(r, "level"));
+
+    if ((_qualityIcon = cellPictures::icon("icon_apt_" + field(r, "quality"), false))) {
+        _qualityIcon->setScale(s);
+        _qualityIcon->setMx(_nameTxt->mx() + 40);
+        _qualityIcon->setMy((_qualityLabel ? _qualityLabel->my() : _nameTxt->my() + 40) - 5);
+        addChild(_qualityIcon);
+    }
+
+    std::string state;
+    if (refusesWish(r)) {
+        state = "无法许愿";
+    } else if (integer(r, "inTeam") == 1) {
+        state = "已出战";
+    } else if (auto* data = dataCenter();
+               data && data->teamData && data->teamData->isInSubTeam(integer(r, "role_id"))) {
+        state = "守护";
+    }
+    _stateTxt->setText(state);
+    flatten();
+
+    const std::uint32_t fill = _fill;
+    callater(Callater(this, [this, fill] {
+        if (fill == _fill) initSelected();
+    }));
+    if (_index == 0) _guide.indexChanged(0, 0);
+}
+
+void SelectRoleListRender::initSelected()
+{
+    if (_data.isObject() && _data.has("selected")) setIsSelected(_data.get("selected").toBool());
+}
+
+void SelectRoleListRender::setIsSelected(bool value)
+{
+    if (value == _isSelected) return;
+    if (refusesWish(_data)) {
+        game::handlers::GameHandle::getInstance().addSystemNotice("不能对该队员许愿哦~");
+        return;
+    }
+    _isSelected = value;
+    cellPictures::release(_bg);
+    makeBackground();
+    if (_check) _check->setSelected(value);
+    flatten();
+}
+
+void SelectRoleListRender::setIndex(std::int32_t value)
+{
+    const std::int32_t previous = _index;
+    QzListRender::setIndex(value);
+    _guide.indexChanged(previous, value);
+}
+
+void SelectRoleListRender::showGuideView()
+{
+    _guide.show(_bg ? _bg->width() : 0, _bg ? _bg->height() : 0);
+}
+
+void SelectRoleListRender::onFinishGuide()
+{
+    _guide.finished();
+}
+
+void SelectRoleListRender::nextGuide()
+{
+    const auto list = ownerList();
+    if (auto* page = list ? dynamic_cast<IRoleSelectPage*>(list->parent()) : nullptr) page->showGuideView();
+}
+
+void SelectRoleListRender::onTouch(engine::events::TouchEvent* event)
+{
+    const auto list = ownerList();
+    if (event && _cell && event->currentTarget() == _cell.get()) {
+        auto role = _data.isObject() ? _data.get("content").asObject<net::data::player::RoleData>() : nullptr;
+        if (!role && _data.isObject() && _data.get("content").isObject()) {
+            role = base::make<net::data::player::RoleData>();
+            if (!role->fromObject(_data.get("content"))) role = nullptr;
+        }
+        qz::ui::common::QZPopUpManager::addPopUp(base::make<displays::pop::RoleInfoPanel>(role, nullptr, 0), true);
+        if (list) list->stopScrolling();
+        return;
+    }
+    if (list) list->setSelectedIndex(list->selectedIndex() == _index ? -1 : _index);
+}
+
+void SelectRoleListRender::dispose()
+{
+    _guide.cancel();
+    ++_fill;
+    cellPictures::release(_bg);
+    cellPictures::release(_cell);
+    cellPictures::release(_nameTxt);
+    cellPictures::release(_qualityLabel);
+    cellPictures::release(_stateTxt);
+    cellPictures::release(_levelLabel);
+    cellPictures::release(_priceLabel);
+    cellPictures::release(_priceTxt);
+    cellPictures::release(_qualityIcon);
+    cellPictures::release(_check);
+    _atlas.reset();
+    QzListRender::dispose();
+}
+
+} // namespace qz::ui::components::listRender
