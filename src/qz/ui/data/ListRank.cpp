@@ -2,6 +2,9 @@
 
 #include "qz/game/dataCenter/DataCenter.h"
 #include "qz/game/handlers/GameHandle.h"
+#include "qz/ui/data/ManagerSupport.h"
+
+#include <array>
 
 namespace qz::ui::data {
 
@@ -10,6 +13,23 @@ std::shared_ptr<UIListRankData> ListRank::of(std::size_t index)
     const auto& data = game::handlers::GameHandle::getInstance().data();
     if (!data || index >= data->listRankConfig.size()) return nullptr;
     return data->listRankConfig[index];
+}
+
+std::string_view ListRank::keyOf(std::size_t index)
+{
+    static constexpr std::array<std::string_view, 5> keys = {"RoleBagData", "EquipBagData", "EquipBagData",
+                                                             "EquipBagData", "SkillBagData"};
+    return index < keys.size() ? keys[index] : std::string_view();
+}
+
+void ListRank::edit(std::size_t index, const std::string& apts, bool upDown)
+{
+    const auto rank = of(index);
+    if (!rank) return;
+    rank->apts = apts;
+    rank->up_down = upDown;
+    const auto key = keyOf(index);
+    ManagerSupport::deliver(key, ManagerSupport::storedValue(key));
 }
 
 bool ListRank::keeps(const UIListRankData* rank, bool useRank, std::int32_t grade)

@@ -40,6 +40,7 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<RonghePopWindow>();
     directory.addScreen<RoleCard>();
     directory.addScreen<RoleInfoPanel>();
+    directory.addScreen<RankPopWindow>();
 }
 
 } // namespace qz::ui::displays::pop
