@@ -29,7 +29,10 @@ class ShellLink {
 public:
     // The channel flags the game below the shell tells apart.
     static constexpr std::int32_t PLATFORM_SV = -1;
+    static constexpr std::int32_t PLATFORM_360 = 4;
     static constexpr std::int32_t PLATFORM_XDWAN = 5;
+    static constexpr std::int32_t PLATFORM_360_2 = 504;
+    static constexpr std::int32_t PLATFORM_TEST = 999;
 
     virtual ~ShellLink() = default;
 

@@ -23,17 +23,24 @@
 // ModContinuousLogin (modFudi, loginListener), ModLTHuodong, ModFB (idea::fb, fbProcessor: made
 // and wired before ModTrain), ModTrain, ModFumo, ModLeiTai.
 //
+// The account service's operations (sign-in, registration, passwords, the server list) are
+// members too, in GameClientAccount.cpp: see there for what each sends and what its reply does.
+//
 // Departure: `init` for another host or port points the network client at it (the first server
 // would otherwise stay for the run): a connection still open to the old server is ended silently
 // first (as a logout ends it), and the processors, listeners and requests under way stay.
 #include "base/Object.h"
 #include "qz/net/client/IQzClientListener.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 // clang-format off
 #define QZ_GAME_LISTENERS(LISTENER)                                                      \
@@ -84,6 +91,9 @@
 QZ_GAME_LISTENERS(QZ_GAME_DECLARE_LISTENER)
 #undef QZ_GAME_DECLARE_LISTENER
 
+namespace platform {
+class URLLoader;
+}
 namespace qz::net::client {
 class QzClient;
 }
@@ -136,6 +146,28 @@ public:
     // Set by a logout just before it disconnects, so that the loss that follows stays silent.
     bool nineOneZhuXiao = false;
 
+    // The account service (GameClientAccount.cpp). Each is one form POST; what follows comes with
+    // its reply. Forms and the replies of a sign-in are never traced.
+    //
+    // Signs in: the fields "param1", "param2", ... hold the arguments in order.
+    void requestLogin(std::vector<std::string> params = {});
+    // Signs in with a user name and password (the socket and the test platforms' form).
+    void requestLogin1(const std::string& username, const std::string& password);
+    // Registers an account; a success remembers the name and password and signs in.
+    void requestCreateAccount(const std::string& account, const std::string& password, const std::string& mobile);
+    void requestChangePass(const std::string& account, const std::string& oldPass, const std::string& newPass);
+    // Asks the account web site to mail a new password.
+    void forgetAccount(const std::string& username);
+    // Asks for the server list and hands it to the login page.
+    void requestChannelList(const std::optional<std::string>& openid);
+    // Records the server entered last (`serverId`: the entry's number in the list).
+    void requestWriteRecentChannel(const std::string& serverId, const std::optional<std::string>& openid);
+    // The two channel logins that bring their own token.
+    void onLoginByPP(const std::string& account, const std::string& token);
+    void onLoginBy360(const std::string& account, const std::string& token);
+    // Requests to the account service whose reply has not been handled yet.
+    std::size_t accountRequestsInFlight() const { return accountRequests_.size(); }
+
     // The listener of class L (a class of the table).
     template <class L>
     const std::shared_ptr<L>& listenerOf() const
@@ -152,7 +184,16 @@ public:
     }
 
 private:
+    using AccountReply = std::function<void(const std::string& text)>;
+    using AccountFailure = std::function<void()>;
+    // The one form POST of the account service: see GameClientAccount.cpp.
+    void postAccountForm(const char* what, const std::optional<std::string>& url,
+                         const std::vector<std::pair<std::string, std::string>>& form, AccountReply onReply,
+                         AccountFailure onFailure);
+
     std::shared_ptr<net::client::QzClient> client_;
+    // Each account request's loader, held until its reply or failure has been handled.
+    std::vector<std::shared_ptr<platform::URLLoader>> accountRequests_;
 #define QZ_GAME_LISTENER_FIELD(ns, Class, field, getter, property) std::shared_ptr<qz::ns::Class> field;
     QZ_GAME_LISTENERS(QZ_GAME_LISTENER_FIELD)
 #undef QZ_GAME_LISTENER_FIELD

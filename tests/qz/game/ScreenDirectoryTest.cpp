@@ -45,7 +45,7 @@ protected:
 TEST_F(ScreenDirectoryTest, StartsWithAPlaceholderOfItsOwnForEachBoundClass)
 {
     const std::vector<std::string> names = directory().names();
-    ASSERT_EQ(names.size(), 63u);
+    ASSERT_EQ(names.size(), 64u);
     std::vector<std::shared_ptr<engine::display::DisplayObject>> made;
     for (const std::string& name : names) {
         const ScreenClass screenClass = directory().classOf(name);
@@ -83,7 +83,7 @@ TEST_F(ScreenDirectoryTest, AHigherStandingTakesTheNameAndALowerOneLeavesIt)
     // A name no table had before is added, once.
     directory().addPlaceholder<"NewPage">();
     directory().addPlaceholder<"NewPage">();
-    EXPECT_EQ(directory().size(), 64u);
+    EXPECT_EQ(directory().size(), 65u);
     EXPECT_TRUE(directory().classOf("NewPage") == Placeholder<"NewPage">::screenClass());
 }
 

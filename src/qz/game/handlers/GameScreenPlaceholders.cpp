@@ -6,6 +6,8 @@ namespace qz::game::handlers {
 
 void GameScreenPlaceholders::addTo(ScreenDirectory& directory)
 {
+    // Login and character creation screens
+    directory.addPlaceholder<"LoginPage2">();
     // Main screen
     directory.addPlaceholder<"TitleInfoUI">();
     directory.addPlaceholder<"TitleInfoUI2">();

@@ -2,7 +2,9 @@
 
 #include "engine/display/Sprite.h"
 #include "qz/common/Debug.h"
+#include "qz/game/handlers/GameHandle.h"
 #include "qz/game/handlers/RecordedUiRoot.h"
+#include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/game/handlers/ScreenPlaceholder.h"
 
 namespace qz::game::handlers {
@@ -114,6 +116,19 @@ void RecordedUi::playerConfig(const base::Value& config)
 void RecordedUi::openDisconnectPop(std::int32_t code, const std::string& text)
 {
     record(*log_, "openDisconnectPop " + std::to_string(code) + " | " + text + " | modal");
+}
+
+void RecordedUi::openAdPop(const base::Value& adinfo)
+{
+    record(*log_, "openAdPop " + common::Debug::dataText(adinfo, 0) + " | modal");
+}
+
+bool RecordedUi::showChanelView(const base::Value& reply)
+{
+    const auto loginPage = ScreenDirectory::getInstance().find("LoginPage2");
+    if (!GameHandle::getInstance().getUiFromStage(loginPage)) return false;
+    record(*log_, "showChanelView " + common::Debug::dataText(reply, 0));
+    return true;
 }
 
 void RecordedUi::note(std::string what)

@@ -19,6 +19,8 @@
 //   refreshChongZhiPop NAME
 //   playerConfig JSON                                (the flags as compact JSON)
 //   openDisconnectPop 4 | TEXT | modal
+//   openAdPop JSON | modal                           (the advert as compact JSON)
+//   showChanelView JSON                              (only when a login page is on the board)
 // The data centre's manager stubs write their calls here too (note).
 // A pop-up's entry keeps its OK action, so a test can press OK. The pop-ups are plain sprites named
 // after the window class, shown nowhere; the root is a RecordedUiRoot.
@@ -62,6 +64,10 @@ public:
     void refreshChongZhiPop(const std::shared_ptr<engine::display::DisplayObject>& pop) override;
     void playerConfig(const base::Value& config) override;
     void openDisconnectPop(std::int32_t code, const std::string& text) override;
+    void openAdPop(const base::Value& adinfo) override;
+    // True, and an entry, when the page board holds an instance of the directory's "LoginPage2";
+    // false, and no entry, otherwise.
+    bool showChanelView(const base::Value& reply) override;
 
     // Every call so far, oldest first.
     const Log& calls() const { return *log_; }

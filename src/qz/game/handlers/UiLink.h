@@ -27,6 +27,10 @@
 //   per-player data) go to the flags store (DataPersistenceServer::onInit(config), the object
 //   itself), then the new-player guide reads them (GuideManager::onUserData(null)).
 // - openDisconnectPop(code, text): a DisconnectPop(code, text) shown modal (addPopUp(pop, true)).
+// - openAdPop(adinfo): an ADPopWindow(adinfo) (the server list's advert) shown modal
+//   (QZPopUpManager::addPopUp(window, true)).
+// - showChanelView(reply): the login page on the page board (GameHandle::getUiFromStage) builds
+//   the server list from the whole reply; false, and nothing done, when no login page is there.
 #include "base/Callback.h"
 #include "base/Value.h"
 
@@ -69,6 +73,8 @@ public:
     virtual void refreshChongZhiPop(const std::shared_ptr<engine::display::DisplayObject>& pop) = 0;
     virtual void playerConfig(const base::Value& config) = 0;
     virtual void openDisconnectPop(std::int32_t code, const std::string& text) = 0;
+    virtual void openAdPop(const base::Value& adinfo) = 0;
+    virtual bool showChanelView(const base::Value& reply) = 0;
 
     // The installed link.
     static UiLink& current();

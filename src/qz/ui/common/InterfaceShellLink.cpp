@@ -17,9 +17,11 @@
 #include "qz/ui/displays/pop/LevelUpWindow.h"
 #include "qz/ui/displays/pop/NoticePopWindow.h"
 #include "qz/ui/displays/pop/NoticePopWindow2.h"
+#include "qz/ui/displays/title/ADPopWindow.h"
 #include "qz/ui/displays/title/NoticeUI.h"
 #include "qz/ui/displays/title/SystemNoticeView.h"
 #include "qz/ui/fonts/FontSize.h"
+#include "qz/ui/pages/LoginPage2Placeholder.h"
 #include "qz/ui/pages/StorePagePlaceholder.h"
 
 namespace qz::ui::common {
@@ -145,6 +147,21 @@ void InterfaceShellLink::playerConfig(const base::Value& config)
 void InterfaceShellLink::openDisconnectPop(std::int32_t code, const std::string& text)
 {
     QZPopUpManager::addPopUp(base::make<displays::pop::DisconnectPop>(code, text), true);
+}
+
+void InterfaceShellLink::openAdPop(const base::Value& adinfo)
+{
+    QZPopUpManager::addPopUp(base::make<displays::title::ADPopWindow>(adinfo), true);
+}
+
+bool InterfaceShellLink::showChanelView(const base::Value& reply)
+{
+    const auto loginPage = game::handlers::ScreenDirectory::getInstance().find("LoginPage2");
+    const auto page = std::dynamic_pointer_cast<pages::LoginPage2Placeholder>(
+        game::handlers::GameHandle::getInstance().getUiFromStage(loginPage));
+    if (!page) return false;
+    page->showChanelView(reply);
+    return true;
 }
 
 } // namespace qz::ui::common

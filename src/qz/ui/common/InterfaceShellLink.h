@@ -10,9 +10,10 @@
 //   DisconnectPop, shown modal through QZPopUpManager; the level-up window and the new-function
 //   tips (made by class name from the screen directory) queued on its delayed queue; the store
 //   page's first-recharge part and the open recharge pop-up redrawn; the login's per-player flags
-//   handed to the flags store (DataPersistenceServer) and the new-player guide told to read them.
-//   An operation whose screen is not built stays RecordedUi's (logged, with stand-ins); each later
-//   one is an override here, never a second class.
+//   handed to the flags store (DataPersistenceServer) and the new-player guide told to read them;
+//   the server list's advert (ADPopWindow, modal) and the server list handed to the login page on
+//   the board. An operation whose screen is not built stays RecordedUi's (logged, with
+//   stand-ins); each later one is an override here, never a second class.
 //
 // The program installs it at start-up, as both links:
 //
@@ -61,6 +62,10 @@ public:
     // DataPersistenceServer::onInit(config), then GuideManager::onUserData(null).
     void playerConfig(const base::Value& config) override;
     void openDisconnectPop(std::int32_t code, const std::string& text) override;
+    // An ADPopWindow(adinfo), modal.
+    void openAdPop(const base::Value& adinfo) override;
+    // The login page's placeholder on the page board takes the reply; false when none is there.
+    bool showChanelView(const base::Value& reply) override;
 };
 
 } // namespace qz::ui::common

@@ -1,0 +1,57 @@
+// The interface shell's side of the account service's two calls: the advert pop-up shown modal,
+// and the server list handed to the login page while it is on the page board (and refused once
+// another page shows).
+#include "qz/ui/GameUIFixture.h"
+
+#include "qz/common/InterfaceLink.h"
+#include "qz/game/handlers/PlaceholderJournal.h"
+#include "qz/game/handlers/UiLink.h"
+#include "qz/ui/common/QZPopUpManager.h"
+#include "qz/ui/displays/title/ADPopWindow.h"
+
+#include <gtest/gtest.h>
+
+namespace ui_test {
+namespace {
+
+using qz::game::handlers::PlaceholderJournal;
+using qz::game::handlers::UiLink;
+using qz::ui::common::QZPopUpManager;
+using qz::ui::displays::title::ADPopWindow;
+
+using AccountLinkTest = GameUITest;
+
+TEST_F(AccountLinkTest, TheAdvertShowsModalAndTheListGoesToTheLoginPageOnly)
+{
+    start();
+    ASSERT_EQ(root().nowPageIndex(), "00");
+    UiLink& link = UiLink::current();
+
+    link.openAdPop(base::Value::object({{"image", "ad.png"}, {"url", "http://127.0.0.1/ad"}}));
+    const auto advert = std::dynamic_pointer_cast<ADPopWindow>(
+        QZPopUpManager::getPopUpByClassName(QZPopUpManager::PopUpClass::of<ADPopWindow>()));
+    ASSERT_NE(advert, nullptr);
+    EXPECT_EQ(advert->image(), "ad.png");
+    EXPECT_EQ(advert->url(), "http://127.0.0.1/ad");
+    EXPECT_NE(QZPopUpManager::overlayOf(advert.get()), nullptr);
+
+    const std::size_t before = PlaceholderJournal::entries().size();
+    qz::common::InterfaceLink::current().showLoading(10, "");
+    const base::Value reply = base::Value::object({{"last_login", 1}});
+    EXPECT_TRUE(link.showChanelView(reply));
+    ASSERT_EQ(PlaceholderJournal::entries().size(), before + 1);
+    EXPECT_EQ(PlaceholderJournal::entries().back().screen, "LoginPage2");
+    EXPECT_EQ(PlaceholderJournal::entries().back().call, "showChanelView");
+    EXPECT_EQ(PlaceholderJournal::entries().back().data.identity(), reply.identity());
+    EXPECT_FALSE(qz::common::InterfaceLink::current().isLoading()) << "the server list hides the indicator";
+
+    playerAt(10);
+    root().swapPage("01");
+    run();
+    ASSERT_EQ(root().nowPageIndex(), "01");
+    EXPECT_FALSE(link.showChanelView(reply));
+    EXPECT_EQ(PlaceholderJournal::entries().size(), before + 1);
+}
+
+} // namespace
+} // namespace ui_test
