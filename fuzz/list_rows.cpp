@@ -24,6 +24,7 @@
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/game/handlers/RecordedUi.h"
 #include "qz/net/data/player/PlayerRecords.h"
+#include "qz/ui/components/listRender/DiscipleListRender.h"
 #include "qz/ui/components/listRender/EquipListRender.h"
 #include "qz/ui/components/listRender/EquipSelectListRender.h"
 #include "qz/ui/components/listRender/SelectRoleListRender.h"
@@ -137,6 +138,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fill<WarSelectRender>(kit, record, other);
     fill<XinFaListRender>(kit, record, other);
     fill<SelectRoleListRender>(kit, record, other);
+    fill<DiscipleListRender>(kit, record, other);
+    fill<HeadListRender>(kit, record, other);
     kit.stage->removeAllChildren(true);
     return 0;
 }

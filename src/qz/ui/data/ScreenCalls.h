@@ -33,6 +33,8 @@ class TeamPageCalls {
 public:
     virtual ~TeamPageCalls() = default;
     virtual void updateTeamCell() = 0;
+    // Shows the line-up page's page of that index.
+    virtual void selectRole(std::int32_t index) = 0;
 };
 
 // The show-team pop-up's member cells redraw in the current view.

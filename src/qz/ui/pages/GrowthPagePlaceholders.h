@@ -12,6 +12,7 @@ namespace qz::ui::pages {
 class TeamPagePlaceholder : public PagePlaceholderControl, public data::TeamPageCalls {
 public:
     void updateTeamCell() override { data::recordScreenCall(screenName(), "updateTeamCell"); }
+    void selectRole(std::int32_t index) override { data::recordScreenCall(screenName(), "selectRole", index); }
 
 protected:
     using PagePlaceholderControl::PagePlaceholderControl;

@@ -19,6 +19,9 @@
 // hero_picker_rows: two hero picker rows, the second selected: the head of 苍岚 (purple rim, the
 //    light blue "苍" face), "苍岚", "资质2", "已出战" in black, the level 12 and worth 3000; then 疾风
 //    (its red "赤" face, green rim) with the bright frame and the filled radio point.
+// member_rows: two member rows: the head of 苍岚 (purple rim, "苍" face), "苍岚", "资质2", "已出战",
+//    level 12, worth 3000, the orange "传功" and "培养" buttons at the right; then 疾风 (the "赤" face,
+//    "资质1", level 60) with "传功" greyed out (the player at level 20).
 // picker_rows: three picker rows, the middle one selected (its bright orange frame and the filled
 //    radio point), each with the icon, name, badges, worth and attribute; the first with "已装备给苍岚"
 //    in red.
@@ -34,6 +37,7 @@
 #include "qz/net/data/player/PlayerRecords.h"
 #include "qz/ui/common/ScreenAtlases.h"
 #include "qz/ui/components/QzList.h"
+#include "qz/ui/components/listRender/DiscipleListRender.h"
 #include "qz/ui/components/listRender/EquipListRender.h"
 #include "qz/ui/components/listRender/EquipSelectListRender.h"
 #include "qz/ui/components/listRender/SelectRoleListRender.h"
@@ -183,6 +187,28 @@ TEST_F(ListRowsPicturesTest, HeroPickerRowsWithOneSelected)
         l->scrollerProperties()->set("hasElasticEdges", false);
         stage->addChild(l);
         settle();
+        settle();
+    });
+}
+
+TEST_F(ListRowsPicturesTest, MemberRows)
+{
+    onEachScreen("components", "member_rows", [this](const Screen&) {
+        prepare();
+        const double u = qz::common::Constants::uiScale();
+        std::vector<base::Value> members = {
+            base::Json::parse(R"({"name": "苍岚", "price": 3000, "level": 12, "inTeam": 1, "role_id": 10000005,
+                                   "poolid": 0, "quality": 2})"),
+            base::Json::parse(R"({"name": "疾风", "price": 5000, "level": 60, "inTeam": 0, "role_id": 10000006,
+                                   "poolid": 0, "quality": 1})")};
+        for (const auto& m : members) m.set("atlas", holder->getAtlas("ui_disciple"));
+        auto l = base::make<QzList>();
+        l->setItemRendererType(QzList::RendererClass::of<DiscipleListRender>());
+        l->setDataProvider(base::make<kit::data::ListCollection>(base::Value::array(members)));
+        l->setSize(stage->stageWidth(), 320 * u);
+        l->setY(20 * u);
+        l->scrollerProperties()->set("hasElasticEdges", false);
+        stage->addChild(l);
         settle();
     });
 }
