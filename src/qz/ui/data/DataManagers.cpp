@@ -4,6 +4,7 @@
 #include "qz/ui/data/BagDataManager.h"
 #include "qz/ui/data/RoleDataManger.h"
 #include "qz/ui/data/TeamDataManager.h"
+#include "qz/ui/data/XinFaDataManager.h"
 
 namespace qz::ui::data {
 
@@ -23,6 +24,7 @@ void DataManagers::install()
     installMaker<TeamDataManager, managers::ITeamDataManager>();
     installMaker<RoleDataManger, managers::IRoleDataManger>();
     installMaker<BagDataManager, managers::IBagDataManager>();
+    installMaker<XinFaDataManager, managers::IXinFaDataManager>();
 }
 
 } // namespace qz::ui::data

@@ -73,7 +73,7 @@ public:
     void realmPage(std::int32_t value) { _realmPage = value; }
 
     // Requests.
-    void requestOpenBag();
+    void requestOpenBag() override;
     void requestChangeRole(std::int32_t teamMember, std::int32_t role);
     void requestRoleTrain(std::int32_t role_id, std::int32_t type, std::int32_t cnt);
     void requestRoleTrainConfirm(std::int32_t role_id);

@@ -9,6 +9,7 @@
 #include "qz/ui/UiFixture.h"
 
 #include "base/Json.h"
+#include "kit/data/ListCollection.h"
 
 #include "qz/common/ShellSettings.h"
 #include "qz/common/dat/DatTool.h"
@@ -128,6 +129,14 @@ protected:
             requests.push_back(code);
         }
         return requests;
+    }
+
+    // One property of every row of a list, as text.
+    static std::vector<std::string> column(const std::shared_ptr<kit::data::ListCollection>& list, const char* name)
+    {
+        std::vector<std::string> out;
+        for (const auto& row : list->data().elements()) out.push_back(row.get(name).toString());
+        return out;
     }
 
     // A page of the class named so, on the page board.

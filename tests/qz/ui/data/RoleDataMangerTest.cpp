@@ -73,13 +73,6 @@ protected:
         return out;
     }
 
-    static std::vector<std::string> column(const std::shared_ptr<kit::data::ListCollection>& list, const char* name)
-    {
-        std::vector<std::string> out;
-        for (const auto& row : list->data().elements()) out.push_back(row.get(name).toString());
-        return out;
-    }
-
     void setPage(const std::string& code)
     {
         static_cast<qz::game::handlers::RecordedUiRoot&>(*GameHandle::getInstance().ui()).pageIndex = code;

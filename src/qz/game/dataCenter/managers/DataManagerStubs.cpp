@@ -183,6 +183,7 @@ public:
         note("roleDats =", value);
         roleDats_ = std::move(value);
     }
+    void requestOpenBag() override { note("requestOpenBag"); }
     void onFuseRes(const Rec<player::FuseRes>& res) override { note("onFuseRes", res); }
     void onRoleTrain(const Rec<player::RoleTrainRes>& res) override { note("onRoleTrain", res); }
     void onUpdateRoleInfo(const Rec<player::RoleData>& role) override { note("onUpdateRoleInfo", role); }

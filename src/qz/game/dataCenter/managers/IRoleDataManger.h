@@ -13,6 +13,9 @@ public:
     virtual base::Value roleDats() const = 0;
     virtual void setRoleDats(base::Value value) = 0;
 
+    // Asks the server for the hero bag.
+    virtual void requestOpenBag() = 0;
+
     // Takes the fusion reply.
     virtual void onFuseRes(const Rec<player::FuseRes>& res) = 0;
 
