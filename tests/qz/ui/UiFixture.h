@@ -8,8 +8,10 @@
 #include "AtlasManifest.h"
 
 #include "engine/animation/Juggler.h"
+#include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
+#include "engine/textures/SubTexture.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
 #include "kit/core/CurrentEngine.h"
@@ -152,6 +154,20 @@ protected:
             if (at != std::string::npos) out.push_back(t.substr(at + mark.size()));
         }
         return out;
+    }
+
+    // The name of the atlas's region that an image shows ("" for none, or for no image).
+    static std::string regionOf(const engine::textures::TextureAtlas& atlas,
+                                const engine::display::DisplayObject* shown)
+    {
+        const auto* image = dynamic_cast<const engine::display::Image*>(shown);
+        const auto* sub = image ? dynamic_cast<const engine::textures::SubTexture*>(image->texture().get()) : nullptr;
+        if (!sub) return "";
+        for (const auto& name : atlas.getNames()) {
+            const auto region = std::dynamic_pointer_cast<engine::textures::SubTexture>(atlas.getTexture(name));
+            if (region && region->parent() == sub->parent() && region->clipping() == sub->clipping()) return name;
+        }
+        return "";
     }
 
     // Whether the GPU texture behind a region handed out earlier has been freed.
