@@ -8,8 +8,8 @@
 #include "qz/common/Assets.h"
 #include "qz/common/Constants.h"
 #include "qz/common/Debug.h"
-#include "qz/common/GameUIAtlases.h"
 #include "qz/common/QZUtil.h"
+#include "qz/ui/GameUI.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZKitControl.h"
 
@@ -91,7 +91,7 @@ std::shared_ptr<QZButton> QZCommonUI::getButton(const std::shared_ptr<engine::te
 std::shared_ptr<QZKitControl> QZCommonUI::getItemCell(std::string_view name)
 {
     const double s = Constants::uiScale();
-    const auto& icons = qz::common::GameUIAtlases::inst().atlas_icon;
+    const auto& icons = GameUI::atlas_icon();
     auto cell = base::make<QZKitControl>();
     const auto frame = cell->addStaticImageMXY(icons, "head_5", 0, 0, s, s);
     const auto plate = cell->addStaticImageMXY(icons, "icon_item", 2, 2, s, s);

@@ -9,7 +9,8 @@
 //
 // Sizes follow Constants::uiScale(). Pictures come from the atlas given, or, for the item and
 // currency cells, from the interface root's icon atlas ("head_5" frame, "icon_item" plate, then the
-// picture at design units (2, 2)).
+// picture at design units (2, 2)), GameUI::atlas_icon(); before the interface root has loaded it
+// they refuse with ArgumentError.
 //
 // The checks read texts as the runtime's strings: lengths count UTF-16 code units (a character
 // outside the basic plane counts two, a byte that is not UTF-8 one), and "letters", "digits" and

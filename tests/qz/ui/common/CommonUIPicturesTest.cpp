@@ -11,8 +11,8 @@
 #include "qz/ui/UiFixture.h"
 
 #include "engine/display/Sprite.h"
-#include "qz/common/GameUIAtlases.h"
 #include "qz/ui/ContentAtlases.h"
+#include "qz/ui/GameUI.h"
 #include "qz/ui/common/QZCommonUI.h"
 #include "qz/ui/components/QZKitControl.h"
 
@@ -57,7 +57,7 @@ TEST_F(CommonUIPicturesTest, CurrencyCellsAndNumberRows)
         auto holder = base::make<Probe>("atlases", std::vector<std::string>{"ui_icon", "ui_digits"});
         stage->addChild(holder);
         for (int i = 0; i < 20; ++i) loop->runOnce(0);
-        qz::common::GameUIAtlases::inst().atlas_icon = holder->getAtlas("ui_icon");
+        qz::ui::GameUI::atlas_icon() = holder->getAtlas("ui_icon");
 
         using Maker = std::function<std::shared_ptr<QZKitControl>()>;
         const Maker cells[] = {QZCommonUI::getYuanBaoCell,    QZCommonUI::getYuanBaoCellLittle,

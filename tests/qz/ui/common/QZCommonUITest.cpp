@@ -2,6 +2,7 @@
 // and the three checks of the account forms, read as the runtime's strings.
 #include "qz/ui/common/QZCommonUI.h"
 
+#include "base/Error.h"
 #include "base/Rectangle.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
@@ -9,8 +10,8 @@
 #include "engine/textures/TextureAtlas.h"
 #include "kit/controls/Radio.h"
 #include "qz/common/Constants.h"
-#include "qz/common/GameUIAtlases.h"
 #include "qz/ui/ContentAtlases.h"
+#include "qz/ui/GameUI.h"
 #include "qz/ui/UiFixture.h"
 #include "qz/ui/components/QZButton.h"
 
@@ -179,7 +180,8 @@ TEST_F(QZCommonUITest, CurrencyCellsDifferOnlyInTheirPicture)
     settle();
     const auto icons = holder->getAtlas("ui_icon");
     ASSERT_TRUE(icons);
-    qz::common::GameUIAtlases::inst().atlas_icon = icons;
+    EXPECT_THROW(QZCommonUI::getYuanBaoCell(), base::ArgumentError) << "before the interface root has the atlas";
+    qz::ui::GameUI::atlas_icon() = icons;
 
     using Maker = std::function<std::shared_ptr<QZKitControl>()>;
     const std::vector<std::pair<Maker, std::string>> cells = {
