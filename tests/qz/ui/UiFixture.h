@@ -38,6 +38,21 @@ namespace ui_test {
 using qz::ui::components::QZKitControl;
 using qz::ui::uiatlas::QZUIAtlasManager;
 
+// The name of an image's region in an atlas ("?" when none, "" for no part).
+inline std::string regionOf(const engine::display::DisplayObject* part,
+                            const std::shared_ptr<engine::textures::TextureAtlas>& atlas)
+{
+    const auto* image = dynamic_cast<const engine::display::Image*>(part);
+    const auto* sub = image ? dynamic_cast<const engine::textures::SubTexture*>(image->texture().get()) : nullptr;
+    if (!sub || !atlas) return part ? "?" : "";
+    for (const auto& name : atlas->getNames()) {
+        const auto probe = atlas->getTexture(name);
+        const auto* other = dynamic_cast<const engine::textures::SubTexture*>(probe.get());
+        if (other && other->root() == sub->root() && other->rootClipping() == sub->rootClipping()) return name;
+    }
+    return "?";
+}
+
 // What probe screens built, in order, by tag.
 inline std::vector<std::string> builds;
 
@@ -154,20 +169,6 @@ protected:
             if (at != std::string::npos) out.push_back(t.substr(at + mark.size()));
         }
         return out;
-    }
-
-    // The name of the atlas's region that an image shows ("" for none, or for no image).
-    static std::string regionOf(const engine::textures::TextureAtlas& atlas,
-                                const engine::display::DisplayObject* shown)
-    {
-        const auto* image = dynamic_cast<const engine::display::Image*>(shown);
-        const auto* sub = image ? dynamic_cast<const engine::textures::SubTexture*>(image->texture().get()) : nullptr;
-        if (!sub) return "";
-        for (const auto& name : atlas.getNames()) {
-            const auto region = std::dynamic_pointer_cast<engine::textures::SubTexture>(atlas.getTexture(name));
-            if (region && region->parent() == sub->parent() && region->clipping() == sub->clipping()) return name;
-        }
-        return "";
     }
 
     // Whether the GPU texture behind a region handed out earlier has been freed.

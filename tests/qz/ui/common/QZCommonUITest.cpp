@@ -137,7 +137,7 @@ TEST_F(QZCommonUITest, NumbersAreRowsOfDigitImages)
     double x = 0;
     for (int i = 0; i < 3; ++i) {
         const auto image = minus->getChildAt(i);
-        EXPECT_EQ(regionOf(*atlas, image.get()), asked[i]);
+        EXPECT_EQ(regionOf(image.get(), atlas), asked[i]);
         EXPECT_DOUBLE_EQ(image->x(), x) << asked[i];
         EXPECT_DOUBLE_EQ(image->scaleX(), 2);
         x += image->width() + 3 * 2;
@@ -146,13 +146,13 @@ TEST_F(QZCommonUITest, NumbersAreRowsOfDigitImages)
 
     const auto zero = QZCommonUI::getNumberImage(0, atlas, "P");
     ASSERT_EQ(zero->numChildren(), 1);
-    EXPECT_EQ(regionOf(*atlas, zero->getChildAt(0).get()), "P0");
-    EXPECT_EQ(regionOf(*atlas, QZCommonUI::getNumberImage(0, atlas)->getChildAt(0).get()), "0") << "no prefix";
+    EXPECT_EQ(regionOf(zero->getChildAt(0).get(), atlas), "P0");
+    EXPECT_EQ(regionOf(QZCommonUI::getNumberImage(0, atlas)->getChildAt(0).get(), atlas), "0") << "no prefix";
 
     // A digit the atlas lacks is left out and traced; the next one takes its place.
     const auto gap = QZCommonUI::getNumberImage(175, atlas, "P");
     ASSERT_EQ(gap->numChildren(), 2);
-    EXPECT_EQ(regionOf(*atlas, gap->getChildAt(1).get()), "P5");
+    EXPECT_EQ(regionOf(gap->getChildAt(1).get(), atlas), "P5");
     EXPECT_DOUBLE_EQ(gap->getChildAt(1)->x(), 2 * (11 + 3));
     EXPECT_TRUE(traced("no image \"P7\""));
 }
@@ -161,16 +161,16 @@ TEST_F(QZCommonUITest, ButtonsTakeOnlyTheImagesNamed)
 {
     const auto atlas = fixtureAtlas({{"up", 40}, {"down", 40}, {"icon", 10}, {"icon_down", 10}});
     const auto plain = QZCommonUI::getButton(atlas, "up");
-    EXPECT_EQ(regionOf(*atlas, plain->defaultSkin().get()), "up");
+    EXPECT_EQ(regionOf(plain->defaultSkin().get(), atlas), "up");
     EXPECT_DOUBLE_EQ(plain->defaultSkin()->scaleX(), 2) << "the button scales its skins to the screen";
     EXPECT_FALSE(plain->downSkin());
     EXPECT_FALSE(plain->defaultIcon());
     EXPECT_FALSE(plain->downIcon());
 
     const auto full = QZCommonUI::getButton(atlas, "up", "down", "icon", "icon_down");
-    EXPECT_EQ(regionOf(*atlas, full->downSkin().get()), "down");
-    EXPECT_EQ(regionOf(*atlas, full->defaultIcon().get()), "icon");
-    EXPECT_EQ(regionOf(*atlas, full->downIcon().get()), "icon_down");
+    EXPECT_EQ(regionOf(full->downSkin().get(), atlas), "down");
+    EXPECT_EQ(regionOf(full->defaultIcon().get(), atlas), "icon");
+    EXPECT_EQ(regionOf(full->downIcon().get(), atlas), "icon_down");
 }
 
 TEST_F(QZCommonUITest, CurrencyCellsDifferOnlyInTheirPicture)
@@ -197,7 +197,7 @@ TEST_F(QZCommonUITest, CurrencyCellsDifferOnlyInTheirPicture)
         const std::string names[] = {"head_5", "icon_item", picture};
         const double place[] = {0, 4, 4}; // design units (0, 0), (2, 2), (2, 2) at s = 2
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(regionOf(*icons, shown[i]), names[i]);
+            EXPECT_EQ(regionOf(shown[i], icons), names[i]);
             EXPECT_DOUBLE_EQ(shown[i]->x(), place[i]);
             EXPECT_DOUBLE_EQ(shown[i]->y(), place[i]);
             EXPECT_DOUBLE_EQ(shown[i]->scaleX(), 2);
@@ -219,8 +219,8 @@ TEST_F(QZCommonUITest, TheRadioTouchesOnAnInvisibleAreaAndShowsItsIcons)
     EXPECT_DOUBLE_EQ(area->height(), 64);
     EXPECT_DOUBLE_EQ(area->alpha(), 0);
     EXPECT_TRUE(area->touchable());
-    EXPECT_EQ(regionOf(*atlas, radio->defaultIcon().get()), "radio_normal");
-    EXPECT_EQ(regionOf(*atlas, radio->defaultSelectedIcon().get()), "radio_selected");
+    EXPECT_EQ(regionOf(radio->defaultIcon().get(), atlas), "radio_normal");
+    EXPECT_EQ(regionOf(radio->defaultSelectedIcon().get(), atlas), "radio_selected");
     EXPECT_DOUBLE_EQ(radio->defaultIcon()->scaleX(), 2);
     radio->dispose();
 }

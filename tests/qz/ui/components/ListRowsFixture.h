@@ -25,21 +25,6 @@
 
 namespace ui_test {
 
-// The name of an image's region in one of the screens' atlases ("?" when none).
-inline std::string regionOf(const engine::display::DisplayObject* part,
-                            const std::shared_ptr<engine::textures::TextureAtlas>& atlas)
-{
-    const auto* image = dynamic_cast<const engine::display::Image*>(part);
-    const auto* sub = image ? dynamic_cast<const engine::textures::SubTexture*>(image->texture().get()) : nullptr;
-    if (!sub || !atlas) return part ? "?" : "";
-    for (const auto& name : atlas->getNames()) {
-        const auto probe = atlas->getTexture(name);
-        const auto* other = dynamic_cast<const engine::textures::SubTexture*>(probe.get());
-        if (other && other->root() == sub->root() && other->rootClipping() == sub->rootClipping()) return name;
-    }
-    return "?";
-}
-
 class ListRowsTest : public CellContentTest {
 protected:
     void SetUp() override

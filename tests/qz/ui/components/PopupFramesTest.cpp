@@ -209,10 +209,10 @@ TEST_F(PopupFramesTest, SmallFrameButtonsTakeAPressedIcon)
     };
     const auto window = shown(base::make<Buttons>());
     ASSERT_TRUE(window->withIcon);
-    EXPECT_EQ(regionOf(*window->atlas(), window->withIcon->icon().get()), "N");
-    EXPECT_EQ(regionOf(*window->atlas(), window->withIcon->downIcon().get()), "N_down");
-    EXPECT_EQ(regionOf(*window->atlas(), window->withIcon->defaultSkin().get()), "btn_upSkin2");
-    EXPECT_EQ(regionOf(*window->atlas(), window->withIcon->downSkin().get()), "btn_upSkin2_down");
+    EXPECT_EQ(regionOf(window->withIcon->icon().get(), window->atlas()), "N");
+    EXPECT_EQ(regionOf(window->withIcon->downIcon().get(), window->atlas()), "N_down");
+    EXPECT_EQ(regionOf(window->withIcon->defaultSkin().get(), window->atlas()), "btn_upSkin2");
+    EXPECT_EQ(regionOf(window->withIcon->downSkin().get(), window->atlas()), "btn_upSkin2_down");
     EXPECT_FALSE(window->plain->icon());
     EXPECT_FALSE(window->plain->downIcon());
 }
