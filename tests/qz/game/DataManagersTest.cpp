@@ -307,6 +307,7 @@ const MemberCall kMemberCalls[] = {
     {"rewardData", "RewardDataManager.onGainNum", "ModLTHuodong", [](DataCenter& d) { d.rewardData->onGainNum(7); }},
     {"fightData", "FightDataManager.fightPeportData", "ModFight", [](DataCenter& d) { roundTrip(d.fightData, &IFightDataManager::setFightPeportData, &IFightDataManager::fightPeportData, nullptr); }},
     {"fightData", "FightDataManager.replay", "ModFight", [](DataCenter& d) { roundTrip(d.fightData, &IFightDataManager::setReplay, &IFightDataManager::replay, true); }},
+    {"fightData", "FightDataManager.lottery", "CanJuanDataManager", [](DataCenter& d) { roundTrip(d.fightData, &IFightDataManager::setLottery, &IFightDataManager::lottery, base::Value::array()); }},
     {"dartorqdaoData", "DartorqdaoDataManager.onOpenMystery", "ModCashShop", [](DataCenter& d) { d.dartorqdaoData->onOpenMystery(nullptr); }},
     {"fbDataM", "FBDataManager.receiveFBResult", "ModFB", [](DataCenter& d) { d.fbDataM->receiveFBResult(nullptr); }},
     {"fbDataM", "FBDataManager.receiveSubFBResult", "ModFB", [](DataCenter& d) { d.fbDataM->receiveSubFBResult(nullptr); }},

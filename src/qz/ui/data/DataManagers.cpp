@@ -2,6 +2,7 @@
 
 #include "qz/game/dataCenter/managers/DataManagers.h"
 #include "qz/ui/data/BagDataManager.h"
+#include "qz/ui/data/FightDataManager.h"
 #include "qz/ui/data/RoleDataManger.h"
 #include "qz/ui/data/TeamDataManager.h"
 #include "qz/ui/data/XinFaDataManager.h"
@@ -25,6 +26,7 @@ void DataManagers::install()
     installMaker<RoleDataManger, managers::IRoleDataManger>();
     installMaker<BagDataManager, managers::IBagDataManager>();
     installMaker<XinFaDataManager, managers::IXinFaDataManager>();
+    installMaker<FightDataManager, managers::IFightDataManager>();
 }
 
 } // namespace qz::ui::data

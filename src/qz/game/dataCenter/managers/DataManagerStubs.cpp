@@ -575,6 +575,12 @@ public:
         note("fightPeportData =", value);
         fightPeportData_ = std::move(value);
     }
+    base::Value lottery() const override { return lottery_; }
+    void setLottery(base::Value value) override
+    {
+        note("lottery =", value);
+        lottery_ = std::move(value);
+    }
     bool replay() const override { return replay_; }
     void setReplay(bool value) override
     {
@@ -585,6 +591,7 @@ public:
 private:
     Rec<fight::FightReport> fightPeportData_;
     bool replay_ = false;
+    base::Value lottery_ = base::Value::array();
 };
 
 class DartorqdaoDataManagerStub final : public IDartorqdaoDataManager, Recording {

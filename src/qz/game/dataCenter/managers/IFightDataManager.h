@@ -16,6 +16,10 @@ public:
     // The report is a replay.
     virtual bool replay() const = 0;
     virtual void setReplay(bool value) = 0;
+
+    // The robbery result's three lottery cards: one list, made once, written in place.
+    virtual base::Value lottery() const = 0;
+    virtual void setLottery(base::Value value) = 0;
 };
 
 } // namespace qz::game::dataCenter::managers
