@@ -17,6 +17,10 @@ public:
     static constexpr std::int32_t KEY_ChuanGong = 4;
     // A hero recruited (the data is the card shown, or null).
     static constexpr std::int32_t KEY_ZhaoMu = 6;
+    // The prologue's three full-screen effects, "gamestart1" to "gamestart3".
+    static constexpr std::int32_t KEY_GameStart1 = 12;
+    static constexpr std::int32_t KEY_GameStart2 = 13;
+    static constexpr std::int32_t KEY_GameStart3 = 14;
 };
 
 } // namespace qz::skills::effects

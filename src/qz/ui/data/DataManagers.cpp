@@ -3,6 +3,7 @@
 #include "qz/game/dataCenter/managers/DataManagers.h"
 #include "qz/ui/data/BagDataManager.h"
 #include "qz/ui/data/FightDataManager.h"
+#include "qz/ui/data/PlayerCreateManager.h"
 #include "qz/ui/data/RoleDataManger.h"
 #include "qz/ui/data/TeamDataManager.h"
 #include "qz/ui/data/XinFaDataManager.h"
@@ -27,6 +28,7 @@ void DataManagers::install()
     installMaker<BagDataManager, managers::IBagDataManager>();
     installMaker<XinFaDataManager, managers::IXinFaDataManager>();
     installMaker<FightDataManager, managers::IFightDataManager>();
+    installMaker<PlayerCreateManager, managers::IPlayerCreateManager>();
 }
 
 } // namespace qz::ui::data

@@ -100,4 +100,11 @@ public:
     static void setWindow(const std::shared_ptr<UseItemWindowCalls>& window);
 };
 
+// The team-naming window puts a random name into its name field.
+class TeamCreateWindowCalls {
+public:
+    virtual ~TeamCreateWindowCalls() = default;
+    virtual void onRandName(const std::string& name) = 0;
+};
+
 } // namespace qz::ui::data

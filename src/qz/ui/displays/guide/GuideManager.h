@@ -33,6 +33,8 @@ public:
     // missing or empty, kSteps zeros, which are saved at once. Later, the store's "guideInfo"
     // replaces them when it is not empty.
     void onUserData(const base::Value& data = nullptr);
+    // A new leader was created: the flags are loaded again, as the first time.
+    void onCreatePlayerSuccess() { init(); }
 
     // True once the flags are loaded and the last of them is 1.
     bool isFinished() const;

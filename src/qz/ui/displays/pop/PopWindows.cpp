@@ -3,6 +3,7 @@
 #include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/ui/displays/pop/ChongZhiConfirmWindow.h"
 #include "qz/ui/displays/pop/ChongZhiPopWindow.h"
+#include "qz/ui/displays/pop/CreationPopWindows.h"
 #include "qz/ui/displays/pop/DisconnectPop.h"
 #include "qz/ui/displays/pop/EquipInfoPanel.h"
 #include "qz/ui/displays/pop/GrowthPopWindows.h"
@@ -41,6 +42,7 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<RoleCard>();
     directory.addScreen<RoleInfoPanel>();
     directory.addScreen<RankPopWindow>();
+    directory.addScreen<TeamCreateWindow>();
 }
 
 } // namespace qz::ui::displays::pop
