@@ -98,15 +98,8 @@ public:
 // The rounds one member fought: the same record as an ordinary fight report's.
 using FFFightReportMember = qz::net::data::fight::FightReportMember;
 
-class FFFightResult : public Record<FFFightResult> {
-public:
-    std::int32_t winner = 0;
-    // The rounds fought.
-    std::int32_t round = 0;
-    ArrayObj<FFFightReportMember> members;
-
-    QZ_FIELDS(winner, round, members);
-};
+// The outcome: the same record as an ordinary fight report's.
+using FFFightResult = qz::net::data::fight::FightResult;
 
 class FFFightReward : public Record<FFFightReward> {
 public:
