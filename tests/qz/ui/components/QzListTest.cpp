@@ -4,7 +4,7 @@
 #include "qz/ui/components/QzListRender.h"
 
 #include "TapCases.h"
-#include "engine/core/TouchProcessor.h"
+#include "TouchFixture.h"
 #include "engine/display/Quad.h"
 #include "engine/events/Event.h"
 #include "engine/events/TouchEvent.h"
@@ -56,18 +56,12 @@ protected:
     }
 };
 
-class QzListTest : public UiTest {
+class QzListTest : public TouchTest {
 protected:
-    void SetUp() override
-    {
-        UiTest::SetUp();
-        processor = base::make<engine::core::TouchProcessor>(stage);
-    }
     void TearDown() override
     {
-        processor->dispose();
         TapRow::rowsTouch = true;
-        UiTest::TearDown();
+        TouchTest::TearDown();
     }
 
     std::shared_ptr<QzList> list(int rows = 3)
@@ -85,19 +79,6 @@ protected:
         return l;
     }
     TapRow& row(const QzList& l, int index) { return dynamic_cast<TapRow&>(*l.getRenderByIndex(index)); }
-
-    void step()
-    {
-        processor->advanceTime(1.0 / 60);
-        frame();
-    }
-    void touch(const char* phase, double x, double y)
-    {
-        processor->enqueue(0, phase, x, y);
-        step();
-    }
-
-    std::shared_ptr<engine::core::TouchProcessor> processor;
 };
 
 TEST_F(QzListTest, TapsAndScrolls)

@@ -1,0 +1,123 @@
+#include "qz/ui/components/QzLayerPageListRender.h"
+
+#include "base/Numbers.h"
+#include "engine/display/Stage.h"
+#include "engine/events/Event.h"
+#include "engine/events/Touch.h"
+#include "engine/events/TouchEvent.h"
+#include "engine/events/TouchPhase.h"
+#include "kit/controls/ScrollContainer.h"
+#include "qz/common/Debug.h"
+
+#include <cmath>
+#include <string>
+
+namespace qz::ui::components {
+
+using engine::events::Event;
+using engine::events::TouchEvent;
+using engine::events::TouchPhase;
+
+QzLayerPageListRender::QzLayerPageListRender(bool canTouch)
+    : _ownerWidth(base::NaN), _ownerHeight(base::NaN), _canTouch(canTouch)
+{
+    addEventListener(Event::REMOVED_FROM_STAGE, Listener(this, &QzLayerPageListRender::removedFromStageHandler));
+    if (canTouch) addEventListener(TouchEvent::TOUCH, Listener(this, &QzLayerPageListRender::touchEventHandle));
+}
+
+QzLayerPageListRender::~QzLayerPageListRender()
+{
+    stopListeningToOwner();
+}
+
+void QzLayerPageListRender::setOwnerWidth(double value)
+{
+    _ownerWidth = value;
+    setWidth(value);
+}
+
+void QzLayerPageListRender::setOwnerHeight(double value)
+{
+    _ownerHeight = value;
+    setHeight(value);
+}
+
+void QzLayerPageListRender::stopListeningToOwner()
+{
+    if (auto old = _owner.lock())
+        old->removeEventListener(Event::SCROLL, Listener(this, &QzLayerPageListRender::owner_scrollHandler));
+}
+
+void QzLayerPageListRender::setOwner(const std::shared_ptr<kit::controls::ScrollContainer>& value)
+{
+    if (value == _owner.lock()) return;
+    stopListeningToOwner();
+    _owner = value;
+    if (value) value->addEventListener(Event::SCROLL, Listener(this, &QzLayerPageListRender::owner_scrollHandler));
+    invalidate(INVALIDATION_FLAG_DATA);
+}
+
+void QzLayerPageListRender::createUIWidthData()
+{
+    if (_isCreate) return;
+    qz::common::Debug::qzTrace("创建" + std::to_string(_index), qz::common::Debug::NORMAL_LEVEL);
+    _isCreate = true;
+    initUI();
+}
+
+void QzLayerPageListRender::removeDisExceptData()
+{
+    if (!_isCreate) return;
+    qz::common::Debug::qzTrace("移除" + std::to_string(_index), qz::common::Debug::NORMAL_LEVEL);
+    _isCreate = false;
+}
+
+void QzLayerPageListRender::owner_scrollHandler()
+{
+    touchPointID = -1;
+    hasScrolled = true;
+    _touchBeginPoint.reset();
+}
+
+void QzLayerPageListRender::removedFromStageHandler()
+{
+    touchPointID = -1;
+}
+
+void QzLayerPageListRender::touchEventHandle(Event* touchEvent)
+{
+    auto* event = dynamic_cast<TouchEvent*>(touchEvent);
+    const auto* onStage = stage();
+    if (!event || !onStage) return;
+    const auto touch = event->getTouch(onStage);
+    if (!touch) return;
+    const double x = touch->globalX();
+    if (touch->phase() == TouchPhase::BEGAN) {
+        _touchBeginPoint = base::Point(x, touch->globalY());
+        touchPointID = touch->id();
+        hasScrolled = false;
+    } else if (touch->phase() == TouchPhase::MOVED) {
+        if (_touchBeginPoint && std::abs(_touchBeginPoint->x - x) > 10) {
+            touchPointID = -1;
+            _touchBeginPoint.reset();
+        }
+    } else if (touch->phase() == TouchPhase::ENDED && touch->id() == touchPointID) {
+        touchPointID = -1;
+        if (!hasScrolled && _touchBeginPoint && std::abs(_touchBeginPoint->x - x) < 8) {
+            event->stopPropagation();
+            onTouch(event);
+        }
+        _touchBeginPoint.reset();
+    }
+}
+
+void QzLayerPageListRender::dispose()
+{
+    // The owner outlives its cells' disposal now and then (a screen disposes a cell it took out):
+    // its "scroll" must not reach a disposed cell.
+    stopListeningToOwner();
+    _owner.reset();
+    QZKitControl::dispose();
+}
+
+} // namespace qz::ui::components

@@ -1,0 +1,39 @@
+#pragma once
+// Screens on the stage fed with touches: a touch processor on the test's stage, one touch at a time
+// (id 0), each followed by an engine frame.
+#include "engine/core/TouchProcessor.h"
+#include "qz/ui/UiFixture.h"
+
+#include <memory>
+
+namespace ui_test {
+
+class TouchTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        processor = base::make<engine::core::TouchProcessor>(stage);
+    }
+    void TearDown() override
+    {
+        processor->dispose();
+        UiTest::TearDown();
+    }
+
+    // The touches queued, then one frame.
+    void step()
+    {
+        processor->advanceTime(1.0 / 60);
+        frame();
+    }
+    void touch(const char* phase, double x, double y)
+    {
+        processor->enqueue(0, phase, x, y);
+        step();
+    }
+
+    std::shared_ptr<engine::core::TouchProcessor> processor;
+};
+
+} // namespace ui_test
