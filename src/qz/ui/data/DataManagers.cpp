@@ -6,6 +6,7 @@
 #include "qz/ui/data/PlayerCreateManager.h"
 #include "qz/ui/data/RoleDataManger.h"
 #include "qz/ui/data/TeamDataManager.h"
+#include "qz/ui/data/WarDataManager.h"
 #include "qz/ui/data/XinFaDataManager.h"
 
 namespace qz::ui::data {
@@ -29,6 +30,7 @@ void DataManagers::install()
     installMaker<XinFaDataManager, managers::IXinFaDataManager>();
     installMaker<FightDataManager, managers::IFightDataManager>();
     installMaker<PlayerCreateManager, managers::IPlayerCreateManager>();
+    installMaker<WarDataManager, managers::IWarDataManager>();
 }
 
 } // namespace qz::ui::data

@@ -107,4 +107,21 @@ public:
     virtual void onRandName(const std::string& name) = 0;
 };
 
+// The campaign page redraws its stage cells: all of them, the chapter's reward row, or one
+// mission's row.
+class WarPageCalls {
+public:
+    virtual ~WarPageCalls() = default;
+    virtual void updateAllCell() = 0;
+    virtual void updateEated(const game::dataCenter::managers::Rec<net::data::player::QuestChapterEat>& eat) = 0;
+    virtual void refreshQuest(const game::dataCenter::managers::Rec<net::data::player::QuestRefreshRes>& res) = 0;
+};
+
+// The stamina pop-up shows the purchase figures of DataCenter::tili again.
+class TiLiAddPopWindowCalls {
+public:
+    virtual ~TiLiAddPopWindowCalls() = default;
+    virtual void refreshTili() = 0;
+};
+
 } // namespace qz::ui::data

@@ -1,6 +1,7 @@
 #include "qz/ui/pages/PagePlaceholders.h"
 
 #include "qz/game/handlers/ScreenDirectory.h"
+#include "qz/ui/pages/CampaignPagePlaceholders.h"
 #include "qz/ui/pages/GrowthPagePlaceholders.h"
 #include "qz/ui/pages/LoginPage2Placeholder.h"
 #include "qz/ui/pages/PagePlaceholder.h"
@@ -80,7 +81,7 @@ void PagePlaceholders::addTo(ScreenDirectory& directory)
     // Gem screens
     add<"GemstonePage">(directory);
     // Campaign and dungeon screens
-    add<"WarPage">(directory);
+    add<"WarPage", WarPagePlaceholder>(directory);
     add<"WarBookPage">(directory);
     add<"FBPage">(directory);
     add<"FBSubPage">(directory);

@@ -1,8 +1,10 @@
 #pragma once
 // The detail pop-ups of one equipment piece: EquipInfoPanel (its type chooses the buttons: 0 change
 // the equipment, 1 and 3 close, 2 accept) and GemstoneItemInfoPopWindow (with the gem, advance and
-// enchantment tabs). Both show the piece's item id and uid.
+// enchantment tabs). Both show the piece's item id and uid. EquipInfoPanel is also made by name
+// with its arguments (equipment, type, title), as the data managers make it.
 #include "qz/net/data/player/PlayerRecords.h"
+#include "qz/ui/data/ScreenCalls.h"
 #include "qz/ui/displays/pop/LeastPopWindow.h"
 
 #include <cstdint>
@@ -21,12 +23,18 @@ inline std::vector<std::string> equipLines(const std::shared_ptr<net::data::play
     return lines;
 }
 
-class EquipInfoPanel : public LeastPopWindow {
+class EquipInfoPanel : public LeastPopWindow, public data::MadeWithArguments {
 public:
     explicit EquipInfoPanel(std::shared_ptr<net::data::player::EquipData> equip = nullptr, std::int32_t type = 0,
                             const std::string& title = "装备信息")
         : LeastPopWindow("EquipInfoPanel", title, equipLines(equip, {"type " + std::to_string(type)}))
     {
+    }
+    void construct(const base::Value& args) override
+    {
+        data::recordScreenCall("EquipInfoPanel", "new", args);
+        setArguments(equipLines(args.at(0).asObject<net::data::player::EquipData>(),
+                                {"type " + std::to_string(args.at(1).toInt()), args.at(2).toString()}));
     }
 };
 

@@ -39,4 +39,9 @@ public:
     NewFunctionTipPop_DuiYuanZhaoMu() : LeastPopWindow("NewFunctionTipPop_DuiYuanZhaoMu", "", {}) {}
 };
 
+class NewFunctionTipPop_ZhuangBeiQiangHua : public LeastPopWindow {
+public:
+    NewFunctionTipPop_ZhuangBeiQiangHua() : LeastPopWindow("NewFunctionTipPop_ZhuangBeiQiangHua", "", {}) {}
+};
+
 } // namespace qz::ui::displays::pop

@@ -1,6 +1,7 @@
 #include "qz/ui/displays/pop/PopWindows.h"
 
 #include "qz/game/handlers/ScreenDirectory.h"
+#include "qz/ui/displays/pop/CampaignPopWindows.h"
 #include "qz/ui/displays/pop/ChongZhiConfirmWindow.h"
 #include "qz/ui/displays/pop/ChongZhiPopWindow.h"
 #include "qz/ui/displays/pop/CreationPopWindows.h"
@@ -43,6 +44,13 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<RoleInfoPanel>();
     directory.addScreen<RankPopWindow>();
     directory.addScreen<TeamCreateWindow>();
+    // The campaign's
+    directory.addScreen<TiLiAddPopWindow>();
+    directory.addScreen<SuZhanPopWindow>();
+    directory.addScreen<JuQingView>();
+    directory.addScreen<RandomResPopWindow>();
+    directory.addScreen<SkillInfoPanel>();
+    directory.addScreen<NewFunctionTipPop_ZhuangBeiQiangHua>();
 }
 
 } // namespace qz::ui::displays::pop

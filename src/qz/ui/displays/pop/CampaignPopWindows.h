@@ -1,0 +1,39 @@
+#pragma once
+// The pop-ups that the campaign data manager opens or queues by name, in their least form
+// (ArgumentPopWindow) until each is built.
+#include "qz/ui/displays/pop/ArgumentPopWindow.h"
+
+namespace qz::ui::displays::pop {
+
+// The stamina purchase pop-up; shows the figures of DataCenter::tili again on refreshTili.
+class TiLiAddPopWindow : public ArgumentPopWindow, public data::TiLiAddPopWindowCalls {
+public:
+    TiLiAddPopWindow() : ArgumentPopWindow("TiLiAddPopWindow") {}
+    void refreshTili() override { recordCall("refreshTili"); }
+};
+
+// The sweep's result; it reads its rows and title from the campaign data manager.
+class SuZhanPopWindow : public ArgumentPopWindow {
+public:
+    SuZhanPopWindow() : ArgumentPopWindow("SuZhanPopWindow") {}
+};
+
+// A chapter's dialogue (its talk id).
+class JuQingView : public ArgumentPopWindow {
+public:
+    JuQingView() : ArgumentPopWindow("JuQingView") {}
+};
+
+// A random campaign find of a soul or of tutoring (the event).
+class RandomResPopWindow : public ArgumentPopWindow {
+public:
+    RandomResPopWindow() : ArgumentPopWindow("RandomResPopWindow") {}
+};
+
+// A skill's detail panel (the skill, its mode, the title, and what else the panel is given).
+class SkillInfoPanel : public ArgumentPopWindow {
+public:
+    SkillInfoPanel() : ArgumentPopWindow("SkillInfoPanel") {}
+};
+
+} // namespace qz::ui::displays::pop
