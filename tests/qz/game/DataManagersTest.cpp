@@ -173,6 +173,7 @@ const MemberCall kMemberCalls[] = {
     {"teamData", "TeamDataManager.updateMemberByRoleData", "RoleDataManger", [](DataCenter& d) { d.teamData->updateMemberByRoleData(nullptr); }},
     {"teamData", "TeamDataManager.getRoleIdInTeam", "RoleDataManger", [](DataCenter& d) { EXPECT_TRUE(d.teamData->getRoleIdInTeam().empty()); }},
     {"teamData", "TeamDataManager.isInSubTeam", "RoleDataManger", [](DataCenter& d) { EXPECT_FALSE(d.teamData->isInSubTeam(7)); }},
+    {"teamData", "TeamDataManager.getMemberName", "SkillDataManager", [](DataCenter& d) { EXPECT_EQ(d.teamData->getMemberName(1), ""); }},
     {"pkData", "PkDataManager.updatePlayerData", "ModPlayer", [](DataCenter& d) { d.pkData->updatePlayerData(base::Value(7)); }},
     {"pkData", "PkDataManager.onArenaScore", "ModArena", [](DataCenter& d) { d.pkData->onArenaScore(nullptr); }},
     {"pkData", "PkDataManager.onArenaPrizePanel", "ModArena", [](DataCenter& d) { d.pkData->onArenaPrizePanel(nullptr); }},

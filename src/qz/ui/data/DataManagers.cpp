@@ -5,6 +5,7 @@
 #include "qz/ui/data/FightDataManager.h"
 #include "qz/ui/data/PlayerCreateManager.h"
 #include "qz/ui/data/RoleDataManger.h"
+#include "qz/ui/data/SkillDataManager.h"
 #include "qz/ui/data/TeamDataManager.h"
 #include "qz/ui/data/WarDataManager.h"
 #include "qz/ui/data/XinFaDataManager.h"
@@ -31,6 +32,7 @@ void DataManagers::install()
     installMaker<FightDataManager, managers::IFightDataManager>();
     installMaker<PlayerCreateManager, managers::IPlayerCreateManager>();
     installMaker<WarDataManager, managers::IWarDataManager>();
+    installMaker<SkillDataManager, managers::ISkillDataManager>();
 }
 
 } // namespace qz::ui::data

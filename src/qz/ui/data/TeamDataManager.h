@@ -67,7 +67,7 @@ public:
     bool isInTeam(std::int32_t roleId) const;
     bool isInSubTeam(std::int32_t roleId) override;
     std::int32_t getMemeberLevel(std::int32_t roleId) const;
-    std::string getMemberName(std::int32_t pos) const;
+    std::string getMemberName(std::int32_t pos) const override;
     bool hasPlayer(std::int32_t apt) const;
 
     // List builders.

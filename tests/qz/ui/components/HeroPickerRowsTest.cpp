@@ -42,6 +42,7 @@ public:
     void updateMemberByRoleData(const qz::game::dataCenter::managers::Rec<qz::net::data::player::RoleData>&) override {}
     std::vector<std::int32_t> getRoleIdInTeam() override { return {}; }
     bool isInSubTeam(std::int32_t roleId) override { return subs.count(roleId) > 0; }
+    std::string getMemberName(std::int32_t) const override { return ""; }
 };
 
 class RoleSelectPage : public engine::display::Sprite, public IRoleSelectPage {

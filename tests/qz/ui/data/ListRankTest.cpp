@@ -2,7 +2,6 @@
 // setting of its own kind and re-delivers only that kind's stored record.
 #include "qz/ui/data/ManagerFixture.h"
 
-#include "qz/game/handlers/DataScreen.h"
 #include "qz/ui/data/ListRank.h"
 #include "qz/ui/displays/pop/GrowthPopWindows.h"
 
@@ -15,16 +14,6 @@ using qz::ui::data::ListRank;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// A shown screen whose deliveries go into the ordered log.
-class KeyScreen final : public engine::display::Sprite, public qz::game::handlers::DataScreen {
-public:
-    bool inStage() const override { return true; }
-    void setData(std::string_view key, const base::Value& value) override
-    {
-        RecordedUi::note("setData " + std::string(key) + " " + base::Json::stringify(value).value_or(""));
-    }
-};
-
 class ListRankTest : public ManagerTest {
 protected:
     void SetUp() override
@@ -34,14 +23,10 @@ protected:
         start();
         for (const char* key : {"RoleBagData", "EquipBagData", "SkillBagData"}) {
             data()->saveClintData(key, std::string(key) + " record");
-            GameHandle::getInstance().registerUiWithData(key, GameHandle::ScreenClass::of<KeyScreen>());
         }
-        screen_ = base::make<KeyScreen>();
-        GameHandle::getInstance().ui()->stageView()->addChild(screen_);
+        watch({"RoleBagData", "EquipBagData", "SkillBagData"});
         mark();
     }
-
-    std::shared_ptr<KeyScreen> screen_;
 };
 
 TEST_F(ListRankTest, ConfirmingTheSkillFilterRedeliversOnlyTheSkillBag)

@@ -18,6 +18,7 @@
 #include "qz/game/dataCenter/managers/IBagDataManager.h"
 #include "qz/game/dataCenter/managers/IRoleDataManger.h"
 #include "qz/game/dataCenter/managers/ITeamDataManager.h"
+#include "qz/game/handlers/DataScreen.h"
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/game/handlers/RecordedUi.h"
 #include "qz/game/handlers/ScreenDirectory.h"
@@ -26,6 +27,7 @@
 #include "qz/net/data/player/RoleRecords.h"
 #include "qz/ui/data/BagDataManager.h"
 #include "qz/ui/data/DataManagers.h"
+#include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/RoleDataManger.h"
 #include "qz/ui/data/Screens.h"
 #include "qz/ui/data/TeamDataManager.h"
@@ -43,6 +45,17 @@ namespace ui_test {
 using qz::game::handlers::GameHandle;
 using qz::game::handlers::RecordedUi;
 namespace player = qz::net::data::player;
+
+// A shown screen whose deliveries go into the ordered log: "setData KEY VALUE" (records as JSON).
+class KeyScreen final : public engine::display::Sprite, public qz::game::handlers::DataScreen {
+public:
+    bool inStage() const override { return true; }
+    void setData(std::string_view key, const base::Value& value) override
+    {
+        RecordedUi::note("setData " + std::string(key) + " " +
+                         base::Json::stringify(qz::ui::data::ManagerSupport::plain(value)).value_or(""));
+    }
+};
 
 class ManagerTest : public UiTest {
 protected:
@@ -69,6 +82,7 @@ protected:
     {
         ui.reset();
         game.reset();
+        keyScreen.reset();
         UiTest::TearDown();
     }
 
@@ -139,6 +153,27 @@ protected:
         return out;
     }
 
+    // Has the deliveries of these keys written into the ordered log, through one shown KeyScreen.
+    void watch(std::initializer_list<const char*> keys)
+    {
+        for (const char* key : keys) {
+            GameHandle::getInstance().registerUiWithData(key, GameHandle::ScreenClass::of<KeyScreen>());
+        }
+        if (!keyScreen) {
+            keyScreen = base::make<KeyScreen>();
+            GameHandle::getInstance().ui()->stageView()->addChild(keyScreen);
+        }
+    }
+    // The keys delivered to the watched screen since the mark, in order.
+    std::vector<std::string> delivered() const
+    {
+        std::vector<std::string> keys;
+        for (const auto& line : log()) {
+            if (line.rfind("setData ", 0) == 0) keys.push_back(line.substr(8, line.find(' ', 8) - 8));
+        }
+        return keys;
+    }
+
     // A page of the class named so, on the page board.
     std::shared_ptr<engine::display::DisplayObject> onBoard(const std::string& name)
     {
@@ -157,6 +192,7 @@ protected:
 
     std::shared_ptr<RecordedUi> ui;
     std::shared_ptr<engine::display::Sprite> game;
+    std::shared_ptr<KeyScreen> keyScreen;
     std::size_t logFrom = 0;
     std::size_t traceFrom = 0;
 };

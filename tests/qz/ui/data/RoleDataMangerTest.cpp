@@ -8,6 +8,7 @@
 #include "qz/common/Constants.h"
 #include "qz/game/handlers/RecordedUiRoot.h"
 #include "qz/net/data/player/PlayerModuleRecords.h"
+#include "qz/net/data/player/SkillRecords.h"
 #include "qz/ui/common/DataPersistenceServer.h"
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/data/FakeEffects.h"
@@ -315,6 +316,14 @@ TEST_F(RoleDataMangerTest, HeadRows)
 TEST_F(RoleDataMangerTest, AFusionRecipeHasEightMaterials)
 {
     const auto b = stock({{10010002, 7}});
+    auto owned = base::make<player::SkillData>();
+    owned->itemid = 21000009;
+    owned->level = 3;
+    owned->quantity = 1;
+    owned->teamMember = -1;
+    auto skills = base::make<player::SkillBagData>();
+    skills->skills.array = {owned};
+    data()->saveClintData("SkillBagData", skills);
     const base::Value recipe =
         base::Value::object({{"targetId", "10010001"}, {"roles", "10010002,10010003"}, {"skills", "21000009"}});
     const auto layers = role().getRongHeLayerData(base::make<kit::data::ListCollection>(base::Value::array({recipe})),
@@ -330,7 +339,10 @@ TEST_F(RoleDataMangerTest, AFusionRecipeHasEightMaterials)
     EXPECT_FALSE(layer.get("cailiaoDataArr").at(1).get("has").toBool());
     EXPECT_EQ(layer.get("popData").get("rolesInfo").at(0).get("name").toString(), "乙");
     EXPECT_EQ(layer.get("targetRoleData").asObject<player::RoleData>()->total_attr->atk, 11);
-    EXPECT_THAT(log(), ElementsAre("SkillDataManager.getSkillDataWidthMinLossForPlayer 21000009 1000 -1"));
+    // The skill is the player's copy the skill manager finds.
+    const base::Value skill = layer.get("cailiaoDataArr").at(2);
+    EXPECT_TRUE(skill.get("has").toBool());
+    EXPECT_EQ(skill.get("content").asObject<player::SkillData>(), owned);
 }
 
 TEST_F(RoleDataMangerTest, TalentAndTraining)

@@ -152,6 +152,7 @@ public:
         return note("getRoleIdInTeam"), std::vector<std::int32_t>();
     }
     bool isInSubTeam(std::int32_t roleId) override { return note("isInSubTeam", roleId), false; }
+    std::string getMemberName(std::int32_t pos) const override { return note("getMemberName", pos), std::string(); }
 };
 
 class PkDataManagerStub final : public IPkDataManager, Recording {

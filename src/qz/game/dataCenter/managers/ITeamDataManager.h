@@ -34,6 +34,9 @@ public:
 
     // Whether the substitute line-up holds the hero id.
     virtual bool isInSubTeam(std::int32_t roleId) = 0;
+
+    // The hero name of the member in slot `pos`; "" when none.
+    virtual std::string getMemberName(std::int32_t pos) const = 0;
 };
 
 } // namespace qz::game::dataCenter::managers
