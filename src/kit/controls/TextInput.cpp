@@ -245,7 +245,7 @@ void TextInput::createTextEditor()
         // The new editor starts unfocused; the old one's focus went with it.
         _textEditorHasFocus = false;
     }
-    const TextEditorFactory& factory = _textEditorFactory ? _textEditorFactory : defaultTextEditorFactory();
+    const TextEditorFactory& factory = _textEditorFactory ? _textEditorFactory : fallbackTextEditorFactory();
     std::shared_ptr<core::ITextEditor> editor = factory ? factory() : nullptr;
     std::shared_ptr<DisplayObject> object = editorObject(editor);
     // No factory, or one that made nothing: the control shows its skins and waits for a factory.
@@ -253,6 +253,11 @@ void TextInput::createTextEditor()
     _textEditor = std::move(editor);
     listenToEditor(true);
     addChild(std::move(object));
+}
+
+const TextInput::TextEditorFactory& TextInput::fallbackTextEditorFactory() const
+{
+    return defaultTextEditorFactory();
 }
 
 void TextInput::refreshTextEditorProperties()
@@ -462,17 +467,19 @@ const base::PropertyTable& TextInput::properties()
 {
     using P = base::PropertyTable;
     using C = TextInput;
-    static const P table(&KitControl::properties(), {
-        P::property<&C::text, &C::setText>("text"),
-        P::property<&C::textEditorFactory, &C::setTextEditorFactory>("textEditorFactory"),
-        P::property<&C::backgroundSkin, &C::setBackgroundSkin>("backgroundSkin"),
-        P::property<&C::backgroundFocusedSkin, &C::setBackgroundFocusedSkin>("backgroundFocusedSkin"),
-        P::property<&C::backgroundDisabledSkin, &C::setBackgroundDisabledSkin>("backgroundDisabledSkin"),
-        P::property<&C::paddingTop, &C::setPaddingTop>("paddingTop"),
-        P::property<&C::paddingRight, &C::setPaddingRight>("paddingRight"),
-        P::property<&C::paddingBottom, &C::setPaddingBottom>("paddingBottom"),
-        P::property<&C::paddingLeft, &C::setPaddingLeft>("paddingLeft"),
-    });
+    static const P table(
+        &KitControl::properties(),
+        {
+            P::property<&C::text, &C::setText>("text"),
+            P::property<&C::textEditorFactory, &C::setTextEditorFactory>("textEditorFactory"),
+            P::property<&C::backgroundSkin, &C::setBackgroundSkin>("backgroundSkin"),
+            P::property<&C::backgroundFocusedSkin, &C::setBackgroundFocusedSkin>("backgroundFocusedSkin"),
+            P::property<&C::backgroundDisabledSkin, &C::setBackgroundDisabledSkin>("backgroundDisabledSkin"),
+            P::property<&C::paddingTop, &C::setPaddingTop>("paddingTop"),
+            P::property<&C::paddingRight, &C::setPaddingRight>("paddingRight"),
+            P::property<&C::paddingBottom, &C::setPaddingBottom>("paddingBottom"),
+            P::property<&C::paddingLeft, &C::setPaddingLeft>("paddingLeft"),
+        });
     return table;
 }
 

@@ -67,7 +67,8 @@ public:
     // "change".
     void setText(std::optional<std::string> value);
 
-    // Empty: the kit's default text editor factory. A new factory replaces the editor at the next
+    // Empty: the fallback factory (the kit's default text editor factory, unless a subclass has
+    // its own). A new factory replaces the editor at the next
     // validation.
     const TextEditorFactory& textEditorFactory() const { return _textEditorFactory; }
     void setTextEditorFactory(TextEditorFactory value);
@@ -114,6 +115,8 @@ public:
 
 protected:
     void draw() override;
+    // The factory used while the control has none of its own: the kit's default here.
+    virtual const TextEditorFactory& fallbackTextEditorFactory() const;
 
 private:
     bool autoSizeIfNeeded();

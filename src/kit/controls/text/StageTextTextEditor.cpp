@@ -44,7 +44,9 @@ double contentScaleFactor()
 
 } // namespace
 
-StageTextTextEditor::StageTextTextEditor()
+StageTextTextEditor::StageTextTextEditor() : StageTextTextEditor(false) {}
+
+StageTextTextEditor::StageTextTextEditor(bool multiline) : multiline_(multiline)
 {
     setIsQuickHitAreaEnabled(true);
     addEventListener(Event::ADDED_TO_STAGE, Listener(this, &StageTextTextEditor::addedToStageHandler));
@@ -59,8 +61,7 @@ StageTextTextEditor::~StageTextTextEditor()
         stageText->dispose();
     }
     if (_measureTextField) {
-        if (auto s = _measureTextField->nativeStage())
-            s->removeChild(_measureTextField.get());
+        if (auto s = _measureTextField->nativeStage()) s->removeChild(_measureTextField.get());
     }
 }
 
@@ -68,20 +69,10 @@ StageTextTextEditor::~StageTextTextEditor()
 
 void StageTextTextEditor::setText(std::string_view value)
 {
-    if (value == _text)
-        return;
+    if (value == _text) return;
     _text = std::string(value);
     invalidate(INVALIDATION_FLAG_DATA);
     dispatchEventWith(Event::CHANGE);
-}
-
-template <class T>
-void StageTextTextEditor::setStyle(T& field, const T& value)
-{
-    if (field == value)
-        return;
-    field = value;
-    invalidate(INVALIDATION_FLAG_STYLES);
 }
 
 void StageTextTextEditor::setAutoCapitalize(const std::string& value)
@@ -221,25 +212,22 @@ void StageTextTextEditor::draw()
     const bool positionInvalid = isInvalid(INVALIDATION_FLAG_POSITION);
     const bool skinInvalid = isInvalid(INVALIDATION_FLAG_SKIN);
     const bool sizeInvalid = isInvalid(INVALIDATION_FLAG_SIZE);
-    if (!stageText)
-        return;
+    if (!stageText) return;
 
-    if (stylesInvalid)
+    if (stylesInvalid) {
         refreshStageTextProperties();
+    } else if (sizeInvalid) {
+        refreshMeasureLayout(*_measureTextField);
+    }
     if (dataInvalid) {
-        if (stageText->text() != _text)
-            stageText->setText(_text);
+        if (stageText->text() != _text) stageText->setText(_text);
         _measureTextField->setText(stageText->text());
     }
-    if (stateInvalid)
-        stageText->setEditable(isEnabled());
-    if (positionInvalid || sizeInvalid || stylesInvalid || skinInvalid || stateInvalid)
-        refreshViewPort();
+    if (stateInvalid) stageText->setEditable(isEnabled());
+    if (positionInvalid || sizeInvalid || stylesInvalid || skinInvalid || stateInvalid) refreshViewPort();
     if ((stylesInvalid || dataInvalid || sizeInvalid) && !_stageTextHasFocus) {
-        if (!_text.empty())
-            refreshSnapshot(sizeInvalid || !textSnapshotBitmapData);
-        if (textSnapshot)
-            textSnapshot->setVisible(!_text.empty());
+        if (!_text.empty()) refreshSnapshot(sizeInvalid || !textSnapshotBitmapData);
+        if (textSnapshot) textSnapshot->setVisible(!_text.empty());
     }
     doPendingActions();
 }
@@ -267,6 +255,7 @@ void StageTextTextEditor::refreshStageTextProperties()
     measure.setDisplayAsPassword(_displayAsPassword);
     measure.setMaxChars(_maxChars);
     measure.setRestrict(_restrict);
+    refreshMeasureLayout(measure);
     platform::TextFormat format = measure.defaultTextFormat();
     format.setColor(_color);
     format.setFont(_fontFamily);
@@ -277,8 +266,7 @@ void StageTextTextEditor::refreshStageTextProperties()
                               : _textAlign == "end" ? platform::TextFormat::RIGHT
                                                     : _textAlign;
     // An alignment the field does not know leaves the format as it was.
-    if (platform::TextFormat::isValidAlign(align))
-        format.setAlign(align);
+    if (platform::TextFormat::isValidAlign(align)) format.setAlign(align);
     measure.setDefaultTextFormat(format);
     measure.setTextFormat(format, -1, -1);
 }
@@ -294,8 +282,7 @@ void StageTextTextEditor::refreshViewPort()
 {
     base::Rectangle viewPort = stageText->viewPort();
     const core::CurrentEngine::Native native = core::CurrentEngine::native();
-    if (!stageText->stage() && native.nativeStage)
-        stageText->setStage(native.nativeStage);
+    if (!stageText->stage() && native.nativeStage) stageText->setStage(native.nativeStage);
 
     const base::Point origin = globalOrigin();
     _oldGlobalX = origin.x;
@@ -327,17 +314,14 @@ void StageTextTextEditor::refreshSnapshot(bool forceNew)
 {
     if (forceNew) {
         const base::Rectangle viewPort = stageText->viewPort();
-        if (viewPort.width == 0 || viewPort.height == 0)
-            return;
+        if (viewPort.width == 0 || viewPort.height == 0) return;
         const int w = int(viewPort.width), h = int(viewPort.height);
         if (!textSnapshotBitmapData || textSnapshotBitmapData->width() != w || textSnapshotBitmapData->height() != h) {
-            if (textSnapshotBitmapData)
-                textSnapshotBitmapData->dispose();
+            if (textSnapshotBitmapData) textSnapshotBitmapData->dispose();
             textSnapshotBitmapData = std::make_shared<platform::BitmapData>(w, h, true, kClear);
         }
     }
-    if (!textSnapshotBitmapData)
-        return;
+    if (!textSnapshotBitmapData) return;
 
     platform::BitmapData& bitmap = *textSnapshotBitmapData;
     bitmap.fillRect(bitmap.rect(), kClear);
@@ -347,7 +331,8 @@ void StageTextTextEditor::refreshSnapshot(bool forceNew)
     if (textSnapshot) {
         if (forceNew) {
             textSnapshot->texture()->dispose();
-            textSnapshot->setTexture(engine::textures::Texture::fromBitmapData(textSnapshotBitmapData, false, false, s));
+            textSnapshot->setTexture(
+                engine::textures::Texture::fromBitmapData(textSnapshotBitmapData, false, false, s));
             textSnapshot->readjustSize();
         } else {
             // In place. A texture padded to powers of two takes the bitmap padded the same way:
@@ -360,10 +345,8 @@ void StageTextTextEditor::refreshSnapshot(bool forceNew)
                                                                 true, 0);
                 upload->copyPixels(bitmap, bitmap.rect(), base::Point{0, 0});
             }
-            if (engine::core::RenderContext::handleLostContext() && root)
-                root->restoreOnLostContext(upload);
-            if (const auto& gpuTexture = texture->base())
-                gpuTexture->uploadFromBitmapData(*upload);
+            if (engine::core::RenderContext::handleLostContext() && root) root->restoreOnLostContext(upload);
+            if (const auto& gpuTexture = texture->base()) gpuTexture->uploadFromBitmapData(*upload);
         }
     } else {
         textSnapshot = base::make<engine::display::Image>(
@@ -390,10 +373,8 @@ void StageTextTextEditor::render(engine::core::RenderSupport& support, double pa
             stageText->setViewPort(viewPort);
         }
     }
-    if (textSnapshot && stage())
-        placeSnapshot();
-    if (stageText)
-        stageText->setVisible(textSnapshot ? !textSnapshot->visible() : _stageTextHasFocus);
+    if (textSnapshot && stage()) placeSnapshot();
+    if (stageText) stageText->setVisible(textSnapshot ? !textSnapshot->visible() : _stageTextHasFocus);
     KitControl::render(support, parentAlpha);
 }
 
@@ -403,8 +384,7 @@ void StageTextTextEditor::addedToStageHandler(Event*)
 {
     const auto nativeStage = core::CurrentEngine::native().nativeStage;
     if (_measureTextField) {
-        if (!_measureTextField->nativeStage() && nativeStage)
-            nativeStage->addChild(_measureTextField);
+        if (!_measureTextField->nativeStage() && nativeStage) nativeStage->addChild(_measureTextField);
     } else {
         _measureTextField = base::make<platform::TextField>();
         platform::TextField& f = *_measureTextField;
@@ -412,23 +392,23 @@ void StageTextTextEditor::addedToStageHandler(Event*)
         f.setMouseWheelEnabled(false);
         f.setMouseEnabled(false);
         f.setAutoSize("left");
-        f.setMultiline(false);
-        f.setWordWrap(false);
+        f.setMultiline(multiline_);
+        f.setWordWrap(multiline_);
         f.setEmbedFonts(false);
         f.setDefaultTextFormat(platform::TextFormat(std::nullopt, 11, 0x000000, false, false, false));
-        if (nativeStage)
-            nativeStage->addChild(_measureTextField);
+        if (nativeStage) nativeStage->addChild(_measureTextField);
     }
 
     _stageTextIsComplete = false;
 
     try {
-        stageText = platform::StageText::create(platform::StageTextInitOptions(false));
+        stageText = platform::StageText::create(platform::StageTextInitOptions(multiline_));
     } catch (const base::Error&) {
-        stageText = base::make<StageTextField>(base::Value::object({{"multiline", false}}));
+        stageText = base::make<StageTextField>(base::Value::object({{"multiline", multiline_}}));
     }
     stageText->setVisible(false);
-    stageText->addEventListener(platform::Event::CHANGE, NativeListener(this, &StageTextTextEditor::stageText_changeHandler));
+    stageText->addEventListener(platform::Event::CHANGE,
+                                NativeListener(this, &StageTextTextEditor::stageText_changeHandler));
     stageText->addEventListener(platform::KeyboardEvent::KEY_DOWN,
                                 NativeListener(this, &StageTextTextEditor::stageText_keyDownHandler));
     stageText->addEventListener("focusIn", NativeListener(this, &StageTextTextEditor::stageText_focusInHandler));
@@ -441,12 +421,10 @@ void StageTextTextEditor::addedToStageHandler(Event*)
 void StageTextTextEditor::removedFromStageHandler(Event*)
 {
     if (_measureTextField) {
-        if (auto s = _measureTextField->nativeStage())
-            s->removeChild(_measureTextField.get());
+        if (auto s = _measureTextField->nativeStage()) s->removeChild(_measureTextField.get());
         _measureTextField = nullptr;
     }
-    if (stageText)
-        disposeStageText();
+    if (stageText) disposeStageText();
 }
 
 void StageTextTextEditor::disposeStageText()
@@ -471,11 +449,9 @@ void StageTextTextEditor::dispose()
         textSnapshotBitmapData->dispose();
         textSnapshotBitmapData = nullptr;
     }
-    if (stageText)
-        disposeStageText();
+    if (stageText) disposeStageText();
     if (_measureTextField) {
-        if (auto s = _measureTextField->nativeStage())
-            s->removeChild(_measureTextField.get());
+        if (auto s = _measureTextField->nativeStage()) s->removeChild(_measureTextField.get());
         _measureTextField = nullptr;
     }
     KitControl::dispose();
@@ -499,8 +475,7 @@ void StageTextTextEditor::stageText_completeHandler(platform::Event&)
 void StageTextTextEditor::stageText_focusInHandler(platform::Event&)
 {
     _stageTextHasFocus = true;
-    if (textSnapshot)
-        textSnapshot->setVisible(false);
+    if (textSnapshot) textSnapshot->setVisible(false);
     if (_savedSelectionIndex >= 0) {
         const int32_t index = _savedSelectionIndex;
         _savedSelectionIndex = -1;
@@ -513,8 +488,7 @@ void StageTextTextEditor::stageText_focusInHandler(platform::Event&)
 void StageTextTextEditor::stageText_focusOutHandler(platform::Event&)
 {
     _stageTextHasFocus = false;
-    if (stageText)
-        stageText->selectRange(1, 1);
+    if (stageText) stageText->selectRange(1, 1);
     invalidate(INVALIDATION_FLAG_DATA);
     invalidate(INVALIDATION_FLAG_SKIN);
     dispatchEventWith("focusOut");
@@ -523,15 +497,13 @@ void StageTextTextEditor::stageText_focusOutHandler(platform::Event&)
 void StageTextTextEditor::stageText_keyDownHandler(platform::Event& event)
 {
     auto* key = dynamic_cast<platform::KeyboardEvent*>(&event);
-    if (!key)
-        return;
+    if (!key) return;
     if (key->keyCode() == platform::Keyboard::ENTER) {
         dispatchEventWith("enter");
     } else if (key->keyCode() == platform::Keyboard::BACK) {
         event.preventDefault();
         // Taking the focus away ends editing.
-        if (auto s = stageText ? stageText->stage() : nullptr)
-            s->setFocus(s);
+        if (auto s = stageText ? stageText->stage() : nullptr) s->setFocus(s);
     }
 }
 
@@ -541,24 +513,25 @@ const base::PropertyTable& StageTextTextEditor::properties()
 {
     using P = base::PropertyTable;
     using C = StageTextTextEditor;
-    static const P table(&KitControl::properties(), {
-        P::property<&C::text, &C::setText>("text"),
-        P::property<&C::autoCapitalize, &C::setAutoCapitalize>("autoCapitalize"),
-        P::property<&C::autoCorrect, &C::setAutoCorrect>("autoCorrect"),
-        P::property<&C::color, &C::setColor>("color"),
-        P::property<&C::displayAsPassword, &C::setDisplayAsPassword>("displayAsPassword"),
-        P::property<&C::editable, &C::setEditable>("editable"),
-        P::property<&C::fontFamily, &C::setFontFamily>("fontFamily"),
-        P::property<&C::fontPosture, &C::setFontPosture>("fontPosture"),
-        P::property<&C::fontSize, &C::setFontSize>("fontSize"),
-        P::property<&C::fontWeight, &C::setFontWeight>("fontWeight"),
-        P::property<&C::locale, &C::setLocale>("locale"),
-        P::property<&C::maxChars, &C::setMaxChars>("maxChars"),
-        P::property<&C::restrict, &C::setRestrict>("restrict"),
-        P::property<&C::returnKeyLabel, &C::setReturnKeyLabel>("returnKeyLabel"),
-        P::property<&C::softKeyboardType, &C::setSoftKeyboardType>("softKeyboardType"),
-        P::property<&C::textAlign, &C::setTextAlign>("textAlign"),
-    });
+    static const P table(&KitControl::properties(),
+                         {
+                             P::property<&C::text, &C::setText>("text"),
+                             P::property<&C::autoCapitalize, &C::setAutoCapitalize>("autoCapitalize"),
+                             P::property<&C::autoCorrect, &C::setAutoCorrect>("autoCorrect"),
+                             P::property<&C::color, &C::setColor>("color"),
+                             P::property<&C::displayAsPassword, &C::setDisplayAsPassword>("displayAsPassword"),
+                             P::property<&C::editable, &C::setEditable>("editable"),
+                             P::property<&C::fontFamily, &C::setFontFamily>("fontFamily"),
+                             P::property<&C::fontPosture, &C::setFontPosture>("fontPosture"),
+                             P::property<&C::fontSize, &C::setFontSize>("fontSize"),
+                             P::property<&C::fontWeight, &C::setFontWeight>("fontWeight"),
+                             P::property<&C::locale, &C::setLocale>("locale"),
+                             P::property<&C::maxChars, &C::setMaxChars>("maxChars"),
+                             P::property<&C::restrict, &C::setRestrict>("restrict"),
+                             P::property<&C::returnKeyLabel, &C::setReturnKeyLabel>("returnKeyLabel"),
+                             P::property<&C::softKeyboardType, &C::setSoftKeyboardType>("softKeyboardType"),
+                             P::property<&C::textAlign, &C::setTextAlign>("textAlign"),
+                         });
     return table;
 }
 

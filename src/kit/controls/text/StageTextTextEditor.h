@@ -14,6 +14,9 @@
 // over a classic text field takes its place. An invisible classic field on the native stage with
 // the same text and style finds the character under a point for setFocus.
 //
+// A subclass may make the native input multi-line (the protected constructor) and lay the
+// measuring field out its own way (refreshMeasureLayout); by default both are single-line.
+//
 // Lifecycle: on each addition to the stage a fresh native input and measuring field are made; on
 // removal both are dropped (the snapshot stays). Ownership: holds the snapshot image and its
 // bitmap, the native input (which the native stage holds too while it is on it) and the measuring
@@ -104,12 +107,24 @@ public:
     const std::shared_ptr<platform::BitmapData>& snapshotBitmap() const { return textSnapshotBitmapData; }
 
 protected:
+    // `multiline`: the native input is made multi-line, and the measuring field starts multi-line
+    // and word-wrapped.
+    explicit StageTextTextEditor(bool multiline);
+
     void draw() override;
+    // Stores a changed style and invalidates "styles".
+    template <class T>
+    void setStyle(T& field, const T& value)
+    {
+        if (field == value) return;
+        field = value;
+        invalidate(INVALIDATION_FLAG_STYLES);
+    }
+    // The measuring field's line layout, set with the other styles and when the size changes.
+    // Nothing here.
+    virtual void refreshMeasureLayout(platform::TextField&) {}
 
 private:
-    template <class T>
-    void setStyle(T& field, const T& value);
-
     void refreshStageTextProperties();
     void doPendingActions();
     void refreshSnapshot(bool forceNew);
@@ -154,6 +169,7 @@ private:
     std::string _returnKeyLabel = "default";
     std::string _softKeyboardType = "default";
     std::string _textAlign = "start";
+    bool multiline_ = false;
 };
 
 } // namespace kit::controls::text
