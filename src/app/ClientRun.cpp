@@ -132,22 +132,8 @@ struct ShellWatch {
     std::vector<std::string> states;
     std::string stopped;
 
-    // The interface root under the game root shows the login page "00": its page is on the page
-    // board and visible.
-    bool atLogin() const
-    {
-        const auto container = qz::API::main();
-        if (!container || !std::dynamic_pointer_cast<qz::Game>(container->gameSprite())) return false;
-        const auto handle = qz::common::Services::find<qz::game::handlers::GameHandle>();
-        const auto ui = handle ? std::dynamic_pointer_cast<qz::ui::GameUI>(handle->ui()) : nullptr;
-        if (!ui || ui->nowPageIndex() != kLoginPage) return false;
-        const auto board = ui->stageView();
-        for (int i = 0; board && i < board->numChildren(); ++i) {
-            const auto page = std::dynamic_pointer_cast<qz::ui::components::QZKitControl>(board->getChildAt(i));
-            if (page && page->pageType == kLoginPage && page->visible()) return true;
-        }
-        return false;
-    }
+    // The interface root under the game root shows the login page "00".
+    bool atLogin() const { return ClientRun::shows(kLoginPage); }
     std::string failure() const
     {
         if (!stopped.empty()) return stopped;
@@ -267,7 +253,22 @@ int runScreen(const ClientOptions& options, const std::shared_ptr<platform::Nati
 }
 } // namespace
 
-int ClientRun::run(const ClientOptions& options, std::ostream& out, std::ostream& err)
+bool ClientRun::shows(std::string_view code)
+{
+    const auto container = qz::API::main();
+    if (!container || !std::dynamic_pointer_cast<qz::Game>(container->gameSprite())) return false;
+    const auto handle = qz::common::Services::find<qz::game::handlers::GameHandle>();
+    const auto ui = handle ? std::dynamic_pointer_cast<qz::ui::GameUI>(handle->ui()) : nullptr;
+    if (!ui || ui->nowPageIndex() != code) return false;
+    const auto board = ui->stageView();
+    for (int i = 0; board && i < board->numChildren(); ++i) {
+        const auto page = std::dynamic_pointer_cast<qz::ui::components::QZKitControl>(board->getChildAt(i));
+        if (page && page->pageType == code && page->visible()) return true;
+    }
+    return false;
+}
+
+int ClientRun::run(const ClientOptions& options, std::ostream& out, std::ostream& err, const FrameWatcher& watcher)
 {
     using namespace platform;
     try {
@@ -400,15 +401,16 @@ int ClientRun::run(const ClientOptions& options, std::ostream& out, std::ostream
     Loop& loop = Loop::instance();
     bool atLogin = false;
     if (frames || !stage->isWindow()) {
-        // Counted frames run exactly that many; otherwise the run ends at the login page or at a
-        // failure, within kMaxHeadlessFrames.
-        const bool untilLogin = !frames.has_value();
+        // Counted frames run exactly that many; a watcher's run until it says so; otherwise the
+        // run ends at the login page or at a failure, within kMaxHeadlessFrames.
+        const bool untilLogin = !frames.has_value() && !watcher;
         const int count = frames.value_or(kMaxHeadlessFrames);
         loop.runOnce(0); // the context's announcement, the root object's loading
         for (int i = 0; i < count && failure->empty() && !stage->closed(); ++i) {
             steppedFrame(loop);
             atLogin = watch->atLogin();
             if (untilLogin && (atLogin || !watch->failure().empty())) break;
+            if (watcher && !watcher(*stage)) break;
         }
         if (untilLogin && !atLogin && watch->failure().empty() && failure->empty())
             watch->stopped = "the login page did not show within " + std::to_string(count) + " frames";

@@ -12,16 +12,36 @@
 // shell stops at a failure (status 1), within kMaxHeadlessFrames; counted frames run that many; a
 // window without --frames runs until it is closed or the game is left (the back key's
 // confirmation). The state lines of the update page are said on `out` as they come.
+//
+// A test may hold a stepped run in its own hand (`FrameWatcher`): it is told after every stepped
+// frame, with the stage, and the run ends when it answers false (or after kMaxHeadlessFrames), not
+// at the login page; the run's end is then the same as at the login page (the game layer's
+// services reset, the engine disposed).
+#include <functional>
 #include <iosfwd>
+#include <string_view>
 
 struct ClientOptions;
+
+namespace platform {
+class NativeStage;
+}
 
 class ClientRun {
 public:
     static constexpr int kMaxHeadlessFrames = 3600;
 
+    // True to go on with the next frame.
+    using FrameWatcher = std::function<bool(platform::NativeStage& stage)>;
+
     // Says what it does on `out` and what went wrong on `err`. Returns the exit status: 0, or 1
     // when the run could not do what was asked (no GPU context, bad settings, the shell
     // stopped at a failure or did not reach the login page, no screenshot).
-    static int run(const ClientOptions& options, std::ostream& out, std::ostream& err);
+    // Whether the game root's interface root shows the page `code` now: the current page, with a
+    // visible page of that code on its page board.
+    static bool shows(std::string_view code);
+
+    // A watcher is for stepped runs (headless, or --frames) without --open.
+    static int run(const ClientOptions& options, std::ostream& out, std::ostream& err,
+                   const FrameWatcher& watcher = {});
 };

@@ -39,6 +39,10 @@ struct RecordedRequest {
     // The first value of a query or form field, if present.
     std::optional<std::string> queryValue(std::string_view name) const;
     std::optional<std::string> formValue(std::string_view name) const;
+    // The stand-in's log line of it: the method, the route and the module and action, then the
+    // status ("POST /game/cmd.php module 3 action 3 -> 200"); never a query or a form, which may
+    // hold sessions and passwords.
+    std::string logLine() const;
 };
 
 } // namespace tools::standin

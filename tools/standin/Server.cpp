@@ -65,6 +65,13 @@ bool endsWith(std::string_view s, std::string_view suffix)
 
 } // namespace
 
+std::string RecordedRequest::logLine() const
+{
+    std::string line = method + " " + path;
+    if (moduleId >= 0) line += " module " + std::to_string(moduleId) + " action " + std::to_string(actId);
+    return line + " -> " + std::to_string(status);
+}
+
 std::optional<std::string> RecordedRequest::queryValue(std::string_view name) const
 {
     return firstValue(queryFields, name);

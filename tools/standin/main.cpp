@@ -79,12 +79,8 @@ int main(int argc, char** argv)
         }
     }
     if (!quiet) {
-        // Only the route and the module and action: queries and forms may hold sessions and passwords.
         options.onRequest = [](const tools::standin::RecordedRequest& r) {
-            std::string line = r.method + " " + r.path;
-            if (r.moduleId >= 0) line += " module " + std::to_string(r.moduleId) + " action " + std::to_string(r.actId);
-            line += " -> " + std::to_string(r.status) + "\n";
-            std::fputs(line.c_str(), stderr);
+            std::fputs((r.logLine() + "\n").c_str(), stderr);
         };
     }
 
