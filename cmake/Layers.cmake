@@ -127,6 +127,10 @@ function(qz_add_tests)
     target_include_directories(qz_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests ${QZ_SRC})
     target_link_libraries(qz_test_support PUBLIC qz_everything GTest::gtest)
     target_compile_definitions(qz_test_support PRIVATE QZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    # The end-to-end driver runs the program's run in-process.
+    if(TARGET qz_app)
+      target_link_libraries(qz_test_support PUBLIC qz_app)
+    endif()
     # Tests of the client talk to the stand-in server.
     if(TARGET qz_standin)
       target_link_libraries(qz_test_support PUBLIC qz_standin)
@@ -169,6 +173,12 @@ function(qz_add_tests)
       gtest_discover_tests(${exe} TEST_PREFIX ${prefix} DISCOVERY_MODE PRE_TEST TEST_FILTER "*OnDisplay.*"
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
         PROPERTIES ENVIRONMENT "QZ_SOURCE_DIR=${CMAKE_SOURCE_DIR}" RESOURCE_LOCK display)
+    elseif(d MATCHES "(^|/)e2e$")
+      # A folder e2e holds the end-to-end runs of the whole client (label "e2e"); each writes its
+      # pictures under the build folder's e2e/.
+      gtest_discover_tests(${exe} TEST_PREFIX ${prefix} DISCOVERY_MODE PRE_TEST
+        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+        PROPERTIES ENVIRONMENT "QZ_SOURCE_DIR=${CMAKE_SOURCE_DIR}" LABELS e2e)
     else()
       gtest_discover_tests(${exe} TEST_PREFIX ${prefix} DISCOVERY_MODE PRE_TEST
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}

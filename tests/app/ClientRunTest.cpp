@@ -5,15 +5,13 @@
 
 #include "app/ClientOptions.h"
 #include "base/Error.h"
-#include "base/Json.h"
-#include "base/Value.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/ImageCodec.h"
 #include "platform/stage/NativeStage.h"
-#include "qz/common/ClientSettings.h"
 #include "qz/ui/ContentAtlases.h"
 #include "qz/welcome/VersionPage.h"
 #include "qz/welcome/Welcome.h"
+#include "support/ClientDriver.h"
 #include "support/DisplayNeeded.h"
 #include "support/RenderFixtures.h"
 #include "tools/standin/Server.h"
@@ -65,33 +63,17 @@ class ClientRunTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string tmpl = (fs::temp_directory_path() / "qz-app-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-        // The generated application directory, copied so that a test may change it.
-        fs::copy(fs::path(QZ_CONTENT_DIR) / "app", dir / "app", fs::copy_options::recursive);
-        fs::create_directories(dir / "storage");
+        world = std::make_unique<e2e::ClientWorld>(QZ_CONTENT_DIR);
+        dir = world->dir();
     }
-    void TearDown() override
-    {
-        server.reset();
-        fs::remove_all(dir);
-    }
+    void TearDown() override { world.reset(); }
 
     // The stand-in on the content build's overlay and the fixture world, and the settings file
     // ./run writes for it.
     void startServer()
     {
-        tools::standin::Options options;
-        options.maxLifetime = std::chrono::seconds(120);
-        options.fixtures.insert(options.fixtures.begin(), fs::path(QZ_CONTENT_DIR) / "standin");
-        server = std::make_unique<tools::standin::Server>(options);
-        server->start();
-        const base::Value settings = base::Json::parse(qz::common::ClientSettings::defaultsJson(server->baseUrl()));
-        settings.set("descriptorFile", base::Value((dir / "app" / "application.xml").string()));
-        settings.set("deviceToken", base::Value("test-device-token"));
-        settings.set("cpuArchitecture", base::Value("ARM"));
-        std::ofstream(dir / "settings.json") << *base::Json::stringify(settings, 2);
+        world->startServer();
+        server = &world->server();
     }
 
     static std::optional<platform::BitmapData> readPng(const fs::path& p)
@@ -130,8 +112,9 @@ protected:
         return paths;
     }
 
+    std::unique_ptr<e2e::ClientWorld> world;
     fs::path dir;
-    std::unique_ptr<tools::standin::Server> server;
+    tools::standin::Server* server = nullptr;
 };
 
 #define QZ_NEED_CONTEXT(picture)                                                                                       \

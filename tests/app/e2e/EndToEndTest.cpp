@@ -1,0 +1,338 @@
+// The first whole run: the program's run in this process, headless on the stepped clock, against
+// the stand-in over the content build, from fresh storage through the update, the sign-in and the
+// server's login to the home page and a fight. Where a screen is not built yet (the login page and
+// its server list, the arena page), the test does what it will do, through the same calls.
+//
+// The pictures land in the build folder's e2e/ (NN-step.png), each taken on the frame at which its
+// step's condition first holds; what each shows:
+//   01 the welcome screen: the title panel, the update page's bar and its state line;
+//   02 the update page past the first-run unpacking (checking, or already downloading);
+//   03 the update page unzipping the downloaded update;
+//   04 "00", the login page's placeholder, over the whole stage, under the busy indicator;
+//   05 "00" once the advert is closed and the server list has reached the login page;
+//   06 the game after entering the server, the welcome screen gone (the home page may already
+//      show: the server's replies come within one frame's wait);
+//   07 "01": the top bar, the home page's placeholder, the bottom bar; the title and main
+//      backgrounds lie under the opaque placeholders;
+//   08 "07", the fight page's placeholder, over the whole stage.
+#include "app/ClientOptions.h"
+#include "app/ClientRun.h"
+#include "base/Json.h"
+#include "base/Value.h"
+#include "qz/API.h"
+#include "qz/GameContainer.h"
+#include "qz/common/Constants.h"
+#include "qz/common/CredentialLink.h"
+#include "qz/common/LocalParamStore.h"
+#include "qz/common/LocalParams.h"
+#include "qz/common/ShellLink.h"
+#include "qz/game/GameClient.h"
+#include "qz/game/dataCenter/DataCenter.h"
+#include "qz/game/dataCenter/managers/IFightDataManager.h"
+#include "qz/game/handlers/GameHandle.h"
+#include "qz/game/handlers/PlaceholderJournal.h"
+#include "qz/game/handlers/UiRoot.h"
+#include "qz/net/client/QzClient.h"
+#include "qz/net/client/handlers/ArenaProcessor.h"
+#include "qz/net/data/fight/fight.h"
+#include "qz/net/data/player/PlayerModuleRecords.h"
+#include "qz/net/data/player/PlayerRecords.h"
+#include "qz/ui/common/QZPopUpManager.h"
+#include "qz/ui/displays/title/ADPopWindow.h"
+#include "qz/welcome/VersionPage.h"
+#include "support/ClientDriver.h"
+#include "support/RenderFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+using qz::welcome::VersionPage;
+using tools::standin::RecordedRequest;
+
+namespace {
+
+// The fixture account of the stand-in's world (its account service takes any).
+constexpr const char* kAccount = "standin-player";
+constexpr const char* kPassword = "standin-pass-1";
+// What the stand-in's fixtures give the client, which no trace or log may show.
+constexpr const char* kSecrets[] = {"standin-game-token", "standin-session-1", "standin-sig", kPassword};
+
+std::string fileText(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+qz::game::handlers::GameHandle& handle()
+{
+    return qz::game::handlers::GameHandle::getInstance();
+}
+
+// The latest journal entry of a placeholder's call, or null.
+const qz::game::handlers::PlaceholderJournal::Entry* journaled(std::string_view screen, std::string_view call)
+{
+    const auto& entries = qz::game::handlers::PlaceholderJournal::entries();
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        if (it->screen == screen && it->call == call) return &*it;
+    }
+    return nullptr;
+}
+
+bool asked(const tools::standin::Server& server, int mod, int act)
+{
+    const auto all = server.requests();
+    return std::any_of(all.begin(), all.end(),
+                       [&](const RecordedRequest& r) { return r.moduleId == mod && r.actId == act; });
+}
+
+// Where in `requests` the first one matching comes; -1 when none does.
+template <class Match>
+long indexOf(const std::vector<RecordedRequest>& requests, Match match)
+{
+    const auto it = std::find_if(requests.begin(), requests.end(), match);
+    return it == requests.end() ? -1 : long(it - requests.begin());
+}
+
+} // namespace
+
+TEST(EndToEnd, FromFreshStorageThroughTheSignInToTheHomePageAndAFight)
+{
+    e2e::ClientWorld world(QZ_CONTENT_DIR);
+    world.startServer();
+    tools::standin::Server& server = world.server();
+    e2e::ClientDriver driver(fs::path(QZ_CONTENT_DIR).parent_path() / "e2e");
+    auto said = [&](const char* state) { return driver.traced("[VersionPage] " + std::string(state)); };
+    const auto main = [] { return qz::API::main(); };
+
+    bool logined = false;
+    base::Value serverList;
+    std::vector<e2e::Step> steps;
+    steps.push_back({"start-up",
+                     {},
+                     [&] { return said(VersionPage::TEXT_START); },
+                     [&] {
+                         ASSERT_TRUE(main());
+                         EXPECT_TRUE(main()->welcomeSprite());
+                         EXPECT_FALSE(main()->gameSprite());
+                     },
+                     300});
+    steps.push_back({"unpacking",
+                     {},
+                     [&] { return said(VersionPage::TEXT_CHECKING); },
+                     [&] {
+                         EXPECT_TRUE(said(VersionPage::TEXT_COPYING));
+                         EXPECT_TRUE(said(VersionPage::TEXT_UNPACKING));
+                         EXPECT_TRUE(fs::exists(world.storageDir() / "quillframe" / "QZMainContent.pak"));
+                     },
+                     1800});
+    steps.push_back({"update",
+                     {},
+                     [&] { return said(VersionPage::TEXT_UNZIPPING); },
+                     [&] { EXPECT_FALSE(server.requestsTo("/static/version.json").empty()); },
+                     1800});
+    // The game configuration is asked for as the data centre starts, and the device token is
+    // posted at start-up: both before the sign-in.
+    steps.push_back({"login-page",
+                     {},
+                     [&] {
+                         return ClientRun::shows("00") && !server.requestsTo("/static/GAMECONFIG.json").empty() &&
+                                !server.requestsTo("/push/push.php").empty();
+                     },
+                     [&] {
+                         EXPECT_TRUE(main()->welcomeSprite()) << "the welcome screen stays under the game";
+                         EXPECT_TRUE(main()->gameSprite());
+                         // The update is in place: the local version file is the server's (it is
+                         // replaced last).
+                         std::string published =
+                             fileText(fs::path(QZ_CONTENT_DIR) / "standin" / "static" / "version.json");
+                         for (std::size_t at; (at = published.find("${BASE}")) != std::string::npos;)
+                             published.replace(at, 7, server.baseUrl());
+                         const std::string local = fileText(world.storageDir() / "version.json");
+                         ASSERT_FALSE(local.empty());
+                         EXPECT_EQ(*base::Json::stringify(base::Json::parse(local)),
+                                   *base::Json::stringify(base::Json::parse(published)));
+                     },
+                     1800});
+    // The login page's account form: it remembers the account and signs in with (account,
+    // password, CID). The advert comes first; the test closes it as the player would (its OK).
+    bool advertSeen = false;
+    std::string cid;
+    steps.push_back({"server-list",
+                     [&] {
+                         qz::common::LocalParams::getInstance().writeString(qz::common::LocalParamStore::PARAM_ACCOUNT,
+                                                                            kAccount, true);
+                         qz::common::CredentialLink::current().setItem(qz::common::LocalParamStore::PARAM_PASSWORD,
+                                                                       kPassword);
+                         cid = qz::common::ShellLink::current().cid();
+                         qz::game::GameClient::inst().requestLogin({kAccount, kPassword, cid});
+                     },
+                     [&] {
+                         using qz::ui::common::QZPopUpManager;
+                         using qz::ui::displays::title::ADPopWindow;
+                         const auto advert = std::dynamic_pointer_cast<ADPopWindow>(
+                             QZPopUpManager::getPopUpByClassName(QZPopUpManager::PopUpClass::of<ADPopWindow>()));
+                         if (advert) {
+                             advertSeen = true;
+                             EXPECT_EQ(advert->image(), server.baseUrl() + "static/standin/advert.png");
+                             if (advert->okButton()) advert->onOk(); // built: closed as its OK button does
+                             return false;
+                         }
+                         return advertSeen && journaled("LoginPage2", "showChanelView");
+                     },
+                     [&] {
+                         serverList = journaled("LoginPage2", "showChanelView")->data;
+                         EXPECT_EQ(serverList["servers"]["1"]["name"].toString(), "本地一服");
+                     },
+                     600});
+    // The list's button of server 1: the server's values into Constants, then enter the game and
+    // record the server as the last one.
+    steps.push_back({"enter-server",
+                     [&] {
+                         using qz::common::Constants;
+                         const base::Value entry = serverList["servers"]["1"];
+                         const std::int32_t channel = 1; // the entry's key
+                         Constants::setConfig_ServerID(entry["server_id"].toInt());
+                         Constants::setConfig_ServerIP(entry["ip"].toString());
+                         Constants::setConfig_Base(entry["base"].toString());
+                         Constants::setConfig_BaseURL(entry["base"].toString() + "cmd.php");
+                         Constants::setConfig_ServerPort(entry["port"].toInt());
+                         Constants::Config_Channel = channel;
+                         handle().game()->addEventListener(qz::game::GameClient::EVENT_GAME_LOGINED,
+                                                           [&] { logined = true; });
+                         qz::game::GameClient& client = qz::game::GameClient::inst();
+                         client.requestEnterGame();
+                         client.requestWriteRecentChannel(std::to_string(channel),
+                                                          qz::common::ShellLink::current().accountSession());
+                         client.isAutoConnected = false;
+                     },
+                     [&] { return logined && asked(server, 2, 2) && !main()->welcomeSprite(); },
+                     {},
+                     600});
+    steps.push_back({"home",
+                     {},
+                     [&] {
+                         const auto& data = handle().data();
+                         return ClientRun::shows("01") && handle().ui()->barsShown() && data && data->player &&
+                                !data->getDataByType("playerData").isUndefined() &&
+                                !data->getDataByType("teamRes").isUndefined() && asked(server, 3, 3) &&
+                                asked(server, 3, 6) && asked(server, 7, 1);
+                     },
+                     [&] {
+                         EXPECT_EQ(handle().data()->player->name.value_or(""), "林风");
+                         EXPECT_EQ(handle().data()->player->level, 40);
+                         using qz::net::data::player::TeamRes;
+                         const auto team = handle().data()->getDataByType("teamRes").asObject<TeamRes>();
+                         ASSERT_TRUE(team);
+                         const base::Value members = team->toValue()["team"]["members"];
+                         ASSERT_EQ(members.length(), 1u);
+                         EXPECT_EQ(members[0]["role"]["role_id"].toInt(), 1001);
+                     },
+                     900});
+    // The arena page's challenge of player 2 on server 1.
+    steps.push_back({"fight", [] { qz::game::GameClient::inst().client()->modArena()->requestFight(1, 2); },
+                     [&] {
+                         const auto* fight = journaled("FightPage", "setData");
+                         return ClientRun::shows("07") && fight && fight->key.empty();
+                     },
+                     [&] {
+                         using qz::net::data::fight::FightReport;
+                         const auto report = journaled("FightPage", "setData")->data.asObject<FightReport>();
+                         ASSERT_TRUE(report);
+                         EXPECT_EQ(report, handle().data()->fightData->fightPeportData());
+                         const base::Value shown = report->toValue();
+                         EXPECT_EQ(shown["type"].toInt(), 2) << "the arena's kind";
+                         EXPECT_EQ(shown["rounds"].length(), 3u);
+                     },
+                     600});
+
+    std::vector<std::string> args{"--headless", "--width", "640", "--height", "960"};
+    const auto more = world.args();
+    args.insert(args.end(), more.begin(), more.end());
+    const e2e::Outcome run = driver.run(ClientOptions::parse(args), steps);
+    if (run.err.find("no GPU context") != std::string::npos && !testing_render::gpuRequired())
+        GTEST_SKIP() << "Skipped: " << run.err;
+    ASSERT_EQ(run.stall, "") << run.out << run.err;
+    EXPECT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.ended.size(), steps.size());
+
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const e2e::StepEnd& home = run.ended[6];
+    std::printf("e2e: peak resident memory %ld KiB; \"01\" complete after %ld frames, %.0f ms\n", usage.ru_maxrss,
+                home.frame, home.ms);
+
+    // What the stand-in was asked, in order (requests on separate connections that no reply
+    // orders may arrive either way, and are looked for apart).
+    const std::vector<RecordedRequest> requests = server.requests();
+    auto path = [](std::string p) { return [p](const RecordedRequest& r) { return r.path == p; }; };
+    auto cmd = [](int mod, int act) {
+        return [mod, act](const RecordedRequest& r) { return r.moduleId == mod && r.actId == act; };
+    };
+    const long entrance = indexOf(requests, path("/cdn/entrance/1005.html"));
+    const long version = indexOf(requests, path("/static/version.json"));
+    const long auth = indexOf(requests, path("/account/auth.php"));
+    const long list = indexOf(requests, path("/account/server_status2.php"));
+    const long login = indexOf(requests, cmd(2, 2));
+    const long player = indexOf(requests, cmd(3, 3));
+    const long flags = indexOf(requests, cmd(3, 6));
+    const long config = indexOf(requests, path("/static/GAMECONFIG.json"));
+    EXPECT_GE(entrance, 0);
+    EXPECT_LT(entrance, version);
+    EXPECT_LT(version, auth);
+    EXPECT_LT(config, auth);
+    EXPECT_GE(config, 0);
+    EXPECT_LT(auth, list);
+    EXPECT_LT(list, login);
+    EXPECT_LT(login, player);
+    EXPECT_LT(login, flags);
+    EXPECT_EQ(server.requestsTo("/static/GAMECONFIG.json").size(), 1u);
+    for (const char* also : {"/account/recent_login.php", "/push/push.php"})
+        EXPECT_GE(indexOf(requests, path(also)), 0) << also;
+    EXPECT_GT(indexOf(requests, cmd(7, 1)), login) << "the bag, asked for after the team";
+    // The notices ("notice.json", "gonggao.php") and the rebate window belong to data managers that
+    // are still recording stubs: they are asked, and send nothing yet. Once the real managers are
+    // installed, their requests are looked for here instead.
+    for (const char* stub : {"NoticeDataManager.loadNotice", "NoticeDataManager.loadGongGao",
+                             "CzylDataManager.requestOpenCZYLWindow false"})
+        EXPECT_TRUE(driver.traced("[ui] " + std::string(stub))) << stub;
+
+    const RecordedRequest& signIn = requests[std::size_t(auth)];
+    EXPECT_EQ(signIn.method, "POST");
+    EXPECT_EQ(signIn.formFields,
+              (tools::standin::Fields{{"param1", kAccount}, {"param2", kPassword}, {"param3", cid}}));
+    const RecordedRequest& enter = requests[std::size_t(login)];
+    EXPECT_EQ(enter.data["server_id"].toInt(), 1);
+    EXPECT_EQ(enter.data["session"].toString(), "standin-session-1");
+    EXPECT_EQ(enter.data["account"].toString(), kAccount);
+    const RecordedRequest recent = server.requestsTo("/account/recent_login.php").front();
+    EXPECT_EQ(recent.formFields, (tools::standin::Fields{{"openid", "standin-session-1"}, {"server_id", "1"}}));
+
+    // Every request's module and action shows in the client's trace and the stand-in's log; no
+    // secret shows in either.
+    const std::vector<std::string> log = world.serverLog();
+    auto holds = [](const std::vector<std::string>& lines, const std::string& text) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    };
+    for (const RecordedRequest& r : requests) {
+        if (r.moduleId < 0) continue;
+        const std::string m = std::to_string(r.moduleId), a = std::to_string(r.actId);
+        EXPECT_TRUE(holds(run.trace, "sendRequest_" + m + "_" + a + ": ")) << m << "/" << a;
+        EXPECT_TRUE(holds(log, "module " + m + " action " + a + " ->")) << m << "/" << a;
+    }
+    for (const char* secret : kSecrets) {
+        EXPECT_FALSE(holds(run.trace, secret)) << secret << " in the trace";
+        EXPECT_FALSE(holds(log, secret)) << secret << " in the stand-in's log";
+        EXPECT_EQ(run.out.find(secret), std::string::npos) << secret;
+        EXPECT_EQ(run.err.find(secret), std::string::npos) << secret;
+    }
+    world.stopServer();
+}

@@ -1,0 +1,150 @@
+#include "support/ClientDriver.h"
+
+#include "app/ClientRun.h"
+#include "base/Json.h"
+#include "base/Trace.h"
+#include "base/Value.h"
+#include "platform/bitmap/BitmapData.h"
+#include "platform/bitmap/ImageCodec.h"
+#include "platform/stage/NativeStage.h"
+#include "qz/common/ClientSettings.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+namespace e2e {
+
+namespace fs = std::filesystem;
+
+ClientWorld::ClientWorld(const fs::path& content) : content_(content)
+{
+    std::string tmpl = (fs::temp_directory_path() / "qz-app-XXXXXX").string();
+    if (!::mkdtemp(tmpl.data())) throw std::runtime_error("no temporary folder");
+    dir_ = tmpl;
+    // The generated application directory, copied so that a test may change it.
+    fs::copy(content_ / "app", appDir(), fs::copy_options::recursive);
+    fs::create_directories(storageDir());
+}
+
+ClientWorld::~ClientWorld()
+{
+    server_.reset();
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+}
+
+void ClientWorld::startServer()
+{
+    tools::standin::Options options;
+    options.maxLifetime = std::chrono::seconds(120);
+    options.fixtures.insert(options.fixtures.begin(), content_ / "standin");
+    options.onRequest = [this](const tools::standin::RecordedRequest& r) {
+        const std::lock_guard lock(logMutex_);
+        log_.push_back(r.logLine());
+    };
+    server_ = std::make_unique<tools::standin::Server>(options);
+    server_->start();
+    const base::Value settings = base::Json::parse(qz::common::ClientSettings::defaultsJson(server_->baseUrl()));
+    settings.set("descriptorFile", base::Value((appDir() / "application.xml").string()));
+    settings.set("deviceToken", base::Value("test-device-token"));
+    settings.set("cpuArchitecture", base::Value("ARM"));
+    std::ofstream(settingsFile()) << *base::Json::stringify(settings, 2);
+}
+
+std::vector<std::string> ClientWorld::serverLog() const
+{
+    const std::lock_guard lock(logMutex_);
+    return log_;
+}
+
+std::vector<std::string> ClientWorld::args() const
+{
+    return {"--app-dir",           appDir().string(), "--storage-dir",
+            storageDir().string(), "--settings",      settingsFile().string()};
+}
+
+bool ClientDriver::traced(const std::string& text) const
+{
+    const std::lock_guard lock(traceMutex_);
+    for (const std::string& line : trace_) {
+        if (line.find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+Outcome ClientDriver::run(const ClientOptions& options, std::vector<Step> steps)
+{
+    Outcome outcome;
+    {
+        const std::lock_guard lock(traceMutex_);
+        trace_.clear();
+    }
+    frames_ = 0;
+    fs::create_directories(pictures_);
+    // Every line is kept; none is written, so that a passing run stays quiet.
+    const base::TraceSink previous = base::setTraceSink([this](std::string_view line) {
+        const std::lock_guard lock(traceMutex_);
+        trace_.emplace_back(line);
+    });
+
+    const auto start = std::chrono::steady_clock::now();
+    std::size_t current = 0;
+    long stepStart = 0;
+    bool begun = false;
+    auto tail = [this] {
+        const std::lock_guard lock(traceMutex_);
+        std::string text;
+        const std::size_t from = trace_.size() > kTraceTail ? trace_.size() - kTraceTail : 0;
+        for (std::size_t i = from; i < trace_.size(); ++i) text += "  " + trace_[i] + "\n";
+        return text;
+    };
+    auto watcher = [&](platform::NativeStage& stage) {
+        ++frames_;
+        if (current >= steps.size()) return false;
+        Step& step = steps[current];
+        if (!begun) {
+            begun = true;
+            stepStart = frames_;
+            if (step.begin) step.begin();
+            return true;
+        }
+        if (!step.until()) {
+            if (frames_ - stepStart < step.budget) return true;
+            char number[8];
+            std::snprintf(number, sizeof number, "%02zu", current + 1);
+            outcome.stall = "step " + std::string(number) + " (" + step.name + ") stalled after " +
+                            std::to_string(step.budget) + " frames; the last trace lines:\n" + tail();
+            return false;
+        }
+        if (step.then) step.then();
+        char prefix[8];
+        std::snprintf(prefix, sizeof prefix, "%02zu-", current + 1);
+        StepEnd end{step.name, frames_,
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+                    pictures_ / (prefix + step.name + ".png")};
+        platform::ImageCodec::writePng(stage.snapshot(), end.picture.string());
+        outcome.ended.push_back(std::move(end));
+        ++current;
+        begun = false;
+        return current < steps.size();
+    };
+    std::ostringstream out, err;
+    outcome.status = ClientRun::run(options, out, err, watcher);
+    base::setTraceSink(previous);
+    outcome.out = out.str();
+    outcome.err = err.str();
+    outcome.frames = frames_;
+    if (outcome.stall.empty() && current < steps.size()) {
+        outcome.stall = "the run ended in step " + std::to_string(current + 1) + " (" + steps[current].name +
+                        ") after " + std::to_string(frames_) + " frames; the last trace lines:\n" + tail();
+    }
+    const std::lock_guard lock(traceMutex_);
+    outcome.trace = trace_;
+    return outcome;
+}
+
+} // namespace e2e

@@ -1,0 +1,108 @@
+#pragma once
+// The whole client in this process, driven through named steps (the end-to-end runs).
+//
+// `ClientWorld` is where a run starts: a fresh application directory copied from the content
+// build, an empty storage folder, the stand-in on the content build's overlay and the fixture world
+// (on a free port, its log kept as its own program writes it) and a settings file pointing every
+// address at it.
+//
+// `ClientDriver` runs the program's run (ClientRun) headless on the stepped clock and, frame by
+// frame, through the steps: a step may act as it begins (what a screen not built yet will do),
+// then frames are stepped until its condition holds or its frame budget ends. When the condition
+// holds, the step's checks run (the client still running), and the stage's picture is written as
+// PICTURES/NN-name.png. A step that does not end stops the run and says which step stalled, after
+// how many frames, and the last trace lines. The run's end is the program's: the game layer reset,
+// the engine disposed.
+#include "app/ClientOptions.h"
+#include "tools/standin/Server.h"
+
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+class ClientWorld {
+public:
+    // `content`: the content build's output (its app/ and standin/ folders).
+    explicit ClientWorld(const std::filesystem::path& content);
+    ~ClientWorld();
+    ClientWorld(const ClientWorld&) = delete;
+    ClientWorld& operator=(const ClientWorld&) = delete;
+
+    // Starts the stand-in and writes the settings file for it (the device token
+    // "test-device-token", the ARM back key).
+    void startServer();
+    tools::standin::Server& server() { return *server_; }
+    // The stand-in's log so far, one line per request (RecordedRequest::logLine).
+    std::vector<std::string> serverLog() const;
+
+    const std::filesystem::path& dir() const { return dir_; }
+    std::filesystem::path appDir() const { return dir_ / "app"; }
+    std::filesystem::path storageDir() const { return dir_ / "storage"; }
+    std::filesystem::path settingsFile() const { return dir_ / "settings.json"; }
+    // The options of a run in this world: the application directory, the storage and the settings.
+    std::vector<std::string> args() const;
+
+    // Stops the stand-in (the run's transfers must be gone first).
+    void stopServer() { server_.reset(); }
+
+private:
+    std::filesystem::path content_;
+    std::filesystem::path dir_;
+    std::unique_ptr<tools::standin::Server> server_;
+    mutable std::mutex logMutex_;
+    std::vector<std::string> log_;
+};
+
+struct Step {
+    std::string name; // the picture's name: NN-name.png
+    std::function<void()> begin;
+    std::function<bool()> until;
+    std::function<void()> then;
+    int budget = 600; // frames
+};
+
+struct StepEnd {
+    std::string name;
+    long frame = 0; // frames since the run began
+    double ms = 0;  // real time since the run began
+    std::filesystem::path picture;
+};
+
+struct Outcome {
+    int status = -1;
+    std::string out, err;
+    std::vector<StepEnd> ended;     // the steps whose condition held, in order
+    std::string stall;              // empty, or the step that stalled and the last trace lines
+    std::vector<std::string> trace; // every trace line of the run
+    long frames = 0;
+};
+
+class ClientDriver {
+public:
+    static constexpr std::size_t kTraceTail = 40;
+
+    explicit ClientDriver(std::filesystem::path pictures) : pictures_(std::move(pictures)) {}
+
+    // Runs the client with `options` (headless, stepped) through `steps`.
+    Outcome run(const ClientOptions& options, std::vector<Step> steps);
+
+    // While running, for conditions: whether a trace line so far holds `text`.
+    bool traced(const std::string& text) const;
+    // The frames stepped so far.
+    long frames() const { return frames_; }
+
+private:
+    std::filesystem::path pictures_;
+    mutable std::mutex traceMutex_;
+    std::vector<std::string> trace_;
+    long frames_ = 0;
+};
+
+} // namespace e2e
