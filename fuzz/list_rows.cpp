@@ -27,6 +27,7 @@
 #include "qz/ui/components/listRender/DiscipleListRender.h"
 #include "qz/ui/components/listRender/EquipListRender.h"
 #include "qz/ui/components/listRender/EquipSelectListRender.h"
+#include "qz/ui/components/listRender/RealmListRender.h"
 #include "qz/ui/components/listRender/SelectRoleListRender.h"
 #include "qz/ui/components/listRender/TaBenListRender.h"
 #include "qz/ui/components/listRender/WarSelectRender.h"
@@ -140,6 +141,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fill<SelectRoleListRender>(kit, record, other);
     fill<DiscipleListRender>(kit, record, other);
     fill<HeadListRender>(kit, record, other);
+    fill<RealmListRender>(kit, record, other);
+    fill<RealmBreakHeadListRender>(kit, record, other);
     kit.stage->removeAllChildren(true);
     return 0;
 }

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -122,6 +123,18 @@ class TiLiAddPopWindowCalls {
 public:
     virtual ~TiLiAddPopWindowCalls() = default;
     virtual void refreshTili() = 0;
+};
+
+// The breakthrough page ("01010106", "01010107"): the one soul in use as its material, and the
+// material tile chosen.
+class DiscipleBreakPageCalls {
+public:
+    virtual ~DiscipleBreakPageCalls() = default;
+    // The id of the soul in use (`_usedSoul`); none when no soul is in use.
+    virtual const std::optional<std::string>& usedSoul() const = 0;
+    virtual void setUsedSoul(std::optional<std::string> soulId) = 0;
+    // A material tile was tapped: a soul or a hero, its index in the list and its record.
+    virtual void setCellSelected(bool isSoul, std::int32_t index, const base::Value& record) = 0;
 };
 
 } // namespace qz::ui::data

@@ -5,6 +5,7 @@
 #include "qz/ui/pages/PagePlaceholderControl.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace qz::ui::pages {
@@ -53,6 +54,23 @@ public:
 
 protected:
     using PagePlaceholderControl::PagePlaceholderControl;
+};
+
+// Keeps the soul in use as the page does; records the tiles chosen.
+class DiscipleBreakPagePlaceholder : public PagePlaceholderControl, public data::DiscipleBreakPageCalls {
+public:
+    const std::optional<std::string>& usedSoul() const override { return usedSoul_; }
+    void setUsedSoul(std::optional<std::string> soulId) override { usedSoul_ = std::move(soulId); }
+    void setCellSelected(bool isSoul, std::int32_t index, const base::Value& record) override
+    {
+        data::recordScreenCall(screenName(), "setCellSelected", base::Value::array({isSoul, index, record}));
+    }
+
+protected:
+    using PagePlaceholderControl::PagePlaceholderControl;
+
+private:
+    std::optional<std::string> usedSoul_;
 };
 
 } // namespace qz::ui::pages

@@ -51,7 +51,7 @@ void PagePlaceholders::addTo(ScreenDirectory& directory)
     add<"DisciplePage">(directory);
     add<"TransformSelectPage">(directory);
     add<"FosterResultView">(directory);
-    add<"DiscipleBreakPage">(directory);
+    add<"DiscipleBreakPage", DiscipleBreakPagePlaceholder>(directory);
     add<"XinFaWindow">(directory);
     add<"XinFaUpWindow">(directory);
     add<"DiscipleFostePager">(directory);

@@ -1,7 +1,7 @@
 #pragma once
 // The list rows over the content build: the shared cell atlases, the rows' page atlas "ui_disciple"
-// as "EquipPage" and "SkillPage" in ScreenAtlases, a game handle on a recording root and a player
-// record. Rows live in a QzList on the stage and are tapped through a touch processor.
+// as "EquipPage" and "SkillPage" in ScreenAtlases, the page placeholders in the screen directory, a
+// game handle on a recording root and a player record. Rows live in a QzList on the stage and are tapped through a touch processor.
 #include "GameCellsFixture.h"
 
 #include "engine/core/TouchProcessor.h"
@@ -11,6 +11,7 @@
 #include "qz/common/SwitchConfig.h"
 #include "qz/game/GameClient.h"
 #include "qz/game/handlers/RecordedUi.h"
+#include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/net/data/player/PlayerRecords.h"
 #include "qz/ui/common/Loading.h"
 #include "qz/ui/common/ScreenAtlases.h"
@@ -18,6 +19,7 @@
 #include "qz/ui/displays/guide/GuideManager.h"
 #include "qz/ui/displays/guide/GuideStore.h"
 #include "qz/ui/displays/pop/LeastPopWindow.h"
+#include "qz/ui/pages/PagePlaceholders.h"
 
 #include <algorithm>
 #include <string>
@@ -37,6 +39,8 @@ protected:
         screens.set("WarPage", holder->getAtlas("ui_war"));
         screens.set("XinFaWindow", holder->getAtlas("ui_xinfalist"));
         ASSERT_TRUE(screens.get("EquipPage"));
+        // The page placeholders, before the game handle seals the directory.
+        qz::ui::pages::PagePlaceholders::addTo(qz::game::handlers::ScreenDirectory::getInstance());
         root = &startHandle("0102");
         playerAt(20);
         qz::common::SwitchConfig::values().openBaoShi = false;

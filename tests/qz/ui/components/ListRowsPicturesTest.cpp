@@ -22,6 +22,11 @@
 // member_rows: two member rows: the head of 苍岚 (purple rim, "苍" face), "苍岚", "资质2", "已出战",
 //    level 12, worth 3000, the orange "传功" and "培养" buttons at the right; then 疾风 (the "赤" face,
 //    "资质1", level 60) with "传功" greyed out (the player at level 20).
+// realm_rows: two realm rows: the head of 苍岚 (purple rim, "苍" face), "苍岚", "资质2", "已出战",
+//    "等级" 12, "境界" "2重", the orange "突破" and "境界" buttons at the right; then 疾风 ("赤" face,
+//    "资质1", level 60, "5重") with "突破" and "飞升" in the realm button's place. Below, three
+//    material tiles in a row, apart: 苍岚's soul (the soul mark) under the green "使用" mask with the red
+//    badge "3"; 疾风's soul with the wider badge "120"; the hero 苍岚 without the soul mark, badge "1".
 // picker_rows: three picker rows, the middle one selected (its bright orange frame and the filled
 //    radio point), each with the icon, name, badges, worth and attribute; the first with "已装备给苍岚"
 //    in red.
@@ -34,15 +39,20 @@
 #include "kit/data/ListCollection.h"
 #include "kit/layout/HorizontalLayout.h"
 #include "qz/game/handlers/RecordedUi.h"
+#include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/net/data/player/PlayerRecords.h"
 #include "qz/ui/common/ScreenAtlases.h"
 #include "qz/ui/components/QzList.h"
 #include "qz/ui/components/listRender/DiscipleListRender.h"
 #include "qz/ui/components/listRender/EquipListRender.h"
 #include "qz/ui/components/listRender/EquipSelectListRender.h"
+#include "qz/ui/components/listRender/RealmListRender.h"
 #include "qz/ui/components/listRender/SelectRoleListRender.h"
 #include "qz/ui/components/listRender/TaBenListRender.h"
 #include "qz/ui/components/listRender/WarSelectRender.h"
+#include "qz/ui/data/ScreenCalls.h"
+#include "qz/ui/data/Screens.h"
+#include "qz/ui/pages/PagePlaceholders.h"
 
 namespace ui_test {
 namespace {
@@ -59,9 +69,10 @@ protected:
         putContentAtlas(tmp / "storage", "ui_selectlist");
         putContentAtlas(tmp / "storage", "ui_war");
         putContentAtlas(tmp / "storage", "ui_xinfalist");
-        holder = base::make<Probe>("atlases", std::vector<std::string>{"ui_icon", "ui_role_head", "ui_equip_icon",
-                                                                       "ui_icon_jinglian", "ui_disciple",
-                                                                       "ui_selectlist", "ui_war", "ui_xinfalist"});
+        putContentAtlas(tmp / "storage", "ui_xinfa");
+        holder = base::make<Probe>(
+            "atlases", std::vector<std::string>{"ui_icon", "ui_role_head", "ui_equip_icon", "ui_icon_jinglian",
+                                                "ui_disciple", "ui_selectlist", "ui_war", "ui_xinfalist", "ui_xinfa"});
         stage->addChild(holder);
         for (int i = 0; i < 20; ++i) loop->runOnce(0);
         useCellAtlases(*holder);
@@ -71,7 +82,9 @@ protected:
         screens.set("EquipSelectPage", holder->getAtlas("ui_selectlist"));
         screens.set("WarPage", holder->getAtlas("ui_war"));
         screens.set("XinFaWindow", holder->getAtlas("ui_xinfalist"));
+        screens.set("XinFaUpWindow", holder->getAtlas("ui_xinfa"));
         qz::game::handlers::UiLink::install(std::make_shared<qz::game::handlers::RecordedUi>());
+        qz::ui::pages::PagePlaceholders::addTo(qz::game::handlers::ScreenDirectory::getInstance());
         game = base::make<engine::display::Sprite>();
         stage->addChild(game);
         auto& handle = qz::game::handlers::GameHandle::getInstance();
@@ -85,6 +98,11 @@ protected:
     {
         std::vector<base::Value> items;
         for (const char* r : records) items.push_back(base::Json::parse(r));
+        return showRecords<T>(items, y, height);
+    }
+    template <class T>
+    std::shared_ptr<QzList> showRecords(const std::vector<base::Value>& items, double y, double height)
+    {
         auto l = base::make<QzList>();
         l->setItemRendererType(QzList::RendererClass::of<T>());
         l->setDataProvider(base::make<kit::data::ListCollection>(base::Value::array(items)));
@@ -209,6 +227,36 @@ TEST_F(ListRowsPicturesTest, MemberRows)
         l->setY(20 * u);
         l->scrollerProperties()->set("hasElasticEdges", false);
         stage->addChild(l);
+        settle();
+    });
+}
+
+TEST_F(ListRowsPicturesTest, RealmRowsAndMaterialTiles)
+{
+    onEachScreen("components", "realm_rows", [this](const Screen&) {
+        prepare();
+        const double u = qz::common::Constants::uiScale();
+        // The breakthrough page, unseen on the board, with 苍岚's soul in use.
+        auto page = qz::ui::data::Screens::make("DiscipleBreakPage");
+        page->setVisible(false);
+        qz::game::handlers::GameHandle::getInstance().ui()->stageView()->addChild(page);
+        qz::ui::data::Screens::calls<qz::ui::data::DiscipleBreakPageCalls>(page)->setUsedSoul("30000005");
+
+        std::vector<base::Value> heroes = {
+            base::Json::parse(R"({"name": "苍岚", "cengci": 3, "level": 12, "inTeam": 1, "role_id": 10000005,
+                                   "poolid": 0, "quality": 2, "isRealm": 0})"),
+            base::Json::parse(R"({"name": "疾风", "cengci": 10, "level": 60, "inTeam": 0, "role_id": 10000006,
+                                   "poolid": 0, "quality": 1, "isRealm": 0})")};
+        for (const auto& h : heroes) h.set("atlas", holder->getAtlas("ui_disciple"));
+        showRecords<RealmListRender>(heroes, 20 * u, 320 * u);
+        auto tiles = show<RealmBreakHeadListRender>(
+            {R"({"role_id": 10000005, "poolid": 0, "isSoul": true, "count": 3, "name": "苍岚", "soul_id": 30000005})",
+             R"({"role_id": 10000006, "poolid": 0, "isSoul": true, "count": 120, "name": "疾风", "soul_id": 30000006})",
+             R"({"role_id": 10000005, "poolid": 0, "isSoul": false, "count": 1, "name": "苍岚"})"},
+            360 * u, 170 * u);
+        auto layout = base::make<kit::layout::HorizontalLayout>();
+        layout->setGap(40 * u);
+        tiles->setLayout(layout);
         settle();
     });
 }

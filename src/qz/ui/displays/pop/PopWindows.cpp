@@ -42,6 +42,7 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<RonghePopWindow>();
     directory.addScreen<RoleCard>();
     directory.addScreen<RoleInfoPanel>();
+    directory.addScreen<FlyInfoPanel>();
     directory.addScreen<RankPopWindow>();
     directory.addScreen<TeamCreateWindow>();
     // The campaign's
