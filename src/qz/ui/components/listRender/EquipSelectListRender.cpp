@@ -40,12 +40,7 @@ std::shared_ptr<QZIconLabel> iconLabel()
 
 } // namespace
 
-EquipSelectListRender::EquipSelectListRender()
-    : RecordRow(false), _guide(*this, 15, base::Callback<void()>(this, &EquipSelectListRender::showGuideView),
-                               base::Callback<void()>(this, [this] { onTouch(nullptr); }),
-                               base::Callback<void()>(this, &EquipSelectListRender::nextGuide))
-{
-}
+EquipSelectListRender::EquipSelectListRender() : PickerRow(15) {}
 
 double EquipSelectListRender::width() const
 {
@@ -71,7 +66,7 @@ void EquipSelectListRender::makeBackground()
 
 void EquipSelectListRender::initialize()
 {
-    RecordRow::initialize();
+    PickerRow::initialize();
     const double u = Constants::uiScale();
     if (!_bg) makeBackground();
     if (!_nameTxt) {
@@ -180,56 +175,24 @@ void EquipSelectListRender::applyData()
     if (_index == 0) setIndex(0);
 }
 
-void EquipSelectListRender::setIsSelected(bool value)
-{
-    if (value == _isSelected) return;
-    _isSelected = value;
-    if (_check) _check->setSelected(value);
-    cellPictures::release(_bg);
-    makeBackground();
-    if (_cell) _cell->flatten();
-    flatten();
-}
-
-void EquipSelectListRender::setIndex(std::int32_t value)
-{
-    const std::int32_t previous = _index;
-    RecordRow::setIndex(value);
-    _guide.indexChanged(previous, value);
-}
-
-void EquipSelectListRender::showGuideView()
-{
-    _guide.show(_bg ? _bg->width() : 0, _bg ? _bg->height() : 0);
-}
-
-void EquipSelectListRender::onFinishGuide()
-{
-    _guide.finished();
-}
-
 void EquipSelectListRender::nextGuide()
 {
-    const auto list = ownerList();
-    if (auto* page = list ? dynamic_cast<IEquipSelectPage*>(list->parent()) : nullptr) page->showGuideView();
+    if (auto* next = page<IEquipSelectPage>()) next->showGuideView();
 }
 
-void EquipSelectListRender::onTouch(engine::events::TouchEvent* event)
+QZCell* EquipSelectListRender::icon() const
 {
-    const auto list = ownerList();
-    if (event && _cell && event->currentTarget() == _cell.get()) {
-        const auto equip = equipOf(_data.isObject() ? _data.get("content") : base::Value());
-        qz::ui::common::QZPopUpManager::addPopUp(base::make<displays::pop::EquipInfoPanel>(equip, 1, "装备信息"), true);
-        if (list) list->stopScrolling();
-        return;
-    }
-    if (list) list->setSelectedIndex(list->selectedIndex() == _index ? -1 : _index);
+    return _cell.get();
+}
+
+void EquipSelectListRender::openDetails()
+{
+    const auto equip = equipOf(_data.isObject() ? _data.get("content") : base::Value());
+    qz::ui::common::QZPopUpManager::addPopUp(base::make<displays::pop::EquipInfoPanel>(equip, 1, "装备信息"), true);
 }
 
 void EquipSelectListRender::dispose()
 {
-    _guide.cancel();
-    cellPictures::release(_bg);
     cellPictures::release(_cell);
     cellPictures::release(_nameTxt);
     cellPictures::release(_stateTxt);
@@ -239,9 +202,8 @@ void EquipSelectListRender::dispose()
     cellPictures::release(_priceTxt);
     cellPictures::release(_qualityIcon);
     cellPictures::release(_attLabel);
-    cellPictures::release(_check);
     cellPictures::release(_jinglianIcon);
-    RecordRow::dispose();
+    PickerRow::dispose();
 }
 
 } // namespace qz::ui::components::listRender

@@ -5,12 +5,8 @@
 // details; a tap anywhere else selects the row through its owner list (or clears the selection, -1,
 // when it is the one selected), and the list then sets isSelected, which swaps the background.
 //
-// The first row (index 0) shows guide step 15 on the next frame when the guide needs it; finishing
-// the step selects the row and, 200 ms later, asks the picker page for its next step. The pending
-// check, the step's finishing action and the 200 ms timer are dropped when the row is disposed,
-// moved to another index or given another record, so the guide never acts on a reused row.
-#include "qz/ui/components/listRender/FirstRowGuide.h"
-#include "qz/ui/components/listRender/RowParts.h"
+// The first row (index 0) shows guide step 15 (PickerRow).
+#include "qz/ui/components/listRender/PickerRow.h"
 
 #include <cstdint>
 #include <memory>
@@ -24,29 +20,20 @@ class TextField;
 
 namespace qz::ui::components {
 class EquipIcon;
-class PointRadioBox;
 class QZIconLabel;
 } // namespace qz::ui::components
 
 namespace qz::ui::components::listRender {
 
-class EquipSelectListRender : public RecordRow {
+class EquipSelectListRender : public PickerRow {
 public:
     EquipSelectListRender();
 
     double width() const override;
     double height() const override;
-    bool isSelected() const override { return _isSelected; }
-    void setIsSelected(bool value) override;
-    void setIndex(std::int32_t value) override;
     void dispose() override;
+    void nextGuide() override;
 
-    // The guide hooks of step 15.
-    void showGuideView();
-    void onFinishGuide();
-    void nextGuide();
-
-    const std::shared_ptr<engine::display::DisplayObject>& bg() const { return _bg; }
     const std::shared_ptr<EquipIcon>& cell() const { return _cell; }
     const std::shared_ptr<engine::text::TextField>& nameTxt() const { return _nameTxt; }
     const std::shared_ptr<engine::text::TextField>& stateTxt() const { return _stateTxt; }
@@ -55,18 +42,15 @@ public:
     const std::shared_ptr<QZIconLabel>& attLabel() const { return _attLabel; }
     const std::shared_ptr<engine::display::Image>& qualityIcon() const { return _qualityIcon; }
     const std::shared_ptr<engine::display::Image>& jinglianIcon() const { return _jinglianIcon; }
-    const std::shared_ptr<PointRadioBox>& check() const { return _check; }
 
 protected:
     void initialize() override;
     void applyData() override;
-    void onTouch(engine::events::TouchEvent* event) override;
+    QZCell* icon() const override;
+    void openDetails() override;
+    void makeBackground() override;
 
 private:
-    void makeBackground();
-
-    bool _isSelected = false;
-    std::shared_ptr<engine::display::DisplayObject> _bg;
     std::shared_ptr<EquipIcon> _cell;
     std::shared_ptr<engine::text::TextField> _nameTxt;
     std::shared_ptr<engine::text::TextField> _stateTxt;
@@ -76,10 +60,7 @@ private:
     std::shared_ptr<QZIconLabel> _priceTxt;
     std::shared_ptr<engine::display::Image> _qualityIcon;
     std::shared_ptr<QZIconLabel> _attLabel;
-    std::shared_ptr<PointRadioBox> _check;
     std::shared_ptr<engine::display::Image> _jinglianIcon;
-
-    FirstRowGuide _guide;
 };
 
 } // namespace qz::ui::components::listRender

@@ -36,11 +36,7 @@ qz::ui::data::RoleDataManger* roleData()
 
 std::shared_ptr<net::data::player::RoleData> HeroRow::role() const
 {
-    const base::Value content = _data.isObject() ? _data.get("content") : base::Value();
-    if (auto held = content.asObject<net::data::player::RoleData>()) return held;
-    if (!content.isObject()) return nullptr;
-    auto role = base::make<net::data::player::RoleData>();
-    return role->fromObject(content) ? role : nullptr;
+    return roleOf(_data.isObject() ? _data.get("content") : base::Value());
 }
 
 void HeroRow::initialize()

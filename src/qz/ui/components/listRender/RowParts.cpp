@@ -18,7 +18,7 @@ using game::handlers::GameHandle;
 
 void RecordRow::setData(const base::Value& value)
 {
-    if (!value.isNullish() && value == _data) return;
+    if (!refillsSameRecord_ && !value.isNullish() && value == _data) return;
     QzListRender::setData(value);
 }
 
@@ -57,6 +57,15 @@ std::shared_ptr<net::data::player::EquipData> equipOf(const base::Value& content
     auto equip = base::make<net::data::player::EquipData>();
     if (!equip->fromObject(content)) return nullptr;
     return equip;
+}
+
+std::shared_ptr<net::data::player::RoleData> roleOf(const base::Value& content)
+{
+    if (auto held = content.asObject<net::data::player::RoleData>()) return held;
+    if (!content.isObject()) return nullptr;
+    auto role = base::make<net::data::player::RoleData>();
+    if (!role->fromObject(content)) return nullptr;
+    return role;
 }
 
 bool within(const void* part, const engine::display::DisplayObject* object)

@@ -21,7 +21,8 @@ class TextField;
 }
 namespace qz::net::data::player {
 class EquipData;
-}
+class RoleData;
+} // namespace qz::net::data::player
 namespace qz::game::dataCenter {
 class DataCenter;
 }
@@ -33,6 +34,10 @@ public:
     using QzListRender::QzListRender;
     using QzListRender::setData;
     void setData(const base::Value& value) override;
+
+protected:
+    // Set by a row that refills with every record, also the one it holds.
+    bool refillsSameRecord_ = false;
 };
 
 struct TextStyle {
@@ -56,6 +61,8 @@ void swapPage(const std::string& code);
 // The piece of a row record's `content`: the record itself when it holds one, else one read from
 // the object (null for anything else).
 std::shared_ptr<net::data::player::EquipData> equipOf(const base::Value& content);
+// The hero of a row record's `content`, in the same way.
+std::shared_ptr<net::data::player::RoleData> roleOf(const base::Value& content);
 // Whether `part` is `object` or lies inside it.
 bool within(const void* part, const engine::display::DisplayObject* object);
 // The text of a field of a record ("" when missing), and its number (0 when missing).

@@ -42,11 +42,9 @@ bool refusesWish(const base::Value& record)
 
 } // namespace
 
-SelectRoleListRender::SelectRoleListRender()
-    : QzListRender(false), _guide(*this, 7, base::Callback<void()>(this, &SelectRoleListRender::showGuideView),
-                                  base::Callback<void()>(this, [this] { onTouch(nullptr); }),
-                                  base::Callback<void()>(this, &SelectRoleListRender::nextGuide))
+SelectRoleListRender::SelectRoleListRender() : PickerRow(7)
 {
+    refillsSameRecord_ = true;
 }
 
 double SelectRoleListRender::width() const
@@ -74,7 +72,7 @@ void SelectRoleListRender::makeBackground()
 
 void SelectRoleListRender::initialize()
 {
-    QzListRender::initialize();
+    PickerRow::initialize();
     if (!_data.isNullish()) createUI();
 }
 
@@ -187,64 +185,32 @@ void SelectRoleListRender::initSelected()
     if (_data.isObject() && _data.has("selected")) setIsSelected(_data.get("selected").toBool());
 }
 
-void SelectRoleListRender::setIsSelected(bool value)
+bool SelectRoleListRender::takesSelection()
 {
-    if (value == _isSelected) return;
-    if (refusesWish(_data)) {
-        game::handlers::GameHandle::getInstance().addSystemNotice("不能对该队员许愿哦~");
-        return;
-    }
-    _isSelected = value;
-    cellPictures::release(_bg);
-    makeBackground();
-    if (_check) _check->setSelected(value);
-    flatten();
-}
-
-void SelectRoleListRender::setIndex(std::int32_t value)
-{
-    const std::int32_t previous = _index;
-    QzListRender::setIndex(value);
-    _guide.indexChanged(previous, value);
-}
-
-void SelectRoleListRender::showGuideView()
-{
-    _guide.show(_bg ? _bg->width() : 0, _bg ? _bg->height() : 0);
-}
-
-void SelectRoleListRender::onFinishGuide()
-{
-    _guide.finished();
+    if (!refusesWish(_data)) return true;
+    game::handlers::GameHandle::getInstance().addSystemNotice("不能对该队员许愿哦~");
+    return false;
 }
 
 void SelectRoleListRender::nextGuide()
 {
-    const auto list = ownerList();
-    if (auto* page = list ? dynamic_cast<IRoleSelectPage*>(list->parent()) : nullptr) page->showGuideView();
+    if (auto* next = page<IRoleSelectPage>()) next->showGuideView();
 }
 
-void SelectRoleListRender::onTouch(engine::events::TouchEvent* event)
+QZCell* SelectRoleListRender::icon() const
 {
-    const auto list = ownerList();
-    if (event && _cell && event->currentTarget() == _cell.get()) {
-        auto role = _data.isObject() ? _data.get("content").asObject<net::data::player::RoleData>() : nullptr;
-        if (!role && _data.isObject() && _data.get("content").isObject()) {
-            role = base::make<net::data::player::RoleData>();
-            if (!role->fromObject(_data.get("content"))) role = nullptr;
-        }
-        qz::ui::common::QZPopUpManager::addPopUp(base::make<displays::pop::RoleInfoPanel>(role, nullptr, 0), true);
-        if (list) list->stopScrolling();
-        return;
-    }
-    if (list) list->setSelectedIndex(list->selectedIndex() == _index ? -1 : _index);
+    return _cell.get();
+}
+
+void SelectRoleListRender::openDetails()
+{
+    const auto role = roleOf(_data.isObject() ? _data.get("content") : base::Value());
+    qz::ui::common::QZPopUpManager::addPopUp(base::make<displays::pop::RoleInfoPanel>(role, nullptr, 0), true);
 }
 
 void SelectRoleListRender::dispose()
 {
-    _guide.cancel();
     ++_fill;
-    cellPictures::release(_bg);
     cellPictures::release(_cell);
     cellPictures::release(_nameTxt);
     cellPictures::release(_qualityLabel);
@@ -253,9 +219,8 @@ void SelectRoleListRender::dispose()
     cellPictures::release(_priceLabel);
     cellPictures::release(_priceTxt);
     cellPictures::release(_qualityIcon);
-    cellPictures::release(_check);
     _atlas.reset();
-    QzListRender::dispose();
+    PickerRow::dispose();
 }
 
 } // namespace qz::ui::components::listRender

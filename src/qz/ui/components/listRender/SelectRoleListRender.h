@@ -7,11 +7,10 @@
 // a hero that cannot be wished for (`enableXuYuan` false) refuses selection with a notice.
 //
 // The pictures come from the record's `atlas` (the picker's), held from one record to the next.
-// The first row shows guide step 7 (FirstRowGuide); finishing it selects the row and, 200 ms later,
-// asks the line-up picker for its next step. The pending initial selection, like the guide, is
-// dropped when the row is disposed, moved or refilled.
-#include "qz/ui/components/listRender/FirstRowGuide.h"
-#include "qz/ui/components/listRender/RowParts.h"
+// Every record refills the row, also the one it holds. The first row shows guide step 7
+// (PickerRow). The pending initial selection, like the guide, is dropped when the row is disposed,
+// moved or refilled.
+#include "qz/ui/components/listRender/PickerRow.h"
 
 #include <cstdint>
 #include <memory>
@@ -27,51 +26,43 @@ class TextureAtlas;
 }
 
 namespace qz::ui::components {
-class PointRadioBox;
 class QZIconLabel;
 class RoleHeadCell;
 } // namespace qz::ui::components
 
 namespace qz::ui::components::listRender {
 
-class SelectRoleListRender : public QzListRender {
+class SelectRoleListRender : public PickerRow {
 public:
     SelectRoleListRender();
 
     double width() const override;
     double height() const override;
-    bool isSelected() const override { return _isSelected; }
-    void setIsSelected(bool value) override;
-    void setIndex(std::int32_t value) override;
     void dispose() override;
+    void nextGuide() override;
 
     // Takes the record's `selected`, when it has one.
     void initSelected();
-    // The guide hooks of step 7.
-    void showGuideView();
-    void onFinishGuide();
-    void nextGuide();
     // The fixed layout, once.
     void createUI();
 
-    const std::shared_ptr<engine::display::DisplayObject>& bg() const { return _bg; }
     const std::shared_ptr<RoleHeadCell>& cell() const { return _cell; }
     const std::shared_ptr<engine::text::TextField>& nameTxt() const { return _nameTxt; }
     const std::shared_ptr<engine::text::TextField>& stateTxt() const { return _stateTxt; }
     const std::shared_ptr<QZIconLabel>& levelLabel() const { return _levelLabel; }
     const std::shared_ptr<QZIconLabel>& priceTxt() const { return _priceTxt; }
     const std::shared_ptr<engine::display::Image>& qualityIcon() const { return _qualityIcon; }
-    const std::shared_ptr<PointRadioBox>& check() const { return _check; }
 
 protected:
     void initialize() override;
     void applyData() override;
-    void onTouch(engine::events::TouchEvent* event) override;
+    QZCell* icon() const override;
+    void openDetails() override;
+    void makeBackground() override;
+    // A hero that cannot be wished for refuses, with a notice.
+    bool takesSelection() override;
 
 private:
-    void makeBackground();
-
-    std::shared_ptr<engine::display::DisplayObject> _bg;
     std::shared_ptr<RoleHeadCell> _cell;
     std::shared_ptr<engine::text::TextField> _nameTxt;
     std::shared_ptr<engine::display::Image> _qualityLabel;
@@ -80,12 +71,9 @@ private:
     std::shared_ptr<engine::display::Image> _priceLabel;
     std::shared_ptr<QZIconLabel> _priceTxt;
     std::shared_ptr<engine::display::Image> _qualityIcon;
-    std::shared_ptr<PointRadioBox> _check;
     std::shared_ptr<engine::textures::TextureAtlas> _atlas;
-    bool _isSelected = false;
     bool uiCreated = false;
     std::uint32_t _fill = 0; // moves on with every record: a pending initSelected of an older one is stale
-    FirstRowGuide _guide;
 };
 
 } // namespace qz::ui::components::listRender
