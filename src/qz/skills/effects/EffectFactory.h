@@ -21,6 +21,10 @@ public:
     static constexpr std::int32_t KEY_GameStart1 = 12;
     static constexpr std::int32_t KEY_GameStart2 = 13;
     static constexpr std::int32_t KEY_GameStart3 = 14;
+    // A scroll merged from its fragments: sets of six, four and three.
+    static constexpr std::int32_t KEY_CanJuan6 = 8;
+    static constexpr std::int32_t KEY_CanJuan4 = 9;
+    static constexpr std::int32_t KEY_CanJuan3 = 10;
 };
 
 } // namespace qz::skills::effects

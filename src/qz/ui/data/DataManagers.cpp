@@ -2,6 +2,7 @@
 
 #include "qz/game/dataCenter/managers/DataManagers.h"
 #include "qz/ui/data/BagDataManager.h"
+#include "qz/ui/data/CanJuanDataManager.h"
 #include "qz/ui/data/FightDataManager.h"
 #include "qz/ui/data/PlayerCreateManager.h"
 #include "qz/ui/data/RoleDataManger.h"
@@ -33,6 +34,7 @@ void DataManagers::install()
     installMaker<PlayerCreateManager, managers::IPlayerCreateManager>();
     installMaker<WarDataManager, managers::IWarDataManager>();
     installMaker<SkillDataManager, managers::ISkillDataManager>();
+    installMaker<CanJuanDataManager, managers::ICanJuanDataManager>();
 }
 
 } // namespace qz::ui::data

@@ -7,7 +7,6 @@
 #include "qz/common/WarDataLink.h"
 #include "qz/game/dataCenter/managers/DataManagers.h"
 #include "qz/game/handlers/PlaceholderJournal.h"
-#include "qz/net/data/canjuan/canjuan.h"
 #include "qz/net/data/player/QuestRecords.h"
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/data/WarDataManager.h"
@@ -173,7 +172,8 @@ TEST_F(WarDataManagerTest, RandomFindsAreQueuedAtTheBackByTheItemsKind)
         {1, 0, 1, "RandomResPopWindow.new [{\"type\":1,\"id\":0,\"num\":1}]"},
         {2, 21000001, 1, "SkillInfoPanel.new [{"},
         {2, 22000001, 1, "EquipInfoPanel.new [{"},
-        {2, 12000001, 1, "CanJuanDataManager.onCanjuanRobberyRes record 1"},
+        // A fragment: the fragment manager takes it as a won robbery outside the card flip.
+        {2, 12000001, 1, "CanJuanSuccessPopWindow.new [{\"win\":1,\"canjuan_id\":12000001,"},
         {2, 99000001, 1, ""},
         {3, 24000001, 1, ""},
     };
@@ -191,15 +191,7 @@ TEST_F(WarDataManagerTest, RandomFindsAreQueuedAtTheBackByTheItemsKind)
         }
         ASSERT_EQ(log().size(), 1u) << c.id;
         EXPECT_THAT(log()[0], ::testing::StartsWith(c.line));
-        const bool popUp = c.id / 1000000 != 12;
-        EXPECT_EQ(QZPopUpManager::delayPopWindow().size(), before + (popUp ? 1 : 0)) << c.id;
-        if (popUp) continue;
-        // The fragment manager is handed a won robbery of that fragment.
-        const auto& got = qz::game::dataCenter::managers::StubArguments::last();
-        ASSERT_EQ(got.records.size(), 1u);
-        const auto* rob = static_cast<const qz::net::data::canjuan::CanjuanRobRes*>(got.records[0].get());
-        EXPECT_EQ(rob->win, 1);
-        EXPECT_EQ(rob->canjuan_id, 12000001);
+        EXPECT_EQ(QZPopUpManager::delayPopWindow().size(), before + 1) << c.id;
     }
     const auto lines = ui->lines();
     const auto has = [&lines](const std::string& text) {
@@ -212,7 +204,7 @@ TEST_F(WarDataManagerTest, RandomFindsAreQueuedAtTheBackByTheItemsKind)
     EXPECT_TRUE(has(",100,\"意外收获\",null,true,true]"));
     // Back of the queue: the first find is shown last.
     EXPECT_EQ(queued().front(), "ItemInfoWindow");
-    EXPECT_EQ(queued().back(), "EquipInfoPanel");
+    EXPECT_EQ(queued().back(), "CanJuanSuccessPopWindow");
 }
 
 TEST_F(WarDataManagerTest, PassingTheThirdChaptersLastMissionQueuesTheTipAheadOfTheDialogueOnce)

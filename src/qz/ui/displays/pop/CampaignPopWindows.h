@@ -30,10 +30,12 @@ public:
     RandomResPopWindow() : ArgumentPopWindow("RandomResPopWindow") {}
 };
 
-// A skill's detail panel (the skill, its mode, the title, and what else the panel is given).
-class SkillInfoPanel : public ArgumentPopWindow {
+// A skill's detail panel (the skill, its mode, the title, and what else the panel is given); shows
+// a member's seals again on updateTabenData.
+class SkillInfoPanel : public ArgumentPopWindow, public data::SkillInfoPanelCalls {
 public:
     SkillInfoPanel() : ArgumentPopWindow("SkillInfoPanel") {}
+    void updateTabenData(const base::Value& skills) override { recordCall("updateTabenData", skills); }
 };
 
 } // namespace qz::ui::displays::pop

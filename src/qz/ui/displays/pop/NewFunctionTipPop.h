@@ -44,4 +44,9 @@ public:
     NewFunctionTipPop_ZhuangBeiQiangHua() : LeastPopWindow("NewFunctionTipPop_ZhuangBeiQiangHua", "", {}) {}
 };
 
+class NewFunctionTipPop_CanQuanPinHe : public LeastPopWindow {
+public:
+    NewFunctionTipPop_CanQuanPinHe() : LeastPopWindow("NewFunctionTipPop_CanQuanPinHe", "", {}) {}
+};
+
 } // namespace qz::ui::displays::pop

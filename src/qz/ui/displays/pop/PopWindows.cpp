@@ -7,6 +7,7 @@
 #include "qz/ui/displays/pop/CreationPopWindows.h"
 #include "qz/ui/displays/pop/DisconnectPop.h"
 #include "qz/ui/displays/pop/EquipInfoPanel.h"
+#include "qz/ui/displays/pop/FragmentPopWindows.h"
 #include "qz/ui/displays/pop/GrowthPopWindows.h"
 #include "qz/ui/displays/pop/LevelUpWindow.h"
 #include "qz/ui/displays/pop/NewFunctionTipPop.h"
@@ -52,6 +53,11 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<RandomResPopWindow>();
     directory.addScreen<SkillInfoPanel>();
     directory.addScreen<NewFunctionTipPop_ZhuangBeiQiangHua>();
+    // The scroll fragments'
+    directory.addScreen<CanJuanSuccessPopWindow>();
+    directory.addScreen<CanJuanSuccessPopWindow2>();
+    directory.addScreen<CanJuanFailPopWindow>();
+    directory.addScreen<NewFunctionTipPop_CanQuanPinHe>();
 }
 
 } // namespace qz::ui::displays::pop
