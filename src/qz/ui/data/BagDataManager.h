@@ -41,7 +41,7 @@ public:
     void updateItemCount(std::int32_t itemId, std::int32_t delta);
     // The first entry of the item; null when none. While no bag is stored, asks for it (on every
     // call) and gives null.
-    managers::Rec<managers::player::ItemData> getItemInBag(std::int32_t itemId);
+    managers::Rec<managers::player::ItemData> getItemInBag(std::int32_t itemId) override;
     // The transfer scrolls' "TeShu" records, each a copy with `itemId` and `content` (the bag
     // entry, or null); an id without a record is skipped.
     base::Value getChuanGongJuans();

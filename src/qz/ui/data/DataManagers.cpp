@@ -2,7 +2,9 @@
 
 #include "qz/game/dataCenter/managers/DataManagers.h"
 #include "qz/ui/data/BagDataManager.h"
+#include "qz/ui/data/CaiQuanDataManager.h"
 #include "qz/ui/data/CanJuanDataManager.h"
+#include "qz/ui/data/EnYuanDataManager.h"
 #include "qz/ui/data/FightDataManager.h"
 #include "qz/ui/data/PlayerCreateManager.h"
 #include "qz/ui/data/RoleDataManger.h"
@@ -10,6 +12,7 @@
 #include "qz/ui/data/TeamDataManager.h"
 #include "qz/ui/data/WarDataManager.h"
 #include "qz/ui/data/XinFaDataManager.h"
+#include "qz/ui/data/XueZhanDataManager.h"
 
 namespace qz::ui::data {
 
@@ -35,6 +38,9 @@ void DataManagers::install()
     installMaker<WarDataManager, managers::IWarDataManager>();
     installMaker<SkillDataManager, managers::ISkillDataManager>();
     installMaker<CanJuanDataManager, managers::ICanJuanDataManager>();
+    installMaker<XueZhanDataManager, managers::IXueZhanDataManager>();
+    installMaker<CaiQuanDataManager, managers::ICaiQuanDataManager>();
+    installMaker<EnYuanDataManager, managers::IEnYuanDataManager>();
 }
 
 } // namespace qz::ui::data

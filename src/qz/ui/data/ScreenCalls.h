@@ -16,6 +16,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine::display {
+class DisplayObject;
+}
+
 namespace qz::ui::data {
 
 // What a screen made by name is given: its constructor's arguments, an array in order.
@@ -78,6 +82,9 @@ public:
 class QiYuPageCalls {
 public:
     virtual ~QiYuPageCalls() = default;
+    // The event cell shown (the contest's is a XueZhanCell); null when none.
+    virtual std::shared_ptr<engine::display::DisplayObject> curentPageView() const = 0;
+
     virtual void onItemDataChanged() = 0;
 };
 

@@ -101,7 +101,7 @@ public:
     bool isBuffSkill(std::int32_t id) const;
     bool isSkillGot(std::int32_t itemid, std::int32_t level) const;
     bool isTaBenGot(std::int32_t itemid) const;
-    Skill getSkillData(std::int32_t itemid, std::int32_t level, std::int32_t teamMember) const;
+    Skill getSkillData(std::int32_t itemid, std::int32_t level, std::int32_t teamMember) const override;
     Skill getSkillDataWidthMinLossForPlayer(std::int32_t itemid, std::int32_t level, std::int32_t teamMember) override;
 
 private:

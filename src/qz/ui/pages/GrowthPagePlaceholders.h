@@ -5,6 +5,7 @@
 #include "qz/ui/pages/PagePlaceholderControl.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -50,10 +51,17 @@ protected:
 
 class QiYuPagePlaceholder : public PagePlaceholderControl, public data::QiYuPageCalls {
 public:
+    std::shared_ptr<engine::display::DisplayObject> curentPageView() const override { return pageView_; }
+    // Which event cell the placeholder says it shows.
+    void setCurentPageView(std::shared_ptr<engine::display::DisplayObject> view) { pageView_ = std::move(view); }
+
     void onItemDataChanged() override { data::recordScreenCall(screenName(), "onItemDataChanged"); }
 
 protected:
     using PagePlaceholderControl::PagePlaceholderControl;
+
+private:
+    std::shared_ptr<engine::display::DisplayObject> pageView_;
 };
 
 // Keeps the soul in use as the page does; records the tiles chosen.

@@ -7,6 +7,8 @@
 #include "qz/common/WarDataLink.h"
 #include "qz/game/dataCenter/managers/DataManagers.h"
 #include "qz/game/handlers/PlaceholderJournal.h"
+#include "qz/net/client/QzClient.h"
+#include "qz/net/client/handlers/ArenaProcessor.h"
 #include "qz/net/data/player/QuestRecords.h"
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/data/WarDataManager.h"
@@ -155,6 +157,22 @@ TEST_F(WarDataManagerTest, TheSkipWaitFollowsTheStarsOfTheMissionFought)
     mark();
     war().requestFight(2, 1, 3);
     EXPECT_THAT(sent(), IsEmpty());
+}
+
+TEST_F(WarDataManagerTest, TheCampaignTheArenaAndTheFightPageShareOneSkipWait)
+{
+    auto& link = qz::common::WarDataLink::current();
+    EXPECT_EQ(war().jumpRound(), 4);
+    war().requestFight(1, 0, 3);
+    EXPECT_EQ(link.jumpRound(), 0);
+    mark();
+    qz::game::GameClient::inst().client()->modArena()->requestFight(1, 2);
+    EXPECT_THAT(sent(), ElementsAre("13/3"));
+    EXPECT_EQ(war().jumpRound(), 1);
+    war().requestFight(1, 1, 0); // a mission without stars leaves it
+    EXPECT_EQ(link.jumpRound(), 1);
+    war().setJumpRound(3);
+    EXPECT_EQ(link.jumpRound(), 3);
 }
 
 TEST_F(WarDataManagerTest, RandomFindsAreQueuedAtTheBackByTheItemsKind)

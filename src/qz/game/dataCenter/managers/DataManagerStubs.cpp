@@ -229,6 +229,10 @@ public:
     {
         return note("getSkillDataWidthMinLossForPlayer", itemid, level, teamMember), nullptr;
     }
+    Rec<player::SkillData> getSkillData(std::int32_t itemid, std::int32_t level, std::int32_t teamMember) const override
+    {
+        return note("getSkillData", itemid, level, teamMember), nullptr;
+    }
     base::Value tanbenToBeSoldIds() const override { return tanbenToBeSoldIds_; }
 
 private:
@@ -252,6 +256,15 @@ public:
                                                                      std::int32_t teamMember) override
     {
         return note("getEquipDataByItemIdWidthMinLossForPlayer", itemId, maxStrength, teamMember), nullptr;
+    }
+    Rec<player::EquipData> getEquipDataByItemId(std::int32_t itemId, std::int32_t maxStrength,
+                                                std::int32_t teamMember) override
+    {
+        return note("getEquipDataByItemId", itemId, maxStrength, teamMember), nullptr;
+    }
+    std::int32_t getEquipCountByItemId(std::int32_t itemId, std::int32_t maxStrength, std::int32_t teamMember) override
+    {
+        return note("getEquipCountByItemId", itemId, maxStrength, teamMember), 0;
     }
     std::string equipOperateFromPage() const override { return equipOperateFromPage_; }
     void setEquipOperateFromPage(std::string code) override
@@ -402,6 +415,7 @@ public:
     void onUseExpCardRes(const Rec<player::ExpCardUseRes>& res) override { note("onUseExpCardRes", res); }
     void onOpenBoxes(const Rec<player::LibaoData>& res) override { note("onOpenBoxes", res); }
     std::int32_t getItemCount(std::int32_t itemId) override { return note("getItemCount", itemId), 0; }
+    Rec<player::ItemData> getItemInBag(std::int32_t itemId) override { return note("getItemInBag", itemId), nullptr; }
 };
 
 class PlayerCreateManagerStub final : public IPlayerCreateManager, Recording {

@@ -29,6 +29,9 @@ public:
 
     // The quantity of the first entry of that item in "BagData"; 0 when none or no bag.
     virtual std::int32_t getItemCount(std::int32_t itemId) = 0;
+
+    // The first bag entry of the item; null when none.
+    virtual Rec<player::ItemData> getItemInBag(std::int32_t itemId) = 0;
 };
 
 } // namespace qz::game::dataCenter::managers

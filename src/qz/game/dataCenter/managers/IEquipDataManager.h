@@ -45,6 +45,13 @@ public:
     virtual Rec<player::EquipData> getEquipDataByItemIdWidthMinLossForPlayer(std::int32_t itemId,
                                                                              std::int32_t maxStrength,
                                                                              std::int32_t teamMember) = 0;
+
+    // The first piece of that item at `maxStrength` or below, worn by `teamMember` (-1: by nobody),
+    // and how many such pieces the player has; null and 0 when none.
+    virtual Rec<player::EquipData> getEquipDataByItemId(std::int32_t itemId, std::int32_t maxStrength,
+                                                        std::int32_t teamMember) = 0;
+    virtual std::int32_t getEquipCountByItemId(std::int32_t itemId, std::int32_t maxStrength,
+                                               std::int32_t teamMember) = 0;
 };
 
 } // namespace qz::game::dataCenter::managers

@@ -40,6 +40,11 @@ public:
     // The player's copy of the skill that costs least to consume; null when none.
     virtual Rec<player::SkillData> getSkillDataWidthMinLossForPlayer(std::int32_t itemid, std::int32_t level,
                                                                      std::int32_t teamMember) = 0;
+
+    // The player's skill of that item at `level` or below, worn by `teamMember` (-1: by nobody);
+    // null when none.
+    virtual Rec<player::SkillData> getSkillData(std::int32_t itemid, std::int32_t level,
+                                                std::int32_t teamMember) const = 0;
 };
 
 } // namespace qz::game::dataCenter::managers

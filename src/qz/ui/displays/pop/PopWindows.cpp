@@ -4,6 +4,7 @@
 #include "qz/ui/displays/pop/CampaignPopWindows.h"
 #include "qz/ui/displays/pop/ChongZhiConfirmWindow.h"
 #include "qz/ui/displays/pop/ChongZhiPopWindow.h"
+#include "qz/ui/displays/pop/ContestPopWindows.h"
 #include "qz/ui/displays/pop/CreationPopWindows.h"
 #include "qz/ui/displays/pop/DisconnectPop.h"
 #include "qz/ui/displays/pop/EquipInfoPanel.h"
@@ -58,6 +59,11 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<CanJuanSuccessPopWindow2>();
     directory.addScreen<CanJuanFailPopWindow>();
     directory.addScreen<NewFunctionTipPop_CanQuanPinHe>();
+    // The gate-climbing contest's and the finger-guessing event's
+    directory.addScreen<XueZhanRankWindow>();
+    directory.addScreen<XueZhanRankPrizeWindow>();
+    directory.addScreen<XueZhanResultCell>();
+    directory.addScreen<CaiQuanPopWindow>();
 }
 
 } // namespace qz::ui::displays::pop

@@ -1,0 +1,22 @@
+#include "qz/ui/displays/pop/ContestPopWindows.h"
+
+#include "qz/game/dataCenter/DataCenter.h"
+#include "qz/ui/data/ManagerSupport.h"
+#include "qz/ui/data/XueZhanDataManager.h"
+
+namespace qz::ui::displays::pop {
+
+void XueZhanRankWindow::closeWindow()
+{
+    auto* centre = data::ManagerSupport::dataCenter();
+    auto* manager = centre ? dynamic_cast<data::XueZhanDataManager*>(centre->xueZhanData.get()) : nullptr;
+    // Held across the close, which drops the manager's and the pop-up manager's hold.
+    const auto self = manager ? manager->rankWindow() : nullptr;
+    if (self.get() == this) {
+        manager->closeRankWindow();
+        return;
+    }
+    ArgumentPopWindow::closeWindow();
+}
+
+} // namespace qz::ui::displays::pop
