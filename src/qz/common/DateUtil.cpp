@@ -6,6 +6,8 @@
 #include "base/Value.h"
 #include "qz/common/Services.h"
 
+#include <utility>
+
 namespace qz::common {
 
 namespace {
@@ -36,6 +38,17 @@ DateUtil& DateUtil::instance()
     return Services::get<DateUtil>();
 }
 
+base::Date DateUtil::now()
+{
+    const auto& clock = instance().clock_;
+    return clock ? base::Date(clock()) : base::Date::now();
+}
+
+void DateUtil::setClock(std::function<double()> reading)
+{
+    instance().clock_ = std::move(reading);
+}
+
 std::string DateUtil::formatDateTime(const base::Value& date, std::string_view format)
 {
     const auto d = date.asDate();
@@ -52,12 +65,9 @@ std::string DateUtil::formatDateTime(const base::Date& date, std::string_view fo
         double value;
     };
     const Field fields[] = {
-        {"YYYY", "%.4d", "YY", date.getFullYear()},
-        {"MM", "%.2d", "M", date.getMonth() + 1},
-        {"DD", "%.2d", "D", date.getDate()},
-        {"HH", "%.2d", "H", date.getHours()},
-        {"NN", "%.2d", "N", date.getMinutes()},
-        {"SS", "%.2d", "S", date.getSeconds()},
+        {"YYYY", "%.4d", "YY", date.getFullYear()},   {"MM", "%.2d", "M", date.getMonth() + 1},
+        {"DD", "%.2d", "D", date.getDate()},          {"HH", "%.2d", "H", date.getHours()},
+        {"NN", "%.2d", "N", date.getMinutes()},       {"SS", "%.2d", "S", date.getSeconds()},
         {"ZZZ", "%.3d", "Z", date.getMilliseconds()},
     };
     std::string text(format);

@@ -13,9 +13,13 @@
 //   WWW the week-day name
 // Fields are read in the process's local time zone.
 //
+// `now()` is the one clock every local date of the game is read from: the system's time, unless a
+// test installs its own reading (`setClock`), which a reset of the services forgets.
+//
 // All operations are static. The one instance is a service (qz/common/Services.h) reached through
 // instance(); constructing another while it exists throws base::Error("单例错误！(DateUtil)").
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,6 +41,12 @@ public:
 
     static DateUtil& instance();
 
+    // The current time on the game's clock.
+    static base::Date now();
+    // Installs `reading` (milliseconds since 1970-01-01T00:00:00Z) as the clock; empty puts the
+    // system's time back.
+    static void setClock(std::function<double()> reading);
+
     // `date` must hold a date: anything else (null included) throws base::TypeError.
     static std::string formatDateTime(const base::Value& date, std::string_view format);
     static std::string formatDateTime(const base::Date& date, std::string_view format);
@@ -50,6 +60,9 @@ public:
     static std::string getZero(std::uint32_t count);
     // "星期天" for 0 (Sunday) to "星期六" for 6; "" for 7 and beyond.
     static std::string getWeekName(std::uint32_t day);
+
+private:
+    std::function<double()> clock_;
 };
 
 } // namespace qz::common

@@ -41,7 +41,7 @@ TEST_F(DateUtilTest, PatternTable)
         {"YYYY-MM-DD HH:NN:SS.ZZZ WWW", "2014-03-05 09:07:03.045 星期三"},
         {"YY/M/D H:N:S", "2014/3/5 9:7:3"},
         {"Z", "45"},
-        {"MM-MM", "03-MM"},          // only the first occurrence is replaced
+        {"MM-MM", "03-MM"}, // only the first occurrence is replaced
         {"WWW WWW", "星期三 WWW"},
         {"今天是WWW", "今天是星期三"},
         {"no fields here", "no fields here"},
@@ -55,6 +55,20 @@ TEST_F(DateUtilTest, ReadsTheLocalTimeZone)
     const base::Date d(base::Date::utc(2013, 11, 31, 23, 30));
     EXPECT_EQ(DateUtil::formatDateTime(d, "YYYY-MM-DD HH:NN WWW"), "2014-01-01 07:30 星期三");
     EXPECT_EQ(DateUtil::formatDateTime(Value::date(d.getTime()), "YYYY"), "2014");
+}
+
+TEST_F(DateUtilTest, TheClockIsTheSystemsUntilAnotherReadingIsInstalled)
+{
+    const double before = base::Date::now().getTime();
+    EXPECT_GE(DateUtil::now().getTime(), before);
+    // 23:30 UTC on 4 July is the fifth in UTC+8: the day a sign-in stores.
+    DateUtil::setClock([] { return base::Date::utc(2014, 6, 4, 23, 30); });
+    EXPECT_EQ(DateUtil::formatDateTime(DateUtil::now(), "YYYY.M.D"), "2014.7.5");
+    qz::common::Services::reset();
+    EXPECT_GE(DateUtil::now().getTime(), before);
+    DateUtil::setClock([] { return 0.0; });
+    DateUtil::setClock(nullptr);
+    EXPECT_GE(DateUtil::now().getTime(), before);
 }
 
 TEST_F(DateUtilTest, NullDateIsRefused)
@@ -74,10 +88,10 @@ TEST(DateUtil, FormatOneTable)
         {"%2d", 123, "123"},
         {"%d", 5, "5"},
         {"v%.3d.txt", 12, "v012.txt"},
-        {"%.4d", 1.5, "01.5"},         // a fraction keeps its decimals
+        {"%.4d", 1.5, "01.5"}, // a fraction keeps its decimals
         {"%.3d", -5, "0-5"},
-        {"%.3f", 7, "%.3f"},           // only "d" is filled
-        {"100%", 7, "100%"},           // no type at all
+        {"%.3f", 7, "%.3f"}, // only "d" is filled
+        {"100%", 7, "100%"}, // no type at all
         {"no directive", 7, "no directive"},
         {"%.3d and %.3d", 1, "001 and %.3d"},
     };

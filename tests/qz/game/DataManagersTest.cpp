@@ -285,6 +285,8 @@ const MemberCall kMemberCalls[] = {
     {"vipData", "VipDataManager.onFirstChargeYuanbao", "ModPlayer", [](DataCenter& d) { d.vipData->onFirstChargeYuanbao(nullptr); }},
     {"noticeData", "NoticeDataManager.loadNotice", "GameClient", [](DataCenter& d) { d.noticeData->loadNotice(); }},
     {"noticeData", "NoticeDataManager.loadGongGao", "GameClient", [](DataCenter& d) { d.noticeData->loadGongGao(); }},
+    {"noticeData", "NoticeDataManager.gonggao", "QianDaoManager", [](DataCenter& d) { EXPECT_TRUE(d.noticeData->gonggao().isNull()); }},
+    {"noticeData", "NoticeDataManager.getShowGongGao", "QianDaoManager", [](DataCenter& d) { EXPECT_FALSE(d.noticeData->getShowGongGao()); }},
     {"msgData", "MessageDataManager.onMessageChat", "ModMessage", [](DataCenter& d) { d.msgData->onMessageChat(nullptr); }},
     {"msgData", "MessageDataManager.onMessageFamilyChat", "ModMessage", [](DataCenter& d) { d.msgData->onMessageFamilyChat(nullptr); }},
     {"msgData", "MessageDataManager.onUpdateMessageItem", "ModMessage", [](DataCenter& d) { d.msgData->onUpdateMessageItem(nullptr); }},

@@ -7,6 +7,7 @@
 #include "qz/ui/data/EnYuanDataManager.h"
 #include "qz/ui/data/FightDataManager.h"
 #include "qz/ui/data/PlayerCreateManager.h"
+#include "qz/ui/data/QianDaoManager.h"
 #include "qz/ui/data/RoleDataManger.h"
 #include "qz/ui/data/SkillDataManager.h"
 #include "qz/ui/data/TeamDataManager.h"
@@ -41,6 +42,7 @@ void DataManagers::install()
     installMaker<XueZhanDataManager, managers::IXueZhanDataManager>();
     installMaker<CaiQuanDataManager, managers::ICaiQuanDataManager>();
     installMaker<EnYuanDataManager, managers::IEnYuanDataManager>();
+    installMaker<QianDaoManager, managers::IQianDaoManager>();
 }
 
 } // namespace qz::ui::data

@@ -14,6 +14,7 @@
 #include "qz/ui/common/DataPersistenceServer.h"
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/data/Screens.h"
+#include "qz/ui/data/SortOn.h"
 
 #include <utility>
 
@@ -74,6 +75,34 @@ base::Value ManagerSupport::iconTexture(std::string_view name)
     const auto& atlas = qz::common::GameUIAtlases::inst().atlas_icon;
     const auto texture = atlas ? atlas->getTexture(name) : nullptr;
     return texture ? base::Value(texture) : base::Value(nullptr);
+}
+
+base::Value ManagerSupport::numbered(const base::Value& section, std::size_t cap)
+{
+    base::Value rows = base::Value::array();
+    if (section.isNullish()) return rows;
+    for (std::size_t i = 0; i < cap; ++i) {
+        const std::string key = std::to_string(i);
+        if (!section.has(key)) break;
+        rows.push(section.get(key));
+    }
+    return rows;
+}
+
+base::Value ManagerSupport::indexed(const base::Value& record, std::string_view skip)
+{
+    base::Value rows = base::Value::array();
+    if (record.isNullish()) return rows;
+    for (const std::string& key : record.keys()) {
+        if (!skip.empty() && key == skip) continue;
+        const base::Value value = record.get(key);
+        // The key as the number it spells; a key that spells none stays text and sorts last.
+        const double number = base::Value(key).toNumber();
+        if (value.isObject()) value.set("index", number == number ? base::Value(number) : base::Value(key));
+        rows.push(value);
+    }
+    sortOn(rows, {{"index"}});
+    return rows;
 }
 
 net::client::QzClient* ManagerSupport::client(std::string_view request)

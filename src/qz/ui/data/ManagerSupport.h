@@ -10,6 +10,8 @@
 // writes are traced and dropped. A request while there is no network client is traced and not sent.
 #include "base/Value.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,6 +53,14 @@ public:
     // The texture of that name in the shared icon atlas (GameUIAtlases::atlas_icon), as a row's
     // picture; null while the atlas is not loaded or holds no such texture.
     static base::Value iconTexture(std::string_view name);
+
+    // The rows of a section keyed "0", "1", ...: its values in key order up to the first missing key,
+    // at most `cap` of them; an empty array for null or undefined.
+    static base::Value numbered(const base::Value& section, std::size_t cap = SIZE_MAX);
+    // The values of a record keyed by number, each object given `index` = its key (written into
+    // it), sorted by `index` as numbers; `skip` names a key left out. An empty array for null or
+    // undefined.
+    static base::Value indexed(const base::Value& record, std::string_view skip = {});
 
     // The network client for a request named `request`; null, traced, while there is none.
     static net::client::QzClient* client(std::string_view request);

@@ -144,4 +144,11 @@ public:
     virtual void setCellSelected(bool isSoul, std::int32_t index, const base::Value& record) = 0;
 };
 
+// The daily sign-in window rebuilds its day list.
+class QianDaoPopWindowCalls {
+public:
+    virtual ~QianDaoPopWindowCalls() = default;
+    virtual void updateListData() = 0;
+};
+
 } // namespace qz::ui::data

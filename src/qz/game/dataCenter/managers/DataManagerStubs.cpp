@@ -452,6 +452,8 @@ public:
     NoticeDataManagerStub() : Recording("NoticeDataManager") {}
     void loadNotice() override { note("loadNotice"); }
     void loadGongGao() override { note("loadGongGao"); }
+    base::Value gonggao() override { return note("gonggao"), base::Value(nullptr); }
+    bool getShowGongGao() override { return note("getShowGongGao"), false; }
 };
 
 class MessageDataManagerStub final : public IMessageDataManager, Recording {

@@ -14,6 +14,11 @@ public:
 
     // Starts loading the announcement page.
     virtual void loadGongGao() = 0;
+
+    // Today's announcements (an array of records); null before the list has arrived.
+    virtual base::Value gonggao() = 0;
+    // Whether an announcement reply has been handled.
+    virtual bool getShowGongGao() = 0;
 };
 
 } // namespace qz::game::dataCenter::managers

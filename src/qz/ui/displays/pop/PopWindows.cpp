@@ -9,6 +9,7 @@
 #include "qz/ui/displays/pop/DisconnectPop.h"
 #include "qz/ui/displays/pop/EquipInfoPanel.h"
 #include "qz/ui/displays/pop/FragmentPopWindows.h"
+#include "qz/ui/displays/pop/EventPopWindows.h"
 #include "qz/ui/displays/pop/GrowthPopWindows.h"
 #include "qz/ui/displays/pop/LevelUpWindow.h"
 #include "qz/ui/displays/pop/NewFunctionTipPop.h"
@@ -64,6 +65,9 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<XueZhanRankPrizeWindow>();
     directory.addScreen<XueZhanResultCell>();
     directory.addScreen<CaiQuanPopWindow>();
+    // The events hub and daily sign-in
+    directory.addScreen<QianDaoPopWindow>();
+    directory.addScreen<GongGaoPopWindow>();
 }
 
 } // namespace qz::ui::displays::pop

@@ -1,0 +1,21 @@
+#pragma once
+// The pop-ups that the events hub and daily sign-in managers open by name, in their least form
+// (ArgumentPopWindow) until each is built.
+#include "qz/ui/displays/pop/ArgumentPopWindow.h"
+
+namespace qz::ui::displays::pop {
+
+// The daily sign-in window; its day list comes from the sign-in manager.
+class QianDaoPopWindow : public ArgumentPopWindow, public data::QianDaoPopWindowCalls {
+public:
+    QianDaoPopWindow() : ArgumentPopWindow("QianDaoPopWindow") {}
+    void updateListData() override { recordCall("updateListData"); }
+};
+
+// The announcement board (the title).
+class GongGaoPopWindow : public ArgumentPopWindow {
+public:
+    GongGaoPopWindow() : ArgumentPopWindow("GongGaoPopWindow") {}
+};
+
+} // namespace qz::ui::displays::pop
