@@ -283,6 +283,8 @@ const MemberCall kMemberCalls[] = {
     {"vipData", "VipDataManager.onUserChargeResult", "ModPlayer", [](DataCenter& d) { d.vipData->onUserChargeResult(nullptr); }},
     {"vipData", "VipDataManager.onFirstChargeResult", "ModPlayer", [](DataCenter& d) { d.vipData->onFirstChargeResult(nullptr); }},
     {"vipData", "VipDataManager.onFirstChargeYuanbao", "ModPlayer", [](DataCenter& d) { d.vipData->onFirstChargeYuanbao(nullptr); }},
+    {"teamData", "TeamDataManager.hasPlayer", "QiYuDataManager", [](DataCenter& d) { EXPECT_FALSE(d.teamData->hasPlayer(1)); }},
+    {"canjuanData", "CanJuanDataManager.getCanJuanList", "QiYuDataManager", [](DataCenter& d) { EXPECT_TRUE(d.canjuanData->getCanJuanList(nullptr).isNull()); }},
     {"noticeData", "NoticeDataManager.loadNotice", "GameClient", [](DataCenter& d) { d.noticeData->loadNotice(); }},
     {"noticeData", "NoticeDataManager.loadGongGao", "GameClient", [](DataCenter& d) { d.noticeData->loadGongGao(); }},
     {"noticeData", "NoticeDataManager.gonggao", "QianDaoManager", [](DataCenter& d) { EXPECT_TRUE(d.noticeData->gonggao().isNull()); }},

@@ -18,6 +18,8 @@ public:
     // A hero recruited (the data is the card shown, or null).
     static constexpr std::int32_t KEY_ZhaoMu = 6;
     // The prologue's three full-screen effects, "gamestart1" to "gamestart3".
+    // The wish: data {face1, face2, face3, count}.
+    static constexpr std::int32_t KEY_XuYuan = 11;
     static constexpr std::int32_t KEY_GameStart1 = 12;
     static constexpr std::int32_t KEY_GameStart2 = 13;
     static constexpr std::int32_t KEY_GameStart3 = 14;

@@ -266,7 +266,7 @@ base::Value CanJuanDataManager::getCanJuanList(const managers::Rec<CanjuanBag>& 
                                         {"text", "qiyu_canjuan_text"},
                                         {"icon", "qiyu_suipian_icon"},
                                         {"pageid", static_cast<std::int32_t>(p)},
-                                        {"page", "CanJuanCell2"},
+                                        {"page", Screens::classValue("CanJuanCell2")},
                                         {"color", 4},
                                         {"skills", skills}}));
     }

@@ -86,7 +86,7 @@ public:
     static std::int32_t getCanjuanIdFromSkillId(std::int32_t skillId, std::int32_t index);
     // The events hub's pages of eight fragment skills, grade A first; skills without a "Skill"
     // record are left out.
-    base::Value getCanJuanList(const managers::Rec<managers::canjuan::CanjuanBag>& bag);
+    base::Value getCanJuanList(const managers::Rec<managers::canjuan::CanjuanBag>& bag) override;
     // At most three owner rows, then the button row (none for no owners).
     std::shared_ptr<kit::data::ListCollection> getOwnerList(
         const managers::Rec<managers::canjuan::CanjuanOwnerList>& list, std::int32_t poolid);

@@ -7,6 +7,7 @@
 #include "qz/ui/data/EnYuanDataManager.h"
 #include "qz/ui/data/FightDataManager.h"
 #include "qz/ui/data/PlayerCreateManager.h"
+#include "qz/ui/data/QiYuDataManager.h"
 #include "qz/ui/data/QianDaoManager.h"
 #include "qz/ui/data/RoleDataManger.h"
 #include "qz/ui/data/SkillDataManager.h"
@@ -43,6 +44,7 @@ void DataManagers::install()
     installMaker<CaiQuanDataManager, managers::ICaiQuanDataManager>();
     installMaker<EnYuanDataManager, managers::IEnYuanDataManager>();
     installMaker<QianDaoManager, managers::IQianDaoManager>();
+    installMaker<QiYuDataManager, managers::IQiYuDataManager>();
 }
 
 } // namespace qz::ui::data

@@ -78,7 +78,8 @@ public:
     virtual void refreshRongHeUI() = 0;
 };
 
-// The events hub page redraws what depends on the bag.
+// The events hub page redraws what depends on the bag, closes its level-prize page once every
+// prize is claimed, and drops a thanked tutor's cell.
 class QiYuPageCalls {
 public:
     virtual ~QiYuPageCalls() = default;
@@ -86,6 +87,8 @@ public:
     virtual std::shared_ptr<engine::display::DisplayObject> curentPageView() const = 0;
 
     virtual void onItemDataChanged() = 0;
+    virtual void hideHuoDongPage() = 0;
+    virtual void finishedOneZhiDian(std::int32_t index) = 0;
 };
 
 // The skill information panel (Constants::currentSkillInfoPanel) shows a member's seals again.

@@ -10,6 +10,7 @@
 #include "qz/ui/data/ScreenCalls.h"
 
 #include <string>
+#include <utility>
 
 namespace qz::ui::data {
 
@@ -23,6 +24,13 @@ ScreenDirectory::ScreenClass classNamed(std::string_view className)
     if (!found) qz::common::Debug::qzTrace("Screens: no screen class is named \"" + std::string(className) + "\"");
     return found;
 }
+
+// A class carried in a value.
+class ClassValue final : public base::Object {
+public:
+    explicit ClassValue(ScreenDirectory::ScreenClass screenClass) : screenClass(std::move(screenClass)) {}
+    const ScreenDirectory::ScreenClass screenClass;
+};
 
 struct OpenUseItemWindow {
     std::weak_ptr<UseItemWindowCalls> window;
@@ -54,6 +62,19 @@ std::shared_ptr<engine::display::DisplayObject> Screens::make(std::string_view c
     auto screen = screenClass.newInstance();
     if (auto made = std::dynamic_pointer_cast<MadeWithArguments>(screen)) made->construct(args);
     return screen;
+}
+
+base::Value Screens::classValue(std::string_view className)
+{
+    auto screenClass = classNamed(className);
+    if (!screenClass) return nullptr;
+    return base::make<ClassValue>(std::move(screenClass));
+}
+
+base::Class<engine::display::DisplayObject> Screens::classIn(const base::Value& value)
+{
+    const auto held = value.asObject<ClassValue>();
+    return held ? held->screenClass : ScreenDirectory::ScreenClass();
 }
 
 std::shared_ptr<engine::display::DisplayObject> Screens::popUp(std::string_view className, const base::Value& args)

@@ -8,6 +8,7 @@
 //
 // A name the directory does not hold makes nothing and is traced; a screen without the calls'
 // interface (ScreenCalls.h) gives null, and the manager skips the step.
+#include "base/Class.h"
 #include "base/Value.h"
 #include "engine/display/DisplayObject.h"
 
@@ -33,6 +34,12 @@ public:
     static std::shared_ptr<engine::display::DisplayObject> openPopUp(std::string_view className);
     // Closes and disposes every open pop-up of that class.
     static void closePopUps(std::string_view className);
+
+    // The class held under `className`, as a value a plain row record can carry (a hub row's cell
+    // class); null when there is no such class.
+    static base::Value classValue(std::string_view className);
+    // The class a value from classValue carries; no class for any other value.
+    static base::Class<engine::display::DisplayObject> classIn(const base::Value& value);
 
     // The screen as the interface of its calls; null when it is null or does not take them.
     template <class Calls>

@@ -68,7 +68,7 @@ public:
     bool isInSubTeam(std::int32_t roleId) override;
     std::int32_t getMemeberLevel(std::int32_t roleId) const;
     std::string getMemberName(std::int32_t pos) const override;
-    bool hasPlayer(std::int32_t apt) const;
+    bool hasPlayer(std::int32_t apt) const override;
 
     // List builders.
     base::Value getTileListData(const base::Value& members, bool useLimit) const;

@@ -56,6 +56,11 @@ public:
     void setCurentPageView(std::shared_ptr<engine::display::DisplayObject> view) { pageView_ = std::move(view); }
 
     void onItemDataChanged() override { data::recordScreenCall(screenName(), "onItemDataChanged"); }
+    void hideHuoDongPage() override { data::recordScreenCall(screenName(), "hideHuoDongPage"); }
+    void finishedOneZhiDian(std::int32_t index) override
+    {
+        data::recordScreenCall(screenName(), "finishedOneZhiDian", index);
+    }
 
 protected:
     using PagePlaceholderControl::PagePlaceholderControl;

@@ -122,6 +122,29 @@ void PagePlaceholders::addTo(ScreenDirectory& directory)
     add<"ChatPage">(directory);
     // Limited-time events, sign-in, titles and recharge screens
     add<"RewardPage">(directory);
+    // The events hub's and the event battle page's cells, until each is built
+    add<"LaMianCell">(directory);
+    add<"ContinuousLandingCell">(directory);
+    add<"ConsumeRebateCell">(directory);
+    add<"InvPrizeCell">(directory);
+    add<"MonthCardCell">(directory);
+    add<"RecruitCell">(directory);
+    add<"ZhaoCaiCell">(directory);
+    add<"TanBaoCell">(directory);
+    add<"LangHunFuDiCell">(directory);
+    add<"KouYeCell">(directory);
+    add<"LevelPrizeCell">(directory);
+    add<"CaiQuanCell">(directory);
+    add<"XuYuanCell">(directory);
+    add<"XueZhanCell">(directory);
+    add<"KaoRouCell">(directory);
+    add<"BaMenCell">(directory);
+    add<"XiuLianCell">(directory);
+    add<"CanBaiCell">(directory);
+    add<"PlayerGrowCell">(directory);
+    add<"ZhiDianCell">(directory);
+    add<"LeitaiCell">(directory);
+    add<"CanJuanCell2">(directory);
 }
 
 } // namespace qz::ui::pages

@@ -43,6 +43,7 @@ public:
     std::vector<std::int32_t> getRoleIdInTeam() override { return {}; }
     bool isInSubTeam(std::int32_t roleId) override { return subs.count(roleId) > 0; }
     std::string getMemberName(std::int32_t) const override { return ""; }
+    bool hasPlayer(std::int32_t) const override { return false; }
 };
 
 class RoleSelectPage : public engine::display::Sprite, public IRoleSelectPage {

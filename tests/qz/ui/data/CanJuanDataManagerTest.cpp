@@ -272,7 +272,7 @@ TEST_F(CanJuanDataManagerTest, HubPagesOfEightSkillsGradeAFirst)
     EXPECT_EQ(pages.at(0).get("skills").length(), 8u);
     EXPECT_EQ(pages.at(1).get("skills").length(), 1u);
     EXPECT_EQ(pages.at(1).get("pageid").toInt(), 1);
-    EXPECT_EQ(pages.at(0).get("page").toString(), "CanJuanCell2");
+    EXPECT_EQ(qz::ui::data::Screens::classIn(pages.at(0).get("page")).name(), "CanJuanCell2");
     const base::Value first = pages.at(0).get("skills").at(0);
     EXPECT_EQ(first.get("name").toString(), "four");
     EXPECT_EQ(first.get("color").toInt(), 3);

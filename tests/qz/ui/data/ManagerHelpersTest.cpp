@@ -5,6 +5,7 @@
 #include "qz/ui/data/EffectSlot.h"
 #include "qz/ui/data/FakeEffects.h"
 #include "qz/ui/data/ListRank.h"
+#include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/SortOn.h"
 #include "support/CommonServicesFixture.h"
 
@@ -71,6 +72,22 @@ TEST(SortOn, ATableOfKeys)
         EXPECT_EQ(tags(r), c.order) << c.name;
     }
     sortOn(base::Value(7), {{"n"}}); // not an array: nothing
+}
+
+TEST(ManagerSupport, NumberedSectionsStopAtTheirFirstGapOrCap)
+{
+    using qz::ui::data::ManagerSupport;
+    base::Value section = base::Value::object();
+    for (int i = 0; i < 120; ++i) section.set(std::to_string(i), i);
+    EXPECT_EQ(ManagerSupport::numbered(section, 100).length(), 100U);
+    EXPECT_EQ(ManagerSupport::numbered(base::Json::parse(R"({"1": 1, "0": 0, "3": 3, "x": 9})")).length(), 2U);
+    EXPECT_EQ(ManagerSupport::numbered(base::Value()).length(), 0U);
+
+    const base::Value record = base::Json::parse(R"({"10": {"a": 1}, "x": {"a": 2}, "2": {"a": 3}, "skip": {}})");
+    const base::Value rows = ManagerSupport::indexed(record, "skip");
+    EXPECT_EQ(base::Json::stringify(rows).value_or(""),
+              R"([{"a":3,"index":2},{"a":1,"index":10},{"a":2,"index":"x"}])");
+    EXPECT_EQ(ManagerSupport::indexed(nullptr).length(), 0U);
 }
 
 TEST(ListRank, TheGradeFilterAndTheDirection)

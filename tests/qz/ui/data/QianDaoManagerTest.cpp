@@ -151,6 +151,9 @@ TEST_F(QianDaoManagerTest, AClaimedDayShowsAtMostTwentyPrizesAndRefreshesTheWind
     }
     const auto rows = signIn().getQianDaoData(nullptr, 3);
     EXPECT_THAT(column(rows, "isQianDao"), ElementsAre("2", "1", "0", "0", "0", "0", "0", "0", "0", "0"));
+    mark();
+    signIn().requestQianDao(3);
+    EXPECT_THAT(sent(), ElementsAre("3/15"));
 }
 
 TEST_F(QianDaoManagerTest, TheDayListFollowsTheDaysNumericOrder)

@@ -153,6 +153,7 @@ public:
     }
     bool isInSubTeam(std::int32_t roleId) override { return note("isInSubTeam", roleId), false; }
     std::string getMemberName(std::int32_t pos) const override { return note("getMemberName", pos), std::string(); }
+    bool hasPlayer(std::int32_t apt) const override { return note("hasPlayer", apt), false; }
 };
 
 class PkDataManagerStub final : public IPkDataManager, Recording {
@@ -355,6 +356,10 @@ public:
 
 private:
     std::int32_t overTime_ = 0;
+    base::Value getCanJuanList(const Rec<canjuan::CanjuanBag>& bag) override
+    {
+        return note("getCanJuanList", bag), base::Value(nullptr);
+    }
 };
 
 class XueZhanDataManagerStub final : public IXueZhanDataManager, Recording {

@@ -28,6 +28,8 @@ public:
 
     // Updates the skill's entry in "CanjuanBag" and delivers "CanjuanSkill".
     virtual void onCanjuanSingleSkillData(const Rec<canjuan::CanjuanSkill>& skill) = 0;
+    // The events hub's fragment pages of the bag (an array of page rows).
+    virtual base::Value getCanJuanList(const Rec<canjuan::CanjuanBag>& bag) = 0;
 };
 
 } // namespace qz::game::dataCenter::managers

@@ -37,6 +37,8 @@ public:
 
     // The hero name of the member in slot `pos`; "" when none.
     virtual std::string getMemberName(std::int32_t pos) const = 0;
+    // Whether a member of the line-up is a hero of that grade ("Role" apt).
+    virtual bool hasPlayer(std::int32_t apt) const = 0;
 };
 
 } // namespace qz::game::dataCenter::managers

@@ -18,4 +18,16 @@ public:
     GongGaoPopWindow() : ArgumentPopWindow("GongGaoPopWindow") {}
 };
 
+// A wish's result (the result record).
+class XuYuanResultWindow : public ArgumentPopWindow {
+public:
+    XuYuanResultWindow() : ArgumentPopWindow("XuYuanResultWindow") {}
+};
+
+// A thanked tutor's result (the result record).
+class ZhiDianResultWindow : public ArgumentPopWindow {
+public:
+    ZhiDianResultWindow() : ArgumentPopWindow("ZhiDianResultWindow") {}
+};
+
 } // namespace qz::ui::displays::pop

@@ -8,8 +8,8 @@
 #include "qz/ui/displays/pop/CreationPopWindows.h"
 #include "qz/ui/displays/pop/DisconnectPop.h"
 #include "qz/ui/displays/pop/EquipInfoPanel.h"
-#include "qz/ui/displays/pop/FragmentPopWindows.h"
 #include "qz/ui/displays/pop/EventPopWindows.h"
+#include "qz/ui/displays/pop/FragmentPopWindows.h"
 #include "qz/ui/displays/pop/GrowthPopWindows.h"
 #include "qz/ui/displays/pop/LevelUpWindow.h"
 #include "qz/ui/displays/pop/NewFunctionTipPop.h"
@@ -68,6 +68,8 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     // The events hub and daily sign-in
     directory.addScreen<QianDaoPopWindow>();
     directory.addScreen<GongGaoPopWindow>();
+    directory.addScreen<XuYuanResultWindow>();
+    directory.addScreen<ZhiDianResultWindow>();
 }
 
 } // namespace qz::ui::displays::pop
