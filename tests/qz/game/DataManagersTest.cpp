@@ -328,6 +328,12 @@ const MemberCall kMemberCalls[] = {
     {"leitaiData", "LeitaiManager.onShop", "ModLeiTai", [](DataCenter& d) { d.leitaiData->onShop(nullptr); }},
     {"leitaiData", "LeitaiManager.onPaiHang", "ModLeiTai", [](DataCenter& d) { d.leitaiData->onPaiHang(nullptr); }},
     {"leitaiData", "LeitaiManager.onTopPaiHang", "ModLeiTai", [](DataCenter& d) { d.leitaiData->onTopPaiHang(nullptr); }},
+    {"teamData", "TeamDataManager.requestShowTeam", "PkListRender", [](DataCenter& d) { d.teamData->requestShowTeam(7, 8); }},
+    {"canjuanData", "CanJuanDataManager.selectSkillId", "CanJuanOwnerListRender", [](DataCenter& d) { roundTrip(d.canjuanData, &ICanJuanDataManager::setSelectSkillId, &ICanJuanDataManager::selectSkillId, 7); }},
+    {"canjuanData", "CanJuanDataManager.requestCanjuanOwnerQueryBySkillID", "CanJuanOwnerListRender", [](DataCenter& d) { d.canjuanData->requestCanjuanOwnerQueryBySkillID(7); }},
+    {"canjuanData", "CanJuanDataManager.requestCanjuanRobbery", "CanJuanOwnerListRender", [](DataCenter& d) { d.canjuanData->requestCanjuanRobbery(7, 8, 9); }},
+    {"fumoData", "FumoDataManager.fumoOperateFromPage", "FumoListRender", [](DataCenter& d) { roundTrip(d.fumoData, &IFumoDataManager::setFumoOperateFromPage, &IFumoDataManager::fumoOperateFromPage, "0111"); }},
+    {"fumoData", "FumoDataManager.selectFumo", "FumoListRender", [](DataCenter& d) { roundTrip(d.fumoData, &IFumoDataManager::setSelectFumo, &IFumoDataManager::selectFumo, base::Value(7)); }},
 };
 
 void PrintTo(const MemberCall& c, std::ostream* os)

@@ -43,8 +43,6 @@ public:
     base::Value canjuanRobberyTempObject = nullptr;
     // The last card-flip robbery result; the fight page reads it when the robbery fight ends.
     managers::Rec<managers::canjuan::CanjuanRobRes> canjuanResult;
-    // The skill whose fragment owners the owner list page shows.
-    std::int32_t selectSkillId = 0;
     // Kept for the screens: the truce switch and the current skill's fragment counts.
     bool isOpenMianzhan = true;
     std::int32_t curSkillGot = 0;
@@ -55,6 +53,9 @@ public:
 
     std::int32_t overTime() const override { return _overTime; }
     void setOverTime(std::int32_t value) override { _overTime = value; }
+    // The skill whose fragment owners the owner list page shows.
+    std::int32_t selectSkillId() const override { return _selectSkillId; }
+    void setSelectSkillId(std::int32_t skillId) override { _selectSkillId = skillId; }
     // True from a sent merge until the pause after its reply (or the wait for a reply) ends.
     bool merging() const { return merging_; }
 
@@ -62,11 +63,11 @@ public:
     void requestCanjuanList();
     void requestAvoidWar(std::int32_t type);
     void requestCanjuanOwnerQuery(std::int32_t canjuanId);
-    void requestCanjuanOwnerQueryBySkillID(std::int32_t skillId);
+    void requestCanjuanOwnerQueryBySkillID(std::int32_t skillId) override;
     // Sent only while no merge is under way.
     void requestCanjuanMerge(std::int32_t skillId);
     // Sets the battle skip delay by the player's VIP level, remembers the target, and sends 6/6.
-    void requestCanjuanRobbery(std::int32_t serverId, std::int32_t playerId, std::int32_t canjuanId);
+    void requestCanjuanRobbery(std::int32_t serverId, std::int32_t playerId, std::int32_t canjuanId) override;
 
     // Replies.
     void onCanjuanList(const managers::Rec<managers::canjuan::CanjuanBag>& bag) override;
@@ -104,6 +105,7 @@ private:
     EffectSlot effect_;
     managers::Rec<managers::player::SkillData> _canjuanSkill;
     std::int32_t _overTime = 0;
+    std::int32_t _selectSkillId = 0;
     bool merging_ = false;
     std::uint32_t mergeTimer_ = 0;
 };

@@ -51,7 +51,7 @@ public:
 
     // Requests.
     void requestRearrangeTeam(const base::Value& list);
-    void requestShowTeam(std::int32_t serverId, std::int32_t playerId);
+    void requestShowTeam(std::int32_t serverId, std::int32_t playerId) override;
 
     // Replies.
     void onShowTeam(const managers::Rec<managers::player::TeamData>& team) override;

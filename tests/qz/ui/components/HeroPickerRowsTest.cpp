@@ -44,6 +44,7 @@ public:
     bool isInSubTeam(std::int32_t roleId) override { return subs.count(roleId) > 0; }
     std::string getMemberName(std::int32_t) const override { return ""; }
     bool hasPlayer(std::int32_t) const override { return false; }
+    void requestShowTeam(std::int32_t, std::int32_t) override {}
 };
 
 class RoleSelectPage : public engine::display::Sprite, public IRoleSelectPage {

@@ -19,6 +19,7 @@
 #include "qz/ui/displays/guide/GuideManager.h"
 #include "qz/ui/displays/guide/GuideStore.h"
 #include "qz/ui/displays/pop/LeastPopWindow.h"
+#include "qz/ui/displays/pop/PopWindows.h"
 #include "qz/ui/pages/PagePlaceholders.h"
 
 #include <algorithm>
@@ -41,6 +42,8 @@ protected:
         ASSERT_TRUE(screens.get("EquipPage"));
         // The page placeholders, before the game handle seals the directory.
         qz::ui::pages::PagePlaceholders::addTo(qz::game::handlers::ScreenDirectory::getInstance());
+        // The pop-ups rows open by name, registered before the game starts.
+        qz::ui::displays::pop::PopWindows::addTo(qz::game::handlers::ScreenDirectory::getInstance());
         root = &startHandle("0102");
         playerAt(20);
         qz::common::SwitchConfig::values().openBaoShi = false;

@@ -154,6 +154,10 @@ public:
     bool isInSubTeam(std::int32_t roleId) override { return note("isInSubTeam", roleId), false; }
     std::string getMemberName(std::int32_t pos) const override { return note("getMemberName", pos), std::string(); }
     bool hasPlayer(std::int32_t apt) const override { return note("hasPlayer", apt), false; }
+    void requestShowTeam(std::int32_t serverId, std::int32_t playerId) override
+    {
+        note("requestShowTeam", serverId, playerId);
+    }
 };
 
 class PkDataManagerStub final : public IPkDataManager, Recording {
@@ -353,13 +357,24 @@ public:
     {
         note("onCanjuanSingleSkillData", skill);
     }
-
-private:
-    std::int32_t overTime_ = 0;
+    std::int32_t selectSkillId() const override { return selectSkillId_; }
+    void setSelectSkillId(std::int32_t skillId) override { note("selectSkillId =", selectSkillId_ = skillId); }
+    void requestCanjuanOwnerQueryBySkillID(std::int32_t skillId) override
+    {
+        note("requestCanjuanOwnerQueryBySkillID", skillId);
+    }
+    void requestCanjuanRobbery(std::int32_t serverId, std::int32_t playerId, std::int32_t canjuanId) override
+    {
+        note("requestCanjuanRobbery", serverId, playerId, canjuanId);
+    }
     base::Value getCanJuanList(const Rec<canjuan::CanjuanBag>& bag) override
     {
         return note("getCanJuanList", bag), base::Value(nullptr);
     }
+
+private:
+    std::int32_t overTime_ = 0;
+    std::int32_t selectSkillId_ = 0;
 };
 
 class XueZhanDataManagerStub final : public IXueZhanDataManager, Recording {
@@ -645,6 +660,17 @@ public:
         note("onUpdateFragmentInfo", fragment);
     }
     void onOpenFragmentBag(const Rec<player::FragmentBagData>& bag) override { note("onOpenFragmentBag", bag); }
+    std::string fumoOperateFromPage() const override { return fumoOperateFromPage_; }
+    void setFumoOperateFromPage(std::string code) override
+    {
+        note("fumoOperateFromPage =", fumoOperateFromPage_ = std::move(code));
+    }
+    base::Value selectFumo() const override { return selectFumo_; }
+    void setSelectFumo(base::Value record) override { note("selectFumo =", selectFumo_ = std::move(record)); }
+
+private:
+    std::string fumoOperateFromPage_;
+    base::Value selectFumo_ = nullptr;
 };
 
 class LeitaiManagerStub final : public ILeitaiManager, Recording {

@@ -30,6 +30,14 @@ public:
     virtual void onCanjuanSingleSkillData(const Rec<canjuan::CanjuanSkill>& skill) = 0;
     // The events hub's fragment pages of the bag (an array of page rows).
     virtual base::Value getCanJuanList(const Rec<canjuan::CanjuanBag>& bag) = 0;
+
+    // The skill whose fragment owners are listed.
+    virtual std::int32_t selectSkillId() const = 0;
+    virtual void setSelectSkillId(std::int32_t skillId) = 0;
+    // Asks for another random set of owners of the skill's fragments.
+    virtual void requestCanjuanOwnerQueryBySkillID(std::int32_t skillId) = 0;
+    // Robs the fragment from the owner.
+    virtual void requestCanjuanRobbery(std::int32_t serverId, std::int32_t playerId, std::int32_t canjuanId) = 0;
 };
 
 } // namespace qz::game::dataCenter::managers

@@ -20,6 +20,13 @@ public:
 
     // Delivers the record under "FragmentBagData".
     virtual void onOpenFragmentBag(const Rec<player::FragmentBagData>& bag) = 0;
+
+    // The page code to come back to after an enchantment action.
+    virtual std::string fumoOperateFromPage() const = 0;
+    virtual void setFumoOperateFromPage(std::string code) = 0;
+    // The row record chosen for strengthening.
+    virtual base::Value selectFumo() const = 0;
+    virtual void setSelectFumo(base::Value record) = 0;
 };
 
 } // namespace qz::game::dataCenter::managers

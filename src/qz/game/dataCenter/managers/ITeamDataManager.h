@@ -39,6 +39,9 @@ public:
     virtual std::string getMemberName(std::int32_t pos) const = 0;
     // Whether a member of the line-up is a hero of that grade ("Role" apt).
     virtual bool hasPlayer(std::int32_t apt) const = 0;
+    // Asks the server for another player's team (team module, show team); it opens in the
+    // show-team pop-up.
+    virtual void requestShowTeam(std::int32_t serverId, std::int32_t playerId) = 0;
 };
 
 } // namespace qz::game::dataCenter::managers

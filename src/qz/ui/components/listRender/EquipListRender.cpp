@@ -44,33 +44,17 @@ ImagePtr page(std::string_view name)
 
 std::shared_ptr<QZIconLabel> iconLabel()
 {
-    const double u = Constants::uiScale();
-    return base::make<QZIconLabel>(150 * u, FontSize::LITTLE_SMALL(), 0x5C442A, fonts::FontManager::labelFont()->name(),
-                                   "left");
+    return rowIconLabel(fonts::FontManager::labelFont()->name());
 }
 
-// A button of the page's skins (up, down, disabled; empty names are left out).
 std::shared_ptr<QZButton> button(std::string_view up, std::string_view down, std::string_view disabled = {})
 {
-    auto btn = base::make<QZButton>();
-    if (auto skin = page(up)) btn->setDefaultSkin(skin);
-    if (auto skin = page(down)) btn->setDownSkin(skin);
-    if (!disabled.empty()) {
-        if (auto skin = page(disabled)) btn->setDisabledSkin(skin);
-    }
-    return btn;
+    return pageButton(pageAtlas(), up, down, disabled);
 }
 
-// The background of both rows: the page's row plate across the screen.
 ImagePtr rowBackground()
 {
-    const double u = Constants::uiScale();
-    auto bg = page("qz_ui_disciple_bg");
-    if (!bg) return nullptr;
-    bg->setScaleY(u);
-    bg->setWidth(Constants::StageWidth - 10 * u);
-    bg->setMx(10);
-    return bg;
+    return bagRowPlate(pageAtlas());
 }
 
 double widthOf(const std::shared_ptr<engine::display::DisplayObject>& part)

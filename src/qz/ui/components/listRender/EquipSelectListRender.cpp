@@ -54,14 +54,7 @@ double EquipSelectListRender::height() const
 
 void EquipSelectListRender::makeBackground()
 {
-    auto bg = cellPictures::fromAtlas(pageAtlas(), _isSelected ? "list_select" : "list_bg", true);
-    if (!bg) return;
-    bg->setScaleX(Constants::RationScreenWidth);
-    bg->setScaleY(Constants::RationScreenHeight);
-    bg->addEventListener(engine::events::TouchEvent::TOUCH, Listener(this, &EquipSelectListRender::touchEventHandle));
-    addChildAt(bg, 0);
-    bg->setX((Constants::StageWidth - bg->width()) * 0.5);
-    _bg = bg;
+    if (auto bg = selectPlate(pageAtlas(), _isSelected, *this)) _bg = bg;
 }
 
 void EquipSelectListRender::initialize()

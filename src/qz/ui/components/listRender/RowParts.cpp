@@ -2,6 +2,7 @@
 
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Image.h"
+#include "engine/events/TouchEvent.h"
 #include "engine/text/TextField.h"
 #include "qz/common/Constants.h"
 #include "qz/game/dataCenter/DataCenter.h"
@@ -9,6 +10,9 @@
 #include "qz/game/handlers/UiRoot.h"
 #include "qz/net/data/player/PlayerRecords.h"
 #include "qz/ui/components/CellPictures.h"
+#include "qz/ui/components/QZButton.h"
+#include "qz/ui/components/QZIconLabel.h"
+#include "qz/ui/fonts/FontSize.h"
 
 #include <cmath>
 
@@ -112,6 +116,48 @@ std::shared_ptr<engine::display::Image> refineBadge(const base::Value& record, d
 std::int64_t shownGrade(const base::Value& record)
 {
     return std::int64_t(integer(record, "apt")) - toInt32(std::floor(number(record, "advanceLevel") / 5));
+}
+
+std::shared_ptr<QZButton> pageButton(const PageAtlas& atlas, std::string_view up, std::string_view down,
+                                     std::string_view disabled)
+{
+    auto btn = base::make<QZButton>();
+    if (auto skin = cellPictures::fromAtlas(atlas, up, false)) btn->setDefaultSkin(skin);
+    if (auto skin = cellPictures::fromAtlas(atlas, down, false)) btn->setDownSkin(skin);
+    if (!disabled.empty()) {
+        if (auto skin = cellPictures::fromAtlas(atlas, disabled, false)) btn->setDisabledSkin(skin);
+    }
+    return btn;
+}
+
+std::shared_ptr<engine::display::Image> bagRowPlate(const PageAtlas& atlas)
+{
+    const double u = qz::common::Constants::uiScale();
+    auto bg = cellPictures::fromAtlas(atlas, "qz_ui_disciple_bg", false);
+    if (!bg) return nullptr;
+    bg->setScaleY(u);
+    bg->setWidth(qz::common::Constants::StageWidth - 10 * u);
+    bg->setMx(10);
+    return bg;
+}
+
+std::shared_ptr<engine::display::Image> selectPlate(const PageAtlas& atlas, bool selected, QzListRender& row)
+{
+    auto bg = cellPictures::fromAtlas(atlas, selected ? "list_select" : "list_bg", true);
+    if (!bg) return nullptr;
+    bg->setScaleX(qz::common::Constants::RationScreenWidth);
+    bg->setScaleY(qz::common::Constants::RationScreenHeight);
+    bg->addEventListener(engine::events::TouchEvent::TOUCH,
+                         engine::events::EventDispatcher::Listener(&row, &QzListRender::touchEventHandle));
+    row.addChildAt(bg, 0);
+    bg->setX((qz::common::Constants::StageWidth - bg->width()) * 0.5);
+    return bg;
+}
+
+std::shared_ptr<QZIconLabel> rowIconLabel(std::string_view font)
+{
+    return base::make<QZIconLabel>(150 * qz::common::Constants::uiScale(), fonts::FontSize::LITTLE_SMALL(), 0x5C442A,
+                                   std::string(font), "left");
 }
 
 } // namespace qz::ui::components::listRender

@@ -26,6 +26,13 @@ class RoleData;
 namespace qz::game::dataCenter {
 class DataCenter;
 }
+namespace engine::textures {
+class TextureAtlas;
+}
+namespace qz::ui::components {
+class QZButton;
+class QZIconLabel;
+} // namespace qz::ui::components
 
 namespace qz::ui::components::listRender {
 
@@ -76,5 +83,21 @@ std::int32_t toInt32(double value);
 std::shared_ptr<engine::display::Image> refineBadge(const base::Value& record, double x, double y);
 // The grade shown for a piece: the record's `apt` less one for every five advance levels.
 std::int64_t shownGrade(const base::Value& record);
+
+// Parts of a page atlas that several rows build alike. A name the atlas lacks (or a null atlas)
+// leaves that part out.
+using PageAtlas = std::shared_ptr<engine::textures::TextureAtlas>;
+// A button of the atlas's skins: up, down and, when named, disabled.
+std::shared_ptr<QZButton> pageButton(const PageAtlas& atlas, std::string_view up, std::string_view down,
+                                     std::string_view disabled = {});
+// The bag rows' plate "qz_ui_disciple_bg": its height scaled by u, as wide as the stage less 10 u, at
+// mx 10; null when missing.
+std::shared_ptr<engine::display::Image> bagRowPlate(const PageAtlas& atlas);
+// The selection rows' plate: "list_select" when selected, else "list_bg", scaled by the screen's
+// ratios and centred on the stage, its touches going to the row's tap rule; added below the row's
+// other parts. Null when missing.
+std::shared_ptr<engine::display::Image> selectPlate(const PageAtlas& atlas, bool selected, QzListRender& row);
+// A label 150 u wide in the brown of the rows, size LITTLE_SMALL, left aligned, in the bitmap font.
+std::shared_ptr<QZIconLabel> rowIconLabel(std::string_view font);
 
 } // namespace qz::ui::components::listRender

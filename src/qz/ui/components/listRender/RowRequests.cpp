@@ -3,6 +3,7 @@
 #include "base/Trace.h"
 #include "qz/game/GameClient.h"
 #include "qz/net/client/QzClient.h"
+#include "qz/net/client/handlers/ArenaProcessor.h"
 #include "qz/net/client/handlers/EquipProcessor.h"
 #include "qz/net/client/handlers/SkillProcessor.h"
 
@@ -30,6 +31,21 @@ void requestMergeFragment(std::int32_t fragmentId)
 void requestExchangeTuoben(std::int32_t id)
 {
     if (const auto& client = network("requestExchangeTuoben", id)) client->modSkill()->requestExchangeTuoben(id);
+}
+
+void requestUpdateScore()
+{
+    if (const auto& client = network("requestUpdateScore", 0)) client->modArena()->requestUpdateScore();
+}
+
+void requestQueryBuyYiZhi()
+{
+    if (const auto& client = network("requestQueryBuyYiZhi", 0)) client->modArena()->requestQueryBuyYiZhi();
+}
+
+void requestFight(std::int32_t serverid, std::int32_t playerid)
+{
+    if (const auto& client = network("requestFight", playerid)) client->modArena()->requestFight(serverid, playerid);
 }
 
 } // namespace qz::ui::components::listRender

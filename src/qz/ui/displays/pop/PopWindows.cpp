@@ -1,6 +1,7 @@
 #include "qz/ui/displays/pop/PopWindows.h"
 
 #include "qz/game/handlers/ScreenDirectory.h"
+#include "qz/ui/displays/pop/ArenaPopWindows.h"
 #include "qz/ui/displays/pop/CampaignPopWindows.h"
 #include "qz/ui/displays/pop/ChongZhiConfirmWindow.h"
 #include "qz/ui/displays/pop/ChongZhiPopWindow.h"
@@ -10,6 +11,7 @@
 #include "qz/ui/displays/pop/EquipInfoPanel.h"
 #include "qz/ui/displays/pop/EventPopWindows.h"
 #include "qz/ui/displays/pop/FragmentPopWindows.h"
+#include "qz/ui/displays/pop/FumoInfoPanel.h"
 #include "qz/ui/displays/pop/GrowthPopWindows.h"
 #include "qz/ui/displays/pop/LevelUpWindow.h"
 #include "qz/ui/displays/pop/NewFunctionTipPop.h"
@@ -70,6 +72,9 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<GongGaoPopWindow>();
     directory.addScreen<XuYuanResultWindow>();
     directory.addScreen<ZhiDianResultWindow>();
+    directory.addScreen<FumoInfoPanel>();
+    directory.addScreen<FriendInviteView>();
+    directory.addScreen<UseItemWindow>();
 }
 
 } // namespace qz::ui::displays::pop
