@@ -31,6 +31,11 @@
 #include "qz/ui/components/listRender/SelectRoleListRender.h"
 #include "qz/ui/components/listRender/TaBenListRender.h"
 #include "qz/ui/components/listRender/WarSelectRender.h"
+// The enchantment, arena, comprehension and fragment owner rows.
+#include "qz/ui/components/listRender/CanJuanOwnerListRender.h"
+#include "qz/ui/components/listRender/FumoListRender.h"
+#include "qz/ui/components/listRender/PkListRender.h"
+#include "qz/ui/components/listRender/SkillThinkHeadListRender.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -143,6 +148,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fill<HeadListRender>(kit, record, other);
     fill<RealmListRender>(kit, record, other);
     fill<RealmBreakHeadListRender>(kit, record, other);
+    fill<SkillThinkHeadListRender>(kit, record, other);
+    fill<CanJuanOwnerListRender>(kit, record, other);
+    fill<FumoListRender>(kit, record, other);
+    fill<FumoSelectListRender>(kit, record, other);
+    fill<PkListRender>(kit, record, other);
     kit.stage->removeAllChildren(true);
     return 0;
 }

@@ -122,9 +122,9 @@ void PkListRender::applyData()
     _level->setY(_name->y());
     addChild(_level);
 
-    _rank =
-        rowText({std::int32_t(200 * u), std::int32_t(bgHeight), double(FontSize::H2()), "left", "top", 0xFFFFFF, true},
-                field(r, "rank"));
+    _rank = rowText(
+        {std::int32_t(200 * u), std::int32_t(bgHeight), double(FontSize::H2()), "left", "center", 0xFFFFFF, true},
+        field(r, "rank"));
     _rank->setFontName(fonts::FontManager::commonFont()->name());
     _rank->setX(_name->x());
     _rank->setY((bgHeight - _rank->height()) / 2);
