@@ -1,6 +1,7 @@
-// A game list of 1,000 equipment bag rows (EquipListRender) scrolled from end to end and back, on
-// the recording GPU backend, with the placeholder content's atlases and tables (made from content/
-// into a temporary storage root) and the rows' page atlas in place.
+// A game list of 1,000 rows scrolled from end to end and back, on the recording GPU backend, with the
+// placeholder content's atlases and tables (made from content/ into a temporary storage root) and the
+// rows' page atlases in place: equipment bag rows (EquipListRender), whose fixed parts stay across
+// records, and arena rows (PkListRender), which rebuild every part for each record.
 //
 // Before timing, ten passes end to end and back: the rows that exist are only those the window
 // shows (and the list's spare ones), and the live display objects and GPU resources after ten
@@ -29,6 +30,7 @@
 #include "qz/ui/components/QZKitControl.h"
 #include "qz/ui/components/QzList.h"
 #include "qz/ui/components/listRender/EquipListRender.h"
+#include "qz/ui/components/listRender/PkListRender.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,10 +46,12 @@
 namespace {
 
 using qz::ui::components::QzList;
+using qz::ui::components::QzListRender;
 using qz::ui::components::listRender::EquipListRender;
+using qz::ui::components::listRender::PkListRender;
 
-const std::vector<std::string> kAtlases = {"ui_icon", "ui_role_head", "ui_equip_icon", "ui_icon_jinglian",
-                                           "ui_disciple"};
+const std::vector<std::string> kAtlases = {"ui_icon",          "ui_role_head", "ui_equip_icon",
+                                           "ui_icon_jinglian", "ui_disciple",  "ui_pk"};
 
 // Declares and loads the atlases the rows draw from.
 class AtlasHolder : public qz::ui::components::QZKitControl {
@@ -69,6 +73,55 @@ std::size_t objectsIn(const engine::display::DisplayObject& object)
     return n;
 }
 
+std::vector<base::Value> equipRecords()
+{
+    std::vector<base::Value> records;
+    for (int i = 0; i < 1000; ++i) {
+        records.push_back(base::Value::object({
+            {"name", i % 2 ? "苦无" : "铁甲"},
+            {"price", 1000 + i},
+            {"level", i % 60},
+            {"equip_id", i % 2 ? 22000001 : 22000002},
+            {"poolid", -1},
+            {"uid", "eq-" + std::to_string(i)},
+            {"apt", 1 + i % 4},
+            {"advanceLevel", i % 11},
+            {"jingLianLevel", i % 12},
+            {"teamMember", i % 5 ? -1 : 1},
+            {"teamMemberName", "苍岚"},
+            {"attrType", i % 3 ? "attack" : "hp"},
+            {"attr", 100 + i},
+            {"index", i % 3},
+        }));
+    }
+    return records;
+}
+
+// Arena rows: opponents of every type with up to three heads (hero heads, some golden, and
+// portraits for opponents without a server), and the own row now and then.
+std::vector<base::Value> arenaRecords()
+{
+    static const char* const kTypes[] = {"attack", "beatback", "show", "lower"};
+    std::vector<base::Value> records;
+    for (int i = 0; i < 1000; ++i) {
+        const bool own = i % 50 == 7;
+        records.push_back(base::Value::object({
+            {"type", own ? "me" : kTypes[i % 4]},
+            {"name", i % 2 ? "雷牙" : "影丸"},
+            {"level", 10 + i % 60},
+            {"rank", i + 1},
+            {"exp", 5 + i % 20},
+            {"score", 300 + i},
+            {"faces", base::Value::array({52000005, 52000006, 52000001 + i % 6})},
+            {"realmArr", base::Value::array({i % 2, 1, 0})},
+            {"serverid", i % 7 ? 2 : 0},
+            {"playerid", 1000 + i},
+            {"poolid", -1},
+        }));
+    }
+    return records;
+}
+
 struct Setting : RecordingKit {
     std::unique_ptr<engine::core::RenderSupport> support;
     std::shared_ptr<QzList> list;
@@ -76,7 +129,7 @@ struct Setting : RecordingKit {
     double y = 0;
     double step = 97;
 
-    Setting() : RecordingKit("list-rows")
+    Setting(QzList::RendererClass renderer, std::vector<base::Value> (*records)()) : RecordingKit("list-rows")
     {
         const std::filesystem::path sources = std::filesystem::path(QZ_SOURCE_DIR) / "content";
         for (const auto& name : kAtlases) putContentAtlas(name);
@@ -96,7 +149,10 @@ struct Setting : RecordingKit {
         shared.atlas_equip = holder->getAtlas("ui_equip_icon");
         shared.atlas_equip_jinglian = holder->getAtlas("ui_icon_jinglian");
         qz::ui::common::ScreenAtlases::inst().set("EquipPage", holder->getAtlas("ui_disciple"));
-        if (!shared.atlas_icon || !qz::ui::common::ScreenAtlases::of("EquipPage")) std::abort();
+        qz::ui::common::ScreenAtlases::inst().set("PkPage", holder->getAtlas("ui_pk"));
+        if (!shared.atlas_icon || !qz::ui::common::ScreenAtlases::of("EquipPage") ||
+            !qz::ui::common::ScreenAtlases::of("PkPage"))
+            std::abort();
 
         qz::game::handlers::UiLink::install(std::make_shared<qz::game::handlers::RecordedUi>());
         auto game = base::make<engine::display::Sprite>();
@@ -106,28 +162,9 @@ struct Setting : RecordingKit {
         handle.data()->player = base::make<qz::net::data::player::PlayerData>();
         handle.data()->player->level = 30;
 
-        std::vector<base::Value> records;
-        for (int i = 0; i < 1000; ++i) {
-            records.push_back(base::Value::object({
-                {"name", i % 2 ? "苦无" : "铁甲"},
-                {"price", 1000 + i},
-                {"level", i % 60},
-                {"equip_id", i % 2 ? 22000001 : 22000002},
-                {"poolid", -1},
-                {"uid", "eq-" + std::to_string(i)},
-                {"apt", 1 + i % 4},
-                {"advanceLevel", i % 11},
-                {"jingLianLevel", i % 12},
-                {"teamMember", i % 5 ? -1 : 1},
-                {"teamMemberName", "苍岚"},
-                {"attrType", i % 3 ? "attack" : "hp"},
-                {"attr", 100 + i},
-                {"index", i % 3},
-            }));
-        }
         list = base::make<QzList>();
-        list->setItemRendererType(QzList::RendererClass::of<EquipListRender>());
-        list->setDataProvider(base::make<kit::data::ListCollection>(base::Value::array(std::move(records))));
+        list->setItemRendererType(renderer);
+        list->setDataProvider(base::make<kit::data::ListCollection>(base::Value::array(records())));
         list->setSize(640, 960);
         list->scrollerProperties()->set("hasElasticEdges", false);
         stage->addChild(list);
@@ -182,16 +219,15 @@ struct Setting : RecordingKit {
         std::vector<const void*> out;
         const auto& port = list->items();
         for (std::int32_t i = 0; i < port->numChildren(); ++i) {
-            const auto* row = dynamic_cast<const EquipListRender*>(port->getChildAt(i).get());
+            const auto* row = dynamic_cast<const QzListRender*>(port->getChildAt(i).get());
             out.push_back(row ? row->data().identity() : nullptr);
         }
         return out;
     }
 };
 
-void BM_EquipRowsScroll(benchmark::State& state)
+void rowsScroll(benchmark::State& state, Setting& setting)
 {
-    Setting setting;
     setting.pass();
     const std::size_t objectsAfterOne = objectsIn(*setting.list);
     const std::size_t resourcesAfterOne = setting.resources();
@@ -242,7 +278,19 @@ void BM_EquipRowsScroll(benchmark::State& state)
         state.SkipWithError("display objects or GPU resources grow with the passes");
     if (plainAllocations) state.SkipWithError("a frame without a rebind allocated");
 }
+void BM_EquipRowsScroll(benchmark::State& state)
+{
+    Setting setting(QzList::RendererClass::of<EquipListRender>(), &equipRecords);
+    rowsScroll(state, setting);
+}
 BENCHMARK(BM_EquipRowsScroll)->Unit(benchmark::kMicrosecond);
+
+void BM_ArenaRowsScroll(benchmark::State& state)
+{
+    Setting setting(QzList::RendererClass::of<PkListRender>(), &arenaRecords);
+    rowsScroll(state, setting);
+}
+BENCHMARK(BM_ArenaRowsScroll)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
