@@ -28,10 +28,9 @@ using ArenaRowsTest = PageRowsTest;
 
 base::Value opponent(const char* json = "{}")
 {
-    base::Value r = base::Json::parse(R"({"type": "attack", "name": "雷牙", "level": 33, "rank": 12, "exp": 25,
-        "faces": [52000005, 52000006], "realmArr": [0, 1], "serverid": 2, "playerid": 77, "poolid": 0})");
-    base::Json::parse(json).forEachField([&](const std::string& k, const base::Value& v) { r.set(k, v); });
-    return r;
+    return recordWith(R"({"type": "attack", "name": "雷牙", "level": 33, "rank": 12, "exp": 25,
+        "faces": [52000005, 52000006], "realmArr": [0, 1], "serverid": 2, "playerid": 77, "poolid": 0})",
+                      json);
 }
 
 TEST_F(ArenaRowsTest, AnOpponentShowsThreeHeadsAtMostOfItsTeamsHeroes)

@@ -28,18 +28,16 @@ using EnchantRowsTest = PageRowsTest;
 
 base::Value pieceRecord(const char* json = "{}")
 {
-    base::Value r = base::Json::parse(R"({"name": "虎牙", "level": 1, "equip_id": 29010005, "poolid": 0, "uid": "fm-1",
-        "teamMember": -1, "teamMemberName": "", "attrType": "attack", "index": 0, "atlas": "page"})");
-    base::Json::parse(json).forEachField([&](const std::string& k, const base::Value& v) { r.set(k, v); });
-    return r;
+    return recordWith(R"({"name": "虎牙", "level": 1, "equip_id": 29010005, "poolid": 0, "uid": "fm-1",
+        "teamMember": -1, "teamMemberName": "", "attrType": "attack", "index": 0, "atlas": "page"})",
+                      json);
 }
 
 base::Value candidateRecord(const char* json = "{}")
 {
-    base::Value r = base::Json::parse(R"({"FumoId": 29020004, "poolid": 0, "name": "玄甲", "level": 3,
-        "teamMemberName": "", "attrType": "define", "attr": 57.8, "rate": 2.5, "uid": "fm-2"})");
-    base::Json::parse(json).forEachField([&](const std::string& k, const base::Value& v) { r.set(k, v); });
-    return r;
+    return recordWith(R"({"FumoId": 29020004, "poolid": 0, "name": "玄甲", "level": 3,
+        "teamMemberName": "", "attrType": "define", "attr": 57.8, "rate": 2.5, "uid": "fm-2"})",
+                      json);
 }
 
 qz::game::dataCenter::managers::IFumoDataManager& fumo()

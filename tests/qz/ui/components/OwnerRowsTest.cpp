@@ -30,10 +30,9 @@ constexpr std::int32_t kFragment3 = 12300001;
 
 base::Value owner(const char* json = "{}")
 {
-    base::Value r = base::Json::parse(R"({"sid": 2, "pid": 77, "name": "雷牙", "level": 30, "faces": "52000005",
-        "canjuanId": 12300001, "canjuan_id": 12300001, "poolid": 0})");
-    base::Json::parse(json).forEachField([&](const std::string& k, const base::Value& v) { r.set(k, v); });
-    return r;
+    return recordWith(R"({"sid": 2, "pid": 77, "name": "雷牙", "level": 30, "faces": "52000005",
+        "canjuanId": 12300001, "canjuan_id": 12300001, "poolid": 0})",
+                      json);
 }
 
 std::vector<const QZCell*> heads(const CanJuanOwnerListRender& r)

@@ -4,6 +4,8 @@
 // classes, and a few helpers to read what a row shows.
 #include "ListRowsFixture.h"
 
+#include "base/Json.h"
+
 #include "engine/display/DisplayObjectContainer.h"
 #include "qz/ui/common/ScreenAtlases.h"
 
@@ -33,6 +35,14 @@ inline std::string bottomPart(const engine::display::DisplayObject& cell)
 {
     const auto* container = dynamic_cast<const engine::display::DisplayObjectContainer*>(&cell);
     return container && container->numChildren() > 0 ? partName(container->getChildAt(0).get()) : "";
+}
+
+// The record of `fields` (JSON) with the fields of `overrides` (JSON) set over them.
+inline base::Value recordWith(const char* fields, const char* overrides)
+{
+    base::Value r = base::Json::parse(fields);
+    base::Json::parse(overrides).forEachField([&](const std::string& k, const base::Value& v) { r.set(k, v); });
+    return r;
 }
 
 class PageRowsTest : public ListRowsTest {

@@ -81,18 +81,10 @@ void EquipListRender::initialize()
 {
     RecordRow::initialize();
     const double u = Constants::uiScale();
-    if ((_bg = rowBackground())) addChild(_bg);
-
-    _nameTxt = rowText({std::int32_t(300 * u), std::int32_t(40 * u), double(FontSize::NORMAL())});
-    _nameTxt->setMx(160);
-    _nameTxt->setMy(10);
-    addChild(_nameTxt);
-
-    _stateTxt =
-        rowText({std::int32_t(250 * u), std::int32_t(40 * u), double(FontSize::LITTLE_SMALL()), "left", "top", 0});
-    _stateTxt->setY(_nameTxt->y());
-    _stateTxt->setX(widthOf(_bg) * 0.5 - 10 * u);
-    addChild(_stateTxt);
+    const auto head = addBagRowHead(*this, pageAtlas());
+    _bg = head.plate;
+    _nameTxt = head.name;
+    _stateTxt = head.state;
 
     const double captionX = _nameTxt->x() + 5 * u;
     const double qualityY = _nameTxt->y() + 40 * u;
@@ -131,10 +123,7 @@ void EquipListRender::initialize()
 
     const Listener trigger(this, &EquipListRender::onTrigger);
     _strengthBtn = button("btn_strength", "btn_strength1", "btn_strength2");
-    _strengthBtn->setX(widthOf(_bg) - _strengthBtn->width() - 35 * u);
-    _strengthBtn->setY((heightOf(_bg) - _strengthBtn->height()) * 0.5);
-    _strengthBtn->addEventListener(engine::events::Event::TRIGGERED, trigger);
-    addChild(_strengthBtn);
+    addActionButton(*this, _strengthBtn, widthOf(_bg), heightOf(_bg), trigger);
 
     _xiangQianBtn = button("btn_xiangqian_up", "btn_xiangqian_down", "btn_xiangqian_down2");
     _xiangQianBtn->setX(_strengthBtn->x() - _xiangQianBtn->width() - 10 * u);
@@ -144,12 +133,8 @@ void EquipListRender::initialize()
 
     _jinglianBtn = button("btn_jinglian_click", "btn_jinglian_clicked");
     _duanzaoBtn = button("btn_duanzao_click", "btn_duanzao_clicked");
-    for (const auto& btn : {_jinglianBtn, _duanzaoBtn}) {
-        btn->setX(_strengthBtn->x());
-        btn->setY((heightOf(_bg) - btn->height()) * 0.5);
-        btn->addEventListener(engine::events::Event::TRIGGERED, trigger);
-        addChild(btn);
-    }
+    for (const auto& btn : {_jinglianBtn, _duanzaoBtn})
+        addActionButton(*this, btn, widthOf(_bg), heightOf(_bg), trigger, _strengthBtn->x());
 
     if (!qz::common::SwitchConfig::values().openBaoShi) {
         _xiangQianBtn->setAlpha(0);

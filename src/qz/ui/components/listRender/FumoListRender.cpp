@@ -93,20 +93,12 @@ void FumoListRender::initialize()
     RecordRow::initialize();
     const double u = Constants::uiScale();
     const auto atlas = qz::ui::common::ScreenAtlases::of("FumoPage");
-    if ((_bg = bagRowPlate(atlas))) addChild(_bg);
+    const auto head = addBagRowHead(*this, atlas);
+    _bg = head.plate;
+    _nameTxt = head.name;
+    _stateTxt = head.state;
     const double bgWidth = _bg ? _bg->width() : 0;
     const double bgHeight = _bg ? _bg->height() : 0;
-
-    _nameTxt = rowText({std::int32_t(300 * u), std::int32_t(40 * u), double(FontSize::NORMAL())});
-    _nameTxt->setMx(160);
-    _nameTxt->setMy(10);
-    addChild(_nameTxt);
-
-    _stateTxt =
-        rowText({std::int32_t(250 * u), std::int32_t(40 * u), double(FontSize::LITTLE_SMALL()), "left", "top", 0});
-    _stateTxt->setY(_nameTxt->y());
-    _stateTxt->setX(bgWidth * 0.5 - 10 * u);
-    addChild(_stateTxt);
 
     const auto font = fonts::FontManager::labelFont()->name();
     _levelLabel = rowIconLabel(font);
@@ -128,12 +120,8 @@ void FumoListRender::initialize()
     const Listener trigger(this, &FumoListRender::onTrigger);
     _strengthBtn = pageButton(atlas, "btn_strength", "btn_strength1", "btn_strength2");
     _duanzaoBtn = pageButton(atlas, "btn_duanzao_click", "btn_duanzao_clicked");
-    for (const auto& btn : {_strengthBtn, _duanzaoBtn}) {
-        btn->setX(bgWidth - _strengthBtn->width() - 35 * u);
-        btn->setY((bgHeight - btn->height()) * 0.5);
-        btn->addEventListener(engine::events::Event::TRIGGERED, trigger);
-        addChild(btn);
-    }
+    addActionButton(*this, _strengthBtn, bgWidth, bgHeight, trigger);
+    addActionButton(*this, _duanzaoBtn, bgWidth, bgHeight, trigger, _strengthBtn->x());
     flatten();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Image.h"
+#include "engine/events/Event.h"
 #include "engine/events/TouchEvent.h"
 #include "engine/text/TextField.h"
 #include "qz/common/Constants.h"
@@ -152,6 +153,32 @@ std::shared_ptr<engine::display::Image> selectPlate(const PageAtlas& atlas, bool
     row.addChildAt(bg, 0);
     bg->setX((qz::common::Constants::StageWidth - bg->width()) * 0.5);
     return bg;
+}
+
+BagRowHead addBagRowHead(QzListRender& row, const PageAtlas& atlas)
+{
+    const double u = qz::common::Constants::uiScale();
+    BagRowHead head;
+    if ((head.plate = bagRowPlate(atlas))) row.addChild(head.plate);
+    head.name = rowText({std::int32_t(300 * u), std::int32_t(40 * u), double(fonts::FontSize::NORMAL())});
+    head.name->setMx(160);
+    head.name->setMy(10);
+    row.addChild(head.name);
+    head.state = rowText(
+        {std::int32_t(250 * u), std::int32_t(40 * u), double(fonts::FontSize::LITTLE_SMALL()), "left", "top", 0});
+    head.state->setY(head.name->y());
+    head.state->setX((head.plate ? head.plate->width() : 0) * 0.5 - 10 * u);
+    row.addChild(head.state);
+    return head;
+}
+
+void addActionButton(QzListRender& row, const std::shared_ptr<QZButton>& btn, double plateWidth, double plateHeight,
+                     const engine::events::EventDispatcher::Listener& trigger, double x)
+{
+    btn->setX(std::isnan(x) ? plateWidth - btn->width() - 35 * qz::common::Constants::uiScale() : x);
+    btn->setY((plateHeight - btn->height()) * 0.5);
+    btn->addEventListener(engine::events::Event::TRIGGERED, trigger);
+    row.addChild(btn);
 }
 
 std::shared_ptr<QZIconLabel> rowIconLabel(std::string_view font)

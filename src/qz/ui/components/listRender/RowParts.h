@@ -5,7 +5,9 @@
 // - text fields made as the rows make them ("Verdana", size 12, black, then changed);
 // - the data centre's managers and the player's level, and the page switch, through the game handle;
 // - the piece behind a row record's `content`.
+#include "base/Numbers.h"
 #include "base/Value.h"
+#include "engine/events/EventDispatcher.h"
 #include "qz/ui/components/QzListRender.h"
 
 #include <cstdint>
@@ -97,6 +99,19 @@ std::shared_ptr<engine::display::Image> bagRowPlate(const PageAtlas& atlas);
 // ratios and centred on the stage, its touches going to the row's tap rule; added below the row's
 // other parts. Null when missing.
 std::shared_ptr<engine::display::Image> selectPlate(const PageAtlas& atlas, bool selected, QzListRender& row);
+// The bag rows' fixed head, added to the row in this order: the plate (as bagRowPlate), the name
+// (mx 160, my 10, size NORMAL, brown) and the wearer text beside it (from the plate's middle less
+// 10 u, size LITTLE_SMALL, black).
+struct BagRowHead {
+    std::shared_ptr<engine::display::Image> plate;
+    std::shared_ptr<engine::text::TextField> name;
+    std::shared_ptr<engine::text::TextField> state;
+};
+BagRowHead addBagRowHead(QzListRender& row, const PageAtlas& atlas);
+// Adds an action button of a bag row, centred on the plate (`plateHeight`) at `x` (NaN: 35 u left
+// of the plate's right end, `plateWidth`), its "triggered" going to `trigger`.
+void addActionButton(QzListRender& row, const std::shared_ptr<QZButton>& btn, double plateWidth, double plateHeight,
+                     const engine::events::EventDispatcher::Listener& trigger, double x = base::NaN);
 // A label 150 u wide in the brown of the rows, size LITTLE_SMALL, left aligned, in the bitmap font.
 std::shared_ptr<QZIconLabel> rowIconLabel(std::string_view font);
 
