@@ -8,6 +8,7 @@
 #include "qz/game/dataCenter/DataCenter.h"
 #include "qz/net/data/arena/ArenaRecords.h"
 #include "qz/ui/common/Loading.h"
+#include "qz/ui/common/ScreenAtlases.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZIconLabel.h"
 #include "qz/ui/components/RoleHeadCell.h"
@@ -179,6 +180,27 @@ TEST_F(ArenaRowsTest, ANewRecordRebuildsTheRowAndTheSameOneChangesNothing)
     EXPECT_EQ(r.level()->text(), "33");
     EXPECT_EQ(r.rank()->text(), "12");
     EXPECT_EQ(r.exp()->text(), "+25");
+}
+
+} // namespace
+} // namespace ui_test
+
+namespace ui_test {
+namespace {
+
+TEST_F(ArenaRowsTest, WithoutThePagesAtlasTheRowLaysOutOnThePlatesSize)
+{
+    qz::ui::common::ScreenAtlases::inst().set("PkPage", nullptr);
+    auto l = list<PkListRender>({opponent(R"({"type": "me", "score": 1})"), opponent()});
+    for (int i = 0; i < 2; ++i) {
+        auto& r = row<PkListRender>(*l, i);
+        EXPECT_EQ(r.bg(), nullptr);
+        EXPECT_GT(r.rank()->height(), 0);
+        if (r.scoreLine()) {
+            EXPECT_GT(r.scoreLine()->width(), 0);
+        }
+    }
+    step(); // the texts draw
 }
 
 } // namespace

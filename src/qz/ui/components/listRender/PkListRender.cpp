@@ -48,11 +48,6 @@ constexpr Skins kSkins[] = {
     {"me", "qz_ui_btn_pk_refresh", "qz_ui_btn_pk_refresh1", 20},
 };
 
-double heightOf(const std::shared_ptr<engine::display::Image>& part)
-{
-    return part ? part->height() : 0;
-}
-
 } // namespace
 
 PkListRender::PkListRender() : RecordRow(false) {}
@@ -66,6 +61,11 @@ double PkListRender::height() const
 {
     if (_bg) return _bg->height();
     return scaleY() * (isOwnRow() ? 165 : 150);
+}
+
+double PkListRender::plateWidth() const
+{
+    return _bg ? _bg->width() : Constants::StageWidth - 20 * Constants::uiScale();
 }
 
 void PkListRender::applyData()
@@ -85,9 +85,11 @@ void PkListRender::applyData()
         _bg->setX(std::floor((stageWidth - _bg->width()) / 2));
         addChild(_bg);
     }
-    const double bgX = _bg ? _bg->x() : 0;
-    const double bgWidth = _bg ? _bg->width() : 0;
-    const double bgHeight = heightOf(_bg);
+    // Without its plate the row lays out on the plate's nominal size: a text box of 0 pixels could
+    // not be drawn.
+    const double bgX = _bg ? _bg->x() : 10 * u;
+    const double bgWidth = plateWidth();
+    const double bgHeight = height();
 
     makeButton(atlas, field(r, "type"));
 
@@ -151,8 +153,8 @@ void PkListRender::makeButton(const PageAtlas& atlas, const std::string& type)
     }
     _btn = skins ? pageButton(atlas, skins->up, skins->down) : base::make<QZButton>();
     const double u = Constants::uiScale();
-    const double bgWidth = _bg ? _bg->width() : 0;
-    _btn->setY((heightOf(_bg) - _btn->height()) / 2);
+    const double bgWidth = plateWidth();
+    _btn->setY((height() - _btn->height()) / 2);
     _btn->setX(bgWidth - _btn->width() - (skins ? skins->right : 20) * u);
     _btn->addEventListener(engine::events::Event::TRIGGERED, Listener(this, &PkListRender::onTrigger));
     addChild(_btn);

@@ -58,6 +58,8 @@ protected:
 
 private:
     bool isOwnRow() const;
+    // The plate's width; without a plate, the width it would have.
+    double plateWidth() const;
     void clear();
     void makeButton(const PageAtlas& atlas, const std::string& type);
     void makeHeads();
