@@ -192,7 +192,7 @@ void FumoListRender::dispose()
 
 // --- FumoSelectListRender -------------------------------------------------------------------
 
-FumoSelectListRender::FumoSelectListRender() : RecordRow(false) {}
+FumoSelectListRender::FumoSelectListRender() : PickerRow(kNoGuide) {}
 
 double FumoSelectListRender::width() const
 {
@@ -204,13 +204,28 @@ double FumoSelectListRender::height() const
     return _bg ? _bg->height() : 162 * scaleY();
 }
 
+void FumoSelectListRender::makeBackground()
+{
+    if (auto bg = selectPlate(qz::ui::common::ScreenAtlases::of("FumoSelectPage"), _isSelected, *this)) _bg = bg;
+}
+
+QZCell* FumoSelectListRender::icon() const
+{
+    return _cell.get();
+}
+
+void FumoSelectListRender::openDetails()
+{
+    showInfo(*this, integer(_data, "FumoId"));
+}
+
 void FumoSelectListRender::initialize()
 {
-    RecordRow::initialize();
+    PickerRow::initialize();
     const double u = Constants::uiScale();
     const auto atlas = qz::ui::common::ScreenAtlases::of("FumoSelectPage");
     const auto font = fonts::FontManager::commonFont()->name();
-    if (!_bg) _bg = selectPlate(atlas, _isSelected, *this);
+    if (!_bg) makeBackground();
     const double bgX = _bg ? _bg->x() : 0;
     const double bgWidth = _bg ? _bg->width() : 0;
     const double bgHeight = _bg ? _bg->height() : 0;
@@ -277,36 +292,15 @@ void FumoSelectListRender::applyData()
     flatten();
 }
 
-void FumoSelectListRender::setIsSelected(bool value)
-{
-    if (value == _isSelected) return;
-    _isSelected = value;
-    if (_check) _check->setSelected(value);
-    cellPictures::release(_bg);
-    _bg = selectPlate(qz::ui::common::ScreenAtlases::of("FumoSelectPage"), _isSelected, *this);
-    flatten();
-}
-
-void FumoSelectListRender::onTouch(engine::events::TouchEvent* event)
-{
-    if (event && _cell && event->currentTarget() == _cell.get()) {
-        showInfo(*this, integer(_data, "FumoId"));
-        return;
-    }
-    toggleSelection(*this);
-}
-
 void FumoSelectListRender::dispose()
 {
-    cellPictures::release(_bg);
     cellPictures::release(_cell);
     cellPictures::release(_nameTxt);
     cellPictures::release(_stateTxt);
     cellPictures::release(_attTxt);
     cellPictures::release(_levelLabel);
     cellPictures::release(_attLabel);
-    cellPictures::release(_check);
-    RecordRow::dispose();
+    PickerRow::dispose();
 }
 
 } // namespace qz::ui::components::listRender

@@ -9,12 +9,11 @@
 //   strengthening window ("02011101"). A tap on the icon opens the piece's details.
 // - FumoSelectListRender, one candidate of the enchantment picker ("FumoSelectPage"): icon, name,
 //   level, its wearer in red, the attribute (whole) and the effect gain as the record gives them,
-//   and a radio point. A tap on the icon opens the details; a tap anywhere else selects the row
-//   through its owner list, or clears the selection (-1) when it is the one selected; the list then
-//   sets isSelected, which swaps the plate.
+//   and a radio point: a picker row (PickerRow) without a guide step.
 //
 // The fixed parts are built once; the icon is made anew for each record, disposing the last. A
 // texture the page's atlas lacks leaves its part out.
+#include "qz/ui/components/listRender/PickerRow.h"
 #include "qz/ui/components/listRender/RowParts.h"
 
 #include <cstdint>
@@ -72,40 +71,39 @@ private:
     base::Value _datObj = nullptr;
 };
 
-class FumoSelectListRender : public RecordRow {
+class FumoSelectListRender : public PickerRow {
 public:
+    // The enchantment picker has no guide step.
+    static constexpr std::int32_t kNoGuide = -1;
+
     FumoSelectListRender();
 
     double width() const override;
     double height() const override;
-    bool isSelected() const override { return _isSelected; }
-    void setIsSelected(bool value) override;
+    void nextGuide() override {}
     void dispose() override;
 
-    const std::shared_ptr<engine::display::DisplayObject>& bg() const { return _bg; }
     const std::shared_ptr<FumoIcon>& cell() const { return _cell; }
     const std::shared_ptr<engine::text::TextField>& nameTxt() const { return _nameTxt; }
     const std::shared_ptr<engine::text::TextField>& stateTxt() const { return _stateTxt; }
     const std::shared_ptr<engine::text::TextField>& attTxt() const { return _attTxt; }
     const std::shared_ptr<QZIconLabel>& levelLabel() const { return _levelLabel; }
     const std::shared_ptr<QZIconLabel>& attLabel() const { return _attLabel; }
-    const std::shared_ptr<PointRadioBox>& check() const { return _check; }
 
 protected:
     void initialize() override;
     void applyData() override;
-    void onTouch(engine::events::TouchEvent* event) override;
+    QZCell* icon() const override;
+    void openDetails() override;
+    void makeBackground() override;
 
 private:
-    std::shared_ptr<engine::display::DisplayObject> _bg;
     std::shared_ptr<FumoIcon> _cell;
     std::shared_ptr<engine::text::TextField> _nameTxt;
     std::shared_ptr<engine::text::TextField> _stateTxt;
     std::shared_ptr<engine::text::TextField> _attTxt;
     std::shared_ptr<QZIconLabel> _levelLabel;
     std::shared_ptr<QZIconLabel> _attLabel;
-    std::shared_ptr<PointRadioBox> _check;
-    bool _isSelected = false;
 };
 
 } // namespace qz::ui::components::listRender
