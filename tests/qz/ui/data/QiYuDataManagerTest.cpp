@@ -43,6 +43,10 @@ public:
     void onCanjuanMergeRes(const managers::Rec<managers::canjuan::CanjuanMergeRes>&) override {}
     void onCanjuanRobberyRes(const managers::Rec<managers::canjuan::CanjuanRobRes>&, std::int32_t) override {}
     void onCanjuanSingleSkillData(const managers::Rec<managers::canjuan::CanjuanSkill>&) override {}
+    std::int32_t selectSkillId() const override { return 0; }
+    void setSelectSkillId(std::int32_t) override {}
+    void requestCanjuanOwnerQueryBySkillID(std::int32_t) override {}
+    void requestCanjuanRobbery(std::int32_t, std::int32_t, std::int32_t) override {}
     base::Value getCanJuanList(const managers::Rec<managers::canjuan::CanjuanBag>& bag) override
     {
         if (!bag) return nullptr;
