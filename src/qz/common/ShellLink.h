@@ -29,6 +29,7 @@ class ShellLink {
 public:
     // The channel flags the game below the shell tells apart.
     static constexpr std::int32_t PLATFORM_SV = -1;
+    static constexpr std::int32_t PLATFORM_MI = 3;
     static constexpr std::int32_t PLATFORM_360 = 4;
     static constexpr std::int32_t PLATFORM_XDWAN = 5;
     static constexpr std::int32_t PLATFORM_360_2 = 504;

@@ -38,14 +38,6 @@ std::shared_ptr<ItemData> firstOf(const ItemBagData& bag, std::int32_t itemId)
     return nullptr;
 }
 
-// A copy of a table record's own properties, so that what is added to it stays off the table.
-base::Value copyOf(const base::Value& record)
-{
-    base::Value copy = base::Value::object();
-    for (const auto& [key, value] : record.entries()) copy.set(key, value);
-    return copy;
-}
-
 } // namespace
 
 void BagDataManager::requestOpenBag()
@@ -160,7 +152,7 @@ base::Value BagDataManager::getChuanGongJuans()
     for (const std::int32_t id : chuanChengJuanZhous) {
         const base::Value record = qz::common::dat::DatTool::getDatObj("TeShu", id);
         if (record.isNullish()) continue;
-        const base::Value row = copyOf(record);
+        const base::Value row = ManagerSupport::copyOf(record);
         row.set("itemId", id);
         const auto entry = bag ? firstOf(*bag, id) : nullptr;
         row.set("content", entry ? base::Value(entry) : base::Value(nullptr));

@@ -4,6 +4,8 @@
 #include "qz/ui/data/BagDataManager.h"
 #include "qz/ui/data/CaiQuanDataManager.h"
 #include "qz/ui/data/CanJuanDataManager.h"
+#include "qz/ui/data/CashShopDataManager.h"
+#include "qz/ui/data/CzylDataManager.h"
 #include "qz/ui/data/EnYuanDataManager.h"
 #include "qz/ui/data/FightDataManager.h"
 #include "qz/ui/data/PlayerCreateManager.h"
@@ -45,6 +47,8 @@ void DataManagers::install()
     installMaker<EnYuanDataManager, managers::IEnYuanDataManager>();
     installMaker<QianDaoManager, managers::IQianDaoManager>();
     installMaker<QiYuDataManager, managers::IQiYuDataManager>();
+    installMaker<CashShopDataManager, managers::ICashShopDataManager>();
+    installMaker<CzylDataManager, managers::ICzylDataManager>();
 }
 
 } // namespace qz::ui::data

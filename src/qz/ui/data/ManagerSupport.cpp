@@ -70,6 +70,13 @@ base::Value ManagerSupport::plain(const base::Value& value)
     return value;
 }
 
+base::Value ManagerSupport::copyOf(const base::Value& record)
+{
+    base::Value copy = base::Value::object();
+    for (const auto& [key, value] : record.entries()) copy.set(key, value);
+    return copy;
+}
+
 base::Value ManagerSupport::iconTexture(std::string_view name)
 {
     const auto& atlas = qz::common::GameUIAtlases::inst().atlas_icon;

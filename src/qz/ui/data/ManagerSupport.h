@@ -49,6 +49,9 @@ public:
     static base::Value property(const base::Value& record, std::string_view name);
     // `value` with every reply record in it turned into its plain object (as JSON shows it).
     static base::Value plain(const base::Value& value);
+    // A new object holding the record's own properties, so that what is added to it stays off the
+    // record (a table's cached record, say).
+    static base::Value copyOf(const base::Value& record);
 
     // The texture of that name in the shared icon atlas (GameUIAtlases::atlas_icon), as a row's
     // picture; null while the atlas is not loaded or holds no such texture.

@@ -64,11 +64,14 @@ public:
                                std::int32_t itemNum3, std::int32_t itemNum4) = 0;
 };
 
-// The recruit result view: where its return leads.
+// The recruit result view: where its return leads; after the store's recruit effect, its own
+// ending and the soul selection's animation.
 class RoleGetViewCalls {
 public:
     virtual ~RoleGetViewCalls() = default;
     virtual void setFromPage(const std::string& page) = 0;
+    virtual void onEffectEnd() = 0;
+    virtual void startSoulSelectAnimation() = 0;
 };
 
 // The skill page redraws its fusion part.
@@ -151,6 +154,13 @@ public:
 class QianDaoPopWindowCalls {
 public:
     virtual ~QianDaoPopWindowCalls() = default;
+    virtual void updateListData() = 0;
+};
+
+// The recharge rebate window rebuilds its rows from the rebate data manager.
+class ChongZhiYouLiPopWindowCalls {
+public:
+    virtual ~ChongZhiYouLiPopWindowCalls() = default;
     virtual void updateListData() = 0;
 };
 

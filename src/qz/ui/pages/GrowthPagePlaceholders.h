@@ -36,6 +36,8 @@ protected:
 class RoleGetViewPlaceholder : public PagePlaceholderControl, public data::RoleGetViewCalls {
 public:
     void setFromPage(const std::string& page) override { data::recordScreenCall(screenName(), "fromPage", page); }
+    void onEffectEnd() override { data::recordScreenCall(screenName(), "onEffectEnd"); }
+    void startSoulSelectAnimation() override { data::recordScreenCall(screenName(), "startSoulSelectAnimation"); }
 
 protected:
     using PagePlaceholderControl::PagePlaceholderControl;

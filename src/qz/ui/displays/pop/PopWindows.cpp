@@ -18,6 +18,7 @@
 #include "qz/ui/displays/pop/NoticePopWindow.h"
 #include "qz/ui/displays/pop/NoticePopWindow2.h"
 #include "qz/ui/displays/pop/RoleInfoPanel.h"
+#include "qz/ui/displays/pop/ShopPopWindows.h"
 
 namespace qz::ui::displays::pop {
 
@@ -75,6 +76,9 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<FumoInfoPanel>();
     directory.addScreen<FriendInviteView>();
     directory.addScreen<UseItemWindow>();
+    // The store's and the recharge rebate's
+    directory.addScreen<CashShopBuyResult>();
+    directory.addScreen<ChongZhiYouLiPopWindow>();
 }
 
 } // namespace qz::ui::displays::pop
