@@ -297,11 +297,16 @@ TEST(EndToEnd, FromFreshStorageThroughTheSignInToTheHomePageAndAFight)
     for (const char* also : {"/account/recent_login.php", "/push/push.php"})
         EXPECT_GE(indexOf(requests, path(also)), 0) << also;
     EXPECT_GT(indexOf(requests, cmd(7, 1)), login) << "the bag, asked for after the team";
-    // The notices ("notice.json", "gonggao.php") and the rebate window belong to data managers that
-    // are still recording stubs: they are asked, and send nothing yet. Once the real managers are
-    // installed, their requests are looked for here instead.
-    for (const char* stub : {"NoticeDataManager.loadNotice", "NoticeDataManager.loadGongGao",
-                             "CzylDataManager.requestOpenCZYLWindow false"})
+    // The rebate activity is asked for once the line-up has loaded, without its description.
+    const long rebate = indexOf(requests, cmd(28, 1));
+    EXPECT_GT(rebate, login);
+    if (rebate >= 0) {
+        EXPECT_EQ(requests[std::size_t(rebate)].data.get("isQueryResource"), base::Value(false));
+    }
+    // The notices ("notice.json", "gonggao.php") belong to a data manager that is still a recording
+    // stub: it is asked, and sends nothing yet. Once the real manager is installed, its requests are
+    // looked for here instead.
+    for (const char* stub : {"NoticeDataManager.loadNotice", "NoticeDataManager.loadGongGao"})
         EXPECT_TRUE(driver.traced("[ui] " + std::string(stub))) << stub;
 
     const RecordedRequest& signIn = requests[std::size_t(auth)];
