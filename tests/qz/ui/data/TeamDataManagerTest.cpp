@@ -8,6 +8,7 @@
 
 #include "qz/net/data/player/ItemRecords.h"
 #include "qz/net/data/player/TeamRecords.h"
+#include "qz/ui/data/CashShopDataManager.h"
 #include "qz/ui/displays/pop/NoticePopWindow2.h"
 
 #include <gmock/gmock.h>
@@ -131,6 +132,8 @@ TEST_F(TeamDataManagerTest, AGuardScrollIdBelow1000IsTheDefaultOne)
 
 TEST_F(TeamDataManagerTest, TooFewScrollsOfferToBuyAndSendNothing)
 {
+    table("CashItems", R"({"sections": {"daoju": {"0": {"sn": 5, "itemid": 24000099, "onsale": 1}}}})");
+    table("FuZhu", R"({"entries": {"24000099": {"info": {"name": "阵法卷轴"}}}})");
     holdScrolls(24000099, 2);
     team().showSubTeamPop(3, 9);
     ASSERT_NE(confirmation(), nullptr);
@@ -138,9 +141,9 @@ TEST_F(TeamDataManagerTest, TooFewScrollsOfferToBuyAndSendNothing)
     confirmation()->onOk(); // 2 owned of 3
     EXPECT_THAT(sent(), IsEmpty());
     EXPECT_EQ(confirmation(), nullptr);
-    EXPECT_THAT(log(),
-                ElementsAre("CashShopDataManager.showBuyResult = false", "CashShopDataManager.getCashItems daoju",
-                            "BuyItemPopWindow.new [{\"poolid\":9,\"itemData\":null},3]"));
+    EXPECT_THAT(log(), ElementsAre("BuyItemPopWindow.new [{\"poolid\":9,\"itemData\":{\"sn\":5,\"itemid\":24000099,"
+                                   "\"onsale\":1,\"data\":{\"info\":{\"name\":\"阵法卷轴\"}}}},3]"));
+    EXPECT_FALSE(dynamic_cast<qz::ui::data::CashShopDataManager&>(*data()->cashShopData).showBuyResult);
 
     holdScrolls(24000099, 3);
     team().showSubTeamPop(3, 9);
