@@ -27,8 +27,11 @@
 #include "qz/ui/components/listRender/DiscipleListRender.h"
 #include "qz/ui/components/listRender/EquipListRender.h"
 #include "qz/ui/components/listRender/EquipSelectListRender.h"
+#include "qz/ui/components/listRender/HeadStripRow.h"
 #include "qz/ui/components/listRender/RealmListRender.h"
 #include "qz/ui/components/listRender/SelectRoleListRender.h"
+#include "qz/ui/components/listRender/SkillListRender.h"
+#include "qz/ui/components/listRender/SoulListRender.h"
 #include "qz/ui/components/listRender/TaBenListRender.h"
 #include "qz/ui/components/listRender/WarSelectRender.h"
 // The enchantment, arena, comprehension and fragment owner rows.
@@ -36,6 +39,7 @@
 #include "qz/ui/components/listRender/FumoListRender.h"
 #include "qz/ui/components/listRender/PkListRender.h"
 #include "qz/ui/components/listRender/SkillThinkHeadListRender.h"
+#include "qz/ui/components/listRender/XinFaHeadListRender.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -153,6 +157,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fill<FumoListRender>(kit, record, other);
     fill<FumoSelectListRender>(kit, record, other);
     fill<PkListRender>(kit, record, other);
+    // The soul, head-strip, material and skill rows.
+    fill<SoulListRender>(kit, record, other);
+    fill<RongHeHeadListRender>(kit, record, other);
+    fill<OtherHeadListRender>(kit, record, other);
+    fill<XinFaHeadListRender>(kit, record, other);
+    fill<SkillListRender>(kit, record, other);
+    fill<SkillSelectListRender>(kit, record, other);
     kit.stage->removeAllChildren(true);
     return 0;
 }

@@ -186,6 +186,7 @@ const MemberCall kMemberCalls[] = {
     {"roleData", "RoleDataManger.roleDats", "DataCenter", [](DataCenter& d) { roundTrip(d.roleData, &IRoleDataManger::setRoleDats, &IRoleDataManger::roleDats, base::Value(7)); }},
     {"roleData", "RoleDataManger.chuangongPop", "BagDataManager", [](DataCenter& d) { roundTrip(d.roleData, &IRoleDataManger::setChuangongPop, &IRoleDataManger::chuangongPop, base::make<engine::display::Sprite>()); }},
     {"roleData", "RoleDataManger.requestOpenBag", "XinFaDataManager", [](DataCenter& d) { d.roleData->requestOpenBag(); }},
+    {"roleData", "RoleDataManger.requestSoulRecruit", "SoulListRender", [](DataCenter& d) { d.roleData->requestSoulRecruit(7); }},
     {"roleData", "RoleDataManger.onFuseRes", "ModPlayer", [](DataCenter& d) { d.roleData->onFuseRes(nullptr); }},
     {"roleData", "RoleDataManger.onRoleTrain", "ModRole", [](DataCenter& d) { d.roleData->onRoleTrain(nullptr); }},
     {"roleData", "RoleDataManger.onUpdateRoleInfo", "ModRole", [](DataCenter& d) { d.roleData->onUpdateRoleInfo(nullptr); }},

@@ -77,7 +77,7 @@ public:
     void requestChangeRole(std::int32_t teamMember, std::int32_t role);
     void requestRoleTrain(std::int32_t role_id, std::int32_t type, std::int32_t cnt);
     void requestRoleTrainConfirm(std::int32_t role_id);
-    void requestSoulRecruit(std::int32_t soul_id);
+    void requestSoulRecruit(std::int32_t soul_id) override;
     void requestRoleTransExp(std::int32_t from_id, std::int32_t to_id, std::int32_t item);
     void requestRoleTransExpPreview(std::int32_t from_id, std::int32_t item);
     void requestSoulBreakThrough(std::int32_t role_id);

@@ -138,16 +138,30 @@ public:
     virtual void refreshTili() = 0;
 };
 
-// The breakthrough page ("01010106", "01010107"): the one soul in use as its material, and the
-// material tile chosen.
-class DiscipleBreakPageCalls {
+// A page that keeps the materials chosen on its tiles: a tile was tapped, a soul or a hero, with its
+// index in the list and its record.
+class MaterialTilesCalls {
 public:
-    virtual ~DiscipleBreakPageCalls() = default;
+    virtual ~MaterialTilesCalls() = default;
+    virtual void setCellSelected(bool isSoul, std::int32_t index, const base::Value& record) = 0;
+};
+
+// The breakthrough page ("01010106", "01010107"): the one soul in use as its material.
+class DiscipleBreakPageCalls : public MaterialTilesCalls {
+public:
     // The id of the soul in use (`_usedSoul`); none when no soul is in use.
     virtual const std::optional<std::string>& usedSoul() const = 0;
     virtual void setUsedSoul(std::optional<std::string> soulId) = 0;
-    // A material tile was tapped: a soul or a hero, its index in the list and its record.
-    virtual void setCellSelected(bool isSoul, std::int32_t index, const base::Value& record) = 0;
+};
+
+// The mind-art level-up window ("01010401"): the heroes and souls chosen to consume.
+class XinFaUpWindowCalls : public MaterialTilesCalls {};
+
+// The hero page: its fusion panel selects the recipe of that index.
+class DisciplePageCalls {
+public:
+    virtual ~DisciplePageCalls() = default;
+    virtual void selectTargetRongHeRole(std::int32_t index) = 0;
 };
 
 // The daily sign-in window rebuilds its day list.

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace qz::ui::pages {
 
@@ -71,21 +72,43 @@ private:
     std::shared_ptr<engine::display::DisplayObject> pageView_;
 };
 
-// Keeps the soul in use as the page does; records the tiles chosen.
-class DiscipleBreakPagePlaceholder : public PagePlaceholderControl, public data::DiscipleBreakPageCalls {
+// Records the material tiles chosen.
+template <class Calls>
+class MaterialTilesPlaceholder : public PagePlaceholderControl, public Calls {
 public:
-    const std::optional<std::string>& usedSoul() const override { return usedSoul_; }
-    void setUsedSoul(std::optional<std::string> soulId) override { usedSoul_ = std::move(soulId); }
     void setCellSelected(bool isSoul, std::int32_t index, const base::Value& record) override
     {
         data::recordScreenCall(screenName(), "setCellSelected", base::Value::array({isSoul, index, record}));
     }
 
 protected:
-    using PagePlaceholderControl::PagePlaceholderControl;
+    explicit MaterialTilesPlaceholder(std::string_view screenName) : PagePlaceholderControl(screenName) {}
+};
+
+// Keeps the soul in use as the page does.
+class DiscipleBreakPagePlaceholder : public MaterialTilesPlaceholder<data::DiscipleBreakPageCalls> {
+public:
+    const std::optional<std::string>& usedSoul() const override { return usedSoul_; }
+    void setUsedSoul(std::optional<std::string> soulId) override { usedSoul_ = std::move(soulId); }
+
+protected:
+    using MaterialTilesPlaceholder::MaterialTilesPlaceholder;
 
 private:
     std::optional<std::string> usedSoul_;
+};
+
+using XinFaUpWindowPlaceholder = MaterialTilesPlaceholder<data::XinFaUpWindowCalls>;
+
+class DisciplePagePlaceholder : public PagePlaceholderControl, public data::DisciplePageCalls {
+public:
+    void selectTargetRongHeRole(std::int32_t index) override
+    {
+        data::recordScreenCall(screenName(), "selectTargetRongHeRole", index);
+    }
+
+protected:
+    using PagePlaceholderControl::PagePlaceholderControl;
 };
 
 } // namespace qz::ui::pages

@@ -48,12 +48,12 @@ void PagePlaceholders::addTo(ScreenDirectory& directory)
     add<"BuZhenPage">(directory);
     add<"RoleGetView", RoleGetViewPlaceholder>(directory);
     // Member development screens
-    add<"DisciplePage">(directory);
+    add<"DisciplePage", DisciplePagePlaceholder>(directory);
     add<"TransformSelectPage">(directory);
     add<"FosterResultView">(directory);
     add<"DiscipleBreakPage", DiscipleBreakPagePlaceholder>(directory);
     add<"XinFaWindow">(directory);
-    add<"XinFaUpWindow">(directory);
+    add<"XinFaUpWindow", XinFaUpWindowPlaceholder>(directory);
     add<"DiscipleFostePager">(directory);
     add<"DiscipleTransPage", DiscipleTransPagePlaceholder>(directory);
     // Skill screens

@@ -27,6 +27,16 @@
 //    "资质1", level 60, "5重") with "突破" and "飞升" in the realm button's place. Below, three
 //    material tiles in a row, apart: 苍岚's soul (the soul mark) under the green "使用" mask with the red
 //    badge "3"; 疾风's soul with the wider badge "120"; the hero 苍岚 without the soul mark, badge "1".
+// soul_rows: two soul rows: 苍岚's souls (the head with the soul mark), "苍岚 魂魄", "资质2", "数量" 12
+//    and "加18可招募"; 疾风's, "数量" 30 and the orange "招募" button at the right. Below, a strip of
+//    three fusion heads (苍岚, 疾风, 苍岚), then another team's strip: an empty slot's dark plate and
+//    疾风's head in the gold frame. At the bottom, three mind-art materials: 苍岚's souls with the
+//    badge "3", 疾风's souls with the wide badge "120", and the hero 苍岚 taken (under the green
+//    "使用" mask, no badge).
+// skill_rows: two skill rows: 火遁 (its icon with the "印" seal mark at its top right, "资质2",
+//    "等级" 9, "身价" 800, "攻 120 攻击" and "血 30 生命", the orange "领悟" button); 雷切 worn by 苍岚
+//    ("已装备于苍岚"), level 10, the grey "领悟". Below, two skill selection rows, the second selected
+//    (its bright frame and the filled point), the first worn ("已装备于苍岚" in red).
 // picker_rows: three picker rows, the middle one selected (its bright orange frame and the filled
 //    radio point), each with the icon, name, badges, worth and attribute; the first with "已装备给苍岚"
 //    in red.
@@ -64,12 +74,16 @@
 #include "qz/ui/components/listRender/EquipListRender.h"
 #include "qz/ui/components/listRender/EquipSelectListRender.h"
 #include "qz/ui/components/listRender/FumoListRender.h"
+#include "qz/ui/components/listRender/HeadStripRow.h"
 #include "qz/ui/components/listRender/PkListRender.h"
 #include "qz/ui/components/listRender/RealmListRender.h"
 #include "qz/ui/components/listRender/SelectRoleListRender.h"
+#include "qz/ui/components/listRender/SkillListRender.h"
 #include "qz/ui/components/listRender/SkillThinkHeadListRender.h"
+#include "qz/ui/components/listRender/SoulListRender.h"
 #include "qz/ui/components/listRender/TaBenListRender.h"
 #include "qz/ui/components/listRender/WarSelectRender.h"
+#include "qz/ui/components/listRender/XinFaHeadListRender.h"
 #include "qz/ui/data/ScreenCalls.h"
 #include "qz/ui/data/Screens.h"
 #include "qz/ui/pages/PagePlaceholders.h"
@@ -111,6 +125,7 @@ protected:
         screens.set("PkPage", holder->getAtlas("ui_pk"));
         screens.set("SkillThinkPage", holder->getAtlas("ui_skill_canwu"));
         screens.set("CanjuanOwnerListView", holder->getAtlas("ui_canjuan_owner"));
+        screens.set("SkillSelectPage", holder->getAtlas("ui_selectlist"));
         qz::game::handlers::UiLink::install(std::make_shared<qz::game::handlers::RecordedUi>());
         qz::ui::pages::PagePlaceholders::addTo(qz::game::handlers::ScreenDirectory::getInstance());
         game = base::make<engine::display::Sprite>();
@@ -285,6 +300,73 @@ TEST_F(ListRowsPicturesTest, RealmRowsAndMaterialTiles)
         auto layout = base::make<kit::layout::HorizontalLayout>();
         layout->setGap(40 * u);
         tiles->setLayout(layout);
+        settle();
+    });
+}
+
+TEST_F(ListRowsPicturesTest, SoulRowsHeadStripsAndMaterials)
+{
+    onEachScreen("components", "soul_rows", [this](const Screen&) {
+        prepare();
+        const double u = qz::common::Constants::uiScale();
+        std::vector<base::Value> souls = {
+            base::Json::parse(R"({"name": "苍岚", "count": 12, "has": 0, "leftCount": 18, "role_id": 10000005,
+                                   "poolid": 0, "quality": 2, "soul_id": 11000005})"),
+            base::Json::parse(R"({"name": "疾风", "count": 30, "has": 0, "leftCount": 0, "role_id": 10000006,
+                                   "poolid": 0, "quality": 1, "soul_id": 11000006})")};
+        for (const auto& r : souls) r.set("atlas", holder->getAtlas("ui_disciple"));
+        showRecords<SoulListRender>(souls, 10 * u, 310 * u);
+
+        auto fusion = show<RongHeHeadListRender>({R"({"targetId": 10000005, "poolid": 0})",
+                                                  R"({"targetId": 10000006, "poolid": 0})",
+                                                  R"({"targetId": 10000005, "poolid": 0})"},
+                                                 330 * u, 120 * u);
+        fusion->setLayout(base::make<kit::layout::HorizontalLayout>());
+        base::Value slot = base::Value::object({{"bgImage", holder->getAtlas("ui_icon")->getTexture("head_bg")}});
+        auto other = showRecords<OtherHeadListRender>(
+            {slot, base::Json::parse(R"({"role_id": 10000006, "poolid": 0, "isRealm": 1})")}, 460 * u, 120 * u);
+        other->setLayout(base::make<kit::layout::HorizontalLayout>());
+
+        auto tiles = show<XinFaHeadListRender>(
+            {R"({"role_id": 10000005, "poolid": 0, "isSoul": true, "count": 3, "name": "苍岚"})",
+             R"({"role_id": 10000006, "poolid": 0, "isSoul": true, "count": 120, "name": "疾风"})",
+             R"({"role_id": 10000005, "poolid": 0, "isSoul": false, "count": -1, "name": "苍岚", "level": 3})"},
+            600 * u, 170 * u);
+        auto layout = base::make<kit::layout::HorizontalLayout>();
+        layout->setGap(40 * u);
+        tiles->setLayout(layout);
+        settle();
+        for (const auto& strip : {fusion, other}) {
+            for (int i = 0; i < strip->dataProvider()->length(); ++i) {
+                if (auto* head = dynamic_cast<HeadStripRow*>(strip->getRenderByIndex(i).get())) head->flattenHead();
+            }
+        }
+        settle();
+    });
+}
+
+TEST_F(ListRowsPicturesTest, SkillRowsAndSelectionRows)
+{
+    onEachScreen("components", "skill_rows", [this](const Screen&) {
+        prepare();
+        const double u = qz::common::Constants::uiScale();
+        show<SkillListRender>(
+            {R"({"name": "火遁", "price": 800, "level": 9, "skill_id": 21000001, "poolid": 0, "apt": 2,
+                 "teamMember": -1, "teamMemberName": "", "skillType": "attack", "attr": 120, "skillTypeName": "攻击",
+                 "dualAttr": 30, "skillDualType": "hp", "skillDualTypeName": "生命", "hasEquipedTaBen": true})",
+             R"({"name": "雷切", "price": 2400, "level": 10, "skill_id": 21000002, "poolid": 0, "apt": 1,
+                 "teamMember": 1, "teamMemberName": "苍岚", "skillType": "qiang", "attr": 300,
+                 "skillTypeName": "单体攻击", "hasEquipedTaBen": false})"},
+            10 * u, 310 * u);
+        auto l = show<SkillSelectListRender>(
+            {R"({"name": "火遁", "price": 800, "level": 9, "skill_id": 21000001, "poolid": 0, "apt": 2,
+                 "teamMemberName": "苍岚", "skillType": "attack", "attr": 120, "skillTypeName": "攻击"})",
+             R"({"name": "雷切", "price": 2400, "level": 10, "skill_id": 21000002, "poolid": 0, "apt": 1,
+                 "teamMemberName": "", "skillType": "qiang", "attr": 300, "skillTypeName": "单体攻击",
+                 "hasEquipedTaBen": true})"},
+            340 * u, 340 * u);
+        settle();
+        l->setSelectedIndex(1);
         settle();
     });
 }

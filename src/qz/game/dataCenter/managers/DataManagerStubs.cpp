@@ -190,6 +190,7 @@ public:
         roleDats_ = std::move(value);
     }
     void requestOpenBag() override { note("requestOpenBag"); }
+    void requestSoulRecruit(std::int32_t soul_id) override { note("requestSoulRecruit", soul_id); }
     void onFuseRes(const Rec<player::FuseRes>& res) override { note("onFuseRes", res); }
     void onRoleTrain(const Rec<player::RoleTrainRes>& res) override { note("onRoleTrain", res); }
     void onUpdateRoleInfo(const Rec<player::RoleData>& role) override { note("onUpdateRoleInfo", role); }

@@ -15,6 +15,8 @@ public:
 
     // Asks the server for the hero bag.
     virtual void requestOpenBag() = 0;
+    // Asks the server to recruit the hero of the soul.
+    virtual void requestSoulRecruit(std::int32_t soul_id) = 0;
 
     // Takes the fusion reply.
     virtual void onFuseRes(const Rec<player::FuseRes>& res) = 0;

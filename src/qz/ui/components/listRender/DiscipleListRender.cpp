@@ -78,33 +78,10 @@ void DiscipleListRender::dispose()
 
 // --- HeadListRender -------------------------------------------------------------------------
 
-HeadListRender::HeadListRender() : QzListRender(true) {}
-
-double HeadListRender::width() const
+std::shared_ptr<engine::display::DisplayObject> HeadListRender::makeDis(const base::Value& r)
 {
-    return 110 * Constants::uiScale();
-}
-
-void HeadListRender::setData(const base::Value& value)
-{
-    // The entry shown is replaced, and disposed.
-    removeChildren(0, -1, true);
-    _dis.reset();
-    QzListRender::setData(value);
-    if (value.isNullish()) return;
-    if (auto texture = value.isObject() ? value.get("bgImage").asObject<engine::textures::Texture>() : nullptr) {
-        auto image = base::make<engine::display::Image>(texture);
-        image->setScale(Constants::uiScale());
-        _dis = image;
-    } else {
-        _dis = base::make<RoleHeadCell>(integer(value, "role_id"), integer(value, "poolid"));
-    }
-    addChild(_dis);
-}
-
-void HeadListRender::flattenHead()
-{
-    if (auto* head = dynamic_cast<RoleHeadCell*>(_dis.get())) head->flatten();
+    if (auto picture = slotPicture(r)) return picture;
+    return base::make<RoleHeadCell>(integer(r, "role_id"), integer(r, "poolid"));
 }
 
 void HeadListRender::onTouch(engine::events::TouchEvent*)
@@ -148,12 +125,6 @@ void HeadListRender::onTouch(engine::events::TouchEvent*)
         }
     }
     game::handlers::GameHandle::getInstance().addSystemNotice(std::to_string(level) + "级可以解除封印");
-}
-
-void HeadListRender::dispose()
-{
-    QzListRender::dispose();
-    cellPictures::release(_dis);
 }
 
 } // namespace qz::ui::components::listRender

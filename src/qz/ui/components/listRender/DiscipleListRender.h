@@ -11,6 +11,7 @@
 //   the title entry, the substitute entry or the locked slot. A tap selects the line-up page's
 //   page for the entry (switching to "02" first when needed) and dispatches "change" with the
 //   index; a locked slot tells the player the level that opens it.
+#include "qz/ui/components/listRender/HeadStripRow.h"
 #include "qz/ui/components/listRender/HeroRow.h"
 
 #include <cstdint>
@@ -44,26 +45,13 @@ private:
     std::shared_ptr<QZButton> _fosterBtn;
 };
 
-class HeadListRender : public QzListRender {
+class HeadListRender : public HeadStripRow {
 public:
-    HeadListRender();
-
-    double width() const override;
-    void setIsSelected(bool value) override { QzListRender::setIsSelected(value); }
-    void setData(const base::Value& value) override;
-    using QzListRender::setData;
-    void dispose() override;
-
-    // Flattens the head cell (the row itself is not flattened).
-    void flattenHead();
-    const std::shared_ptr<engine::display::DisplayObject>& dis() const { return _dis; }
     std::int32_t tmpIndex = 0;
 
 protected:
+    std::shared_ptr<engine::display::DisplayObject> makeDis(const base::Value& r) override;
     void onTouch(engine::events::TouchEvent* event) override;
-
-private:
-    std::shared_ptr<engine::display::DisplayObject> _dis;
 };
 
 } // namespace qz::ui::components::listRender

@@ -50,13 +50,7 @@ void HeroRow::createUI()
     if (_uiCreated) return;
     _uiCreated = true;
     const double s = Constants::uiScale();
-    if (auto bg = cellPictures::fromAtlas(_atlas, "qz_ui_disciple_bg", false)) {
-        bg->setScaleY(s);
-        bg->setWidth(Constants::StageWidth - 10 * s);
-        bg->setMx(10);
-        addChildAt(bg, 0);
-        _bg = bg;
-    }
+    if ((_bg = bagRowPlate(_atlas))) addChildAt(_bg, 0);
 
     _nameTxt =
         rowText({std::int32_t(250 * s), std::int32_t(40 * s), double(FontSize::NORMAL()), "left", "top", 0, true});
@@ -88,12 +82,7 @@ void HeroRow::createUI()
 
 std::shared_ptr<QZButton> HeroRow::button(std::string_view up, std::string_view down, std::string_view disabled)
 {
-    const auto skin = [&](std::string_view name) { return cellPictures::fromAtlas(_atlas, name, false); };
-    auto btn = base::make<QZButton>();
-    if (auto image = skin(up)) btn->setDefaultSkin(image);
-    if (auto image = skin(down)) btn->setDownSkin(image);
-    if (auto image = disabled.empty() ? nullptr : skin(disabled)) btn->setDisabledSkin(image);
-    return btn;
+    return pageButton(_atlas, up, down, disabled);
 }
 
 void HeroRow::placeButtons(const std::shared_ptr<QZButton>& left, const std::shared_ptr<QZButton>& right)

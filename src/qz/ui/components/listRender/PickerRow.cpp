@@ -10,7 +10,8 @@ namespace qz::ui::components::listRender {
 PickerRow::PickerRow(std::int32_t guideStep)
     : RecordRow(false), _guide(*this, guideStep, base::Callback<void()>(this, &PickerRow::showGuideView),
                                base::Callback<void()>(this, [this] { onTouch(nullptr); }),
-                               base::Callback<void()>(this, [this] { nextGuide(); }))
+                               base::Callback<void()>(this, [this] { nextGuide(); })),
+      guided_(guideStep > 0)
 {
 }
 
@@ -29,7 +30,7 @@ void PickerRow::setIndex(std::int32_t value)
 {
     const std::int32_t previous = _index;
     RecordRow::setIndex(value);
-    _guide.indexChanged(previous, value);
+    if (guided_) _guide.indexChanged(previous, value);
 }
 
 void PickerRow::showGuideView()

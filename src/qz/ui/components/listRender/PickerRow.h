@@ -5,9 +5,9 @@
 // else selects the row through its owner list, or clears the selection (-1) when it is the one
 // selected, and the list then sets isSelected, which swaps the background and the point.
 //
-// The first row shows the picker's guide step (FirstRowGuide); finishing it selects the row and,
-// 200 ms later, asks the picker page for its next step. Disposing the row, moving it to another
-// index or giving it another record drops what the guide has pending.
+// The first row of a picker with a guide step shows it (FirstRowGuide); finishing it selects the
+// row and, 200 ms later, asks the picker page for its next step. Disposing the row, moving it to
+// another index or giving it another record drops what the guide has pending.
 #include "qz/ui/components/listRender/FirstRowGuide.h"
 #include "qz/ui/components/listRender/RowParts.h"
 
@@ -33,14 +33,15 @@ public:
     // The guide hooks of the picker's step.
     void showGuideView();
     void onFinishGuide();
-    // Asks the picker page for its next step.
-    virtual void nextGuide() = 0;
+    // Asks the picker page for its next step (nothing without a guide step).
+    virtual void nextGuide() {}
 
     const std::shared_ptr<engine::display::DisplayObject>& bg() const { return _bg; }
     const std::shared_ptr<PointRadioBox>& check() const { return _check; }
 
 protected:
-    explicit PickerRow(std::int32_t guideStep);
+    // `guideStep` 0: the picker has none.
+    explicit PickerRow(std::int32_t guideStep = 0);
 
     void onTouch(engine::events::TouchEvent* event) override;
 
@@ -64,6 +65,9 @@ protected:
     std::shared_ptr<engine::display::DisplayObject> _bg;
     std::shared_ptr<PointRadioBox> _check;
     FirstRowGuide _guide;
+
+private:
+    bool guided_;
 };
 
 } // namespace qz::ui::components::listRender

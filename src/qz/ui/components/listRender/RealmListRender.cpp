@@ -117,82 +117,19 @@ void RealmListRender::dispose()
 
 // --- RealmBreakHeadListRender ---------------------------------------------------------------
 
-RealmBreakHeadListRender::RealmBreakHeadListRender() : QzListRender(false) {}
-
-double RealmBreakHeadListRender::width() const
-{
-    return 100 * Constants::uiScale();
-}
-
-double RealmBreakHeadListRender::height() const
-{
-    return 150 * Constants::uiScale();
-}
-
-void RealmBreakHeadListRender::remvoeDis()
-{
-    cellPictures::release(_icon);
-    cellPictures::release(_nameTxt);
-    cellPictures::release(_countBg);
-    cellPictures::release(_countTxt);
-    cellPictures::release(_btn);
-}
-
-void RealmBreakHeadListRender::createUI()
-{
-    remvoeDis();
-    const double s = Constants::uiScale();
-    _nameTxt = rowText({std::int32_t(105 * s), std::int32_t(40 * s), double(FontSize::LITTLE_SMALL()), "center", "top",
-                        0x5C442A, true});
-    _nameTxt->setMy(105);
-    addChild(_nameTxt);
-
-    _btn = base::make<QZButton>();
-    if (auto mask = cellPictures::fromAtlas(qz::ui::common::ScreenAtlases::of("XinFaUpWindow"), "cell_mask", false)) {
-        _btn->setDefaultSkin(mask);
-    }
-    _btn->setIsEnabled(true);
-    _btn->addEventListener(engine::events::TouchEvent::TOUCH,
-                           Listener(this, &RealmBreakHeadListRender::touchEventHandle));
-    addChild(_btn);
-}
-
 void RealmBreakHeadListRender::applyData()
 {
     const base::Value& r = _data;
     const auto page = breakPage();
-    createUI();
-    const double s = Constants::uiScale();
-
-    _icon =
-        base::make<RoleHeadCell>(integer(r, "role_id"), integer(r, "poolid"), r.isObject() && r.get("isSoul").toBool());
-    addChildAt(_icon, 0);
-    _count = std::uint32_t(integer(r, "count"));
-    _nameTxt->setText(field(r, "name"));
+    showTile(r, field(r, "name"));
     _btn->setAlpha(page && page->usedSoul() == soulOf(r) ? 1 : 0);
-
-    const auto atlas = qz::ui::common::ScreenAtlases::of("XinFaUpWindow");
-    if ((_countBg = cellPictures::fromAtlas(atlas, number(r, "count") >= 100 ? "bg_point_big" : "bg_point", false))) {
-        _countBg->setScale(s);
-        _countBg->setX(90 * s);
-        _countBg->setMy(5);
-        addChild(_countBg);
-        _countTxt = base::make<engine::text::TextField>(std::int32_t(_countBg->width()),
-                                                        std::int32_t(_countBg->height()), std::to_string(_count),
-                                                        "Verdana", qz::common::QZUtil::getFontDPI(4), 0xFFFFFE);
-        _countTxt->setHAlign("center");
-        _countTxt->setVAlign("center");
-        _countTxt->setTouchable(false);
-        _countTxt->setX(_countBg->x());
-        _countTxt->setY(_countBg->y());
-        addChild(_countTxt);
-    }
+    showCount(r);
     flatten();
 }
 
 void RealmBreakHeadListRender::onTouch(engine::events::TouchEvent* event)
 {
-    QzListRender::onTouch(event);
+    MaterialTile::onTouch(event);
     const auto page = breakPage();
     if (!page) return;
     const base::Value r = _data;
@@ -205,18 +142,11 @@ void RealmBreakHeadListRender::onTouch(engine::events::TouchEvent* event)
     } else {
         page->setUsedSoul(soul);
     }
-    const bool isSoul = r.isObject() && r.get("isSoul").toBool();
-    if (isSoul && _btn) {
+    if (isSoul(r) && _btn) {
         _btn->setAlpha(_btn->alpha() == 1 ? 0 : 1);
         flatten();
     }
-    page->setCellSelected(isSoul, _index, r);
-}
-
-void RealmBreakHeadListRender::dispose()
-{
-    remvoeDis();
-    QzListRender::dispose();
+    page->setCellSelected(isSoul(r), _index, r);
 }
 
 } // namespace qz::ui::components::listRender

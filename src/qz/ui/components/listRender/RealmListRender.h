@@ -9,9 +9,10 @@
 //   the ascension pop-up.
 // - RealmBreakHeadListRender, one tile of the breakthrough page's material list: the head (with
 //   the soul mark for a soul), name and count badge of a soul or hero, under a mask that shows while
-//   the tile's soul is the one the page has in use. A tap chooses or releases that soul (one at a
-//   time) and tells the page (DiscipleBreakPageCalls); a tile rebuilds all its parts per record.
+//   the tile's soul is the one the page has in use (MaterialTile). A tap chooses or releases that
+//   soul (one at a time) and tells the page (DiscipleBreakPageCalls).
 #include "qz/ui/components/listRender/HeroRow.h"
+#include "qz/ui/components/listRender/MaterialTile.h"
 
 #include <cstdint>
 #include <memory>
@@ -45,37 +46,10 @@ private:
     std::shared_ptr<QZButton> _flyBtn;
 };
 
-class RealmBreakHeadListRender : public QzListRender {
-public:
-    RealmBreakHeadListRender();
-
-    double width() const override;
-    double height() const override;
-    void dispose() override;
-
-    // Removes and disposes every part.
-    void remvoeDis();
-    // Builds the tile's parts anew.
-    void createUI();
-
-    const std::shared_ptr<RoleHeadCell>& icon() const { return _icon; }
-    std::uint32_t count() const { return _count; }
-    const std::shared_ptr<engine::text::TextField>& nameTxt() const { return _nameTxt; }
-    const std::shared_ptr<engine::display::Image>& countBg() const { return _countBg; }
-    const std::shared_ptr<engine::text::TextField>& countTxt() const { return _countTxt; }
-    const std::shared_ptr<QZButton>& btn() const { return _btn; }
-
+class RealmBreakHeadListRender : public MaterialTile {
 protected:
     void applyData() override;
     void onTouch(engine::events::TouchEvent* event) override;
-
-private:
-    std::shared_ptr<RoleHeadCell> _icon;
-    std::uint32_t _count = 0;
-    std::shared_ptr<engine::text::TextField> _nameTxt;
-    std::shared_ptr<engine::display::Image> _countBg;
-    std::shared_ptr<engine::text::TextField> _countTxt;
-    std::shared_ptr<QZButton> _btn;
 };
 
 } // namespace qz::ui::components::listRender

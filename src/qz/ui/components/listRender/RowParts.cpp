@@ -57,20 +57,12 @@ void swapPage(const std::string& code)
 
 std::shared_ptr<net::data::player::EquipData> equipOf(const base::Value& content)
 {
-    if (auto held = content.asObject<net::data::player::EquipData>()) return held;
-    if (!content.isObject()) return nullptr;
-    auto equip = base::make<net::data::player::EquipData>();
-    if (!equip->fromObject(content)) return nullptr;
-    return equip;
+    return recordOf<net::data::player::EquipData>(content);
 }
 
 std::shared_ptr<net::data::player::RoleData> roleOf(const base::Value& content)
 {
-    if (auto held = content.asObject<net::data::player::RoleData>()) return held;
-    if (!content.isObject()) return nullptr;
-    auto role = base::make<net::data::player::RoleData>();
-    if (!role->fromObject(content)) return nullptr;
-    return role;
+    return recordOf<net::data::player::RoleData>(content);
 }
 
 bool within(const void* part, const engine::display::DisplayObject* object)

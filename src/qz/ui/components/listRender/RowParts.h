@@ -67,10 +67,18 @@ game::dataCenter::DataCenter* dataCenter();
 std::int32_t playerLevel();
 // Switches the interface root to the page of the code.
 void swapPage(const std::string& code);
-// The piece of a row record's `content`: the record itself when it holds one, else one read from
-// the object (null for anything else).
+// The record of type T behind a row record's `content`: the record itself when it holds one, else
+// one read from the object (null for anything else).
+template <class T>
+std::shared_ptr<T> recordOf(const base::Value& content)
+{
+    if (auto held = content.template asObject<T>()) return held;
+    if (!content.isObject()) return nullptr;
+    auto record = base::make<T>();
+    if (!record->fromObject(content)) return nullptr;
+    return record;
+}
 std::shared_ptr<net::data::player::EquipData> equipOf(const base::Value& content);
-// The hero of a row record's `content`, in the same way.
 std::shared_ptr<net::data::player::RoleData> roleOf(const base::Value& content);
 // Whether `part` is `object` or lies inside it.
 bool within(const void* part, const engine::display::DisplayObject* object);
