@@ -33,10 +33,11 @@
 //    疾风's head in the gold frame. At the bottom, three mind-art materials: 苍岚's souls with the
 //    badge "3", 疾风's souls with the wide badge "120", and the hero 苍岚 taken (under the green
 //    "使用" mask, no badge).
-// skill_rows: two skill rows: 火遁 (its icon with the "印" seal mark at its top right, "资质2",
-//    "等级" 9, "身价" 800, "攻 120 攻击" and "血 30 生命", the orange "领悟" button); 雷切 worn by 苍岚
-//    ("已装备于苍岚"), level 10, the grey "领悟". Below, two skill selection rows, the second selected
-//    (its bright frame and the filled point), the first worn ("已装备于苍岚" in red).
+// skill_rows: two skill rows: 火遁 (its red "火" icon with the "强" seal mark at its top right,
+//    "资质2", "等级" 9, "身价" 800, "攻 120 攻击" and, 100 units on, "血 30 生命" over its end, the
+//    orange "领悟" button); 雷切 (no small picture: the empty gold frame) worn by 苍岚 ("已装备于苍岚"),
+//    level 10, "枪 300 单体攻击", the grey "领悟". Below, two skill selection rows, the second selected
+//    (its bright frame, the filled point, the seal mark), the first worn ("已装备于苍岚" in red).
 // picker_rows: three picker rows, the middle one selected (its bright orange frame and the filled
 //    radio point), each with the icon, name, badges, worth and attribute; the first with "已装备给苍岚"
 //    in red.

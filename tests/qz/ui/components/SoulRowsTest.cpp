@@ -8,6 +8,7 @@
 #include "engine/display/Image.h"
 #include "engine/events/Event.h"
 #include "engine/text/TextField.h"
+#include "kit/layout/HorizontalLayout.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/RoleHeadCell.h"
 #include "qz/ui/components/listRender/HeadStripRow.h"
@@ -55,10 +56,12 @@ protected:
         base::Json::parse(json).forEachField([&](const std::string& k, const base::Value& v) { r.set(k, v); });
         return r;
     }
-    // A page of the class named so, on the page board.
-    void onBoard(const char* name)
+    // A page of the class named so, on the page board, unseen (so that it takes no touch).
+    static void onBoard(const char* name)
     {
-        GameHandle::getInstance().ui()->stageView()->addChild(qz::ui::data::Screens::make(name));
+        auto page = qz::ui::data::Screens::make(name);
+        page->setVisible(false);
+        GameHandle::getInstance().ui()->stageView()->addChild(page);
     }
     std::size_t linesNamed(const std::string& prefix) const
     {
@@ -70,8 +73,8 @@ protected:
 
 TEST_F(SoulRowsTest, ASoulRowShowsTheRecruitStateAndTheButtonRecruits)
 {
-    auto l = list<SoulListRender>({soul(R"({"has": 1, "leftCount": 0, "count": 40})"), soul("{}"),
-                                   soul(R"({"leftCount": 0, "count": 30})")});
+    auto l = list<SoulListRender>(
+        {soul(R"({"has": 1, "leftCount": 0, "count": 40})"), soul("{}"), soul(R"({"leftCount": 0, "count": 30})")});
     auto& recruited = row<SoulListRender>(*l, 0);
     auto& missing = row<SoulListRender>(*l, 1);
     auto& ready = row<SoulListRender>(*l, 2);
@@ -106,14 +109,14 @@ TEST_F(SoulRowsTest, TheHeadStripsShowTheirHeadsAndTellTheirTaps)
     // Fusion targets: the product's head; a tap selects the recipe only while the hero page shows.
     auto fusion = list<RongHeHeadListRender>({base::Json::parse(R"({"targetId": 10000005, "poolid": 0})"),
                                               base::Json::parse(R"({"targetId": 10000006, "poolid": 0})")},
-                                             200);
+                                             500);
     auto& second = row<RongHeHeadListRender>(*fusion, 1);
     const auto* head = dynamic_cast<const RoleHeadCell*>(second.dis().get());
     ASSERT_TRUE(head);
-    tap(second);
+    tap(*second.dis());
     EXPECT_EQ(linesNamed("DisciplePage."), 0u);
     onBoard("DisciplePage");
-    tap(second);
+    tap(*second.dis());
     EXPECT_EQ(ui->lines().back(), "DisciplePage.selectTargetRongHeRole 1");
     fusion->removeFromParent(true);
 
@@ -126,9 +129,7 @@ TEST_F(SoulRowsTest, TheHeadStripsShowTheirHeadsAndTellTheirTaps)
     const auto picture = other->dis();
     other->setData(base::Json::parse(R"({"role_id": 10000005, "poolid": 0, "isRealm": 1})"));
     EXPECT_EQ(picture->parent(), nullptr) << "the replaced entry is disposed";
-    const auto frame = [&] {
-        return partName(dynamic_cast<RoleHeadCell&>(*other->dis()).getChildAt(0).get());
-    };
+    const auto frame = [&] { return partName(dynamic_cast<RoleHeadCell&>(*other->dis()).getChildAt(0).get()); };
     EXPECT_EQ(frame(), "head_gold");
     other->setData(base::Json::parse(R"({"role_id": 10000005, "poolid": 0})"));
     EXPECT_NE(frame(), "head_gold");
@@ -138,14 +139,16 @@ TEST_F(SoulRowsTest, TheHeadStripsShowTheirHeadsAndTellTheirTaps)
     auto strip = list<OtherHeadListRender>({base::Json::parse(R"({"role_id": 10000005, "poolid": 0})"),
                                             base::Json::parse(R"({"role_id": 10000006, "poolid": 0})"),
                                             base::Json::parse(R"({"role_id": 10000005, "poolid": 0})")},
-                                           200);
+                                           500);
+    strip->setLayout(base::make<kit::layout::HorizontalLayout>());
+    step();
     for (int i = 0; i < 3; ++i) {
         row<OtherHeadListRender>(*strip, i).addEventListener(
             engine::events::Event::CHANGE,
             base::Callback<void(engine::events::Event*)>(
                 [&told](engine::events::Event* e) { told.push_back(e->data().get("index").toInt()); }));
     }
-    tap(row<OtherHeadListRender>(*strip, 2));
+    tap(*row<OtherHeadListRender>(*strip, 2).dis());
     EXPECT_THAT(told, ElementsAre(2));
 }
 
@@ -226,6 +229,7 @@ TEST_F(SoulRowsTest, AConfirmationAfterTheTileMovedOnTakesOnlyItsOwnRecord)
     // A tile disposed before the player confirms: the record is still taken, nothing breaks.
     auto third = material(R"({"isSoul": false, "level": 5, "count": 0})");
     tile.setData(third);
+    step();
     tap(*tile.btn());
     const auto late = ui->lastOk();
     l->removeFromParent(true);

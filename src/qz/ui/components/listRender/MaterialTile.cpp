@@ -46,8 +46,8 @@ void MaterialTile::createUI()
 {
     remvoeDis();
     const double s = Constants::uiScale();
-    _nameTxt = rowText({std::int32_t(105 * s), std::int32_t(40 * s), double(FontSize::LITTLE_SMALL()), "center",
-                        "top", 0x5C442A, true});
+    _nameTxt = rowText({std::int32_t(105 * s), std::int32_t(40 * s), double(FontSize::LITTLE_SMALL()), "center", "top",
+                        0x5C442A, true});
     _nameTxt->setMy(105);
     addChild(_nameTxt);
 

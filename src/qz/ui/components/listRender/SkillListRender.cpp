@@ -103,8 +103,8 @@ void SkillListRender::initialize()
     _nameTxt->setMy(10);
     addChild(_nameTxt);
 
-    _stateTxt = rowText({std::int32_t(units(250)), std::int32_t(units(40)), double(FontSize::LITTLE_SMALL()), "left",
-                         "top", 0});
+    _stateTxt = rowText(
+        {std::int32_t(units(250)), std::int32_t(units(40)), double(FontSize::LITTLE_SMALL()), "left", "top", 0});
     _stateTxt->setX(bgWidth / 2 - units(10));
     _stateTxt->setY(_nameTxt->y());
     addChild(_stateTxt);
@@ -117,7 +117,7 @@ void SkillListRender::initialize()
         addChild(_qualityLabel);
     }
     const std::string labelFont = fonts::FontManager::labelFont()->name();
-    _levelLabel = label(units(150), labelFont);
+    _levelLabel = rowIconLabel(labelFont);
     if (atlas) _levelLabel->setIcon("label_level", atlas);
     _levelLabel->setX(qualityX + units(160));
     _levelLabel->setY(qualityY);
@@ -130,14 +130,14 @@ void SkillListRender::initialize()
         _priceLabel->setY(priceY);
         addChild(_priceLabel);
     }
-    _priceTxt = label(units(150), labelFont);
+    _priceTxt = rowIconLabel(labelFont);
     _priceTxt->setIcon("gold");
     _priceTxt->setTouchable(false);
     _priceTxt->setX(_nameTxt->x() + units(80));
     _priceTxt->setY(priceY - 4);
     addChild(_priceTxt);
 
-    _attLabel = label(units(150), "Verdana");
+    _attLabel = rowIconLabel("Verdana");
     _attLabel->setX(qualityX);
     _attLabel->setY(qualityY + units(25));
     addChild(_attLabel);
@@ -255,14 +255,14 @@ void SkillSelectListRender::initialize()
     const double bgX = _bg ? _bg->x() : 0, bgWidth = _bg ? _bg->width() : 0, bgHeight = _bg ? _bg->height() : 0;
     const std::string commonFont = fonts::FontManager::commonFont()->name();
 
-    _nameTxt = rowText({std::int32_t(units(250)), std::int32_t(units(40)), double(FontSize::NORMAL()), "left", "top",
-                        0, true});
+    _nameTxt = rowText(
+        {std::int32_t(units(250)), std::int32_t(units(40)), double(FontSize::NORMAL()), "left", "top", 0, true});
     _nameTxt->setX(bgX + units(155));
     _nameTxt->setY(units(8));
     addChild(_nameTxt);
 
-    _stateTxt = rowText({std::int32_t(units(300)), std::int32_t(units(40)), double(FontSize::LITTLE_SMALL()), "left",
-                         "top", 0xFF0000});
+    _stateTxt = rowText(
+        {std::int32_t(units(300)), std::int32_t(units(40)), double(FontSize::LITTLE_SMALL()), "left", "top", 0xFF0000});
     _stateTxt->setX(bgX + bgWidth / 2 + units(40));
     _stateTxt->setY(_nameTxt->y());
     addChild(_stateTxt);

@@ -55,8 +55,10 @@ void SoulListRender::createUI()
     }
     _countTxt = rowText(
         {std::int32_t(100 * s), std::int32_t(30 * s), double(FontSize::LITTLE_SMALL()), "left", "top", 0, true});
-    if (countLabel) _countTxt->setY(countLabel->y());
-    else _countTxt->setMy(90);
+    if (countLabel)
+        _countTxt->setY(countLabel->y());
+    else
+        _countTxt->setMy(90);
     _countTxt->setMx(205);
     addChild(_countTxt);
     flatten();
@@ -106,7 +108,8 @@ void SoulListRender::onTouch(engine::events::TouchEvent* event)
 {
     if (!event || !_btn || !within(event->target(), _btn.get())) return;
     if (integer(_data, "has") != 0 || integer(_data, "leftCount") != 0) return;
-    if (auto* data = dataCenter(); data && data->roleData) data->roleData->requestSoulRecruit(integer(_data, "soul_id"));
+    if (auto* data = dataCenter(); data && data->roleData)
+        data->roleData->requestSoulRecruit(integer(_data, "soul_id"));
 }
 
 void SoulListRender::dispose()
