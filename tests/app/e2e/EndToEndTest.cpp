@@ -303,11 +303,9 @@ TEST(EndToEnd, FromFreshStorageThroughTheSignInToTheHomePageAndAFight)
     if (rebate >= 0) {
         EXPECT_EQ(requests[std::size_t(rebate)].data.get("isQueryResource"), base::Value(false));
     }
-    // The notices ("notice.json", "gonggao.php") belong to a data manager that is still a recording
-    // stub: it is asked, and sends nothing yet. Once the real manager is installed, its requests are
-    // looked for here instead.
-    for (const char* stub : {"NoticeDataManager.loadNotice", "NoticeDataManager.loadGongGao"})
-        EXPECT_TRUE(driver.traced("[ui] " + std::string(stub))) << stub;
+    // The announcements after the server list, the client notices on entering the game.
+    EXPECT_GT(indexOf(requests, path("/account/gonggao.php")), list);
+    EXPECT_GT(indexOf(requests, path("/static/notice.json")), auth);
 
     const RecordedRequest& signIn = requests[std::size_t(auth)];
     EXPECT_EQ(signIn.method, "POST");

@@ -8,6 +8,7 @@
 #include "qz/ui/data/CzylDataManager.h"
 #include "qz/ui/data/EnYuanDataManager.h"
 #include "qz/ui/data/FightDataManager.h"
+#include "qz/ui/data/NoticeDataManager.h"
 #include "qz/ui/data/PlayerCreateManager.h"
 #include "qz/ui/data/QiYuDataManager.h"
 #include "qz/ui/data/QianDaoManager.h"
@@ -49,6 +50,7 @@ void DataManagers::install()
     installMaker<QiYuDataManager, managers::IQiYuDataManager>();
     installMaker<CashShopDataManager, managers::ICashShopDataManager>();
     installMaker<CzylDataManager, managers::ICzylDataManager>();
+    installMaker<NoticeDataManager, managers::INoticeDataManager>();
 }
 
 } // namespace qz::ui::data
