@@ -15,6 +15,8 @@ public:
     static constexpr std::int32_t KEY_CANWU = 3;
     // An experience transfer.
     static constexpr std::int32_t KEY_ChuanGong = 4;
+    // An equipment or enchantment piece strengthened ({equipId, level}: the levels gained).
+    static constexpr std::int32_t KEY_QiangHua = 5;
     // A hero recruited (the data is the card shown, or null).
     static constexpr std::int32_t KEY_ZhaoMu = 6;
     // The prologue's three full-screen effects, "gamestart1" to "gamestart3".
@@ -27,6 +29,8 @@ public:
     static constexpr std::int32_t KEY_CanJuan6 = 8;
     static constexpr std::int32_t KEY_CanJuan4 = 9;
     static constexpr std::int32_t KEY_CanJuan3 = 10;
+    // Equipment fragments merged into a piece ({equipId}).
+    static constexpr std::int32_t KEY_EquipHeCheng = 20;
 };
 
 } // namespace qz::skills::effects

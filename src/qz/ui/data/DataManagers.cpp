@@ -7,6 +7,7 @@
 #include "qz/ui/data/CashShopDataManager.h"
 #include "qz/ui/data/CzylDataManager.h"
 #include "qz/ui/data/EnYuanDataManager.h"
+#include "qz/ui/data/EquipDataManager.h"
 #include "qz/ui/data/FightDataManager.h"
 #include "qz/ui/data/NoticeDataManager.h"
 #include "qz/ui/data/PlayerCreateManager.h"
@@ -37,6 +38,7 @@ void DataManagers::install()
     installMaker<TeamDataManager, managers::ITeamDataManager>();
     installMaker<RoleDataManger, managers::IRoleDataManger>();
     installMaker<BagDataManager, managers::IBagDataManager>();
+    installMaker<EquipDataManager, managers::IEquipDataManager>();
     installMaker<XinFaDataManager, managers::IXinFaDataManager>();
     installMaker<FightDataManager, managers::IFightDataManager>();
     installMaker<PlayerCreateManager, managers::IPlayerCreateManager>();

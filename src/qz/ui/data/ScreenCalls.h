@@ -102,6 +102,25 @@ public:
     virtual void updateTabenData(const base::Value& skills) = 0;
 };
 
+// The equipment strengthening window shows the selected piece again. Its class field
+// `autoStrengthObj` is the piece being strengthened over and over (a row record with `teamMember`,
+// `memberPos` and `uid`); null while automatic strengthening is off.
+class EquipStrengthenWindowCalls {
+public:
+    virtual ~EquipStrengthenWindowCalls() = default;
+    virtual void refreshData() = 0;
+
+    static base::Value autoStrengthObj();
+    static void setAutoStrengthObj(base::Value piece);
+};
+
+// The strengthening result page shows the last result again.
+class EquipStrengthResultPageCalls {
+public:
+    virtual ~EquipStrengthResultPageCalls() = default;
+    virtual void refreshData() = 0;
+};
+
 // The arena's use-item window, one open at a time: `window()` while it is open.
 class UseItemWindowCalls {
 public:

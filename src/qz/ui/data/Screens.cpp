@@ -36,7 +36,22 @@ struct OpenUseItemWindow {
     std::weak_ptr<UseItemWindowCalls> window;
 };
 
+struct AutoStrength {
+    base::Value piece = nullptr;
+};
+
 } // namespace
+
+base::Value EquipStrengthenWindowCalls::autoStrengthObj()
+{
+    const auto held = qz::common::Services::find<AutoStrength>();
+    return held ? held->piece : base::Value(nullptr);
+}
+
+void EquipStrengthenWindowCalls::setAutoStrengthObj(base::Value piece)
+{
+    qz::common::Services::get<AutoStrength>().piece = std::move(piece);
+}
 
 void recordScreenCall(std::string_view screen, std::string_view call, const base::Value& args)
 {

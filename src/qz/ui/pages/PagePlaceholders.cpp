@@ -2,6 +2,7 @@
 
 #include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/ui/pages/CampaignPagePlaceholders.h"
+#include "qz/ui/pages/EquipPagePlaceholders.h"
 #include "qz/ui/pages/GrowthPagePlaceholders.h"
 #include "qz/ui/pages/LoginPage2Placeholder.h"
 #include "qz/ui/pages/PagePlaceholder.h"
@@ -65,7 +66,7 @@ void PagePlaceholders::addTo(ScreenDirectory& directory)
     // Equipment and enchantment screens
     add<"EquipPage">(directory);
     add<"EquipSelectPage">(directory);
-    add<"EquipStrengthenWindow">(directory);
+    add<"EquipStrengthenWindow", EquipStrengthenWindowPlaceholder>(directory);
     add<"EquipSellPage">(directory);
     add<"EquipJingLianWindow">(directory);
     add<"ChongZhuPage">(directory);
@@ -73,7 +74,7 @@ void PagePlaceholders::addTo(ScreenDirectory& directory)
     add<"FumoPage">(directory);
     add<"FumoSelectPage">(directory);
     add<"FumoStrengthenWindow">(directory);
-    add<"EquipStrengthResultPage">(directory);
+    add<"EquipStrengthResultPage", EquipStrengthResultPagePlaceholder>(directory);
     // Bag and shop screens
     add<"BagPanel">(directory);
     add<"StorePage", StorePagePlaceholder>(directory);

@@ -182,6 +182,15 @@ protected:
         return page;
     }
 
+    // A hero's souls, or an equipment fragment, held `count` times.
+    static std::shared_ptr<player::SoulData> soul(std::int32_t id, std::int32_t count)
+    {
+        auto s = base::make<player::SoulData>();
+        s->id = id;
+        s->count = count;
+        return s;
+    }
+
     static std::shared_ptr<player::RoleData> hero(std::int32_t id, std::int32_t level = 1)
     {
         auto role = base::make<player::RoleData>();

@@ -37,14 +37,6 @@ constexpr const char* kRole = R"({"sections": {
     "RoleRecruit": {"A": 50, "B": 40, "C": 30, "D": 20},
     "RoleBreak": {"0": {"A_break_count": 5, "C_break_count": 7}, "1": {"A_break_count": 9}}}})";
 
-std::shared_ptr<player::SoulData> soul(std::int32_t id, std::int32_t count)
-{
-    auto s = base::make<player::SoulData>();
-    s->id = id;
-    s->count = count;
-    return s;
-}
-
 class RoleDataMangerTest : public ManagerTest {
 protected:
     void SetUp() override

@@ -9,6 +9,7 @@
 #include "qz/ui/displays/pop/CreationPopWindows.h"
 #include "qz/ui/displays/pop/DisconnectPop.h"
 #include "qz/ui/displays/pop/EquipInfoPanel.h"
+#include "qz/ui/displays/pop/EquipPopWindows.h"
 #include "qz/ui/displays/pop/EventPopWindows.h"
 #include "qz/ui/displays/pop/FragmentPopWindows.h"
 #include "qz/ui/displays/pop/FumoInfoPanel.h"
@@ -37,6 +38,7 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<DisconnectPop>();
     directory.addScreen<EquipInfoPanel>();
     directory.addScreen<GemstoneItemInfoPopWindow>();
+    directory.addScreen<JingLianReslutPopWindow>();
     directory.addScreen<NewFunctionTipPop_XiuLian>();
     directory.addScreen<NewFunctionTipPop_DuiYuanZhaoMu>();
     directory.addScreen<ShowTeamPopWindow>();
