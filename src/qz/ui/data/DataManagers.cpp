@@ -9,6 +9,7 @@
 #include "qz/ui/data/EnYuanDataManager.h"
 #include "qz/ui/data/EquipDataManager.h"
 #include "qz/ui/data/FightDataManager.h"
+#include "qz/ui/data/FumoDataManager.h"
 #include "qz/ui/data/NoticeDataManager.h"
 #include "qz/ui/data/PlayerCreateManager.h"
 #include "qz/ui/data/QiYuDataManager.h"
@@ -39,6 +40,7 @@ void DataManagers::install()
     installMaker<RoleDataManger, managers::IRoleDataManger>();
     installMaker<BagDataManager, managers::IBagDataManager>();
     installMaker<EquipDataManager, managers::IEquipDataManager>();
+    installMaker<FumoDataManager, managers::IFumoDataManager>();
     installMaker<XinFaDataManager, managers::IXinFaDataManager>();
     installMaker<FightDataManager, managers::IFightDataManager>();
     installMaker<PlayerCreateManager, managers::IPlayerCreateManager>();
