@@ -1,5 +1,5 @@
-// Making every standard program as the quad batches do on a new GPU context (QuadBatch::
-// registerPrograms): the untextured program and, for each tint, the image vertex program and its 36
+// Making every standard program ahead (QuadBatch::registerPrograms; drawing makes each only when
+// first used): the untextured program and, for each tint, the image vertex program and its 36
 // fragment variants, 73 programs in all, each assembled from text, translated to GLSL and uploaded.
 // On the recording backend that is the CPU side alone; on headless OpenGL ES through EGL it
 // includes the driver compiling and linking each program. Each iteration starts from an empty

@@ -58,6 +58,76 @@ std::vector<std::uint8_t> assembled(shader::ShaderAssembler& assembler, std::str
     return code;
 }
 
+// The untextured program's place among the standard programs; image programs are their state's
+// bit set (0 to 127).
+constexpr int kQuadProgram = -1;
+constexpr unsigned kTinted = 1, kMipMap = 2, kRepeat = 4, kNearest = 8, kTrilinear = 16, kDxt1 = 32, kDxt5 = 64;
+
+unsigned imageProgramBits(bool tinted, bool mipMap, bool repeat, std::string_view format, std::string_view smoothing)
+{
+    unsigned bits = 0;
+    if (tinted) bits |= kTinted;
+    if (mipMap) bits |= kMipMap;
+    if (repeat) bits |= kRepeat;
+    if (smoothing == "none") {
+        bits |= kNearest;
+    } else if (smoothing == "trilinear") {
+        bits |= kTrilinear;
+    }
+    if (format == "compressed") {
+        bits |= kDxt1;
+    } else if (format == "compressedAlpha") {
+        bits |= kDxt5;
+    }
+    return bits;
+}
+
+const std::string& imageProgramName(unsigned bits)
+{
+    std::string& name = programNameCache()[bits];
+    if (name.empty()) {
+        static const char digits[] = "0123456789abcdef";
+        std::string hex;
+        for (unsigned v = bits;; v >>= 4) {
+            hex.insert(hex.begin(), digits[v & 0xF]);
+            if (v < 16) break;
+        }
+        name = "QB_i." + hex;
+    }
+    return name;
+}
+
+// Assembles one standard program and registers it on the render context.
+void registerStandardProgram(core::RenderContext& rc, int program)
+{
+    shader::ShaderAssembler vertexAssembler(false);
+    shader::ShaderAssembler fragmentAssembler(false);
+    if (program == kQuadProgram) {
+        rc.registerProgram(QuadBatch::QUAD_PROGRAM_NAME,
+                           assembled(vertexAssembler, "vertex", QuadBatch::QUAD_VERTEX_PROGRAM),
+                           assembled(fragmentAssembler, "fragment", QuadBatch::QUAD_FRAGMENT_PROGRAM));
+        return;
+    }
+    const auto bits = unsigned(program);
+    const bool tinted = bits & kTinted, mipmap = bits & kMipMap;
+    std::string options = bits & kRepeat ? "2d,repeat" : "2d,clamp";
+    if (bits & kDxt1) options += ",dxt1";
+    if (bits & kDxt5) options += ",dxt5";
+    if (bits & kNearest) {
+        options += mipmap ? ",nearest,mipnearest" : ",nearest,mipnone";
+    } else if (bits & kTrilinear) {
+        options += mipmap ? ",linear,miplinear" : ",linear,mipnone";
+    } else {
+        options += mipmap ? ",linear,mipnearest" : ",linear,mipnone";
+    }
+    std::string fragment(tinted ? QuadBatch::TINTED_IMAGE_FRAGMENT_PROGRAM : QuadBatch::IMAGE_FRAGMENT_PROGRAM);
+    fragment.replace(fragment.find("\?\?\?"), 3, options);
+    rc.registerProgram(imageProgramName(bits),
+                       assembled(vertexAssembler, "vertex",
+                                 tinted ? QuadBatch::TINTED_IMAGE_VERTEX_PROGRAM : QuadBatch::IMAGE_VERTEX_PROGRAM),
+                       assembled(fragmentAssembler, "fragment", fragment));
+}
+
 } // namespace
 
 QuadBatch::QuadBatch() : mVertexData(0, true)
@@ -79,8 +149,8 @@ void QuadBatch::dispose()
 
 void QuadBatch::onContextCreated()
 {
+    // The programs are made again as each is first drawn with on the new context.
     createBuffers();
-    registerPrograms();
 }
 
 // --- Bounds, drawing in the tree, copies -------------------------------------------------------------
@@ -156,7 +226,6 @@ void QuadBatch::expand(std::int32_t newCapacity)
         idx[5] = v + 2;
     }
     createBuffers();
-    registerPrograms();
 }
 
 void QuadBatch::createBuffers()
@@ -222,9 +291,14 @@ void QuadBatch::renderCustom(const base::Matrix& mvpMatrix, double parentAlpha, 
 
     const bool pma = mVertexData.premultipliedAlpha();
     const bool tinted = mTinted || parentAlpha != 1.0;
+    int standardProgram = kQuadProgram;
     std::string_view name = QUAD_PROGRAM_NAME;
-    if (mTexture)
-        name = getImageProgramName(tinted, mTexture->mipMapping(), mTexture->repeat(), mTexture->format(), mSmoothing);
+    if (mTexture) {
+        const unsigned bits =
+            imageProgramBits(tinted, mTexture->mipMapping(), mTexture->repeat(), mTexture->format(), mSmoothing);
+        standardProgram = int(bits);
+        name = imageProgramName(bits);
+    }
 
     const double a = pma ? parentAlpha : 1.0;
     sRenderAlpha[2] = a;
@@ -235,8 +309,8 @@ void QuadBatch::renderCustom(const base::Matrix& mvpMatrix, double parentAlpha, 
     core::RenderSupport::setBlendFactors(pma, blendMode.empty() ? std::string_view(this->blendMode()) : blendMode);
 
     const std::shared_ptr<platform::Program3D>* program = &rc->getProgram(name);
-    if (!*program) { // a registry emptied by a new context that this batch has not heard of
-        registerPrograms();
+    if (!*program) { // first drawn with on this context
+        registerStandardProgram(*rc, standardProgram);
         program = &rc->getProgram(name);
     }
     context.setProgram(*program);
@@ -341,8 +415,8 @@ void QuadBatch::compile(DisplayObject& object, std::vector<std::shared_ptr<QuadB
 }
 
 std::int32_t QuadBatch::compileObject(DisplayObject& object, std::vector<std::shared_ptr<QuadBatch>>& quadBatches,
-                                      std::int32_t quadBatchID, const base::Matrix& transformationMatrix,
-                                      double alpha, std::string_view blendMode, bool ignoreCurrentFilter)
+                                      std::int32_t quadBatchID, const base::Matrix& transformationMatrix, double alpha,
+                                      std::string_view blendMode, bool ignoreCurrentFilter)
 {
     double objectAlpha = object.alpha();
     const std::shared_ptr<filters::FragmentFilter> filter = object.filter();
@@ -363,7 +437,8 @@ std::int32_t QuadBatch::compileObject(DisplayObject& object, std::vector<std::sh
         if (mode == "above")
             quadBatchID = compileObject(object, quadBatches, quadBatchID, transformationMatrix, alpha, blendMode, true);
         if (const std::shared_ptr<QuadBatch> output = filter->compile(object))
-            quadBatchID = compileObject(*output, quadBatches, quadBatchID, transformationMatrix, alpha, blendMode, false);
+            quadBatchID =
+                compileObject(*output, quadBatches, quadBatchID, transformationMatrix, alpha, blendMode, false);
         if (mode == "below")
             quadBatchID = compileObject(object, quadBatches, quadBatchID, transformationMatrix, alpha, blendMode, true);
     } else if (auto* container = dynamic_cast<DisplayObjectContainer*>(&object)) {
@@ -419,70 +494,18 @@ std::int32_t QuadBatch::compileObject(DisplayObject& object, std::vector<std::sh
 const std::string& QuadBatch::getImageProgramName(bool tinted, bool mipMap, bool repeat, std::string_view format,
                                                   std::string_view smoothing)
 {
-    unsigned bits = 0;
-    if (tinted) bits |= 1;
-    if (mipMap) bits |= 2;
-    if (repeat) bits |= 4;
-    if (smoothing == "none") {
-        bits |= 8;
-    } else if (smoothing == "trilinear") {
-        bits |= 16;
-    }
-    if (format == "compressed") {
-        bits |= 32;
-    } else if (format == "compressedAlpha") {
-        bits |= 64;
-    }
-    std::string& name = programNameCache()[bits];
-    if (name.empty()) {
-        static const char digits[] = "0123456789abcdef";
-        std::string hex;
-        for (unsigned v = bits;; v >>= 4) {
-            hex.insert(hex.begin(), digits[v & 0xF]);
-            if (v < 16) break;
-        }
-        name = "QB_i." + hex;
-    }
-    return name;
+    return imageProgramName(imageProgramBits(tinted, mipMap, repeat, format, smoothing));
 }
 
 void QuadBatch::registerPrograms()
 {
     const auto rc = core::RenderContext::current();
     if (!rc) throw errors::MissingContextError();
-    if (rc->hasProgram(QUAD_PROGRAM_NAME)) return;
-
-    shader::ShaderAssembler vertexAssembler(false);
-    shader::ShaderAssembler fragmentAssembler(false);
-    rc->registerProgram(QUAD_PROGRAM_NAME, assembled(vertexAssembler, "vertex", QUAD_VERTEX_PROGRAM),
-                        assembled(fragmentAssembler, "fragment", QUAD_FRAGMENT_PROGRAM));
-
-    for (const bool tinted : {true, false}) {
-        const std::vector<std::uint8_t> vertexCode =
-            assembled(vertexAssembler, "vertex", tinted ? TINTED_IMAGE_VERTEX_PROGRAM : IMAGE_VERTEX_PROGRAM);
-        const std::string_view fragmentTemplate = tinted ? TINTED_IMAGE_FRAGMENT_PROGRAM : IMAGE_FRAGMENT_PROGRAM;
-        for (const bool repeat : {true, false}) {
-            for (const bool mipmap : {true, false}) {
-                for (const std::string_view smoothing : {"none", "bilinear", "trilinear"}) {
-                    for (const std::string_view format : {"bgra", "compressed", "compressedAlpha"}) {
-                        std::string options = repeat ? "2d,repeat" : "2d,clamp";
-                        if (format == "compressed") options += ",dxt1";
-                        if (format == "compressedAlpha") options += ",dxt5";
-                        if (smoothing == "none") {
-                            options += mipmap ? ",nearest,mipnearest" : ",nearest,mipnone";
-                        } else if (smoothing == "bilinear") {
-                            options += mipmap ? ",linear,mipnearest" : ",linear,mipnone";
-                        } else {
-                            options += mipmap ? ",linear,miplinear" : ",linear,mipnone";
-                        }
-                        std::string fragment(fragmentTemplate);
-                        fragment.replace(fragment.find("\?\?\?"), 3, options);
-                        rc->registerProgram(getImageProgramName(tinted, mipmap, repeat, format, smoothing), vertexCode,
-                                            assembled(fragmentAssembler, "fragment", fragment));
-                    }
-                }
-            }
-        }
+    if (!rc->hasProgram(QUAD_PROGRAM_NAME)) registerStandardProgram(*rc, kQuadProgram);
+    for (unsigned bits = 0; bits < 128; ++bits) {
+        // "none" and "trilinear", "compressed" and "compressedAlpha" never go together.
+        if ((bits & kNearest && bits & kTrilinear) || (bits & kDxt1 && bits & kDxt5)) continue;
+        if (!rc->hasProgram(imageProgramName(bits))) registerStandardProgram(*rc, int(bits));
     }
 }
 

@@ -9,7 +9,8 @@
 //
 // The standard shader programs live here too: "QB_q" for untextured quads and 72 image programs
 // named by their state (getImageProgramName), assembled from text and kept in the current render
-// context's program registry.
+// context's program registry. Each is made when a batch first draws with it on the current context
+// (a new context empties the registry, so they are made again as they are used there).
 //
 // Limits: a batch filled through the state test holds at most 8192 quads; no batch ever holds more
 // than MAX_CAPACITY quads (the 16-bit indexes of one index buffer reach 65536 vertices): adding
@@ -80,9 +81,9 @@ public:
     // A null matrix means the added object's own transformation; an empty blend mode its own.
     void addImage(const Image& image, double parentAlpha = 1.0, const base::Matrix* modelViewMatrix = nullptr,
                   std::string_view blendMode = {});
-    void addQuad(const Quad& quad, double parentAlpha = 1.0, const std::shared_ptr<textures::Texture>& texture = nullptr,
-                 std::string_view smoothing = {}, const base::Matrix* modelViewMatrix = nullptr,
-                 std::string_view blendMode = {});
+    void addQuad(const Quad& quad, double parentAlpha = 1.0,
+                 const std::shared_ptr<textures::Texture>& texture = nullptr, std::string_view smoothing = {},
+                 const base::Matrix* modelViewMatrix = nullptr, std::string_view blendMode = {});
     void addQuadBatch(const QuadBatch& quadBatch, double parentAlpha = 1.0,
                       const base::Matrix* modelViewMatrix = nullptr, std::string_view blendMode = {});
     // True when the given state cannot join this batch.
@@ -107,7 +108,8 @@ public:
                                       double alpha = 1.0, std::string_view blendMode = {},
                                       bool ignoreCurrentFilter = false);
 
-    // Assembles and registers the 73 standard programs unless "QB_q" is registered already.
+    // Assembles and registers those of the 73 standard programs that the current render context
+    // lacks. Drawing makes each program when first needed; this makes them all ahead.
     static void registerPrograms();
     // The registry name of the image program for that state: "QB_i." and the state's bit set in hex.
     static const std::string& getImageProgramName(bool tinted, bool mipMap = true, bool repeat = false,
@@ -119,7 +121,8 @@ public:
     static constexpr std::string_view QUAD_FRAGMENT_PROGRAM = "mov oc, v0       \n";
     static constexpr std::string_view TINTED_IMAGE_VERTEX_PROGRAM =
         "m44 op, va0, vc1 \nmul v0, va1, vc0 \nmov v1, va2      \n";
-    static constexpr std::string_view TINTED_IMAGE_FRAGMENT_PROGRAM = "tex ft1,  v1, fs0 <\?\?\?> \nmul  oc, ft1,  v0       \n";
+    static constexpr std::string_view TINTED_IMAGE_FRAGMENT_PROGRAM =
+        "tex ft1,  v1, fs0 <\?\?\?> \nmul  oc, ft1,  v0       \n";
     static constexpr std::string_view IMAGE_VERTEX_PROGRAM = "m44 op, va0, vc1 \nmov v1, va2      \n";
     static constexpr std::string_view IMAGE_FRAGMENT_PROGRAM = "tex  oc,  v1, fs0 <\?\?\?> \n";
 

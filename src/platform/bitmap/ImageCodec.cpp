@@ -70,10 +70,8 @@ bool ImageCodec::isJpeg(std::span<const uint8_t> b)
 
 BitmapData ImageCodec::decode(std::span<const uint8_t> bytes)
 {
-    if (isPng(bytes))
-        return decodePng(bytes);
-    if (isJpeg(bytes))
-        return decodeJpeg(bytes);
+    if (isPng(bytes)) return decodePng(bytes);
+    if (isJpeg(bytes)) return decodeJpeg(bytes);
     throw base::ArgumentError("The data is neither a PNG nor a JPEG picture");
 }
 
@@ -157,14 +155,15 @@ std::vector<uint8_t> ImageCodec::encodePng(const BitmapData& bitmap)
     image.width = png_uint_32(bitmap.width());
     image.height = png_uint_32(bitmap.height());
     image.format = PNG_FORMAT_BGRA;
-    png_alloc_size_t size = 0;
     const uint32_t* pixels = bitmap.pixels();
-    if (!png_image_write_get_memory_size(image, size, 0, pixels, 0, nullptr))
-        throw base::Error(std::string("Cannot write PNG: ") + image.message);
+    // Compressed once, into room for the worst case (the pixels stored uncompressed): asking for
+    // the size first would compress the picture twice.
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
     std::vector<uint8_t> out(size);
     if (!png_image_write_to_memory(&image, out.data(), &size, 0, pixels, 0, nullptr))
         throw base::Error(std::string("Cannot write PNG: ") + image.message);
     out.resize(size);
+    out.shrink_to_fit();
     return out;
 }
 
@@ -174,8 +173,7 @@ void ImageCodec::writePng(const BitmapData& bitmap, const std::string& path)
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     file.close();
-    if (!file)
-        throw base::IOError("Cannot write " + path);
+    if (!file) throw base::IOError("Cannot write " + path);
 }
 
 } // namespace platform

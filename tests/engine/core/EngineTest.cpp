@@ -5,6 +5,7 @@
 #include "engine/animation/Juggler.h"
 #include "engine/core/RenderSupport.h"
 #include "engine/core/StatsDisplay.h"
+#include "engine/display/Quad.h"
 #include "engine/display/QuadBatch.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
@@ -203,9 +204,17 @@ TEST_F(EngineFixture, TheNewContextIsAnnouncedWithItselfToWhatTheEngineMade)
     settle();
     ASSERT_NE(engine->context(), nullptr);
     EXPECT_EQ(announced, engine->context());
-    // The engine was current when it made its render support, so the support's first batch heard
-    // the announcement and registered the standard programs before any frame was drawn.
+    // No program is made before a frame needs one; the first frame makes the one its box draws with.
+    const auto programsMade = [&] {
+        const auto& log = device().log();
+        return std::count(log.begin(), log.end(), "createProgram");
+    };
+    EXPECT_EQ(programsMade(), 0);
+    std::static_pointer_cast<Sprite>(engine->root())->addChild(base::make<engine::display::Quad>(10, 10));
+    engine->start();
+    frames(2);
     EXPECT_TRUE(engine->hasProgram(engine::display::QuadBatch::QUAD_PROGRAM_NAME));
+    EXPECT_EQ(programsMade(), 1);
 }
 
 TEST_F(EngineFixture, AFrameRunsTouchesThenEnterFrameThenTheJugglerThenRendersAndPresents)
@@ -389,10 +398,14 @@ TEST_F(EngineFixture, WithHandleLostContextTheEngineStartsAgainOnTheNewContext)
     EXPECT_EQ(engine->root(), root);
     EXPECT_TRUE(engine->fatalTexts().empty());
     EXPECT_TRUE(nativeStage->children().empty());
+    std::static_pointer_cast<Sprite>(root)->addChild(base::make<engine::display::Quad>(10, 10));
     engine->start();
     device().clearLog();
     frames();
     EXPECT_EQ(device().log().back(), "present");
+    // The standard program is made again on the new context when first drawn with.
+    EXPECT_TRUE(engine->hasProgram(engine::display::QuadBatch::QUAD_PROGRAM_NAME));
+    EXPECT_EQ(std::count(device().log().begin(), device().log().end(), "createProgram"), 1);
 }
 
 TEST_F(EngineFixture, AContextThatCannotBeMadeIsToldOnTheNativeStage)

@@ -43,7 +43,8 @@ protected:
     // The registry name of the program a recorded draw used.
     std::string programOf(const platform::RecordingDevice::Draw& draw) const
     {
-        if (gpu->renderContext->getProgram(QuadBatch::QUAD_PROGRAM_NAME)->id() == draw.state.program) return "QB_q";
+        const auto& quad = gpu->renderContext->getProgram(QuadBatch::QUAD_PROGRAM_NAME);
+        if (quad && quad->id() == draw.state.program) return "QB_q";
         for (unsigned bits = 0; bits < 128; ++bits) {
             const bool tinted = bits & 1, mip = bits & 2, repeat = bits & 4;
             const char* smoothing = bits & 8 ? "none" : bits & 16 ? "trilinear" : "bilinear";
@@ -66,21 +67,18 @@ protected:
 
 } // namespace
 
-TEST_F(Batches, CapacityDoublesAndTheProgramsAreRegisteredOnce)
+TEST_F(Batches, CapacityDoublesAndEachProgramIsMadeOnItsFirstDraw)
 {
+    const auto& log = gpu->device()->log();
+    const auto programsMade = [&] { return std::count(log.begin(), log.end(), "createProgram"); };
     auto batch = base::make<QuadBatch>();
     EXPECT_EQ(batch->capacity(), 0);
     auto quad = base::make<Quad>(10, 10);
     batch->addQuad(*quad);
     EXPECT_EQ(batch->capacity(), 16);
-    const auto& log = gpu->device()->log();
-    EXPECT_EQ(std::count(log.begin(), log.end(), "createProgram"), 73);
-    EXPECT_TRUE(gpu->renderContext->hasProgram("QB_q"));
-    EXPECT_TRUE(gpu->renderContext->hasProgram("QB_i.7f") == false); // 8 and 16 never go together
-    EXPECT_TRUE(gpu->renderContext->hasProgram("QB_i.4f"));
     for (int i = 1; i < 17; ++i) batch->addQuad(*quad);
     EXPECT_EQ(batch->capacity(), 32);
-    EXPECT_EQ(std::count(log.begin(), log.end(), "createProgram"), 73);
+    EXPECT_EQ(programsMade(), 0) << "filling a batch makes no program";
 
     auto hundred = base::make<QuadBatch>();
     for (int i = 0; i < 100; ++i) hundred->addQuad(*quad);
@@ -88,6 +86,30 @@ TEST_F(Batches, CapacityDoublesAndTheProgramsAreRegisteredOnce)
     into->addQuadBatch(*hundred);
     EXPECT_EQ(into->capacity(), 100);
     EXPECT_EQ(into->numQuads(), 100);
+
+    // Drawing makes the program it needs, once.
+    batch->renderCustom(base::Matrix(), 1.0, "normal");
+    into->renderCustom(base::Matrix(), 1.0, "normal");
+    EXPECT_EQ(programsMade(), 1);
+    EXPECT_TRUE(gpu->renderContext->hasProgram("QB_q"));
+    auto image = base::make<Image>(texture());
+    auto textured = base::make<QuadBatch>();
+    textured->addImage(*image);
+    textured->renderCustom(base::Matrix(), 1.0, "normal");
+    textured->renderCustom(base::Matrix(), 0.5, "normal"); // tinted by its parent's alpha: another program
+    textured->renderCustom(base::Matrix(), 1.0, "normal");
+    EXPECT_EQ(programsMade(), 3);
+    EXPECT_EQ(gpu->device()->draws().size(), 5u);
+    EXPECT_EQ(programOf(gpu->device()->draws()[2]), "QB_i.0");
+    EXPECT_EQ(programOf(gpu->device()->draws()[3]), "QB_i.1");
+
+    // All of them ahead: those still missing, 73 in all.
+    QuadBatch::registerPrograms();
+    EXPECT_EQ(programsMade(), 73);
+    EXPECT_TRUE(gpu->renderContext->hasProgram("QB_i.7f") == false); // 8 and 16 never go together
+    EXPECT_TRUE(gpu->renderContext->hasProgram("QB_i.4f"));
+    QuadBatch::registerPrograms();
+    EXPECT_EQ(programsMade(), 73);
 }
 
 TEST_F(Batches, ProgramNamesByState)
@@ -379,12 +401,15 @@ TEST_F(Batches, ANewContextRebuildsBuffersAndPrograms)
     frame();
     ASSERT_EQ(gpu->device()->draws().size(), 1u);
     gpu->loseContext();
-    EXPECT_TRUE(gpu->renderContext->hasProgram("QB_q")); // a batch heard of the new context
+    EXPECT_FALSE(gpu->renderContext->hasProgram("QB_q")); // made again when first drawn with
     // The texture died with the old context: its batch draws nothing, the untextured one draws.
     frame();
     EXPECT_TRUE(gpu->device()->draws().empty());
     auto quad = base::make<Quad>(3, 3);
     support.batchQuad(*quad, 1.0);
     support.finishQuadBatch();
-    EXPECT_EQ(gpu->device()->draws().size(), 1u);
+    ASSERT_EQ(gpu->device()->draws().size(), 1u);
+    EXPECT_EQ(programOf(gpu->device()->draws()[0]), "QB_q");
+    const auto& log = gpu->device()->log();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "createProgram"), 1) << "only the program drawn with";
 }
