@@ -126,7 +126,8 @@ function(qz_add_tests)
     add_library(qz_test_support STATIC ${support})
     target_include_directories(qz_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests ${QZ_SRC})
     target_link_libraries(qz_test_support PUBLIC qz_everything GTest::gtest)
-    target_compile_definitions(qz_test_support PRIVATE QZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    target_compile_definitions(qz_test_support PRIVATE QZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+      QZ_CONTENT_DIR="${CMAKE_BINARY_DIR}/content" QZ_CONTENT_WORK_DIR="${CMAKE_BINARY_DIR}/generated/content")
     # The end-to-end driver runs the program's run in-process.
     if(TARGET qz_app)
       target_link_libraries(qz_test_support PUBLIC qz_app)

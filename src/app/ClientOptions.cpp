@@ -96,6 +96,8 @@ const char* ClientOptions::usage()
            "  --open NAME           instead of the shell: the interface root on the content\n"
            "                        unpacked in storage, showing the page code or screen class\n"
            "                        NAME (30 frames unless told; scripts/screen prepares it)\n"
-           "  --data FILE           with --open: the JSON value the screen is given\n"
+           "  --data FILE|JSON      with --open: what the screen is given, a file or JSON text\n"
+           "                        (an array: a pop-up's constructor arguments; an object:\n"
+           "                        values by data key, \"handOver\" and \"args\")\n"
            "  --help                this text\n";
 }

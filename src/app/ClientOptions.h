@@ -12,7 +12,8 @@
 //                         program reads the settings.json beside it when this is not given)
 //   --open NAME           instead of the shell: start the interface root on the content unpacked
 //                         in application storage, then open the page code or screen class NAME
-//   --data FILE           with --open: the JSON value the opened screen is given
+//   --data FILE|JSON      with --open: what the opened screen is given (qz/ui/ScreenOpener.h's
+//                         ScreenData), from a file or as JSON text starting with "[" or "{"
 //   --help                what this says
 //
 // Options take their value as the next argument or after "=" ("--frames=3").

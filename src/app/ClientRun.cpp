@@ -174,6 +174,18 @@ bool writeScreenshot(platform::NativeStage& stage, const std::string& path, std:
     }
 }
 
+// --data: JSON text as it stands when it starts with "[" or "{", else the file it names.
+std::string dataText(const std::string& given)
+{
+    const auto first = given.find_first_not_of(" \t\r\n");
+    if (first != std::string::npos && (given[first] == '[' || given[first] == '{')) return given;
+    if (std::filesystem::file_size(given) > kMaxDataBytes) throw base::Error("larger than 16 MB");
+    std::ifstream in(given, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in && !in.eof()) throw base::Error("cannot be read");
+    return text;
+}
+
 // The display engine's root for --open: the game root, which starts the game handle (and so the
 // interface root) once it is on the stage, as the shell's game root will.
 class ScreenHost final : public engine::display::Sprite {
@@ -199,14 +211,10 @@ int runScreen(const ClientOptions& options, const std::shared_ptr<platform::Nati
             << File::applicationStorageDirectory().nativePath() << " lacks (scripts/screen prepares it)\n";
         return 1;
     }
-    base::Value data;
+    qz::ui::ScreenData data;
     if (!options.data.empty()) {
         try {
-            if (std::filesystem::file_size(options.data) > kMaxDataBytes) throw base::Error("larger than 16 MB");
-            std::ifstream in(options.data, std::ios::binary);
-            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            if (!in && !in.eof()) throw base::Error("cannot be read");
-            data = base::Json::parse(text);
+            data = qz::ui::ScreenData::fromJson(base::Json::parse(dataText(options.data)));
         } catch (const std::exception& e) {
             err << "qzclient: --data " << options.data << ": " << describe(e) << "\n";
             return 1;
@@ -240,8 +248,16 @@ int runScreen(const ClientOptions& options, const std::shared_ptr<platform::Nati
     for (int i = 0; i < 3; ++i) steppedFrame(loop); // the login page reports its switch
     try {
         const auto opened = qz::ui::ScreenOpener::open(*root(), options.open, data);
+        if (opened.refused) {
+            err << "qzclient: the switch to " << opened.code << " was refused"
+                << (opened.notice.empty() ? std::string() : ": " + opened.notice) << "\n";
+            return 1;
+        }
         out << "qzclient: opened " << options.open
-            << (opened.code.empty() ? std::string(" as a pop-up") : " (page " + opened.code + ")") << "\n";
+            << (opened.code.empty() ? std::string(" as a pop-up") : " (page " + opened.code + ")");
+        if (opened.popUp && data.args.length() > 0)
+            out << " made with " << base::Json::stringify(data.args).value_or("");
+        out << "\n";
     } catch (const std::exception& e) {
         err << "qzclient: " << describe(e) << "\n";
         return 1;

@@ -276,6 +276,17 @@ TEST_F(ClientRunTest, TheOpenOptionShowsOnePageOrPopUpWithoutTheShell)
     ASSERT_EQ(popUp.status, 0) << popUp.out << popUp.err;
     EXPECT_TRUE(popUp.said("opened LevelUpWindow as a pop-up")) << popUp.out;
 
+    // A pop-up made by name takes a JSON array as its constructor's arguments.
+    const Picture made = opening("ShowTeamPopWindow", "made.png", {"--data", R"([7, "甲"])"});
+    ASSERT_EQ(made.status, 0) << made.out << made.err;
+    EXPECT_TRUE(made.said(R"(opened ShowTeamPopWindow as a pop-up made with [7,"甲"])")) << made.out;
+
+    // A switch the root refuses opens nothing: the guild behind its switch, which is off.
+    const Picture refused = opening("0506", "refused.png");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("the switch to 0506 was refused: 暂未开放，敬请期待"), std::string::npos) << refused.err;
+    EXPECT_FALSE(refused.png) << "no picture of a screen that did not open";
+
     const Picture unknown = opening("NoSuchScreen", "none.png");
     EXPECT_EQ(unknown.status, 1);
     EXPECT_NE(unknown.err.find("no page code or screen class is named NoSuchScreen"), std::string::npos) << unknown.err;

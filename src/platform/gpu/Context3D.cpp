@@ -289,8 +289,20 @@ std::shared_ptr<Texture3D> Context3D::createTexture(int width, int height, std::
     if (logging())
         log("createTexture " + ref(id) + " " + std::to_string(width) + " " + std::to_string(height) + " " +
             std::string(nameOf(f)) + " " + (optimizeForRenderToTexture ? "true" : "false"));
-    return std::make_shared<Texture3D>(std::static_pointer_cast<Context3D>(shared_from_this()), id, width, height, f,
-                                       optimizeForRenderToTexture);
+    auto texture = std::make_shared<Texture3D>(std::static_pointer_cast<Context3D>(shared_from_this()), id, width,
+                                               height, f, optimizeForRenderToTexture);
+    if (made_.size() >= countMadeAt_) countMadeAt_ = std::max<std::size_t>(64, 2 * std::size_t(liveTextures()));
+    made_.push_back(texture);
+    return texture;
+}
+
+int Context3D::liveTextures()
+{
+    std::erase_if(made_, [](const std::weak_ptr<Texture3D>& made) {
+        const auto texture = made.lock();
+        return !texture || texture->disposed();
+    });
+    return int(made_.size());
 }
 
 void Context3D::setProgram(const std::shared_ptr<Program3D>& program)

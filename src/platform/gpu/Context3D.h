@@ -72,6 +72,9 @@ public:
     // Sides are powers of two from 1 to 4096.
     std::shared_ptr<Texture3D> createTexture(int width, int height, std::string_view format,
                                              bool optimizeForRenderToTexture, int streamingLevels = 0);
+    // The textures made by this context that are neither disposed nor destroyed: what a screen that
+    // was closed must have given back.
+    int liveTextures();
 
     void setProgram(const std::shared_ptr<Program3D>& program);
     // numRegisters -1 takes all of `data` (a multiple of 4 values).
@@ -130,6 +133,9 @@ private:
     std::array<std::shared_ptr<VertexBuffer3D>, kVertexAttributes> vertexBuffers_{};
     std::array<std::shared_ptr<Texture3D>, kTextureSamplers> textures_{};
     std::vector<float> scratch_;
+    // Every texture made, dropped from the list once gone (when counted, or as the list grows).
+    std::vector<std::weak_ptr<Texture3D>> made_;
+    std::size_t countMadeAt_ = 64;
     std::function<void(Context3D&)> beforePresent_;
     bool presenting_ = false;
 };

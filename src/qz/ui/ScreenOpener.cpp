@@ -2,23 +2,33 @@
 
 #include "base/Error.h"
 #include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
+#include "engine/text/TextField.h"
+#include "kit/core/CurrentEngine.h"
 #include "qz/game/dataCenter/DataCenter.h"
 #include "qz/game/handlers/DataScreen.h"
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/net/data/player/PlayerRecords.h"
 #include "qz/ui/GameUI.h"
+#include "qz/ui/ScreenHandOvers.h"
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/components/QZKitControl.h"
+#include "qz/ui/data/QzUiType.h"
+#include "qz/ui/data/Screens.h"
+#include "qz/ui/displays/title/SystemNoticeView.h"
+
+#include <algorithm>
 
 namespace qz::ui {
 
 namespace {
 
-void hand(engine::display::DisplayObject& screen, const base::Value& data)
+void hand(engine::display::DisplayObject& screen, const ScreenData& data)
 {
-    if (data.isUndefined()) return;
-    if (auto* target = dynamic_cast<game::handlers::DataScreen*>(&screen)) target->setData("", data);
+    auto* target = dynamic_cast<game::handlers::DataScreen*>(&screen);
+    if (!target) return;
+    for (const auto& [key, value] : data.keys) target->setData(key, value);
 }
 
 // The first code whose registrations list the class named `name`, or "".
@@ -33,19 +43,82 @@ std::string codeOfClass(const GameUI& root, std::string_view name)
     return {};
 }
 
+bool declaredCode(std::string_view name)
+{
+    return std::find(data::QzUiType::all.begin(), data::QzUiType::all.end(), name) != data::QzUiType::all.end();
+}
+
+// The text of the newest system notice on the stage added after the first `before` children.
+std::string noticeSince(std::int32_t before)
+{
+    const auto stage = kit::core::CurrentEngine::stage();
+    for (std::int32_t i = stage ? stage->numChildren() - 1 : -1; i >= before; --i) {
+        const auto notice = std::dynamic_pointer_cast<displays::title::SystemNoticeView>(stage->getChildAt(i));
+        if (notice && notice->text()) return notice->text()->text();
+    }
+    return {};
+}
+
 } // namespace
 
-ScreenOpener::Opened ScreenOpener::open(GameUI& root, std::string_view name, const base::Value& data)
+ScreenData ScreenData::fromJson(const base::Value& json)
 {
-    if (const auto centre = game::handlers::GameHandle::getInstance().data(); centre && !centre->player) {
+    ScreenData data;
+    if (json.isUndefined()) return data;
+    if (json.isArray()) {
+        data.args = json;
+        return data;
+    }
+    if (!json.isObject()) {
+        data.keys.emplace_back("", json);
+        return data;
+    }
+    for (const auto& [name, value] : json.entries()) {
+        if (name == "handOver") {
+            if (!value.isObject()) throw base::Error("\"handOver\" is an object of hand-over names and values");
+            for (auto& handOver : value.entries()) data.handOvers.push_back(std::move(handOver));
+        } else if (name == "args") {
+            if (!value.isArray()) throw base::Error("\"args\" is an array of constructor arguments");
+            data.args = value;
+        } else {
+            data.keys.emplace_back(name, value);
+        }
+    }
+    return data;
+}
+
+ScreenOpener::Opened ScreenOpener::open(GameUI& root, std::string_view name, const ScreenData& data)
+{
+    const auto centre = game::handlers::GameHandle::getInstance().data();
+    if (centre && !centre->player) {
         auto player = base::make<net::data::player::PlayerData>();
         player->level = FIXTURE_LEVEL;
         centre->player = std::move(player);
     }
     Opened opened;
     opened.code = root.registry().find(name) ? std::string(name) : codeOfClass(root, name);
+    const auto screenClass = opened.code.empty() ? game::handlers::ScreenDirectory::getInstance().find(name) : nullptr;
+    if (opened.code.empty() && !screenClass) {
+        if (declaredCode(name)) {
+            throw base::Error("page code " + std::string(name) + " is declared but no page is registered under it");
+        }
+        throw base::Error("no page code or screen class is named " + std::string(name));
+    }
+    for (const auto& [handOver, value] : data.handOvers) ScreenHandOvers::apply(handOver, value);
+    if (centre) {
+        for (const auto& [key, value] : data.keys) {
+            if (!key.empty()) centre->saveClintData(key, value);
+        }
+    }
     if (!opened.code.empty()) {
+        const auto stage = kit::core::CurrentEngine::stage();
+        const std::int32_t before = stage ? stage->numChildren() : 0;
         root.swapPage(opened.code);
+        if (root.nowPageIndex() != opened.code) {
+            opened.refused = true;
+            opened.notice = noticeSince(before);
+            return opened;
+        }
         const auto& board = *root.pageBoard();
         for (std::int32_t i = 0; i < board.numChildren(); ++i) {
             const auto page = board.pageAt(i);
@@ -53,9 +126,8 @@ ScreenOpener::Opened ScreenOpener::open(GameUI& root, std::string_view name, con
         }
         return opened;
     }
-    const auto screenClass = game::handlers::ScreenDirectory::getInstance().find(name);
-    opened.popUp = screenClass ? screenClass.newInstance() : nullptr;
-    if (!opened.popUp) throw base::Error("no page code or screen class is named " + std::string(name));
+    opened.popUp = data::Screens::make(name, data.args);
+    if (!opened.popUp) throw base::Error("the screen class " + std::string(name) + " made nothing");
     hand(*opened.popUp, data);
     common::QZPopUpManager::addPopUp(opened.popUp, true);
     return opened;

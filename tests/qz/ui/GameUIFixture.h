@@ -4,21 +4,15 @@
 // the content build (the six shared ones, the bottom menu's, the pop-up frames', ...), the hero
 // table and the music under application storage; then the game root on the stage and the game
 // handle's init, which makes a GameUI.
-#include "qz/ui/ContentAtlases.h"
 #include "qz/ui/UiFixture.h"
+#include "support/ScreenPictures.h"
 
 #include "qz/game/dataCenter/DataCenter.h"
 #include "qz/game/handlers/GameHandle.h"
-#include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/net/data/player/PlayerRecords.h"
-#include "qz/ui/GameScreens.h"
 #include "qz/ui/GameUI.h"
-#include "qz/ui/common/InterfaceShellLink.h"
 #include "qz/ui/displays/guide/GuideManager.h"
-#include "qz/ui/displays/pop/PopWindows.h"
-#include "qz/ui/pages/PagePlaceholders.h"
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -30,23 +24,8 @@ protected:
     {
         UiTest::SetUp();
         measure(640, 960);
-        auto& directory = qz::game::handlers::ScreenDirectory::getInstance();
-        qz::ui::pages::PagePlaceholders::addTo(directory);
-        qz::ui::displays::pop::PopWindows::addTo(directory);
-        qz::ui::GameScreens::addTo(directory);
-        qz::ui::common::InterfaceShellLink::install();
-        const std::filesystem::path storage = tmp / "storage";
-        // Every atlas the loader reads (the compiled-in ones have no "_" prefix).
-        for (const auto& entry :
-             std::filesystem::directory_iterator(std::filesystem::path(QZ_CONTENT_WORK_DIR) / "atlases")) {
-            const std::string name = entry.path().filename().string();
-            if (name.find('_') != std::string::npos) putContentAtlas(storage, name);
-        }
-        putContentTable(storage, "Role");
-        const std::filesystem::path music = storage / "quillframe" / "resources" / "mp3" / "bg.mp3";
-        std::filesystem::create_directories(music.parent_path());
-        std::filesystem::copy_file(std::filesystem::path(QZ_CONTENT_WORK_DIR) / "units/resources/mp3/bg.mp3", music,
-                                   std::filesystem::copy_options::overwrite_existing);
+        screen_test::registerScreens();
+        screen_test::putInterfaceContent(tmp / "storage");
     }
 
     static qz::game::handlers::GameHandle& handle() { return qz::game::handlers::GameHandle::getInstance(); }

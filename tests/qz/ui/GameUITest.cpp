@@ -13,9 +13,7 @@
 #include "qz/common/mp3/MP3Player.h"
 #include "qz/game/handlers/PlaceholderJournal.h"
 #include "qz/net/data/message/MessageRecords.h"
-#include "qz/ui/ScreenOpener.h"
 #include "qz/ui/common/Loading.h"
-#include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/displays/bottom/BottomPage.h"
 #include "qz/ui/displays/bottom/BottomView.h"
 #include "qz/ui/displays/title/NoticeUI.h"
@@ -365,28 +363,6 @@ TEST_F(GameUISwitchTest, TheBottomBarIsAHundredDesignUnitsHighBeforeAndAfterItIs
     EXPECT_EQ(Constants::MainBoardHeight, int(bar.y() + 5));
     ASSERT_NE(bar.background(), nullptr);
     EXPECT_DOUBLE_EQ(bar.background()->width(), 750);
-}
-
-TEST_F(GameUISwitchTest, TheOpenerTakesACodeAPageClassOrAPopUpClassWithItsData)
-{
-    start();
-    const base::Value data = base::Value::object({{"n", 1}});
-    EXPECT_EQ(qz::ui::ScreenOpener::open(root(), "SettingPage", data).code, "0108");
-    EXPECT_EQ(handle().data()->player->level, qz::ui::ScreenOpener::FIXTURE_LEVEL);
-    // Each page of the code takes the data, within the call.
-    std::vector<std::string> told;
-    for (const auto& e : PlaceholderJournal::entries()) {
-        if (e.call == "setData" && e.key.empty()) told.push_back(std::string(e.screen) + " " + e.data.toString());
-    }
-    const auto& registered = *root().registry().find("0108");
-    ASSERT_EQ(told.size(), registered.size());
-    for (std::size_t i = 0; i < told.size(); ++i) EXPECT_EQ(told[i], registered[i].cla.name() + " " + data.toString());
-
-    EXPECT_EQ(qz::ui::ScreenOpener::open(root(), "05").code, "05") << "no page is locked";
-    const auto opened = qz::ui::ScreenOpener::open(root(), "LevelUpWindow");
-    ASSERT_NE(opened.popUp, nullptr);
-    EXPECT_TRUE(qz::ui::common::QZPopUpManager::isPopUp(opened.popUp.get()));
-    EXPECT_THROW(qz::ui::ScreenOpener::open(root(), "NoSuchScreen"), base::Error);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "qz/common/Constants.h"
 #include "support/CommonServicesFixture.h"
 #include "support/RenderFixtures.h"
+#include "support/ScreenPictures.h"
 
 #include <functional>
 #include <memory>
@@ -22,12 +23,8 @@ namespace ui_test {
 
 // The two screens every interface picture is taken on: the design screen and one whose scale
 // (1.171875) is not whole, which shows truncations that whole scales hide.
-struct Screen {
-    int width;
-    int height;
-    std::string name() const { return std::to_string(width) + "x" + std::to_string(height); }
-};
-inline const Screen kPictureScreens[] = {{640, 960}, {750, 1334}};
+using Screen = screen_test::ScreenSize;
+inline constexpr const auto& kPictureScreens = screen_test::kScreenSizes;
 
 class UiPictureTest : public CommonServicesTest {
 protected:

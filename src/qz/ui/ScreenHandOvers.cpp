@@ -1,0 +1,100 @@
+#include "qz/ui/ScreenHandOvers.h"
+
+#include "base/Error.h"
+#include "qz/common/Debug.h"
+#include "qz/game/dataCenter/DataCenter.h"
+#include "qz/game/dataCenter/managers/IEquipDataManager.h"
+#include "qz/game/dataCenter/managers/IFumoDataManager.h"
+#include "qz/game/handlers/GameHandle.h"
+#include "qz/ui/data/SkillDataManager.h"
+
+#include <array>
+#include <string>
+
+namespace qz::ui {
+
+namespace {
+
+using game::dataCenter::DataCenter;
+using game::dataCenter::managers::IEquipDataManager;
+using game::dataCenter::managers::IFumoDataManager;
+
+DataCenter* centre()
+{
+    return game::handlers::GameHandle::getInstance().data().get();
+}
+
+void missing(std::string_view manager)
+{
+    qz::common::Debug::qzTrace("ScreenHandOvers: no " + std::string(manager) + " is installed");
+}
+
+// The equipment row's buttons: the page to come back to, the record, then the action's preparation.
+template <void (IEquipDataManager::*prepare)()>
+void equipRow(const base::Value& row)
+{
+    auto* data = centre();
+    if (!data || !data->equipData) return missing("equipment data manager");
+    data->equipData->setEquipOperateFromPage("0102");
+    data->equipData->setSelectEquip(row);
+    if constexpr (prepare != nullptr) (data->equipData.get()->*prepare)();
+}
+
+void fumoRow(const base::Value& row)
+{
+    auto* data = centre();
+    if (!data || !data->fumoData) return missing("enchantment data manager");
+    data->fumoData->setFumoOperateFromPage("0111");
+    data->fumoData->setSelectFumo(row);
+}
+
+data::SkillDataManager* skills()
+{
+    auto* data = centre();
+    auto* found = data ? dynamic_cast<data::SkillDataManager*>(data->skillData.get()) : nullptr;
+    if (!found) missing("skill data manager");
+    return found;
+}
+
+void thinkSkill(const base::Value& row)
+{
+    if (auto* manager = skills()) {
+        manager->selectThinkSkill = row;
+        manager->thinkResultSkill = nullptr;
+    }
+}
+
+void skillPos(const base::Value& pos)
+{
+    if (auto* manager = skills()) manager->selectSkillPos = pos.toInt();
+}
+
+constexpr std::array kHandOvers{
+    ScreenHandOvers::HandOver{"selectEquip", "02010201", "an equipment row", &equipRow<nullptr>},
+    ScreenHandOvers::HandOver{"selectEquip.jingLian", "02010204", "an equipment row",
+                              &equipRow<&IEquipDataManager::getJingLianEquipData>},
+    ScreenHandOvers::HandOver{"selectEquip.xiangQian", "0517", "an equipment row",
+                              &equipRow<&IEquipDataManager::getEquipXiangQianInfo>},
+    ScreenHandOvers::HandOver{"selectEquip.chongZhu", "0600", "an equipment row",
+                              &equipRow<&IEquipDataManager::getEquipChongZhuData>},
+    ScreenHandOvers::HandOver{"selectFumo", "02011101", "an enchantment row", &fumoRow},
+    ScreenHandOvers::HandOver{"selectThinkSkill", "02010301", "a skill row", &thinkSkill},
+    ScreenHandOvers::HandOver{"selectSkillPos", "0205", "a skill slot number", &skillPos},
+};
+
+} // namespace
+
+std::span<const ScreenHandOvers::HandOver> ScreenHandOvers::all()
+{
+    return kHandOvers;
+}
+
+void ScreenHandOvers::apply(std::string_view name, const base::Value& value)
+{
+    for (const HandOver& h : kHandOvers) {
+        if (h.name == name) return h.write(value);
+    }
+    throw base::Error("no hand-over is named " + std::string(name));
+}
+
+} // namespace qz::ui

@@ -1,0 +1,198 @@
+#include "support/ScreenPictures.h"
+
+#include "engine/animation/Juggler.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
+#include "kit/core/CurrentEngine.h"
+#include "kit/core/PopUpManager.h"
+#include "kit/core/ValidationQueue.h"
+#include "platform/bitmap/ImageCodec.h"
+#include "qz/common/Assets.h"
+#include "qz/common/Constants.h"
+#include "qz/game/handlers/GameHandle.h"
+#include "qz/game/handlers/ScreenDirectory.h"
+#include "qz/ui/ContentAtlases.h"
+#include "qz/ui/GameScreens.h"
+#include "qz/ui/GameUI.h"
+#include "qz/ui/common/InterfaceShellLink.h"
+#include "qz/ui/common/Loading.h"
+#include "qz/ui/components/QZKitControl.h"
+#include "qz/ui/data/DataManagers.h"
+#include "qz/ui/displays/pop/PopWindows.h"
+#include "qz/ui/pages/PagePlaceholders.h"
+
+namespace screen_test {
+
+namespace fs = std::filesystem;
+
+void putInterfaceContent(const fs::path& storage)
+{
+    // Every atlas the loader reads (the compiled-in ones have no "_" prefix).
+    for (const auto& entry : fs::directory_iterator(fs::path(QZ_CONTENT_WORK_DIR) / "atlases")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find('_') != std::string::npos) ui_test::putContentAtlas(storage, name);
+    }
+    for (const auto& entry : fs::directory_iterator(fs::path(QZ_CONTENT_WORK_DIR) / "units" / "dat")) {
+        ui_test::putContentTable(storage, entry.path().stem().string());
+    }
+    const fs::path music = storage / "quillframe" / "resources" / "mp3" / "bg.mp3";
+    fs::create_directories(music.parent_path());
+    fs::copy_file(fs::path(QZ_CONTENT_WORK_DIR) / "units/resources/mp3/bg.mp3", music,
+                  fs::copy_options::overwrite_existing);
+}
+
+void registerScreens()
+{
+    auto& directory = qz::game::handlers::ScreenDirectory::getInstance();
+    qz::ui::pages::PagePlaceholders::addTo(directory);
+    qz::ui::displays::pop::PopWindows::addTo(directory);
+    qz::ui::GameScreens::addTo(directory);
+    qz::ui::common::InterfaceShellLink::install();
+}
+
+fs::path picturesDir(const std::string& folder)
+{
+    const fs::path dir = fs::path(QZ_CONTENT_DIR).parent_path() / "pictures" / folder;
+    fs::create_directories(dir);
+    return dir;
+}
+
+void writePicture(const platform::BitmapData& picture, const std::string& folder, const std::string& file)
+{
+    platform::ImageCodec::writePng(picture, (picturesDir(folder) / file).string());
+}
+
+void ScreenPictureTest::SetUp()
+{
+    CommonServicesTest::SetUp();
+    putInterfaceContent(tmp / "storage");
+}
+
+void ScreenPictureTest::TearDown()
+{
+    end();
+    CommonServicesTest::TearDown();
+}
+
+bool ScreenPictureTest::begin(const ScreenSize& size, std::string& why)
+{
+    end();
+    gpu = testing_render::GpuSession::headless(why, size.width, size.height);
+    if (!gpu) return false;
+    stage = base::make<engine::display::Stage>(size.width, size.height);
+    juggler = base::make<engine::animation::Juggler>();
+    kit::core::ValidationQueue::resetInstance();
+    kit::core::PopUpManager::reset();
+    kit::core::CurrentEngine::use(stage, juggler);
+    qz::common::Constants::StageWidth = size.width;
+    qz::common::Constants::StageHeight = size.height;
+    qz::common::Constants::refreshRatioScreen();
+    registerScreens();
+    qz::ui::data::DataManagers::install(); // the built data managers, as the program has them
+    return true;
+}
+
+void ScreenPictureTest::end()
+{
+    if (!stage) return;
+    stage->removeAllChildren(true);
+    game.reset();
+    kit::core::CurrentEngine::setSource({});
+    kit::core::PopUpManager::reset();
+    kit::core::ValidationQueue::resetInstance();
+    resetServices(); // the atlases and fonts go before the context
+    qz::common::Assets::dispose();
+    stage.reset();
+    juggler.reset();
+    gpu.reset();
+}
+
+qz::game::handlers::GameHandle& ScreenPictureTest::handle()
+{
+    return qz::game::handlers::GameHandle::getInstance();
+}
+
+qz::ui::GameUI& ScreenPictureTest::root()
+{
+    return dynamic_cast<qz::ui::GameUI&>(*handle().ui());
+}
+
+qz::ui::GameUI& ScreenPictureTest::start()
+{
+    game = base::make<engine::display::Sprite>();
+    stage->addChild(game);
+    handle().init(game, 0);
+    run();
+    return root();
+}
+
+void ScreenPictureTest::run(int frames)
+{
+    for (int i = 0; i < frames; ++i) {
+        for (int turn = 0; turn < 20; ++turn) loop->runOnce(0);
+        stage->advanceTime(1.0 / 60);
+        juggler->advanceTime(1.0 / 60);
+    }
+}
+
+namespace {
+
+// Whether what was opened is built: every page of the code shown (the switch is complete), or the
+// pop-up's atlases in; and the busy indicator gone.
+bool built(const qz::ui::GameUI& root, const qz::ui::ScreenOpener::Opened& opened)
+{
+    if (qz::ui::common::Loading::isLoading()) return false;
+    if (opened.popUp) {
+        const auto* control = dynamic_cast<const qz::ui::components::QZKitControl*>(opened.popUp.get());
+        return !control || control->atlasLoadComplete();
+    }
+    const auto& board = *root.pageBoard();
+    for (std::int32_t i = 0; i < board.numChildren(); ++i) {
+        const auto page = board.pageAt(i);
+        if (page && page->pageType == opened.code && !page->visible()) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+qz::ui::ScreenOpener::Opened ScreenPictureTest::open(std::string_view name, const qz::ui::ScreenData& data,
+                                                     int maxFrames)
+{
+    const auto opened = qz::ui::ScreenOpener::open(root(), name, data);
+    if (opened.refused) return opened;
+    for (int i = 0; i < maxFrames && !built(root(), opened); ++i) run(1);
+    run(2); // what the build queued for the next frames
+    return opened;
+}
+
+platform::BitmapData ScreenPictureTest::shot() const
+{
+    return gpu->draw(*stage, 0x181818);
+}
+
+void ScreenPictureTest::expectScreen(const std::string& name, const qz::ui::ScreenData& data, const std::string& golden,
+                                     const Tolerance& tolerance, const std::function<void()>& then)
+{
+    for (const ScreenSize& size : kScreenSizes) {
+        SCOPED_TRACE(name + " at " + size.name());
+        std::string why;
+        if (!begin(size, why)) {
+            if (testing_render::gpuRequired()) FAIL() << "No headless GPU context: " << why;
+            GTEST_SKIP() << "Skipped: no headless GPU context on this machine (" << why << ")";
+        }
+        start();
+        if (!name.empty()) {
+            const auto opened = open(name, data);
+            ASSERT_FALSE(opened.refused) << "the switch to " << opened.code << " was refused: " << opened.notice;
+        }
+        if (then) then();
+        const platform::BitmapData picture = shot();
+        const std::string file = golden + "_" + size.name() + ".png";
+        writePicture(picture, "screens", fs::path(file).filename().string());
+        testing_render::expectMatchesGolden(picture, file, tolerance.channel,
+                                            long(double(size.width) * size.height * tolerance.share));
+    }
+}
+
+} // namespace screen_test
