@@ -106,10 +106,73 @@ function(qz_layer_of_dir dir out)
   endif()
 endfunction()
 
-# One test program per folder of tests/; ctest names are the folder path with
-# dots, then the suite and case: base.Value.CopiesShareObjects.
+# How many test cases one ctest entry runs at most: a program with more is split into shards
+# (gtest's own sharding, GTEST_TOTAL_SHARDS) that ctest runs side by side.
+set(QZ_TEST_SHARD_CASES 40 CACHE STRING "Test cases per ctest entry; larger programs are sharded")
+
+# qz_register_test_program(EXE PREFIX SOURCES LABELS): the ctest entries of one test program.
+# A process runs many cases, so the suite costs a start per entry, not per case. Entries are
+# named after the folder with dots: PREFIX "all" (kit.core.all), or PREFIX "shardIofN" when the
+# program is split; `ctest -R '^kit\.'` selects a layer, `-R '^kit\.core\.'` a folder. A failing
+# case is named in the entry's output (gtest's "[  FAILED  ]" lines; a crash follows its "[ RUN ]").
+# Suites named "...OnDisplay" open windows: they run in an entry of their own, PREFIX "OnDisplay",
+# one at a time under the resource lock "display" (windows on one display take the focus from
+# each other, and a window that loses it deactivates the application).
+function(qz_register_test_program exe prefix srcs labels)
+  set(cases 0)
+  set(on_display OFF)
+  foreach(s ${srcs})
+    file(STRINGS ${s} hits REGEX "^[ \t]*(TEST|TEST_F|TEST_P)[ \t]*\\(")
+    list(LENGTH hits n)
+    file(STRINGS ${s} hits REGEX "^[ \t]*(TEST|TEST_F|TEST_P)[ \t]*\\([ \t]*[A-Za-z0-9_]*OnDisplay[ \t]*,")
+    list(LENGTH hits shown)
+    math(EXPR cases "${cases} + ${n} - ${shown}")
+    file(STRINGS ${s} hits REGEX "[A-Za-z0-9_]OnDisplay[,)]")
+    if(hits)
+      set(on_display ON)
+    endif()
+  endforeach()
+  set(env "QZ_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  set(filter "")
+  if(on_display)
+    set(filter "--gtest_filter=-*OnDisplay.*")
+    add_test(NAME ${prefix}OnDisplay COMMAND ${exe} "--gtest_filter=*OnDisplay.*"
+      WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+    set_tests_properties(${prefix}OnDisplay PROPERTIES ENVIRONMENT "${env}" RESOURCE_LOCK display)
+    if(labels)
+      set_tests_properties(${prefix}OnDisplay PROPERTIES LABELS "${labels}")
+    endif()
+  endif()
+  math(EXPR shards "(${cases} + ${QZ_TEST_SHARD_CASES} - 1) / ${QZ_TEST_SHARD_CASES}")
+  if(shards LESS 2)
+    set(names ${prefix}all)
+  else()
+    set(names)
+    math(EXPR last "${shards} - 1")
+    foreach(i RANGE ${last})
+      math(EXPR k "${i} + 1")
+      list(APPEND names ${prefix}shard${k}of${shards})
+    endforeach()
+  endif()
+  set(i 0)
+  foreach(name ${names})
+    add_test(NAME ${name} COMMAND ${exe} ${filter} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+    set(e ${env})
+    if(shards GREATER 1)
+      list(APPEND e GTEST_TOTAL_SHARDS=${shards} GTEST_SHARD_INDEX=${i})
+    endif()
+    # The cost orders a first run (ctest keeps the measured times for later ones).
+    math(EXPR cost "(${cases} + ${shards} - 1) / ${shards}")
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${e}" COST ${cost})
+    if(labels)
+      set_tests_properties(${name} PROPERTIES LABELS "${labels}")
+    endif()
+    math(EXPR i "${i} + 1")
+  endforeach()
+endfunction()
+
+# One test program per folder of tests/, registered with ctest as above.
 function(qz_add_tests)
-  include(GoogleTest)
   find_package(GTest REQUIRED)
   file(GLOB_RECURSE all CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*.cpp)
   set(dirs)
@@ -158,33 +221,13 @@ function(qz_add_tests)
     if(TARGET qz_content AND lib MATCHES "^qz_(game|app|tools_all)$")
       add_dependencies(${exe} qz_content)
     endif()
-    # Suites named "...OnDisplay" open windows. They run one at a time: windows on one display
-    # take the focus from each other, and a window that loses it deactivates the application.
-    set(on_display OFF)
-    foreach(s ${srcs})
-      file(STRINGS ${s} hits REGEX "[A-Za-z0-9_]OnDisplay[,)]")
-      if(hits)
-        set(on_display ON)
-      endif()
-    endforeach()
-    if(on_display)
-      gtest_discover_tests(${exe} TEST_PREFIX ${prefix} DISCOVERY_MODE PRE_TEST TEST_FILTER "-*OnDisplay.*"
-        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-        PROPERTIES ENVIRONMENT "QZ_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
-      gtest_discover_tests(${exe} TEST_PREFIX ${prefix} DISCOVERY_MODE PRE_TEST TEST_FILTER "*OnDisplay.*"
-        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-        PROPERTIES ENVIRONMENT "QZ_SOURCE_DIR=${CMAKE_SOURCE_DIR}" RESOURCE_LOCK display)
-    elseif(d MATCHES "(^|/)e2e$")
+    set(labels "")
+    if(d MATCHES "(^|/)e2e$")
       # A folder e2e holds the end-to-end runs of the whole client (label "e2e"); each writes its
       # pictures under the build folder's e2e/.
-      gtest_discover_tests(${exe} TEST_PREFIX ${prefix} DISCOVERY_MODE PRE_TEST
-        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-        PROPERTIES ENVIRONMENT "QZ_SOURCE_DIR=${CMAKE_SOURCE_DIR}" LABELS e2e)
-    else()
-      gtest_discover_tests(${exe} TEST_PREFIX ${prefix} DISCOVERY_MODE PRE_TEST
-        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-        PROPERTIES ENVIRONMENT "QZ_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+      set(labels e2e)
     endif()
+    qz_register_test_program(${exe} ${prefix} "${srcs}" "${labels}")
   endforeach()
 endfunction()
 
