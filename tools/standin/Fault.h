@@ -13,9 +13,14 @@ struct Fault {
     // Wait this long before the status line is sent.
     std::chrono::milliseconds delay{0};
     // Send only the first stallAfter bytes of the body (announcing the full length), then hold the
-    // connection for stallFor and close it without the rest.
+    // connection for stallFor (or until the client goes) and close it without the rest.
     std::optional<std::size_t> stallAfter{};
     std::chrono::milliseconds stallFor{0};
+    // Follow the body with filler bytes up to padTo bytes in all (an oversized answer), streamed in
+    // pieces and never held whole, until the client stops reading; announced as the length, or
+    // with `unannounced` sent in chunks without one. Not with stallAfter or truncateAt.
+    std::optional<std::size_t> padTo{};
+    bool unannounced = false;
     // Announce the full length but send only the first truncateAt bytes, then close at once.
     std::optional<std::size_t> truncateAt{};
     // Cut the body in half and announce the shortened length, so that a JSON reply no longer parses.

@@ -17,7 +17,9 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <regex>
+#include <string_view>
 #include <sys/socket.h>
 #include <thread>
 
@@ -322,6 +324,10 @@ struct Server::Impl {
             }
         }
         res.status = a.status;
+        if (fault && fault->padTo && !fault->stallAfter && !fault->truncateAt) {
+            pad(res, std::move(a), *fault);
+            return;
+        }
         if (!fault || (!fault->stallAfter && !fault->truncateAt) || a.body.empty()) {
             res.set_content(std::move(a.body), a.contentType);
             return;
@@ -334,10 +340,63 @@ struct Server::Impl {
             shared->size(), a.contentType,
             [this, shared, part, stallFor](std::size_t offset, std::size_t, httplib::DataSink& sink) {
                 if (offset < part && !sink.write(shared->data() + offset, part - offset)) return false;
-                if (stallFor.count() > 0) pause(stallFor);
+                if (stallFor.count() > 0) holdWhileHeard(stallFor, sink);
                 if (part == shared->size()) return true;
                 return false; // closes the connection short of the announced length
             });
+    }
+
+    // Waits up to d (at most the fault bound) while the client keeps the connection and the server runs.
+    void holdWhileHeard(std::chrono::milliseconds d, httplib::DataSink& sink)
+    {
+        const auto until = std::chrono::steady_clock::now() + std::min(d, options.maxFaultWait);
+        while (std::chrono::steady_clock::now() < until) {
+            if (sink.is_writable && !sink.is_writable()) return;
+            if (!pause(std::chrono::milliseconds(20))) return;
+        }
+    }
+
+    // The body, then filler up to `fault.padTo` bytes, a piece at a time.
+    void pad(httplib::Response& res, Answer a, const Fault& fault)
+    {
+        static constexpr std::size_t kPiece = 64 * 1024;
+        auto body = std::make_shared<std::string>(std::move(a.body));
+        const std::size_t total = std::max(*fault.padTo, body->size());
+        auto filler = std::make_shared<std::string>(kPiece, 'x');
+        // Writes the piece at `offset`: the bytes written, or none once the client (or the server) is gone.
+        auto piece = [this, body, filler, total](std::size_t offset,
+                                                 httplib::DataSink& sink) -> std::optional<std::size_t> {
+            if (!running()) return std::nullopt;
+            const std::string_view bytes = offset < body->size()
+                                               ? std::string_view(*body).substr(offset)
+                                               : std::string_view(*filler).substr(0, std::min(kPiece, total - offset));
+            if (!sink.write(bytes.data(), bytes.size())) return std::nullopt;
+            return bytes.size();
+        };
+        if (!fault.unannounced) {
+            res.set_content_provider(total, a.contentType,
+                                     [piece, total](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                         return offset >= total || piece(offset, sink).has_value();
+                                     });
+            return;
+        }
+        auto sent = std::make_shared<std::size_t>(0);
+        res.set_chunked_content_provider(a.contentType, [piece, sent, total](std::size_t, httplib::DataSink& sink) {
+            if (*sent >= total) {
+                sink.done();
+                return true;
+            }
+            const auto wrote = piece(*sent, sink);
+            if (!wrote) return false;
+            *sent += *wrote;
+            return true;
+        });
+    }
+
+    bool running() const
+    {
+        std::lock_guard lock(mutex);
+        return !stopping;
     }
 };
 

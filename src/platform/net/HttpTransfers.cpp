@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -89,7 +90,10 @@ public:
         bool progressPending = false;
 
         bool connected = false;
-        double lastActivity = 0.0;
+        double lastActivity = 0.0; // on the loop's clock
+        double lastLife = 0.0;     // on the steady clock: started, connected, a byte received
+        double stallTimeout = 0.0;
+        std::size_t maxBodyBytes = 0;
         TimerQueue::Id connectTimer = 0;
         TimerQueue::Id stallTimer = 0;
 
@@ -149,6 +153,9 @@ public:
         t->driver = this;
         t->client = std::move(client);
         t->requestBody = std::move(request.body);
+        t->lastLife = steadyMs();
+        t->stallTimeout = request.stallTimeout ? std::max(*request.stallTimeout, 0.0) : gStallTimeout;
+        t->maxBodyBytes = std::min(request.maxBodyBytes.value_or(gMaxBodyBytes), gMaxBodyBytes);
         if (!fetchable(request.url)) {
             t->done = true;
             t->failure = HttpTransfers::Failure::Refused;
@@ -186,6 +193,10 @@ public:
         curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
         curl_easy_setopt(e, CURLOPT_PREREQFUNCTION, &Driver::onCurlConnected);
         curl_easy_setopt(e, CURLOPT_PREREQDATA, t.get());
+        // An announced length past the limit ends the transfer before any of the body is read.
+        curl_easy_setopt(
+            e, CURLOPT_MAXFILESIZE_LARGE,
+            static_cast<curl_off_t>(std::min<std::size_t>(t->maxBodyBytes, std::numeric_limits<curl_off_t>::max())));
 
         const std::string& m = request.method;
         if (m == "GET") {
@@ -234,6 +245,13 @@ public:
     }
 
     std::size_t active() const { return transfers_.size(); }
+
+    std::size_t lively(double withinMs) const
+    {
+        const double since = steadyMs() - withinMs;
+        return std::size_t(std::count_if(transfers_.begin(), transfers_.end(),
+                                         [since](const auto& entry) { return entry.second->lastLife >= since; }));
+    }
 
 private:
     static inline std::weak_ptr<Driver> gDriver;
@@ -389,7 +407,10 @@ private:
         HttpTransfers::Result r;
         r.failure = t->failure;
         r.detail = t->detail;
-        if (r.failure == HttpTransfers::Failure::None && t->code != CURLE_OK) {
+        if (r.failure == HttpTransfers::Failure::None && t->code == CURLE_FILESIZE_EXCEEDED) {
+            r.failure = HttpTransfers::Failure::TooLarge;
+            r.detail = "the answer announces more than " + std::to_string(t->maxBodyBytes) + " bytes";
+        } else if (r.failure == HttpTransfers::Failure::None && t->code != CURLE_OK) {
             r.failure = t->code == CURLE_UNSUPPORTED_PROTOCOL ? HttpTransfers::Failure::Refused
                                                               : HttpTransfers::Failure::Network;
             r.detail = t->errorText[0] ? t->errorText : curl_easy_strerror(t->code);
@@ -420,8 +441,8 @@ private:
         t->stallTimer = 0;
         if (t->done) return;
         const double idle = loop_->clock().now() - t->lastActivity;
-        if (idle < gStallTimeout) {
-            t->stallTimer = addTimer(gStallTimeout - idle, [this, ticket] { stallCheck(ticket); });
+        if (idle < t->stallTimeout) {
+            t->stallTimer = addTimer(t->stallTimeout - idle, [this, ticket] { stallCheck(ticket); });
             return;
         }
         fail(*t, HttpTransfers::Failure::Timeout, "nothing received within the stall time-out");
@@ -435,7 +456,11 @@ private:
         deliver();
     }
 
-    void activity(Transfer& t) { t.lastActivity = loop_->clock().now(); }
+    void activity(Transfer& t)
+    {
+        t.lastActivity = loop_->clock().now();
+        t.lastLife = steadyMs();
+    }
 
     // --- Called by the transfer library: store, never deliver. ---
 
@@ -493,9 +518,9 @@ private:
         t->connected = true;
         d->removeTimer(t->connectTimer);
         d->activity(*t);
-        if (gStallTimeout > 0.0 && t->stallTimer == 0) {
+        if (t->stallTimeout > 0.0 && t->stallTimer == 0) {
             const auto ticket = t->ticket;
-            t->stallTimer = d->addTimer(gStallTimeout, [d, ticket] { d->stallCheck(ticket); });
+            t->stallTimer = d->addTimer(t->stallTimeout, [d, ticket] { d->stallCheck(ticket); });
         }
         return CURL_PREREQFUNC_OK;
     }
@@ -542,9 +567,9 @@ private:
         auto* t = static_cast<Transfer*>(userp);
         const std::size_t n = size * count;
         t->driver->activity(*t);
-        if (t->body.size() + n > gMaxBodyBytes) {
+        if (n > t->maxBodyBytes - std::min(t->body.size(), t->maxBodyBytes)) {
             t->failure = HttpTransfers::Failure::TooLarge;
-            t->detail = "the answer is larger than " + std::to_string(gMaxBodyBytes) + " bytes";
+            t->detail = "the answer is larger than " + std::to_string(t->maxBodyBytes) + " bytes";
             return 0; // ends the transfer with an error
         }
         t->body.append(data, n);
@@ -580,6 +605,12 @@ std::size_t HttpTransfers::active()
 {
     auto d = Driver::current(false);
     return d ? d->active() : 0;
+}
+
+std::size_t HttpTransfers::lively(double withinMs)
+{
+    auto d = Driver::current(false);
+    return d ? d->lively(withinMs) : 0;
 }
 
 double HttpTransfers::connectTimeout()

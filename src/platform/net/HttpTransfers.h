@@ -12,13 +12,16 @@
 //
 // Time-outs are settings, measured on the loop's clock: `connectTimeout` from the start until the
 // connection is open, `stallTimeout` from then on whenever no byte arrives for that long. 0 turns
-// one off. Bodies larger than `maxBodyBytes` end the transfer with a failure, and so does a final
-// status outside 200 to 299 (its body is not handed out). Only http and https addresses are
-// fetched, and redirects may lead only to those.
+// one off. Bodies larger than `maxBodyBytes` end the transfer with a failure as soon as they pass
+// it (an announced length past it, before any byte is read), and so does a final
+// status outside 200 to 299 (its body is not handed out). A request may carry its own stall
+// time-out and body limit. Only http and https addresses are fetched, and redirects may lead only
+// to those.
 #include "base/Object.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,6 +38,10 @@ public:
         Headers headers;
         std::string body;
         bool hasBody = false;
+        // This transfer's own stall time-out (milliseconds, in place of the setting below) and
+        // body limit (below the setting's).
+        std::optional<double> stallTimeout;
+        std::optional<std::size_t> maxBodyBytes;
     };
 
     enum class Failure {
@@ -75,6 +82,10 @@ public:
     static void cancel(Ticket ticket);
     // Transfers under way on the current loop.
     static std::size_t active();
+    // Of those, the ones that showed a sign of life (started, connected, or received a byte)
+    // within the last `withinMs` of real time: what a stepped clock waits for, where a transfer
+    // that has gone quiet is left to its time-outs.
+    static std::size_t lively(double withinMs);
 
     static double connectTimeout();
     static double stallTimeout();

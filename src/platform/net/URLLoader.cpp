@@ -42,6 +42,8 @@ void URLLoader::load(const URLRequest& request)
         r.headers.emplace_back(h.name, h.value);
     }
     r.url = request.url();
+    if (request.idleTimeout() > 0) r.stallTimeout = request.idleTimeout();
+    r.maxBodyBytes = request.maxBodyBytes();
     std::optional<std::string> data = request.dataBytes();
     if (data && (r.method == "GET" || r.method == "HEAD")) {
         if (!data->empty()) r.url += (r.url.find('?') == std::string::npos ? "?" : "&") + *data;

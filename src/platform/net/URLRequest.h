@@ -8,6 +8,7 @@
 // afterwards changes nothing under way.
 #include "base/Value.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -38,6 +39,16 @@ public:
     const std::vector<URLRequestHeader>& requestHeaders() const { return headers_; }
     void setRequestHeaders(std::vector<URLRequestHeader> headers) { headers_ = std::move(headers); }
 
+    // Milliseconds without a byte of the answer after which the load fails (an I/O error); 0, the
+    // default, leaves it to the transfers' stall time-out. Negative or not finite counts as 0.
+    double idleTimeout() const { return idleTimeout_; }
+    void setIdleTimeout(double ms) { idleTimeout_ = ms > 0 && ms < 1e12 ? ms : 0; }
+    // The most bytes of the body read: a body that goes past it fails the load (an I/O error) as
+    // soon as it does, so no more than that is kept. None: the transfers' own limit, which this
+    // cannot raise.
+    const std::optional<std::size_t>& maxBodyBytes() const { return maxBodyBytes_; }
+    void setMaxBodyBytes(std::optional<std::size_t> bytes) { maxBodyBytes_ = bytes; }
+
     // The data as it is sent: the form's text, the byte array's bytes, or the value as text.
     // Nothing for undefined and null.
     std::optional<std::string> dataBytes() const;
@@ -53,6 +64,8 @@ private:
     base::Value data_;
     std::optional<std::string> contentType_;
     std::vector<URLRequestHeader> headers_;
+    double idleTimeout_ = 0;
+    std::optional<std::size_t> maxBodyBytes_;
 };
 
 } // namespace platform

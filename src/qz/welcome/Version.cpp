@@ -24,6 +24,7 @@
 #include "ziparchive/ZipEvent.h"
 #include "ziparchive/ZipFileReader.h"
 
+#include <algorithm>
 #include <exception>
 #include <string_view>
 
@@ -42,6 +43,17 @@ platform::File contentFile(const std::string& path)
 {
     return platform::File::applicationStorageDirectory().resolvePath(
         std::string(Constants_WelcomeFiles::CONTENT_FOLDER) + path);
+}
+
+platform::File stagingFolder()
+{
+    return platform::File::applicationStorageDirectory().resolvePath(Version::STAGING_FOLDER);
+}
+
+// Where a file of the update waits until the whole update is there: `path` below the staging folder.
+platform::File stagedFile(const std::string& path)
+{
+    return stagingFolder().resolvePath(path);
 }
 
 } // namespace
@@ -200,6 +212,9 @@ void Version::compareVersion()
 
 void Version::downloadUpdates()
 {
+    if (disposed_) return;
+    // What an update cut off earlier left waiting is not this update's.
+    clearStaging();
     downLoadLastUpdate();
 }
 
@@ -223,8 +238,12 @@ void Version::downLoadLastUpdate()
     const std::string base = RequestConfig::values().staticUrl.value_or("null");
     const std::string url = _versionFlag ? base + *_versionFlag + "/" + *_curUpdatePath : base + *_curUpdatePath;
     base::trace("下载更新:" + url);
+    platform::URLRequest request(url);
+    // No more than the published size is read, and a transfer that goes quiet ends the attempt.
+    request.setMaxBodyBytes(VersionDocument::publishedSize(_serverVersion.get(*_curUpdatePath)));
+    request.setIdleTimeout(DOWNLOAD_IDLE_TIMEOUT_MS);
     try {
-        _urlLoaderDownLoad->load(platform::URLRequest(url));
+        _urlLoaderDownLoad->load(request);
     } catch (const base::Error& e) {
         base::trace("Version: " + *_curUpdatePath + " was not requested: " + e.toString());
         removeDownloadListeners();
@@ -252,8 +271,13 @@ void Version::removeDownloadListeners()
 
 void Version::onDownloadProgress(platform::Event& event)
 {
-    if (const auto* progress = dynamic_cast<const platform::ProgressEvent*>(&event))
-        _bytesDownLoading = base::Value(progress->bytesLoaded()).toInt();
+    if (const auto* progress = dynamic_cast<const platform::ProgressEvent*>(&event)) {
+        double loaded = progress->bytesLoaded();
+        // A body running past the published size counts no further than it: it is refused there.
+        if (const auto size = VersionDocument::publishedSize(_serverVersion.get(_curUpdatePath.value_or(""))))
+            loaded = std::min(loaded, double(*size));
+        _bytesDownLoading = base::Value(loaded).toInt();
+    }
     send(VersionEvent::EVENT_DOWNLOAD_PROGRESS);
 }
 
@@ -291,7 +315,7 @@ void Version::onDownloadComplete(platform::Event&)
 bool Version::writeDownload(const std::string& path, const base::ByteArray& bytes)
 {
     try {
-        common::FileText::writeAtomically(contentFile(path), bytes.view());
+        common::FileText::writeAtomically(stagedFile(path), bytes.view());
         return true;
     } catch (const base::Error& e) {
         base::trace("Version: " + path + " was not written: " + e.toString());
@@ -306,7 +330,7 @@ void Version::unzipUpdates()
     if (disposed_) return;
     for (const std::string& path : _aryPathDownloaded) {
         if (path.find(".zip") == std::string::npos) continue;
-        const platform::File file = contentFile(path);
+        const platform::File file = stagedFile(path);
         auto reader = base::make<ziparchive::ZipFileReader>();
         try {
             reader->open(file);
@@ -332,7 +356,7 @@ void Version::unzipLastReader()
             _aryZipRead.clear();
             _aryZipFiles.clear();
             _aryEntries.clear();
-            updateVersionJson();
+            if (commitStaged()) updateVersionJson();
             return;
         }
         _curZipReader = std::move(_aryZipRead.back());
@@ -429,7 +453,50 @@ void Version::unzipFailed(const std::string& reason)
 {
     base::trace("Version: " + reason);
     closeReaders();
+    // The archive and what it had unpacked go with the rest of the update.
+    clearStaging();
     send(VersionEvent::EVENT_UNZIP_ERROR, base::Value(reason));
+}
+
+// --- Staging ---
+
+bool Version::commitStaged()
+{
+    try {
+        const platform::File staging = stagingFolder();
+        if (staging.exists()) moveStaged(staging);
+    } catch (const std::exception& e) {
+        unzipFailed(std::string("the update was not moved into place: ") + describe(e));
+        return false;
+    }
+    clearStaging();
+    return true;
+}
+
+void Version::moveStaged(const platform::File& folder)
+{
+    const std::size_t prefix = std::string_view(STAGING_FOLDER).size() + 1;
+    for (const platform::File& file : folder.getDirectoryListing()) {
+        if (file.isSymbolicLink()) continue;
+        const platform::File target = contentFile(file.relativePath().substr(prefix));
+        if (file.isDirectory()) {
+            target.createDirectory();
+            moveStaged(file);
+        } else {
+            file.moveTo(target, true);
+        }
+    }
+}
+
+void Version::clearStaging()
+{
+    try {
+        const platform::File staging = stagingFolder();
+        if (staging.exists()) staging.deleteDirectory(true);
+    } catch (const std::exception& e) {
+        // Left behind; the next update clears it before it downloads.
+        base::trace("Version: the staged update was not removed: " + describe(e));
+    }
 }
 
 void Version::closeReaders()
@@ -462,6 +529,7 @@ void Version::updateVersionJson()
 
 void Version::dispose()
 {
+    if (!disposed_) clearStaging(); // an update cut off here leaves storage as it was
     disposed_ = true;
     removeCheckListeners();
     if (_urlLoaderCheckVersion) _urlLoaderCheckVersion->close();

@@ -23,22 +23,26 @@
 // EVENT_CHECK_VERSION_COMPLETE.
 //
 // Downloads go last first: from RequestConfig's `staticUrl` + path, or `staticUrl` + the server
-// file's "flag" + "/" + path when it has one. The bytes must have the item's "size" (when that is
-// a finite number) and its "md5" (any case); then they are written to "quillframe/" + path in
-// storage (beside the target, then renamed). A failed transfer, a wrong size or digest and a
-// failed write are all EVENT_DOWNLOAD_ERROR, and the file stays pending for `downLoadLastUpdate`.
+// file's "flag" + "/" + path when it has one. No more than the item's "size" (when that is a
+// finite number) is read, and a transfer that receives nothing for DOWNLOAD_IDLE_TIMEOUT_MS fails.
+// The bytes must have that size and the item's "md5" (any case); then they are staged: written to
+// path below STAGING_FOLDER in storage. A failed transfer, a body past the size, a wrong size or
+// digest and a failed write are all EVENT_DOWNLOAD_ERROR, and the file stays pending for
+// `downLoadLastUpdate`.
 //
-// Archives (downloaded paths containing ".zip") are unpacked after all downloads, the last
-// downloaded first, one entry at a time on the zip reader's timers; each entry lands under the
-// archive's own folder (its name held to the same clean-path rule), written beside its target
-// and renamed; then the archive is deleted. An archive the reader refuses, a refused entry name or
-// a failed write is EVENT_UNZIP_ERROR, and the update stops there.
+// Archives (downloaded paths containing ".zip") are unpacked in the staging folder after all
+// downloads, the last downloaded first, one entry at a time on the zip reader's timers; each entry
+// lands under the archive's own folder (its name held to the same clean-path rule); then the
+// archive is deleted. An archive the reader refuses, a refused entry name or a failed write is
+// EVENT_UNZIP_ERROR, and the update stops there with its staging folder removed.
 //
-// The local "version.json" is replaced (atomically, with the server file's text as received) only
-// after every file is written and every archive unpacked and deleted, and never when nothing
-// needed downloading. So an update cut off anywhere leaves the old file, and the next start
-// downloads every change again and finishes. A local file that is missing, or that is not a JSON
-// object, counts as empty: everything on the server is new.
+// Only then do the files of the update become visible, together: the staged files are moved to
+// "quillframe/" in path order, then the local "version.json" is replaced (atomically, with the
+// server file's text as received), last, and never when nothing needed downloading. An update
+// cut off anywhere before (a failed archive, `dispose`, the application closed) leaves the content
+// and the version file as they were (the staging folder is removed then, or by the next update),
+// and the next start downloads every change again and finishes. A local file that is missing, or
+// that is not a JSON object, counts as empty: everything on the server is new.
 //
 // A Version serves one check. `dispose` stops whatever is under way; nothing is reported after it.
 #include "base/Value.h"
@@ -70,6 +74,10 @@ public:
     static constexpr const char* VERSION_FILE = "version.json";
     // Attempts at the server's version file.
     static constexpr std::int32_t CHECK_ATTEMPTS = 10;
+    // The folder at the root of storage where the files of an update wait until all are there.
+    static constexpr const char* STAGING_FOLDER = "quillframe.update";
+    // A download that receives nothing for this long (milliseconds of the loop's clock) fails.
+    static constexpr double DOWNLOAD_IDLE_TIMEOUT_MS = 30000;
 
     Version();
     ~Version() override;
@@ -123,6 +131,11 @@ private:
     void finishCurrentArchive();
     void unzipFailed(const std::string& reason);
     void closeReaders();
+    // Moves the staged files into the content folder (false, after EVENT_UNZIP_ERROR, when one
+    // cannot be moved), then removes the staging folder.
+    bool commitStaged();
+    void moveStaged(const platform::File& folder);
+    void clearStaging();
     void updateVersionJson();
     void send(const char* type, base::Value data = {});
 

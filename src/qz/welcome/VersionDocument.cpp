@@ -9,6 +9,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 namespace qz::welcome {
 
@@ -64,6 +65,16 @@ std::vector<std::string> VersionDocument::changedPaths(const base::Value& localI
         out.push_back(path);
     });
     return out;
+}
+
+std::optional<std::size_t> VersionDocument::publishedSize(const base::Value& item)
+{
+    const base::Value size = item.get("size");
+    if (!size.isNumber() || !std::isfinite(size.toNumber())) return std::nullopt;
+    const double bytes = std::floor(size.toNumber());
+    if (bytes <= 0) return 0;
+    if (bytes >= 9e15) return std::numeric_limits<std::size_t>::max();
+    return std::size_t(bytes);
 }
 
 std::optional<std::string> VersionDocument::mismatch(const base::Value& item, const base::ByteArray& bytes)

@@ -11,6 +11,7 @@
 // passed over.
 #include "base/Value.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,10 @@ public:
     // The paths of `server`'s items that `local` lacks or lists with another "md5", in the server's
     // order. Items of `local` that `server` lacks play no part.
     static std::vector<std::string> changedPaths(const base::Value& localItems, const base::Value& serverItems);
+
+    // The most bytes a download of the file `item` describes may have: its "size" when that is a
+    // finite number (0 below 0, whole bytes), none otherwise.
+    static std::optional<std::size_t> publishedSize(const base::Value& item);
 
     // Why `bytes` are not the file `item` describes: a size other than its "size" (when that is a
     // finite number), or an MD5 digest other than its "md5" (hexadecimal, in any case). None when

@@ -504,7 +504,8 @@ void VersionPage::onVersionDownloadError(platform::Event&)
         startTimer(RETRY_DELAY_MS, &VersionPage::reloadFile);
         return;
     }
-    hookVersion(UpdateStep::Download, false);
+    // Given up: the files this update staged go, so storage stays as it was before it.
+    stopVersion();
     setState(TEXT_DOWNLOAD_FAILED);
 }
 
@@ -599,6 +600,8 @@ void VersionPage::initUpdataUI()
     addChild(updataui1);
     addChild(updataui5);
     addChild(updataui3);
+    // Said like a state text: the page stops here.
+    base::trace("[VersionPage] " + std::string(TEXT_MUST_UPDATE));
 }
 
 void VersionPage::onTouch(engine::events::Event* event)

@@ -16,6 +16,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -522,4 +523,58 @@ TEST_F(URLLoaderTest, AnswerLargerThanTheLimitFails)
     ASSERT_TRUE(pumpUntil([&] { return log.ended(); }));
     EXPECT_EQ(log.milestones().back(), "ioError 2032");
     EXPECT_TRUE(loader->data().isUndefined());
+}
+
+TEST_F(URLLoaderTest, ARequestCarriesItsOwnBodyLimitAndIdleTimeout)
+{
+    platform::HttpTransfers::setMaxBodyBytes(1000);
+    LoopbackHttpServer server([](const LoopbackHttpServer::Request& r) {
+        if (r.target == "/stall") {
+            LoopbackHttpServer::Reply stalled;
+            stalled.pieces = {"half of it"};
+            stalled.declaredLength = 100;
+            stalled.hold = true;
+            return stalled;
+        }
+        return text(std::string(r.target == "/hundred" ? 100 : 5000, 'x'));
+    });
+    struct Case {
+        const char* path;
+        std::optional<std::size_t> limit;
+        const char* end;
+    };
+    const Case cases[] = {
+        {"/hundred", 100, "complete"},
+        {"/hundred", 99, "ioError 2032"},         // refused on its announced length
+        {"/five-thousand", 5000, "ioError 2032"}, // the transfers' own limit stays above it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " " + std::to_string(c.limit.value_or(0)));
+        auto loader = base::make<URLLoader>();
+        EventLog log;
+        log.watch(*loader);
+        URLRequest request(server.url(c.path));
+        request.setMaxBodyBytes(c.limit);
+        loader->load(request);
+        ASSERT_TRUE(pumpUntil([&] { return log.ended(); }));
+        EXPECT_EQ(log.milestones().back(), c.end);
+        if (std::string(c.end) != "complete") {
+            EXPECT_EQ(log.lines, log.milestones()) << "no byte of the body is taken";
+        }
+    }
+
+    // Its own idle time-out, shorter than the transfers' stall time-out.
+    platform::HttpTransfers::setTimeouts(30000, 60000);
+    auto loader = base::make<URLLoader>();
+    EventLog log;
+    log.watch(*loader);
+    URLRequest request(server.url("/stall"));
+    request.setIdleTimeout(2000);
+    loader->load(request);
+    ASSERT_TRUE(pumpUntil([&] { return log.lines.size() >= 2; }));
+    loop->step(1990);
+    pumpFor(30);
+    EXPECT_FALSE(log.ended()) << "not stalled long enough yet";
+    loop->step(10);
+    EXPECT_EQ(log.lines.back(), "ioError 2032");
 }

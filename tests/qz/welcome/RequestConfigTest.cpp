@@ -38,6 +38,9 @@ protected:
 
     std::size_t asked(int mirror) const { return server->requestsTo(kMirrors[mirror]).size(); }
 
+    // Long enough (real time) for a request the client makes to reach the stand-in.
+    static constexpr std::chrono::milliseconds kQuiet{300};
+
     std::shared_ptr<Answers> answers = base::make<Answers>();
 };
 
@@ -70,7 +73,7 @@ TEST_F(RequestConfigTest, AStalledMirrorIsReloadedTwiceThenTheNextOneServes)
     for (std::size_t attempt = 1; attempt <= 3; ++attempt) {
         ASSERT_TRUE(turnUntil([&] { return asked(1) == attempt; })) << attempt;
         loop->step(29999);
-        EXPECT_EQ(asked(1), attempt);
+        EXPECT_FALSE(turnUntil([&] { return asked(1) > attempt || asked(2) > 0; }, kQuiet)) << attempt;
         loop->step(1);
     }
     ASSERT_TRUE(turnUntil([&] { return !answers->got.empty(); }));
@@ -105,7 +108,7 @@ TEST_F(RequestConfigTest, TheNextMirrorGetsItsOwnThirtySeconds)
     loop->step(20000);
     ASSERT_TRUE(turnUntil([&] { return asked(1) == 1; }));
     loop->step(29999);
-    EXPECT_EQ(asked(1), 1u);
+    EXPECT_FALSE(turnUntil([&] { return asked(1) > 1; }, kQuiet)) << "timed from the first mirror's start";
     loop->step(1);
     ASSERT_TRUE(turnUntil([&] { return asked(1) == 2; }));
 }

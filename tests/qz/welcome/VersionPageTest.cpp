@@ -12,6 +12,7 @@
 #include "qz/PlatformConfig.h"
 #include "qz/common/ClientSettings.h"
 #include "qz/welcome/LocalParams_Welcome.h"
+#include "qz/welcome/Version.h"
 #include "qz/welcome/WelcomeProgressBar.h"
 #include "tools/zipwriter/ArchiveBuilder.h"
 
@@ -251,6 +252,55 @@ TEST_F(VersionPageTest, DownloadRetriesAreCountedForTheRun)
             EXPECT_FALSE(storageHas("version.json")) << "an update given up leaves the old version file";
         }
     }
+}
+
+TEST_F(VersionPageTest, AFailedDownloadIsTriedAgainAfterOneSecond)
+{
+    startedContent();
+    oneDownload();
+    server->setFault("/static/dat/x.dat", Fault{.status = 404, .times = 1});
+    startPage();
+    ASSERT_TRUE(runToEnd(VersionPage::TEXT_RETRYING)) << page->stateText() << "\n" << reasons();
+    auto asked = [&] { return server->requestsTo("/static/dat/x.dat").size(); };
+    ASSERT_EQ(asked(), 1u);
+    loop->step(VersionPage::RETRY_DELAY_MS - 1);
+    EXPECT_FALSE(turnUntil([&] { return asked() > 1; }, std::chrono::milliseconds(300)));
+    EXPECT_EQ(page->downLoadedErrorTimes(), 0);
+    loop->step(1);
+    ASSERT_TRUE(turnUntil([&] { return asked() == 2; }));
+    EXPECT_EQ(page->downLoadedErrorTimes(), 1);
+    ASSERT_TRUE(runToEnd()) << page->stateText() << "\n" << reasons();
+    EXPECT_EQ(storageText("quillframe/dat/x.dat"), "the new table");
+}
+
+TEST_F(VersionPageTest, AServerThatStallsEveryDownloadIsGivenUpAfterTheRetries)
+{
+    startedContent();
+    oneDownload();
+    server->setFault("/static/dat/x.dat", Fault{.stallAfter = 4, .stallFor = std::chrono::seconds(20)});
+    startPage();
+    auto asked = [&] { return server->requestsTo("/static/dat/x.dat").size(); };
+    auto receiving = [&] {
+        return page->stateText().rfind(VersionPage::TEXT_DOWNLOADING, 0) == 0 && page->stateText().back() == '%';
+    };
+    const std::size_t attempts = VersionPage::MAX_DOWNLOAD_RETRIES + 1;
+    for (std::size_t attempt = 1; attempt <= attempts; ++attempt) {
+        SCOPED_TRACE(attempt);
+        ASSERT_TRUE(runUntil([&] { return asked() == attempt && receiving(); }, 0)) << page->stateText() << "\n"
+                                                                                    << reasons();
+        // The stalled body ends its attempt once 30 s of the clock pass without a byte.
+        loop->step(qz::welcome::Version::DOWNLOAD_IDLE_TIMEOUT_MS);
+        const char* next = attempt < attempts ? VersionPage::TEXT_RETRYING : VersionPage::TEXT_DOWNLOAD_FAILED;
+        ASSERT_TRUE(turnUntil([&] { return page->stateText() == next; })) << page->stateText() << "\n" << reasons();
+        loop->step(VersionPage::RETRY_DELAY_MS);
+    }
+    EXPECT_FALSE(turnUntil([&] { return asked() > attempts; }, std::chrono::milliseconds(300)));
+    EXPECT_EQ(page->downLoadedErrorTimes(), VersionPage::MAX_DOWNLOAD_RETRIES);
+    EXPECT_EQ(page->stateText(), VersionPage::TEXT_DOWNLOAD_FAILED);
+    EXPECT_EQ(overs, 0);
+    EXPECT_FALSE(storageHas("version.json"));
+    EXPECT_FALSE(storageHas("quillframe/dat/x.dat"));
+    EXPECT_FALSE(storageHas(qz::welcome::Version::STAGING_FOLDER));
 }
 
 TEST_F(VersionPageTest, FailuresShowTheirTextAndStop)

@@ -15,6 +15,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <chrono>
+#include <fstream>
 #include <set>
 
 namespace {
@@ -36,6 +38,24 @@ constexpr const char* kEventTypes[] = {VersionEvent::EVENT_CHECK_VERSION_COMPLET
                                        VersionEvent::EVENT_UNZIP_PROGRESS,
                                        VersionEvent::EVENT_UNZIP_ERROR,
                                        VersionEvent::EVENT_MUST_UPDATA};
+
+// The process's peak resident memory, in MB.
+double residentPeakMB()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
+}
+
+// The peak from now on: the peak is started again where the system allows it (else the peak so
+// far, which a growth must pass first).
+double restartResidentPeakMB()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return residentPeakMB();
+}
 
 std::string md5(std::string_view bytes)
 {
@@ -230,11 +250,11 @@ TEST_F(VersionTest, ChangedFilesComeLastFirstAndArchivesUnpackLastDownloadedFirs
     LocalParams_Welcome::getInstance();
     const auto before = storageTree();
 
-    std::vector<std::string> unpacked; // the first picture to appear after each entry
+    std::vector<std::string> unpacked; // the first picture to appear (staged) after each entry
     const auto page = run(0, [&](Page&, const std::string& type) {
         if (type != VersionEvent::EVENT_UNZIP_PROGRESS) return;
         for (const char* n : {"p1", "p2", "p3"}) {
-            const std::string file = std::string("quillframe/pack/img/") + n + ".png";
+            const std::string file = std::string(Version::STAGING_FOLDER) + "/pack/img/" + n + ".png";
             if (storageHas(file) && std::find(unpacked.begin(), unpacked.end(), n) == unpacked.end())
                 unpacked.push_back(n);
         }
@@ -466,8 +486,118 @@ TEST_F(VersionTest, AnArchiveTheReaderRefusesStopsTheUpdate)
         EXPECT_THAT(page->data.back().toString(), ::testing::HasSubstr(c.reason));
         EXPECT_EQ(storageText("version.json"), local);
         EXPECT_EQ(changedOutsideContent(before, storageTree()), std::set<std::string>{"localParams.json"});
+        EXPECT_FALSE(storageHas("quillframe/up/a.zip")) << "the archive that failed is gone";
+        EXPECT_FALSE(storageHas(Version::STAGING_FOLDER));
         EXPECT_FALSE(storageHas("escape.txt"));
         EXPECT_FALSE(storageHas("quillframe/escape.txt"));
+    }
+}
+
+TEST_F(VersionTest, AFailedUpdateLeavesStorageAsItWasAndTheNextRunCompletesIt)
+{
+    // A table, a text and an archive whose last entry fails its check after the first is unpacked,
+    // published with the archive's own digest.
+    zipwriter::Entry bad = entry("img/b.png", "picture b");
+    bad.crc = 0x12345678;
+    const std::string corrupt = zip({{"img/a.png", "picture a"}}, {bad});
+    const std::string good = zip({{"img/a.png", "picture a"}, {"img/b.png", "picture b"}});
+    const std::string local = versionFile(R"("newVer": "1.0")", {{"dat/t.dat", "old table"}, {"res/p.zip", "old"}});
+    putStorage("version.json", local);
+    putStorage("quillframe/dat/t.dat", "old table");
+    putStorage("quillframe/res/img/a.png", "old picture a");
+    putStorage("quillframe/res/img/b.png", "old picture b");
+    const auto before = storageTree();
+    auto withoutParams = [](std::map<std::string, std::string> tree) {
+        tree.erase("localParams.json");
+        return tree;
+    };
+
+    publish({{"dat/t.dat", "new table"}, {"notes.txt", "new notes"}, {"res/p.zip", corrupt}});
+    bool unpackedOne = false;
+    const auto failed = run(0, [&](Page& p, const std::string& type) {
+        if (type == VersionEvent::EVENT_UNZIP_PROGRESS && p.version->numLeftUnzip() == 1) {
+            unpackedOne = true;
+            EXPECT_EQ(storageText("quillframe/res/img/a.png"), "old picture a") << "nothing shows before the end";
+        }
+    });
+    EXPECT_TRUE(unpackedOne);
+    EXPECT_EQ(failed->types.back(), VersionEvent::EVENT_UNZIP_ERROR);
+    EXPECT_EQ(withoutParams(storageTree()), withoutParams(before));
+
+    // The server mends the archive; the next start downloads every change again and finishes.
+    restart(true);
+    const std::string served = publish({{"dat/t.dat", "new table"}, {"notes.txt", "new notes"}, {"res/p.zip", good}});
+    const auto page = run();
+    EXPECT_EQ(page->types.back(), VersionEvent::EVENT_UNZIP_COMPLETE);
+    auto expected = withoutParams(before);
+    expected["version.json"] = served;
+    expected["quillframe/dat/t.dat"] = "new table";
+    expected["quillframe/notes.txt"] = "new notes";
+    expected["quillframe/res/img/a.png"] = "picture a";
+    expected["quillframe/res/img/b.png"] = "picture b";
+    EXPECT_EQ(withoutParams(storageTree()), expected);
+}
+
+TEST_F(VersionTest, ABodyPastItsSizeOrOneThatStopsArrivingFailsItsAttempt)
+{
+    // A table of 3.3 KB; the server answers with 300 MB, or stops after the first kilobyte.
+    const std::string table(3300, 't');
+    constexpr std::size_t kOversized = std::size_t(300) << 20;
+    struct Case {
+        const char* what;
+        Fault fault;
+    };
+    const Case cases[] = {
+        {"300 MB announced", Fault{.padTo = kOversized, .times = 1}},
+        {"300 MB in chunks", Fault{.padTo = kOversized, .unannounced = true, .times = 1}},
+        {"a stall mid-body", Fault{.stallAfter = 1024, .stallFor = std::chrono::seconds(20), .times = 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        server->clearRequests();
+        const std::string served = publish({{"dat/x.dat", table}});
+        server->setFault("/static/up/dat/x.dat", c.fault);
+        const double peakBefore = restartResidentPeakMB();
+
+        auto page = base::make<Page>();
+        page->retries = 1;
+        std::int32_t mostShown = 0;
+        page->also = [&](const std::string& type) {
+            if (type == VersionEvent::EVENT_DOWNLOAD_PROGRESS)
+                mostShown = std::max(mostShown, page->version->bytesDownloaded());
+        };
+        page->watch(base::make<Version>());
+        page->version->checkVersion();
+        if (c.fault.stallAfter) {
+            // The stall is given the whole 30 s of the download's own clock, and no more.
+            ASSERT_TRUE(turnUntil([&] { return mostShown >= 1024; })) << ::testing::PrintToString(page->types);
+            loop->step(Version::DOWNLOAD_IDLE_TIMEOUT_MS - 1);
+            turnUntil([] { return false; }, std::chrono::milliseconds(100));
+            EXPECT_THAT(page->without(VersionEvent::EVENT_DOWNLOAD_PROGRESS),
+                        ElementsAre(VersionEvent::EVENT_CHECK_VERSION_COMPLETE));
+            loop->step(1);
+        }
+        // Every turn of the loop, and the clock moved between them, is short while it happens.
+        double longestMs = 0;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!page->ended() && std::chrono::steady_clock::now() < until) {
+            const auto start = std::chrono::steady_clock::now();
+            loop->runOnce(0);
+            loop->step(10);
+            longestMs = std::max(
+                longestMs, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        ASSERT_TRUE(page->ended()) << ::testing::PrintToString(page->types);
+        EXPECT_THAT(page->without(VersionEvent::EVENT_DOWNLOAD_PROGRESS),
+                    ElementsAre(VersionEvent::EVENT_CHECK_VERSION_COMPLETE, VersionEvent::EVENT_DOWNLOAD_ERROR,
+                                VersionEvent::EVENT_DOWNLOAD_COMPLETE, VersionEvent::EVENT_UNZIP_COMPLETE));
+        EXPECT_EQ(server->requestsTo("/static/up/dat/x.dat").size(), 2u);
+        EXPECT_LE(mostShown, std::int32_t(table.size())) << "the bar never counts past the published size";
+        EXPECT_LT(longestMs, 100.0);
+        EXPECT_LT(residentPeakMB() - peakBefore, 100.0);
+        EXPECT_EQ(storageText("quillframe/dat/x.dat"), table);
+        EXPECT_EQ(storageText("version.json"), served);
     }
 }
 
@@ -488,7 +618,7 @@ TEST_F(VersionTest, AnUpdateCutOffAfterOneOfThreeDownloadsFinishesNextTime)
     const auto expected = storageTree();
     EXPECT_EQ(expected.at("version.json"), served);
 
-    // Cut off while the second file is on its way: c.txt is written, b/b.txt and a.txt are not.
+    // Cut off while the second file is on its way: c.txt has come, but nothing of the update shows.
     start();
     server->clearRequests();
     server->setFault("/static/up/b/b.txt", Fault{.delay = std::chrono::seconds(20)});
@@ -496,11 +626,14 @@ TEST_F(VersionTest, AnUpdateCutOffAfterOneOfThreeDownloadsFinishesNextTime)
     first->watch(base::make<Version>());
     first->version->checkVersion();
     ASSERT_TRUE(turnUntil([&] { return server->requestsTo("/static/up/b/b.txt").size() == 1; }));
+    EXPECT_TRUE(storageHas(std::string(Version::STAGING_FOLDER) + "/c.txt")) << "staged, not shown";
+    EXPECT_EQ(storageText("quillframe/c.txt"), "C");
     first->version->dispose();
     const auto seen = first->types.size();
-    EXPECT_EQ(storageText("quillframe/c.txt"), "new C");
+    EXPECT_EQ(storageText("quillframe/c.txt"), "C");
     EXPECT_EQ(storageText("quillframe/b/b.txt"), "B");
     EXPECT_EQ(storageText("version.json"), local);
+    EXPECT_FALSE(storageHas(Version::STAGING_FOLDER));
 
     server->clearFaults();
     const auto page = run();
@@ -528,20 +661,20 @@ TEST_F(VersionTest, AnUpdateCutOffAfterOneOfTwoUnpackingsFinishesNextTime)
     EXPECT_EQ(expected.count("quillframe/res/one.zip"), 0u);
 
     // Cut off once the first archive (one.zip, downloaded last) is unpacked and deleted and the
-    // second has written its first entry.
+    // second has written its first entry: none of it shows, and nothing of it is left.
     start();
+    const auto before = storageTree();
     const auto first = run(0, [](Page& p, const std::string& type) {
         if (type != VersionEvent::EVENT_UNZIP_PROGRESS || p.version->numLeftUnzip() != 1) return;
         p.version->dispose();
         p.atRest = true;
     });
     EXPECT_EQ(first->types.back(), VersionEvent::EVENT_UNZIP_PROGRESS);
-    EXPECT_EQ(storageText("quillframe/res/one.ctf"), "ONE");
-    EXPECT_FALSE(storageHas("quillframe/res/one.zip"));
-    EXPECT_TRUE(storageHas("quillframe/res/two.zip"));
-    EXPECT_EQ(storageText("quillframe/res/two.xml"), "<two/>");
-    EXPECT_FALSE(storageHas("quillframe/res/two.ctf"));
-    EXPECT_EQ(storageText("version.json"), local);
+    auto after = storageTree();
+    after.erase("localParams.json");
+    auto expectedBefore = before;
+    expectedBefore.erase("localParams.json");
+    EXPECT_EQ(after, expectedBefore);
 
     const auto page = run();
     EXPECT_EQ(page->types.back(), VersionEvent::EVENT_UNZIP_COMPLETE);

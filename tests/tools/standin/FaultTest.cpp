@@ -92,6 +92,37 @@ TEST_F(StandinFaults, StalledAnswersDoNotHoldUpOthers)
     for (auto& t : stalled) t.join();
 }
 
+TEST_F(StandinFaults, AStallEndsWhenTheClientGoes)
+{
+    // More stalled answers than the server has threads, each given up by its client at once: the
+    // threads come back for the next requests long before the stalls would have ended.
+    server.setFault("/r.json", Fault{.stallAfter = 1, .stallFor = 10000ms});
+    for (int i = 0; i < 24; ++i) {
+        const auto r = fetch::get(url("r.json"), 100ms);
+        EXPECT_TRUE(r.timedOut) << r.error;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 24; ++i) {
+        const auto r = fetch::get(url("static/version.json"), 3000ms);
+        EXPECT_TRUE(r.ok()) << r.error;
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5000ms);
+}
+
+TEST_F(StandinFaults, PaddingMakesAnOversizedBodyWithOrWithoutItsLength)
+{
+    constexpr std::size_t kTotal = (std::size_t(1) << 20) + 3;
+    for (const bool unannounced : {false, true}) {
+        SCOPED_TRACE(unannounced ? "in chunks" : "with its length");
+        server.setFault("/r.json", Fault{.padTo = kTotal, .unannounced = unannounced});
+        const auto r = fetch::get(url("r.json"));
+        EXPECT_TRUE(r.ok()) << r.error;
+        ASSERT_EQ(r.body.size(), kTotal);
+        EXPECT_EQ(r.body.substr(0, body.size()), body);
+        EXPECT_EQ(r.body.find_first_not_of('x', body.size()), std::string::npos);
+    }
+}
+
 TEST_F(StandinFaults, TruncationClosesShortOfTheAnnouncedLength)
 {
     server.setFault("/r.json", Fault{.truncateAt = 7});
