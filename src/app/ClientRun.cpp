@@ -47,6 +47,7 @@
 #include "qz/ui/displays/pop/PopWindows.h"
 #include "qz/ui/pages/PagePlaceholders.h"
 #include "qz/velmirVazuRero.h"
+#include "qz/welcome/Version.h"
 #include "qz/welcome/VersionPage.h"
 #include "qz/welcome/Welcome.h"
 
@@ -64,8 +65,13 @@ namespace {
 
 // The login page's code: a headless run ends once the interface root shows it.
 constexpr const char* kLoginPage = "00";
-// Before a stepped frame, how long (real time) the run waits for work under way to report.
+// Before a stepped frame, how long (real time) the run waits for work under way to report; an
+// HTTP transfer that has shown no sign of life for kQuietMs (real time) is not waited for, so
+// that its time-outs come on the stepped clock at the pace of the frames.
 constexpr double kPendingWaitMs = 50;
+constexpr double kQuietMs = 1000;
+// --open: the frames within which the interface root must show the login page.
+constexpr int kOpenStartFrames = 3600;
 // --open: the frames after the screen is opened, unless told; the largest --data file.
 constexpr int kOpenFrames = 30;
 constexpr std::size_t kMaxDataBytes = 16 << 20;
@@ -148,7 +154,7 @@ struct ShellWatch {
 void steppedFrame(platform::Loop& loop)
 {
     using namespace platform;
-    auto pending = [&loop] { return HttpTransfers::active() + FileCopy::active() + loop.pendingPosts(); };
+    auto pending = [&loop] { return HttpTransfers::lively(kQuietMs) + FileCopy::active() + loop.pendingPosts(); };
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(kPendingWaitMs);
     while (pending() > 0) {
         const double left = std::chrono::duration<double, std::milli>(until - std::chrono::steady_clock::now()).count();
@@ -236,7 +242,7 @@ int runScreen(const ClientOptions& options, const std::shared_ptr<platform::Nati
     auto root = [] {
         return std::dynamic_pointer_cast<qz::ui::GameUI>(qz::game::handlers::GameHandle::getInstance().ui());
     };
-    for (int i = 0; i < ClientRun::kMaxHeadlessFrames && !(root() && root()->nowPageIndex() == kLoginPage); ++i) {
+    for (int i = 0; i < kOpenStartFrames && !(root() && root()->nowPageIndex() == kLoginPage); ++i) {
         if (!engine->contextValid() && i > 10) break;
         steppedFrame(loop);
     }
@@ -268,6 +274,15 @@ int runScreen(const ClientOptions& options, const std::shared_ptr<platform::Nati
     return 0;
 }
 } // namespace
+
+// The download road at its longest (every attempt stalls until the update's stall time-out, with
+// the retry pause between attempts) at 60 frames a second, and ten minutes more for the rest of
+// the shell.
+const int ClientRun::kMaxHeadlessFrames =
+    60 * (int((qz::welcome::VersionPage::MAX_DOWNLOAD_RETRIES + 1) * qz::welcome::Version::DOWNLOAD_IDLE_TIMEOUT_MS +
+              qz::welcome::VersionPage::MAX_DOWNLOAD_RETRIES * qz::welcome::VersionPage::RETRY_DELAY_MS) /
+              1000 +
+          600);
 
 bool ClientRun::shows(std::string_view code)
 {
@@ -430,6 +445,9 @@ int ClientRun::run(const ClientOptions& options, std::ostream& out, std::ostream
         }
         if (untilLogin && !atLogin && watch->failure().empty() && failure->empty())
             watch->stopped = "the login page did not show within " + std::to_string(count) + " frames";
+        // The text the shell stopped at was set during the last frame, perhaps after it was drawn:
+        // one more frame draws it for the screenshot.
+        if (untilLogin && !watch->failure().empty() && failure->empty() && !stage->closed()) steppedFrame(loop);
     } else {
         loop.run();
         atLogin = watch->atLogin();

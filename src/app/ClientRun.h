@@ -7,9 +7,11 @@
 //
 // The root object (qz::velmirVazuRero) starts the display engine with the game's root container on
 // the loop turn after it is made. Stepped frames (headless, or --frames) each first wait up to
-// 50 ms of real time while an HTTP transfer, a file copy or a posted task is under way. A headless
-// run without --frames ends when the interface root shows the login page "00" (status 0) or the
-// shell stops at a failure (status 1), within kMaxHeadlessFrames; counted frames run that many; a
+// 50 ms of real time while an HTTP transfer (one that showed a sign of life within the last second),
+// a file copy or a posted task is under way. A headless run without --frames ends when the
+// interface root shows the login page "00" (status 0) or the shell stops at a failure or the
+// forced-update dialog (status 1; one more frame draws its text for the screenshot), within
+// kMaxHeadlessFrames; counted frames run that many; a
 // window without --frames runs until it is closed or the game is left (the back key's
 // confirmation). The state lines of the update page are said on `out` as they come.
 //
@@ -29,7 +31,9 @@ class NativeStage;
 
 class ClientRun {
 public:
-    static constexpr int kMaxHeadlessFrames = 3600;
+    // The frames a stepped run of the shell may take at most: enough for the update's downloads
+    // to stall and be retried as often as the update page retries them.
+    static const int kMaxHeadlessFrames;
 
     // True to go on with the next frame.
     using FrameWatcher = std::function<bool(platform::NativeStage& stage)>;

@@ -129,10 +129,12 @@ std::shared_ptr<IPlatform> PlatformConfig::platform()
     for (const AdapterEntry& entry : kAdapters) {
         if (entry.id == config.platformFlag) {
             config._platform = entry.make();
-            break;
+            return config._platform;
         }
     }
-    return config._platform;
+    // A channel without an adapter speaks to the built-in account service, every time it is asked.
+    AppConfig::values().ApiURL = AppConfig::builtInApiURL();
+    return nullptr;
 }
 
 bool PlatformConfig::isIOSPlatform()

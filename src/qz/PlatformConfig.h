@@ -97,8 +97,8 @@ public:
     static const std::string& channelDirectoryBase() { return common::ClientSettings::values().channelDirectoryBase; }
 
     // The adapter of `platformFlag`, made on the first call and the same object afterwards; null
-    // for an id without an adapter class (callers look at `platformFlag` before they use it).
-    // Reading it changes nothing else.
+    // for an id without an adapter class (callers look at `platformFlag` before they use it), and
+    // then, on every call, AppConfig's ApiURL is put back to the built-in account service.
     static std::shared_ptr<IPlatform> platform();
 
     // Whether `platformFlag` is one of the iOS channels (1001 to 1007, 1504) or the iOS test id

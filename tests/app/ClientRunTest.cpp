@@ -238,6 +238,40 @@ TEST_F(ClientRunTest, AFreshStartReachesTheLoginPageAndASecondStartSkipsTheCopy)
         << broken.err;
 }
 
+TEST_F(ClientRunTest, TheShellsStopsEndTheRunWithTheirTextInThePicture)
+{
+    using qz::welcome::VersionPage;
+    startServer();
+    struct Case {
+        const char* name;
+        std::string versionFile;
+        const char* stop;
+    };
+    // An update archive that is not one, published with its digest (of "no archive").
+    const Case cases[] = {
+        {"forced_update", R"({"mustUpData": 9999999, "UpDataUrl": "https://store.example/app", "version": []})",
+         VersionPage::TEXT_MUST_UPDATE},
+        {"update_failed", R"({"version": [{"path": "b.zip", "md5": "e7870f97196c5a5a5bc170081adb83fc", "size": 10}]})",
+         VersionPage::TEXT_DOWNLOAD_FAILED},
+    };
+    server->setResponse("/static/b.zip", "no archive");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir / "storage");
+        fs::create_directories(dir / "storage");
+        server->setResponse("/static/version.json", c.versionFile);
+        const Picture p = runShell({"--headless"}, std::string(c.name) + ".png");
+        QZ_NEED_CONTEXT(p);
+        EXPECT_EQ(p.status, 1);
+        EXPECT_TRUE(p.said(c.stop)) << p.out;
+        EXPECT_NE(p.err.find(std::string("the shell stopped: ") + c.stop), std::string::npos) << p.err;
+        EXPECT_EQ(p.out.find("did not show within"), std::string::npos) << "a stop is no frame budget run out";
+        ASSERT_TRUE(p.png);
+        testing_render::expectMatchesGolden(*p.png, "tests/app/golden/" + std::string(c.name) + "_640x960.png", 24,
+                                            640L * 960 / 200);
+    }
+}
+
 TEST_F(ClientRunTest, TheOpenOptionShowsOnePageOrPopUpWithoutTheShell)
 {
     auto opening = [&](const std::string& name, const std::string& shot, Args more = {}) {
@@ -399,6 +433,7 @@ TEST_F(ClientRunTest, TheProgramRunsHeadlessAndRefusesBadOptions)
     // fails before it starts anything.
     std::ofstream(dir / "malformed.json") << R"({"pushBase": "http://127.0.0.1:1/",)";
     std::ofstream(dir / "wrong.json") << R"({"pushBase": "http://127.0.0.1:1/", "ppAppId": "602"})";
+    std::ofstream(dir / "device.json") << R"({"descriptorFile": "/dev/zero"})";
     struct BadSettings {
         std::string file, says;
     };
@@ -406,6 +441,7 @@ TEST_F(ClientRunTest, TheProgramRunsHeadlessAndRefusesBadOptions)
         {"malformed.json", " is not JSON: "},
         {"missing.json", " cannot be read: Error #3003: File or directory does not exist."},
         {"wrong.json", R"(: the key "ppAppId" must be a whole number from 0 to 2147483647)"},
+        {"device.json", R"(: the key "descriptorFile" names a descriptor that cannot be read: )"},
     };
     for (const BadSettings& b : bad) {
         EXPECT_EQ(spawn({"--headless", "--frames", "1", "--settings", (dir / b.file).string()}), 1) << b.file;

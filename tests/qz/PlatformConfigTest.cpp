@@ -1,6 +1,7 @@
 #include "qz/PlatformConfig.h"
 
 #include "base/Value.h"
+#include "qz/AppConfig.h"
 #include "qz/IPlatform.h"
 #include "qz/PlatformBase.h"
 #include "qz/Platform_360.h"
@@ -95,12 +96,18 @@ TEST_F(PlatformConfigTest, EachChannelIdGetsItsAdapterOnceAndKeepsIt)
         SCOPED_TRACE("channel " + std::to_string(c.id));
         qz::common::Services::reset();
         PlatformConfig::values().platformFlag = c.id;
+        // An entrance configuration gave another account service.
+        qz::AppConfig::values().ApiURL = "http://channel.example/api/";
         const auto first = PlatformConfig::platform();
         if (!c.adapter) {
             EXPECT_EQ(first, nullptr);
+            EXPECT_EQ(qz::AppConfig::values().ApiURL, qz::AppConfig::builtInApiURL()) << "back to the built-in one";
+            qz::AppConfig::values().ApiURL = "http://channel.example/api/";
             EXPECT_EQ(PlatformConfig::platform(), nullptr);
+            EXPECT_EQ(qz::AppConfig::values().ApiURL, qz::AppConfig::builtInApiURL()) << "on every call";
             continue;
         }
+        EXPECT_EQ(qz::AppConfig::values().ApiURL, "http://channel.example/api/") << "an adapter leaves it alone";
         ASSERT_NE(first, nullptr);
         const qz::IPlatform& adapter = *first;
         EXPECT_EQ(typeid(adapter), *c.adapter);

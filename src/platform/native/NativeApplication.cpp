@@ -1,12 +1,11 @@
 #include "platform/native/NativeApplication.h"
 
+#include "base/CappedFile.h"
 #include "base/Error.h"
 #include "base/Trace.h"
 #include "platform/Event.h"
 #include "platform/Loop.h"
-
-#include <fstream>
-#include <iterator>
+#include "platform/files/File.h"
 
 namespace platform {
 
@@ -63,14 +62,22 @@ void NativeApplication::setSystemIdleMode(std::string_view mode)
     calls_.push_back("systemIdleMode " + idleMode_);
 }
 
+std::string NativeApplication::readDescriptor(const std::string& path)
+{
+    return base::CappedFile::read(path, MAX_DESCRIPTOR_BYTES);
+}
+
 const std::string& NativeApplication::applicationDescriptor()
 {
     if (!descriptor_) {
-        std::ifstream in(gDescriptorFile, std::ios::binary);
-        if (!gDescriptorFile.empty() && in) {
-            descriptor_ = std::string(std::istreambuf_iterator<char>(in), {});
-        } else {
-            base::trace("[platform] no application descriptor file; the version is 0.0.0");
+        const std::string path = !gDescriptorFile.empty()
+                                     ? gDescriptorFile
+                                     : File::applicationDirectory().resolvePath(DEFAULT_DESCRIPTOR).nativePath();
+        try {
+            descriptor_ = readDescriptor(path);
+        } catch (const base::Error& e) {
+            base::trace("[platform] no application descriptor (" + path + ": " + e.message() +
+                        "); the version is 0.0.0");
             descriptor_ = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<application>\n  "
                           "<versionNumber>0.0.0</versionNumber>\n</application>\n";
         }

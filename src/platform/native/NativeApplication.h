@@ -3,12 +3,13 @@
 // the application, and the move to and from the background.
 //
 // It records what it is asked (`calls()`: "systemIdleMode keepAwake", "exit 0") and answers from
-// settings: the descriptor is the text of a settings file (`setDescriptorFile`), whose
-// <versionNumber> element is the application's version. `exit` ends the loop's run. The window
+// settings: the descriptor is the text of a file (`setDescriptorFile`; unset, "application.xml" in
+// the application directory), whose <versionNumber> element is the application's version. `exit` ends the loop's run. The window
 // (or a test) reports focus changes with `notifyActivated`/`notifyDeactivated`, which dispatch
 // "activate" and "deactivate" here.
 #include "platform/EventDispatcher.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,10 +27,18 @@ public:
     // Tests: forget the instance, its records and the settings.
     static void resetForTests();
 
-    // The file whose text is the application descriptor. Unset or unreadable: a descriptor with
-    // version 0.0.0 (traced once).
+    // The largest descriptor read.
+    static constexpr std::size_t MAX_DESCRIPTOR_BYTES = std::size_t(1) << 20;
+    // The descriptor read when no file is set, in the application directory.
+    static constexpr const char* DEFAULT_DESCRIPTOR = "application.xml";
+
+    // The file whose text is the application descriptor; empty: DEFAULT_DESCRIPTOR in the
+    // application directory. Missing or unreadable: a descriptor with version 0.0.0 (traced once).
     static void setDescriptorFile(std::string path);
     static const std::string& descriptorFile();
+    // The text of the descriptor file at `path`, read to MAX_DESCRIPTOR_BYTES (so a device or a
+    // pipe stops at the cap); IOError as base::CappedFile::read says.
+    static std::string readDescriptor(const std::string& path);
 
     const std::string& systemIdleMode() const { return idleMode_; }
     // "normal" or "keepAwake"; ArgumentError #2008 otherwise.

@@ -52,6 +52,9 @@ struct Entry {
     // The range of an integer or number key.
     double low = 0;
     double high = std::numeric_limits<std::int32_t>::max();
+    // What is wrong with a value of the right kind (none when it is good), given the settings
+    // file's folder.
+    std::optional<std::string> (*check)(const base::Value&, const std::filesystem::path& folder) = nullptr;
 };
 
 constexpr double kNoLimit = std::numeric_limits<double>::max();
@@ -112,6 +115,13 @@ constexpr Entry fact(std::string_view name, Kind kind, std::string_view meaning,
                  [] { return toValue(Get()); },
                  low,
                  high};
+}
+
+// The descriptor file a "descriptorFile" value names: a relative path from the settings file's folder.
+std::string descriptorPath(const base::Value& v, const std::filesystem::path& folder)
+{
+    const std::filesystem::path path(v.asString());
+    return (path.is_relative() ? folder / path : path).string();
 }
 
 // The keys, in the order of the default file. Every address and key the client uses is one row.
@@ -177,15 +187,26 @@ constexpr Entry kTable[] = {
                                                                       "Multitouch.maxTouchPoints", 0, 64),
     fact<&RemoteNotifier::setDeviceToken, &RemoteNotifier::deviceToken>(
         "deviceToken", Kind::Text, "the device token the remote notifier hands out (none)", 0, kNoLimit, true),
-    Entry{{"descriptorFile", Kind::Text, false, "null",
-           "the application descriptor file (relative: from the settings file's folder); none gives version 0.0.0"},
-          nullptr,
-          nullptr,
-          [](const base::Value& v, const std::filesystem::path& folder) {
-              const std::filesystem::path path(v.asString());
-              NativeApplication::setDescriptorFile((path.is_relative() ? folder / path : path).string());
-          },
-          [] { return base::Value(NativeApplication::descriptorFile()); }},
+    Entry{.key = {"descriptorFile", Kind::Text, false, "null",
+                  "the application descriptor file (relative: from the settings file's folder); none: "
+                  "application.xml in the application directory; a missing file gives version 0.0.0"},
+          .set =
+              [](const base::Value& v, const std::filesystem::path& folder) {
+                  NativeApplication::setDescriptorFile(descriptorPath(v, folder));
+              },
+          .get = [] { return base::Value(NativeApplication::descriptorFile()); },
+          .check = [](const base::Value& v, const std::filesystem::path& folder) -> std::optional<std::string> {
+              // Read now, to its cap, so that a device or a file too large is refused with the settings.
+              const std::string path = descriptorPath(v, folder);
+              std::error_code ec;
+              if (!std::filesystem::exists(path, ec)) return std::nullopt;
+              try {
+                  NativeApplication::readDescriptor(path);
+              } catch (const base::Error& e) {
+                  return "names a descriptor that cannot be read: " + e.message();
+              }
+              return std::nullopt;
+          }},
     fact<&StageWebView::setOpensInBrowser, &StageWebView::opensInBrowser>(
         "webViewOpensInBrowser", Kind::Flag,
         "in a window, the web view opens http(s) pages in the desktop browser (false)"),
@@ -312,6 +333,8 @@ void ClientSettings::apply(std::string_view json, const std::string& file)
     }
     if (!doc.isObject()) throw base::TypeError(where(file) + " must hold one JSON object");
 
+    const std::filesystem::path folder =
+        file.empty() ? std::filesystem::path() : std::filesystem::path(file).parent_path();
     // Every member is checked before anything is set, so a refused file changes nothing.
     std::vector<std::pair<const Entry*, base::Value>> steps;
     std::vector<std::string> unknown;
@@ -324,10 +347,12 @@ void ClientSettings::apply(std::string_view json, const std::string& file)
         if (v.isNull()) return;
         if (auto expected = refusal(*e, v))
             throw base::TypeError(where(file) + ": the key \"" + name + "\" must be " + *expected);
+        if (e->check) {
+            if (auto wrong = e->check(v, folder))
+                throw base::IOError(where(file) + ": the key \"" + name + "\" " + *wrong, 2038);
+        }
         steps.emplace_back(e, v);
     });
-    const std::filesystem::path folder =
-        file.empty() ? std::filesystem::path() : std::filesystem::path(file).parent_path();
     std::string names;
     Values& settings = values();
     for (const auto& [e, v] : steps) {

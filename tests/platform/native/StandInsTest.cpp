@@ -1,6 +1,7 @@
 #include "base/Error.h"
 #include "base/Json.h"
 #include "platform/ManualLoop.h"
+#include "platform/files/File.h"
 #include "platform/native/Capabilities.h"
 #include "platform/native/CredentialStore.h"
 #include "platform/native/LocationChangeEvent.h"
@@ -99,13 +100,25 @@ TEST_F(StandIns, NativeApplicationRecordsAndEndsTheRun)
               (Strings{"systemIdleMode keepAwake", "deactivate", "systemIdleMode normal", "activate", "exit 0"}));
 }
 
-TEST_F(StandIns, TheDescriptorComesFromTheSettingsFile)
+TEST_F(StandIns, TheDescriptorComesFromTheSettingsFileOrTheApplicationDirectory)
 {
     write(dir / "application.xml", "<application><versionNumber>1.3.7</versionNumber></application>");
     NativeApplication::setDescriptorFile((dir / "application.xml").string());
     EXPECT_EQ(NativeApplication::nativeApplication()->applicationDescriptor(),
               "<application><versionNumber>1.3.7</versionNumber></application>");
     NativeApplication::setDescriptorFile((dir / "missing.xml").string());
+    EXPECT_NE(
+        NativeApplication::nativeApplication()->applicationDescriptor().find("<versionNumber>0.0.0</versionNumber>"),
+        std::string::npos);
+    // None named: the application directory's own.
+    std::filesystem::create_directories(dir / "app");
+    write(dir / "app" / "application.xml", "<application><versionNumber>1.3.0</versionNumber></application>");
+    platform::File::setApplicationDirectory((dir / "app").string());
+    NativeApplication::setDescriptorFile({});
+    EXPECT_EQ(NativeApplication::nativeApplication()->applicationDescriptor(),
+              "<application><versionNumber>1.3.0</versionNumber></application>");
+    // A device is read to the cap, no further.
+    NativeApplication::setDescriptorFile("/dev/zero");
     EXPECT_NE(
         NativeApplication::nativeApplication()->applicationDescriptor().find("<versionNumber>0.0.0</versionNumber>"),
         std::string::npos);

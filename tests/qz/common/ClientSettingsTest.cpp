@@ -254,4 +254,26 @@ TEST_F(ClientSettingsTest, ADescriptorIsFoundBesideTheSettingsFileAndGivesTheVer
     EXPECT_EQ(platform::NativeApplication::descriptorFile(), "/elsewhere/app.xml") << "absolute paths stay";
 }
 
+TEST_F(ClientSettingsTest, ADescriptorThatCannotBeReadIsRefusedNamingTheKey)
+{
+    put(tmp / "huge.xml", std::string(platform::NativeApplication::MAX_DESCRIPTOR_BYTES + 1, ' '));
+    std::filesystem::create_directories(tmp / "folder.xml");
+    const std::pair<std::string, std::string> cases[] = {
+        {"/dev/zero", "/dev/zero is larger than 1048576 bytes"},
+        {"huge.xml", "huge.xml is larger than 1048576 bytes"},
+        {"folder.xml", "folder.xml is a folder"},
+    };
+    for (const auto& [descriptor, why] : cases) {
+        SCOPED_TRACE(descriptor);
+        const std::string message = refusal<base::IOError>(
+            "settings.json", R"({"os": "Changed OS", "descriptorFile": ")" + descriptor + R"("})");
+        EXPECT_NE(message.find(R"(settings.json: the key "descriptorFile" names a descriptor that cannot be read)"),
+                  std::string::npos)
+            << message;
+        EXPECT_NE(message.find(why), std::string::npos) << message;
+        EXPECT_EQ(platform::Capabilities::os(), "Linux") << "nothing is applied";
+        EXPECT_EQ(platform::NativeApplication::descriptorFile(), "");
+    }
+}
+
 } // namespace

@@ -343,7 +343,7 @@ TEST_F(ContentOutput, ThePackagedVersionFileListsEveryUnitWithItsDigest)
     }
 }
 
-TEST_F(ServedContent, TheUpdateServersVersionFileListsItsChangedUnits)
+TEST_F(ServedContent, TheUpdateServerServesEveryUnitItsVersionFileLists)
 {
     const Value local = json(archive().at("version.json"));
     const auto r = get("static/version.json?r=0.25");
@@ -379,15 +379,16 @@ TEST_F(ServedContent, TheUpdateServersVersionFileListsItsChangedUnits)
         const std::string path = item.get("path").asString();
         SCOPED_TRACE(path);
         ASSERT_TRUE(localItems.count(path)) << "the update lists the same units";
+        // Every unit is served, changed or not: a client without packaged content fetches them all.
+        const auto unit = get("static/" + flag + "/" + path);
+        ASSERT_EQ(unit.status, 200);
+        EXPECT_EQ(item.get("md5").asString(), md5(unit.body)) << "served byte for byte";
+        EXPECT_EQ(item.get("size").toNumber(), double(unit.body.size()));
         if (item.get("md5").asString() == localItems.at(path).get("md5").asString()) {
             EXPECT_EQ(item.get("size").toNumber(), localItems.at(path).get("size").toNumber());
             continue;
         }
         changed.insert(path);
-        const auto unit = get("static/" + flag + "/" + path);
-        ASSERT_EQ(unit.status, 200);
-        EXPECT_EQ(item.get("md5").asString(), md5(unit.body)) << "served byte for byte";
-        EXPECT_EQ(item.get("size").toNumber(), double(unit.body.size()));
     }
     EXPECT_EQ(changed, changes);
     EXPECT_EQ(served.get("version").length(), local.get("version").length());
