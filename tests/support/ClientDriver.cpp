@@ -6,6 +6,7 @@
 #include "base/Value.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/ImageCodec.h"
+#include "platform/native/CredentialStore.h"
 #include "platform/stage/NativeStage.h"
 #include "qz/common/ClientSettings.h"
 
@@ -28,10 +29,13 @@ ClientWorld::ClientWorld(const fs::path& content) : content_(content)
     // The generated application directory, copied so that a test may change it.
     fs::copy(content_ / "app", appDir(), fs::copy_options::recursive);
     fs::create_directories(storageDir());
+    // The remembered password goes to the world's folder, never to the user's credential file.
+    platform::CredentialStore::setFile(credentialFile().string());
 }
 
 ClientWorld::~ClientWorld()
 {
+    platform::CredentialStore::setFile({});
     server_.reset();
     std::error_code ignored;
     fs::remove_all(dir_, ignored);

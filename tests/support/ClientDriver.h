@@ -2,9 +2,9 @@
 // The whole client in this process, driven through named steps (the end-to-end runs).
 //
 // `ClientWorld` is where a run starts: a fresh application directory copied from the content
-// build, an empty storage folder, the stand-in on the content build's overlay and the fixture world
-// (on a free port, its log kept as its own program writes it) and a settings file pointing every
-// address at it.
+// build, an empty storage folder, the platform's credential file in its own folder (for as long as
+// the world lives), the stand-in on the content build's overlay and the fixture world (on a free
+// port, its log kept as its own program writes it) and a settings file pointing every address at it.
 //
 // `ClientDriver` runs the program's run (ClientRun) headless on the stepped clock and, frame by
 // frame, through the steps: a step may act as it begins (what a screen not built yet will do),
@@ -46,6 +46,8 @@ public:
     std::filesystem::path appDir() const { return dir_ / "app"; }
     std::filesystem::path storageDir() const { return dir_ / "storage"; }
     std::filesystem::path settingsFile() const { return dir_ / "settings.json"; }
+    // The platform's credential file while the world lives (the remembered password).
+    std::filesystem::path credentialFile() const { return dir_ / "credentials" / "credentials"; }
     // The options of a run in this world: the application directory, the storage and the settings.
     std::vector<std::string> args() const;
 
