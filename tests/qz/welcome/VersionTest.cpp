@@ -569,24 +569,40 @@ TEST_F(VersionTest, ABodyPastItsSizeOrOneThatStopsArrivingFailsItsAttempt)
         };
         page->watch(base::make<Version>());
         page->version->checkVersion();
+        ASSERT_TRUE(turnUntil([&] { return !page->types.empty(); })); // the check writes its parameters
+        // Every turn of the loop, and the clock moved between them, is short while it happens (until
+        // the attempt fails; what follows writes files).
+        double longestMs = 0;
+        auto timed = [&](const std::function<void()>& turn) {
+            const auto start = std::chrono::steady_clock::now();
+            turn();
+            const auto took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
+            longestMs = std::max(longestMs, took.count());
+        };
         if (c.fault.stallAfter) {
             // The stall is given the whole 30 s of the download's own clock, and no more.
             ASSERT_TRUE(turnUntil([&] { return mostShown >= 1024; })) << ::testing::PrintToString(page->types);
-            loop->step(Version::DOWNLOAD_IDLE_TIMEOUT_MS - 1);
+            timed([&] { loop->step(Version::DOWNLOAD_IDLE_TIMEOUT_MS - 1); });
             turnUntil([] { return false; }, std::chrono::milliseconds(100));
             EXPECT_THAT(page->without(VersionEvent::EVENT_DOWNLOAD_PROGRESS),
                         ElementsAre(VersionEvent::EVENT_CHECK_VERSION_COMPLETE));
-            loop->step(1);
+            timed([&] { loop->step(1); });
         }
-        // Every turn of the loop, and the clock moved between them, is short while it happens.
-        double longestMs = 0;
+        auto failedYet = [&] {
+            return std::find(page->types.begin(), page->types.end(), VersionEvent::EVENT_DOWNLOAD_ERROR) !=
+                   page->types.end();
+        };
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!page->ended() && std::chrono::steady_clock::now() < until) {
-            const auto start = std::chrono::steady_clock::now();
-            loop->runOnce(0);
-            loop->step(10);
-            longestMs = std::max(
-                longestMs, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            if (failedYet()) {
+                loop->runOnce(0);
+                loop->step(10);
+            } else {
+                timed([&] {
+                    loop->runOnce(0);
+                    loop->step(10);
+                });
+            }
         }
         ASSERT_TRUE(page->ended()) << ::testing::PrintToString(page->types);
         EXPECT_THAT(page->without(VersionEvent::EVENT_DOWNLOAD_PROGRESS),
