@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -41,8 +42,8 @@ public:
                                        {"levels", Value::array({10, 20, 40, 80, 160})},
                                        {"spec", Value::object({{"type", "gongji"}, {"cd", 3}})}}));
         }
-        const std::string bytes = tools::dattool::DatTableWriter::build(
-            Value::object({{"compress", "all"}, {"entries", entries}}));
+        const std::string bytes =
+            tools::dattool::DatTableWriter::build(Value::object({{"compress", "all"}, {"entries", entries}}));
         std::ofstream(root_ / "quillframe" / "dat" / "Skill.dat", std::ios::binary) << bytes;
     }
     ~Storage()
@@ -83,32 +84,40 @@ void BM_ColdTableLookup(benchmark::State& state)
 }
 BENCHMARK(BM_ColdTableLookup)->Unit(benchmark::kMillisecond);
 
+// The table is loaded again before each lookup; only the lookups are timed, by the clock itself
+// (pausing and resuming the benchmark's timer costs more than a lookup and would be counted).
+template <class F>
+double timed(F&& f)
+{
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 void BM_FirstRecordOfLoadedTable(benchmark::State& state)
 {
     storage();
     for (auto _ : state) {
-        state.PauseTiming();
         DatTool::clearCaches();
         DatTool::getDatFileObj("Skill");
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(DatTool::getDatObj("Skill", 21010500));
+        state.SetIterationTime(timed([] { benchmark::DoNotOptimize(DatTool::getDatObj("Skill", 21010500)); }));
     }
 }
-BENCHMARK(BM_FirstRecordOfLoadedTable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FirstRecordOfLoadedTable)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 void BM_ReadWholeTable(benchmark::State& state)
 {
     storage();
     for (auto _ : state) {
-        state.PauseTiming();
         DatTool::clearCaches();
         DatTool::getDatFileObj("Skill");
-        state.ResumeTiming();
-        for (int i = 0; i < kRecords; ++i) benchmark::DoNotOptimize(DatTool::getDatObj("Skill", 21010001 + i));
+        state.SetIterationTime(timed([] {
+            for (int i = 0; i < kRecords; ++i) benchmark::DoNotOptimize(DatTool::getDatObj("Skill", 21010001 + i));
+        }));
     }
     state.SetItemsProcessed(state.iterations() * kRecords);
 }
-BENCHMARK(BM_ReadWholeTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadWholeTable)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 } // namespace
 
