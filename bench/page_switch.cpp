@@ -17,6 +17,8 @@
 #include "tools/dattool/DatTableWriter.h"
 
 #include "engine/core/RenderSupport.h"
+#include "platform/gpu/Context3D.h"
+#include "platform/gpu/RecordingDevice.h"
 #include "qz/common/Constants.h"
 #include "qz/game/dataCenter/DataCenter.h"
 #include "qz/game/handlers/GameHandle.h"
@@ -95,9 +97,14 @@ struct Setting : RecordingKit {
 
     static GameUI& root() { return dynamic_cast<GameUI&>(*GameHandle::getInstance().ui()); }
 
+    // The recording backend keeps a line per GPU call; emptied every frame, it does not grow
+    // without bound over a run.
+    void forgetCalls() { stage3D->context3D()->recordingDevice()->clearLog(); }
+
     // One frame: a loop turn, "enterFrame" through the stage, the juggler, the drawing.
     void frame()
     {
+        forgetCalls();
         loop->runOnce(0);
         stage->advanceTime(1.0 / 60);
         juggler->advanceTime(1.0 / 60);
@@ -162,6 +169,7 @@ void BM_SteadyHomeFrame(benchmark::State& state)
     std::size_t drawing = 0;
     std::size_t frames = 0;
     for (auto _ : state) {
+        setting.forgetCalls();
         const std::size_t before = gAllocations;
         setting.loop->runOnce(0);
         setting.stage->advanceTime(1.0 / 60);
