@@ -10,7 +10,7 @@
 // operator new over malloc) and the same environment. The sides alternate, ours first, for
 // --rounds rounds (5 unless told); each process draws --frames frames (60) after a warm-up frame
 // and reports their median. Printed per image count: the median over the rounds of each side's
-// medians, and their ratio. The last line, "ratio: X", is that ratio at 10,000 images (below 1:
+// medians, their ratio, and each side's allocations per frame (the same counter for both). The last line, "ratio: X", is that ratio at 10,000 images (below 1:
 // our frame is faster).
 #include "engine/core/RenderContext.h"
 #include "engine/core/RenderSupport.h"
@@ -261,12 +261,15 @@ int runSide(const std::string& side, int images, int frames)
 {
     std::string why;
     std::vector<double> times;
+    std::size_t allocations = 0;
     const auto timed = [&](auto& scene) {
         scene.draw();
         for (int i = 0; i < frames; ++i) {
+            const std::size_t before = gAllocations;
             const auto t0 = std::chrono::steady_clock::now();
             scene.draw();
             times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            allocations += gAllocations - before;
         }
     };
     if (side == "egl") {
@@ -288,12 +291,18 @@ int runSide(const std::string& side, int images, int frames)
         return 2;
     }
     platform::PostToLoop::runPending();
-    std::printf("frame_ms %.6f\n", median(times));
+    std::printf("frame_ms %.6f allocs %.3f\n", median(times), double(allocations) / double(frames));
     return 0;
 }
 
-// Runs this program again for one side and reads the median it prints; nothing when it fails.
-std::optional<double> sideInItsOwnProcess(const std::string& side, int images, int frames)
+struct SideRun {
+    double frameMs = 0;
+    double allocsPerFrame = 0;
+};
+
+// Runs this program again for one side and reads the median and the allocations per frame it
+// prints; nothing when it fails.
+std::optional<SideRun> sideInItsOwnProcess(const std::string& side, int images, int frames)
 {
     std::vector<std::string> args = {"/proc/self/exe", "--side=" + side, "--images=" + std::to_string(images),
                                      "--frames=" + std::to_string(frames)};
@@ -320,8 +329,10 @@ std::optional<double> sideInItsOwnProcess(const std::string& side, int images, i
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     const auto at = text.find("frame_ms ");
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || at == std::string::npos) return std::nullopt;
-    return std::strtod(text.c_str() + at + 9, nullptr);
+    const auto allocs = text.find(" allocs ");
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || at == std::string::npos || allocs == std::string::npos)
+        return std::nullopt;
+    return SideRun{std::strtod(text.c_str() + at + 9, nullptr), std::strtod(text.c_str() + allocs + 8, nullptr)};
 }
 
 // The comparison: alternating processes, ours first, `rounds` rounds per image count.
@@ -329,13 +340,20 @@ void compareSides(int rounds, int frames)
 {
     std::printf("\nEach side in its own process, alternating, %d rounds of %d frames (median frame, ms):\n", rounds,
                 frames);
-    std::printf("%8s %12s %12s %8s\n", "images", "ours (EGL)", "SDL2", "ratio");
+    std::printf("%8s %12s %12s %8s %14s %14s\n", "images", "ours (EGL)", "SDL2", "ratio", "ours allocs/f",
+                "SDL2 allocs/f");
     double last = NAN;
     for (const int images : kImageCounts) {
-        std::vector<double> ours, theirs;
+        std::vector<double> ours, theirs, oursAllocs, theirAllocs;
         for (int round = 0; round < rounds; ++round) {
-            if (const auto t = sideInItsOwnProcess("egl", images, frames)) ours.push_back(*t);
-            if (const auto t = sideInItsOwnProcess("sdl", images, frames)) theirs.push_back(*t);
+            if (const auto t = sideInItsOwnProcess("egl", images, frames)) {
+                ours.push_back(t->frameMs);
+                oursAllocs.push_back(t->allocsPerFrame);
+            }
+            if (const auto t = sideInItsOwnProcess("sdl", images, frames)) {
+                theirs.push_back(t->frameMs);
+                theirAllocs.push_back(t->allocsPerFrame);
+            }
         }
         if (ours.empty() || theirs.empty()) {
             std::printf("%8d %12s %12s %8s\n", images, ours.empty() ? "n/a" : "", theirs.empty() ? "n/a" : "", "n/a");
@@ -343,7 +361,8 @@ void compareSides(int rounds, int frames)
             continue;
         }
         last = median(ours) / median(theirs);
-        std::printf("%8d %12.3f %12.3f %8.3f\n", images, median(ours), median(theirs), last);
+        std::printf("%8d %12.3f %12.3f %8.3f %14.1f %14.1f\n", images, median(ours), median(theirs), last,
+                    median(oursAllocs), median(theirAllocs));
     }
     if (std::isnan(last))
         std::printf("ratio: n/a\n");
