@@ -10,8 +10,8 @@
 // operator new over malloc) and the same environment. The sides alternate, ours first, for
 // --rounds rounds (5 unless told); each process draws --frames frames (60) after a warm-up frame
 // and reports their median. Printed per image count: the median over the rounds of each side's
-// medians, their ratio, and each side's allocations per frame (the same counter for both). The last line, "ratio: X", is that ratio at 10,000 images (below 1:
-// our frame is faster).
+// medians, their ratio, and each side's allocations per frame (the same counter for both). The
+// last line, "ratio: X", is that ratio at 10,000 images (below 1: our frame is faster).
 #include "engine/core/RenderContext.h"
 #include "engine/core/RenderSupport.h"
 #include "engine/display/Image.h"
