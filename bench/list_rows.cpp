@@ -8,9 +8,10 @@
 // passes equal those after one (otherwise the benchmark fails). Then each iteration is one frame
 // of the list moving 97 pixels (not a divisor of the 150-pixel row), turning at either end.
 //
-// Counters: renderers (rows made), frame_us (frames where no row took a new record) and
-// rebind_frame_us (frames where some did), allocations per frame without a rebind (must be 0),
-// draw calls of the whole list drawn once, and the objects and resources after one and ten passes.
+// Each timed frame is the scroll step, the frame's logic and the drawing. Counters: renderers (rows
+// made), every_frame_us (all frames), frame_us (frames where no row took a new record) and
+// rebind_frame_us (frames where some did), allocations per frame of the logic without a rebind
+// (must be 0), draw calls of the list's last frame, and the objects and resources after one and ten passes.
 #include "tools/dattool/DatTableWriter.h"
 
 #include "engine/core/RenderSupport.h"
@@ -181,6 +182,15 @@ struct Setting : RecordingKit {
         juggler->advanceTime(1.0 / 60);
     }
 
+    // The list drawn into the render support.
+    void draw()
+    {
+        support->nextFrame();
+        support->setOrthographicProjection(0, 0, 640, 960);
+        stage->render(*support, 1.0);
+        support->finishQuadBatch();
+    }
+
     // One step of the scroll, turning at either end.
     void move()
     {
@@ -240,13 +250,19 @@ void rowsScroll(benchmark::State& state, Setting& setting)
     after.reserve(64);
     std::size_t plainAllocations = 0, plainFrames = 0, rebindFrames = 0;
     double plainSeconds = 0, rebindSeconds = 0;
+    double allSeconds = 0;
     for (auto _ : state) {
+        // The frame as the program has it: the scroll step, the frame's logic (rebinding rows that
+        // take new records) and the drawing; the recording backend's call log emptied first.
+        setting.stage3D->context3D()->recordingDevice()->clearLog();
+        const auto start = std::chrono::steady_clock::now();
         setting.move();
         const std::size_t allocationsBefore = gAllocations;
-        const auto start = std::chrono::steady_clock::now();
         setting.frame();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const std::size_t allocations = gAllocations - allocationsBefore;
+        setting.draw();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        allSeconds += seconds;
         after = setting.bound();
         if (after == before) {
             ++plainFrames;
@@ -258,13 +274,10 @@ void rowsScroll(benchmark::State& state, Setting& setting)
         }
         before.swap(after);
     }
-    setting.support->nextFrame();
-    setting.support->setOrthographicProjection(0, 0, 640, 960);
-    setting.stage->render(*setting.support, 1.0);
-    setting.support->finishQuadBatch();
-
     const auto rows = setting.list->items()->numChildren();
     state.counters["renderers"] = rows;
+    const double frames = double(plainFrames + rebindFrames);
+    state.counters["every_frame_us"] = frames ? allSeconds * 1e6 / frames : 0;
     state.counters["frame_us"] = plainFrames ? plainSeconds * 1e6 / double(plainFrames) : 0;
     state.counters["rebind_frame_us"] = rebindFrames ? rebindSeconds * 1e6 / double(rebindFrames) : 0;
     state.counters["allocations/frame"] = plainFrames ? double(plainAllocations) / double(plainFrames) : 0;
