@@ -21,9 +21,9 @@ constexpr std::array<std::string_view, 17> kSecretParts = {
     "ticket",   "authoriz", "cardno", "card_no", "cardnum", "card_num",  "cardpass",   "cardpwd",
     "openid", // the account service's session
 };
-// ...or one of its words (split at "_", "-" and lower-to-upper case changes) is one of these...
-constexpr std::array<std::string_view, 8> kSecretWords = {"sign", "sig",    "pwd",    "sid",
-                                                          "cvv",  "appkey", "apikey", "signkey"};
+// ...or one of its words (split at "_", "-" and lower-to-upper case changes) is one of these
+// ("sid" is not: the game's requests name the server id so)...
+constexpr std::array<std::string_view, 7> kSecretWords = {"sign", "sig", "pwd", "cvv", "appkey", "apikey", "signkey"};
 // ...or its last word is one of these ("ppAppKey", "api_key", "userPass"; not "keyCode").
 constexpr std::array<std::string_view, 3> kSecretLastWords = {"key", "pass", "auth"};
 

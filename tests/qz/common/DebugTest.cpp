@@ -42,6 +42,9 @@ TEST_F(DebugTest, SecretsNeverReachTheTrace)
         {"token= &secret=", "token= &secret="},
         {"RationScreenMin = 1.0667", "RationScreenMin = 1.0667"},
         {"design=1&signal=2&sight=3", "design=1&signal=2&sight=3"},
+        // The server id is no secret; the session beside it is.
+        {R"({"sid":12,"pid":7,"sessionId":"s-1"})", R"({"sid":12,"pid":7,"sessionId":"***"})"},
+        {"sendRequest_3_1: sid=12&pid=7&token=t", "sendRequest_3_1: sid=12&pid=7&token=***"},
         // However the name is written: case, spaces and tabs around the separator.
         {"TOKEN=abc&Password=p1&SESSION_ID=s", "TOKEN=***&Password=***&SESSION_ID=***"},
         {"token \t=\t abc&x=1", "token \t=\t ***&x=1"},

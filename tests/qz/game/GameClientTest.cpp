@@ -206,6 +206,20 @@ TEST_F(GameClientTest, TheAccountRepliesByResult)
     EXPECT_TRUE(traced("version = 24"));
 }
 
+TEST_F(GameClientTest, UnzipModeWritesTheZipFlagOnlyFromALoginThatSendsSwitches)
+{
+    client().init("127.0.0.1", 8000);
+    shell->unzip = true;
+    auto& account = *client().client()->modAccount();
+    auto& params = qz::common::LocalParams::getInstance();
+    account.processAction(2, Json::parse(R"({"result":1500})"));
+    EXPECT_EQ(params.readInt("appstoreZip"), -1);
+    EXPECT_TRUE(traced("login = {\"result\":1500,"));
+    account.processAction(2, Json::parse(R"({"result":1500,"setting":{"openFB":1}})"));
+    EXPECT_EQ(params.readInt("appstoreZip"), 0);
+    EXPECT_TRUE(SwitchConfig::values().openFB);
+}
+
 TEST_F(GameClientTest, ALogoutIsSilentAndTheNextLossIsShown)
 {
     server->script(2, 2, {});

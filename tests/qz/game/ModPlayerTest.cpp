@@ -103,5 +103,19 @@ const Row kRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Rows, ModPlayerTest, ::testing::ValuesIn(kRows));
 
+using ModPlayerWithoutLevelsTest = GameClientTest;
+
+TEST_F(ModPlayerWithoutLevelsTest, APlayerIsDeliveredWithoutTheLevelTable)
+{
+    client().init("127.0.0.1", 8000);
+    client().client()->dispatchMessage(base::Json::parse(R"({"mod":3,"act":1,"data":{"name":"鸣人","level":3}})"));
+    auto& data = *GameHandle::getInstance().data();
+    ASSERT_TRUE(data.player);
+    EXPECT_EQ(data.player->level, 3);
+    EXPECT_TRUE(data.playerDat.isNull());
+    EXPECT_FALSE(data.getDataByType("playerData").isUndefined());
+    EXPECT_TRUE(traced("DataCenter: no level record for level 3: "));
+}
+
 } // namespace
 } // namespace game_test

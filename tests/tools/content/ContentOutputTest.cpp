@@ -283,6 +283,15 @@ TEST_F(ContentOutput, TablesReadThroughTheClientsReader)
         for (const char* field : {"weiwang", "max_tili", "max_yuanqi", "team_limit"})
             EXPECT_TRUE(row.get(field).isNumber()) << level << " " << field;
     }
+    // What the mind-art window reads: a level's vigour and the bonus of each attribute code.
+    const Value arts = DatTool::getDatObj("Jue", Value("Jue"));
+    ASSERT_TRUE(arts.isObject());
+    for (int level = 1; level <= 30; ++level) {
+        const Value row = arts.get(std::to_string(level));
+        ASSERT_TRUE(row.isObject()) << "mind-art level " << level;
+        for (const char* field : {"req_vig", "hp", "mp", "atk", "def"})
+            EXPECT_TRUE(row.get(field).isNumber()) << level << " " << field;
+    }
 }
 
 TEST_F(ContentOutput, SoundsScanAtTheirLengthsAndPlaces)

@@ -25,6 +25,7 @@
 #include "qz/net/data/player/QuestRecords.h"
 
 #include <cmath>
+#include <exception>
 #include <string>
 #include <utility>
 
@@ -205,8 +206,15 @@ base::Value DataCenter::channelReport(const char* type) const
 
 base::Value DataCenter::levelRecord(std::int32_t level)
 {
-    return common::QZUtil::getFromObject(common::dat::DatTool::getDatObj("Exp", "Player"),
-                                         base::Value::array({base::Value(level)}));
+    try {
+        return common::QZUtil::getFromObject(common::dat::DatTool::getDatObj("Exp", "Player"),
+                                             base::Value::array({base::Value(level)}));
+    } catch (const std::exception& e) {
+        // A missing or unreadable level table leaves the player without a level row; the player
+        // record is taken and delivered all the same.
+        Debug::qzTrace(std::string("DataCenter: no level record for level ") + std::to_string(level) + ": " + e.what());
+        return nullptr;
+    }
 }
 
 void DataCenter::saveClintData(std::string_view key, base::Value data)

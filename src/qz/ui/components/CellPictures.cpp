@@ -1,8 +1,11 @@
 #include "qz/ui/components/CellPictures.h"
 
+#include "base/Rectangle.h"
 #include "engine/display/Image.h"
 #include "engine/textures/TextureAtlas.h"
+#include "kit/display/Scale9Image.h"
 #include "qz/common/Constants.h"
+#include "qz/common/Debug.h"
 #include "qz/common/GameUIAtlases.h"
 #include "qz/common/QZUtil.h"
 
@@ -34,6 +37,16 @@ ImagePtr equip(std::string_view name, bool touchable)
 ImagePtr refine(std::string_view name, bool touchable)
 {
     return fromAtlas(GameUIAtlases::inst().atlas_equip_jinglian, name, touchable);
+}
+
+std::shared_ptr<engine::display::DisplayObject> countBadge(const base::Rectangle& grid)
+{
+    const auto& atlas = GameUIAtlases::inst().atlas_icon;
+    if (!atlas || !atlas->getTexture("bg_point")) {
+        qz::common::Debug::qzTrace("A count without its badge: no \"bg_point\" in the icon atlas");
+        return nullptr;
+    }
+    return qz::common::QZUtil::getScale9Image("bg_point", atlas, grid);
 }
 
 double units(double n)

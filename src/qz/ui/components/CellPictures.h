@@ -8,7 +8,11 @@
 #include <string>
 #include <string_view>
 
+namespace base {
+struct Rectangle;
+}
 namespace engine::display {
+class DisplayObject;
 class Image;
 }
 namespace engine::textures {
@@ -29,6 +33,10 @@ ImagePtr head(std::string_view name, bool touchable);
 ImagePtr equip(std::string_view name, bool touchable);
 // "ui_icon_jinglian": refining and practice badges.
 ImagePtr refine(std::string_view name, bool touchable);
+
+// The count badge: the nine-slice image "bg_point" of "ui_icon" on `grid`; null, traced, while
+// the atlas is not loaded or lacks the image (a count then shows without its badge).
+std::shared_ptr<engine::display::DisplayObject> countBadge(const base::Rectangle& grid);
 
 // Design units in pixels (n × Constants::uiScale()).
 double units(double n);

@@ -5,7 +5,6 @@
 #include "base/Value.h"
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
-#include "kit/display/Scale9Image.h"
 #include "qz/common/Constants.h"
 #include "qz/common/GameUIAtlases.h"
 #include "qz/common/Lang.h"
@@ -184,15 +183,13 @@ void ItemIcon2::drawNumbg(std::int32_t n)
     cellPictures::release(_numBg);
     const std::string label = silver ? std::to_string(std::int64_t(std::floor(n / 10000.0))) + "万" : std::to_string(n);
     const double w = QZUtil::getTextWidth(label, fonts::FontSize::LITTLE_SMALL(), false);
-    if (const auto& icons = qz::common::GameUIAtlases::inst().atlas_icon) {
-        if (auto badge = QZUtil::getScale9Image("bg_point", icons, base::Rectangle{10, 8, 11, 9})) {
-            badge->setWidth(w + units(5));
-            badge->setHeight(units(25));
-            badge->setX(units(110) - badge->width());
-            badge->setY(0);
-            addChild(badge);
-            _numBg = badge;
-        }
+    if (auto badge = cellPictures::countBadge(base::Rectangle{10, 8, 11, 9})) {
+        badge->setWidth(w + units(5));
+        badge->setHeight(units(25));
+        badge->setX(units(110) - badge->width());
+        badge->setY(0);
+        addChild(badge);
+        _numBg = badge;
     }
     cellPictures::release(_numtf);
     const double badgeWidth = _numBg ? _numBg->width() : w + units(5);

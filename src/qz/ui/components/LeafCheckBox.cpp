@@ -90,6 +90,8 @@ void LeafCheckBox::setDisabeld(bool value)
     } else {
         if (shown(_disabeld, this)) _disabeld->removeFromParent();
         if (_bg) {
+            // Taken off first, so that the tick's index is the one the box goes back in under.
+            if (shown(_bg, this)) _bg->removeFromParent();
             const std::int32_t under = shown(_thumb, this) ? getChildIndex(_thumb.get()) : numChildren();
             addChildAt(_bg, under);
         }

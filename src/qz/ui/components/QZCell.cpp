@@ -4,11 +4,11 @@
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
 #include "engine/textures/TextureAtlas.h"
-#include "kit/display/Scale9Image.h"
 #include "qz/common/Constants.h"
 #include "qz/common/GameUIAtlases.h"
 #include "qz/common/QZUtil.h"
 #include "qz/common/enum/ItemType.h"
+#include "qz/ui/components/CellPictures.h"
 #include "qz/ui/fonts/FontSize.h"
 
 #include <cmath>
@@ -152,22 +152,23 @@ void QZCell::setCount(std::int32_t n)
     const bool silver = _data && _data->type == qz::common::enums::ItemType::YinBi();
     const std::string label = silver ? std::to_string(std::int64_t(std::floor(n / 10000.0))) + "万" : std::to_string(n);
     const double w = QZUtil::getTextWidth(label, fonts::FontSize::LITTLE_SMALL(), false);
-    if (!_numBg) {
-        _numBg = QZUtil::getScale9Image("bg_point", qz::common::GameUIAtlases::inst().atlas_icon,
-                                        base::Rectangle{10, 10, 15, 10});
+    if (!_numBg) _numBg = cellPictures::countBadge(base::Rectangle{10, 10, 15, 10});
+    // Without its badge the count keeps the badge's place.
+    const double badgeWidth = w + units(5);
+    const double badgeX = width() - badgeWidth;
+    if (_numBg) {
+        _numBg->setWidth(badgeWidth);
+        _numBg->setHeight(units(30));
+        _numBg->setX(badgeX);
+        addChild(_numBg);
     }
-    _numBg->setWidth(w + units(5));
-    _numBg->setHeight(units(30));
-    _numBg->setX(width() - _numBg->width());
-    addChild(_numBg);
     if (!_numTxt) {
-        _numTxt =
-            base::make<engine::text::TextField>(std::int32_t(_numBg->width() + units(60)), std::int32_t(units(30)), "",
-                                                "Verdana", fonts::FontSize::LITTLE_SMALL(), 0, false);
+        _numTxt = base::make<engine::text::TextField>(std::int32_t(badgeWidth + units(60)), std::int32_t(units(30)), "",
+                                                      "Verdana", fonts::FontSize::LITTLE_SMALL(), 0, false);
     }
     _numTxt->setText(label);
-    _numTxt->setX(_numBg->x() - units(30));
-    _numTxt->setY(_numBg->y());
+    _numTxt->setX(badgeX - units(30));
+    _numTxt->setY(_numBg ? _numBg->y() : 0);
     _numTxt->setHAlign("center");
     _numTxt->setColor(0xFFFFFE);
     addChild(_numTxt);

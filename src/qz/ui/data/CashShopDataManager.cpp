@@ -127,7 +127,7 @@ void CashShopDataManager::onBuyVipLibaoResult(const managers::Rec<managers::huod
     if (!res) return;
     if (const auto bought = ManagerSupport::stored<LevelPrizeQueryRes>(BOUGHT)) {
         auto& levels = bought->levels.array;
-        if (std::find(levels.begin(), levels.end(), res->level) == levels.end()) levels.push_back(res->level);
+        if (!ManagerSupport::holdsNumber(levels, res->level)) levels.emplace_back(res->level);
         ManagerSupport::deliver(BOUGHT, bought);
     }
     Screens::popUp(RESULT, base::Value::array({res, "libao"}));
@@ -176,7 +176,7 @@ base::Value CashShopDataManager::getLiBaoItems()
     const auto bought = ManagerSupport::stored<LevelPrizeQueryRes>(BOUGHT);
     for (const auto& entry : onSale("libao").elements()) {
         const double reqVip = ManagerSupport::property(entry.get("data").get("info"), "reqVip").toNumber();
-        if (bought && std::find(bought->levels.begin(), bought->levels.end(), reqVip) != bought->levels.end()) continue;
+        if (bought && ManagerSupport::holdsNumber(bought->levels.array, reqVip)) continue;
         if (reqVip < data->player->vip + 4) packs.push(entry);
     }
     return packs;

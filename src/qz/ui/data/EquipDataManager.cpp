@@ -161,7 +161,11 @@ void EquipDataManager::updateEquipData(const Equip& equip)
 
 void EquipDataManager::onSellEquip(const managers::Rec<managers::player::EquipSellRes>& res)
 {
-    GameHandle::getInstance().addSystemNotice("共获得银币：" + std::to_string(res ? res->yinbi : 0));
+    if (res) {
+        GameHandle::getInstance().addSystemNotice("共获得银币：" + std::to_string(res->yinbi));
+    } else {
+        qz::common::Debug::qzTrace("EquipDataManager.onSellEquip: no sale record");
+    }
     requestOpenBag();
 }
 

@@ -16,6 +16,7 @@
 #include "qz/ui/data/Screens.h"
 #include "qz/ui/data/SortOn.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace qz::ui::data {
@@ -94,6 +95,11 @@ base::Value ManagerSupport::numbered(const base::Value& section, std::size_t cap
         rows.push(section.get(key));
     }
     return rows;
+}
+
+bool ManagerSupport::holdsNumber(const std::vector<base::Value>& list, double n)
+{
+    return std::any_of(list.begin(), list.end(), [n](const base::Value& v) { return v.toNumber() == n; });
 }
 
 base::Value ManagerSupport::indexed(const base::Value& record, std::string_view skip)

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qz::net::client {
 class QzClient;
@@ -60,6 +61,8 @@ public:
     // The rows of a section keyed "0", "1", ...: its values in key order up to the first missing key,
     // at most `cap` of them; an empty array for null or undefined.
     static base::Value numbered(const base::Value& section, std::size_t cap = SIZE_MAX);
+    // Whether a list kept as received holds the number `n` (each element taken as a number).
+    static bool holdsNumber(const std::vector<base::Value>& list, double n);
     // The values of a record keyed by number, each object given `index` = its key (written into
     // it), sorted by `index` as numbers; `skip` names a key left out. An empty array for null or
     // undefined.

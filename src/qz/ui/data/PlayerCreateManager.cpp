@@ -1,5 +1,6 @@
 #include "qz/ui/data/PlayerCreateManager.h"
 
+#include "qz/common/Debug.h"
 #include "qz/common/mp3/MP3Player.h"
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/game/handlers/UiRoot.h"
@@ -107,10 +108,12 @@ void PlayerCreateManager::onCreatePlayerSuccess()
 
 void PlayerCreateManager::onPlayerRename(const managers::Rec<managers::account::ErrorCode>& reply)
 {
-    if (reply && reply->result == CONST_RENAME_OK) {
+    if (!reply) {
+        qz::common::Debug::qzTrace("PlayerCreateManager.onPlayerRename: no reply record");
+    } else if (reply->result == CONST_RENAME_OK) {
         closeNameWindow();
     } else {
-        GameHandle::getInstance().addSystemNotice(reply && reply->err_msg ? *reply->err_msg : std::string());
+        GameHandle::getInstance().addSystemNotice(reply->err_msg.value_or(""));
     }
     common::Loading::hideLoading();
 }

@@ -50,9 +50,16 @@ base::Value levelPrizes()
     return ManagerSupport::numbered(qz::common::dat::DatTool::getDatObj("Huodong", "levelPrize"), kMaxLevelPrizes);
 }
 
-bool contains(const net::data::ArrayObj<double>& levels, double level)
+// The most days of a stored continuous-login event's prize table (its `actions`); 0 when none is
+// stored.
+std::int32_t longestPrizeTable()
 {
-    return std::find(levels.begin(), levels.end(), level) != levels.end();
+    std::size_t most = 0;
+    ManagerSupport::storedValue("continuousLoginResult").forEachElement([&most](const base::Value& info) {
+        const base::Value actions = ManagerSupport::property(info, "actions");
+        if (actions.isObject() || actions.isArray()) most = std::max(most, actions.keys().size());
+    });
+    return static_cast<std::int32_t>(most);
 }
 
 std::shared_ptr<kit::data::ListCollection> collection(base::Value rows)
@@ -304,8 +311,8 @@ void QiYuDataManager::onLevelPrizeGainResult(const managers::Rec<managers::huodo
     common::Loading::hideLoading();
     if (!res || !res->suc) return;
     const auto claimed = ManagerSupport::stored<huodong::LevelPrizeQueryRes>(LEVEL_PRIZE);
-    if (!claimed || contains(claimed->levels, res->level)) return;
-    claimed->levels.array.push_back(res->level);
+    if (!claimed || ManagerSupport::holdsNumber(claimed->levels.array, res->level)) return;
+    claimed->levels.array.emplace_back(res->level);
     const base::Value entries = levelPrizes();
     entries.forEachElement([&res](const base::Value& entry) {
         if (entry.get("reqLevel").toNumber() == res->level) {
@@ -514,8 +521,15 @@ std::shared_ptr<kit::data::ListCollection> QiYuDataManager::updateGetPrizeState(
     base::Value rows = base::Value::array();
     if (info.isNullish()) return collection(rows);
     const base::Value gainInfo = ManagerSupport::property(info, "gainInfo");
+    // The reply's `days` is the length of its event's prize table; a day past every stored prize
+    // table has no prize to show, so the rows stop there.
     const std::int32_t days = ManagerSupport::property(info, "days").toInt();
-    for (std::int32_t d = 1; d <= days; ++d) {
+    const std::int32_t shown = std::min(days, longestPrizeTable());
+    if (shown < days) {
+        qz::common::Debug::qzTrace("QiYuDataManager.updateGetPrizeState: " + std::to_string(days) +
+                                   " days, the prize tables have " + std::to_string(shown));
+    }
+    for (std::int32_t d = 1; d <= shown; ++d) {
         const base::Value state = gainInfo.isNullish() ? base::Value() : gainInfo.get(std::to_string(d));
         rows.push(base::Value::object({{"gainState", state.isNullish() ? base::Value(0) : state}}));
     }
@@ -531,7 +545,7 @@ base::Value QiYuDataManager::getLevelPrizeList()
     levelPrizes().forEachElement([&](const base::Value& entry) {
         const base::Value level = entry.get("reqLevel");
         rows.push(base::Value::object(
-            {{"id", ++id}, {"level", level}, {"geted", contains(claimed->levels, level.toNumber())}}));
+            {{"id", ++id}, {"level", level}, {"geted", ManagerSupport::holdsNumber(claimed->levels.array, level.toNumber())}}));
     });
     return rows;
 }

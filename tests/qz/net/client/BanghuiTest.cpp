@@ -197,6 +197,9 @@ TEST_F(BanghuiTest, RepliesAndPushesReachTheirListenerOperations)
                                 JsonIs(R"({"win":0,"attacker":null,"prizeType":0,"my_chuquan":0,"other_chuquan":0})")));
              }},
             {data(37, R"({"status":4})"), [&] { EXPECT_CALL(guild, onBanghuiWarJoinStatus(At("attrs", "[]"))); }},
+            // The bonuses as received.
+            {data(37, R"({"attrs":[1,"2",3.5]})"),
+             [&] { EXPECT_CALL(guild, onBanghuiWarJoinStatus(At("attrs", R"([1,"2",3.5])"))); }},
             // The challenge's replay: two rounds, one per gate.
             {fixture(32),
              [&] {

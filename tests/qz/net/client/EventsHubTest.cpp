@@ -55,10 +55,10 @@ public:
 
 using EventsHubTest = ModuleTable;
 
-// The meals eaten, as the Booleans the record holds.
-std::vector<bool> meals(const std::shared_ptr<ChiJiRes>& r)
+// The meals eaten, as the record holds them.
+std::vector<base::Value> meals(const std::shared_ptr<ChiJiRes>& r)
 {
-    return {r->eatUp.array.begin(), r->eatUp.array.end()};
+    return r->eatUp.array;
 }
 
 } // namespace
@@ -88,7 +88,7 @@ TEST_F(EventsHubTest, RequestsSendTheirKeys)
                   });
 }
 
-TEST_F(EventsHubTest, MealRepliesHandOverTheMealsAsBooleans)
+TEST_F(EventsHubTest, MealRepliesHandOverTheMealsAsReceived)
 {
     auto& meal = listen<MockChiJiListener>(*client->modChiji(), &ChijiProcessor::listener);
     checkReplies(*client->modChiji(),
@@ -99,6 +99,9 @@ TEST_F(EventsHubTest, MealRepliesHandOverTheMealsAsBooleans)
                                                                 At("nowTime", "1700020800"))));
                       }},
                      {fixture(2), [&] { EXPECT_CALL(meal, onEatResult(ResultOf(meals, ElementsAre(true, true)))); }},
+                     // Kept as received: numbers stay numbers.
+                     {data(1, R"({"eatUp":[1,0],"nowTime":5})"),
+                      [&] { EXPECT_CALL(meal, onQueryResult(JsonIs(R"({"eatUp":[1,0],"nowTime":5})"))); }},
                      // Without eatUp the list stays as the record made it: empty.
                      {data(1, R"({"nowTime":5})"),
                       [&] { EXPECT_CALL(meal, onQueryResult(JsonIs(R"({"eatUp":[],"nowTime":5})"))); }},

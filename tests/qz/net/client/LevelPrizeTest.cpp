@@ -48,10 +48,10 @@ public:
 
 using LevelPrizeTest = ModuleTable;
 
-// The levels of a query, as the numbers the record holds.
-std::vector<double> levels(const Ptr<LevelPrizeQueryRes>& r)
+// The levels of a query, as the record holds them.
+std::vector<base::Value> levels(const Ptr<LevelPrizeQueryRes>& r)
 {
-    return {r->levels.array.begin(), r->levels.array.end()};
+    return r->levels.array;
 }
 
 } // namespace
@@ -90,6 +90,13 @@ TEST_F(LevelPrizeTest, LevelRepliesTellTheLevelPrizesFromTheVipPacksByAction)
             {fixture(1), [&] { EXPECT_CALL(prize, onQueryResult(ResultOf(levels, ElementsAre(10, 20)))); }},
             {data(3, R"({"levels":[10,20]})"),
              [&] { EXPECT_CALL(prize, onQueryVipLibaoResult(ResultOf(levels, ElementsAre(10, 20)))); }},
+            // Both lists keep their values as received.
+            {data(1, R"({"levels":[10,"20"]})"),
+             [&] { EXPECT_CALL(prize, onQueryResult(JsonIs(R"({"levels":[10,"20"]})"))); }},
+            {data(5, R"({"fetchedLevels":[30,"40",2.5],"canFetch":1})"),
+             [&] {
+                 EXPECT_CALL(prize, onQueryGrowPrizeResult(JsonIs(R"({"fetchedLevels":[30,"40",2.5],"canFetch":1})")));
+             }},
             {fixture(2), [&] { EXPECT_CALL(prize, onGainResult(JsonIs(R"({"level":30,"suc":true})"))); }},
             {data(4, R"({"level":3,"suc":false})"),
              [&] { EXPECT_CALL(prize, onBuyVipLibaoResult(JsonIs(R"({"level":3,"suc":false})"))); }},

@@ -248,8 +248,7 @@ TEST(LoginRes, HoldsTheLoginReply)
 
     auto bare = base::make<LoginRes>();
     ASSERT_TRUE(bare->fromObject(Json::parse(R"({"result":1002,"err_msg":"封号"})")));
-    EXPECT_TRUE(bare->setting.isObject());
-    EXPECT_TRUE(bare->setting.keys().empty());
+    EXPECT_TRUE(bare->setting.isUndefined()); // absent stays absent
     EXPECT_EQ(bare->err_msg, std::optional<std::string>("封号"));
 }
 

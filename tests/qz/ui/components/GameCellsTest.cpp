@@ -5,6 +5,7 @@
 
 #include "engine/text/TextField.h"
 #include "qz/common/Constants.h"
+#include "qz/common/GameUIAtlases.h"
 #include "qz/net/data/player/EquipRecords.h"
 #include "qz/net/data/player/PlayerModuleRecords.h"
 #include "qz/net/data/player/RoleRecords.h"
@@ -110,6 +111,20 @@ TEST_F(GameCellsTest, ItemIcon2BadgeCountsSilverInTenThousandsAndPicksTheCurrenc
     EXPECT_DOUBLE_EQ(silver->caption()->y(), 109);
     EXPECT_DOUBLE_EQ(silver->caption()->x(), (110 - 120) * 0.5);
     EXPECT_EQ(silver->caption()->color(), 0xFFFFFEu);
+}
+
+TEST_F(GameCellsTest, ItemIcon2CountWithoutItsBadgePictureShowsTheNumberAlone)
+{
+    putAtlas("ui_nobadge", {{"head_5", 110}});
+    auto other = onStage("other", {"ui_nobadge"});
+    settle();
+    qz::common::GameUIAtlases::inst().atlas_icon = other->getAtlas("ui_nobadge");
+    auto icon = base::make<ItemIcon2>(22000001, -1);
+    icon->drawNumbg(3);
+    EXPECT_FALSE(icon->countBadge());
+    ASSERT_TRUE(icon->countText());
+    EXPECT_EQ(icon->countText()->text(), "3");
+    EXPECT_TRUE(traced("A count without its badge: no \"bg_point\" in the icon atlas"));
 }
 
 TEST_F(GameCellsTest, ItemIconTakesItsTableFromTheSecondDigit)

@@ -163,6 +163,24 @@ TEST_F(QZCellTest, WithoutFrameTheCaptionAndBadgeLayOutAgainstNothing)
     EXPECT_DOUBLE_EQ(bare->badge()->x(), -bare->badge()->width());
 }
 
+TEST_F(QZCellTest, ACountWithoutItsBadgePictureShowsTheNumberAlone)
+{
+    putAtlas("ui_nobadge", {{"head_1", 100}});
+    auto other = onStage("other", {"ui_nobadge"});
+    settle();
+    for (const auto& atlas : {other->getAtlas("ui_nobadge"), std::shared_ptr<engine::textures::TextureAtlas>()}) {
+        SCOPED_TRACE(atlas ? "no bg_point" : "no icon atlas");
+        auto c = cell();
+        qz::common::GameUIAtlases::inst().atlas_icon = atlas;
+        traces.clear();
+        c->setCount(7);
+        EXPECT_FALSE(c->badge());
+        ASSERT_TRUE(c->badgeText());
+        EXPECT_EQ(c->badgeText()->text(), "7");
+        EXPECT_TRUE(traced("A count without its badge: no \"bg_point\" in the icon atlas"));
+    }
+}
+
 TEST_F(QZCellTest, DisposeReleasesItsLayers)
 {
     auto c = cell();

@@ -203,6 +203,10 @@ TEST_F(WidgetKitTest, CheckBoxStates)
     frame();
     EXPECT_TRUE(shows(box->tick()));
     EXPECT_LT(box->getChildIndex(box->box().get()), box->getChildIndex(box->tick().get()));
+    box->setDisabeld(false); // enabled again while ticked: the box stays under the tick
+    frame();
+    EXPECT_TRUE(shows(box->tick()));
+    EXPECT_LT(box->getChildIndex(box->box().get()), box->getChildIndex(box->tick().get()));
 
     // With a "disabled" image it replaces box and tick; a replaced label is disposed.
     auto full = base::make<LeafCheckBox>(boxes);

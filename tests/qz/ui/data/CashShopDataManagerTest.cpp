@@ -106,7 +106,7 @@ TEST_F(CashShopDataManagerTest, TheListsAreCopiesCarryingTheItemsDataAndLeaveThe
     // A player of VIP 2 sees the packs below VIP 6 not bought yet; none stored counts none bought.
     EXPECT_THAT(of(shop().getLiBaoItems(), "itemid"), ElementsAre("23010000", "23010002", "23010005"));
     auto bought = base::make<LevelPrizeQueryRes>();
-    bought->levels.array = {2, 0};
+    bought->levels.array = {"2", 0}; // as received: a level sent as text counts as its number
     data()->saveClintData("LevelPrizeQueryRes", bought);
     const base::Value packs = shop().getLiBaoItems();
     EXPECT_THAT(of(packs, "itemid"), ElementsAre("23010005"));

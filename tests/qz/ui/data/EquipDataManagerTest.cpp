@@ -25,7 +25,9 @@ using qz::ui::data::EquipRules;
 using qz::ui::data::EquipStrengthenWindowCalls;
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 // Weapons 2201xxxx, armour 2202xxxx, an accessory 2203xxxx; all grow by advance type 1.
 constexpr const char* kZhuangBei = R"({"entries": {
@@ -418,6 +420,13 @@ TEST_F(EquipDataManagerTest, RefiningSellingAndRequests)
     equip().requestSellEquip(base::Value::array({"u"}));
     equip().requestEquipJingLian(base::Value::object());
     EXPECT_THAT(sent(), ElementsAre("5/1", "5/7", "9/4", "5/2", "5/4", "5/9"));
+
+    // No sale record: traced, no gain shown, the bag asked for again.
+    mark();
+    equip().onSellEquip(nullptr);
+    EXPECT_THAT(log(), Not(Contains(HasSubstr("showSystemNotice"))));
+    EXPECT_THAT(sent(), ElementsAre("5/1"));
+    EXPECT_TRUE(traced("EquipDataManager.onSellEquip: no sale record"));
 }
 
 } // namespace

@@ -100,6 +100,12 @@ TEST_F(PlayerCreateManagerTest, RenameRepliesCloseOnSuccessAndShowTheServersText
         EXPECT_EQ(log(), c.log) << c.result;
         EXPECT_EQ(openWindows(), c.open) << c.result;
     }
+    // No reply record: traced, nothing shown, the window stays open.
+    mark();
+    creation().onPlayerRename(nullptr);
+    EXPECT_THAT(log(), IsEmpty());
+    EXPECT_EQ(openWindows(), 1U);
+    EXPECT_TRUE(traced("PlayerCreateManager.onPlayerRename: no reply record"));
     // Rename mode switches no page.
     mark();
     creation().openRandNameWindow(true);

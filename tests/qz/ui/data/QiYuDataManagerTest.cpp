@@ -97,7 +97,7 @@ protected:
     {
         return base::Json::stringify(qz::ui::data::ManagerSupport::plain(value)).value_or("");
     }
-    std::shared_ptr<huodong::LevelPrizeQueryRes> claimed(std::vector<double> levels)
+    std::shared_ptr<huodong::LevelPrizeQueryRes> claimed(std::vector<base::Value> levels)
     {
         auto res = base::make<huodong::LevelPrizeQueryRes>();
         res->levels.array = std::move(levels);
@@ -367,14 +367,33 @@ TEST_F(QiYuDataManagerTest, DayListsFollowTheDaysNumericOrder)
     ranks->players = base::Json::parse(R"({"1": {"name": "乙", "vip": 2, "consume": 50}, "0": {"name": "甲"}})");
     EXPECT_THAT(column(hub().getConsumeRankList(ranks, nullptr, 5), "name"), ElementsAre("甲", "乙"));
     EXPECT_THAT(column(hub().getConsumeRankList(ranks, nullptr, 5), "rank"), ElementsAre("1", "2"));
-    EXPECT_THAT(
-        column(hub().updateGetPrizeState(base::Json::parse(R"({"days": 3, "gainInfo": {"2": 1}})")), "gainState"),
-        ElementsAre("0", "1", "0"));
     // Without their input the builders give empty lists.
     EXPECT_EQ(hub().getContinuousLandingList(nullptr, nullptr, 5)->length(), 0);
     EXPECT_EQ(hub().getRecruitHelpList(base::Value(), nullptr, 5)->length(), 0);
     EXPECT_EQ(hub().getConsumeRankList(nullptr, nullptr, 5)->length(), 0);
     EXPECT_EQ(hub().updateGetPrizeState(nullptr)->length(), 0);
+}
+
+TEST_F(QiYuDataManagerTest, ClaimStatesStopAtTheLongestStoredPrizeTable)
+{
+    const auto states = [](const char* reply) {
+        return column(hub().updateGetPrizeState(base::Json::parse(reply)), "gainState");
+    };
+    // No stored event: no prize table, no day to show.
+    EXPECT_THAT(states(R"({"days": 3, "gainInfo": {"2": 1}})"), IsEmpty());
+
+    base::Value events = base::Value::array();
+    for (const char* actions : {R"({"1": {}, "2": {}})", R"({"1": {}, "2": {}, "3": {}, "4": {}})"}) {
+        auto event = base::make<huodong::ContinuousLoginQueryResult>();
+        event->actions = base::Json::parse(actions);
+        events.push(event);
+    }
+    data()->saveClintData("continuousLoginResult", events);
+    EXPECT_THAT(states(R"({"days": 3, "gainInfo": {"2": 1}})"), ElementsAre("0", "1", "0"));
+    // Ten million days: the four days of the longest table, at once.
+    EXPECT_THAT(states(R"({"days": 10000000, "gainInfo": {"4": 2, "5": 1}})"), ElementsAre("0", "0", "0", "2"));
+    EXPECT_TRUE(traced("QiYuDataManager.updateGetPrizeState: 10000000 days, the prize tables have 4"));
+    EXPECT_THAT(states(R"({"days": -1})"), IsEmpty());
 }
 
 } // namespace

@@ -31,8 +31,9 @@ class LoginRes : public Record<LoginRes, ErrorCode> {
 public:
     // The id of the player's character on this server.
     std::int32_t player_id = 0;
-    // The feature switches: one key per switch, a truthy value opening the feature.
-    base::Value setting = base::Value::object();
+    // The feature switches: one key per switch, a truthy value opening the feature. A reply
+    // without them leaves the field undefined, so that nothing is taken from switches never sent.
+    base::Value setting;
 
     QZ_FIELDS(player_id, setting);
 };

@@ -137,8 +137,8 @@ public:
     std::int32_t status = 0;
     std::int32_t time = 0;
     ArrayObj<BangEvent> events;
-    // Life, attack, defence, chakra.
-    ArrayObj<std::int32_t> attrs;
+    // Life, attack, defence, chakra, as received.
+    ArrayObj<base::Value> attrs;
 
     QZ_FIELDS(status, time, events, attrs);
 };

@@ -9,9 +9,9 @@ namespace qz::net::data::huodong {
 
 class ChiJiRes : public Record<ChiJiRes> {
 public:
-    // One entry per meal time, true once eaten: 0 the noon meal (12:00 to 14:00), 1 the evening
-    // meal (18:00 to 20:00).
-    ArrayObj<bool> eatUp;
+    // One entry per meal time, truthy once eaten: 0 the noon meal (12:00 to 14:00), 1 the evening
+    // meal (18:00 to 20:00). The values as received.
+    ArrayObj<base::Value> eatUp;
     // The server's time, in seconds since 1970 (UTC); the meal screen reads the hour in UTC+8.
     std::int32_t nowTime = 0;
 

@@ -8,10 +8,11 @@
 
 namespace qz::net::data::huodong {
 
-// The prize levels claimed, or the VIP levels whose pack is bought.
+// The prize levels claimed, or the VIP levels whose pack is bought, as received (readers take
+// them as numbers).
 class LevelPrizeQueryRes : public Record<LevelPrizeQueryRes> {
 public:
-    ArrayObj<double> levels;
+    ArrayObj<base::Value> levels;
 
     QZ_FIELDS(levels);
 };
@@ -27,8 +28,8 @@ public:
 
 class GrowHuodongQueryRes : public Record<GrowHuodongQueryRes> {
 public:
-    // The player levels whose return has been collected.
-    ArrayObj<std::int32_t> fetchedLevels;
+    // The player levels whose return has been collected, as received.
+    ArrayObj<base::Value> fetchedLevels;
     // Non-zero once the fund is bought.
     std::int32_t canFetch = 0;
 
