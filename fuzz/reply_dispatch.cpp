@@ -30,6 +30,7 @@
 #include "reply_dispatch_levelprize.h"
 #include "reply_dispatch_mail.h"
 #include "reply_dispatch_message.h"
+#include "reply_dispatch_player.h"
 #include "reply_dispatch_quest.h"
 #include "reply_dispatch_role.h"
 #include "reply_dispatch_skill.h"
@@ -177,6 +178,7 @@ struct Road {
             modules.push_back(client->processorFor(module.id));
             recordActions.push_back(modules.back()->recordActions());
         }
+        listen<reply_dispatch::PlayerChecker>(checked->modPlayer()->listener);
         listen<reply_dispatch::SkillChecker>(checked->modSkill()->listener);
         listen<reply_dispatch::RoleChecker>(checked->modRole()->listener);
         listen<reply_dispatch::TeamChecker>(checked->modTeam()->listener);

@@ -250,8 +250,11 @@ TEST_F(AccountServiceTest, OnTheSocketPlatformThePlainLoginIsATokenOrACode)
     EXPECT_EQ(formAt(LIST), (Fields{{"account_name", "user1"}, {"platform", "android"}, {"game_id", "1"}}));
     EXPECT_EQ(client()._signature, std::optional<std::string>(token));
 
-    for (const auto& [reply, text] : std::vector<std::pair<std::string, std::string>>{
-             {"3", "密码错误"}, {" 4\n", "账号不存在"}, {std::string(31, 'k'), "登陆失败~"}}) {
+    for (const auto& [reply, text] :
+         std::vector<std::pair<std::string, std::string>>{{"3", "密码错误"},
+                                                          {" 4\n", "账号不存在"},
+                                                          {std::string(31, 'k'), "登陆失败~"},
+                                                          {std::string(33, 'k'), "登陆失败~"}}) {
         SCOPED_TRACE(reply);
         server->clearRequests();
         server->setResponse(AUTH, reply);
@@ -264,8 +267,8 @@ TEST_F(AccountServiceTest, OnTheSocketPlatformThePlainLoginIsATokenOrACode)
 TEST_F(AccountServiceTest, ChannelTokensAreATokenOrACode)
 {
     server->setResponse(LIST, "{}");
-    for (const auto& [token, text] :
-         std::vector<std::pair<std::string, std::string>>{{"4", "账号不存在"}, {"abc", "登陆失败~"}}) {
+    for (const auto& [token, text] : std::vector<std::pair<std::string, std::string>>{
+             {"4", "账号不存在"}, {"abc", "登陆失败~"}, {std::string(33, 't'), "登陆失败~"}}) {
         SCOPED_TRACE(token);
         const auto log = run([&](GameClient& g) { g.onLoginByPP("pp1", token); });
         EXPECT_THAT(log, ElementsAre("hideLoading", "showSystemNotice " + text));

@@ -277,6 +277,7 @@ const Row kRows[] = {
     {"guild chat", 10, 0, "ModMessage.onMessageFamilyChat ", {"MessageDataManager.onMessageFamilyChat record"}, nullptr, R"({"position":3,"message":"集合"})"},
     {"hint ending the wait", 10, 0, "ModMessage.onMessageHint ", {"showSystemNotice 体力不足", "hideLoading"}, nullptr, R"({"position":4,"message":"体力不足","err":1})"},
     {"hint", 10, 0, "ModMessage.onMessageHint ", {"showSystemNotice 体力不足"}, nullptr, R"({"position":4,"message":"体力不足","err":0})"},
+    {"hint with err 2", 10, 0, "ModMessage.onMessageHint ", {"showSystemNotice 体力不足"}, nullptr, R"({"position":4,"message":"体力不足","err":2})"},
     {"public notice ending the wait", 10, 0, "ModMessage.onMessagePubNotice ", {"showPubNotice", "hideLoading"}, nullptr, R"({"position":1,"message":"维护","err":1})"},
     {"public notice", 10, 0, "ModMessage.onMessagePubNotice ", {"showPubNotice"}, nullptr, R"({"position":1,"message":"维护","err":2})"},
     {"chat at position 0", 10, 0, nullptr, {}, nullptr, R"({"position":0,"message":"x","err":1})"},

@@ -14,7 +14,7 @@ struct Rectangle;
 namespace engine::display {
 class DisplayObject;
 class Image;
-}
+} // namespace engine::display
 namespace engine::textures {
 class TextureAtlas;
 }

@@ -6,7 +6,6 @@
 #include "qz/common/enum/ItemType.h"
 #include "qz/common/sound/SoundPlayer.h"
 #include "qz/game/dataCenter/DataCenter.h"
-#include "qz/game/handlers/DataScreen.h"
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/game/handlers/UiRoot.h"
 #include "qz/net/client/QzClient.h"
@@ -18,6 +17,7 @@
 #include "qz/skills/effects/EffectFactory.h"
 #include "qz/ui/common/Loading.h"
 #include "qz/ui/data/ManagerSupport.h"
+#include "qz/ui/data/RecruitView.h"
 #include "qz/ui/data/ScreenCalls.h"
 #include "qz/ui/data/Screens.h"
 
@@ -36,14 +36,7 @@ using qz::common::enums::ItemType;
 
 constexpr std::string_view TABLE = "CashItems";
 constexpr std::string_view BOUGHT = "LevelPrizeQueryRes";
-constexpr std::string_view RECRUIT_VIEW = "RoleGetView";
-constexpr std::string_view RECRUIT_PAGE = "06010105";
 constexpr std::string_view RESULT = "CashShopBuyResult";
-
-void swapPage(std::string_view code)
-{
-    if (const auto& ui = GameHandle::getInstance().ui()) ui->swapPage(std::string(code));
-}
 
 // The entries of "CashItems"/`category` on sale, each a copy carrying `data`, the item's own game
 // data record; an entry whose item has no record is left out, traced.
@@ -140,24 +133,13 @@ void CashShopDataManager::onRoleRecruit(const managers::Rec<managers::cashshop::
     effect_.play(skills::effects::EffectFactory::KEY_ZhaoMu, nullptr,
                  [this](std::int32_t index) { zhaoMuEffectComplete(index); });
     qz::common::sound::SoundPlayer::getInstance().playZhaoMu(res->item_id);
-    swapPage(RECRUIT_PAGE);
-    const auto view = Screens::onStage(RECRUIT_VIEW);
-    if (!view) return;
-    if (const auto screen = std::dynamic_pointer_cast<game::handlers::DataScreen>(view)) screen->setData("", res);
-    if (const auto calls = Screens::calls<RoleGetViewCalls>(view)) calls->setFromPage("06");
-    view->setVisible(false);
+    ManagerSupport::swapPage(RecruitView::PAGE);
+    RecruitView::handOver(res, "06");
 }
 
 void CashShopDataManager::zhaoMuEffectComplete(std::int32_t)
 {
-    swapPage(RECRUIT_PAGE);
-    const auto view = Screens::onStage(RECRUIT_VIEW);
-    if (!view) return;
-    view->setVisible(true);
-    if (const auto calls = Screens::calls<RoleGetViewCalls>(view)) {
-        calls->onEffectEnd();
-        calls->startSoulSelectAnimation();
-    }
+    RecruitView::reveal(true);
 }
 
 base::Value CashShopDataManager::getCashItems(const std::string& category)

@@ -135,18 +135,8 @@ void CzylDataManager::showGainWindow(const managers::Rec<CzHuodongGainRes>& g)
         currItems = nullptr;
         return;
     }
-    const auto prizes = valuesOf(currItems);
-    if (prizes.empty()) return;
-    base::Value items = base::Value::array();
-    for (const auto& prize : prizes) {
-        auto item = base::make<net::data::player::ItemData>();
-        const std::string type = prize.get("type").isString() ? prize.get("type").asString() : std::string();
-        item->itemid = type == "yinBi" ? -2 : type == "yuanBao" ? -1 : prize.get("id").toInt();
-        item->quantity = prize.get("count").toInt();
-        items.push(item);
-    }
-    common::Loading::showLoading(10, "");
-    Screens::popUp("LiBaoInfoWindow", base::Value::array({items, "bag"}));
+    if (valuesOf(currItems).empty()) return;
+    ManagerSupport::openPrizeWindow(currItems);
     if (res_) res_->resultGainInfo = g->resultGainInfo;
 }
 

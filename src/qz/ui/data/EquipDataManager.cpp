@@ -72,11 +72,6 @@ base::Value listOrNull(const base::Value& value)
     return value.isArray() ? value : base::Value(nullptr);
 }
 
-EquipDataManager::List collection(base::Value rows)
-{
-    return base::make<kit::data::ListCollection>(std::move(rows));
-}
-
 } // namespace
 
 void EquipDataManager::requestOpenBag()
@@ -284,7 +279,7 @@ EquipDataManager::List EquipDataManager::getEquipBagDataList(const Bag& bag, con
 {
     strengthResult = nullptr;
     base::Value rows = base::Value::array();
-    if (!bag) return collection(rows);
+    if (!bag) return ManagerSupport::collection(rows);
     for (const auto& equip : bag->equips) {
         if (!equip || (kind != -1 && getEquipType(equip->itemid) != kind)) continue;
         const base::Value row = equipRow(equip, ListKind::Bag, poolid);
@@ -302,7 +297,7 @@ EquipDataManager::List EquipDataManager::getEquipBagDataList(const Bag& bag, con
     sortOn(rows, {{"apt"}, {"level", SortKey::Numeric, true}, {"teamMember", SortKey::Numeric, true}});
     if (mode == 3) EquipRules::reverse(rows);
     if (autoSelect) EquipRules::autoSelect(rows, true);
-    return collection(rows);
+    return ManagerSupport::collection(rows);
 }
 
 EquipDataManager::List EquipDataManager::getEquipSellList(const Bag& bag, const base::Value&, std::int32_t poolid,
@@ -310,7 +305,7 @@ EquipDataManager::List EquipDataManager::getEquipSellList(const Bag& bag, const 
 {
     strengthResult = nullptr;
     base::Value rows = base::Value::array();
-    if (!bag) return collection(rows);
+    if (!bag) return ManagerSupport::collection(rows);
     for (const auto& equip : bag->equips) {
         if (!equip || (kind != -1 && getEquipType(equip->itemid) != kind)) continue;
         if (unwornOnly && equip->teamMember != -1) continue;
@@ -318,14 +313,14 @@ EquipDataManager::List EquipDataManager::getEquipSellList(const Bag& bag, const 
         if (!row.isNullish()) rows.push(row);
     }
     sortOn(rows, {{"apt", SortKey::Numeric, true}, {"level"}, {"teamMember"}});
-    return collection(rows);
+    return ManagerSupport::collection(rows);
 }
 
 EquipDataManager::List EquipDataManager::getEquipSelectListData(const Bag& bag, const base::Value&, std::int32_t poolid,
                                                                 std::int32_t kind, bool useRank, bool descending)
 {
     base::Value rows = base::Value::array();
-    if (!bag) return collection(rows);
+    if (!bag) return ManagerSupport::collection(rows);
     const auto rank = kind >= -1 ? ListRank::of(static_cast<std::size_t>(kind + 1)) : nullptr;
     for (const auto& equip : bag->equips) {
         if (!equip || (kind != -1 && getEquipType(equip->itemid) != kind)) continue;
@@ -339,14 +334,14 @@ EquipDataManager::List EquipDataManager::getEquipSelectListData(const Bag& bag, 
     sortOn(
         rows,
         {{"apt", SortKey::Numeric, down}, {"level", SortKey::Numeric, down}, {"teamMember", SortKey::Numeric, down}});
-    return collection(rows);
+    return ManagerSupport::collection(rows);
 }
 
 EquipDataManager::List EquipDataManager::getEquipFragmentList(const managers::Rec<FragmentBagData>& bag,
                                                               std::int32_t poolid)
 {
     base::Value rows = base::Value::array();
-    if (!bag) return collection(rows);
+    if (!bag) return ManagerSupport::collection(rows);
     const base::Value needed = qz::common::dat::DatTool::getDatObj("Etc", "ZhuangBei_fragment");
     for (const auto& fragment : bag->fragments) {
         if (!fragment) continue;
@@ -369,7 +364,7 @@ EquipDataManager::List EquipDataManager::getEquipFragmentList(const managers::Re
         row.set("id", fragment->id);
         rows.push(row);
     }
-    return collection(rows);
+    return ManagerSupport::collection(rows);
 }
 
 base::Value EquipDataManager::getEquipJinglianData()

@@ -32,14 +32,6 @@ using net::data::player::SoulData;
 using net::data::player::TeamRes;
 using skills::effects::EffectFactory;
 
-// The entry numbered `n` of a table record (keys "1", "2", ...); undefined for a number that is
-// not a whole one.
-base::Value numbered(const base::Value& record, double n)
-{
-    if (!std::isfinite(n) || n != std::trunc(n)) return base::Value();
-    return record.get(std::to_string(static_cast<long long>(n)));
-}
-
 double number(const base::Value& record, std::string_view name)
 {
     return record.get(name).toNumber();
@@ -65,12 +57,12 @@ double EquipRules::attribute(const base::Value& record, double strength, double 
     if (aptitude <= 1) return base + (strength - 1) * add;
     const base::Value table = qz::common::dat::DatTool::getDatObj("ZhuangBei_advance", record.get("type"));
     const double k = std::floor(advance / 5);
-    base::Value first = numbered(table, aptitude - 1 - k);
+    base::Value first = ManagerSupport::numberedEntry(table, aptitude - 1 - k);
     if (used) used->first = first;
     if (advance < 5) {
         return base + number(first, "baseGrow") * advance + (strength - 1) * (add + number(first, "addGrow") * advance);
     }
-    const base::Value second = numbered(table, aptitude - k);
+    const base::Value second = ManagerSupport::numberedEntry(table, aptitude - k);
     if (used) used->second = second;
     if (aptitude - 1 - k < 1) {
         first = second;
@@ -116,7 +108,7 @@ void EquipRules::strengthened(EffectSlot& slot, std::int32_t itemId, std::int32_
 
 void EquipRules::showStrengthResult()
 {
-    if (const auto& ui = game::handlers::GameHandle::getInstance().ui()) ui->swapPage("02010202");
+    ManagerSupport::swapPage("02010202");
     const auto page = Screens::calls<EquipStrengthResultPageCalls>(Screens::onStage("EquipStrengthResultPage"));
     if (page) page->refreshData();
 }

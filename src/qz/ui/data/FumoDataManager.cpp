@@ -44,11 +44,6 @@ std::shared_ptr<EquipData> asWorn(const std::shared_ptr<FumoData>& piece)
     return worn;
 }
 
-FumoDataManager::List collection(base::Value rows)
-{
-    return base::make<kit::data::ListCollection>(std::move(rows));
-}
-
 } // namespace
 
 void FumoDataManager::requestOpenBag()
@@ -138,7 +133,7 @@ FumoDataManager::List FumoDataManager::getFumoBagDataList(const Bag& bag, const 
 {
     strengthResult = nullptr;
     base::Value rows = base::Value::array();
-    if (!bag) return collection(rows);
+    if (!bag) return ManagerSupport::collection(rows);
     for (const auto& piece : bag->fumos) {
         if (!piece || (kind != -1 && getEquipType(piece->itemid) != kind)) continue;
         if (index == 3 && piece->teamMember != -1) continue;
@@ -161,7 +156,7 @@ FumoDataManager::List FumoDataManager::getFumoBagDataList(const Bag& bag, const 
     sortOn(rows, {{"level", SortKey::Numeric, true}, {"teamMember", SortKey::Numeric, true}});
     if (index == 3) EquipRules::reverse(rows);
     if (autoSelect) EquipRules::autoSelect(rows, false);
-    return collection(rows);
+    return ManagerSupport::collection(rows);
 }
 
 FumoDataManager::List FumoDataManager::getEquipSelectListData(const Bag& bag, const base::Value&, std::int32_t poolid,
@@ -169,7 +164,7 @@ FumoDataManager::List FumoDataManager::getEquipSelectListData(const Bag& bag, co
 {
     base::Value rows = base::Value::array();
     const auto rank = kind >= -1 ? ListRank::of(static_cast<std::size_t>(kind + 1)) : nullptr;
-    if (!bag) return collection(rows);
+    if (!bag) return ManagerSupport::collection(rows);
     for (const auto& piece : bag->fumos) {
         if (!piece || (kind != -1 && getEquipType(piece->itemid) != kind)) continue;
         const base::Value record = fumoRecord(piece->itemid);
@@ -193,7 +188,7 @@ FumoDataManager::List FumoDataManager::getEquipSelectListData(const Bag& bag, co
     }
     const bool down = ListRank::descending(rank.get(), useRank, descending);
     sortOn(rows, {{"level", SortKey::Numeric, down}, {"teamMember", SortKey::Numeric, down}});
-    return collection(rows);
+    return ManagerSupport::collection(rows);
 }
 
 } // namespace qz::ui::data

@@ -3,20 +3,25 @@
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
 #include "kit/core/KitControl.h"
+#include "kit/data/ListCollection.h"
 #include "qz/common/Constants.h"
 #include "qz/common/Debug.h"
 #include "qz/common/GameUIAtlases.h"
+#include "qz/common/enum/ItemType.h"
 #include "qz/game/GameClient.h"
 #include "qz/game/dataCenter/DataCenter.h"
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/game/handlers/UiRoot.h"
 #include "qz/net/data/ProtoObj.h"
+#include "qz/net/data/player/PlayerRecords.h"
 #include "qz/ui/common/DataPersistenceServer.h"
+#include "qz/ui/common/Loading.h"
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/data/Screens.h"
 #include "qz/ui/data/SortOn.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace qz::ui::data {
@@ -85,16 +90,77 @@ base::Value ManagerSupport::iconTexture(std::string_view name)
     return texture ? base::Value(texture) : base::Value(nullptr);
 }
 
+base::Value ManagerSupport::numberedEntry(const base::Value& record, double n)
+{
+    if (record.isNullish() || !std::isfinite(n) || n != std::trunc(n)) return base::Value();
+    const std::string key = std::to_string(static_cast<long long>(n));
+    return record.has(key) ? record.get(key) : base::Value();
+}
+
 base::Value ManagerSupport::numbered(const base::Value& section, std::size_t cap)
 {
     base::Value rows = base::Value::array();
-    if (section.isNullish()) return rows;
     for (std::size_t i = 0; i < cap; ++i) {
-        const std::string key = std::to_string(i);
-        if (!section.has(key)) break;
-        rows.push(section.get(key));
+        base::Value row = numberedEntry(section, static_cast<double>(i));
+        if (row.isUndefined()) break;
+        rows.push(std::move(row));
     }
     return rows;
+}
+
+std::shared_ptr<kit::data::ListCollection> ManagerSupport::collection(base::Value rows)
+{
+    return base::make<kit::data::ListCollection>(std::move(rows));
+}
+
+void ManagerSupport::swapPage(std::string_view code)
+{
+    if (const auto& ui = GameHandle::getInstance().ui()) ui->swapPage(std::string(code));
+}
+
+void ManagerSupport::openPrizeWindow(const base::Value& prizes)
+{
+    base::Value items = base::Value::array();
+    if (prizes.isObject() || prizes.isArray()) {
+        for (const std::string& key : prizes.keys()) {
+            const base::Value prize = prizes.get(key);
+            const std::string type = property(prize, "type").toString();
+            auto item = base::make<net::data::player::ItemData>();
+            item->itemid = type == "yinBi" ? -2 : type == "yuanBao" ? -1 : property(prize, "id").toInt();
+            item->quantity = property(prize, "count").toInt();
+            items.push(item);
+        }
+    }
+    common::Loading::showLoading(10, "");
+    Screens::popUp("LiBaoInfoWindow", base::Value::array({items, "bag"}));
+}
+
+std::shared_ptr<engine::display::DisplayObject> ManagerSupport::foundItemWindow(std::string_view kind,
+                                                                                std::int32_t itemid,
+                                                                                std::int32_t amount,
+                                                                                const std::string& itemTitle)
+{
+    using qz::common::enums::ItemType;
+    if (kind == ItemType::Skill()) {
+        auto skill = base::make<net::data::player::SkillData>();
+        skill->itemid = itemid;
+        skill->level = amount;
+        return Screens::make("SkillInfoPanel", base::Value::array({skill, 100, "意外收获", nullptr, true, true}));
+    }
+    if (kind == ItemType::ZhuangBei()) {
+        auto equip = base::make<net::data::player::EquipData>();
+        equip->itemid = itemid;
+        equip->strength = amount;
+        return Screens::make("EquipInfoPanel", base::Value::array({equip, 2, "意外收获"}));
+    }
+    if (kind == ItemType::FuZhu() || kind == ItemType::TeShu() || kind == ItemType::LiBao()) {
+        auto item = base::make<net::data::player::ItemData>();
+        item->itemid = itemid;
+        item->quantity = amount;
+        return Screens::make("ItemInfoWindow",
+                             base::Value::array({base::Value::object({{"itemData", item}}), itemTitle, false}));
+    }
+    return nullptr;
 }
 
 bool ManagerSupport::holdsNumber(const std::vector<base::Value>& list, double n)

@@ -17,6 +17,12 @@
 #include <string_view>
 #include <vector>
 
+namespace engine::display {
+class DisplayObject;
+}
+namespace kit::data {
+class ListCollection;
+}
 namespace qz::net::client {
 class QzClient;
 }
@@ -58,6 +64,9 @@ public:
     // picture; null while the atlas is not loaded or holds no such texture.
     static base::Value iconTexture(std::string_view name);
 
+    // The entry of a record keyed by the whole number `n` ("0", "1", ...); undefined when `n` is
+    // not a whole number or the record has no such key.
+    static base::Value numberedEntry(const base::Value& record, double n);
     // The rows of a section keyed "0", "1", ...: its values in key order up to the first missing key,
     // at most `cap` of them; an empty array for null or undefined.
     static base::Value numbered(const base::Value& section, std::size_t cap = SIZE_MAX);
@@ -67,6 +76,26 @@ public:
     // it), sorted by `index` as numbers; `skip` names a key left out. An empty array for null or
     // undefined.
     static base::Value indexed(const base::Value& record, std::string_view skip = {});
+
+    // A list collection over `rows`, an array of row records.
+    static std::shared_ptr<kit::data::ListCollection> collection(base::Value rows);
+
+    // Switches the interface root to the page of `code` (GameUI.swapPage); nothing before there is
+    // an interface root.
+    static void swapPage(std::string_view code);
+
+    // The prize window of the server's prize entries {type, id, count} (the values of a list or a
+    // record, in order), each an ItemData of item id -2 for "yinBi", -1 for "yuanBao", else its
+    // `id`, and of quantity `count`: the busy indicator for 10 s, then LiBaoInfoWindow (source
+    // "bag"), modal.
+    static void openPrizeWindow(const base::Value& prizes);
+    // The information pop-up of an item found, by its kind (ItemType's name), made and not opened:
+    // SkillInfoPanel of the skill at level `amount`, EquipInfoPanel of the piece at strength
+    // `amount`, both titled "意外收获", or, for "FuZhu", "TeShu" and "LiBao", ItemInfoWindow of
+    // `amount` items titled `itemTitle`. Null for any other kind.
+    static std::shared_ptr<engine::display::DisplayObject> foundItemWindow(std::string_view kind, std::int32_t itemid,
+                                                                           std::int32_t amount,
+                                                                           const std::string& itemTitle);
 
     // The network client for a request named `request`; null, traced, while there is none.
     static net::client::QzClient* client(std::string_view request);

@@ -25,11 +25,6 @@ using skills::effects::EffectFactory;
 
 constexpr std::int32_t CONST_RENAME_OK = 2001;
 
-void swapPage(const std::string& code)
-{
-    if (const auto& ui = GameHandle::getInstance().ui()) ui->swapPage(code);
-}
-
 // The story fight page on stage plays story fight `id`.
 void playStoryFight(std::int32_t id)
 {
@@ -73,7 +68,7 @@ void PlayerCreateManager::onSelectedPlayer(std::int32_t roleId)
 void PlayerCreateManager::openRandNameWindow(bool isRename)
 {
     closeNameWindow();
-    if (!isRename) swapPage("01");
+    if (!isRename) ManagerSupport::swapPage("01");
     const auto window = Screens::make("TeamCreateWindow", base::Value::array({isRename}));
     if (!window) return;
     nameWindow_.keep(window);
@@ -143,7 +138,7 @@ void PlayerCreateManager::oneEffect1StopHandler(std::int32_t /*index*/)
 
 void PlayerCreateManager::oneEffect2StopHandler(std::int32_t /*index*/)
 {
-    swapPage("0702");
+    ManagerSupport::swapPage("0702");
     playStoryFight(2);
 }
 

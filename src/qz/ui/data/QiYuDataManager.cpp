@@ -62,37 +62,6 @@ std::int32_t longestPrizeTable()
     return static_cast<std::int32_t>(most);
 }
 
-std::shared_ptr<kit::data::ListCollection> collection(base::Value rows)
-{
-    return base::make<kit::data::ListCollection>(std::move(rows));
-}
-
-// ItemData for a prize window.
-base::Value itemData(std::int32_t itemid, std::int32_t quantity)
-{
-    auto item = base::make<net::data::player::ItemData>();
-    item->itemid = itemid;
-    item->quantity = quantity;
-    return item;
-}
-
-// The prize window of server prize entries {type, id, count}: silver -2, gold -1, else the id.
-void showGains(const base::Value& gains)
-{
-    if (gains.isNullish()) return;
-    base::Value items = base::Value::array();
-    gains.forEachElement([&items](const base::Value& gain) {
-        const std::string type = ManagerSupport::property(gain, "type").toString();
-        const std::int32_t id = type == "yinBi"     ? -2
-                                : type == "yuanBao" ? -1
-                                                    : ManagerSupport::property(gain, "id").toInt();
-        items.push(itemData(id, ManagerSupport::property(gain, "count").toInt()));
-    });
-    const auto window = Screens::make("LiBaoInfoWindow", base::Value::array({items, "bag"}));
-    common::Loading::showLoading(10, "");
-    if (window) common::QZPopUpManager::addPopUp(window, true);
-}
-
 std::shared_ptr<QiYuPageCalls> hubPage()
 {
     return Screens::calls<QiYuPageCalls>(Screens::onStage("QiYuPage"));
@@ -411,20 +380,8 @@ void QiYuDataManager::onCanBaiSignResult(const managers::Rec<managers::huodong::
     }
     if (!item) return;
     const std::string kind = ItemType::getItemTypeByItemid(item->itemid).value_or("");
-    if (kind == ItemType::Skill()) {
-        auto skill = base::make<net::data::player::SkillData>();
-        skill->itemid = item->itemid;
-        skill->level = item->quantity;
-        Screens::popUp("SkillInfoPanel", base::Value::array({skill, 100, "意外收获", nullptr, true, true}));
-    } else if (kind == ItemType::ZhuangBei()) {
-        auto equip = base::make<net::data::player::EquipData>();
-        equip->itemid = item->itemid;
-        equip->strength = item->quantity;
-        Screens::popUp("EquipInfoPanel", base::Value::array({equip, 2, "意外收获"}));
-    } else if (kind == ItemType::FuZhu() || kind == ItemType::TeShu() || kind == ItemType::LiBao()) {
-        Screens::popUp("ItemInfoWindow",
-                       base::Value::array({base::Value::object({{"itemData", itemData(item->itemid, item->quantity)}}),
-                                           "哈哈！捡到宝啦！", false}));
+    if (const auto window = ManagerSupport::foundItemWindow(kind, item->itemid, item->quantity, "哈哈！捡到宝啦！")) {
+        common::QZPopUpManager::addPopUp(window, true);
     }
 }
 
@@ -442,12 +399,12 @@ void QiYuDataManager::onRecruitRankPrizeRes(const managers::Rec<managers::huodon
 
 void QiYuDataManager::onLoginGains()
 {
-    showGains(loginGains);
+    if (!loginGains.isNullish()) ManagerSupport::openPrizeWindow(loginGains);
 }
 
 void QiYuDataManager::onRecruitGains()
 {
-    showGains(RecruitGains);
+    if (!RecruitGains.isNullish()) ManagerSupport::openPrizeWindow(RecruitGains);
 }
 
 // ---- List builders ---------------------------------------------------------------------------------
@@ -466,7 +423,7 @@ std::shared_ptr<kit::data::ListCollection> QiYuDataManager::dayRows(const base::
                                                                     std::int32_t poolId, bool withStates) const
 {
     base::Value rows = base::Value::array();
-    if (info.isNullish()) return collection(rows);
+    if (info.isNullish()) return ManagerSupport::collection(rows);
     const base::Value gainInfo = ManagerSupport::property(info, "gainInfo");
     const base::Value huoDongId = ManagerSupport::property(info, "huoDongId");
     std::int32_t day = 0;
@@ -480,7 +437,7 @@ std::shared_ptr<kit::data::ListCollection> QiYuDataManager::dayRows(const base::
                                        {"poolId", poolId},
                                        {"huoDongId", huoDongId}}));
     });
-    return collection(rows);
+    return ManagerSupport::collection(rows);
 }
 
 std::shared_ptr<kit::data::ListCollection> QiYuDataManager::getContinuousLandingList(const base::Value& info,
@@ -502,7 +459,7 @@ std::shared_ptr<kit::data::ListCollection> QiYuDataManager::getConsumeRankList(c
                                                                                std::int32_t poolId)
 {
     base::Value rows = base::Value::array();
-    if (rankList.isNullish()) return collection(rows);
+    if (rankList.isNullish()) return ManagerSupport::collection(rows);
     std::int32_t rank = 0;
     ManagerSupport::indexed(ManagerSupport::property(rankList, "players"))
         .forEachElement([&](const base::Value& player) {
@@ -513,13 +470,13 @@ std::shared_ptr<kit::data::ListCollection> QiYuDataManager::getConsumeRankList(c
                                            {"atlas", atlas},
                                            {"poolId", poolId}}));
         });
-    return collection(rows);
+    return ManagerSupport::collection(rows);
 }
 
 std::shared_ptr<kit::data::ListCollection> QiYuDataManager::updateGetPrizeState(const base::Value& info)
 {
     base::Value rows = base::Value::array();
-    if (info.isNullish()) return collection(rows);
+    if (info.isNullish()) return ManagerSupport::collection(rows);
     const base::Value gainInfo = ManagerSupport::property(info, "gainInfo");
     // The reply's `days` is the length of its event's prize table; a day past every stored prize
     // table has no prize to show, so the rows stop there.
@@ -533,7 +490,7 @@ std::shared_ptr<kit::data::ListCollection> QiYuDataManager::updateGetPrizeState(
         const base::Value state = gainInfo.isNullish() ? base::Value() : gainInfo.get(std::to_string(d));
         rows.push(base::Value::object({{"gainState", state.isNullish() ? base::Value(0) : state}}));
     }
-    return collection(rows);
+    return ManagerSupport::collection(rows);
 }
 
 base::Value QiYuDataManager::getLevelPrizeList()
@@ -544,8 +501,10 @@ base::Value QiYuDataManager::getLevelPrizeList()
     std::int32_t id = 0;
     levelPrizes().forEachElement([&](const base::Value& entry) {
         const base::Value level = entry.get("reqLevel");
-        rows.push(base::Value::object(
-            {{"id", ++id}, {"level", level}, {"geted", ManagerSupport::holdsNumber(claimed->levels.array, level.toNumber())}}));
+        rows.push(
+            base::Value::object({{"id", ++id},
+                                 {"level", level},
+                                 {"geted", ManagerSupport::holdsNumber(claimed->levels.array, level.toNumber())}}));
     });
     return rows;
 }

@@ -12,7 +12,6 @@
 #include "qz/game/dataCenter/managers/IQiYuDataManager.h"
 #include "qz/game/dataCenter/managers/ISkillDataManager.h"
 #include "qz/game/dataCenter/managers/ITeamDataManager.h"
-#include "qz/game/handlers/DataScreen.h"
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/game/handlers/UiRoot.h"
 #include "qz/net/client/QzClient.h"
@@ -28,6 +27,7 @@
 #include "qz/ui/common/Loading.h"
 #include "qz/ui/data/ListRank.h"
 #include "qz/ui/data/ManagerSupport.h"
+#include "qz/ui/data/RecruitView.h"
 #include "qz/ui/data/ScreenCalls.h"
 #include "qz/ui/data/Screens.h"
 #include "qz/ui/data/SortOn.h"
@@ -50,14 +50,7 @@ using qz::common::dat::DatTool;
 using qz::skills::effects::EffectFactory;
 
 constexpr std::string_view BAG = "RoleBagData";
-constexpr std::string_view RECRUIT_VIEW = "RoleGetView";
-constexpr std::string_view RECRUIT_PAGE = "06010105";
 constexpr std::array<const char*, 5> GRADES = {"", "A", "B", "C", "D"};
-
-void swapPage(const std::string& code)
-{
-    if (const auto& ui = GameHandle::getInstance().ui()) ui->swapPage(code);
-}
 
 std::shared_ptr<managers::ITeamDataManager> teamData()
 {
@@ -74,11 +67,6 @@ std::vector<std::int32_t> idsIn(const base::Value& list)
         if (!id.empty()) ids.push_back(base::Value(id).toInt());
     }
     return ids;
-}
-
-std::shared_ptr<kit::data::ListCollection> collection(base::Value rows)
-{
-    return base::make<kit::data::ListCollection>(std::move(rows));
 }
 
 } // namespace
@@ -186,7 +174,7 @@ void RoleDataManger::deleteRoleInBag(std::int32_t role_id)
 
 void RoleDataManger::onRoleTrain(const managers::Rec<net::data::player::RoleTrainRes>& res)
 {
-    swapPage("01010102");
+    ManagerSupport::swapPage("01010102");
     ManagerSupport::deliver("RoleTrainRes", res);
 }
 
@@ -240,15 +228,6 @@ void RoleDataManger::onUpdateSoulInfo(const managers::Rec<SoulData>& soul)
     }
 }
 
-void RoleDataManger::showRecruit(const base::Value& recruit)
-{
-    const auto view = Screens::onStage(RECRUIT_VIEW);
-    if (!view) return;
-    if (const auto screen = std::dynamic_pointer_cast<game::handlers::DataScreen>(view)) screen->setData("", recruit);
-    view->setVisible(false);
-    if (const auto calls = Screens::calls<RoleGetViewCalls>(view)) calls->setFromPage("0101");
-}
-
 void RoleDataManger::onSoulRecruitRes(const managers::Rec<net::data::player::SoulRecruitRes>& res)
 {
     if (!res || !res->role) {
@@ -258,7 +237,7 @@ void RoleDataManger::onSoulRecruitRes(const managers::Rec<net::data::player::Sou
     newRole = res->role;
     effect_.play(EffectFactory::KEY_ZhaoMu, nullptr, [this](std::int32_t index) { zhaoMuEffectComplete(index); });
     qz::common::sound::SoundPlayer::getInstance().playZhaoMu(res->role->role_id);
-    swapPage(std::string(RECRUIT_PAGE));
+    ManagerSupport::swapPage(RecruitView::PAGE);
     updateRoleInfoInBag(res->role);
     auto soul = base::make<SoulData>();
     soul->id = res->soul_id;
@@ -268,13 +247,12 @@ void RoleDataManger::onSoulRecruitRes(const managers::Rec<net::data::player::Sou
     recruit->item_id = res->role->role_id;
     recruit->is_soul = 0;
     recruit->item_count = 1;
-    showRecruit(recruit);
+    RecruitView::handOver(recruit, "0101");
 }
 
 void RoleDataManger::zhaoMuEffectComplete(std::int32_t)
 {
-    swapPage(std::string(RECRUIT_PAGE));
-    if (const auto view = Screens::onStage(RECRUIT_VIEW)) view->setVisible(true);
+    RecruitView::reveal(false);
 }
 
 void RoleDataManger::onRoleTransExpPreviewRes(std::int32_t quantity, std::int32_t itemNum1, std::int32_t itemNum2,
@@ -310,7 +288,7 @@ void RoleDataManger::onRoleTransExpRes(const managers::Rec<net::data::player::Ro
 void RoleDataManger::oneEffectStopHandler(std::int32_t)
 {
     roleTransFrom = nullptr;
-    swapPage(roleOperiateFromPage);
+    ManagerSupport::swapPage(roleOperiateFromPage);
 }
 
 void RoleDataManger::onFuseRes(const managers::Rec<FuseRes>& res)
@@ -369,10 +347,10 @@ void RoleDataManger::onRollFuseRes(const managers::Rec<FuseRes>& res)
     const auto card = Screens::make("RoleCard", base::Value::array({recruitOf()}));
     effect_.play(EffectFactory::KEY_ZhaoMu, card, [this](std::int32_t index) { zhaoMuEffectComplete(index); });
     qz::common::sound::SoundPlayer::getInstance().play("zhaomu");
-    swapPage(std::string(RECRUIT_PAGE));
+    ManagerSupport::swapPage(RecruitView::PAGE);
     const auto bag = ManagerSupport::stored<RoleBagData>(BAG);
     if (!getRoleInBag(std::to_string(res->targetId), bag)) updateRoleInfoInBag(placeholderRole(res->targetId));
-    showRecruit(recruitOf());
+    RecruitView::handOver(recruitOf(), "0101");
     clearFuseData();
 }
 
@@ -434,7 +412,7 @@ RoleDataManger::List RoleDataManger::getRolesInBag(const RoleBag& bag, const bas
                                                    bool iskaorou, bool isxiulian)
 {
     base::Value rows = base::Value::array();
-    if (!bag) return collection(rows);
+    if (!bag) return ManagerSupport::collection(rows);
     const auto team = teamData();
     const auto inTeam = team ? team->getRoleIdInTeam() : std::vector<std::int32_t>();
     for (const auto& role : bag->roles) {
@@ -460,7 +438,7 @@ RoleDataManger::List RoleDataManger::getRolesInBag(const RoleBag& bag, const bas
         rows.push(row);
     }
     sortOn(rows, {{"level", SortKey::Numeric, true}, {"quality", SortKey::Numeric, false}});
-    return collection(rows);
+    return ManagerSupport::collection(rows);
 }
 
 RoleDataManger::List RoleDataManger::notInTeam(bool leitai, bool withSubTeam, const RoleBag& bag,
@@ -468,7 +446,7 @@ RoleDataManger::List RoleDataManger::notInTeam(bool leitai, bool withSubTeam, co
                                                bool descending, std::int32_t minLevel, bool skipSelected)
 {
     base::Value rows = base::Value::array();
-    if (!bag) return collection(rows);
+    if (!bag) return ManagerSupport::collection(rows);
     const auto rank = ListRank::of(0);
     const auto team = teamData();
     const auto inTeam = team ? team->getRoleIdInTeam() : std::vector<std::int32_t>();
@@ -488,7 +466,7 @@ RoleDataManger::List RoleDataManger::notInTeam(bool leitai, bool withSubTeam, co
     }
     const bool down = ListRank::descending(rank.get(), useRank, descending);
     sortOn(rows, {{"quality", SortKey::Numeric, down}, {"level", SortKey::Numeric, down}});
-    return collection(rows);
+    return ManagerSupport::collection(rows);
 }
 
 RoleDataManger::List RoleDataManger::getRoleNotInTeamData(bool withSubTeam, const RoleBag& bag,
@@ -509,7 +487,7 @@ RoleDataManger::List RoleDataManger::getXuYuanRoleData(const RoleBag& bag, const
                                                        std::int32_t poolid)
 {
     base::Value rows = base::Value::array();
-    if (!bag) return collection(rows);
+    if (!bag) return ManagerSupport::collection(rows);
     const auto wish = ManagerSupport::stored<net::data::huodong::XuyuanData>("xuYuan");
     const auto data = ManagerSupport::dataCenter();
     const auto team = teamData();
@@ -522,14 +500,14 @@ RoleDataManger::List RoleDataManger::getXuYuanRoleData(const RoleBag& bag, const
         row.set("enableXuYuan", data && data->qiyuData && data->qiyuData->getTargeRoleId(role->role_id) != 0);
         rows.push(row);
     }
-    return collection(rows);
+    return ManagerSupport::collection(rows);
 }
 
 RoleDataManger::List RoleDataManger::getRoleTransformListData(const RoleBag& bag, const base::Value& atlas,
                                                               std::int32_t poolid)
 {
     base::Value rows = base::Value::array();
-    if (!bag) return collection(rows);
+    if (!bag) return ManagerSupport::collection(rows);
     const auto team = teamData();
     const auto inTeam = team ? team->getRoleIdInTeam() : std::vector<std::int32_t>();
     for (const auto& role : bag->roles) {
@@ -541,14 +519,14 @@ RoleDataManger::List RoleDataManger::getRoleTransformListData(const RoleBag& bag
         rows.push(row);
     }
     sortOn(rows, {{"quality", SortKey::Numeric, false}});
-    return collection(rows);
+    return ManagerSupport::collection(rows);
 }
 
 RoleDataManger::List RoleDataManger::getSoulListData(const RoleBag& bag, const base::Value& atlas, std::int32_t poolid,
                                                      bool descending, bool hideSpecial)
 {
     base::Value rows = base::Value::array();
-    if (!bag) return collection(rows);
+    if (!bag) return ManagerSupport::collection(rows);
     const base::Value recruit = DatTool::getDatObj("Role", "RoleRecruit");
     const base::Value breaks = DatTool::getDatObj("Role", "RoleBreak");
     for (const auto& soul : bag->souls) {
@@ -584,13 +562,13 @@ RoleDataManger::List RoleDataManger::getSoulListData(const RoleBag& bag, const b
                                        {"leftCount", soul->count < need ? need - soul->count : 0}}));
     }
     sortOn(rows, {{"quality", SortKey::Numeric, descending}});
-    return collection(rows);
+    return ManagerSupport::collection(rows);
 }
 
 RoleDataManger::List RoleDataManger::getHighSoulListData(const List& list)
 {
     base::Value rows = base::Value::array();
-    if (!list) return collection(rows);
+    if (!list) return ManagerSupport::collection(rows);
     for (const auto& row : list->data().elements()) {
         const base::Value quality = ManagerSupport::property(row, "quality");
         if (quality.isNullish()) {
@@ -600,14 +578,14 @@ RoleDataManger::List RoleDataManger::getHighSoulListData(const List& list)
         }
         if (quality.toNumber() <= 2) rows.push(row);
     }
-    return collection(rows);
+    return ManagerSupport::collection(rows);
 }
 
 RoleDataManger::List RoleDataManger::getRoleHeadListData(const managers::Rec<net::data::player::TeamRes>& teamRes,
                                                          std::int32_t poolid, const std::string& pos)
 {
     base::Value rows = base::Value::array();
-    if (!teamRes || !teamRes->team) return collection(rows);
+    if (!teamRes || !teamRes->team) return ManagerSupport::collection(rows);
     const auto data = ManagerSupport::dataCenter();
     const std::int32_t limit = data ? data->playerDat.get("team_limit").toInt() : 0;
     for (const auto& member : teamRes->team->members) {
@@ -630,7 +608,7 @@ RoleDataManger::List RoleDataManger::getRoleHeadListData(const managers::Rec<net
     if (limit <= 7)
         rows.push(base::Value::object(
             {{"type", "lock"}, {"pos", pos}, {"bgImage", ManagerSupport::iconTexture("head_lock")}}));
-    return collection(rows);
+    return ManagerSupport::collection(rows);
 }
 
 base::Value RoleDataManger::getRongHeLayerData(const List& recipes, const RoleBag& bag,

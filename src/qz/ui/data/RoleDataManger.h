@@ -138,8 +138,7 @@ private:
                    bool useRank, bool descending, std::int32_t minLevel, bool skipSelected);
     // A level-1 hero of the table's attributes.
     Role placeholderRole(std::int32_t roleId) const;
-    // Shows the recruit result view over the recruited record.
-    void showRecruit(const base::Value& recruit);
+    // The recruit effect's end: the recruit result view shows.
     void zhaoMuEffectComplete(std::int32_t index);
     void oneEffectStopHandler(std::int32_t index);
     void skillFuseEffectStopHandler(std::int32_t index);

@@ -117,11 +117,6 @@ void sortSeals(const base::Value& rows)
     sortOn(rows, {{"apt"}, {"name", SortKey::Text}, {"skillPos"}});
 }
 
-std::shared_ptr<kit::data::ListCollection> collection(base::Value rows)
-{
-    return base::make<kit::data::ListCollection>(std::move(rows));
-}
-
 // Replaces the first entry of `list` that `same` finds by `item`; `gone` then removes it. Without
 // a match the item is appended unless `gone`. True when an entry matched.
 template <class E, class Same>
@@ -362,7 +357,7 @@ SkillDataManager::List SkillDataManager::getSkillBagListData(const Bag& bag, con
     sortOn(
         rows,
         {{"apt"}, {"name", SortKey::Text}, {"teamMember", SortKey::Numeric, true}, {"level", SortKey::Numeric, true}});
-    return collection(std::move(rows));
+    return ManagerSupport::collection(std::move(rows));
 }
 
 SkillDataManager::List SkillDataManager::getSkillSelectListData(const Bag& bag, const base::Value&, std::int32_t poolid,
@@ -383,7 +378,7 @@ SkillDataManager::List SkillDataManager::getSkillSelectListData(const Bag& bag, 
                   {"name", SortKey::Text},
                   {"level", SortKey::Numeric, down},
                   {"teamMember", SortKey::Numeric, down}});
-    return collection(std::move(rows));
+    return ManagerSupport::collection(std::move(rows));
 }
 
 SkillDataManager::List SkillDataManager::getSkillLevelUpListData(const std::optional<std::string>& uid, const Bag& bag,
@@ -403,7 +398,7 @@ SkillDataManager::List SkillDataManager::getSkillLevelUpListData(const std::opti
                   {"name", SortKey::Text},
                   {"level"},
                   {"teamMember"}});
-    return collection(std::move(rows));
+    return ManagerSupport::collection(std::move(rows));
 }
 
 template <class Keep>
@@ -427,7 +422,7 @@ SkillDataManager::List SkillDataManager::sealRows(const Bag& bag, const base::Va
         }
     }
     sortSeals(rows);
-    return collection(std::move(rows));
+    return ManagerSupport::collection(std::move(rows));
 }
 
 SkillDataManager::List SkillDataManager::getTaBenBagListData(const Bag& bag, const base::Value& atlas,
@@ -485,7 +480,7 @@ SkillDataManager::List SkillDataManager::getTaBenSuiPianBagListData(const Bag& b
         }
     }
     sortSeals(rows);
-    return collection(std::move(rows));
+    return ManagerSupport::collection(std::move(rows));
 }
 
 // ---- look-ups

@@ -153,7 +153,7 @@ void TeamDataManager::onRearrangeTeam(const managers::Rec<RearrangeTeamRes>& res
     ManagerSupport::save("SkillBagData", nullptr);
     ManagerSupport::save("EquipBagData", nullptr);
     if (const auto client = ManagerSupport::client("requestOpenBag")) client->modEquip()->requestOpenBag();
-    if (const auto& ui = GameHandle::getInstance().ui()) ui->swapPage("01");
+    ManagerSupport::swapPage("01");
 }
 
 void TeamDataManager::onUpdataSubTeam(const managers::Rec<FormationData>& formation)

@@ -304,28 +304,12 @@ void WarDataManager::onRandomEvent(const managers::Rec<managers::player::RandEve
     }
     if (res->type != RandEventRes::T_ITEM) return;
     const std::string kind = ItemType::getDatTypeByItemid(res->id).value_or("");
-    if (kind == ItemType::Soul()) {
+    const std::string title =
+        res->num < 2 ? std::string("哈哈！捡到宝啦！") : "哈哈！捡到" + std::to_string(res->num) + "个宝啦！";
+    if (const auto window = ManagerSupport::foundItemWindow(kind, res->id, 1, title)) {
+        queueDelayed(window, false);
+    } else if (kind == ItemType::Soul()) {
         queueDelayed(Screens::make("RandomResPopWindow", base::Value::array({res})), false);
-    } else if (kind == ItemType::Skill()) {
-        auto skill = base::make<net::data::player::SkillData>();
-        skill->itemid = res->id;
-        skill->level = 1;
-        queueDelayed(Screens::make("SkillInfoPanel", base::Value::array({skill, 100, "意外收获", nullptr, true, true})),
-                     false);
-    } else if (kind == ItemType::ZhuangBei()) {
-        auto equip = base::make<net::data::player::EquipData>();
-        equip->itemid = res->id;
-        equip->strength = 1;
-        queueDelayed(Screens::make("EquipInfoPanel", base::Value::array({equip, 2, "意外收获"})), false);
-    } else if (kind == ItemType::FuZhu() || kind == ItemType::TeShu() || kind == ItemType::LiBao()) {
-        auto item = base::make<net::data::player::ItemData>();
-        item->itemid = res->id;
-        item->quantity = 1;
-        const std::string title =
-            res->num < 2 ? std::string("哈哈！捡到宝啦！") : "哈哈！捡到" + std::to_string(res->num) + "个宝啦！";
-        queueDelayed(Screens::make("ItemInfoWindow",
-                                   base::Value::array({base::Value::object({{"itemData", item}}), title, false})),
-                     false);
     } else if (kind == ItemType::CanJuan()) {
         auto rob = base::make<net::data::canjuan::CanjuanRobRes>();
         rob->win = 1;

@@ -54,7 +54,7 @@ void XinFaDataManager::onUpgradeJue(const managers::Rec<managers::player::JueDat
         }
         ManagerSupport::save(LIST, list);
     }
-    if (const auto& ui = GameHandle::getInstance().ui()) ui->swapPage("0104");
+    ManagerSupport::swapPage("0104");
     if (const auto* data = ManagerSupport::dataCenter(); data && data->roleData) data->roleData->requestOpenBag();
 }
 

@@ -138,6 +138,9 @@ TEST_F(LevelPrizeTest, LimitedTimeRepliesAndTheirPush)
             {pushes({"37-3"}), [&] { EXPECT_CALL(lt, onLTUpdate(At("huodongs.0.remainTime", "43200000"))); }},
             {fixture(2), [&] { EXPECT_CALL(lt, handleLTGain(true, 7, 2)); }},
             {data(2, R"({"ret":0,"id":"7","index":"2"})"), [&] { EXPECT_CALL(lt, handleLTGain(false, 7, 2)); }},
+            // `ret` as a Boolean: any other number and any non-empty text are true.
+            {data(2, R"({"ret":2,"id":7,"index":1})"), [&] { EXPECT_CALL(lt, handleLTGain(true, 7, 1)); }},
+            {data(2, R"({"ret":"true","id":7,"index":1})"), [&] { EXPECT_CALL(lt, handleLTGain(true, 7, 1)); }},
             {data(2, R"({"id":7})"), [&] { EXPECT_CALL(lt, handleLTGain(false, 7, 0)); }},
             {data(2, "null"),
              [&] {

@@ -1,6 +1,6 @@
+#include "qz/net/data/Record.h"
 #include "qz/net/data/ArrayObj.h"
 #include "qz/net/data/ProtoObj.h"
-#include "qz/net/data/Record.h"
 #include "qz/net/data/account/account.h"
 
 #include "base/Json.h"
@@ -134,14 +134,16 @@ TEST(FromObject, CopiesFieldsByNameWithTheFieldTypesConversions)
          R"({"rounds":[{"gate":1,"reward":{"exp":0,"label":null}},{"gate":2,"reward":{"exp":5,"label":null}}]})"},
         {"list of records from an object's values", R"({"rounds":{"b":{"gate":2},"a":{"gate":1}}})", true,
          R"({"rounds":[{"gate":2,"reward":{"exp":0,"label":null}},{"gate":1,"reward":{"exp":0,"label":null}}]})"},
-        {"null record in a list keeps the list and copies the rest", R"({"rounds":[{"gate":1},null,{"gate":3}],"type":4})",
-         false, R"({"type":4})"},
-        {"nested null inside an element keeps the element", R"({"rounds":[{"gate":1,"reward":null},{"gate":2}]})", false,
+        {"null record in a list keeps the list and copies the rest",
+         R"({"rounds":[{"gate":1},null,{"gate":3}],"type":4})", false, R"({"type":4})"},
+        {"nested null inside an element keeps the element", R"({"rounds":[{"gate":1,"reward":null},{"gate":2}]})",
+         false,
          R"({"rounds":[{"gate":1,"reward":{"exp":0,"label":null}},{"gate":2,"reward":{"exp":0,"label":null}}]})"},
         {"null list is empty", R"({"rounds":null,"ids":null})", true, "{}"},
         {"scalar list source is empty", R"({"rounds":5,"ids":"35"})", true, "{}"},
         {"list of ints converts", R"({"ids":[3,5.7,"8",null,"x"]})", true, R"({"ids":[3,5,8,0,0]})"},
-        {"list of values unchanged", R"({"raw":[3,"a",null,{"k":1},[2]]})", true, R"({"raw":[3,"a",null,{"k":1},[2]]})"},
+        {"list of values unchanged", R"({"raw":[3,"a",null,{"k":1},[2]]})", true,
+         R"({"raw":[3,"a",null,{"k":1},[2]]})"},
         {"array source has no field names", "[1,2]", true, "{}"},
         {"number source has no keys", "5", true, "{}"},
     };
@@ -256,7 +258,8 @@ TEST(FromObject, RecordsMayHoldRecordsOfTheirOwnKind)
 {
     auto node = base::make<Node>();
     EXPECT_EQ(json(node->toValue()), R"({"id":0,"children":[],"next":null})");
-    ASSERT_TRUE(node->fromObject(Json::parse(R"({"id":1,"children":[{"id":2,"children":[{"id":3}]}],"next":{"id":4}})")));
+    ASSERT_TRUE(
+        node->fromObject(Json::parse(R"({"id":1,"children":[{"id":2,"children":[{"id":3}]}],"next":{"id":4}})")));
     EXPECT_EQ(json(node->toValue()),
               R"({"id":1,"children":[{"id":2,"children":[{"id":3,"children":[],"next":null}],"next":null}],)"
               R"("next":{"id":4,"children":[],"next":null}})");

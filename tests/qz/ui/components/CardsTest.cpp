@@ -74,16 +74,16 @@ TEST_F(CardsTest, AFaceDownCardPulsesUntilItTurns)
     EXPECT_EQ(c->caption()->color(), 0xFD0000u);
     EXPECT_FALSE(c->turning()->touchable());
 
-    // The turn: the back until the middle, the face from 0.25 s.
-    pass(0.2);
+    // The turn: the back up to the middle, 0.25 s, and the face right after it.
+    pass(0.25);
     EXPECT_FALSE(c->faceShown());
     EXPECT_TRUE(c->background()->visible());
     EXPECT_FALSE(c->caption()->visible());
-    pass(0.1);
+    pass(0.01);
     EXPECT_TRUE(c->faceShown());
     EXPECT_FALSE(c->background()->visible());
     EXPECT_TRUE(c->caption()->visible());
-    pass(0.3);
+    pass(0.24);
     EXPECT_NEAR(c->turning()->scaleX(), -1, 1e-9);
     EXPECT_FALSE(c->turning()->touchable()) << "a card showing its face takes no taps";
     EXPECT_DOUBLE_EQ(c->caption()->scaleX(), 1) << "the caption is never mirrored";

@@ -212,10 +212,25 @@ TEST_F(LayeredRowTest, KindsThatMakeNothing)
         EXPECT_FALSE(row->addItemIcon(id, -1, type));
         for (const auto& name : row->getLayerNames()) EXPECT_TRUE(row->getChildrenByName(name)->empty()) << name;
     }
-    EXPECT_EQ(QzLayerElementRender::getIconType(22000001), 0);
-    EXPECT_EQ(QzLayerElementRender::getIconType(14000001), 15);
-    EXPECT_EQ(QzLayerElementRender::getIconType(10000005), 4); // a hero id is no item kind of its own here
-    EXPECT_EQ(QzLayerElementRender::getIconType(99000001), 4);
+    // The icon type of every item kind, and of ids of no kind of their own here.
+    for (const auto& [id, type] : std::vector<std::pair<std::int32_t, std::int32_t>>{{24000001, 4},  // FuZhu
+                                                                                     {25000001, 4},  // TeShu
+                                                                                     {23000001, 5},  // LiBao
+                                                                                     {22000001, 0},  // ZhuangBei
+                                                                                     {21000001, 1},  // Skill
+                                                                                     {11000005, 10}, // Soul
+                                                                                     {13000001, 11}, // ZhuangBeiSuiPian
+                                                                                     {26000001, 12}, // Spirit
+                                                                                     {27000001, 13}, // Stone
+                                                                                     {28000001, 14}, // TuoBen
+                                                                                     {14000001, 15}, // TaBenSuiPian
+                                                                                     {10000005, 4},  // a hero id
+                                                                                     {12000001, 4}, // a scroll fragment
+                                                                                     {29000001, 4}, // an enchantment
+                                                                                     {-1, 4},
+                                                                                     {99000001, 4}}) {
+        EXPECT_EQ(QzLayerElementRender::getIconType(id), type) << id;
+    }
 }
 
 TEST_F(LayeredRowTest, TextsAndIconLabels)

@@ -109,6 +109,11 @@ TEST_F(WidgetKitTest, AttributeChangesShowBesideTheFigures)
         EXPECT_EQ(list->atkAdd()->color(), c.color);
     }
     EXPECT_FALSE(list->defAdd()); // no change of defence made no change text
+    // The change text stands 100 units in, 5 units below its label's top, 100 units wide.
+    const double u = Constants::uiScale();
+    EXPECT_DOUBLE_EQ(list->atkAdd()->x(), 100 * u);
+    EXPECT_DOUBLE_EQ(list->atkAdd()->y(), list->attackLabel()->y() + 5 * u);
+    EXPECT_EQ(list->atkAdd()->width(), std::int32_t(100 * u));
 
     list->setData(change(12));
     list->setData(change(0, 7));

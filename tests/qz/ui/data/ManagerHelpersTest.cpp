@@ -82,6 +82,12 @@ TEST(ManagerSupport, NumberedSectionsStopAtTheirFirstGapOrCap)
     EXPECT_EQ(ManagerSupport::numbered(section, 100).length(), 100U);
     EXPECT_EQ(ManagerSupport::numbered(base::Json::parse(R"({"1": 1, "0": 0, "3": 3, "x": 9})")).length(), 2U);
     EXPECT_EQ(ManagerSupport::numbered(base::Value()).length(), 0U);
+    // One entry by its number: only a whole number names one.
+    EXPECT_EQ(ManagerSupport::numberedEntry(section, 7).toInt(), 7);
+    EXPECT_TRUE(ManagerSupport::numberedEntry(section, 7.5).isUndefined());
+    EXPECT_TRUE(ManagerSupport::numberedEntry(section, base::NaN).isUndefined());
+    EXPECT_TRUE(ManagerSupport::numberedEntry(section, 120).isUndefined());
+    EXPECT_TRUE(ManagerSupport::numberedEntry(nullptr, 0).isUndefined());
 
     const base::Value record = base::Json::parse(R"({"10": {"a": 1}, "x": {"a": 2}, "2": {"a": 3}, "skip": {}})");
     const base::Value rows = ManagerSupport::indexed(record, "skip");

@@ -101,6 +101,7 @@ TEST_F(PlayerCreateManagerTest, RenameRepliesCloseOnSuccessAndShowTheServersText
         EXPECT_EQ(openWindows(), c.open) << c.result;
     }
     // No reply record: traced, nothing shown, the window stays open.
+    creation().openRandNameWindow(true);
     mark();
     creation().onPlayerRename(nullptr);
     EXPECT_THAT(log(), IsEmpty());
@@ -146,11 +147,16 @@ TEST_F(PlayerCreateManagerTest, TheSkipEndsEveryLiveStepAndOpensTheSelectionPage
     creation().onTrigger(); // nothing alive
     EXPECT_THAT(log(), ElementsAre("swapPage 08", "swapComplete false"));
 
+    // Every step alive: each is stopped and cleared, and none hands over afterwards.
     creation().showEffect1();
     creation().showEffect2();
+    creation().showEffect3();
+    ASSERT_EQ(made.size(), 3U);
+    effects.clear();
     mark();
     creation().onTrigger();
-    made[0]->end(0); // a cleared step never hands over
+    EXPECT_THAT(effects, ElementsAre("stopAll", "clear", "stopAll", "clear", "stopAll", "clear"));
+    for (const auto& step : made) step->end(0);
     EXPECT_THAT(log(), ElementsAre("swapPage 08", "swapComplete false"));
 }
 

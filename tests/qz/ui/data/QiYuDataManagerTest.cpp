@@ -25,8 +25,10 @@ namespace ui_test {
 namespace {
 
 using data_test::FakeEffects;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Not;
 namespace huodong = qz::net::data::huodong;
 namespace managers = qz::game::dataCenter::managers;
 
@@ -143,6 +145,27 @@ TEST_F(QiYuDataManagerTest, ALevelPrizeClaimShowsItsGoldAndTheLastOneHidesThePag
               R"([{"id":1,"level":5,"geted":true},{"id":2,"level":10,"geted":false}])");
     data()->saveClintData("LevelPrizeData", nullptr);
     EXPECT_EQ(hub().getLevelPrizeList().length(), 0U);
+}
+
+TEST_F(QiYuDataManagerTest, TheLevelPrizesCountAtMostAHundred)
+{
+    std::string section;
+    for (int i = 0; i < 120; ++i) {
+        section += (i ? "," : "") + std::string(R"(")") + std::to_string(i) + R"(": {"reqLevel": )" +
+                   std::to_string(i + 1) + "}";
+    }
+    table("Huodong", R"({"sections": {"levelPrize": {)" + section + "}}}");
+    std::vector<base::Value> levels;
+    for (int level = 1; level <= 99; ++level) levels.emplace_back(level);
+    const auto res = claimed(levels);
+    const base::Value rows = hub().getLevelPrizeList();
+    ASSERT_EQ(rows.length(), 100U);
+    EXPECT_EQ(rows.at(99).get("level").toInt(), 100);
+    EXPECT_FALSE(rows.at(99).get("geted").toBool());
+    EXPECT_THAT(types(hub().getQiYuAcitivities()), Contains("LevelPrizeData"));
+    // The hundredth claimed: every counted prize is taken, so the row goes.
+    res->levels.array.emplace_back(100);
+    EXPECT_THAT(types(hub().getQiYuAcitivities()), Not(Contains("LevelPrizeData")));
 }
 
 TEST_F(QiYuDataManagerTest, AWishPlaysItsFacesThenShowsTheResultAndANewWishClearsTheOldOne)

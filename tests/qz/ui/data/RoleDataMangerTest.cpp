@@ -6,7 +6,9 @@
 #include "base/Json.h"
 #include "kit/data/ListCollection.h"
 #include "qz/common/Constants.h"
+#include "qz/common/SwitchConfig.h"
 #include "qz/game/handlers/RecordedUiRoot.h"
+#include "qz/net/data/huodong/XuyuanRecords.h"
 #include "qz/net/data/player/PlayerModuleRecords.h"
 #include "qz/net/data/player/SkillRecords.h"
 #include "qz/ui/common/DataPersistenceServer.h"
@@ -221,6 +223,25 @@ TEST_F(RoleDataMangerTest, ASkillFusionNamesTheSkill)
     EXPECT_EQ(made.at(0)->keys.at(0).get("data").toInt(), 21000009);
 }
 
+TEST_F(RoleDataMangerTest, AFusionSendsItsSealsOnlyWhileSkillTrainingIsOpen)
+{
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open);
+        qz::common::SwitchConfig::values().openSkillXL = open;
+        traces.clear();
+        role().requestFuse(7, 8, base::Value::array({"a"}), base::Value::array({"b"}), base::Value::array({"s1"}));
+        const auto request = std::find_if(traces.begin(), traces.end(),
+                                          [](const std::string& t) { return t.rfind("sendRequest_3_18: ", 0) == 0; });
+        ASSERT_NE(request, traces.end());
+        const base::Value body = base::Json::parse(request->substr(std::string("sendRequest_3_18: ").size()));
+        EXPECT_EQ(body.has("consumedTuoBens"), open);
+        if (open) {
+            EXPECT_EQ(base::Json::stringify(body.get("consumedTuoBens")).value_or(""), R"(["s1"])");
+        }
+        EXPECT_EQ(base::Json::stringify(body.get("consumedSkills")).value_or(""), R"(["a"])");
+    }
+}
+
 TEST_F(RoleDataMangerTest, SoulRows)
 {
     // Not owned: the recruit need of its grade; owned: the break need of its tier.
@@ -296,13 +317,37 @@ TEST_F(RoleDataMangerTest, HeadRows)
     }
     t->formation->open = 1;
     data()->saveClintData("teamRes", t);
-    data()->playerDat = base::Value::object({{"team_limit", 5}});
-    EXPECT_THAT(column(role().getRoleHeadListData(t, 3, "team"), "type"),
-                ElementsAre("full", "full", "full", "open", "open", "chenghao", "subTeam", "lock"));
-    data()->playerDat = base::Value::object({{"team_limit", 8}});
-    EXPECT_THAT(column(role().getRoleHeadListData(t, 3, "team"), "type"),
-                ElementsAre("full", "full", "full", "open", "open", "open", "open", "open", "chenghao", "subTeam"));
+    struct Case {
+        std::int32_t limit;
+        std::vector<std::string> types;
+    };
+    // The locked next slot shows up to a limit of 7.
+    for (const Case& c :
+         {Case{5, {"full", "full", "full", "open", "open", "chenghao", "subTeam", "lock"}},
+          Case{7, {"full", "full", "full", "open", "open", "open", "open", "chenghao", "subTeam", "lock"}},
+          Case{8, {"full", "full", "full", "open", "open", "open", "open", "open", "chenghao", "subTeam"}}}) {
+        data()->playerDat = base::Value::object({{"team_limit", c.limit}});
+        EXPECT_EQ(column(role().getRoleHeadListData(t, 3, "team"), "type"), c.types) << c.limit;
+    }
     EXPECT_EQ(role().getRoleHeadListData(nullptr, 3, "team")->length(), 0);
+}
+
+TEST_F(RoleDataMangerTest, TheWishListHoldsGradeOneHeroesOnly)
+{
+    table("XuYuan", R"({"sections": {"soul": {"0": {"source": 10010001, "gain": 10010003}}}})");
+    const auto b = stock({{10010002, 9}, {10010001, 5}, {10010003, 9}, {10010004, 9}, {10010005, 9}});
+    auto wish = base::make<qz::net::data::huodong::XuyuanData>();
+    wish->soulId = 10010001;
+    data()->saveClintData("xuYuan", wish);
+    auto rows = role().getXuYuanRoleData(b, nullptr, 2);
+    EXPECT_THAT(column(rows, "role_id"), ElementsAre("10010001"));
+    EXPECT_THAT(column(rows, "selected"), ElementsAre("true"));
+    EXPECT_THAT(column(rows, "enableXuYuan"), ElementsAre("true"));
+    // Another wish target: the row carries no `selected` at all.
+    wish->soulId = 10010002;
+    rows = role().getXuYuanRoleData(b, nullptr, 2);
+    EXPECT_FALSE(rows->data().at(0).has("selected"));
+    EXPECT_THAT(column(role().getXuYuanRoleData(nullptr, nullptr, 2), "role_id"), IsEmpty());
 }
 
 TEST_F(RoleDataMangerTest, AFusionRecipeHasEightMaterials)

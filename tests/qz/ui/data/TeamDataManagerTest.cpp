@@ -182,6 +182,8 @@ TEST_F(TeamDataManagerTest, TitlesAndMorale)
     // B 3 x 2 = 6; C 0.05 x 3 = 0.15, cut to 0; D 2 x 1 x (3 x 2) = 12.
     EXPECT_EQ(team().getZongQiShi(titles), 18);
     EXPECT_EQ(team().getZongQiShi(base::Value::array({title(999, 5), title(101, 1)})), 3); // unknown: nothing
+    // Cut after every addition: 4.5 + 4.5 gives 4, then 8 (not 9).
+    EXPECT_EQ(team().getZongQiShi(base::Value::array({title(103, 3), title(103, 3)})), 8);
     EXPECT_EQ(team().getZongQiShi(base::Value::array()), 0);
     EXPECT_EQ(team().getZongQiShi(nullptr), 0);
 }
@@ -240,6 +242,22 @@ TEST_F(TeamDataManagerTest, MemberUpdates)
     EXPECT_EQ(team().getMemeberLevel(A), 50);
     team().updateMemberByRoleData(hero(12345)); // no such member: nothing
     EXPECT_EQ(data()->getDataByType("TeamMemberData").asObject<player::TeamMember>(), t->team->members[0]);
+}
+
+TEST_F(TeamDataManagerTest, ANewFormationIsDeliveredInTheTeam)
+{
+    auto formation = base::make<player::FormationData>();
+    formation->formStates.fromObject(base::Json::parse("[20015]"));
+    watch({"teamRes"});
+    team().onUpdataSubTeam(formation); // no team yet: nothing
+    EXPECT_THAT(delivered(), IsEmpty());
+    const auto t = storeTeam();
+    mark();
+    team().onUpdataSubTeam(formation);
+    EXPECT_EQ(t->formation, formation);
+    EXPECT_THAT(delivered(), ElementsAre("teamRes"));
+    EXPECT_EQ(data()->getDataByType("teamRes").asObject<player::TeamRes>(), t);
+    EXPECT_TRUE(team().isInSubTeam(20015));
 }
 
 TEST_F(TeamDataManagerTest, QueriesOverTheStoredTeam)
