@@ -6,6 +6,7 @@
 #include "base/Utf16.h"
 #include "base/Value.h"
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cmath>
@@ -68,8 +69,9 @@ bool arrayIndex(std::string_view key, std::size_t& index)
 
 class Reader {
 public:
-    Reader(std::span<const std::uint8_t> bytes, std::size_t pos)
-        : p_(bytes.data()), n_(bytes.size()), pos_(pos), budget_(gDecodeLimit.load())
+    Reader(std::span<const std::uint8_t> bytes, std::size_t pos, const Amf3::Budget& budget)
+        : p_(bytes.data()), n_(bytes.size()), pos_(pos), limit_(std::min(budget.bytes, gDecodeLimit.load())),
+          budget_(limit_), valueLimit_(budget.values), values_(budget.values)
     {
     }
 
@@ -80,6 +82,8 @@ public:
     Value value()
     {
         height_ = 0;
+        if (values_ == 0) fail("the data would make more than " + std::to_string(valueLimit_) + " values");
+        --values_;
         const std::uint8_t marker = byte();
         switch (marker) {
         case kUndefined: return Value();
@@ -137,7 +141,8 @@ private:
 
     void charge(std::size_t amount)
     {
-        if (amount > budget_) fail("the data would decode to more than the limit of " + std::to_string(gDecodeLimit.load()) + " bytes");
+        if (amount > budget_)
+            fail("the data would decode to more than the limit of " + std::to_string(limit_) + " bytes");
         budget_ -= amount;
     }
 
@@ -207,7 +212,9 @@ private:
         const std::uint32_t index = header >> 1;
         if (index >= objects_.size()) fail("object reference " + std::to_string(index) + " is out of range");
         const Slot& slot = objects_[index];
-        if (!slot.complete) fail("object reference " + std::to_string(index) + " points back into an object still being read (a cycle)");
+        if (!slot.complete)
+            fail("object reference " + std::to_string(index) +
+                 " points back into an object still being read (a cycle)");
         if (depth_ + slot.height > Amf3::kMaxDepth) fail("values are nested too deeply");
         height_ = slot.height;
         charge(kSlotCharge);
@@ -340,7 +347,10 @@ private:
     const std::uint8_t* p_;
     std::size_t n_;
     std::size_t pos_;
+    std::size_t limit_;
     std::size_t budget_;
+    std::size_t valueLimit_;
+    std::size_t values_;
     int depth_ = 0;
     int height_ = 0;
     std::vector<std::string> strings_;
@@ -377,7 +387,8 @@ public:
 private:
     [[noreturn]] static void tooDeep()
     {
-        throw Error("Values are nested too deeply to be written (more than " + std::to_string(Amf3::kMaxDepth) + " levels).");
+        throw Error("Values are nested too deeply to be written (more than " + std::to_string(Amf3::kMaxDepth) +
+                    " levels).");
     }
 
     // Counts one level of nesting for as long as it lives.
@@ -417,7 +428,8 @@ private:
 
     void length(std::size_t n, const char* what)
     {
-        if (n > kMaxInlineLength) throw RangeError(std::string("The ") + what + " is too long to be written (" + std::to_string(n) + ").");
+        if (n > kMaxInlineLength)
+            throw RangeError(std::string("The ") + what + " is too long to be written (" + std::to_string(n) + ").");
         u29(std::uint32_t(n) << 1 | 1);
     }
 
@@ -472,7 +484,8 @@ private:
         if (added) return false;
         const Written& w = it->second;
         if (w.open)
-            fail("object reference " + std::to_string(w.index) + " points back into an object still being written (a cycle)");
+            fail("object reference " + std::to_string(w.index) +
+                 " points back into an object still being written (a cycle)");
         if (depth_ + w.height > Amf3::kMaxDepth) tooDeep();
         height_ = w.height;
         u29(w.index << 1);
@@ -575,8 +588,13 @@ private:
 
 Value Amf3::read(std::span<const std::uint8_t> bytes, std::size_t& pos)
 {
+    return read(bytes, pos, Budget{});
+}
+
+Value Amf3::read(std::span<const std::uint8_t> bytes, std::size_t& pos, const Budget& budget)
+{
     if (pos > bytes.size()) throw EOFError("Error #2030: End of file was encountered.", 2030);
-    Reader reader(bytes, pos);
+    Reader reader(bytes, pos, budget);
     Value v = reader.value();
     pos = reader.position();
     return v;
@@ -589,9 +607,15 @@ void Amf3::write(const Value& value, std::string& out)
     out += encoded;
 }
 
-std::size_t Amf3::decodeLimit() { return gDecodeLimit.load(); }
+std::size_t Amf3::decodeLimit()
+{
+    return gDecodeLimit.load();
+}
 
-void Amf3::setDecodeLimit(std::size_t bytes) { gDecodeLimit.store(bytes); }
+void Amf3::setDecodeLimit(std::size_t bytes)
+{
+    gDecodeLimit.store(bytes);
+}
 
 Value ByteArray::readObject()
 {

@@ -8,8 +8,9 @@
 // objects. Refused with base::Error: externalizable objects, vectors, dictionaries, unknown
 // markers, bad references, a reference back into an object still being decoded (which would make
 // a cycle), values deeper than kMaxDepth (counting the levels reached through references, not only
-// the nesting written), and input that would decode to more than decodeLimit() bytes. Running out
-// of input throws EOFError. After a failure the read position is unchanged.
+// the nesting written), and input that would decode to more than its budget: decodeLimit() bytes
+// unless the caller gives a smaller one, and as many values as the caller allows. Running out of
+// input throws EOFError. After a failure the read position is unchanged.
 //
 // Writing: an int, or an integral number within the 29-bit range, is written as an integer;
 // other numbers (and -0) as doubles. Objects are written as anonymous dynamic objects, arrays as
@@ -33,8 +34,17 @@ public:
     static constexpr int kMaxDepth = 512;
     static constexpr std::size_t kDefaultDecodeLimit = std::size_t(256) << 20; // 256 MiB
 
+    // What one read may build. `bytes` counts the bytes of its texts and byte arrays plus a fixed
+    // charge per element, member and reference (never more than decodeLimit() whatever is asked);
+    // `values` counts every value it makes, references and scalars included.
+    struct Budget {
+        std::size_t bytes = SIZE_MAX;
+        std::size_t values = SIZE_MAX;
+    };
+
     // Reads one value from `bytes` at `pos` and moves `pos` past it (only when it succeeds).
     static Value read(std::span<const std::uint8_t> bytes, std::size_t& pos);
+    static Value read(std::span<const std::uint8_t> bytes, std::size_t& pos, const Budget& budget);
     // Appends the encoding of one value to `out`.
     static void write(const Value& value, std::string& out);
 

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace base {
 
@@ -193,15 +195,14 @@ void ByteArray::compress(std::string_view algorithm)
     position_ = length();
 }
 
-void ByteArray::uncompress(std::string_view algorithm)
-{
-    const int windowBits = windowBitsFor(algorithm);
-    if (bytes_.empty()) {
-        position_ = 0;
-        return;
-    }
-    const std::size_t limit = std::min(uncompressLimit(), limitOfLength());
+namespace {
 
+enum class Inflated { Done, NotAStream, TooLarge };
+
+// Inflates `in` into `out`, which is left alone unless the whole stream fits within `limit`.
+Inflated inflateBytes(const std::vector<std::uint8_t>& in, int windowBits, std::size_t limit,
+                      std::vector<std::uint8_t>& result)
+{
     z_stream zs{};
     if (inflateInit2(&zs, windowBits) != Z_OK) throwOutOfMemory();
     struct End {
@@ -211,12 +212,13 @@ void ByteArray::uncompress(std::string_view algorithm)
 
     std::vector<std::uint8_t> out;
     std::size_t have = 0;
-    zs.next_in = bytes_.data();
-    zs.avail_in = static_cast<uInt>(bytes_.size());
-    std::size_t capacity = std::min(limit, std::max<std::size_t>(bytes_.size() * 4, 4096));
+    // zlib takes const input through a non-const pointer.
+    zs.next_in = const_cast<std::uint8_t*>(in.data());
+    zs.avail_in = static_cast<uInt>(in.size());
+    const std::size_t capacity = std::min(limit, std::max<std::size_t>(in.size() * 4, 4096));
     for (;;) {
         if (have == out.size()) {
-            if (out.size() >= limit) throwDecompress(); // would inflate past the limit
+            if (out.size() >= limit) return Inflated::TooLarge;
             const std::size_t next = out.empty() ? capacity : std::min(limit, out.size() * 2);
             try {
                 out.resize(next);
@@ -232,11 +234,41 @@ void ByteArray::uncompress(std::string_view algorithm)
         if (rc == Z_STREAM_END) break;
         if (rc == Z_OK) continue;
         if (rc == Z_BUF_ERROR && zs.avail_out == 0) continue; // needs more room
-        throwDecompress(); // corrupt (Z_DATA_ERROR, Z_NEED_DICT) or truncated (Z_BUF_ERROR)
+        return Inflated::NotAStream; // corrupt (Z_DATA_ERROR, Z_NEED_DICT) or truncated (Z_BUF_ERROR)
     }
     out.resize(have);
-    bytes_ = std::move(out);
+    result = std::move(out);
+    return Inflated::Done;
+}
+
+} // namespace
+
+void ByteArray::uncompress(std::string_view algorithm)
+{
+    const int windowBits = windowBitsFor(algorithm);
+    if (bytes_.empty()) {
+        position_ = 0;
+        return;
+    }
+    if (inflateBytes(bytes_, windowBits, std::min(uncompressLimit(), limitOfLength()), bytes_) != Inflated::Done)
+        throwDecompress(); // not a whole stream, or it would inflate past the limit
     position_ = 0;
+}
+
+bool ByteArray::uncompressWithin(std::size_t limit, std::string_view algorithm)
+{
+    const int windowBits = windowBitsFor(algorithm);
+    if (bytes_.empty()) {
+        position_ = 0;
+        return true;
+    }
+    const std::size_t cap = std::min({limit, uncompressLimit(), limitOfLength()});
+    switch (inflateBytes(bytes_, windowBits, cap, bytes_)) {
+    case Inflated::Done: position_ = 0; return true;
+    case Inflated::NotAStream: return false;
+    case Inflated::TooLarge: break;
+    }
+    throw RangeError("the data would inflate to more than " + std::to_string(cap) + " bytes");
 }
 
 } // namespace base

@@ -63,6 +63,11 @@ public:
     // algorithm, or that would inflate past `uncompressLimit()`, throws IOError ("Error #2058")
     // and leaves the array as it was.
     void uncompress(std::string_view algorithm = "zlib");
+    // Inflates like `uncompress` into at most `limit` bytes (and never past `uncompressLimit()`),
+    // for data whose unpacked size has a budget of its own. Data that is not a complete stream
+    // gives false; data that would inflate past the limit throws RangeError naming the limit.
+    // Either way the array is left as it was.
+    bool uncompressWithin(std::size_t limit, std::string_view algorithm = "zlib");
     void deflate() { compress("deflate"); }
     void inflate() { uncompress("deflate"); }
 

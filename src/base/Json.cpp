@@ -71,12 +71,19 @@ std::size_t utf8SequenceAt(std::string_view s, std::size_t i, std::size_t& skip)
     return 0;
 }
 
+// What one value or member is charged against a reading budget besides its text.
+constexpr std::size_t kSlotCharge = sizeof(Value) + 16;
+
 class Reader {
 public:
-    explicit Reader(std::string_view text) : s_(text) {}
+    Reader(std::string_view text, std::size_t budget) : s_(text), limit_(budget), budget_(budget) {}
 
     Value run()
     {
+        if (s_.size() > limit_) {
+            throw SyntaxError("JSON: a text of " + std::to_string(s_.size()) + " bytes is longer than the limit of " +
+                              std::to_string(limit_) + " bytes");
+        }
         skipSpace();
         Value v = value(0);
         skipSpace();
@@ -116,13 +123,25 @@ private:
         }
     }
 
+    // Counts `amount` bytes against the budget.
+    void charge(std::size_t amount)
+    {
+        if (amount > budget_) fail("the text would build more than the limit of " + std::to_string(limit_) + " bytes");
+        budget_ -= amount;
+    }
+
     Value value(int depth)
     {
         if (p_ >= s_.size()) unexpected();
+        charge(kSlotCharge);
         switch (s_[p_]) {
         case '{': return object(depth + 1);
         case '[': return array(depth + 1);
-        case '"': return Value(string());
+        case '"': {
+            std::string text = string();
+            charge(text.size());
+            return Value(std::move(text));
+        }
         case 't': literal("true"); return Value(true);
         case 'f': literal("false"); return Value(false);
         case 'n': literal("null"); return Value(nullptr);
@@ -158,6 +177,7 @@ private:
         for (;;) {
             if (!at('"')) unexpected();
             std::string key = string();
+            charge(key.size());
             skipSpace();
             if (!at(':')) unexpected();
             ++p_;
@@ -352,6 +372,8 @@ private:
 
     std::string_view s_;
     std::size_t p_ = 0;
+    std::size_t limit_;
+    std::size_t budget_;
 };
 
 std::atomic<std::size_t> gOutputLimit{Json::kDefaultOutputLimit};
@@ -608,11 +630,22 @@ std::optional<std::string> writeWithGap(const Value& value, std::string gap)
 }
 
 // The gap of `spaces` spaces, 0 to 10.
-std::string spacesGap(int spaces) { return std::string(static_cast<std::size_t>(std::clamp(spaces, 0, 10)), ' '); }
+std::string spacesGap(int spaces)
+{
+    return std::string(static_cast<std::size_t>(std::clamp(spaces, 0, 10)), ' ');
+}
 
 } // namespace
 
-Value Json::parse(std::string_view text) { return Reader(text).run(); }
+Value Json::parse(std::string_view text)
+{
+    return Reader(text, SIZE_MAX).run();
+}
+
+Value Json::parse(std::string_view text, std::size_t budget)
+{
+    return Reader(text, budget).run();
+}
 
 std::optional<std::string> Json::stringify(const Value& value, int spaces)
 {
@@ -632,9 +665,15 @@ std::optional<std::string> Json::stringifyPrefix(const Value& value, int spaces,
     return w.take();
 }
 
-std::size_t Json::outputLimit() { return gOutputLimit.load(); }
+std::size_t Json::outputLimit()
+{
+    return gOutputLimit.load();
+}
 
-void Json::setOutputLimit(std::size_t bytes) { gOutputLimit.store(bytes); }
+void Json::setOutputLimit(std::size_t bytes)
+{
+    gOutputLimit.store(bytes);
+}
 
 std::optional<std::string> Json::stringify(const Value& value, std::string_view gap)
 {

@@ -37,6 +37,10 @@ public:
     static constexpr std::size_t kDefaultOutputLimit = std::size_t(64) << 20; // 64 MiB
 
     static Value parse(std::string_view text);
+    // Reads a document from outside within `budget` bytes: a text longer than that, or one that
+    // would build more (the bytes of its texts and keys plus a fixed charge for every value and
+    // member), throws SyntaxError as malformed text does, before building more than the budget.
+    static Value parse(std::string_view text, std::size_t budget);
 
     // The text of `value`; no text (nullopt) when the value itself is undefined or a function.
     // `spaces` indents each level by that many spaces (at most 10; 0 or less writes on one line).

@@ -104,8 +104,10 @@ TEST(Amf3, ScalarVectorsBothWays)
         EXPECT_EQ(hex(encode(c.value)), hex(c.bytes)) << c.value;
         const Value back = decode(c.bytes);
         EXPECT_EQ(back.kind(), c.readKind) << c.value;
-        if (c.value.isNumber()) EXPECT_EQ(back.toNumber(), c.value.toNumber()) << c.value;
-        else EXPECT_TRUE(back == c.value) << c.value;
+        if (c.value.isNumber())
+            EXPECT_EQ(back.toNumber(), c.value.toNumber()) << c.value;
+        else
+            EXPECT_TRUE(back == c.value) << c.value;
     }
 }
 
@@ -135,8 +137,7 @@ TEST(Amf3, RepeatedStringsObjectsAndTraitsAreReferences)
     const Value list = Value::array({"ab", "ab", shared, shared, Value::object({{"x", 1}})});
     // Array, "ab" inline then by reference; the object with a key and value by reference; the same
     // object again as object reference 1; a second object using traits reference 0.
-    EXPECT_EQ(hex(encode(list)),
-              "09 0b 01 06 05 61 62 06 00 0a 0b 01 00 06 00 01 0a 02 0a 01 03 78 04 01 01");
+    EXPECT_EQ(hex(encode(list)), "09 0b 01 06 05 61 62 06 00 0a 0b 01 00 06 00 01 0a 02 0a 01 03 78 04 01 01");
 
     const Value back = decode(encode(list));
     ASSERT_EQ(back.length(), 5u);
@@ -155,8 +156,7 @@ TEST(Amf3, DatesAndByteArrays)
     auto bytes = std::make_shared<base::ByteArray>("\x01\x02\x03", 3);
     const Value blob(bytes);
     const Value list = Value::array({when, when, blob, blob});
-    EXPECT_EQ(hex(encode(list)),
-              "09 09 01 08 01 42 74 49 0f 5a ac 50 00 08 02 0c 07 01 02 03 0c 04");
+    EXPECT_EQ(hex(encode(list)), "09 09 01 08 01 42 74 49 0f 5a ac 50 00 08 02 0c 07 01 02 03 0c 04");
 
     const Value back = decode(encode(list));
     ASSERT_TRUE(back[0].isDate());
@@ -189,10 +189,9 @@ TEST(Amf3, TypedObjectsKeepTheirMembers)
 {
     // Two objects of class "Point" with sealed members x and y, the second by traits reference,
     // then one with a sealed member and dynamic ones.
-    const Value list = decode({0x09, 0x07, 0x01,
-                               0x0a, 0x23, 0x0b, 'P', 'o', 'i', 'n', 't', 0x03, 'x', 0x03, 'y', 0x04, 0x01, 0x04, 0x02,
-                               0x0a, 0x01, 0x04, 0x05, 0x04, 0x06,
-                               0x0a, 0x1b, 0x01, 0x02, 0x04, 0x09, 0x03, 'b', 0x04, 0x0a, 0x01});
+    const Value list = decode({0x09, 0x07, 0x01, 0x0a, 0x23, 0x0b, 'P',  'o',  'i',  'n',  't',  0x03,
+                               'x',  0x03, 'y',  0x04, 0x01, 0x04, 0x02, 0x0a, 0x01, 0x04, 0x05, 0x04,
+                               0x06, 0x0a, 0x1b, 0x01, 0x02, 0x04, 0x09, 0x03, 'b',  0x04, 0x0a, 0x01});
     ASSERT_EQ(list.length(), 3u);
     EXPECT_EQ(list[0].keys(), (std::vector<std::string>{"x", "y"}));
     EXPECT_EQ(list[0]["y"].toInt(), 2);
@@ -219,8 +218,8 @@ TEST(Amf3, BadInputIsRefusedWithAClearError)
         const char* says;
     } cases[] = {
         {{0x0a, 0x07, 0x07, 'F', 'o', 'o'}, "externalizable"},
-        {{0x0a, 0x0b, 0x01, 0x03, 'a', 0x0a, 0x00, 0x01}, "cycle"},   // a member refers to its object
-        {{0x09, 0x03, 0x01, 0x09, 0x00}, "cycle"},                    // an element refers to its array
+        {{0x0a, 0x0b, 0x01, 0x03, 'a', 0x0a, 0x00, 0x01}, "cycle"}, // a member refers to its object
+        {{0x09, 0x03, 0x01, 0x09, 0x00}, "cycle"},                  // an element refers to its array
         {{0x09, 0x03, 0x01, 0x0a, 0x0b, 0x01, 0x03, 'a', 0x09, 0x00, 0x01}, "cycle"},
         {{0x06, 0x02}, "string reference"},
         {{0x0a, 0x02}, "object reference"},
@@ -232,7 +231,7 @@ TEST(Amf3, BadInputIsRefusedWithAClearError)
         {{0x05, 0x00}, "End of file"},
         {{0x04, 0x80}, "End of file"},
         {{}, "End of file"},
-        {{0x09, 0x81, 0x80, 0x80, 0x01, 0x01}, "End of file"},        // claims 2^21 elements
+        {{0x09, 0x81, 0x80, 0x80, 0x01, 0x01}, "End of file"}, // claims 2^21 elements
         {{0x09, 0x01, 0x11, '1', '6', '7', '7', '7', '2', '1', '6', 0x01, 0x01}, "too large"},
     };
     for (const auto& c : cases) {
@@ -272,6 +271,47 @@ TEST(Amf3, DecodedSizeIsBounded)
         EXPECT_NE(decodeError({0x09, 0x01, 0x0f, '1', '0', '0', '0', '0', '0', '0', 0x01, 0x01}).find("limit"),
                   std::string::npos);
     }
+}
+
+TEST(Amf3, AReadMayBeGivenASmallerBudgetOfBytesAndValues)
+{
+    // An array of n empty objects sharing one set of traits: three bytes each.
+    auto emptyObjects = [](std::uint32_t n) {
+        Bytes b{0x09};
+        const std::uint32_t header = n << 1 | 1;
+        b.insert(b.end(), {std::uint8_t(0x80 | (header >> 14)), std::uint8_t(0x80 | ((header >> 7) & 0x7f)),
+                           std::uint8_t(header & 0x7f), 0x01});
+        b.insert(b.end(), {0x0a, 0x0b, 0x01, 0x01}); // the first writes its traits
+        for (std::uint32_t k = 1; k < n; ++k) b.insert(b.end(), {0x0a, 0x01, 0x01});
+        return b;
+    };
+    auto readWithin = [](const Bytes& bytes, Amf3::Budget budget) -> std::string {
+        std::size_t pos = 0;
+        try {
+            const Value v = Amf3::read(bytes, pos, budget);
+            return "read " + std::to_string(v.length());
+        } catch (const base::Error& e) {
+            EXPECT_EQ(pos, 0u) << "a refused read leaves the position";
+            return e.message();
+        }
+    };
+    const Bytes thousand = emptyObjects(1000);
+    struct Case {
+        Amf3::Budget budget;
+        const char* says;
+    } cases[] = {
+        {{}, "read 1000"},
+        {{.values = 1001}, "read 1000"}, // the array and its elements
+        {{.values = 1000}, "the data would make more than 1000 values"},
+        {{.bytes = 200000}, "read 1000"},
+        {{.bytes = 50000}, "would decode to more than the limit of 50000 bytes"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NE(readWithin(thousand, c.budget).find(c.says), std::string::npos) << c.says;
+    }
+    // The process-wide limit still bounds a larger budget.
+    DecodeLimit limit(1000);
+    EXPECT_NE(readWithin(thousand, {.bytes = 1u << 30}).find("limit of 1000 bytes"), std::string::npos);
 }
 
 TEST(Amf3, WriterEdges)
@@ -386,8 +426,11 @@ TEST(Amf3, TableLikeValuesRoundTrip)
 {
     Value table = Value::object();
     for (int id = 0; id < 50; ++id) {
-        Value rec = Value::object({{"id", 21010001 + id}, {"name", "技能" + std::to_string(id)},
-                                   {"aptitude", id % 3}, {"rate", 0.25 * id}, {"tags", Value::array({"a", "b"})}});
+        Value rec = Value::object({{"id", 21010001 + id},
+                                   {"name", "技能" + std::to_string(id)},
+                                   {"aptitude", id % 3},
+                                   {"rate", 0.25 * id},
+                                   {"tags", Value::array({"a", "b"})}});
         table.set(std::to_string(21010001 + id), rec);
     }
     const Bytes once = encode(table);

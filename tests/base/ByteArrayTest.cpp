@@ -14,7 +14,10 @@ using base::ByteArray;
 
 namespace {
 
-std::vector<std::uint8_t> bytesOf(const ByteArray& ba) { return {ba.data(), ba.data() + ba.size()}; }
+std::vector<std::uint8_t> bytesOf(const ByteArray& ba)
+{
+    return {ba.data(), ba.data() + ba.size()};
+}
 
 // Restores a process-wide limit when the test ends, whatever happens.
 struct LimitGuard {
@@ -45,31 +48,54 @@ TEST(ByteArray, NumbersHaveTheRuntimesLayoutInBothByteOrders)
         std::function<void(ByteArray&)> readAndCheck;
     };
     const std::vector<Case> cases = {
-        {"boolean", [](ByteArray& b) { b.writeBoolean(true); }, {0x01},
+        {"boolean",
+         [](ByteArray& b) { b.writeBoolean(true); },
+         {0x01},
          [](ByteArray& b) { EXPECT_TRUE(b.readBoolean()); }},
-        {"byte", [](ByteArray& b) { b.writeByte(0x1FF); }, {0xFF},
-         [](ByteArray& b) { EXPECT_EQ(b.readByte(), -1); }},
-        {"unsignedByte", [](ByteArray& b) { b.writeByte(-2); }, {0xFE},
+        {"byte", [](ByteArray& b) { b.writeByte(0x1FF); }, {0xFF}, [](ByteArray& b) { EXPECT_EQ(b.readByte(), -1); }},
+        {"unsignedByte",
+         [](ByteArray& b) { b.writeByte(-2); },
+         {0xFE},
          [](ByteArray& b) { EXPECT_EQ(b.readUnsignedByte(), 254u); }},
-        {"short", [](ByteArray& b) { b.writeShort(-2); }, {0xFF, 0xFE},
+        {"short",
+         [](ByteArray& b) { b.writeShort(-2); },
+         {0xFF, 0xFE},
          [](ByteArray& b) { EXPECT_EQ(b.readShort(), -2); }},
-        {"unsignedShort", [](ByteArray& b) { b.writeShort(0x12345); }, {0x23, 0x45},
+        {"unsignedShort",
+         [](ByteArray& b) { b.writeShort(0x12345); },
+         {0x23, 0x45},
          [](ByteArray& b) { EXPECT_EQ(b.readUnsignedShort(), 0x2345u); }},
-        {"int", [](ByteArray& b) { b.writeInt(0x01020304); }, {0x01, 0x02, 0x03, 0x04},
+        {"int",
+         [](ByteArray& b) { b.writeInt(0x01020304); },
+         {0x01, 0x02, 0x03, 0x04},
          [](ByteArray& b) { EXPECT_EQ(b.readInt(), 0x01020304); }},
-        {"negative int", [](ByteArray& b) { b.writeInt(-2); }, {0xFF, 0xFF, 0xFF, 0xFE},
+        {"negative int",
+         [](ByteArray& b) { b.writeInt(-2); },
+         {0xFF, 0xFF, 0xFF, 0xFE},
          [](ByteArray& b) { EXPECT_EQ(b.readInt(), -2); }},
-        {"unsignedInt", [](ByteArray& b) { b.writeUnsignedInt(0xFFFFFFFEu); }, {0xFF, 0xFF, 0xFF, 0xFE},
+        {"unsignedInt",
+         [](ByteArray& b) { b.writeUnsignedInt(0xFFFFFFFEu); },
+         {0xFF, 0xFF, 0xFF, 0xFE},
          [](ByteArray& b) { EXPECT_EQ(b.readUnsignedInt(), 0xFFFFFFFEu); }},
-        {"float", [](ByteArray& b) { b.writeFloat(1.5); }, {0x3F, 0xC0, 0x00, 0x00},
+        {"float",
+         [](ByteArray& b) { b.writeFloat(1.5); },
+         {0x3F, 0xC0, 0x00, 0x00},
          [](ByteArray& b) { EXPECT_EQ(b.readFloat(), 1.5); }},
-        {"float rounds", [](ByteArray& b) { b.writeFloat(0.1); }, {0x3D, 0xCC, 0xCC, 0xCD},
+        {"float rounds",
+         [](ByteArray& b) { b.writeFloat(0.1); },
+         {0x3D, 0xCC, 0xCC, 0xCD},
          [](ByteArray& b) { EXPECT_EQ(b.readFloat(), double(0.1f)); }},
-        {"double", [](ByteArray& b) { b.writeDouble(-2.0); }, {0xC0, 0, 0, 0, 0, 0, 0, 0},
+        {"double",
+         [](ByteArray& b) { b.writeDouble(-2.0); },
+         {0xC0, 0, 0, 0, 0, 0, 0, 0},
          [](ByteArray& b) { EXPECT_EQ(b.readDouble(), -2.0); }},
-        {"double NaN", [](ByteArray& b) { b.writeDouble(std::nan("")); }, {0x7F, 0xF8, 0, 0, 0, 0, 0, 0},
+        {"double NaN",
+         [](ByteArray& b) { b.writeDouble(std::nan("")); },
+         {0x7F, 0xF8, 0, 0, 0, 0, 0, 0},
          [](ByteArray& b) { EXPECT_TRUE(std::isnan(b.readDouble())); }},
-        {"UTF", [](ByteArray& b) { b.writeUTF("中a"); }, {0x00, 0x04, 0xE4, 0xB8, 0xAD, 'a'},
+        {"UTF",
+         [](ByteArray& b) { b.writeUTF("中a"); },
+         {0x00, 0x04, 0xE4, 0xB8, 0xAD, 'a'},
          [](ByteArray& b) { EXPECT_EQ(b.readUTF(), "中a"); }},
     };
     for (const auto& c : cases) {
@@ -87,8 +113,10 @@ TEST(ByteArray, NumbersHaveTheRuntimesLayoutInBothByteOrders)
         c.write(little);
         // Little-endian numbers are the same bytes reversed; the UTF text itself is not.
         std::vector<std::uint8_t> expected = c.big;
-        if (std::string(c.name) == "UTF") std::swap(expected[0], expected[1]);
-        else std::reverse(expected.begin(), expected.end());
+        if (std::string(c.name) == "UTF")
+            std::swap(expected[0], expected[1]);
+        else
+            std::reverse(expected.begin(), expected.end());
         EXPECT_EQ(bytesOf(little), expected);
         little.setPosition(0);
         c.readAndCheck(little);
@@ -128,7 +156,8 @@ TEST(ByteArray, ReadsPastTheEndThrowAndKeepThePosition)
         {"double", 8, [](ByteArray& b) { b.readDouble(); }},
         {"UTFBytes", 5, [](ByteArray& b) { b.readUTFBytes(5); }},
         {"multiByte", 5, [](ByteArray& b) { b.readMultiByte(5, "utf-8"); }},
-        {"bytes", 5, [](ByteArray& b) {
+        {"bytes", 5,
+         [](ByteArray& b) {
              ByteArray d;
              b.readBytes(d, 0, 5);
          }},
@@ -137,7 +166,9 @@ TEST(ByteArray, ReadsPastTheEndThrowAndKeepThePosition)
     };
     for (const auto& r : readers) {
         SCOPED_TRACE(r.name);
-        ByteArray b(std::string_view("\x00\x06" "abcdef", 8));
+        ByteArray b(std::string_view("\x00\x06"
+                                     "abcdef",
+                                     8));
         b.setPosition(8 - (r.need - 1));
         const auto before = b.position();
         try {
@@ -150,7 +181,9 @@ TEST(ByteArray, ReadsPastTheEndThrowAndKeepThePosition)
         EXPECT_EQ(b.position(), before);
         EXPECT_EQ(b.length(), 8u);
     }
-    ByteArray shortText(std::string_view("\x00\x07" "abcdef", 8));
+    ByteArray shortText(std::string_view("\x00\x07"
+                                         "abcdef",
+                                         8));
     EXPECT_THROW(shortText.readUTF(), base::EOFError);
     EXPECT_EQ(shortText.position(), 0u);
     ByteArray dest("xy");
@@ -189,7 +222,9 @@ TEST(ByteArray, ReadBytesAndWriteBytesFollowTheRuntime)
     ByteArray dest("ab");
     dest.setPosition(1);
     src.readBytes(dest, 4); // length 0: everything available, "6789", at offset 4
-    EXPECT_EQ(dest.view(), std::string_view("ab\0\0" "6789", 8));
+    EXPECT_EQ(dest.view(), std::string_view("ab\0\0"
+                                            "6789",
+                                            8));
     EXPECT_EQ(dest.position(), 1u); // untouched
     EXPECT_EQ(src.position(), 10u);
 
@@ -217,11 +252,16 @@ TEST(ByteArray, TextReadingRepairsAndStops)
     };
     const std::vector<Case> cases = {
         {"\xE4\xB8\xAD\xE6\x96\x87", "中文"},
-        {"\xEF\xBB\xBF" "abc", "abc"},                       // byte-order mark skipped
-        {std::string("ab\0cd", 5), "ab"},                    // text ends at NUL
-        {"a\xFF" "b", "a\xEF\xBF\xBD" "b"},                   // invalid byte
+        {"\xEF\xBB\xBF"
+         "abc",
+         "abc"},                          // byte-order mark skipped
+        {std::string("ab\0cd", 5), "ab"}, // text ends at NUL
+        {"a\xFF"
+         "b",
+         "a\xEF\xBF\xBD"
+         "b"},                                                    // invalid byte
         {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"}, // an encoded surrogate
-        {"\xE4\xB8", "\xEF\xBF\xBD"},                         // cut inside a character
+        {"\xE4\xB8", "\xEF\xBF\xBD"},                             // cut inside a character
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -355,6 +395,38 @@ TEST(ByteArray, InflatedSizeIsBounded)
     EXPECT_LT(compressed.size(), 1000u);
     EXPECT_THROW(bomb.uncompress("deflate"), base::IOError);
     EXPECT_EQ(bytesOf(bomb), compressed);
+}
+
+TEST(ByteArray, InflatingWithinABudgetTellsANonStreamFromOneTooLarge)
+{
+    LimitGuard guard;
+    ByteArray zeros(std::string(100000, '\0'));
+    zeros.compress();
+    const auto compressed = bytesOf(zeros);
+
+    ByteArray fits(compressed.data(), compressed.size());
+    EXPECT_TRUE(fits.uncompressWithin(100000));
+    EXPECT_EQ(fits.length(), 100000u);
+    EXPECT_EQ(fits.position(), 0u);
+
+    ByteArray bomb(compressed.data(), compressed.size());
+    try {
+        bomb.uncompressWithin(99999);
+        ADD_FAILURE() << "inflated past its budget";
+    } catch (const base::RangeError& e) {
+        EXPECT_EQ(e.message(), "the data would inflate to more than 99999 bytes");
+    }
+    EXPECT_EQ(bytesOf(bomb), compressed);
+
+    // The process-wide limit still holds under a larger budget.
+    ByteArray::setUncompressLimit(5000);
+    EXPECT_THROW(bomb.uncompressWithin(1u << 30), base::RangeError);
+    EXPECT_EQ(bytesOf(bomb), compressed);
+
+    ByteArray plain(std::string("not a zlib stream"));
+    plain.setPosition(3);
+    EXPECT_FALSE(plain.uncompressWithin(1000));
+    EXPECT_EQ(plain.view(), "not a zlib stream");
 }
 
 TEST(ByteArray, GrowthIsBoundedByTheMaximumLength)

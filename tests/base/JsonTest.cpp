@@ -15,10 +15,12 @@ using base::Value;
 
 namespace {
 
-std::string text(const Value& v, int spaces = 0) { return Json::stringify(v, spaces).value_or("<none>"); }
+std::string text(const Value& v, int spaces = 0)
+{
+    return Json::stringify(v, spaces).value_or("<none>");
+}
 
-class Thing : public base::Object {
-};
+class Thing : public base::Object {};
 
 } // namespace
 
@@ -62,14 +64,18 @@ TEST(Json, ReadsStringsWithEscapesAndSurrogates)
         {R"("a\"b\\c\/d")", "a\"b\\c/d"},
         {R"("\b\f\n\r\t")", "\b\f\n\r\t"},
         {R"("\u0041\u00e9\u4E2D")", "A\xC3\xA9\xE4\xB8\xAD"},
-        {R"("\ud83d\ude00")", "\xF0\x9F\x98\x80"},           // a surrogate pair
-        {R"("\ud83dx")", "\xEF\xBF\xBDx"},                   // lone high surrogate
-        {R"("\ude00\ud83d")", "\xEF\xBF\xBD\xEF\xBF\xBD"},   // low then high, neither paired
-        {R"("\ud83d\u0041")", "\xEF\xBF\xBD" "A"},           // high followed by a non-surrogate
+        {R"("\ud83d\ude00")", "\xF0\x9F\x98\x80"},         // a surrogate pair
+        {R"("\ud83dx")", "\xEF\xBF\xBDx"},                 // lone high surrogate
+        {R"("\ude00\ud83d")", "\xEF\xBF\xBD\xEF\xBF\xBD"}, // low then high, neither paired
+        {R"("\ud83d\u0041")", "\xEF\xBF\xBD"
+                              "A"},                                   // high followed by a non-surrogate
         {"\"\xE4\xB8\xAD\xE6\x96\x87\"", "\xE4\xB8\xAD\xE6\x96\x87"}, // UTF-8 passes through
-        {"\"\xED\xA0\xBD\"", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},   // encoded surrogate: invalid
-        {"\"a\xFF" "b\"", "a\xEF\xBF\xBD" "b"},                         // invalid byte
-        {"\"\xE4\xB8\"", "\xEF\xBF\xBD"},                               // truncated sequence
+        {"\"\xED\xA0\xBD\"", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"}, // encoded surrogate: invalid
+        {"\"a\xFF"
+         "b\"",
+         "a\xEF\xBF\xBD"
+         "b"},                            // invalid byte
+        {"\"\xE4\xB8\"", "\xEF\xBF\xBD"}, // truncated sequence
         {"\"\x7F\"", "\x7F"},
     };
     for (const auto& c : cases) EXPECT_EQ(Json::parse(c.in).asString(), c.out) << c.in;
@@ -160,6 +166,38 @@ TEST(Json, RefusesNestingDeeperThanTheLimitWithoutOverflowingTheStack)
     EXPECT_EQ(Json::stringify(Json::parse(ok)), ok);
 }
 
+TEST(Json, ADocumentFromOutsideIsReadWithinItsBudget)
+{
+    // Two hundred thousand empty objects from 600 KB of text, a few kilobytes of long text, a
+    // text far longer than any document: each held to a budget of 1 MB.
+    std::string objects = "[";
+    for (int i = 0; i < 200000; ++i) objects += i ? ",{}" : "{}";
+    objects += "]";
+    const std::string longText = "\"" + std::string(2000000, 'x') + "\"";
+    const std::string spaces = std::string(1000001, ' ') + "1";
+    struct Case {
+        const std::string* text;
+        const char* says;
+    } cases[] = {
+        {&objects, "JSON: the text would build more than the limit of 1000000 bytes at position "},
+        {&longText, "JSON: a text of 2000002 bytes is longer than the limit of 1000000 bytes"},
+        {&spaces, "JSON: a text of 1000002 bytes is longer than the limit of 1000000 bytes"},
+    };
+    for (const auto& c : cases) {
+        try {
+            Json::parse(*c.text, 1000000);
+            ADD_FAILURE() << c.says;
+        } catch (const base::SyntaxError& e) {
+            EXPECT_EQ(e.message().rfind(c.says, 0), 0u) << e.message();
+        }
+        EXPECT_NO_THROW(Json::parse(*c.text)) << "no budget, no limit";
+    }
+    // Within the budget, the same value as without one.
+    const std::string reply = R"([{"mod": 3, "act": 1, "data": {"name": "鸣人", "list": [1, 2.5, null, true]}}])";
+    EXPECT_EQ(text(Json::parse(reply, 4096)), text(Json::parse(reply)));
+    EXPECT_THROW(Json::parse(reply, 200), base::SyntaxError) << "eleven values and their texts";
+}
+
 TEST(Json, WritesCompactText)
 {
     const Value v = Value::object({
@@ -220,8 +258,10 @@ TEST(Json, IndentsAsEcmaScriptLaysItOut)
     EXPECT_EQ(text(Value::array({1, 2}), -3), "[1,2]");
     EXPECT_EQ(Json::stringify(Value::array({1}), ""), "[1]");
     // Characters count as UTF-16 code units: nine then a character of two units is cut to U+FFFD.
-    EXPECT_EQ(Json::stringify(Value::array({1}), "123456789\xF0\x9F\x98\x80"), "[\n123456789\xEF\xBF\xBD" "1\n]");
-    EXPECT_EQ(Json::stringify(Value::array({1}), "\xE4\xB8\xAD"), "[\n\xE4\xB8\xAD" "1\n]");
+    EXPECT_EQ(Json::stringify(Value::array({1}), "123456789\xF0\x9F\x98\x80"), "[\n123456789\xEF\xBF\xBD"
+                                                                               "1\n]");
+    EXPECT_EQ(Json::stringify(Value::array({1}), "\xE4\xB8\xAD"), "[\n\xE4\xB8\xAD"
+                                                                  "1\n]");
 }
 
 TEST(Json, RefusesCyclesWithTypeError)
@@ -249,8 +289,7 @@ TEST(Json, RefusesNestingDeeperThanTheLimitWhenWriting)
 
 TEST(Json, WritesDatesAsIsoTextAndOpaqueObjectsAsEmpty)
 {
-    const Value v = Value::array({Value::date(1394010423045.0), Value::date(base::NaN),
-                                  Value(base::make<Thing>())});
+    const Value v = Value::array({Value::date(1394010423045.0), Value::date(base::NaN), Value(base::make<Thing>())});
     EXPECT_EQ(text(v), R"(["2014-03-05T09:07:03.045Z",null,{}])");
 }
 
@@ -296,12 +335,13 @@ TEST(Json, TextLongerThanTheOutputLimitIsRefused)
         (void)Json::stringify(doubling(200), 2);
         FAIL() << "no error";
     } catch (const base::RangeError& e) {
-        EXPECT_NE(e.message().find("longer than the limit of " + std::to_string(Json::outputLimit())), std::string::npos)
+        EXPECT_NE(e.message().find("longer than the limit of " + std::to_string(Json::outputLimit())),
+                  std::string::npos)
             << e.message();
     }
     OutputLimit limit(10);
-    EXPECT_EQ(text(Value::array({1, 2, 3, 4})), "[1,2,3,4]");       // 9 bytes
-    EXPECT_EQ(text(Value("12345678")), "\"12345678\"");              // 10 bytes, at the limit
+    EXPECT_EQ(text(Value::array({1, 2, 3, 4})), "[1,2,3,4]"); // 9 bytes
+    EXPECT_EQ(text(Value("12345678")), "\"12345678\"");       // 10 bytes, at the limit
     EXPECT_THROW((void)Json::stringify(Value("123456789")), base::RangeError);
     EXPECT_THROW((void)Json::stringify(Value::array({1, 2, 3, 4, 5})), base::RangeError);
     EXPECT_EQ(text(Value::array({1}), 2), "[\n  1\n]");
