@@ -207,6 +207,12 @@ struct Server::Impl {
         return r;
     }
 
+    // The largest request frame of the socket mode.
+    std::uint32_t maxFrame() const
+    {
+        return static_cast<std::uint32_t>(std::min<std::size_t>(options.maxBodyBytes, INT32_MAX));
+    }
+
     // One request frame of the socket mode: recorded, then answered with one reply frame per message.
     SocketFront::Handling handleFrame(base::ByteArray& body)
     {
@@ -215,7 +221,7 @@ struct Server::Impl {
         r.body.assign(body.view());
         bool readable = false;
         try {
-            const PacketFrame::Request request = PacketFrame::readRequest(body);
+            const PacketFrame::Request request = PacketFrame::readRequest(body, maxFrame());
             r.sequence = request.sequence;
             r.moduleId = request.module;
             if (request.check.ok()) {
@@ -450,9 +456,8 @@ int Server::start()
         d.handle(req, res, std::move(body), tooLarge);
     });
     if (d.options.socket) {
-        const auto maxFrame = static_cast<std::uint32_t>(std::min<std::size_t>(d.options.maxBodyBytes, INT32_MAX));
         d.socket = std::make_unique<SocketFront>(
-            maxFrame, [&d](base::ByteArray& body) { return d.handleFrame(body); },
+            d.maxFrame(), [&d](base::ByteArray& body) { return d.handleFrame(body); },
             [&d](const std::string& why) { d.refusedFrame(why); });
         d.socket->start(d.options.host, d.options.socketPort);
     }

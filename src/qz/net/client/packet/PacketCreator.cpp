@@ -1,8 +1,11 @@
 #include "qz/net/client/packet/PacketCreator.h"
 
+#include "base/Amf3.h"
 #include "base/ByteArray.h"
 #include "base/Error.h"
 #include "base/Value.h"
+
+#include <algorithm>
 
 namespace qz::net::client::packet {
 
@@ -46,20 +49,21 @@ void PacketCreator::writeObjectToPacket(const base::Value& object, base::ByteArr
     packet.writeBytes(bytes.data(), bytes.size());
 }
 
-base::Value PacketCreator::readPayloadFromPacket(base::ByteArray& packet, std::int32_t count)
+base::Value PacketCreator::readPayloadFromPacket(base::ByteArray& packet, std::int32_t count,
+                                                 std::uint32_t maxFrameLength)
 {
     if (count < 1) return base::Value(nullptr);
     const auto n = static_cast<std::uint32_t>(count);
     if (packet.bytesAvailable() < n) throw base::EOFError();
     base::ByteArray bytes;
     packet.readBytes(bytes, 0, n);
-    try {
-        bytes.uncompress();
-    } catch (const base::IOError&) {
-        // Not a zlib stream: uncompressed AMF3.
-    }
-    bytes.setPosition(0);
-    return bytes.readObject();
+    const std::size_t unpacked = std::size_t(maxFrameLength) * UNPACK_RATIO;
+    // Bytes that are not a zlib stream are uncompressed AMF3, read as they are.
+    bytes.uncompressWithin(unpacked);
+    std::size_t position = 0;
+    return base::Amf3::read(
+        {bytes.data(), bytes.size()}, position,
+        {.bytes = unpacked, .values = std::max<std::size_t>(maxFrameLength / FRAME_BYTES_PER_VALUE, 1)});
 }
 
 base::Value PacketCreator::readObjectFromPacket(base::ByteArray& packet)

@@ -3,16 +3,23 @@
 // compressed with zlib, without a length of its own (the frame's length says where it ends).
 //
 // Reading takes `count` bytes from the packet, inflates them (bytes that do not inflate are taken
-// as they are, uncompressed AMF3) and decodes the one value they hold. What cannot be read throws
-// base::Error: too few bytes (EOFError), bad AMF3, or data that would inflate past
-// base::ByteArray::uncompressLimit().
+// as they are, uncompressed AMF3) and decodes the one value they hold. What a payload unpacks to is
+// held in proportion to the largest frame that may carry it (`maxFrameLength`): at most
+// UNPACK_RATIO times as many bytes inflated, as decoded (the object codec's byte budget), and one
+// value made for every FRAME_BYTES_PER_VALUE bytes, so that a few kilobytes cannot stand for
+// gigabytes or millions of objects. What cannot be read throws base::Error: too few bytes
+// (EOFError), bad AMF3, data that would inflate past its budget (RangeError) or decode past it
+// (#2173).
+#include "qz/net/client/packet/PacketFrameParser.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
 namespace base {
 class ByteArray;
 class Value;
-}
+} // namespace base
 
 namespace qz::net::client::packet {
 
@@ -31,8 +38,15 @@ public:
     // since its length would not fit.
     static void writeObjectToPacket(const base::Value& object, base::ByteArray& packet);
 
-    // The value held by the next `count` bytes of `packet`; null when count < 1.
-    static base::Value readPayloadFromPacket(base::ByteArray& packet, std::int32_t count);
+    // The budget of a payload, per byte of `maxFrameLength`: bytes unpacked, and bytes of the frame
+    // for each value made.
+    static constexpr std::size_t UNPACK_RATIO = 4;
+    static constexpr std::size_t FRAME_BYTES_PER_VALUE = 32;
+
+    // The value held by the next `count` bytes of `packet`, within the budget of a frame of
+    // `maxFrameLength` bytes; null when count < 1.
+    static base::Value readPayloadFromPacket(base::ByteArray& packet, std::int32_t count,
+                                             std::uint32_t maxFrameLength = PacketFrameParser::DEFAULT_MAX_LENGTH);
     // A signed 16-bit count in the packet's byte order, then readPayloadFromPacket.
     static base::Value readObjectFromPacket(base::ByteArray& packet);
 };

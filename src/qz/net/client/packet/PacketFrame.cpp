@@ -64,12 +64,21 @@ void PacketFrame::writeRequest(base::ByteArray& out, std::uint16_t sequence, std
 
 void PacketFrame::writeReply(base::ByteArray& out, std::int32_t module, std::int32_t action, const base::Value& data)
 {
+    auto payload = PacketCreator::getEmptyPacket();
+    PacketCreator::writePayloadToPacket(data, *payload);
+    writeReplyBytes(out, module, action, *payload);
+}
+
+void PacketFrame::writeReplyBytes(base::ByteArray& out, std::int32_t module, std::int32_t action,
+                                  const base::ByteArray& payload)
+{
     auto plain = PacketCreator::getEmptyPacket();
     plain->writeShort(module);
     plain->writeShort(action);
-    PacketCreator::writePayloadToPacket(data, *plain);
+    plain->writeBytes(payload.data(), payload.size());
     // N counts the checksum too; the checksum mixes in N - 2, the length of the plain part.
-    const std::int32_t checksum = CheckSumUtil::getCheckSum(static_cast<std::int32_t>(plain->length() & 0xFFFF), *plain);
+    const std::int32_t checksum =
+        CheckSumUtil::getCheckSum(static_cast<std::int32_t>(plain->length() & 0xFFFF), *plain);
     CodecUtil::encodeBuffer(plain.get());
 
     KeepEndian keep(out);
@@ -79,7 +88,7 @@ void PacketFrame::writeReply(base::ByteArray& out, std::int32_t module, std::int
     out.writeBytes(plain->data(), plain->size());
 }
 
-PacketFrame::Request PacketFrame::readRequest(base::ByteArray& body)
+PacketFrame::Request PacketFrame::readRequest(base::ByteArray& body, std::uint32_t maxLength)
 {
     const std::uint32_t length = body.length();
     if (length < MIN_REQUEST_LENGTH) tooShort("request", length, MIN_REQUEST_LENGTH);
@@ -99,11 +108,11 @@ PacketFrame::Request PacketFrame::readRequest(base::ByteArray& body)
 
     request.action = littleEndian16(payload);
     body.setPosition(6);
-    request.data = PacketCreator::readPayloadFromPacket(body, static_cast<std::int32_t>(payloadLength - 2));
+    request.data = PacketCreator::readPayloadFromPacket(body, static_cast<std::int32_t>(payloadLength - 2), maxLength);
     return request;
 }
 
-PacketFrame::Reply PacketFrame::readReply(base::ByteArray& body)
+PacketFrame::Reply PacketFrame::readReply(base::ByteArray& body, std::uint32_t maxLength)
 {
     const std::uint32_t length = body.length();
     if (length < MIN_REPLY_LENGTH) tooShort("reply", length, MIN_REPLY_LENGTH);
@@ -122,7 +131,8 @@ PacketFrame::Reply PacketFrame::readReply(base::ByteArray& body)
     body.setEndian(kLittle);
     reply.module = static_cast<std::int32_t>(body.readUnsignedShort());
     reply.action = static_cast<std::int32_t>(body.readUnsignedShort());
-    reply.data = PacketCreator::readPayloadFromPacket(body, static_cast<std::int32_t>(body.bytesAvailable()));
+    reply.data =
+        PacketCreator::readPayloadFromPacket(body, static_cast<std::int32_t>(body.bytesAvailable()), maxLength);
     return reply;
 }
 

@@ -19,6 +19,7 @@
 // in place, check it and decode it; a checksum that does not match is reported in the result, and
 // anything else that cannot be read (a body shorter than its header, bad AMF3) throws base::Error.
 #include "base/Value.h"
+#include "qz/net/client/packet/PacketFrameParser.h"
 
 #include <cstdint>
 
@@ -55,7 +56,7 @@ public:
 
     struct Reply {
         Check check;
-        std::uint16_t sid = 0; // the low 16 bits of N - 2, mixed into the checksum
+        std::uint16_t sid = 0;   // the low 16 bits of N - 2, mixed into the checksum
         std::int32_t module = 0; // when the check passed, as are the action and the data
         std::int32_t action = 0;
         base::Value data; // null when the frame ends after the action
@@ -67,13 +68,19 @@ public:
                              base::ByteArray& payload);
     // A reply (or push) of `module` and `action` carrying `data`.
     static void writeReply(base::ByteArray& out, std::int32_t module, std::int32_t action, const base::Value& data);
+    // A reply whose data travels as `payload` says, before substitution (compressed AMF3, or
+    // whatever a peer under test sends).
+    static void writeReplyBytes(base::ByteArray& out, std::int32_t module, std::int32_t action,
+                                const base::ByteArray& payload);
 
     // The body of a request (L bytes). The module and the checksum are read first; the payload is
-    // decoded only when the checksum matches.
-    static Request readRequest(base::ByteArray& body);
+    // decoded only when the checksum matches, within the budget of a frame of `maxLength` bytes
+    // (PacketCreator).
+    static Request readRequest(base::ByteArray& body, std::uint32_t maxLength = PacketFrameParser::DEFAULT_MAX_LENGTH);
     // The body of a reply (N bytes), read from position 0; it is substituted back in place and
-    // left positioned after what was read.
-    static Reply readReply(base::ByteArray& body);
+    // left positioned after what was read. Its data is decoded within the budget of a frame of
+    // `maxLength` bytes.
+    static Reply readReply(base::ByteArray& body, std::uint32_t maxLength = PacketFrameParser::DEFAULT_MAX_LENGTH);
 };
 
 } // namespace qz::net::client::packet

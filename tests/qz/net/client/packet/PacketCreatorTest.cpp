@@ -1,8 +1,9 @@
+#include "qz/net/client/packet/PacketCreator.h"
 #include "base/ByteArray.h"
 #include "base/Error.h"
 #include "base/Json.h"
 #include "base/Value.h"
-#include "qz/net/client/packet/PacketCreator.h"
+#include "support/HostilePeer.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,45 @@ TEST(PacketCreator, UnreadableInputThrowsAndAllocatesNothingLarge)
     // A string that claims far more bytes than there are.
     base::ByteArray lying(std::string_view("\x06\xFF\xFF\xFF\x7F", 5));
     EXPECT_THROW(PacketCreator::readPayloadFromPacket(lying, 5), base::Error);
+}
+
+TEST(PacketCreator, APayloadUnpacksWithinTheBudgetOfItsFrame)
+{
+    using hostile::emptyObjects;
+    using hostile::zlibBomb;
+    constexpr std::uint32_t kFrame = PacketCreator::FRAME_BYTES_PER_VALUE * 1000; // a thousand values
+    struct Case {
+        const char* name;
+        std::string payload;
+        std::uint32_t maxFrame;
+        const char* says; // nullptr: read, giving `length` elements
+        std::size_t length = 0;
+    } cases[] = {
+        {"a bomb of 256 MiB in a frame of 4 MiB", zlibBomb(std::size_t(256) << 20),
+         qz::net::client::packet::PacketFrameParser::DEFAULT_MAX_LENGTH,
+         "the data would inflate to more than 16777216 bytes"},
+        {"two million empty objects", emptyObjects(2'000'000),
+         qz::net::client::packet::PacketFrameParser::DEFAULT_MAX_LENGTH,
+         "Error #2173: Unable to read object in stream: the data would decode to more than the limit of 16777216 "
+         "bytes."}, // the array's elements are charged before they are read
+        {"what fits the frame", emptyObjects(999), kFrame, nullptr, 999},
+        {"one value more", emptyObjects(1000), kFrame, "the data would make more than 1000 values"},
+        {"zeros that fit four frames", zlibBomb(4 * kFrame), kFrame, nullptr}, // undefined, then unread zeros
+        {"zeros past four frames", zlibBomb(4 * kFrame + 1), kFrame, "would inflate to more than"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        base::ByteArray packet(c.payload);
+        try {
+            const base::Value v =
+                PacketCreator::readPayloadFromPacket(packet, std::int32_t(c.payload.size()), c.maxFrame);
+            EXPECT_EQ(c.says, nullptr);
+            EXPECT_EQ(v.length(), c.length);
+        } catch (const base::Error& e) {
+            ASSERT_NE(c.says, nullptr) << e.message();
+            EXPECT_NE(e.message().find(c.says), std::string::npos) << e.message();
+        }
+    }
 }
 
 TEST(PacketCreator, LengthPrefixedObjects)
