@@ -26,8 +26,9 @@ char lower(char c)
 
 bool lessIgnoringCase(const std::string& a, const std::string& b)
 {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                        [](char x, char y) { return (unsigned char)lower(x) < (unsigned char)lower(y); });
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return (unsigned char)lower(x) < (unsigned char)lower(y);
+    });
 }
 
 } // namespace
@@ -62,8 +63,8 @@ void TextureAtlas::parseAtlasXml(std::string_view atlasXml)
     const double scale = mAtlasTexture ? mAtlasTexture->scale() : 1.0;
     for (pugi::xml_node sub = root.child("SubTexture"); sub; sub = sub.next_sibling("SubTexture")) {
         const std::string_view name = sub.attribute("name").value();
-        const base::Rectangle region(number(sub, "x") / scale, number(sub, "y") / scale,
-                                     number(sub, "width") / scale, number(sub, "height") / scale);
+        const base::Rectangle region(number(sub, "x") / scale, number(sub, "y") / scale, number(sub, "width") / scale,
+                                     number(sub, "height") / scale);
         const double frameWidth = number(sub, "frameWidth") / scale;
         const double frameHeight = number(sub, "frameHeight") / scale;
         std::optional<base::Rectangle> frame;
@@ -75,16 +76,32 @@ void TextureAtlas::parseAtlasXml(std::string_view atlasXml)
 
 std::shared_ptr<Texture> TextureAtlas::getTexture(std::string_view name) const
 {
+    auto texture = findTexture(name);
+    return texture ? texture : missingTexture(name);
+}
+
+std::shared_ptr<Texture> TextureAtlas::findTexture(std::string_view name) const
+{
     const auto it = mTextureRegions.find(name);
     if (it == mTextureRegions.end()) return nullptr;
     return Texture::fromTexture(mAtlasTexture, it->second.region, it->second.frame);
+}
+
+bool TextureAtlas::hasTexture(std::string_view name) const
+{
+    return mTextureRegions.contains(name);
+}
+
+std::shared_ptr<Texture> TextureAtlas::missingTexture(std::string_view) const
+{
+    return nullptr;
 }
 
 std::vector<std::shared_ptr<Texture>>& TextureAtlas::getTextures(std::string_view prefix,
                                                                  std::vector<std::shared_ptr<Texture>>& result)
 {
     getNames(prefix, sNames);
-    for (const std::string& name : sNames) result.push_back(getTexture(name));
+    for (const std::string& name : sNames) result.push_back(findTexture(name));
     sNames.clear();
     return result;
 }

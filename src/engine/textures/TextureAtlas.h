@@ -34,8 +34,13 @@ public:
     // Copies qz_disposeCTFBMD into the texture, then disposes the texture. The table stays.
     virtual void dispose();
 
-    // A new sub-texture of the named picture, or null when the name has none.
+    // A new sub-texture of the named picture; for a name it has not, what missingTexture gives
+    // (null here; an atlas of the game gives a stand-in).
     std::shared_ptr<Texture> getTexture(std::string_view name) const;
+    // A new sub-texture of the named picture, or null when the name has none: for a picture that
+    // may be absent.
+    std::shared_ptr<Texture> findTexture(std::string_view name) const;
+    bool hasTexture(std::string_view name) const;
     // The textures of the names that start with `prefix`, in the order of getNames, appended to
     // `result`, which is returned.
     std::vector<std::shared_ptr<Texture>>& getTextures(std::string_view prefix,
@@ -58,6 +63,9 @@ public:
     bool qz_disposeCTFBMD = true;
 
 protected:
+    // What getTexture gives for a name the table lacks. Null here.
+    virtual std::shared_ptr<Texture> missingTexture(std::string_view name) const;
+
     // Adds one region per "SubTexture" element; more XML adds to the table and replaces entries of
     // equal names. Malformed XML: ArgumentError, and nothing is added.
     void parseAtlasXml(std::string_view atlasXml);

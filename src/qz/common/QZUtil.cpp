@@ -1,10 +1,10 @@
 #include "qz/common/QZUtil.h"
 
 #include "base/Ecma.h"
-#include "base/Numbers.h"
-#include "base/TextEncoding.h"
 #include "base/Error.h"
+#include "base/Numbers.h"
 #include "base/Rectangle.h"
+#include "base/TextEncoding.h"
 #include "base/Utf16.h"
 #include "engine/display/Image.h"
 #include "engine/events/Touch.h"
@@ -24,6 +24,7 @@
 #include "qz/common/Debug.h"
 #include "qz/common/FileText.h"
 #include "qz/common/InterfaceLink.h"
+#include "qz/common/RegionStandIn.h"
 #include "qz/common/Services.h"
 
 #include <cmath>
@@ -64,17 +65,40 @@ std::shared_ptr<engine::textures::TextureAtlas> resolveAtlas(const QZUtil::Atlas
     return given;
 }
 
+// The atlas's name as the missing-region line gives it.
+std::string atlasName(const QZUtil::AtlasArg& atlas, const engine::textures::TextureAtlas* resolved)
+{
+    if (const auto* name = std::get_if<std::string>(&atlas)) return *name;
+    if (const auto* checked = dynamic_cast<const CheckedAtlas*>(resolved)) return checked->name();
+    return "an atlas";
+}
+
+// The texture of a picture that may be absent: null when it is.
 std::shared_ptr<engine::textures::Texture> textureOf(std::string_view textureName, const QZUtil::AtlasArg& atlas)
 {
     const auto resolved = resolveAtlas(atlas);
-    return resolved ? resolved->getTexture(textureName) : nullptr;
+    return resolved ? resolved->findTexture(textureName) : nullptr;
 }
 
-std::shared_ptr<engine::textures::Texture> requiredTexture(std::string_view textureName, const QZUtil::AtlasArg& atlas)
+// The texture of a picture that must be there: a stand-in of at least the given size, traced, when
+// it is not.
+std::shared_ptr<engine::textures::Texture> requiredTexture(std::string_view textureName, const QZUtil::AtlasArg& atlas,
+                                                           double minWidth = 0, double minHeight = 0)
 {
-    auto texture = textureOf(textureName, atlas);
-    if (!texture) throw base::ArgumentError("No texture named \"" + std::string(textureName) + "\" in the atlas.");
-    return texture;
+    const auto resolved = resolveAtlas(atlas);
+    if (resolved) {
+        if (auto texture = resolved->findTexture(textureName)) return texture;
+    }
+    std::string owner;
+    if (const auto* checked = dynamic_cast<const CheckedAtlas*>(resolved.get())) owner = checked->owner();
+    return RegionStandIn::missing(atlasName(atlas, resolved.get()), textureName, owner, minWidth, minHeight);
+}
+
+std::shared_ptr<engine::display::Image> imageOf(std::shared_ptr<engine::textures::Texture> texture, bool touchable)
+{
+    auto image = base::make<engine::display::Image>(std::move(texture));
+    image->setTouchable(touchable);
+    return image;
 }
 
 // The measuring field: one line, or wrapped to a width, in the text font.
@@ -90,9 +114,12 @@ std::string QZUtil::lpad4(std::int32_t n, std::string_view pad)
 {
     const std::string text = std::to_string(n);
     int copies = 0;
-    if (n >= 0 && n <= 9) copies = 3;
-    else if (n >= 10 && n <= 99) copies = 2;
-    else if (n >= 100 && n <= 999) copies = 1;
+    if (n >= 0 && n <= 9)
+        copies = 3;
+    else if (n >= 10 && n <= 99)
+        copies = 2;
+    else if (n >= 100 && n <= 999)
+        copies = 1;
     std::string out;
     for (int i = 0; i < copies; ++i) out += pad;
     return out + text;
@@ -148,17 +175,22 @@ std::int32_t QZUtil::getFontDPI(std::int32_t size)
 std::shared_ptr<engine::display::Image> QZUtil::getImage(std::string_view textureName, const AtlasArg& atlas,
                                                          bool touchable)
 {
+    return imageOf(requiredTexture(textureName, atlas), touchable);
+}
+
+std::shared_ptr<engine::display::Image> QZUtil::findImage(std::string_view textureName, const AtlasArg& atlas,
+                                                          bool touchable)
+{
     auto texture = textureOf(textureName, atlas);
-    if (!texture) return nullptr;
-    auto image = base::make<engine::display::Image>(std::move(texture));
-    image->setTouchable(touchable);
-    return image;
+    return texture ? imageOf(std::move(texture), touchable) : nullptr;
 }
 
 std::shared_ptr<kit::display::Scale9Image> QZUtil::getScale9Image(std::string_view textureName, const AtlasArg& atlas,
                                                                   const base::Rectangle& grid)
 {
-    auto textures = base::make<kit::textures::Scale9Textures>(requiredTexture(textureName, atlas), grid);
+    // A stand-in takes the grid with a pixel to spare on each side.
+    auto texture = requiredTexture(textureName, atlas, grid.x + grid.width + 1, grid.y + grid.height + 1);
+    auto textures = base::make<kit::textures::Scale9Textures>(std::move(texture), grid);
     return base::make<kit::display::Scale9Image>(std::move(textures), 1);
 }
 
@@ -168,7 +200,10 @@ std::shared_ptr<kit::display::Scale3Image> QZUtil::getScale3Image(std::string_vi
 {
     const double first = numberDPITrans(firstRegionSize);
     const double second = numberDPITrans(secondRegionSize);
-    auto textures = base::make<kit::textures::Scale3Textures>(requiredTexture(textureName, atlas), first, second, direction);
+    const bool across = direction == "horizontal";
+    auto texture =
+        requiredTexture(textureName, atlas, across ? first + second + 1 : 0, across ? 0 : first + second + 1);
+    auto textures = base::make<kit::textures::Scale3Textures>(std::move(texture), first, second, direction);
     return base::make<kit::display::Scale3Image>(std::move(textures), 1);
 }
 

@@ -65,21 +65,27 @@ public:
     // ArgumentError.
     using AtlasArg = std::variant<std::string, std::shared_ptr<engine::textures::TextureAtlas>>;
 
-    // A new image of the atlas's texture with its touchable flag set; null when the atlas has no
-    // such texture (or the name no atlas).
+    // The builders of pictures a screen needs never answer null: a region the atlas lacks (or a name
+    // of no atlas) gives a stand-in and the trace line of RegionStandIn ("NAME: no region "REGION"
+    // in ATLAS"), and the screen builds on.
+    //
+    // A new image of the atlas's texture with its touchable flag set.
     static std::shared_ptr<engine::display::Image> getImage(std::string_view textureName, const AtlasArg& atlas,
                                                             bool touchable = false);
-    // A nine-slice image of the texture cut by `grid`, texture scale 1. ArgumentError when the
-    // atlas has no such texture.
-    static std::shared_ptr<kit::display::Scale9Image> getScale9Image(std::string_view textureName, const AtlasArg& atlas,
+    // The same for a picture that may be absent: null, and no trace, when it is.
+    static std::shared_ptr<engine::display::Image> findImage(std::string_view textureName, const AtlasArg& atlas,
+                                                             bool touchable = false);
+    // A nine-slice image of the texture cut by `grid`, texture scale 1 (a stand-in takes the grid).
+    static std::shared_ptr<kit::display::Scale9Image> getScale9Image(std::string_view textureName,
+                                                                     const AtlasArg& atlas,
                                                                      const base::Rectangle& grid);
     // A three-slice image of the texture, texture scale 1; both region sizes are design lengths,
-    // converted with numberDPITrans. ArgumentError when the atlas has no such texture.
-    static std::shared_ptr<kit::display::Scale3Image> getScale3Image(std::string_view textureName, const AtlasArg& atlas,
-                                                                     double firstRegionSize, double secondRegionSize,
+    // converted with numberDPITrans (a stand-in takes both regions).
+    static std::shared_ptr<kit::display::Scale3Image> getScale3Image(std::string_view textureName,
+                                                                     const AtlasArg& atlas, double firstRegionSize,
+                                                                     double secondRegionSize,
                                                                      std::string_view direction = "horizontal");
-    // A new image of "qz_ui_text_" + group + "_" + key from the interface atlas "TEXT"; null when
-    // there is no such texture.
+    // A new image of "qz_ui_text_" + group + "_" + key from the interface atlas "TEXT".
     static std::shared_ptr<engine::display::Image> getTextImage(std::string_view key, std::string_view group);
 
     // The width of `text` on one line in the text font at `size` pixels (0: the interface
@@ -116,7 +122,6 @@ public:
     static std::int32_t getStringBytesLength(std::string_view text, std::string_view charset);
     // "一" to "九" for 1 to 9; "零" for anything else.
     static std::string getCapitalNum(std::int32_t n);
-
 };
 
 } // namespace qz::common

@@ -10,10 +10,10 @@ namespace qz::ui {
 
 void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
 {
-    directory.addScreen<displays::bottom::BottomView>();
-    directory.addScreen<displays::title::NoticeUI>();
-    directory.addScreen<displays::title::ADPopWindow>();
-    directory.addScreen<displays::friend_::LeaveMessegeWindow>();
+    directory.addStandIn<displays::bottom::BottomView>();
+    directory.addStandIn<displays::title::NoticeUI>();
+    directory.addStandIn<displays::title::ADPopWindow>();
+    directory.addStandIn<displays::friend_::LeaveMessegeWindow>();
 }
 
 } // namespace qz::ui

@@ -205,7 +205,6 @@ void GameUI::initView()
 
     if (!_bgImg) {
         _bgImg = QZUtil::getImage("bg", getAtlas(kTitleAtlas), false);
-        if (!_bgImg) throw base::Error("GameUI: the atlas \"ui_title\" has no texture \"bg\"");
         _bgImg->setScaleX(s);
         _bgImg->setScaleY(s);
         _bgImg->setX(std::int32_t(Constants::StageWidth - _bgImg->width()) >> 1);

@@ -9,8 +9,10 @@
 #include "engine/display/Sprite.h"
 #include "engine/text/BitmapChar.h"
 #include "engine/text/CharLocation.h"
+#include "engine/text/MiniBitmapFont.h"
 #include "engine/textures/SubTexture.h"
 #include "engine/textures/Texture.h"
+#include "platform/bitmap/BitmapData.h"
 #include "support/FontFixtures.h"
 #include "support/RenderFixtures.h"
 
@@ -124,8 +126,7 @@ TEST_F(BitmapFontLayout, BreakAtWhiteSpaceDropsOnlyTheGlyphsAfterIt)
     // '?' has no glyph: between the space and the overflowing 'c' lie three characters but only
     // two glyphs. The break takes exactly those two to the next line and keeps 'a'.
     Traces traces;
-    EXPECT_EQ(layout(*font, 15, 40, "a b?c"),
-              (std::vector<Placed>{{'a', 0, 1, 1}, {'b', 0, 11, 1}, {'c', 5, 11, 1}}));
+    EXPECT_EQ(layout(*font, 15, 40, "a b?c"), (std::vector<Placed>{{'a', 0, 1, 1}, {'b', 0, 11, 1}, {'c', 5, 11, 1}}));
 }
 
 TEST_F(BitmapFontLayout, MissingCharacterIsTracedAndTakesNoRoom)
@@ -298,4 +299,32 @@ TEST(BitmapFontMini, BuiltInFontWithoutArguments)
     EXPECT_EQ(mini.getChar(32)->xAdvance(), 3);
     EXPECT_NE(mini.getChar(8364), nullptr);
     EXPECT_EQ(mini.getChar(127), nullptr);
+}
+
+TEST(BitmapFontMini, StampsTextOnABitmapWithoutAContext)
+{
+    // The pen advances as the font's layout does; only the glyphs' pixels change, in the colour
+    // given, clipped to the bitmap.
+    auto session = testing_render::GpuSession::recording();
+    BitmapFont mini;
+    platform::BitmapData bitmap(40, 10, true, 0);
+    const int end = engine::text::MiniBitmapFont::stamp(bitmap, 1, 0, "A b\xe2\x82\xac", 0xFFFF00FF);
+    const double advance = mini.getChar('A')->xAdvance() + mini.getChar(' ')->xAdvance() +
+                           mini.getChar('b')->xAdvance() + mini.getChar(8364)->xAdvance();
+    EXPECT_EQ(end, 1 + advance);
+    int inked = 0;
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const auto p = bitmap.getPixel32(x, y);
+            if (p == 0) continue;
+            ++inked;
+            EXPECT_EQ(p, 0xFFFF00FFu) << x << "," << y;
+            EXPECT_LT(x, end);
+        }
+    }
+    EXPECT_GT(inked, 20);
+    // Off the bitmap and unknown characters: nothing written, no room taken by the unknown.
+    platform::BitmapData small(2, 2, true, 0);
+    EXPECT_EQ(engine::text::MiniBitmapFont::stamp(small, 50, 50, "\x7f", 0xFFFFFFFF), 50);
+    EXPECT_EQ(small.getPixel32(0, 0), 0u);
 }

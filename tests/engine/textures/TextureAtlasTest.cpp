@@ -119,6 +119,9 @@ TEST_F(Atlases, MissingNamesGiveNothing)
 {
     TextureAtlas atlas(texture, named({"a"}));
     EXPECT_EQ(atlas.getTexture("b"), nullptr);
+    EXPECT_EQ(atlas.findTexture("b"), nullptr);
+    EXPECT_FALSE(atlas.hasTexture("b"));
+    EXPECT_TRUE(atlas.hasTexture("a"));
     EXPECT_FALSE(atlas.getRegion("b"));
     EXPECT_FALSE(atlas.getFrame("b"));
     EXPECT_TRUE(atlas.getTextures("b").empty());

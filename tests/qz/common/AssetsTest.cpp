@@ -167,7 +167,7 @@ TEST_F(EmbeddedAssets, MainAtlasIsBuiltOnceOverTheEmbeddedImage)
     const auto bg = QZUtil::getImage("qz_ui_main_bg", std::string("MAIN"));
     ASSERT_TRUE(bg);
     EXPECT_EQ(bg->height(), 64);
-    EXPECT_EQ(QZUtil::getImage("qz_ui_none", std::string("MAIN")), nullptr);
+    EXPECT_EQ(QZUtil::findImage("qz_ui_none", std::string("MAIN")), nullptr);
 }
 
 TEST_F(EmbeddedAssets, EachEmbeddedClassMakesAFreshCopyOfItsFile)

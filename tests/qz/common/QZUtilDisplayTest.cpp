@@ -29,10 +29,12 @@ protected:
     {
         CommonServicesTest::SetUp();
         gpu = testing_render::GpuSession::recording(64, 64);
-        auto texture = engine::textures::Texture::fromCtfData(testing_render::rawCtf(platform::BitmapData(64, 64, true, 0xFF808080)));
+        auto texture = engine::textures::Texture::fromCtfData(
+            testing_render::rawCtf(platform::BitmapData(64, 64, true, 0xFF808080)));
         atlas = base::make<engine::textures::TextureAtlas>(
-            texture, "<TextureAtlas><SubTexture name=\"bar\" x=\"0\" y=\"0\" width=\"40\" height=\"20\"/>"
-                     "<SubTexture name=\"qz_ui_text_btn_ok\" x=\"0\" y=\"20\" width=\"30\" height=\"12\"/></TextureAtlas>");
+            texture,
+            "<TextureAtlas><SubTexture name=\"bar\" x=\"0\" y=\"0\" width=\"40\" height=\"20\"/>"
+            "<SubTexture name=\"qz_ui_text_btn_ok\" x=\"0\" y=\"20\" width=\"30\" height=\"12\"/></TextureAtlas>");
         Assets::gameTextureAtlas["TEXT"] = atlas;
     }
     void TearDown() override
@@ -53,17 +55,29 @@ TEST_F(DisplayUtilities, ImagesFromAtlasesByNameOrObject)
     EXPECT_EQ(plain->width(), 40);
     EXPECT_FALSE(plain->touchable());
     EXPECT_TRUE(QZUtil::getImage("bar", std::string("TEXT"), true)->touchable());
-    EXPECT_EQ(QZUtil::getImage("none", atlas), nullptr);
-    EXPECT_EQ(QZUtil::getImage("bar", std::string("NO_SUCH_ATLAS")), nullptr);
     EXPECT_THROW(QZUtil::getImage("bar", std::shared_ptr<engine::textures::TextureAtlas>()), base::ArgumentError);
 
     const auto text = QZUtil::getTextImage("ok", "btn");
     ASSERT_TRUE(text);
     EXPECT_EQ(text->width(), 30);
-    EXPECT_EQ(QZUtil::getTextImage("cancel", "btn"), nullptr);
-
     EXPECT_EQ(QZUtil::getScale9Image("bar", atlas, base::Rectangle(4, 4, 32, 12))->width(), 40);
-    EXPECT_THROW(QZUtil::getScale9Image("none", atlas, base::Rectangle(4, 4, 32, 12)), base::ArgumentError);
+    EXPECT_TRUE(traces.empty());
+
+    // What a screen asks for is never null: a region the atlas lacks, or a name of no atlas, gives
+    // a stand-in (a nine-slice one that its grid cuts) and one line each.
+    EXPECT_TRUE(QZUtil::getImage("none", atlas));
+    EXPECT_TRUE(QZUtil::getImage("bar", std::string("NO_SUCH_ATLAS")));
+    EXPECT_TRUE(QZUtil::getTextImage("cancel", "btn"));
+    EXPECT_EQ(QZUtil::getScale9Image("none", atlas, base::Rectangle(4, 4, 32, 12))->width(), 37);
+    EXPECT_EQ(traces, (std::vector<std::string>{
+                          "?: no region \"none\" in an atlas", "?: no region \"bar\" in NO_SUCH_ATLAS",
+                          "?: no region \"qz_ui_text_btn_cancel\" in TEXT", "?: no region \"none\" in an atlas"}));
+    // What may be absent is asked with findImage: null, no line.
+    traces.clear();
+    EXPECT_EQ(QZUtil::findImage("none", atlas), nullptr);
+    EXPECT_EQ(QZUtil::findImage("bar", std::string("NO_SUCH_ATLAS")), nullptr);
+    EXPECT_TRUE(QZUtil::findImage("bar", std::string("TEXT"), true)->touchable());
+    EXPECT_TRUE(traces.empty());
     // Region sizes are design lengths: at 163 dpi they are halved.
     qz::common::Constants::DeviceDPI = 163;
     qz::common::Constants::RatioDPI = 2;

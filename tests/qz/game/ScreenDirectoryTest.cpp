@@ -73,12 +73,18 @@ TEST_F(ScreenDirectoryTest, AHigherStandingTakesTheNameAndALowerOneLeavesIt)
     EXPECT_TRUE(directory().classOf("MailPage") == pageMail);
     directory().addPlaceholder<"MailPage">(); // below: left
     EXPECT_TRUE(directory().classOf("MailPage") == pageMail);
-    directory().addScreen<MailPage>(); // the screen stands over both
+    directory().addStandIn<other::MailPage>(); // a least form stands over the placeholders
+    EXPECT_TRUE(directory().classOf("MailPage") == ScreenClass::of<other::MailPage>());
+    EXPECT_EQ(directory().standingOf("MailPage"), Standing::StandIn);
+    directory().addScreen<MailPage>(); // the screen stands over all of them
     EXPECT_TRUE(directory().classOf("MailPage") == mail);
     directory().add(pageMail, Standing::PagePlaceholder);
     directory().addPlaceholder<"MailPage">();
-    directory().addScreen<MailPage>(); // the same again changes nothing
+    directory().addStandIn<other::MailPage>(); // its table keeps its line: left
+    directory().addScreen<MailPage>();         // the same again changes nothing
     EXPECT_TRUE(directory().classOf("MailPage") == mail);
+    EXPECT_EQ(directory().standingOf("MailPage"), Standing::Screen);
+    EXPECT_FALSE(directory().standingOf("NoSuchPage"));
 
     // A name no table had before is added, once.
     directory().addPlaceholder<"NewPage">();

@@ -4,7 +4,11 @@
 #include "qz/ui/uiatlas/QZUIAtlasManager.h"
 
 #include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace ui_test {
 
@@ -18,6 +22,37 @@ inline void putContentAtlas(const std::filesystem::path& storage, const std::str
         fs::copy_file(fs::path(from.string() + extension), fs::path(to.string() + extension),
                       fs::copy_options::overwrite_existing);
     }
+}
+
+// The names of the regions of an atlas put in storage, in the order of its XML.
+inline std::vector<std::string> contentRegions(const std::filesystem::path& storage, const std::string& name)
+{
+    std::ifstream in(storage / "quillframe" / (qz::ui::uiatlas::QZUIAtlasManager::basePath(name) + ".xml"));
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string xml = text.str();
+    std::vector<std::string> names;
+    const std::regex entry(R"re(<SubTexture[^>]*\sname="([^"]*)")re");
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), entry); it != std::sregex_iterator(); ++it) {
+        names.push_back((*it)[1]);
+    }
+    return names;
+}
+
+// Renames the region `region` of an atlas put in storage to `renamed` (so the atlas lacks it).
+inline void renameContentRegion(const std::filesystem::path& storage, const std::string& name,
+                                const std::string& region, const std::string& renamed)
+{
+    const auto path = storage / "quillframe" / (qz::ui::uiatlas::QZUIAtlasManager::basePath(name) + ".xml");
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    in.close();
+    std::string xml = text.str();
+    const std::string from = "name=\"" + region + "\"";
+    const auto at = xml.find(from);
+    if (at != std::string::npos) xml.replace(at, from.size(), "name=\"" + renamed + "\"");
+    std::ofstream(path, std::ios::trunc) << xml;
 }
 
 // The table NAME (dat/NAME.dat).

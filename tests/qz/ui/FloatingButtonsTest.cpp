@@ -97,6 +97,15 @@ TEST_F(FloatingButtonsTest, TheRebateButtonShowsOnTheHomePageAndTheStoreOnlyAndI
     run();
     EXPECT_EQ(ui.xsdjBtn(), button);
     EXPECT_TRUE(button->visible());
+    // The store shares the rebate button with the home page, not the home page's title background.
+    EXPECT_FALSE(ui.titleBackground()->visible());
+    ui.swapPage("01");
+    run();
+    EXPECT_TRUE(ui.titleBackground()->visible());
+    EXPECT_TRUE(button->visible());
+    ui.swapPage("06");
+    run();
+    EXPECT_FALSE(ui.titleBackground()->visible());
 
     ui.showXsdjBtn(false);
     EXPECT_EQ(ui.xsdjBtn(), nullptr);

@@ -22,6 +22,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -273,6 +274,53 @@ TEST_F(GameUISwitchTest, CachedPagesComeBackAndTheSharedTopBarStaysOnTheBoard)
     EXPECT_EQ(onBoard("TitleInfoUI"), bar);
     EXPECT_EQ(*barRemovals, 0);
     EXPECT_EQ(ui.nowPageIndex(), "03");
+}
+
+TEST_F(GameUISwitchTest, PagesOfTheInstanceCacheAreHiddenUntilTheSwitchCompletes)
+{
+    GameUI& ui = start();
+    playerAt(30);
+    go("01");
+    const auto bar = onBoard("TitleInfoUI");
+    ASSERT_TRUE(bar && bar->atlasLoadComplete());
+    go("07"); // the fight page alone: the bar leaves the board
+    ASSERT_EQ(onBoard("TitleInfoUI"), nullptr);
+
+    ui.swapPage("01");
+    EXPECT_EQ(onBoard("TitleInfoUI"), bar);
+    EXPECT_FALSE(bar->visible()) << "built long ago, yet hidden until the switch completes";
+    // A new page whose atlases are in builds as it is added, and is not hidden: only a page still
+    // loading is.
+    const auto home = onBoard("FirstPage");
+    ASSERT_TRUE(home && home->atlasLoadComplete());
+    EXPECT_TRUE(home->visible());
+    EXPECT_TRUE(onBoard("FightPage")->visible()) << "the page being left shows until then";
+    run();
+    EXPECT_TRUE(bar->visible());
+    EXPECT_EQ(onBoard("FightPage"), nullptr);
+}
+
+TEST_F(GameUISwitchTest, ACompletionThatKeepsAPageAsksForAForcedCollection)
+{
+    GameUI& ui = start();
+    playerAt(30);
+    auto& h = handle();
+    h.gcRequryTimes = 1000; // counted only, first
+    const auto before = h.gcCount();
+    go("01"); // two pages, each reports once
+    EXPECT_EQ(h.gcCount(), before + 2);
+    ui.swapComplete(false); // a report again finds the pages of "01" kept
+    EXPECT_EQ(h.gcCount(), before + 3);
+    // A completion that keeps no page asks for nothing.
+    root().pageBoard()->removeChildren();
+    ui.swapComplete(false);
+    EXPECT_EQ(h.gcCount(), before + 3);
+
+    // At the game handle's limit, every fourth forced call collects.
+    h.gcRequryTimes = 3;
+    traces.clear();
+    for (const char* code : {"02", "03", "02", "03", "02", "03"}) go(code);
+    EXPECT_GE(std::count(traces.begin(), traces.end(), "系统强制GC"), 2);
 }
 
 TEST_F(GameUISwitchTest, ASecondSwitchBeforeTheFirstCompletesDisposesNothingTwice)

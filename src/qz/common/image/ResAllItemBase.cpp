@@ -38,13 +38,13 @@ struct Parts {
 Part icon(const std::string& name, bool touchable)
 {
     if (!GameUIAtlases::inst().atlas_icon) return nullptr;
-    return QZUtil::getImage(name, GameUIAtlases::inst().atlas_icon, touchable);
+    return QZUtil::findImage(name, GameUIAtlases::inst().atlas_icon, touchable);
 }
 
 Part fromAtlas(const std::shared_ptr<engine::textures::TextureAtlas>& atlas, const std::string& name, bool touchable)
 {
     if (!atlas) return nullptr;
-    return QZUtil::getImage(name, atlas, touchable);
+    return QZUtil::findImage(name, atlas, touchable);
 }
 
 bool present(const base::Value& v)

@@ -57,12 +57,8 @@ void ResTextureImageBase::loadImage()
             atlas_ = need->atlas();
             atlasOK();
             return;
-        case ResTexturePoolNeed::STATE_FAILED:
-            flatten();
-            return;
-        default:
-            need->addNeed(self);
-            return;
+        case ResTexturePoolNeed::STATE_FAILED: flatten(); return;
+        default: need->addNeed(self); return;
         }
     }
     need_ = item->addNeed(*loadPath_, self);
@@ -94,12 +90,12 @@ void ResTextureImageBase::startLoad(bool xml)
     (xml ? xmlLoader_ : ctfLoader_) = loader;
     if (xml) {
         loader->load(*xmlFile_, ResFileLoader::Done(this, [this](const std::shared_ptr<base::ByteArray>& bytes) {
-                         bytes ? onXml(bytes) : onFailed(true);
-                     }));
+            bytes ? onXml(bytes) : onFailed(true);
+        }));
     } else {
         loader->load(*pngFile_, ResFileLoader::Done(this, [this](const std::shared_ptr<base::ByteArray>& bytes) {
-                         bytes ? onPng(bytes) : onFailed(false);
-                     }));
+            bytes ? onPng(bytes) : onFailed(false);
+        }));
     }
 }
 
@@ -307,7 +303,7 @@ void ResTextureImageBase::atlasOK()
     if (!atlas_ || image_) return;
     const auto& name = textureStr();
     if (!name) return;
-    auto texture = atlas_->getTexture(*name);
+    auto texture = atlas_->findTexture(*name);
     if (!texture) return;
     image_ = base::make<engine::display::Image>(std::move(texture));
     addChild(image_);

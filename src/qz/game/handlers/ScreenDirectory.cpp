@@ -16,6 +16,7 @@ const char* standingText(ScreenDirectory::Standing standing)
     switch (standing) {
     case ScreenDirectory::Standing::Placeholder: return "placeholder";
     case ScreenDirectory::Standing::PagePlaceholder: return "page placeholder";
+    case ScreenDirectory::Standing::StandIn: return "stand-in";
     case ScreenDirectory::Standing::Screen: return "screen";
     }
     return "?";
@@ -70,6 +71,13 @@ ScreenDirectory::ScreenClass ScreenDirectory::find(std::string_view name) const
 {
     const auto held = entries_.find(name);
     return held == entries_.end() ? ScreenClass() : held->second.screenClass;
+}
+
+std::optional<ScreenDirectory::Standing> ScreenDirectory::standingOf(std::string_view name) const
+{
+    const auto held = entries_.find(name);
+    if (held == entries_.end()) return std::nullopt;
+    return held->second.standing;
 }
 
 std::vector<std::string> ScreenDirectory::names() const

@@ -4,11 +4,17 @@
 // hold is an error at start-up.
 //
 // Every name starts as this package's placeholder (a labelled panel, GameScreenPlaceholders); the
-// interface's page placeholders, built on the screen base, stand over those; a screen that is
-// built stands over both. Registering is one line in the table of its package:
+// interface's page placeholders, built on the screen base, stand over those; the least forms of
+// screens (the least pop-ups, the recording pop-ups of the data managers, the least frame screens)
+// stand over those; a screen that is built stands over all of them. Registering is one line in the
+// table of its package:
 //
 //   directory.addScreen<MailPage>();            // a built screen, under its class name
+//   directory.addStandIn<LevelUpWindow>();      // a least form, until the screen is built
 //   directory.addPlaceholder<"MailPage">();     // a placeholder, until MailPage is built
+//
+// So a screen that is built registers in its own package's table and takes the name; the lines
+// that stood for it may stay where they are.
 //
 // A registration takes the name when the name is free or held at a lower standing, and leaves it
 // when the name is held at a higher one (so several tables may name one class, and an item that
@@ -25,6 +31,7 @@
 
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +50,7 @@ public:
     enum class Standing {
         Placeholder,     // this package's labelled panels
         PagePlaceholder, // the interface's placeholders, built on the screen base
+        StandIn,         // a least form of the screen, until it is built
         Screen,          // the screen itself
     };
 
@@ -56,6 +64,12 @@ public:
     void addScreen()
     {
         add(ScreenClass::of<T>(), Standing::Screen);
+    }
+    // A least form of a screen, under its class name, until the screen itself is built.
+    template <class T>
+    void addStandIn()
+    {
+        add(ScreenClass::of<T>(), Standing::StandIn);
     }
     // This package's placeholder of the class named `Name`.
     template <ScreenName Name>
@@ -71,6 +85,8 @@ public:
     ScreenClass classOf(std::string_view name) const;
     // The class held under `name`, or no class.
     ScreenClass find(std::string_view name) const;
+    // The standing of the class held under `name`; none when the name is free.
+    std::optional<Standing> standingOf(std::string_view name) const;
     // Every name held, in alphabetical order.
     std::vector<std::string> names() const;
     std::size_t size() const { return entries_.size(); }

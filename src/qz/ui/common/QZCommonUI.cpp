@@ -7,7 +7,6 @@
 #include "kit/controls/Radio.h"
 #include "qz/common/Assets.h"
 #include "qz/common/Constants.h"
-#include "qz/common/Debug.h"
 #include "qz/common/QZUtil.h"
 #include "qz/ui/GameUI.h"
 #include "qz/ui/components/QZButton.h"
@@ -63,11 +62,7 @@ std::shared_ptr<engine::display::Sprite> QZCommonUI::getNumberImage(
     double x = 0;
     for (const char c : std::to_string(value)) {
         const std::string name = std::string(prefix) + c;
-        const auto image = QZUtil::getImage(name, atlas);
-        if (!image) {
-            qz::common::Debug::qzTrace("QZCommonUI: no image \"" + name + "\" for a number; the character is left out");
-            continue;
-        }
+        const auto image = QZUtil::getImage(name, atlas); // a missing digit shows its stand-in
         image->setScale(s);
         image->setX(x);
         row->addChild(image);

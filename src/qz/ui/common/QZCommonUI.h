@@ -42,7 +42,8 @@ public:
 
     // `value` in decimal, one image of `atlas` per character (the minus sign too) named `prefix`
     // followed by the character, scaled to the screen, left to right 3 design units apart, from 0.
-    // A character whose image the atlas lacks is left out (traced).
+    // A character whose image the atlas lacks shows its stand-in (traced). The button and radio
+    // builders take stand-ins alike, so nothing here answers null.
     static std::shared_ptr<engine::display::Sprite> getNumberImage(
         std::int32_t value, const std::shared_ptr<engine::textures::TextureAtlas>& atlas, std::string_view prefix = "");
     // A button whose default skin is the image `upSkin`; the down skin, default icon and down icon

@@ -58,6 +58,10 @@ void QZPopUpManager::addPopUp(const std::shared_ptr<DisplayObject>& popUp, bool 
         Loading::showLoading(10, "");
         PopUpManager::addPopUp(popUp, isModal, true, OverlayFactory(&QZPopUpManager::qzOverlayFactory));
         centerPopUp(*popUp);
+        // A pop-up that goes before its build ends hides the indicator shown for it.
+        if (auto* screen = dynamic_cast<components::QZKitControl*>(popUp.get())) {
+            screen->holdBusyIndicatorUntilBuilt();
+        }
     } catch (...) {
         const DisplayObject& shown = *popUp;
         qz::common::Debug::qzTrace("QZPopUpManager: the pop-up " + base::classNameOf(typeid(shown)) +

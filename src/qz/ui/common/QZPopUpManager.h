@@ -42,8 +42,8 @@ public:
     QZPopUpManager() = delete;
 
     // Shows `popUp` centred on the stage, behind the game's overlay when modal, with the busy
-    // indicator under both; the window hides the indicator at the end of its build. Null does
-    // nothing.
+    // indicator under both; the window hides the indicator at the end of its build, and a screen
+    // control removed or disposed before its build hides it then. Null does nothing.
     static void addPopUp(const std::shared_ptr<engine::display::DisplayObject>& popUp, bool isModal = true);
 
     // Queues `control`: at the tail, or at the head with `first`. Shows nothing.

@@ -16,7 +16,7 @@ using qz::common::GameUIAtlases;
 ImagePtr fromAtlas(const AtlasPtr& atlas, std::string_view name, bool touchable)
 {
     if (!atlas || name.empty()) return nullptr;
-    return qz::common::QZUtil::getImage(name, atlas, touchable);
+    return qz::common::QZUtil::findImage(name, atlas, touchable);
 }
 
 ImagePtr icon(std::string_view name, bool touchable)

@@ -245,7 +245,7 @@ void RewardHeaderCell::showMessegeTip(std::int32_t count)
     std::shared_ptr<engine::display::DisplayObject> plate;
     if (n == 3) {
         const auto& atlas = qz::common::GameUIAtlases::inst().atlas_icon;
-        if (atlas && atlas->getTexture("bg_point3")) {
+        if (atlas && atlas->hasTexture("bg_point3")) {
             auto slices = qz::common::QZUtil::getScale3Image("bg_point3", atlas, 5, 20, "horizontal");
             slices->setWidth(20 * u * count);
             slices->setHeight(30 * u);

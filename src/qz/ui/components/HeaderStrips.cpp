@@ -166,14 +166,14 @@ void ActivityHeaderList::initUI()
         _rightOrnament->setY(133 * u - _rightOrnament->height());
         addChild(_rightOrnament);
     }
-    if (_atlas && _atlas->getTexture("qiyu_header_leftArrow")) {
+    if (_atlas && _atlas->hasTexture("qiyu_header_leftArrow")) {
         _leftArrow = ui::common::QZCommonUI::getButton(_atlas, "qiyu_header_leftArrow", "", "", "");
         _leftArrow->validate();
         _leftArrow->setY((133 * u - _leftArrow->height()) * 0.5);
         addChild(_leftArrow);
         _leftArrow->addEventListener(engine::events::Event::TRIGGERED, Listener(this, &HeaderStrip::prePage));
     }
-    if (_atlas && _atlas->getTexture("qiyu_header_rightArrow")) {
+    if (_atlas && _atlas->hasTexture("qiyu_header_rightArrow")) {
         _rightArrow = ui::common::QZCommonUI::getButton(_atlas, "qiyu_header_rightArrow", "", "", "");
         _rightArrow->validate();
         _rightArrow->setX(W - _rightArrow->width());

@@ -19,7 +19,7 @@ namespace {
 ImagePtr imageOf(const std::shared_ptr<engine::textures::TextureAtlas>& atlas, const std::string& name, bool touchable)
 {
     if (!atlas) return nullptr;
-    auto image = qz::common::QZUtil::getImage(name, atlas, touchable);
+    auto image = qz::common::QZUtil::findImage(name, atlas, touchable);
     if (image) image->setScale(Constants::uiScale());
     return image;
 }

@@ -37,7 +37,7 @@ QZCell::ImagePtr imageOf(const std::variant<std::monostate, QZCell::ImagePtr, st
     if (const auto* loaded = std::get_if<std::shared_ptr<engine::textures::TextureAtlas>>(&atlas); loaded && !*loaded) {
         return nullptr;
     }
-    return QZUtil::getImage(*name, atlas, false);
+    return QZUtil::findImage(*name, atlas, false);
 }
 
 } // namespace

@@ -56,13 +56,13 @@ void QZIconLabel::setIcon(std::string_view name, const QZUtil::AtlasArg& atlas)
     if (const auto* atlasName = std::get_if<std::string>(&atlas)) {
         if (*atlasName == "ICON") {
             if (const auto& icons = qz::common::GameUIAtlases::inst().atlas_icon) {
-                _icon = QZUtil::getImage("icon_" + std::string(name), icons);
+                _icon = QZUtil::findImage("icon_" + std::string(name), icons);
             }
         } else {
-            _icon = QZUtil::getImage(name, *atlasName);
+            _icon = QZUtil::findImage(name, *atlasName);
         }
     } else if (const auto& given = std::get<std::shared_ptr<engine::textures::TextureAtlas>>(atlas)) {
-        if (auto texture = given->getTexture(name)) _icon = base::make<engine::display::Image>(texture);
+        if (auto texture = given->findTexture(name)) _icon = base::make<engine::display::Image>(texture);
     }
     if (!_icon) return;
     _icon->setScale(Constants::uiScale());

@@ -7,15 +7,54 @@
 #include "engine/events/Event.h"
 #include "engine/textures/TextureAtlas.h"
 #include "qz/common/Debug.h"
+#include "qz/common/RegionStandIn.h"
 #include "qz/common/Services.h"
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/game/handlers/UiRoot.h"
+#include "qz/ui/common/Loading.h"
 #include "qz/ui/uiatlas/QZUIAtlasManager.h"
+
+#include <algorithm>
 
 namespace qz::ui::components {
 
 using engine::events::Event;
 using uiatlas::QZUIAtlasManager;
+
+namespace {
+
+std::string nameOfControl(const void* control)
+{
+    return static_cast<const QZKitControl*>(control)->className();
+}
+
+} // namespace
+
+// Names the control in the trace of a region its atlas lacks, while it builds or takes data.
+class QZKitControl::AskerScope : public qz::common::RegionAsker::Scope {
+public:
+    explicit AskerScope(const QZKitControl& control) : Scope(&control, &nameOfControl) {}
+};
+
+struct QZKitControl::Deliveries {
+    struct Taken {
+        std::string key;
+        std::shared_ptr<const Delivery> delivery; // shared: a handler may declare its key again
+    };
+    std::vector<Taken> taken;
+    // Kept until the build, in order of arrival, the latest per key.
+    std::vector<std::pair<std::string, base::Value>> kept;
+    // The keys not taken that were traced.
+    std::vector<std::string> refused;
+
+    const Taken* find(std::string_view key) const
+    {
+        for (const Taken& t : taken) {
+            if (t.key == key) return &t;
+        }
+        return nullptr;
+    }
+};
 
 QZKitControl::QZKitControl() : _staticImageSprite(base::make<engine::display::Sprite>())
 {
@@ -25,7 +64,71 @@ QZKitControl::QZKitControl() : _staticImageSprite(base::make<engine::display::Sp
 
 QZKitControl::~QZKitControl() = default;
 
-void QZKitControl::setData(std::string_view, const base::Value&) {}
+// ---- deliveries
+
+void QZKitControl::declareData(std::string_view key, std::unique_ptr<Delivery> delivery)
+{
+    if (!deliveries_) deliveries_ = std::make_unique<Deliveries>();
+    for (auto& t : deliveries_->taken) {
+        if (t.key == key) {
+            t.delivery = std::move(delivery);
+            return;
+        }
+    }
+    deliveries_->taken.push_back(Deliveries::Taken{std::string(key), std::move(delivery)});
+}
+
+bool QZKitControl::takesData(std::string_view key) const
+{
+    return deliveries_ && deliveries_->find(key);
+}
+
+void QZKitControl::setData(std::string_view key, const base::Value& data)
+{
+    if (disposed_) return;
+    if (!takesData(key)) {
+        if (!deliveries_) deliveries_ = std::make_unique<Deliveries>();
+        auto& refused = deliveries_->refused;
+        if (std::find(refused.begin(), refused.end(), key) == refused.end()) {
+            refused.emplace_back(key);
+            qz::common::Debug::qzTrace(className() + ": the data \"" + std::string(key) +
+                                       "\" is not among the keys it takes; ignored");
+        }
+        return;
+    }
+    if (!_atlasLoadComplete) {
+        auto& kept = deliveries_->kept;
+        std::erase_if(kept, [&](const auto& k) { return k.first == key; });
+        kept.emplace_back(std::string(key), data);
+        return;
+    }
+    applyData(key, data);
+}
+
+void QZKitControl::applyData(std::string_view key, const base::Value& data)
+{
+    const Deliveries::Taken* taken = deliveries_ ? deliveries_->find(key) : nullptr;
+    if (!taken) return;
+    // Held: the handler may declare keys.
+    const std::shared_ptr<const Delivery> delivery = taken->delivery;
+    const AskerScope asking(*this);
+    std::string expected;
+    if (!delivery->deliver(*this, data, expected)) {
+        qz::common::Debug::qzTrace(className() + ": the data \"" + std::string(key) + "\" is no " + expected +
+                                   "; ignored");
+    }
+}
+
+void QZKitControl::applyKeptData()
+{
+    if (!deliveries_ || deliveries_->kept.empty()) return;
+    const auto kept = std::move(deliveries_->kept);
+    deliveries_->kept.clear();
+    for (const auto& [key, data] : kept) {
+        if (disposed_) return;
+        applyData(key, data);
+    }
+}
 
 std::string QZKitControl::className() const
 {
@@ -77,7 +180,12 @@ void QZKitControl::loadAtlas()
 void QZKitControl::loadAtlasComplete()
 {
     _atlasLoadComplete = true;
-    initUI();
+    releaseBusyIndicator(); // built: the window bases hide it at the end of their build
+    {
+        const AskerScope asking(*this);
+        initUI();
+    }
+    applyKeptData();
     callater(Callater(this, [this] { swapPageComplete(); }));
 }
 
@@ -119,8 +227,9 @@ std::shared_ptr<engine::display::Image> QZKitControl::addStaticImageMXY(
     double scaleX, double scaleY)
 {
     if (!atlas) throw base::ArgumentError("addStaticImageMXY: the atlas of \"" + std::string(name) + "\" is null");
+    const AskerScope asking(*this);
     auto texture = atlas->getTexture(name);
-    if (!texture) return nullptr;
+    if (!texture) return nullptr; // an atlas of no stand-ins
     auto image = base::make<engine::display::Image>(std::move(texture));
     _staticImageSprite->unflatten();
     _staticImageSprite->addChild(image);
@@ -154,6 +263,7 @@ void QZKitControl::entetFrameHandler(Event*)
 {
     removeEventListener(Event::ENTER_FRAME, Listener(this, &QZKitControl::entetFrameHandler));
     if (!parent()) return; // the calls wait until the control is on the stage again
+    const AskerScope asking(*this);
     // Calls queued by a call run in this drain; dispose empties the queue and so ends it.
     while (!_callaterFuns.empty()) {
         DeferredCall call = std::move(_callaterFuns.front());
@@ -173,10 +283,33 @@ void QZKitControl::entetFrameHandler(Event*)
     }
 }
 
+// ---- the busy indicator of a pop-up
+
+void QZKitControl::holdBusyIndicatorUntilBuilt()
+{
+    if (_atlasLoadComplete || disposed_ || busyUntilBuilt_) return;
+    busyUntilBuilt_ = true;
+    addEventListener(Event::REMOVED_FROM_STAGE, Listener(this, &QZKitControl::leftUnbuilt));
+}
+
+void QZKitControl::leftUnbuilt(Event*)
+{
+    releaseBusyIndicator();
+}
+
+void QZKitControl::releaseBusyIndicator()
+{
+    if (!busyUntilBuilt_) return;
+    busyUntilBuilt_ = false;
+    removeEventListener(Event::REMOVED_FROM_STAGE, Listener(this, &QZKitControl::leftUnbuilt));
+    if (!_atlasLoadComplete) common::Loading::hideLoading();
+}
+
 // ---- dispose
 
 void QZKitControl::dispose()
 {
+    releaseBusyIndicator();
     disposed_ = true;
     inStage_ = false;
     _inCache = false;
@@ -190,6 +323,7 @@ void QZKitControl::dispose()
         removeEventListener(Event::ENTER_FRAME, Listener(this, &QZKitControl::entetFrameHandler));
     }
     _callaterFuns.clear();
+    if (deliveries_) deliveries_->kept.clear();
     if (const auto atlases = qz::common::Services::find<QZUIAtlasManager>()) atlases->release(*this);
     KitControl::dispose();
 }

@@ -43,7 +43,7 @@ using Part = std::shared_ptr<DisplayObject>;
 Part imageOf(const std::shared_ptr<engine::textures::TextureAtlas>& atlas, const std::string& name, bool touchable)
 {
     if (!atlas) return nullptr;
-    return QZUtil::getImage(name, atlas, touchable);
+    return QZUtil::findImage(name, atlas, touchable);
 }
 
 Part icon(const std::string& name, bool touchable)

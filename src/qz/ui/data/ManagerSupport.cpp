@@ -86,7 +86,7 @@ base::Value ManagerSupport::copyOf(const base::Value& record)
 base::Value ManagerSupport::iconTexture(std::string_view name)
 {
     const auto& atlas = qz::common::GameUIAtlases::inst().atlas_icon;
-    const auto texture = atlas ? atlas->getTexture(name) : nullptr;
+    const auto texture = atlas ? atlas->findTexture(name) : nullptr;
     return texture ? base::Value(texture) : base::Value(nullptr);
 }
 

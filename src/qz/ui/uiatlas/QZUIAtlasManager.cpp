@@ -8,6 +8,7 @@
 #include "qz/common/Constants.h"
 #include "qz/common/Debug.h"
 #include "qz/common/FileText.h"
+#include "qz/common/RegionStandIn.h"
 #include "qz/common/Services.h"
 #include "qz/common/image/ResFileLoader.h"
 #include "qz/ui/components/QZKitControl.h"
@@ -222,7 +223,15 @@ std::shared_ptr<TextureAtlas> QZUIAtlasManager::makeAtlas(QZAtlasItem& item,
         const auto xmlFile = Constants::getSafeFile(xmlPath);
         if (!xmlFile) throw base::Error(missingMessage(xmlPath));
         const std::string xml = qz::common::FileText::read(*xmlFile, kMaxXmlBytes);
-        return base::make<TextureAtlas>(texture, std::string_view(xml));
+        auto atlas = base::make<qz::common::CheckedAtlas>(item.name, texture, std::string_view(xml));
+        // Named for a missing region asked outside any screen's scope.
+        for (const auto& user : item.controls) {
+            if (const auto control = user.lock()) {
+                atlas->setOwner(control->className());
+                break;
+            }
+        }
+        return atlas;
     } catch (...) {
         texture->dispose();
         throw;

@@ -149,12 +149,13 @@ TEST_F(QZCommonUITest, NumbersAreRowsOfDigitImages)
     EXPECT_EQ(regionOf(zero->getChildAt(0).get(), atlas), "P0");
     EXPECT_EQ(regionOf(QZCommonUI::getNumberImage(0, atlas)->getChildAt(0).get(), atlas), "0") << "no prefix";
 
-    // A digit the atlas lacks is left out and traced; the next one takes its place.
+    // A digit the atlas lacks shows its stand-in in its place, traced; the next one follows it.
     const auto gap = QZCommonUI::getNumberImage(175, atlas, "P");
-    ASSERT_EQ(gap->numChildren(), 2);
-    EXPECT_EQ(regionOf(gap->getChildAt(1).get(), atlas), "P5");
-    EXPECT_DOUBLE_EQ(gap->getChildAt(1)->x(), 2 * (11 + 3));
-    EXPECT_TRUE(traced("no image \"P7\""));
+    ASSERT_EQ(gap->numChildren(), 3);
+    EXPECT_EQ(regionOf(gap->getChildAt(1).get(), atlas), "?");
+    EXPECT_EQ(regionOf(gap->getChildAt(2).get(), atlas), "P5");
+    EXPECT_DOUBLE_EQ(gap->getChildAt(2)->x(), gap->getChildAt(1)->x() + gap->getChildAt(1)->width() + 2 * 3);
+    EXPECT_TRUE(traced("no region \"P7\""));
 }
 
 TEST_F(QZCommonUITest, ButtonsTakeOnlyTheImagesNamed)

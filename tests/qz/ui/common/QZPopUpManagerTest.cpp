@@ -161,9 +161,41 @@ TEST_F(QZPopUpManagerTest, RemovingByClassReachesEveryOpenPopUp)
              : t == "e" ? std::shared_ptr<Pop>(base::make<PopE>(t))
                         : std::shared_ptr<Pop>(base::make<PopSubC>(t)));
     }
+    // Built, so that their going leaves the indicator alone (see below).
+    for (const auto& p : QZPopUpManager::popUps()) dynamic_cast<Pop&>(*p).loadAtlasComplete();
     QZPopUpManager::removePopUpExceptClassName(PopUpClass::of<PopC>());
     EXPECT_EQ(open(), (std::vector<std::string>{"c", "sub"}));
     EXPECT_TRUE(Loading::isLoading()) << "the indicator is no pop-up";
+}
+
+TEST_F(QZPopUpManagerTest, APopUpThatGoesBeforeItsBuildHidesTheIndicatorShownForIt)
+{
+    putAtlas("ui_slow", {{"a", 8}}); // its image arrives on a later loop turn
+
+    auto removed = base::make<Probe>("removed", std::vector<std::string>{"ui_slow"});
+    QZPopUpManager::addPopUp(removed);
+    ASSERT_TRUE(Loading::isLoading());
+    QZPopUpManager::removePopUp(removed, true);
+    EXPECT_FALSE(Loading::isLoading()) << "no indicator left swallowing touches until its time-out";
+
+    auto disposed = base::make<Probe>("disposed", std::vector<std::string>{"ui_slow"});
+    QZPopUpManager::addPopUp(disposed);
+    ASSERT_TRUE(Loading::isLoading());
+    disposed->dispose();
+    EXPECT_FALSE(Loading::isLoading());
+    settle();
+    EXPECT_TRUE(builds.empty()) << "neither is built when the atlas comes";
+
+    // Built, a pop-up has handed the indicator on: its going later leaves an indicator shown for
+    // something else (a page switch) alone.
+    auto built = base::make<Probe>("built", std::vector<std::string>{"ui_slow"});
+    QZPopUpManager::addPopUp(built);
+    settle();
+    ASSERT_EQ(built->timesBuilt(), 1);
+    Loading::hideLoading();
+    Loading::showLoading(10, "");
+    QZPopUpManager::removePopUp(built, true);
+    EXPECT_TRUE(Loading::isLoading());
 }
 
 TEST_F(QZPopUpManagerTest, TheSearchGivesTheOlderMatch)

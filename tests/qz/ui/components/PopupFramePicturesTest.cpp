@@ -11,6 +11,10 @@
 // extra: a lilac nine-slice panel as big as the standard frame (620 x 800 units), its title
 // "招募规则" in dark brown at the left, 80 units from the top, the close button in its top right
 // corner.
+// small_missing_title: the small frame whose atlas lacks its title strip: the frame takes its width
+// from the strip, so it shrinks to the stand-in's (a magenta-edged box as wide as the name
+// "tittle", twice its height): a narrow cream column at the left edge, "提示" wrapped in it, the
+// close button over the stand-in's right end.
 // help: the standard cream frame with "规则说明" centred in its brown strip and its close button;
 // below the strip, starting 20 units in, a paler panel with numbered rules in brown, left-aligned,
 // a blank line between points, so long that the last line shown is cut at the bottom of the text
@@ -76,6 +80,15 @@ TEST_F(PopupFramePicturesTest, TheSmallFrameWithItsCloseButton)
 {
     onEachScreen("components", "small", [this](const Screen&) {
         show({"ui_small_popup_window"}, base::make<Titled<SmallPopupWindow>>("提示"));
+    });
+}
+
+TEST_F(PopupFramePicturesTest, ARegionItsAtlasLacksShowsItsStandIn)
+{
+    onEachScreen("components", "small_missing_title", [this](const Screen&) {
+        putContentAtlas(tmp / "storage", "ui_small_popup_window");
+        renameContentRegion(tmp / "storage", "ui_small_popup_window", "tittle", "renamed");
+        show({}, base::make<Titled<SmallPopupWindow>>("提示"));
     });
 }
 

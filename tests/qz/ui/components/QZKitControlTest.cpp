@@ -264,8 +264,12 @@ TEST_F(ScreenTest, StaticImagesGoIntoOneFlattenedUntouchableSprite)
 
     const auto sprite = std::dynamic_pointer_cast<engine::display::Sprite>(page->getChildAt(0));
     ASSERT_TRUE(sprite);
-    EXPECT_EQ(page->addStaticImageMXY(atlas, "no_such_region", 1, 1), nullptr);
-    EXPECT_EQ(sprite->numChildren(), 0);
+    // A region the atlas lacks shows its stand-in, traced with the page's name.
+    const auto standIn = page->addStaticImageMXY(atlas, "no_such_region", 1, 1);
+    ASSERT_TRUE(standIn);
+    EXPECT_EQ(sprite->numChildren(), 1);
+    EXPECT_TRUE(traced("Probe: no region \"no_such_region\" in ui_deco"));
+    sprite->removeChild(standIn, true);
 
     // A screen of 960 x 1920 pixels: design units are 1.5 pixels across and 2 down.
     Constants_Welcome::RationScreenWidth = 1.5;

@@ -9,6 +9,7 @@
 #include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/game/handlers/UiLink.h"
 #include "qz/ui/ContentAtlases.h"
+#include "qz/ui/GameScreens.h"
 #include "qz/ui/UiFixture.h"
 #include "qz/ui/common/InterfaceShellLink.h"
 #include "qz/ui/common/QZPopUpManager.h"
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -126,6 +128,37 @@ TEST_F(PopWindowsTest, EachStandsInTheScreenDirectoryUnderItsName)
         const auto made = std::dynamic_pointer_cast<LeastPopWindow>(directory.classOf(name).newInstance());
         ASSERT_TRUE(made);
         EXPECT_EQ(made->lines()[0], name);
+    }
+}
+
+TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
+{
+    // Every least pop-up and frame screen stands in; a screen built later under the same name takes
+    // the name whichever table runs first, and the tables may keep their lines.
+    auto& directory = ScreenDirectory::getInstance();
+    PopWindows::addTo(directory);
+    qz::ui::GameScreens::addTo(directory);
+    qz::ui::pages::PagePlaceholders::addTo(directory);
+    std::vector<std::string> standIns;
+    for (const auto& name : directory.names()) {
+        if (directory.standingOf(name) == ScreenDirectory::Standing::StandIn) standIns.push_back(name);
+    }
+    EXPECT_EQ(standIns.size(), 55u);
+    for (const char* name : {"LevelUpWindow", "DisconnectPop", "BottomView", "NoticeUI", "ADPopWindow", "RoleCard"}) {
+        EXPECT_NE(std::find(standIns.begin(), standIns.end(), name), standIns.end()) << name;
+    }
+    for (const auto& name : standIns) {
+        SCOPED_TRACE(name);
+        const ScreenDirectory::ScreenClass built(
+            name, [] { return std::shared_ptr<engine::display::DisplayObject>(base::make<QZKitControl>()); },
+            [](const engine::display::DisplayObject&) { return false; });
+        directory.add(built, ScreenDirectory::Standing::Screen);
+        EXPECT_TRUE(directory.classOf(name) == built);
+    }
+    EXPECT_NO_THROW(PopWindows::addTo(directory));
+    EXPECT_NO_THROW(qz::ui::GameScreens::addTo(directory));
+    for (const auto& name : standIns) {
+        EXPECT_EQ(directory.standingOf(name), ScreenDirectory::Standing::Screen) << name;
     }
 }
 

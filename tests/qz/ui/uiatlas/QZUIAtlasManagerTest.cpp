@@ -185,7 +185,7 @@ TEST_F(AtlasLoaderTest, ReleasingTheAtlasBeingReadLeavesTheNextControlItsOwnRegi
     const auto atlas = next->getAtlas("ui_next");
     ASSERT_TRUE(atlas);
     EXPECT_TRUE(atlas->getTexture("next_bg"));
-    EXPECT_FALSE(atlas->getTexture("first_bg"));
+    EXPECT_FALSE(atlas->hasTexture("first_bg"));
     EXPECT_EQ(atlas->getTexture("next_bg")->base()->width(), 16) << "the sheet of the 16-pixel region";
     EXPECT_FALSE(atlases().nowloading());
 }

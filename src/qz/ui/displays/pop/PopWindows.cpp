@@ -25,62 +25,62 @@ namespace qz::ui::displays::pop {
 
 void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
 {
-    directory.addScreen<NoticePopWindow>();
-    directory.addScreen<NoticePopWindow2>();
-    directory.addScreen<LevelUpWindow>();
-    directory.addScreen<NewFunctionTipPop_DuiYuanChuanCheng>();
-    directory.addScreen<NewFunctionTipPop_XiuLian10>();
-    directory.addScreen<NewFunctionTipPop_DuiYuanTuPo>();
-    directory.addScreen<NewFunctionTipPop_RenZheDaZhan>();
-    directory.addScreen<NewFunctionTipPop_XinFa>();
-    directory.addScreen<ChongZhiConfirmWindow>();
-    directory.addScreen<ChongZhiPopWindow>();
-    directory.addScreen<DisconnectPop>();
-    directory.addScreen<EquipInfoPanel>();
-    directory.addScreen<GemstoneItemInfoPopWindow>();
-    directory.addScreen<JingLianReslutPopWindow>();
-    directory.addScreen<NewFunctionTipPop_XiuLian>();
-    directory.addScreen<NewFunctionTipPop_DuiYuanZhaoMu>();
-    directory.addScreen<ShowTeamPopWindow>();
-    directory.addScreen<BuyItemPopWindow>();
-    directory.addScreen<LiBaoInfoWindow>();
-    directory.addScreen<BaoXiangInfoWindow>();
-    directory.addScreen<ItemInfoWindow>();
-    directory.addScreen<TeamRoleAddExpResultPopWindow>();
-    directory.addScreen<RonghePopWindow>();
-    directory.addScreen<RoleCard>();
-    directory.addScreen<RoleInfoPanel>();
-    directory.addScreen<FlyInfoPanel>();
-    directory.addScreen<RankPopWindow>();
-    directory.addScreen<TeamCreateWindow>();
+    directory.addStandIn<NoticePopWindow>();
+    directory.addStandIn<NoticePopWindow2>();
+    directory.addStandIn<LevelUpWindow>();
+    directory.addStandIn<NewFunctionTipPop_DuiYuanChuanCheng>();
+    directory.addStandIn<NewFunctionTipPop_XiuLian10>();
+    directory.addStandIn<NewFunctionTipPop_DuiYuanTuPo>();
+    directory.addStandIn<NewFunctionTipPop_RenZheDaZhan>();
+    directory.addStandIn<NewFunctionTipPop_XinFa>();
+    directory.addStandIn<ChongZhiConfirmWindow>();
+    directory.addStandIn<ChongZhiPopWindow>();
+    directory.addStandIn<DisconnectPop>();
+    directory.addStandIn<EquipInfoPanel>();
+    directory.addStandIn<GemstoneItemInfoPopWindow>();
+    directory.addStandIn<JingLianReslutPopWindow>();
+    directory.addStandIn<NewFunctionTipPop_XiuLian>();
+    directory.addStandIn<NewFunctionTipPop_DuiYuanZhaoMu>();
+    directory.addStandIn<ShowTeamPopWindow>();
+    directory.addStandIn<BuyItemPopWindow>();
+    directory.addStandIn<LiBaoInfoWindow>();
+    directory.addStandIn<BaoXiangInfoWindow>();
+    directory.addStandIn<ItemInfoWindow>();
+    directory.addStandIn<TeamRoleAddExpResultPopWindow>();
+    directory.addStandIn<RonghePopWindow>();
+    directory.addStandIn<RoleCard>();
+    directory.addStandIn<RoleInfoPanel>();
+    directory.addStandIn<FlyInfoPanel>();
+    directory.addStandIn<RankPopWindow>();
+    directory.addStandIn<TeamCreateWindow>();
     // The campaign's
-    directory.addScreen<TiLiAddPopWindow>();
-    directory.addScreen<SuZhanPopWindow>();
-    directory.addScreen<JuQingView>();
-    directory.addScreen<RandomResPopWindow>();
-    directory.addScreen<SkillInfoPanel>();
-    directory.addScreen<NewFunctionTipPop_ZhuangBeiQiangHua>();
+    directory.addStandIn<TiLiAddPopWindow>();
+    directory.addStandIn<SuZhanPopWindow>();
+    directory.addStandIn<JuQingView>();
+    directory.addStandIn<RandomResPopWindow>();
+    directory.addStandIn<SkillInfoPanel>();
+    directory.addStandIn<NewFunctionTipPop_ZhuangBeiQiangHua>();
     // The scroll fragments'
-    directory.addScreen<CanJuanSuccessPopWindow>();
-    directory.addScreen<CanJuanSuccessPopWindow2>();
-    directory.addScreen<CanJuanFailPopWindow>();
-    directory.addScreen<NewFunctionTipPop_CanQuanPinHe>();
+    directory.addStandIn<CanJuanSuccessPopWindow>();
+    directory.addStandIn<CanJuanSuccessPopWindow2>();
+    directory.addStandIn<CanJuanFailPopWindow>();
+    directory.addStandIn<NewFunctionTipPop_CanQuanPinHe>();
     // The gate-climbing contest's and the finger-guessing event's
-    directory.addScreen<XueZhanRankWindow>();
-    directory.addScreen<XueZhanRankPrizeWindow>();
-    directory.addScreen<XueZhanResultCell>();
-    directory.addScreen<CaiQuanPopWindow>();
+    directory.addStandIn<XueZhanRankWindow>();
+    directory.addStandIn<XueZhanRankPrizeWindow>();
+    directory.addStandIn<XueZhanResultCell>();
+    directory.addStandIn<CaiQuanPopWindow>();
     // The events hub and daily sign-in
-    directory.addScreen<QianDaoPopWindow>();
-    directory.addScreen<GongGaoPopWindow>();
-    directory.addScreen<XuYuanResultWindow>();
-    directory.addScreen<ZhiDianResultWindow>();
-    directory.addScreen<FumoInfoPanel>();
-    directory.addScreen<FriendInviteView>();
-    directory.addScreen<UseItemWindow>();
+    directory.addStandIn<QianDaoPopWindow>();
+    directory.addStandIn<GongGaoPopWindow>();
+    directory.addStandIn<XuYuanResultWindow>();
+    directory.addStandIn<ZhiDianResultWindow>();
+    directory.addStandIn<FumoInfoPanel>();
+    directory.addStandIn<FriendInviteView>();
+    directory.addStandIn<UseItemWindow>();
     // The store's and the recharge rebate's
-    directory.addScreen<CashShopBuyResult>();
-    directory.addScreen<ChongZhiYouLiPopWindow>();
+    directory.addStandIn<CashShopBuyResult>();
+    directory.addStandIn<ChongZhiYouLiPopWindow>();
 }
 
 } // namespace qz::ui::displays::pop
