@@ -52,6 +52,7 @@
 #include "qz/welcome/Welcome.h"
 
 #include <chrono>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -432,12 +433,13 @@ int ClientRun::run(const ClientOptions& options, std::ostream& out, std::ostream
     Loop& loop = Loop::instance();
     bool atLogin = false;
     if (frames || !stage->isWindow()) {
-        // Counted frames run exactly that many; a watcher's run until it says so; otherwise the
-        // run ends at the login page or at a failure, within kMaxHeadlessFrames.
+        // Counted frames run exactly that many; a watcher's run until it says so (it keeps its
+        // own budgets); otherwise the run ends at the login page or at a failure, within
+        // kMaxHeadlessFrames.
         const bool untilLogin = !frames.has_value() && !watcher;
-        const int count = frames.value_or(kMaxHeadlessFrames);
+        const long count = frames ? long(*frames) : watcher ? LONG_MAX : long(kMaxHeadlessFrames);
         loop.runOnce(0); // the context's announcement, the root object's loading
-        for (int i = 0; i < count && failure->empty() && !stage->closed(); ++i) {
+        for (long i = 0; i < count && failure->empty() && !stage->closed(); ++i) {
             steppedFrame(loop);
             atLogin = watch->atLogin();
             if (untilLogin && (atLogin || !watch->failure().empty())) break;

@@ -16,9 +16,9 @@
 // confirmation). The state lines of the update page are said on `out` as they come.
 //
 // A test may hold a stepped run in its own hand (`FrameWatcher`): it is told after every stepped
-// frame, with the stage, and the run ends when it answers false (or after kMaxHeadlessFrames), not
-// at the login page; the run's end is then the same as at the login page (the game layer's
-// services reset, the engine disposed).
+// frame, with the stage, and the run ends when it answers false (however many frames that takes:
+// the watcher keeps its own budgets), not at the login page; the run's end is then the same as at
+// the login page (the game layer's services reset, the engine disposed).
 #include <functional>
 #include <iosfwd>
 #include <string_view>

@@ -5,6 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/display/Stage.h"
 #include "platform/Event.h"
+#include "platform/IOErrorEvent.h"
+#include "platform/SecurityErrorEvent.h"
 #include "platform/Timers.h"
 #include "platform/native/NativeApplication.h"
 #include "platform/native/RemoteNotificationEvent.h"
@@ -16,6 +18,7 @@
 #include "platform/stage/NativeStage.h"
 #include "qz/GameContainer.h"
 #include "qz/common/ClientSettings.h"
+#include "qz/common/Debug.h"
 
 namespace qz {
 
@@ -63,10 +66,22 @@ void velmirVazuRero::tokenHandler(platform::Event& event)
     form->set("token", token);
     form->set("apnsid", APNS_ID);
     request.setData(base::Value(form));
-    // Nobody listens: the loop holds the loader while it loads.
+    // The loop holds the loader while it loads; the answer is not read, only its end traced.
     auto loader = base::make<platform::URLLoader>();
     loader->setDataFormat(platform::URLLoaderDataFormat::TEXT);
+    loader->addEventListener(platform::Event::COMPLETE, Listener(this, &velmirVazuRero::pushEnded));
+    loader->addEventListener(platform::IOErrorEvent::IO_ERROR, Listener(this, &velmirVazuRero::pushEnded));
+    loader->addEventListener(platform::SecurityErrorEvent::SECURITY_ERROR, Listener(this, &velmirVazuRero::pushEnded));
     loader->load(request);
+}
+
+void velmirVazuRero::pushEnded(platform::Event& event)
+{
+    if (event.type() == platform::Event::COMPLETE) {
+        common::Debug::qzTrace(std::string(PUSH_PATH) + ": the device token was posted");
+    } else {
+        common::Debug::qzTrace(std::string(PUSH_PATH) + ": the device token was not posted (" + event.type() + ")");
+    }
 }
 
 void velmirVazuRero::activateHandler()

@@ -4,7 +4,8 @@
 // - sets the native stage to no scaling, top-left alignment and low quality;
 // - subscribes to remote notifications ("alert", "badge", "sound") and posts every device token
 //   it receives to the push server (ClientSettings pushBase + "push/push.php", form fields
-//   `token` and `apnsid` "5"; nobody reads the answer, nothing is retried or traced);
+//   `token` and `apnsid` "5"; nobody reads the answer and nothing is retried, but its end is
+//   traced: "push/push.php: the device token was posted", or "... was not posted (ioError)");
 // - when its loading information reports "complete" (the loop turn after it was made), starts the
 //   display engine with the root container GameContainer as its root class over the whole native
 //   stage (render mode "auto", profile "baselineConstrained"; lost-context handling, multitouch
@@ -51,6 +52,7 @@ public:
 private:
     void setPush();
     void tokenHandler(platform::Event& event);
+    void pushEnded(platform::Event& event);
     void activateHandler();
     void loaderInfo_completeHandler(platform::Event&);
     void stage_resizeHandler(platform::Event&);

@@ -37,6 +37,9 @@ class CheckLayers(unittest.TestCase):
                                          "qz/idea/fb/FBProcessor.h", "qz/idea/fb/protocol/FBData.h",
                                          "qz/ui/displays/family/familyFight/FFFightReport.h"],
             "qz/ui/displays/family/familyFight/FFFightReport.h": ["qz/net/data/Record.h"],
+            # The guild challenge's screens beside its replay records are interface files.
+            "qz/ui/displays/family/familyFight/FamilyFightPage.h": [
+                "qz/ui/GameUI.h", "qz/ui/displays/family/familyFight/FFFightReport.h"],
             "qz/game/GameClient.h": ["qz/net/client/QzClient.h", "qz/idea/fb/ModFB.h",
                                      "qz/idea/fb/FBDataManager.h", "qz/ui/data/UIListRankData.h"],
             "qz/ui/GameUI.h": ["qz/game/GameHandle.h", "tarvix/ConvertedMovieClip.h", "qz/idea/fb/FBPage.h",
@@ -66,6 +69,7 @@ class CheckLayers(unittest.TestCase):
             ("qz/idea/fb/FBProcessor.h", "qz/idea/fb/FBPage.h", "(interface) from network"),
             ("qz/ui/displays/family/familyFight/FFFightReport.h", "qz/ui/GameUI.h", "(interface) from network"),
             ("qz/net/client/A.h", "qz/ui/displays/family/FamilyPage.h", "(interface) from network"),
+            ("qz/net/client/B.h", "qz/ui/displays/family/familyFight/FamilyFightPage.h", "(interface) from network"),
             ("qz/idea/fb/protocol/FBData.h", "qz/idea/fb/ModFB.h", "(game) from network"),
             ("qz/idea/fb/ModFB.h", "qz/ui/GameUI.h", "(interface) from game"),
             ("qz/idea/fb/FBDataManager.h", "qz/idea/fb/FBPage.h", "(interface) from game"),

@@ -7,6 +7,7 @@
 #include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/ImageCodec.h"
 #include "platform/native/CredentialStore.h"
+#include "platform/net/HttpTransfers.h"
 #include "platform/stage/NativeStage.h"
 #include "qz/common/ClientSettings.h"
 
@@ -44,7 +45,9 @@ ClientWorld::~ClientWorld()
 void ClientWorld::startServer()
 {
     tools::standin::Options options;
-    options.maxLifetime = std::chrono::seconds(120);
+    // Longer than any run however busy the machine (each step has its own budget); the world
+    // stops it at the end of the test.
+    options.maxLifetime = std::chrono::minutes(20);
     options.fixtures.insert(options.fixtures.begin(), content_ / "standin");
     options.onRequest = [this](const tools::standin::RecordedRequest& r) {
         const std::lock_guard lock(logMutex_);
@@ -95,15 +98,25 @@ Outcome ClientDriver::run(const ClientOptions& options, std::vector<Step> steps)
         trace_.emplace_back(line);
     });
 
-    const auto start = std::chrono::steady_clock::now();
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    auto since = [](Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); };
     std::size_t current = 0;
     long stepStart = 0;
+    Clock::time_point stepBegan;
     bool begun = false;
     auto tail = [this] {
         const std::lock_guard lock(traceMutex_);
         std::string text;
         const std::size_t from = trace_.size() > kTraceTail ? trace_.size() - kTraceTail : 0;
         for (std::size_t i = from; i < trace_.size(); ++i) text += "  " + trace_[i] + "\n";
+        return text;
+    };
+    auto underWay = [] {
+        const std::vector<std::string> transfers = platform::HttpTransfers::underWay();
+        if (transfers.empty()) return std::string("no request is under way");
+        std::string text = "the requests under way:";
+        for (const std::string& t : transfers) text += "\n  " + t;
         return text;
     };
     auto watcher = [&](platform::NativeStage& stage) {
@@ -113,15 +126,19 @@ Outcome ClientDriver::run(const ClientOptions& options, std::vector<Step> steps)
         if (!begun) {
             begun = true;
             stepStart = frames_;
+            stepBegan = Clock::now();
             if (step.begin) step.begin();
             return true;
         }
         if (!step.until()) {
-            if (frames_ - stepStart < step.budget) return true;
-            char number[8];
-            std::snprintf(number, sizeof number, "%02zu", current + 1);
-            outcome.stall = "step " + std::string(number) + " (" + step.name + ") stalled after " +
-                            std::to_string(step.budget) + " frames; the last trace lines:\n" + tail();
+            const long frames = frames_ - stepStart;
+            const double seconds = since(stepBegan);
+            if (frames < step.budget || seconds < step.seconds) return true;
+            char head[64];
+            std::snprintf(head, sizeof head, "step %02zu (", current + 1);
+            char spent[96];
+            std::snprintf(spent, sizeof spent, ") stalled after %ld frames and %.1f s; ", frames, seconds);
+            outcome.stall = head + step.name + spent + underWay() + "\nthe last trace lines:\n" + tail();
             return false;
         }
         if (step.then) step.then();
@@ -144,7 +161,8 @@ Outcome ClientDriver::run(const ClientOptions& options, std::vector<Step> steps)
     outcome.frames = frames_;
     if (outcome.stall.empty() && current < steps.size()) {
         outcome.stall = "the run ended in step " + std::to_string(current + 1) + " (" + steps[current].name +
-                        ") after " + std::to_string(frames_) + " frames; the last trace lines:\n" + tail();
+                        ") after " + std::to_string(frames_) + " frames; " + underWay() + "\nthe last trace lines:\n" +
+                        tail();
     }
     const std::lock_guard lock(traceMutex_);
     outcome.trace = trace_;

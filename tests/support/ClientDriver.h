@@ -8,11 +8,12 @@
 //
 // `ClientDriver` runs the program's run (ClientRun) headless on the stepped clock and, frame by
 // frame, through the steps: a step may act as it begins (what a screen not built yet will do),
-// then frames are stepped until its condition holds or its frame budget ends. When the condition
-// holds, the step's checks run (the client still running), and the stage's picture is written as
-// PICTURES/NN-name.png. A step that does not end stops the run and says which step stalled, after
-// how many frames, and the last trace lines. The run's end is the program's: the game layer reset,
-// the engine disposed.
+// then frames are stepped until its condition holds or its budgets end (frames and real time,
+// both). When the condition holds, the step's checks run (the client still running), and the
+// stage's picture is written as PICTURES/NN-name.png. A step that does not end stops the run and
+// says which step stalled, after how many frames and seconds, which requests were still under way
+// (their addresses without the query), and the last trace lines. The run's end is the program's:
+// the game layer reset, the engine disposed.
 #include "app/ClientOptions.h"
 #include "tools/standin/Server.h"
 
@@ -62,12 +63,20 @@ private:
     std::vector<std::string> log_;
 };
 
+// A step's real-time budget unless it says otherwise. Long: a step that ends, ends within
+// seconds on an idle machine; the budget only bounds how long a stalled run takes to say so.
+inline constexpr double kStepSeconds = 120;
+
 struct Step {
     std::string name; // the picture's name: NN-name.png
     std::function<void()> begin;
     std::function<bool()> until;
     std::function<void()> then;
+    // The step stalls once both are spent: so many frames have been stepped (what the game's own
+    // timers need) and so much real time has passed (what the stand-in's answers, the disk and
+    // the other threads need, however busy the machine is).
     int budget = 600; // frames
+    double seconds = kStepSeconds;
 };
 
 struct StepEnd {

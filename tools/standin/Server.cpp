@@ -15,17 +15,24 @@
 #include <charconv>
 #include <climits>
 #include <condition_variable>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <regex>
 #include <string_view>
-#include <sys/socket.h>
 #include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 namespace tools::standin {
 
 namespace {
+
+// How long a connection may wait for its next request, and a read or a write may wait.
+constexpr std::chrono::seconds kConnectionWait{60};
 
 struct Answer {
     int status = 200;
@@ -143,8 +150,44 @@ struct Server::Impl {
             stopping = true;
         }
         changed.notify_all();
+        // Only the listening ends here: an answer under way (the refusal past the request bound)
+        // still goes out; stop() ends the connections.
         http.stop();
         if (socket) socket->wake();
+    }
+
+    // Stops listening, then ends every connection the server accepted, so that no worker keeps
+    // waiting on one for its next request, a read or a write (each of which may wait long).
+    void stopHttp()
+    {
+        http.stop();
+        endConnections();
+    }
+
+    // The accepted connections are this process's sockets whose own end is the server's port
+    // (the listener's too, which has no peer and is left alone; a client's own end never has
+    // that port). Shutting one down wakes the worker blocked on it.
+    void endConnections() const
+    {
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", ignored)) {
+            int fd = -1;
+            const std::string name = entry.path().filename().string();
+            if (std::from_chars(name.data(), name.data() + name.size(), fd).ec != std::errc()) continue;
+            sockaddr_storage own{}, peer{};
+            socklen_t ownLength = sizeof own, peerLength = sizeof peer;
+            if (::getsockname(fd, reinterpret_cast<sockaddr*>(&own), &ownLength) != 0) continue;
+            if (portOf(own) != port) continue;
+            if (::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerLength) != 0) continue;
+            ::shutdown(fd, SHUT_RDWR);
+        }
+    }
+
+    static int portOf(const sockaddr_storage& address)
+    {
+        if (address.ss_family == AF_INET) return ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);
+        if (address.ss_family == AF_INET6) return ntohs(reinterpret_cast<const sockaddr_in6&>(address).sin6_port);
+        return -1;
     }
 
     std::optional<Fault> takeFault(const std::string& path)
@@ -433,10 +476,14 @@ int Server::start()
         d.port = d.options.port;
     }
     // Stalled answers and idle kept-alive connections each hold a worker: have plenty.
-    d.http.new_task_queue = [] { return new httplib::ThreadPool(32); };
-    d.http.set_keep_alive_timeout(2);
-    d.http.set_read_timeout(5);
-    d.http.set_write_timeout(5);
+    d.http.new_task_queue = [] { return new httplib::ThreadPool(64); };
+    // A client on a busy machine may connect and then send its request (or read the answer)
+    // seconds later: the waits are as long as a web server's, so that how fast the client runs
+    // never decides whether it is answered. Stopping ends the connections, however long their
+    // waits (stopHttp).
+    d.http.set_keep_alive_timeout(kConnectionWait.count());
+    d.http.set_read_timeout(kConnectionWait.count());
+    d.http.set_write_timeout(kConnectionWait.count());
     d.http.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
         res.status = 500;
         res.set_content("stand-in: internal error\n", "text/plain");
@@ -482,7 +529,7 @@ void Server::stop()
     std::call_once(d.stopOnce, [&d] {
         d.requestStop();
         if (d.watchdog.joinable()) d.watchdog.join();
-        d.http.stop();
+        d.stopHttp();
         d.listener.join();
         if (d.socket) d.socket->stop();
     });

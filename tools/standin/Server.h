@@ -8,7 +8,10 @@
 // reads request frames and answers each with reply frames (see SocketFront).
 //
 // It runs on its own threads and stops by itself after a maximum lifetime or a maximum number of
-// requests; the destructor stops it too. Every call is safe from any thread.
+// requests; the destructor stops it too. Every call is safe from any thread. A connection may wait
+// a minute for its request, as a web server's would, so that a client on a busy machine that
+// connects and writes its request seconds later is still answered; stop() ends the connections at
+// once.
 #include "tools/standin/Fault.h"
 #include "tools/standin/Message.h"
 #include "tools/standin/RecordedRequest.h"
@@ -57,7 +60,8 @@ public:
 
     // Binds and starts listening; returns the port. Throws base::IOError when it cannot bind.
     int start();
-    // Stops listening, wakes every delayed or stalled answer and waits for the threads. Idempotent.
+    // Stops listening, ends every connection, wakes every delayed or stalled answer and waits for
+    // the threads. Idempotent.
     void stop();
     bool running() const;
     // Waits until the server has stopped (by stop(), its lifetime or its request bound).

@@ -79,6 +79,7 @@ public:
         CURL* easy = nullptr;
         curl_slist* headerList = nullptr;
         std::shared_ptr<HttpTransfers::Client> client;
+        std::string what; // the method and the address without its query, for underWay()
         std::string requestBody;
         char errorText[CURL_ERROR_SIZE] = {};
 
@@ -152,6 +153,7 @@ public:
         t->ticket = gNextTicket++;
         t->driver = this;
         t->client = std::move(client);
+        t->what = request.method + " " + request.url.substr(0, request.url.find_first_of("?#"));
         t->requestBody = std::move(request.body);
         t->lastLife = steadyMs();
         t->stallTimeout = request.stallTimeout ? std::max(*request.stallTimeout, 0.0) : gStallTimeout;
@@ -251,6 +253,14 @@ public:
         const double since = steadyMs() - withinMs;
         return std::size_t(std::count_if(transfers_.begin(), transfers_.end(),
                                          [since](const auto& entry) { return entry.second->lastLife >= since; }));
+    }
+
+    std::vector<std::string> underWay() const
+    {
+        std::vector<std::string> out;
+        out.reserve(transfers_.size());
+        for (const auto& [ticket, t] : transfers_) out.push_back(t->what);
+        return out;
     }
 
 private:
@@ -611,6 +621,12 @@ std::size_t HttpTransfers::lively(double withinMs)
 {
     auto d = Driver::current(false);
     return d ? d->lively(withinMs) : 0;
+}
+
+std::vector<std::string> HttpTransfers::underWay()
+{
+    auto d = Driver::current(false);
+    return d ? d->underWay() : std::vector<std::string>{};
 }
 
 double HttpTransfers::connectTimeout()

@@ -86,6 +86,9 @@ public:
     // within the last `withinMs` of real time: what a stepped clock waits for, where a transfer
     // that has gone quiet is left to its time-outs.
     static std::size_t lively(double withinMs);
+    // The same transfers, oldest first, each as its method and its address without the query
+    // (which may carry a token): "GET http://127.0.0.1:8080/static/GAMECONFIG.json".
+    static std::vector<std::string> underWay();
 
     static double connectTimeout();
     static double stallTimeout();

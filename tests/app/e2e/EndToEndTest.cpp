@@ -139,12 +139,12 @@ TEST(EndToEnd, FromFreshStorageThroughTheSignInToTheHomePageAndAFight)
                      [&] { EXPECT_FALSE(server.requestsTo("/static/version.json").empty()); },
                      1800});
     // The game configuration is asked for as the data centre starts, and the device token is
-    // posted at start-up: both before the sign-in.
+    // posted at start-up: both before the sign-in, both answered (their ends are traced).
     steps.push_back({"login-page",
                      {},
                      [&] {
-                         return ClientRun::shows("00") && !server.requestsTo("/static/GAMECONFIG.json").empty() &&
-                                !server.requestsTo("/push/push.php").empty();
+                         return ClientRun::shows("00") && driver.traced("DataCenter: the game configuration arrived") &&
+                                driver.traced("push/push.php: the device token was posted");
                      },
                      [&] {
                          EXPECT_TRUE(main()->welcomeSprite()) << "the welcome screen stays under the game";

@@ -59,19 +59,20 @@ TEST_F(GameConfigTest, TheServedConfigurationIsKeptWhole)
     EXPECT_EQ(config.get("CZ"), base::Value(1));
     EXPECT_EQ(config.get("kuafu").get("allopen"), base::Value("0"));
     EXPECT_TRUE(config.get("fuseMembers").isArray());
+    EXPECT_TRUE(traced("DataCenter: the game configuration arrived"));
     const auto asked = server->requestsTo("/static/GAMECONFIG.json");
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].query.rfind("rnd=0.", 0), 0u) << asked[0].query;
 }
 
-TEST_F(GameConfigTest, AMissingOrUnreadableConfigurationLeavesNoneAndShowsNothing)
+TEST_F(GameConfigTest, AMissingOrUnreadableConfigurationLeavesNoneAndIsOnlyTraced)
 {
     struct Case {
         const char* body; // null: not found
         const char* traced;
     };
     const Case cases[] = {
-        {nullptr, nullptr},
+        {nullptr, "DataCenter: the game configuration did not arrive (ioError)"},
         {"{", "DataCenter: the game configuration could not be read"},
         {"[1, 2]", "DataCenter: the game configuration is not a JSON object"},
         {"\"CZ\"", "DataCenter: the game configuration is not a JSON object"},
@@ -89,11 +90,8 @@ TEST_F(GameConfigTest, AMissingOrUnreadableConfigurationLeavesNoneAndShowsNothin
         }
         EXPECT_TRUE(load().isNull());
         EXPECT_THAT(ui->lines(), Not(Contains(HasSubstr("showSystemNotice"))));
-        if (c.traced) {
-            EXPECT_TRUE(traced(c.traced));
-        } else {
-            EXPECT_FALSE(traced("DataCenter: the game configuration"));
-        }
+        EXPECT_TRUE(traced(c.traced));
+        EXPECT_FALSE(traced("DataCenter: the game configuration arrived"));
     }
 }
 

@@ -134,5 +134,20 @@ TEST_F(RootObjectTest, EveryDeviceTokenIsPostedToThePushServer)
     std::sort(forms.begin(), forms.end());
     EXPECT_EQ(forms, (std::vector<tools::standin::Fields>{{{"token", "token-one"}, {"apnsid", "5"}},
                                                           {{"token", "token-two"}, {"apnsid", "5"}}}));
+    // Nobody reads the answers; their end is traced, without the token.
+    const auto posted = [&] {
+        return std::count(traces.begin(), traces.end(), "push/push.php: the device token was posted");
+    };
+    EXPECT_TRUE(turnUntil([&] { return posted() == 2; }));
     for (const auto& t : traces) EXPECT_EQ(t.find("token-"), std::string::npos) << "traced: " << t;
+}
+
+TEST_F(RootObjectTest, APushTheServerRefusesIsTracedAndNotRetried)
+{
+    server->setFault("/push/push.php", tools::standin::Fault{.status = 500});
+    root->remoteNotifier()->deliverToken("token-one");
+    const char* failed = "push/push.php: the device token was not posted (ioError)";
+    EXPECT_TRUE(turnUntil([&] { return std::find(traces.begin(), traces.end(), failed) != traces.end(); }));
+    loop->runOnce(50);
+    EXPECT_EQ(server->requestsTo("/push/push.php").size(), 1u);
 }

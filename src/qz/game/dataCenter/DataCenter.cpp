@@ -275,6 +275,7 @@ void DataCenter::loadCompleteHandler(platform::Event&)
         base::Value parsed = base::Json::parse(text);
         if (parsed.isObject()) {
             gameConfig = std::move(parsed);
+            Debug::qzTrace("DataCenter: the game configuration arrived");
             return;
         }
         Debug::qzTrace("DataCenter: the game configuration is not a JSON object");
@@ -284,8 +285,9 @@ void DataCenter::loadCompleteHandler(platform::Event&)
     gameConfig = nullptr;
 }
 
-void DataCenter::errorHandler(platform::Event&)
+void DataCenter::errorHandler(platform::Event& event)
 {
+    Debug::qzTrace("DataCenter: the game configuration did not arrive (" + event.type() + ")");
     stopLoadingGameConfig();
 }
 

@@ -72,8 +72,9 @@ public:
     void clearClintData();
 
     // Starts the download of the game configuration ("GAMECONFIG.json" on the web server). Called
-    // once by GameHandle::init. A configuration that is not a JSON object leaves gameConfig null
-    // and is traced; a failed download leaves it null silently.
+    // once by GameHandle::init. Its end is traced: "DataCenter: the game configuration arrived",
+    // or why it left gameConfig null (not a JSON object, not readable, "... did not arrive
+    // (ioError)" for a failed download).
     void loadGameConfig();
     void loadCompleteHandler(platform::Event& event);
     void errorHandler(platform::Event& event);
