@@ -42,7 +42,7 @@ ImagePtr refine(std::string_view name, bool touchable)
 std::shared_ptr<engine::display::DisplayObject> countBadge(const base::Rectangle& grid)
 {
     const auto& atlas = GameUIAtlases::inst().atlas_icon;
-    if (!atlas || !atlas->getTexture("bg_point")) {
+    if (!atlas || !atlas->hasTexture("bg_point")) {
         qz::common::Debug::qzTrace("A count without its badge: no \"bg_point\" in the icon atlas");
         return nullptr;
     }
