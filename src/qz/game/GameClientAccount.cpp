@@ -312,7 +312,8 @@ void GameClient::requestChannelList(const std::optional<std::string>& openid)
             const auto list = replies::readServerList(text);
             if (!list) return unreachable(LIST_UNREACHABLE);
             handlers::UiLink& ui = handlers::UiLink::current();
-            if (!list->adinfo.isUndefined()) ui.openAdPop(list->adinfo);
+            if (!list->adinfo.isUndefined())
+                ui.openPopUp(handlers::PopUps::ADPopWindow, base::Value::array({list->adinfo}));
             // The server-list page hides the indicator once it is built.
             if (!ui.showChanelView(list->reply)) return;
             common::Debug::qzTrace("result = " + common::Debug::cut(text), common::Debug::NORMAL_LEVEL);

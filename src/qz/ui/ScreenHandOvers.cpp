@@ -6,6 +6,7 @@
 #include "qz/game/dataCenter/managers/IEquipDataManager.h"
 #include "qz/game/dataCenter/managers/IFumoDataManager.h"
 #include "qz/game/handlers/GameHandle.h"
+#include "qz/ui/data/Managers.h"
 #include "qz/ui/data/SkillDataManager.h"
 
 #include <array>
@@ -50,8 +51,7 @@ void fumoRow(const base::Value& row)
 
 data::SkillDataManager* skills()
 {
-    auto* data = centre();
-    auto* found = data ? dynamic_cast<data::SkillDataManager*>(data->skillData.get()) : nullptr;
+    auto* found = data::manager<data::SkillDataManager>();
     if (!found) missing("skill data manager");
     return found;
 }

@@ -412,13 +412,13 @@ TEST_F(AccountServiceTest, TheServerListShowsTheAdvertThenTheListWhenTheLoginPag
 {
     server->setResponse(LIST, R"({"servers":{"1":{"name":"s"}},"adinfo":{"image":"i.png","url":"u"}})");
     auto log = run([](GameClient& g) { g.requestChannelList("S"); });
-    EXPECT_THAT(log, ElementsAre("showLoading 10 ''", R"(openAdPop {"image":"i.png","url":"u"} | modal)"));
+    EXPECT_THAT(log, ElementsAre("showLoading 10 ''", R"(open ADPopWindow {"image":"i.png","url":"u"} | modal)"));
     EXPECT_FALSE(traced("result = {"));
 
     putLoginPage();
     log = run([](GameClient& g) { g.requestChannelList("S"); });
     EXPECT_THAT(log,
-                ElementsAre("showLoading 10 ''", R"(openAdPop {"image":"i.png","url":"u"} | modal)",
+                ElementsAre("showLoading 10 ''", R"(open ADPopWindow {"image":"i.png","url":"u"} | modal)",
                             R"(showChanelView {"servers":{"1":{"name":"s"}},"adinfo":{"image":"i.png","url":"u"}})",
                             "NoticeDataManager.loadGongGao"));
     EXPECT_TRUE(traced(R"(result = {"servers")"));

@@ -192,8 +192,8 @@ TEST_F(DataCenterTest, ALevelUpQueuesItsPopUpsAndReportsToTheChannelInOrder)
     Constants::ShowNewFunctionTip = true;
     const auto player = loadPlayer(9);
     data->updatePlayerState(json(R"({"7":"10"})"));
-    EXPECT_THAT(since(), ElementsAre(R"(setValidUser {"7":"10"})", "queueLevelUpWindow 10 | back",
-                                     "queueNewFunctionTip NewFunctionTipPop_DuiYuanChuanCheng | front",
+    EXPECT_THAT(since(), ElementsAre(R"(setValidUser {"7":"10"})", "open LevelUpWindow 10 | back",
+                                     "open NewFunctionTipPop_DuiYuanChuanCheng | front",
                                      "CzylDataManager.requestOpenCZYLWindow true",
                                      R"(sendUserInfo {"name":"ninja","level":10,"channel":3,"type":"update"})"));
     EXPECT_EQ(player->level, 10);
@@ -224,52 +224,48 @@ TEST_F(DataCenterTest, TipsFollowTheLevelAndTheSwitchAndTheRebateWaitsForLevelTw
          8,
          true,
          1005,
-         {R"(setValidUser {"7":8})", "queueLevelUpWindow 8 | back",
-          "queueNewFunctionTip NewFunctionTipPop_DuiYuanTuPo | front", "CzylDataManager.requestOpenCZYLWindow true",
-          report + R"(8,"channel":3,"type":"update"})"}},
+         {R"(setValidUser {"7":8})", "open LevelUpWindow 8 | back", "open NewFunctionTipPop_DuiYuanTuPo | front",
+          "CzylDataManager.requestOpenCZYLWindow true", report + R"(8,"channel":3,"type":"update"})"}},
         {10,
          11,
          true,
          1005,
-         {R"(setValidUser {"7":11})", "queueLevelUpWindow 11 | back",
-          "queueNewFunctionTip NewFunctionTipPop_RenZheDaZhan | front", "CzylDataManager.requestOpenCZYLWindow true",
-          report + R"(11,"channel":3,"type":"update"})"}},
+         {R"(setValidUser {"7":11})", "open LevelUpWindow 11 | back", "open NewFunctionTipPop_RenZheDaZhan | front",
+          "CzylDataManager.requestOpenCZYLWindow true", report + R"(11,"channel":3,"type":"update"})"}},
         {11,
          12,
          true,
          1005,
-         {R"(setValidUser {"7":12})", "queueLevelUpWindow 12 | back",
-          "queueNewFunctionTip NewFunctionTipPop_XinFa | front", "CzylDataManager.requestOpenCZYLWindow true",
-          report + R"(12,"channel":3,"type":"update"})"}},
+         {R"(setValidUser {"7":12})", "open LevelUpWindow 12 | back", "open NewFunctionTipPop_XinFa | front",
+          "CzylDataManager.requestOpenCZYLWindow true", report + R"(12,"channel":3,"type":"update"})"}},
         {14,
          15,
          true,
          1005,
-         {R"(setValidUser {"7":15})", "queueLevelUpWindow 15 | back",
-          "queueNewFunctionTip NewFunctionTipPop_XiuLian10 | front", "CzylDataManager.requestOpenCZYLWindow true",
-          report + R"(15,"channel":3,"type":"update"})"}},
+         {R"(setValidUser {"7":15})", "open LevelUpWindow 15 | back", "open NewFunctionTipPop_XiuLian10 | front",
+          "CzylDataManager.requestOpenCZYLWindow true", report + R"(15,"channel":3,"type":"update"})"}},
         {9,
          10,
          false,
          1005,
-         {R"(setValidUser {"7":10})", "queueLevelUpWindow 10 | back", "CzylDataManager.requestOpenCZYLWindow true",
+         {R"(setValidUser {"7":10})", "open LevelUpWindow 10 | back", "CzylDataManager.requestOpenCZYLWindow true",
           report + R"(10,"channel":3,"type":"update"})"}},
         {0,
          1,
          true,
          1005,
-         {R"(setValidUser {"7":1})", "queueLevelUpWindow 1 | back", report + R"(1,"channel":3,"type":"update"})"}},
+         {R"(setValidUser {"7":1})", "open LevelUpWindow 1 | back", report + R"(1,"channel":3,"type":"update"})"}},
         {1,
          2,
          true,
          1005,
-         {R"(setValidUser {"7":2})", "queueLevelUpWindow 2 | back", "CzylDataManager.requestOpenCZYLWindow true",
+         {R"(setValidUser {"7":2})", "open LevelUpWindow 2 | back", "CzylDataManager.requestOpenCZYLWindow true",
           report + R"(2,"channel":3,"type":"update"})"}},
         {9,
          10,
          true,
          -1,
-         {"queueLevelUpWindow 10 | back", "queueNewFunctionTip NewFunctionTipPop_DuiYuanChuanCheng | front",
+         {"open LevelUpWindow 10 | back", "open NewFunctionTipPop_DuiYuanChuanCheng | front",
           "CzylDataManager.requestOpenCZYLWindow true"}},
     };
     for (const Case& c : cases) {
@@ -341,7 +337,7 @@ TEST_F(DataCenterTest, TheYuanbaoCheckOpensTheRechargePromptWhenShort)
 {
     mark();
     EXPECT_FALSE(data->checkYuanBaoEnough(0)) << "no player: not enough";
-    EXPECT_THAT(since(), ElementsAre("openChongZhiConfirmWindow | modal"));
+    EXPECT_THAT(since(), ElementsAre("open ChongZhiConfirmWindow | modal"));
 
     const auto player = loadPlayer();
     player->yuanbao = 20;
@@ -349,7 +345,7 @@ TEST_F(DataCenterTest, TheYuanbaoCheckOpensTheRechargePromptWhenShort)
     EXPECT_THAT(since(), IsEmpty());
     player->yuanbao = 19;
     EXPECT_FALSE(data->checkYuanBaoEnough(20));
-    EXPECT_THAT(since(), ElementsAre("openChongZhiConfirmWindow | modal"));
+    EXPECT_THAT(since(), ElementsAre("open ChongZhiConfirmWindow | modal"));
 }
 
 TEST_F(DataCenterTest, InitGivesTheHeroTableToTheHeroManagerAndTheCommonServices)

@@ -283,8 +283,8 @@ const Row kRows[] = {
     {"chat at position 0", 10, 0, nullptr, {}, nullptr, R"({"position":0,"message":"x","err":1})"},
     {"chat at position 5", 10, 0, nullptr, {}, nullptr, R"({"position":5,"message":"x","err":1})"},
     {"chat item", 10, 1, nullptr, {"MessageDataManager.onUpdateMessageItem record"}},
-    {"error at position 4", 10, 4, "ModMessage.onMessageError ", {"openDisconnectPop 4 |  | modal"}, nullptr, R"({"position":4,"err":1,"message":""})"},
-    {"error at position 4 with a text", 10, 4, "ModMessage.onMessageError ", {"openDisconnectPop 4 | 账号在别处登录 | modal"}, nullptr, R"({"position":4,"message":"账号在别处登录"})"},
+    {"error at position 4", 10, 4, "ModMessage.onMessageError ", {"open DisconnectPop 4 |  | modal"}, nullptr, R"({"position":4,"err":1,"message":""})"},
+    {"error at position 4 with a text", 10, 4, "ModMessage.onMessageError ", {"open DisconnectPop 4 | 账号在别处登录 | modal"}, nullptr, R"({"position":4,"message":"账号在别处登录"})"},
     {"error at position 3", 10, 4, "ModMessage.onMessageError ", {}, nullptr, R"({"position":3,"err":1,"message":"x"})"},
     // Friends.
     {"friends", 21, 1, nullptr, {"EnYuanDataManager.onQueryFriend record"}},

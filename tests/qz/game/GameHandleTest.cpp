@@ -259,10 +259,10 @@ TEST_F(GameTest, NoticesAndPopUpsGoToTheInterfaceShell)
     handle.addPopNoticeWindow2("t", "s", nullptr, 0);
     handle.onMessagePubNotice(nullptr);
     EXPECT_THAT(ui->lines(),
-                ElementsAre("showSystemNotice 背包已满", "openNoticePopWindow 提示 | 要退出游戏吗？ | type 0 | modal",
-                            "openNoticePopWindow2 t | s | close true | item 0 | pool -1 | modal",
-                            "openNoticePopWindow2 t | s | close false | item 0 | pool -1 | modal",
-                            "showPubNotice null"));
+                ElementsAre("showSystemNotice 背包已满",
+                            "open NoticePopWindow 提示 | 要退出游戏吗？ | null | 0 | modal",
+                            "open NoticePopWindow2 t | s | ok | true | 0 | -1 | modal",
+                            "open NoticePopWindow2 t | s | null | false | 0 | -1 | modal", "showPubNotice null"));
     EXPECT_TRUE(ui->calls()[2].onOk == onOk);
     EXPECT_TRUE(traced("[ui] showSystemNotice 背包已满"));
 }

@@ -59,7 +59,7 @@ protected:
     {
         std::vector<std::string> out;
         for (const auto& line : ui->lines()) {
-            if (line.rfind("openNoticePopWindow", 0) == 0) out.push_back(line);
+            if (line.rfind("open NoticePopWindow", 0) == 0) out.push_back(line);
         }
         return out;
     }
@@ -88,7 +88,7 @@ TEST_F(VersionCheckTest, OnlyANewerPublishedVersionOffersTheUpdate)
         check(c.served);
         if (c.offered) {
             EXPECT_THAT(popUps(),
-                        ElementsAre("openNoticePopWindow 版本有更新 | 请到游戏官网重新下载安装 | type 1 | modal"));
+                        ElementsAre("open NoticePopWindow 版本有更新 | 请到游戏官网重新下载安装 | ok | 1 | modal"));
         } else {
             EXPECT_THAT(popUps(), IsEmpty());
         }

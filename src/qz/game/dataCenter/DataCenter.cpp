@@ -176,9 +176,11 @@ void DataCenter::updateLevel(const base::Value& update, const base::Value& value
     const std::int32_t level = value.toInt();
     if (!base::looseEquals(value, base::Value(player->level))) {
         if (shell.platformFlag() > 0) shell.setValidUser(update);
-        ui.queueLevelUpWindow(level);
+        ui.openPopUp(handlers::PopUps::LevelUpWindow, base::Value::array({level}));
         if (common::Constants::ShowNewFunctionTip) {
-            if (const char* tip = newFunctionTip(level)) ui.queueNewFunctionTip(tip);
+            if (const char* tip = newFunctionTip(level)) {
+                ui.openPopUp(handlers::PopUps::newFunctionTip(tip), base::Value::array());
+            }
         }
         if (level >= 2) czylData->requestOpenCZYLWindow(true);
     }
@@ -190,7 +192,7 @@ void DataCenter::updateLevel(const base::Value& update, const base::Value& value
 bool DataCenter::checkYuanBaoEnough(std::int32_t cost)
 {
     if (player && player->yuanbao >= cost) return true;
-    handlers::UiLink::current().openChongZhiConfirmWindow();
+    handlers::UiLink::current().openPopUp(handlers::PopUps::ChongZhiConfirmWindow, base::Value::array());
     return false;
 }
 

@@ -196,13 +196,15 @@ void GameHandle::addSystemNotice(const std::string& text)
 std::shared_ptr<DisplayObject> GameHandle::addPopNoticeWindow(const std::string& title, const std::string& text,
                                                               UiLink::OkAction onOk, std::int32_t type)
 {
-    return UiLink::current().openNoticePopWindow(title, text, std::move(onOk), type);
+    return UiLink::current().openPopUp(PopUps::NoticePopWindow,
+                                       base::Value::array({title, text, base::Value(onOk), type}));
 }
 
 std::shared_ptr<DisplayObject> GameHandle::addPopNoticeWindow2(const std::string& title, const std::string& text,
                                                                UiLink::OkAction onOk, std::int32_t type)
 {
-    return UiLink::current().openNoticePopWindow2(title, text, std::move(onOk), type != 0, 0, -1);
+    return UiLink::current().openPopUp(PopUps::NoticePopWindow2,
+                                       base::Value::array({title, text, base::Value(onOk), type != 0, 0, -1}));
 }
 
 void GameHandle::onMessagePubNotice(const std::shared_ptr<net::data::message::MessageChat>& msg)

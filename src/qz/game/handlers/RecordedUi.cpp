@@ -11,7 +11,7 @@ namespace qz::game::handlers {
 
 namespace {
 
-std::shared_ptr<engine::display::DisplayObject> standInWindow(const char* className)
+std::shared_ptr<engine::display::DisplayObject> standInWindow(const std::string& className)
 {
     auto window = base::make<engine::display::Sprite>();
     window->setName(className);
@@ -26,11 +26,6 @@ std::string shownName(const std::shared_ptr<engine::display::DisplayObject>& obj
         return std::string(placeholder->screenName());
     }
     return object->name().value_or("(no name)");
-}
-
-const char* yesNo(bool v)
-{
-    return v ? "true" : "false";
 }
 
 } // namespace
@@ -57,45 +52,31 @@ void RecordedUi::showSystemNotice(const std::string& text)
     record(*log_, "showSystemNotice " + text);
 }
 
-std::shared_ptr<engine::display::DisplayObject> RecordedUi::openNoticePopWindow(const std::string& title,
-                                                                                const std::string& text, OkAction onOk,
-                                                                                std::int32_t type)
+std::shared_ptr<engine::display::DisplayObject> RecordedUi::openPopUp(const PopUp& popUp, const base::Value& args)
 {
-    record(*log_, "openNoticePopWindow " + title + " | " + text + " | type " + std::to_string(type) + " | modal",
-           std::move(onOk));
-    return standInWindow("NoticePopWindow");
-}
-
-std::shared_ptr<engine::display::DisplayObject> RecordedUi::openNoticePopWindow2(const std::string& title,
-                                                                                 const std::string& text, OkAction onOk,
-                                                                                 bool sureCloseWin, std::int32_t itemId,
-                                                                                 std::int32_t poolId)
-{
-    record(*log_,
-           "openNoticePopWindow2 " + title + " | " + text + " | close " + yesNo(sureCloseWin) + " | item " +
-               std::to_string(itemId) + " | pool " + std::to_string(poolId) + " | modal",
-           std::move(onOk));
-    return standInWindow("NoticePopWindow2");
+    std::string line = "open " + std::string(popUp.className);
+    OkAction onOk;
+    const std::size_t count = args.isArray() ? args.length() : 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const base::Value arg = args.at(i);
+        line += i == 0 ? " " : " | ";
+        if (arg.isFunction()) {
+            if (!onOk) onOk = arg.asCallback<void()>();
+            line += "ok";
+        } else {
+            line += arg.isString() ? arg.asString() : common::Debug::dataText(arg, 0);
+        }
+    }
+    line += popUp.show == PopUp::Show::Modal       ? " | modal"
+            : popUp.show == PopUp::Show::QueueBack ? " | back"
+                                                   : " | front";
+    record(*log_, std::move(line), std::move(onOk));
+    return standInWindow(std::string(popUp.className));
 }
 
 void RecordedUi::showPubNotice(const std::shared_ptr<net::data::message::MessageChat>& msg)
 {
     record(*log_, msg ? "showPubNotice" : "showPubNotice null");
-}
-
-void RecordedUi::queueLevelUpWindow(std::int32_t level)
-{
-    record(*log_, "queueLevelUpWindow " + std::to_string(level) + " | back");
-}
-
-void RecordedUi::queueNewFunctionTip(const std::string& className)
-{
-    record(*log_, "queueNewFunctionTip " + className + " | front");
-}
-
-void RecordedUi::openChongZhiConfirmWindow()
-{
-    record(*log_, "openChongZhiConfirmWindow | modal");
 }
 
 void RecordedUi::refreshStoreFirstPay(const std::shared_ptr<engine::display::DisplayObject>& page)
@@ -111,16 +92,6 @@ void RecordedUi::refreshChongZhiPop(const std::shared_ptr<engine::display::Displ
 void RecordedUi::playerConfig(const base::Value& config)
 {
     record(*log_, "playerConfig " + common::Debug::dataText(config, 0));
-}
-
-void RecordedUi::openDisconnectPop(std::int32_t code, const std::string& text)
-{
-    record(*log_, "openDisconnectPop " + std::to_string(code) + " | " + text + " | modal");
-}
-
-void RecordedUi::openAdPop(const base::Value& adinfo)
-{
-    record(*log_, "openAdPop " + common::Debug::dataText(adinfo, 0) + " | modal");
 }
 
 bool RecordedUi::showChanelView(const base::Value& reply)
@@ -151,7 +122,7 @@ std::vector<std::string> RecordedUi::lines() const
 UiLink::OkAction RecordedUi::lastOk() const
 {
     for (auto it = log_->rbegin(); it != log_->rend(); ++it) {
-        if (it->what.rfind("openNoticePopWindow", 0) == 0) return it->onOk;
+        if (it->what.rfind("open ", 0) == 0) return it->onOk;
     }
     return {};
 }

@@ -9,18 +9,15 @@
 //   swapComplete CACHED                              (of a RecordedUiRoot it made; "true"/"false")
 //   swapPage CODE, createFightView, ...              (of a RecordedUiRoot it made; see there)
 //   showSystemNotice TEXT
-//   openNoticePopWindow TITLE | TEXT | type 1 | modal
-//   openNoticePopWindow2 TITLE | TEXT | close true | item 0 | pool -1 | modal
+//   open NoticePopWindow TITLE | TEXT | ok | 1 | modal     (a pop-up: its class, each argument,
+//   open LevelUpWindow 10 | back                           how it is shown: modal, back, front)
+//   open ChongZhiConfirmWindow | modal
 //   showPubNotice
-//   queueLevelUpWindow 10 | back
-//   queueNewFunctionTip NewFunctionTipPop_XinFa | front
-//   openChongZhiConfirmWindow | modal
 //   refreshStoreFirstPay NAME                        (the page's name, Placeholder's the screen's)
 //   refreshChongZhiPop NAME
 //   playerConfig JSON                                (the flags as compact JSON)
-//   openDisconnectPop 4 | TEXT | modal
-//   openAdPop JSON | modal                           (the advert as compact JSON)
 //   showChanelView JSON                              (only when a login page is on the board)
+// A pop-up's argument shows as its text, "ok" for an OK action, other values as compact JSON.
 // The data centre's manager stubs write their calls here too (note).
 // A pop-up's entry keeps its OK action, so a test can press OK. The pop-ups are plain sprites named
 // after the window class, shown nowhere; the root is a RecordedUiRoot.
@@ -49,22 +46,11 @@ public:
 
     std::shared_ptr<UiRoot> makeUiRoot(std::int32_t mode) override;
     void showSystemNotice(const std::string& text) override;
-    std::shared_ptr<engine::display::DisplayObject> openNoticePopWindow(const std::string& title,
-                                                                        const std::string& text, OkAction onOk,
-                                                                        std::int32_t type) override;
-    std::shared_ptr<engine::display::DisplayObject> openNoticePopWindow2(const std::string& title,
-                                                                         const std::string& text, OkAction onOk,
-                                                                         bool sureCloseWin, std::int32_t itemId,
-                                                                         std::int32_t poolId) override;
+    std::shared_ptr<engine::display::DisplayObject> openPopUp(const PopUp& popUp, const base::Value& args) override;
     void showPubNotice(const std::shared_ptr<net::data::message::MessageChat>& msg) override;
-    void queueLevelUpWindow(std::int32_t level) override;
-    void queueNewFunctionTip(const std::string& className) override;
-    void openChongZhiConfirmWindow() override;
     void refreshStoreFirstPay(const std::shared_ptr<engine::display::DisplayObject>& page) override;
     void refreshChongZhiPop(const std::shared_ptr<engine::display::DisplayObject>& pop) override;
     void playerConfig(const base::Value& config) override;
-    void openDisconnectPop(std::int32_t code, const std::string& text) override;
-    void openAdPop(const base::Value& adinfo) override;
     // True, and an entry, when the page board holds an instance of the directory's "LoginPage2";
     // false, and no entry, otherwise.
     bool showChanelView(const base::Value& reply) override;

@@ -1,6 +1,7 @@
 #pragma once
 // What the game layer asks of the interface shell, which sits above it: making the interface
-// root, the short system notice, the two notice pop-ups and the scrolling public notice.
+// root, the short system notice, the pop-ups it opens (one line each of PopUps below), the
+// scrolling public notice and the calls it makes on particular screens.
 //
 // The interface shell installs its own link at start-up (the program does, with the shell's side);
 // until then, and in tests, a RecordedUi answers: it writes each call into one ordered log and the
@@ -10,25 +11,16 @@
 // - makeUiRoot(mode): a new GameUI(mode).
 // - showSystemNotice(text): a SystemNoticeView(text), its design-unit y (`my`) 200, added on top of
 //   the display engine's stage.
-// - openNoticePopWindow(title, text, onOk, type): a NoticePopWindow(title, text, onOk, type) shown
-//   modal (QZPopUpManager::addPopUp(window, true)); returns the window.
-// - openNoticePopWindow2(title, text, onOk, sureCloseWin, itemId, poolId): the same with a
-//   NoticePopWindow2 of these six arguments.
+// - openPopUp(popUp, args): the screen class named by the line, from the screen directory, made with
+//   the arguments (its constructor's, in order: MadeWithArguments) and shown as the line says:
+//   modal (QZPopUpManager::addPopUp(window, true)), or queued on the delayed pop-up queue at its
+//   back (addDelayPop(window, false)) or its front (addDelayPop(window, true)); returns the window.
 // - showPubNotice(msg): the single NoticeUI of GameHandle::getUiFromCache, told addNotice(msg).
-// - queueLevelUpWindow(level): a LevelUpWindow(level) at the back of the delayed pop-up queue
-//   (QZPopUpManager::addDelayPop(window, false)).
-// - queueNewFunctionTip(className): a new instance of the new-function tip of that class (made with
-//   no arguments, "NewFunctionTipPop_XinFa") at the front of the delayed queue (addDelayPop(tip,
-//   true)).
-// - openChongZhiConfirmWindow(): a ChongZhiConfirmWindow() shown modal (addPopUp(window, true)).
-// - refreshStoreFirstPay(page): `page` is a StorePage on the page board; told refreshFirstPay().
+// - refreshStoreFirstPay(page): `page` is the store page on the page board; told refreshFirstPay().
 // - refreshChongZhiPop(pop): `pop` is the open ChongZhiPopWindow; told refreshData().
 // - playerConfig(config): the per-player flags of the login ("config" of the player module's
 //   per-player data) go to the flags store (DataPersistenceServer::onInit(config), the object
 //   itself), then the new-player guide reads them (GuideManager::onUserData(null)).
-// - openDisconnectPop(code, text): a DisconnectPop(code, text) shown modal (addPopUp(pop, true)).
-// - openAdPop(adinfo): an ADPopWindow(adinfo) (the server list's advert) shown modal
-//   (QZPopUpManager::addPopUp(window, true)).
 // - showChanelView(reply): the login page on the page board (GameHandle::getUiFromStage) builds
 //   the server list from the whole reply; false, and nothing done, when no login page is there.
 #include "base/Callback.h"
@@ -37,6 +29,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine::display {
 class DisplayObject;
@@ -49,6 +42,35 @@ namespace qz::game::handlers {
 
 class UiRoot;
 
+// A pop-up the game layer opens: its screen class, by the name the screen directory holds it under,
+// and how it is shown.
+struct PopUp {
+    enum class Show {
+        Modal,      // at once, modal
+        QueueBack,  // at the back of the delayed pop-up queue
+        QueueFront, // at the front of the delayed pop-up queue
+    };
+    std::string_view className;
+    Show show = Show::Modal;
+};
+
+// The pop-ups the game layer opens, one line each, with the arguments openPopUp takes for it (its
+// constructor's, in order; an OK action is a function value, base::Value(OkAction), or null). A new
+// pop-up is one more line here: the shell makes it by name and RecordedUi logs it.
+struct PopUps {
+    using Show = PopUp::Show;
+    static constexpr PopUp NoticePopWindow{"NoticePopWindow", Show::Modal};             // title, text, onOk, type
+    static constexpr PopUp NoticePopWindow2{"NoticePopWindow2", Show::Modal};           // title, text, onOk,
+                                                                                        // sureCloseWin, itemId, poolId
+    static constexpr PopUp LevelUpWindow{"LevelUpWindow", Show::QueueBack};             // level
+    static constexpr PopUp ChongZhiConfirmWindow{"ChongZhiConfirmWindow", Show::Modal}; // none
+    static constexpr PopUp DisconnectPop{"DisconnectPop", Show::Modal};                 // errCode, errMsg
+    static constexpr PopUp ADPopWindow{"ADPopWindow", Show::Modal};                     // adinfo
+    // The tip of a feature that opens at a new level, by its class name ("NewFunctionTipPop_XinFa");
+    // none.
+    static constexpr PopUp newFunctionTip(std::string_view className) { return {className, Show::QueueFront}; }
+};
+
 class UiLink {
 public:
     // The OK action of a notice pop-up: called without arguments; may be empty.
@@ -58,22 +80,12 @@ public:
 
     virtual std::shared_ptr<UiRoot> makeUiRoot(std::int32_t mode) = 0;
     virtual void showSystemNotice(const std::string& text) = 0;
-    virtual std::shared_ptr<engine::display::DisplayObject> openNoticePopWindow(const std::string& title,
-                                                                                const std::string& text, OkAction onOk,
-                                                                                std::int32_t type) = 0;
-    virtual std::shared_ptr<engine::display::DisplayObject> openNoticePopWindow2(const std::string& title,
-                                                                                 const std::string& text, OkAction onOk,
-                                                                                 bool sureCloseWin, std::int32_t itemId,
-                                                                                 std::int32_t poolId) = 0;
+    // The window, or null when none was made (a class the directory does not hold, traced).
+    virtual std::shared_ptr<engine::display::DisplayObject> openPopUp(const PopUp& popUp, const base::Value& args) = 0;
     virtual void showPubNotice(const std::shared_ptr<net::data::message::MessageChat>& msg) = 0;
-    virtual void queueLevelUpWindow(std::int32_t level) = 0;
-    virtual void queueNewFunctionTip(const std::string& className) = 0;
-    virtual void openChongZhiConfirmWindow() = 0;
     virtual void refreshStoreFirstPay(const std::shared_ptr<engine::display::DisplayObject>& page) = 0;
     virtual void refreshChongZhiPop(const std::shared_ptr<engine::display::DisplayObject>& pop) = 0;
     virtual void playerConfig(const base::Value& config) = 0;
-    virtual void openDisconnectPop(std::int32_t code, const std::string& text) = 0;
-    virtual void openAdPop(const base::Value& adinfo) = 0;
     virtual bool showChanelView(const base::Value& reply) = 0;
 
     // The installed link.

@@ -33,7 +33,8 @@ void ModMessage::onMessageError(const std::shared_ptr<net::data::message::Messag
 {
     trace("ModMessage.onMessageError ", error);
     if (error->position != kDisconnectPosition) return;
-    handlers::UiLink::current().openDisconnectPop(error->position, error->message.value_or(""));
+    handlers::UiLink::current().openPopUp(handlers::PopUps::DisconnectPop,
+                                          base::Value::array({error->position, error->message.value_or("")}));
 }
 
 } // namespace qz::game::mod

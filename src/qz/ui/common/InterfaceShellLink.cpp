@@ -2,27 +2,21 @@
 
 #include "engine/display/Stage.h"
 #include "kit/core/CurrentEngine.h"
+#include "kit/core/KitControl.h"
 #include "qz/common/Debug.h"
 #include "qz/common/DesignFontSize.h"
 #include "qz/game/handlers/GameHandle.h"
-#include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/ui/GameUI.h"
 #include "qz/ui/common/DataPersistenceServer.h"
 #include "qz/ui/common/Loading.h"
 #include "qz/ui/common/QZPopUpManager.h"
+#include "qz/ui/data/ScreenCalls.h"
+#include "qz/ui/data/Screens.h"
 #include "qz/ui/displays/guide/GuideManager.h"
-#include "qz/ui/displays/pop/ChongZhiConfirmWindow.h"
 #include "qz/ui/displays/pop/ChongZhiPopWindow.h"
-#include "qz/ui/displays/pop/DisconnectPop.h"
-#include "qz/ui/displays/pop/LevelUpWindow.h"
-#include "qz/ui/displays/pop/NoticePopWindow.h"
-#include "qz/ui/displays/pop/NoticePopWindow2.h"
-#include "qz/ui/displays/title/ADPopWindow.h"
 #include "qz/ui/displays/title/NoticeUI.h"
 #include "qz/ui/displays/title/SystemNoticeView.h"
 #include "qz/ui/fonts/FontSize.h"
-#include "qz/ui/pages/LoginPage2Placeholder.h"
-#include "qz/ui/pages/StorePagePlaceholder.h"
 
 namespace qz::ui::common {
 
@@ -87,50 +81,26 @@ void InterfaceShellLink::showPubNotice(const std::shared_ptr<net::data::message:
     if (bar) bar->addNotice(msg);
 }
 
-std::shared_ptr<engine::display::DisplayObject> InterfaceShellLink::openNoticePopWindow(const std::string& title,
-                                                                                        const std::string& text,
-                                                                                        OkAction onOk,
-                                                                                        std::int32_t type)
+std::shared_ptr<engine::display::DisplayObject> InterfaceShellLink::openPopUp(const game::handlers::PopUp& popUp,
+                                                                              const base::Value& args)
 {
-    auto window = base::make<displays::pop::NoticePopWindow>(title, text, std::move(onOk), type);
-    QZPopUpManager::addPopUp(window, true);
-    return window;
-}
-
-std::shared_ptr<engine::display::DisplayObject> InterfaceShellLink::openNoticePopWindow2(
-    const std::string& title, const std::string& text, OkAction onOk, bool sureCloseWin, std::int32_t itemId,
-    std::int32_t poolId)
-{
-    auto window =
-        base::make<displays::pop::NoticePopWindow2>(title, text, std::move(onOk), sureCloseWin, itemId, poolId);
-    QZPopUpManager::addPopUp(window, true);
-    return window;
-}
-
-void InterfaceShellLink::queueLevelUpWindow(std::int32_t level)
-{
-    QZPopUpManager::addDelayPop(base::make<displays::pop::LevelUpWindow>(level), false);
-}
-
-void InterfaceShellLink::queueNewFunctionTip(const std::string& className)
-{
-    const auto made = game::handlers::ScreenDirectory::getInstance().find(className).newInstance();
-    const auto tip = std::dynamic_pointer_cast<kit::core::KitControl>(made);
-    if (!tip) {
-        qz::common::Debug::qzTrace("InterfaceShellLink: no new-function tip is named \"" + className + "\"");
-        return;
+    using Show = game::handlers::PopUp::Show;
+    const auto window = std::dynamic_pointer_cast<kit::core::KitControl>(data::Screens::make(popUp.className, args));
+    if (!window) {
+        qz::common::Debug::qzTrace("InterfaceShellLink: no pop-up is named \"" + std::string(popUp.className) + "\"");
+        return nullptr;
     }
-    QZPopUpManager::addDelayPop(tip, true);
-}
-
-void InterfaceShellLink::openChongZhiConfirmWindow()
-{
-    QZPopUpManager::addPopUp(base::make<displays::pop::ChongZhiConfirmWindow>(), true);
+    switch (popUp.show) {
+    case Show::Modal: QZPopUpManager::addPopUp(window, true); break;
+    case Show::QueueBack: QZPopUpManager::addDelayPop(window, false); break;
+    case Show::QueueFront: QZPopUpManager::addDelayPop(window, true); break;
+    }
+    return window;
 }
 
 void InterfaceShellLink::refreshStoreFirstPay(const std::shared_ptr<engine::display::DisplayObject>& page)
 {
-    if (const auto store = std::dynamic_pointer_cast<pages::StorePagePlaceholder>(page)) store->refreshFirstPay();
+    if (const auto store = data::Screens::calls<data::StorePageCalls>(page)) store->refreshFirstPay();
 }
 
 void InterfaceShellLink::refreshChongZhiPop(const std::shared_ptr<engine::display::DisplayObject>& pop)
@@ -144,21 +114,9 @@ void InterfaceShellLink::playerConfig(const base::Value& config)
     displays::guide::GuideManager::getInstance().onUserData(nullptr);
 }
 
-void InterfaceShellLink::openDisconnectPop(std::int32_t code, const std::string& text)
-{
-    QZPopUpManager::addPopUp(base::make<displays::pop::DisconnectPop>(code, text), true);
-}
-
-void InterfaceShellLink::openAdPop(const base::Value& adinfo)
-{
-    QZPopUpManager::addPopUp(base::make<displays::title::ADPopWindow>(adinfo), true);
-}
-
 bool InterfaceShellLink::showChanelView(const base::Value& reply)
 {
-    const auto loginPage = game::handlers::ScreenDirectory::getInstance().find("LoginPage2");
-    const auto page = std::dynamic_pointer_cast<pages::LoginPage2Placeholder>(
-        game::handlers::GameHandle::getInstance().getUiFromStage(loginPage));
+    const auto page = data::Screens::calls<data::LoginPage2Calls>(data::Screens::onStage("LoginPage2"));
     if (!page) return false;
     page->showChanelView(reply);
     return true;

@@ -5,15 +5,17 @@
 //   for the interface and the code below it) and the real busy indicator, Loading;
 // - qz::game::handlers::UiLink (what the game handle and the data centre ask of the interface
 //   shell): the interface root, GameUI; the system notice box (SystemNoticeView) on top of the
-//   stage; the public notice into the one NoticeUI; the two notice pop-ups, NoticePopWindow and
-//   NoticePopWindow2, the recharge prompt ChongZhiConfirmWindow and the connection-lost pop-up
-//   DisconnectPop, shown modal through QZPopUpManager; the level-up window and the new-function
-//   tips (made by class name from the screen directory) queued on its delayed queue; the store
-//   page's first-recharge part and the open recharge pop-up redrawn; the login's per-player flags
-//   handed to the flags store (DataPersistenceServer) and the new-player guide told to read them;
-//   the server list's advert (ADPopWindow, modal) and the server list handed to the login page on
-//   the board. An operation whose screen is not built stays RecordedUi's (logged, with
-//   stand-ins); each later one is an override here, never a second class.
+//   stage; the public notice into the one NoticeUI; every pop-up of the game layer's table
+//   (PopUps: the notices, the level-up window, the new-function tips, the recharge prompt, the
+//   connection-lost pop-up, the server list's advert), made by class name from the screen
+//   directory with its arguments and shown modal or queued through QZPopUpManager; the store
+//   page's first-recharge part (StorePageCalls) and the open recharge pop-up redrawn; the login's
+//   per-player flags handed to the flags store (DataPersistenceServer) and the new-player guide
+//   told to read them; the server list handed to the login page on the board (LoginPage2Calls).
+//   The screens are reached through their calls' interfaces (qz/ui/data/ScreenCalls.h), which
+//   their placeholders and the screens themselves implement. An operation whose screen is not
+//   built stays RecordedUi's (logged, with stand-ins); each later one is an override here, never
+//   a second class.
 //
 // The program installs it at start-up, as both links:
 //
@@ -44,27 +46,17 @@ public:
     // The game handle's one NoticeUI, told addNotice.
     void showPubNotice(const std::shared_ptr<net::data::message::MessageChat>& msg) override;
 
-    std::shared_ptr<engine::display::DisplayObject> openNoticePopWindow(const std::string& title,
-                                                                        const std::string& text, OkAction onOk,
-                                                                        std::int32_t type) override;
-    std::shared_ptr<engine::display::DisplayObject> openNoticePopWindow2(const std::string& title,
-                                                                         const std::string& text, OkAction onOk,
-                                                                         bool sureCloseWin, std::int32_t itemId,
-                                                                         std::int32_t poolId) override;
-    void queueLevelUpWindow(std::int32_t level) override;
-    // A name the screen directory does not hold, or not of a control, is traced and queues nothing.
-    void queueNewFunctionTip(const std::string& className) override;
-    void openChongZhiConfirmWindow() override;
-    // A page that is not the store page's (placeholder), or a pop-up that is no ChongZhiPopWindow,
-    // is passed over.
+    // The line's class made by name (Screens::make) and shown as the line says. A name the screen
+    // directory does not hold, or not of a control, is traced and nothing is shown.
+    std::shared_ptr<engine::display::DisplayObject> openPopUp(const game::handlers::PopUp& popUp,
+                                                              const base::Value& args) override;
+    // The page passed, when it takes the store page's calls (StorePageCalls); anything else is
+    // passed over. A pop-up that is no ChongZhiPopWindow is passed over too.
     void refreshStoreFirstPay(const std::shared_ptr<engine::display::DisplayObject>& page) override;
     void refreshChongZhiPop(const std::shared_ptr<engine::display::DisplayObject>& pop) override;
     // DataPersistenceServer::onInit(config), then GuideManager::onUserData(null).
     void playerConfig(const base::Value& config) override;
-    void openDisconnectPop(std::int32_t code, const std::string& text) override;
-    // An ADPopWindow(adinfo), modal.
-    void openAdPop(const base::Value& adinfo) override;
-    // The login page's placeholder on the page board takes the reply; false when none is there.
+    // The login page on the page board takes the reply (LoginPage2Calls); false when none is there.
     bool showChanelView(const base::Value& reply) override;
 };
 

@@ -14,6 +14,7 @@
 // it before it is built.
 //
 // The alert shown is a service (qz/common/Services.h).
+#include "qz/ui/components/ClosableWindow.h"
 #include "qz/ui/displays/UIWindow.h"
 
 #include <functional>
@@ -28,7 +29,7 @@ namespace qz::ui::components {
 
 class QZButton;
 
-class Alert : public displays::UIWindow {
+class Alert : public displays::UIWindow, public ClosableWindow {
 public:
     static constexpr const char* ATLAS = "ui_alert";
     using OkFun = std::function<void()>;
@@ -48,7 +49,7 @@ public:
 
     // Calls the callback, takes the alert off the pop-up layer disposing it and shows the next
     // queued pop-up.
-    virtual void closeWindow();
+    void closeWindow() override;
 
 protected:
     void initialize() override;

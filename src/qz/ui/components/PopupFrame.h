@@ -15,6 +15,7 @@
 //
 // Ownership: the close button and the title text are children, disposed (each once) by dispose
 // before the window's own teardown.
+#include "qz/ui/components/ClosableWindow.h"
 #include "qz/ui/displays/UIWindow.h"
 
 #include <cstdint>
@@ -36,7 +37,7 @@ namespace qz::ui::components {
 
 class QZButton;
 
-class PopupFrame : public displays::UIWindow {
+class PopupFrame : public displays::UIWindow, public ClosableWindow {
 public:
     // True on a built frame without close button adds one; false keeps an existing one.
     virtual void setShowCloseBtn(bool value);
@@ -50,7 +51,7 @@ public:
     virtual std::shared_ptr<QZButton> createButton(std::string_view icon = "", std::string_view upSkin = "btn_upSkin2",
                                                    std::string_view downSkin = "btn_upSkin2_down");
     // Takes the window off the pop-up layer, disposing it, and shows the next queued pop-up.
-    virtual void closeWindow();
+    void closeWindow() override;
 
     const std::shared_ptr<QZButton>& closeButton() const { return _closeBtn; }
     const std::shared_ptr<engine::text::TextField>& titleField() const { return _titleField; }

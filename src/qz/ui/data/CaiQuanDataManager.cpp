@@ -14,7 +14,6 @@
 #include "qz/net/client/handlers/ItemProcessor.h"
 #include "qz/net/client/handlers/SkillProcessor.h"
 #include "qz/net/data/player/PlayerRecords.h"
-#include "qz/ui/components/PopupFrame.h"
 #include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/Screens.h"
 
@@ -68,9 +67,7 @@ game::dataCenter::DataCenter* centre()
 void CaiQuanDataManager::onUpdateQueryResult(const Offer& list)
 {
     if (!list || list == itemsData_) return;
-    if (const auto choice = std::dynamic_pointer_cast<components::PopupFrame>(Screens::openPopUp("CaiQuanPopWindow"))) {
-        choice->closeWindow();
-    }
+    Screens::close(Screens::openPopUp("CaiQuanPopWindow"));
     itemsData_ = list;
     const bool justPlayed = platform::getTimer() - lastCaiQuanTimer_ < RESULT_SHOWN_MS;
     game::handlers::GameHandle::getInstance().sendDataToUI("caiQuan", list, justPlayed ? DELIVERY_DELAY : 0);

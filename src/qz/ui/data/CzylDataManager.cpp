@@ -14,7 +14,6 @@
 #include "qz/net/data/player/PlayerRecords.h"
 #include "qz/ui/common/Loading.h"
 #include "qz/ui/common/QZPopUpManager.h"
-#include "qz/ui/components/QZPopupWindow.h"
 #include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/Screens.h"
 
@@ -108,7 +107,7 @@ void CzylDataManager::openCZYLWindow()
 
 void CzylDataManager::removePop()
 {
-    if (const auto window = std::dynamic_pointer_cast<components::QZPopupWindow>(pop_.open())) window->closeWindow();
+    Screens::close(pop_.open());
     pop_.forget();
 }
 

@@ -139,7 +139,7 @@ void NoticeDataManager::checkAutoMsgByTime()
 
 void NoticeDataManager::pubAClientNotice()
 {
-    const common::TimerManager::Function schedule(this, &NoticeDataManager::checkAutoMsgByTime);
+    const common::TimerManager::Function schedule = autoMsgSchedule();
     if (!notices_) {
         common::TimerManager::getInstance().remove(schedule);
         return;

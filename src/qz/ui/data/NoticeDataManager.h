@@ -41,7 +41,8 @@ public:
     void loadGongGao() override;
     // One tick of the notice schedule: publishes once the counter has reached PUBLISH_AT (and sets it
     // back to 0), else counts.
-    void checkAutoMsgByTime();
+    void checkAutoMsgByTime() override;
+    base::Callback<void()> autoMsgSchedule() override { return {this, &NoticeDataManager::checkAutoMsgByTime}; }
     // Publishes the next client notice that passes its filters, walking the list in a circle from
     // `msgIndex`, and then takes the schedule off the timer. Without a list, it publishes nothing
     // and takes the schedule off the timer; when none passes, the schedule stays.

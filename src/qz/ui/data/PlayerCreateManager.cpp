@@ -11,7 +11,6 @@
 #include "qz/ui/common/Loading.h"
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/components/QZKitControl.h"
-#include "qz/ui/components/QZPopupWindow.h"
 #include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/Screens.h"
 #include "qz/ui/displays/guide/GuideManager.h"
@@ -77,9 +76,7 @@ void PlayerCreateManager::openRandNameWindow(bool isRename)
 
 void PlayerCreateManager::closeNameWindow()
 {
-    if (const auto window = std::dynamic_pointer_cast<components::QZPopupWindow>(nameWindow_.open())) {
-        window->closeWindow();
-    }
+    Screens::close(nameWindow_.open());
     nameWindow_.forget();
 }
 

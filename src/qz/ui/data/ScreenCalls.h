@@ -1,6 +1,7 @@
 #pragma once
-// The calls the data managers make on particular screens, one small interface per screen, so that
-// a manager needs only the screen's name (Screens.h) and this interface, never the screen's class.
+// The calls the data managers and the interface shell's link make on particular screens, one small
+// interface per screen, so that a caller needs only the screen's name (Screens.h) and this
+// interface, never the screen's class.
 // A screen takes the calls by implementing its interface; the screen's placeholder implements it
 // by writing each call into the ordered log ("TeamPage.updateTeamCell"). A screen found without
 // its interface is skipped.
@@ -195,6 +196,21 @@ class ChongZhiYouLiPopWindowCalls {
 public:
     virtual ~ChongZhiYouLiPopWindowCalls() = default;
     virtual void updateListData() = 0;
+};
+
+// The login page builds its server list from the whole server-list reply (servers, logined,
+// last_login).
+class LoginPage2Calls {
+public:
+    virtual ~LoginPage2Calls() = default;
+    virtual void showChanelView(const base::Value& reply) = 0;
+};
+
+// The store page redraws its first-recharge part.
+class StorePageCalls {
+public:
+    virtual ~StorePageCalls() = default;
+    virtual void refreshFirstPay() = 0;
 };
 
 } // namespace qz::ui::data

@@ -6,6 +6,7 @@
 #include "qz/game/handlers/RecordedUi.h"
 #include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/ui/common/QZPopUpManager.h"
+#include "qz/ui/components/ClosableWindow.h"
 #include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/ScreenCalls.h"
 
@@ -111,6 +112,13 @@ std::shared_ptr<engine::display::DisplayObject> Screens::openPopUp(std::string_v
     const auto screenClass = ScreenDirectory::getInstance().find(className);
     if (!screenClass) return nullptr;
     return common::QZPopUpManager::getPopUpByClassName(screenClass);
+}
+
+bool Screens::close(const std::shared_ptr<engine::display::DisplayObject>& window)
+{
+    const auto closable = std::dynamic_pointer_cast<components::ClosableWindow>(window);
+    if (closable) closable->closeWindow();
+    return closable != nullptr;
 }
 
 void Screens::closePopUps(std::string_view className)

@@ -34,6 +34,10 @@ public:
     static std::shared_ptr<engine::display::DisplayObject> openPopUp(std::string_view className);
     // Closes and disposes every open pop-up of that class.
     static void closePopUps(std::string_view className);
+    // Closes a window the caller holds, through the one interface every window implements
+    // (components::ClosableWindow), whatever it is built on; false, and nothing done, for null or
+    // anything that is no window.
+    static bool close(const std::shared_ptr<engine::display::DisplayObject>& window);
 
     // The class held under `className`, as a value a plain row record can carry (a hub row's cell
     // class); null when there is no such class.

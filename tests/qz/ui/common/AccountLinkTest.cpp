@@ -27,7 +27,8 @@ TEST_F(AccountLinkTest, TheAdvertShowsModalAndTheListGoesToTheLoginPageOnly)
     ASSERT_EQ(root().nowPageIndex(), "00");
     UiLink& link = UiLink::current();
 
-    link.openAdPop(base::Value::object({{"image", "ad.png"}, {"url", "http://127.0.0.1/ad"}}));
+    link.openPopUp(qz::game::handlers::PopUps::ADPopWindow,
+                   base::Value::array({base::Value::object({{"image", "ad.png"}, {"url", "http://127.0.0.1/ad"}})}));
     const auto advert = std::dynamic_pointer_cast<ADPopWindow>(
         QZPopUpManager::getPopUpByClassName(QZPopUpManager::PopUpClass::of<ADPopWindow>()));
     ASSERT_NE(advert, nullptr);

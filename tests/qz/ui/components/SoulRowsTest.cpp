@@ -199,7 +199,7 @@ TEST_F(SoulRowsTest, AHeroAboveLevelOneIsTakenOnlyOnConfirm)
 
     onBoard("XinFaUpWindow");
     tap(*tile.btn());
-    EXPECT_THAT(ui->lines().back(), StartsWith("openNoticePopWindow 升级确认 | 你确定消耗等级大于1级的队员吗？"));
+    EXPECT_THAT(ui->lines().back(), StartsWith("open NoticePopWindow 升级确认 | 你确定消耗等级大于1级的队员吗？"));
     EXPECT_EQ(tile.btn()->alpha(), 0);
     EXPECT_EQ(first.get("count").toInt(), 0);
     ui->lastOk()();

@@ -169,12 +169,11 @@ protected:
         }
         return texts;
     }
-    // What the notice bar does when it has nothing left to scroll.
+    // What the notice bar does when it has nothing left to scroll, through the manager's interface
+    // (the manager's own removal, by its class, must meet it).
     void registerSchedule()
     {
-        qz::common::TimerManager::getInstance().add(
-            qz::common::TimerManager::Function(&notice(), &qz::ui::data::NoticeDataManager::checkAutoMsgByTime), true,
-            10);
+        qz::common::TimerManager::getInstance().add(data()->noticeData->autoMsgSchedule(), true, 10);
     }
     static bool scheduled()
     {

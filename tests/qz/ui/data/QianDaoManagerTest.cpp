@@ -28,6 +28,8 @@ public:
     void loadGongGao() override {}
     base::Value gonggao() override { return list; }
     bool getShowGongGao() override { return show; }
+    void checkAutoMsgByTime() override {}
+    base::Callback<void()> autoMsgSchedule() override { return {this, &Notices::checkAutoMsgByTime}; }
 
     base::Value list = nullptr;
     bool show = false;

@@ -164,31 +164,44 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
 
 TEST_F(PopWindowsTest, TheShellsLinkOpensTheNoticesModal)
 {
+    PopWindows::addTo(ScreenDirectory::getInstance());
     qz::ui::common::InterfaceShellLink::install();
     auto& link = qz::game::handlers::UiLink::current();
     EXPECT_EQ(dynamic_cast<void*>(&link), dynamic_cast<void*>(&qz::common::InterfaceLink::current()))
         << "one object is both links";
 
+    using qz::game::handlers::PopUps;
     int oks = 0;
-    auto notice = link.openNoticePopWindow(
-        "提示", "文本", [&] { ++oks; }, 0);
-    ASSERT_TRUE(std::dynamic_pointer_cast<NoticePopWindow>(notice));
+    const qz::game::handlers::UiLink::OkAction ok([&] { ++oks; });
+    auto notice = link.openPopUp(PopUps::NoticePopWindow, base::Value::array({"提示", "文本", base::Value(ok), 0}));
+    const auto first = std::dynamic_pointer_cast<NoticePopWindow>(notice);
+    ASSERT_TRUE(first);
     EXPECT_TRUE(QZPopUpManager::overlayOf(notice.get()));
-    auto confirm = link.openNoticePopWindow2("确认", "文本", {}, false, 7, 1);
+    EXPECT_EQ(first->lines(), (std::vector<std::string>{"NoticePopWindow", "文本", "type 0"}));
+    // Made by name with the constructor's arguments; those left out keep their defaults.
+    auto confirm = link.openPopUp(PopUps::NoticePopWindow2, base::Value::array({"确认", "文本", nullptr, false, 7, 1}));
     auto second = std::dynamic_pointer_cast<NoticePopWindow2>(confirm);
     ASSERT_TRUE(second);
     EXPECT_EQ(second->lines()[2], "item 7 | pool 1");
+    const auto bare = std::dynamic_pointer_cast<NoticePopWindow2>(
+        link.openPopUp(PopUps::NoticePopWindow2, base::Value::array({"确认", "文本"})));
+    ASSERT_TRUE(bare);
+    EXPECT_EQ(bare->lines()[2], "item 0 | pool -1");
     settle();
-    pressOk(std::dynamic_pointer_cast<LeastPopWindow>(notice));
+    pressOk(first);
     EXPECT_EQ(oks, 1);
-    EXPECT_EQ(QZPopUpManager::popUps().size(), 1u);
+    EXPECT_EQ(QZPopUpManager::popUps().size(), 2u);
+    pressOk(second);
+    EXPECT_EQ(QZPopUpManager::popUps().size(), 2u) << "sureCloseWin false: OK leaves it open";
 }
 
 TEST_F(PopWindowsTest, TheShellsLinkOpensTheConnectionLostPopUpModal)
 {
+    PopWindows::addTo(ScreenDirectory::getInstance());
     qz::ui::common::InterfaceShellLink::install();
     auto notice = shown(base::make<NoticePopWindow>("a", "b"));
-    qz::game::handlers::UiLink::current().openDisconnectPop(4, "");
+    qz::game::handlers::UiLink::current().openPopUp(qz::game::handlers::PopUps::DisconnectPop,
+                                                    base::Value::array({4, ""}));
     settle();
     const auto lost = std::dynamic_pointer_cast<DisconnectPop>(
         QZPopUpManager::getPopUpByClassName(QZPopUpManager::PopUpClass::of<DisconnectPop>()));
@@ -207,18 +220,19 @@ TEST_F(PopWindowsTest, TheShellsLinkQueuesLevelUpsAndTipsAndRedrawsWhatIsOpen)
     qz::ui::common::InterfaceShellLink::install();
     auto& link = qz::game::handlers::UiLink::current();
 
-    link.queueLevelUpWindow(10);
-    link.queueNewFunctionTip("NewFunctionTipPop_XinFa");
-    link.queueNewFunctionTip("NoSuchTip");
+    using qz::game::handlers::PopUps;
+    link.openPopUp(PopUps::LevelUpWindow, base::Value::array({10}));
+    link.openPopUp(PopUps::newFunctionTip("NewFunctionTipPop_XinFa"), base::Value::array());
+    EXPECT_EQ(link.openPopUp(PopUps::newFunctionTip("NoSuchTip"), base::Value::array()), nullptr);
     const auto& queue = QZPopUpManager::delayPopWindow();
     ASSERT_EQ(queue.size(), 2u) << "the tip at the head, the level-up at the tail";
     EXPECT_EQ(std::dynamic_pointer_cast<LeastPopWindow>(queue[0])->lines()[0], "NewFunctionTipPop_XinFa");
     EXPECT_EQ(std::dynamic_pointer_cast<LeastPopWindow>(queue[1])->lines(),
               (std::vector<std::string>{"LevelUpWindow", "level 10"}));
-    EXPECT_TRUE(traced("no new-function tip is named \"NoSuchTip\""));
+    EXPECT_TRUE(traced("no pop-up is named \"NoSuchTip\""));
     EXPECT_TRUE(QZPopUpManager::popUps().empty()) << "queued, not shown";
 
-    link.openChongZhiConfirmWindow();
+    link.openPopUp(PopUps::ChongZhiConfirmWindow, base::Value::array());
     const auto prompt =
         QZPopUpManager::getPopUpByClassName(base::Class<engine::display::DisplayObject>::of<ChongZhiConfirmWindow>());
     ASSERT_TRUE(prompt);

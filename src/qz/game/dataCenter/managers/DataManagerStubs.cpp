@@ -1,5 +1,6 @@
 // The recording stubs of the feature data managers: what the data centre makes until the program
 // installs the real managers' makers (DataManagers.h).
+#include "base/Object.h"
 #include "base/Value.h"
 #include "qz/common/Debug.h"
 #include "qz/game/dataCenter/managers/DataManagers.h"
@@ -468,13 +469,15 @@ private:
     std::shared_ptr<engine::display::DisplayObject> chongzhiPop_;
 };
 
-class NoticeDataManagerStub final : public INoticeDataManager, Recording {
+class NoticeDataManagerStub final : public base::Object, public INoticeDataManager, Recording {
 public:
     NoticeDataManagerStub() : Recording("NoticeDataManager") {}
     void loadNotice() override { note("loadNotice"); }
     void loadGongGao() override { note("loadGongGao"); }
     base::Value gonggao() override { return note("gonggao"), base::Value(nullptr); }
     bool getShowGongGao() override { return note("getShowGongGao"), false; }
+    void checkAutoMsgByTime() override { note("checkAutoMsgByTime"); }
+    base::Callback<void()> autoMsgSchedule() override { return {this, &NoticeDataManagerStub::checkAutoMsgByTime}; }
 };
 
 class MessageDataManagerStub final : public IMessageDataManager, Recording {

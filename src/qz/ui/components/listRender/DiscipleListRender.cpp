@@ -19,6 +19,7 @@
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZIconLabel.h"
 #include "qz/ui/components/RoleHeadCell.h"
+#include "qz/ui/data/Managers.h"
 #include "qz/ui/data/RoleDataManger.h"
 #include "qz/ui/data/ScreenCalls.h"
 #include "qz/ui/data/Screens.h"
@@ -58,7 +59,7 @@ void DiscipleListRender::showOwn(const base::Value& r)
 
 void DiscipleListRender::onButton(const engine::events::EventDispatcher* target)
 {
-    auto* manager = roleData();
+    auto* manager = data::manager<data::RoleDataManger>();
     if (target == _transformBtn.get()) {
         if (manager) manager->roleOperiateFromPage = "0101";
         swapPage("01010103");
@@ -98,7 +99,7 @@ void HeadListRender::onTouch(engine::events::TouchEvent*)
         if (pos == "normal" && subsOpen) tmpIndex -= 1;
         if (pos == "team") tmpIndex -= subsOpen ? 2 : 1;
     }
-    if (auto* roles = roleData()) roles->selectRolePos = tmpIndex;
+    if (auto* roles = data::manager<data::RoleDataManger>()) roles->selectRolePos = tmpIndex;
 
     const bool hasHero = r.isObject() && r.has("role_id") && !r.get("role_id").isNullish();
     if (hasHero || type == "open" || type == "chenghao" || type == "subTeam") {

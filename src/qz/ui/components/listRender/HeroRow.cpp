@@ -12,6 +12,7 @@
 #include "qz/ui/components/CellPictures.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/RoleHeadCell.h"
+#include "qz/ui/data/Managers.h"
 #include "qz/ui/data/RoleDataManger.h"
 #include "qz/ui/displays/pop/RoleInfoPanel.h"
 #include "qz/ui/fonts/FontSize.h"
@@ -26,12 +27,6 @@ HeroRow::HeroRow(std::string thirdCaption) : RecordRow(false), thirdCaption_(std
 double HeroRow::height() const
 {
     return 150 * Constants::uiScale();
-}
-
-qz::ui::data::RoleDataManger* roleData()
-{
-    auto* data = dataCenter();
-    return data ? dynamic_cast<qz::ui::data::RoleDataManger*>(data->roleData.get()) : nullptr;
 }
 
 std::shared_ptr<net::data::player::RoleData> HeroRow::role() const
@@ -144,7 +139,7 @@ void HeroRow::onTouch(engine::events::TouchEvent* event)
         showDetails(base::make<displays::pop::RoleInfoPanel>(role(), nullptr, 0));
         return;
     }
-    if (auto* manager = roleData()) manager->selectRole = _data;
+    if (auto* manager = data::manager<data::RoleDataManger>()) manager->selectRole = _data;
     if (_data.isObject() && _data.has("atlas") && !_data.get("atlas").isNullish()) _data.set("atlas", nullptr);
     onButton(target);
 }

@@ -36,9 +36,6 @@ class RoleHeadCell;
 
 namespace qz::ui::components::listRender {
 
-// The hero data manager's screen fields (the real manager's; null while the stub stands).
-qz::ui::data::RoleDataManger* roleData();
-
 class HeroRow : public RecordRow {
 public:
     double height() const override;

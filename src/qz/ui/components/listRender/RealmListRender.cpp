@@ -11,6 +11,7 @@
 #include "qz/ui/components/CellPictures.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/RoleHeadCell.h"
+#include "qz/ui/data/Managers.h"
 #include "qz/ui/data/RoleDataManger.h"
 #include "qz/ui/data/ScreenCalls.h"
 #include "qz/ui/data/Screens.h"
@@ -91,7 +92,7 @@ void RealmListRender::showOwn(const base::Value& r)
 
 void RealmListRender::onButton(const engine::events::EventDispatcher* target)
 {
-    auto* manager = roleData();
+    auto* manager = data::manager<data::RoleDataManger>();
     const base::Value hero = _data.isObject() ? _data.get("role") : base::Value();
     if (target == _tupoBtn.get() || target == _realmBtn.get()) {
         const bool realm = target == _realmBtn.get();

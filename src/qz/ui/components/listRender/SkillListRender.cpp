@@ -15,6 +15,7 @@
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZIconLabel.h"
 #include "qz/ui/components/SkillIcon.h"
+#include "qz/ui/data/Managers.h"
 #include "qz/ui/data/Screens.h"
 #include "qz/ui/data/SkillDataManager.h"
 #include "qz/ui/fonts/FontManager.h"
@@ -192,8 +193,7 @@ void SkillListRender::onTrigger(engine::events::Event* event)
     if (!event || !_strengthBtn || event->currentTarget() != _strengthBtn.get()) return;
     if (_data.isObject() && _data.has("atlas") && !_data.get("atlas").isNullish()) _data.set("atlas", nullptr);
     // The skill data manager's selection fields (the real manager's; none while the stub stands).
-    auto* data = dataCenter();
-    if (auto* skills = data ? dynamic_cast<qz::ui::data::SkillDataManager*>(data->skillData.get()) : nullptr) {
+    if (auto* skills = data::manager<data::SkillDataManager>()) {
         skills->selectThinkSkill = _data;
         skills->thinkResultSkill = nullptr;
     }

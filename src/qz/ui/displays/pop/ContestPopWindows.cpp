@@ -1,15 +1,13 @@
 #include "qz/ui/displays/pop/ContestPopWindows.h"
 
-#include "qz/game/dataCenter/DataCenter.h"
-#include "qz/ui/data/ManagerSupport.h"
+#include "qz/ui/data/Managers.h"
 #include "qz/ui/data/XueZhanDataManager.h"
 
 namespace qz::ui::displays::pop {
 
 void XueZhanRankWindow::closeWindow()
 {
-    auto* centre = data::ManagerSupport::dataCenter();
-    auto* manager = centre ? dynamic_cast<data::XueZhanDataManager*>(centre->xueZhanData.get()) : nullptr;
+    auto* manager = data::manager<data::XueZhanDataManager>();
     // Held across the close, which drops the manager's and the pop-up manager's hold.
     const auto self = manager ? manager->rankWindow() : nullptr;
     if (self.get() == this) {

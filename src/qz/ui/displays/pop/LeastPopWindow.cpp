@@ -57,6 +57,25 @@ void LeastPopWindow::setArguments(std::vector<std::string> arguments)
     if (body_) body_->setText(joined(lines_));
 }
 
+void LeastPopWindow::reset(std::string title, std::vector<std::string> arguments, OkAction onOk, bool closeOnOk)
+{
+    title_ = title.empty() ? lines_.front() : std::move(title);
+    onOk_ = std::move(onOk);
+    closeOnOk_ = closeOnOk;
+    setArguments(std::move(arguments));
+    if (titleField()) setTitle(title_);
+}
+
+std::string LeastPopWindow::textIn(const base::Value& arg)
+{
+    return arg.isNullish() ? std::string() : arg.toString();
+}
+
+LeastPopWindow::OkAction LeastPopWindow::okActionIn(const base::Value& arg)
+{
+    return arg.isFunction() ? arg.asCallback<void()>() : OkAction();
+}
+
 void LeastPopWindow::onOk()
 {
     const auto self = sharedAs<LeastPopWindow>(); // the OK action may close it too

@@ -4,14 +4,20 @@
 // OK button, "确定". OK calls the pop-up's OK action, when it has one, and then closes the window
 // when the pop-up says so (closeWindow, which shows the next queued pop-up).
 //
-// A pop-up of the catalogue is a short declaration over it:
+// A pop-up of the catalogue is a short declaration over it; one that the game layer opens by name
+// (UiLink::openPopUp) takes the same arguments through MadeWithArguments:
 //
-//   class LevelUpWindow : public LeastPopWindow {
+//   class LevelUpWindow : public LeastPopWindow, public data::MadeWithArguments {
 //   public:
 //       explicit LevelUpWindow(std::int32_t level = 0)
 //           : LeastPopWindow("LevelUpWindow", "", {"level " + std::to_string(level)}) {}
+//       void construct(const base::Value& args) override
+//       {
+//           setArguments({"level " + std::to_string(args.at(0).toInt())});
+//       }
 //   };
 #include "base/Callback.h"
+#include "base/Value.h"
 #include "qz/ui/components/QZPopupWindow.h"
 
 #include <memory>
@@ -44,6 +50,14 @@ protected:
     void configUI() override;
     // Replaces the argument lines, redrawing the body when it exists.
     void setArguments(std::vector<std::string> arguments);
+    // Everything the constructor was given, again (a pop-up made by name, before it is built):
+    // the title (empty: the class name), the argument lines, the OK action and the closing on OK.
+    void reset(std::string title, std::vector<std::string> arguments, OkAction onOk, bool closeOnOk);
+
+    // A constructor's argument as a pop-up made by name is given it: a text ("" for null or
+    // undefined), the OK action (a function value; none for anything else).
+    static std::string textIn(const base::Value& arg);
+    static OkAction okActionIn(const base::Value& arg);
 
 private:
     std::string title_;
