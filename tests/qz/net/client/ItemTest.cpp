@@ -85,7 +85,6 @@ TEST_F(ItemTest, RepliesReachTheirListenerOperations)
              }},
             // The kind is the id's millions: 21 a skill, 22 an equipment piece, any other a plain item.
             {data(3, R"({"itemid":21000000})"), madeAs("SkillData", "21000000")},
-            {data(3, R"({"itemid":21000000})"), madeAs("SkillData", "21000000")},
             {data(3, R"({"itemid":21999999})"), madeAs("SkillData", "21999999")},
             {data(3, R"({"itemid":22000000})"), madeAs("EquipData", "22000000")},
             {data(3, R"({"itemid":22999999})"), madeAs("EquipData", "22999999")},
