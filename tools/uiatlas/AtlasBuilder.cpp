@@ -30,10 +30,10 @@ AtlasBuilder::AtlasBuilder(AtlasSpec spec) : spec_(std::move(spec)), sheet_(1, 1
     if (!sheet) {
         const auto largest = ShelfPacker::pack(items, AtlasManifest::kMaxSide, AtlasManifest::kMaxSide, kGap);
         const RegionSpec& r = regions[order[largest.misfit]];
-        throw tools::ToolError("atlas " + spec_.name + ": the regions overflow a " + std::to_string(AtlasManifest::kMaxSide) +
-                               " x " + std::to_string(AtlasManifest::kMaxSide) + " sheet; region " + r.name + " (" +
-                               std::to_string(r.width) + " x " + std::to_string(r.height) + ", " + r.source +
-                               ") is the first left out");
+        throw tools::ToolError(
+            "atlas " + spec_.name + ": the regions overflow a " + std::to_string(AtlasManifest::kMaxSide) + " x " +
+            std::to_string(AtlasManifest::kMaxSide) + " sheet; region " + r.name + " (" + std::to_string(r.width) +
+            " x " + std::to_string(r.height) + ", " + r.source + ") is the first left out");
     }
 
     sheet_ = platform::BitmapData(sheet->width, sheet->height, true, 0);
@@ -43,6 +43,13 @@ AtlasBuilder::AtlasBuilder(AtlasSpec spec) : spec_(std::move(spec)), sheet_(1, 1
         const ShelfPacker::Placement& at = sheet->placements[k];
         const platform::BitmapData picture = RegionPainter::paint(r);
         sheet_.copyPixels(picture, picture.rect(), base::Point{double(at.x), double(at.y)});
+        if (r.labelAt == LabelPlace::Sheet && !r.label.empty()) {
+            if (!look_) look_ = sheet_;
+            const platform::BitmapData looked = RegionPainter::paintForLook(r);
+            look_->copyPixels(looked, looked.rect(), base::Point{double(at.x), double(at.y)});
+        } else if (look_) {
+            look_->copyPixels(picture, picture.rect(), base::Point{double(at.x), double(at.y)});
+        }
         regions_[order[k]] = Region{r.name, at.x, at.y, r.width, r.height, r.frame};
     }
 }
@@ -50,11 +57,11 @@ AtlasBuilder::AtlasBuilder(AtlasSpec spec) : spec_(std::move(spec)), sheet_(1, 1
 std::string AtlasBuilder::xml() const
 {
     std::ostringstream out;
-    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TextureAtlas imagePath=\"" << tools::ToolText::xmlEscaped(spec_.name)
-        << ".png\">\n";
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TextureAtlas imagePath=\""
+        << tools::ToolText::xmlEscaped(spec_.name) << ".png\">\n";
     for (const Region& r : regions_) {
-        out << "  <SubTexture name=\"" << tools::ToolText::xmlEscaped(r.name) << "\" x=\"" << r.x << "\" y=\"" << r.y << "\" width=\""
-            << r.width << "\" height=\"" << r.height << "\"";
+        out << "  <SubTexture name=\"" << tools::ToolText::xmlEscaped(r.name) << "\" x=\"" << r.x << "\" y=\"" << r.y
+            << "\" width=\"" << r.width << "\" height=\"" << r.height << "\"";
         if (r.frame) {
             out << " frameX=\"" << r.frame->x << "\" frameY=\"" << r.frame->y << "\" frameWidth=\"" << r.frame->width
                 << "\" frameHeight=\"" << r.frame->height << "\"";

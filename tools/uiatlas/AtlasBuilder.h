@@ -31,6 +31,8 @@ public:
 
     const AtlasSpec& spec() const { return spec_; }
     const platform::BitmapData& sheet() const { return sheet_; }
+    // The sheet to look at: the sheet with the labels placed "sheet" written on their regions.
+    const platform::BitmapData& lookSheet() const { return look_ ? *look_ : sheet_; }
     // In name order.
     const std::vector<Region>& regions() const { return regions_; }
 
@@ -43,6 +45,7 @@ public:
 private:
     AtlasSpec spec_;
     platform::BitmapData sheet_;
+    std::optional<platform::BitmapData> look_; // none when it is the sheet
     std::vector<Region> regions_;
 };
 

@@ -108,7 +108,7 @@ public:
             if (c < 0x20 || c == 0x7F) fail(at + ": the name holds a control character");
         }
         for (const std::string& key : v.keys()) {
-            static const char* const known[] = {"name", "size", "kind", "label", "colour", "grid", "frame"};
+            static const char* const known[] = {"name", "size", "kind", "label", "labelAt", "colour", "grid", "frame"};
             if (std::find_if(std::begin(known), std::end(known), [&](const char* k) { return key == k; }) ==
                 std::end(known))
                 fail(at + ": unknown field \"" + key + "\"");
@@ -137,6 +137,16 @@ public:
             r.label = label.asString();
         } else {
             fail(at + ": \"label\" is not a text");
+        }
+        const base::Value labelAt = v.get("labelAt");
+        if (!labelAt.isUndefined()) {
+            const std::string place = labelAt.isString() ? labelAt.asString() : "";
+            if (place == "corner")
+                r.labelAt = LabelPlace::Corner;
+            else if (place == "sheet")
+                r.labelAt = LabelPlace::Sheet;
+            else if (place != "centre")
+                fail(at + ": \"labelAt\" is not \"centre\", \"corner\" or \"sheet\"");
         }
 
         const base::Value colour = v.get("colour");
@@ -197,7 +207,7 @@ struct Given {
 bool RegionSpec::sameAs(const RegionSpec& o) const
 {
     return name == o.name && width == o.width && height == o.height && kind == o.kind && label == o.label &&
-           colours == o.colours && grid == o.grid && frame == o.frame;
+           labelAt == o.labelAt && colours == o.colours && grid == o.grid && frame == o.frame;
 }
 
 std::optional<RegionKind> AtlasManifest::kindFromName(std::string_view name)

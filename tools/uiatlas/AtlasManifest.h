@@ -8,7 +8,7 @@
 //     "encoding": "dxt5" | "bgra",         the sheet's CTF encoding (optional; "dxt5" by default)
 //     "compiled": false,                   compiled into the program (optional; false by default)
 //     "regions": [
-//       {"name": "icon_gold", "size": [64, 64], "kind": "icon", "label": "金币",
+//       {"name": "icon_gold", "size": [64, 64], "kind": "icon", "label": "金币", "labelAt": "centre",
 //        "colour": "#E0B040" | ["#fill", "#accent", "#edge"],
 //        "grid": [x, y, width, height], "frame": [frameX, frameY, frameWidth, frameHeight]}
 //     ]
@@ -17,7 +17,9 @@
 // Only "name" and "size" are required in a region. "kind" is one of "panel" (the default),
 // "background", "button", "button_pressed", "frame", "icon", "caption" and "bar" (see
 // RegionPainter.h); "label" is the text drawn on the picture (the name by default; "" draws
-// none); colours are "#RRGGBB" or "#AARRGGBB": missing accent or edge colours are derived from
+// none); "labelAt" is "centre" (the default: as large as fits), "corner" (small, at the top left,
+// for a picture that a screen writes or lays its own content over) or "sheet" (written on the look
+// sheet only, for a picture too small or too stretched on the screens to carry one); colours are "#RRGGBB" or "#AARRGGBB": missing accent or edge colours are derived from
 // the fill, all three come from the kind when none is given. "grid" is the nine-slice centre in the region's pixels; "frame" marks a trimmed picture:
 // the region is the trimmed pixels, lying at (-frameX, -frameY) inside the untrimmed
 // frameWidth x frameHeight rectangle, as the atlas XML says it.
@@ -43,6 +45,7 @@ namespace uiatlas {
 
 enum class RegionKind { Panel, Background, Button, ButtonPressed, Frame, Icon, Caption, Bar };
 enum class AtlasEncoding { Dxt5, Bgra };
+enum class LabelPlace { Centre, Corner, Sheet };
 
 // A rectangle in whole pixels.
 struct Box {
@@ -55,6 +58,7 @@ struct RegionSpec {
     int width = 0, height = 0;
     RegionKind kind = RegionKind::Panel;
     std::string label;
+    LabelPlace labelAt = LabelPlace::Centre;
     // Straight ARGB: the fill, the accent (highlights, shadows, the top line) and the edge (borders).
     std::array<std::uint32_t, 3> colours{};
     std::optional<Box> grid;

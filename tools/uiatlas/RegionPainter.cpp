@@ -128,19 +128,22 @@ std::vector<Layer> shapeOf(const RegionSpec& region, int w, int h)
         }
         const int m = std::min({l, t, r, b});
         if (m >= 2)
-            return {inset(0, std::min(m, 8), flat(edge)), {l - 1, t - 1, r - 1, b - 1, 1, flat(accent)},
+            return {inset(0, std::min(m, 8), flat(edge)),
+                    {l - 1, t - 1, r - 1, b - 1, 1, flat(accent)},
                     {l, t, r, b, 0, flat(fill)}};
         return {inset(0, 0, flat(edge)), {l, t, r, b, 0, flat(fill)}};
     }
     case RegionKind::Icon: {
         const int r = side / 5, b = std::clamp(side / 32, 1, 2);
-        return {inset(0, r, flat(edge)),
-                inset(b, std::max(0, r - b), [=](int row) { return mix(accent, fill, h > 1 ? double(row) / (h - 1) : 0); })};
+        return {inset(0, r, flat(edge)), inset(b, std::max(0, r - b), [=](int row) {
+                    return mix(accent, fill, h > 1 ? double(row) / (h - 1) : 0);
+                })};
     }
     case RegionKind::Caption: return {};
     case RegionKind::Bar: {
         const int r = h / 2, b = std::clamp(h / 10, 1, 2);
-        return {inset(0, r, flat(edge)), inset(b, std::max(0, r - b), [=](int row) { return row < h / 2 ? accent : fill; })};
+        return {inset(0, r, flat(edge)),
+                inset(b, std::max(0, r - b), [=](int row) { return row < h / 2 ? accent : fill; })};
     }
     }
     return {};
@@ -154,7 +157,7 @@ std::uint32_t textColourOn(std::uint32_t fill)
 }
 
 std::shared_ptr<platform::TextField> labelField(const std::string& text, const Box& box, double size, std::uint32_t rgb,
-                                                bool bold, bool wrap)
+                                                bool bold, bool wrap, const char* align = platform::TextFormat::CENTER)
 {
     auto field = base::make<platform::TextField>();
     field->setWidth(box.width);
@@ -162,7 +165,7 @@ std::shared_ptr<platform::TextField> labelField(const std::string& text, const B
     field->setMultiline(wrap);
     field->setWordWrap(wrap);
     platform::TextFormat format("Verdana", size, rgb, bold);
-    format.setAlign(platform::TextFormat::CENTER);
+    format.setAlign(align);
     field->setDefaultTextFormat(format);
     field->setText(text);
     return field;
@@ -221,12 +224,42 @@ void writeLabel(platform::BitmapData& picture, const RegionSpec& region, const B
     picture.draw(*field, base::Matrix(1, 0, 0, 1, dx, dy));
 }
 
+// A corner label: one line at the top left, inside the border, at the largest size from 6 to 12
+// pixels that fits, so that what a screen writes or lays over the picture stays readable.
+void writeCornerLabel(platform::BitmapData& picture, const RegionSpec& region)
+{
+    const int inset = std::clamp(std::min(region.width, region.height) / 12, 1, 4);
+    // A bar's ends are round: its label starts where its top runs straight.
+    const int x = region.kind == RegionKind::Bar ? std::max(inset, region.height / 2) : inset;
+    const Box box{x, inset, std::max(1, region.width - x - inset), std::max(1, region.height - 2 * inset)};
+    const std::uint32_t rgb = textColourOn(region.colours[0]);
+    const char* left = platform::TextFormat::LEFT;
+    int size = 12;
+    for (; size > 6; --size) {
+        const auto f = labelField(region.label, box, size, rgb, false, false, left);
+        if (f->textWidth() <= box.width - 4 && f->textHeight() <= box.height - 4) break;
+    }
+    const auto field = labelField(region.label, box, size, rgb, false, false, left);
+    picture.draw(*field, base::Matrix(1, 0, 0, 1, box.x, box.y));
+}
+
 } // namespace
 
 platform::BitmapData RegionPainter::paint(const RegionSpec& region)
 {
-    platform::BitmapData picture = paintLayers(region.width, region.height, shapeOf(region, region.width, region.height));
-    writeLabel(picture, region, labelBox(region, region.width, region.height));
+    platform::BitmapData picture =
+        paintLayers(region.width, region.height, shapeOf(region, region.width, region.height));
+    if (region.labelAt == LabelPlace::Corner && !region.label.empty())
+        writeCornerLabel(picture, region);
+    else if (region.labelAt == LabelPlace::Centre)
+        writeLabel(picture, region, labelBox(region, region.width, region.height));
+    return picture;
+}
+
+platform::BitmapData RegionPainter::paintForLook(const RegionSpec& region)
+{
+    platform::BitmapData picture = paint(region);
+    if (region.labelAt == LabelPlace::Sheet && !region.label.empty()) writeCornerLabel(picture, region);
     return picture;
 }
 

@@ -14,8 +14,11 @@
 //   caption         text alone on a clear ground: the label in the fill colour outlined in the edge
 //   bar             a pill: edge border, accent upper half, fill below
 // Labels are centred, as large as fit (wrapped where needed), light on dark fills and dark on
-// light ones. A trimmed region is drawn at its own size: its pixels are what trimming kept, and
-// the frame around them, in the atlas XML only, is the clear margin that was cut away.
+// light ones; a corner label ("labelAt": "corner") is small, at the top left, for pictures that
+// screens write on or lay their content over; a sheet label ("labelAt": "sheet") is written so on
+// the look sheet only. A trimmed region is drawn at its own size: its
+// pixels are what trimming kept, and the frame around them, in the atlas XML only, is the clear
+// margin that was cut away.
 #include "platform/bitmap/BitmapData.h"
 
 namespace uiatlas {
@@ -27,6 +30,8 @@ public:
     RegionPainter() = delete;
 
     static platform::BitmapData paint(const RegionSpec& region);
+    // The picture as the look sheet shows it: a label placed "sheet" is written in its corner.
+    static platform::BitmapData paintForLook(const RegionSpec& region);
 };
 
 } // namespace uiatlas

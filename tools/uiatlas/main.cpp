@@ -5,8 +5,8 @@
 //           FRAGMENT.json|FOLDER... [--update FRAGMENT.json|FOLDER]...
 //
 // A folder stands for the *.json files directly inside it. Writes DIR/NAME.xml (the atlas XML),
-// DIR/NAME.ctf (the sheet as the client loads it) and NAME.png (the sheet, to look at) into the
-// --look folder, or beside the others; NAME being the atlas's name and DIR the current folder
+// DIR/NAME.ctf (the sheet as the client loads it) and NAME.png (the sheet, to look at, with the
+// labels placed "sheet" written on it) into the --look folder, or beside the others; NAME being the atlas's name and DIR the current folder
 // unless given. With --atlas, fragments that name another atlas are an error. --path and
 // --compiled say where the build places the atlas (at PATH below the content root, or compiled
 // into the program): fragments that say otherwise are an error. The --update fragments are a
@@ -71,7 +71,7 @@ int main(int argc, char** argv)
             spec = uiatlas::AtlasManifest::update(std::move(spec), tools::ToolFiles::expand(updates, ".json"));
         const uiatlas::AtlasBuilder atlas(spec);
         const std::vector<std::uint8_t> ctf = atlas.ctf();
-        const std::vector<std::uint8_t> png = platform::ImageCodec::encodePng(atlas.sheet());
+        const std::vector<std::uint8_t> png = platform::ImageCodec::encodePng(atlas.lookSheet());
         tools::ToolFiles::write(out / (spec.name + ".xml"), atlas.xml());
         tools::ToolFiles::write(out / (spec.name + ".ctf"), std::string(ctf.begin(), ctf.end()));
         tools::ToolFiles::write(look.value_or(out) / (spec.name + ".png"), std::string(png.begin(), png.end()));

@@ -11,7 +11,7 @@
 // A new screen proves itself here: registered in the directory (and under its code), it is swept.
 // The content check rides on the sweep: each region a screen asked for and missed is looked up in
 // every fragment under content/atlases (none has it: add it there; another atlas has it: the
-// screen asks the wrong one); the regions without a label are listed.
+// screen asks the wrong one). That every region has a label is tests/tools/content's check.
 #include "support/ScreenPictures.h"
 
 #include "base/Json.h"
@@ -63,16 +63,10 @@ const std::map<std::string, std::string, std::less<>> kKnownFailures = {
     {"NoticeUI", "blank alone: the notice bar draws only the notices added to it"},
 };
 
-// Every region of every atlas fragment under content/: region name -> the atlases that have it,
-// and the regions without a label ("atlas/fragment.json: region").
-struct ContentRegions {
-    std::map<std::string, std::set<std::string>> atlasesOf;
-    std::vector<std::string> unlabelled;
-};
-
-ContentRegions contentRegions()
+// Every region of every atlas fragment under content/: region name -> the atlases that have it.
+std::map<std::string, std::set<std::string>> atlasesOfRegions()
 {
-    ContentRegions found;
+    std::map<std::string, std::set<std::string>> found;
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(QZ_SOURCE_DIR) / "content" / "atlases")) {
         if (entry.path().extension() != ".json") continue;
         std::ifstream in(entry.path(), std::ios::binary);
@@ -80,11 +74,7 @@ ContentRegions contentRegions()
         const std::string atlas = fragment["atlas"].toString();
         fragment["regions"].forEachElement([&](const base::Value& region) {
             const std::string name = region["name"].toString();
-            found.atlasesOf[name].insert(atlas);
-            if (region["label"].toString().empty()) {
-                found.unlabelled.push_back(fs::relative(entry.path(), fs::path(QZ_SOURCE_DIR) / "content").string() +
-                                           ": " + name);
-            }
+            found[name].insert(atlas);
         });
     }
     return found;
@@ -328,20 +318,15 @@ TEST_F(ScreenSweepTest, EveryPageCodeAndScreenClassOpensDrawsAndGivesBackWhatItL
     EXPECT_THAT(answerFaults, ::testing::IsEmpty()) << "the stand-in's answers the client does not take";
 
     // The content check: a region asked for and missing is one no fragment has, or one of another atlas.
-    const ContentRegions content = contentRegions();
+    const auto atlasesOf = atlasesOfRegions();
     for (const auto& [region, screens] : missingRegions) {
         const std::string regionName = region.substr(1, region.find('"', 1) - 1);
-        const auto elsewhere = content.atlasesOf.find(regionName);
+        const auto elsewhere = atlasesOf.find(regionName);
         ADD_FAILURE() << "the screens " << ::testing::PrintToString(screens) << " ask for the region " << region
-                      << (elsewhere == content.atlasesOf.end()
+                      << (elsewhere == atlasesOf.end()
                               ? ", which no fragment under content/ has: add it to the atlas's fragment"
                               : ", which only these atlases have: " + ::testing::PrintToString(elsewhere->second));
     }
-    // Regions without a label draw no name on their picture, so the look sheets and the screens'
-    // pictures do not say which they are. Listed, not failed on: labelling them redraws the
-    // pictures of every screen that shows them.
-    std::printf("content check: %zu region(s) of content/atlases without a label\n", content.unlabelled.size());
-    for (const std::string& region : content.unlabelled) std::printf("  %s\n", region.c_str());
     std::printf("screen sweep: %.1f s;", std::chrono::duration<double>(Clock::now() - started).count());
     for (const auto& [phase, s] : seconds) std::printf(" %s %.1f s", phase.c_str(), s);
     std::printf("\n");

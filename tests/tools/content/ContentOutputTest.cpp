@@ -254,6 +254,27 @@ TEST_F(ContentOutput, EveryAtlasLoadsWithEveryRegionOfItsFragments)
         EXPECT_TRUE(entries.count("quillframe/resources/ui/" + std::string(shared) + ".ctf")) << shared;
 }
 
+// Every region of every atlas source (the loaded atlases, the per-id pictures, the update's) writes
+// a label on its picture, so that the look sheets and the screens' pictures say which region is
+// which. A region that a screen writes on or covers puts it in a corner ("labelAt": "corner").
+TEST(ContentSources, EveryRegionHasALabel)
+{
+    std::set<fs::path> folders;
+    for (const char* root : {"atlases", "pictures", "update/atlases"}) {
+        for (const auto& e : fs::recursive_directory_iterator(kSources / root)) {
+            if (e.path().extension() == ".json") folders.insert(e.path().parent_path());
+        }
+    }
+    ASSERT_GE(folders.size(), 8u);
+    std::vector<std::string> unlabelled;
+    for (const fs::path& folder : folders) {
+        for (const auto& r : uiatlas::AtlasManifest::load(tools::ToolFiles::expand({folder}, ".json")).regions) {
+            if (r.label.empty()) unlabelled.push_back(fs::relative(r.source, kSources).string() + ": " + r.name);
+        }
+    }
+    EXPECT_EQ(unlabelled, std::vector<std::string>{}) << "regions that write no label (\"label\": \"\")";
+}
+
 TEST_F(ContentOutput, TablesReadThroughTheClientsReader)
 {
     unpackIntoStorage();

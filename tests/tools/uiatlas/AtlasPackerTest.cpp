@@ -5,6 +5,7 @@
 // an atlas and a newer version's update fragments.
 #include "AtlasBuilder.h"
 #include "AtlasManifest.h"
+#include "RegionPainter.h"
 #include "ShelfPacker.h"
 #include "tools/common/ToolFiles.h"
 
@@ -125,6 +126,41 @@ TEST(AtlasPacker, FixtureReadsBackThroughTheEngineWithNothingBetweenTheBoxes)
     testing_render::expectMatchesGolden(overGrey(sheet), "tests/tools/golden/atlas_fixture.png", 4, 20);
 }
 
+// A corner label lies in the top left quarter and leaves the rest of the picture's solid pixels as
+// they are without one; a sheet label is written so on the look sheet and not on the picture.
+TEST(AtlasPacker, CornerLabelsKeepToTheTopLeftAndSheetLabelsToTheLookSheet)
+{
+    const auto spec = [](const std::string& label, const std::string& at) {
+        return AtlasManifest::merge(
+            {{"a.json", R"({"atlas": "t", "regions": [{"name": "x", "size": [96, 96], "label": ")" + label +
+                            R"(", "labelAt": ")" + at + R"("}]})"}});
+    };
+    const auto paint = [&](const std::string& label, const std::string& at) {
+        return uiatlas::RegionPainter::paint(spec(label, at).regions.front());
+    };
+    const auto differing = [](const platform::BitmapData& a, const platform::BitmapData& b, int fromX, int fromY) {
+        int n = 0;
+        for (int y = fromY; y < a.height(); ++y) {
+            for (int x = fromX; x < a.width(); ++x) {
+                const std::uint32_t p = a.getPixel32(x, y), q = b.getPixel32(x, y);
+                n += p >> 24 == 0xFF && p != q; // the rounded corners' edge pixels may round differently
+            }
+        }
+        return n;
+    };
+    const auto bare = paint("", "corner"), corner = paint("角标", "corner"), centre = paint("角标", "centre");
+    EXPECT_GT(differing(corner, bare, 0, 0), 20) << "the corner label is drawn";
+    EXPECT_EQ(differing(corner, bare, 48, 0), 0) << "nothing right of the left half";
+    EXPECT_EQ(differing(corner, bare, 0, 48), 0) << "nothing below the top half";
+    EXPECT_GT(differing(centre, bare, 48, 48), 20) << "a centred label spreads over the middle";
+
+    const AtlasBuilder sheetOnly(spec("角标", "sheet")), bareAtlas(spec("", "corner")),
+        cornered(spec("角标", "corner"));
+    EXPECT_EQ(differing(sheetOnly.sheet(), bareAtlas.sheet(), 0, 0), 0) << "the atlas's picture carries no label";
+    EXPECT_EQ(differing(sheetOnly.lookSheet(), cornered.sheet(), 0, 0), 0) << "the look sheet writes it in the corner";
+    EXPECT_EQ(differing(cornered.lookSheet(), cornered.sheet(), 0, 0), 0);
+}
+
 TEST(AtlasPacker, PacksTallestFirstThenByNameOntoTheSmallestSquarestSheet)
 {
     const auto spec = AtlasManifest::merge({{"a.json", R"({"atlas": "t", "regions": [
@@ -178,6 +214,9 @@ TEST(AtlasPacker, RefusesWhatCannotBeBuiltNamingAtlasRegionAndFragments)
          {"unknown field \"color\""}},
         {"a colour that is no colour", {{"a.json", region(R"("size": [8, 8], "colour": "#12345")")}}, {"#RRGGBB"}},
         {"an unknown kind", {{"a.json", region(R"("size": [8, 8], "kind": "knob")")}}, {"\"kind\""}},
+        {"a label placed nowhere known",
+         {{"a.json", region(R"("size": [8, 8], "labelAt": "top")")}},
+         {"region x", "\"labelAt\" is not \"centre\", \"corner\" or \"sheet\""}},
         {"a control character in a name",
          {{"a.json", R"({"atlas": "t", "regions": [{"name": "x\ty", "size": [8, 8]}]})"}},
          {"control character"}},
