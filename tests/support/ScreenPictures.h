@@ -12,7 +12,7 @@
 //   {
 //       qz::ui::ScreenData data;
 //       data.keys = {{"MailData", mail}};
-//       expectScreen("0109", data, "tests/qz/ui/displays/mail/golden/mail"); // + "_640x960.png", ...
+//       expectScreen("0107", data, "tests/qz/ui/displays/mail/golden/mail"); // + "_640x960.png", ...
 //   }
 //
 // Without a headless context the test is skipped (a failure when QZ_GPU_TESTS is "required").
