@@ -29,6 +29,7 @@
 #include "platform/stage/NativeStage.h"
 #include "platform/text/TextField.h"
 #include "qz/API.h"
+#include "qz/ChannelConfigLink.h"
 #include "qz/Game.h"
 #include "qz/GameContainer.h"
 #include "qz/ShellConfigLink.h"
@@ -361,6 +362,8 @@ int ClientRun::run(const ClientOptions& options, std::ostream& out, std::ostream
     }
     // The shell's live values, as the game below it reads and writes them.
     qz::ShellConfigLink::install();
+    // The channel's adapter, as the screens below the shell reach it.
+    qz::ChannelConfigLink::install();
     // The remembered password lives in the platform's protected credential file.
     qz::common::CredentialLink::installPlatformStore();
     // Every screen class the game will ask for by name, before the game root is made: the game

@@ -36,6 +36,9 @@ void Platform_KY::login()
     const auto& sdk = platform::KY_ChannelSDK::instance();
     sdk->changeLogOption("1");
     sdk->showUserView();
+    // The stand-in's world has no channel behind the view: it answers with the set token.
+    const std::string& token = common::ClientSettings::values().standinChannelToken;
+    if (!token.empty()) sdk->injectStatus("loginCallBack", token);
 }
 
 void Platform_KY::userCenter()

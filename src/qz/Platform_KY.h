@@ -25,7 +25,8 @@ public:
     // (the first time only), then calls the init callback and only after it marks the adapter as
     // initialized. The channel's own start-up result is not awaited.
     void platformInit() override;
-    // The channel's login view.
+    // The channel's login view; with the setting standinChannelToken, its "loginCallBack" with that
+    // token follows a loop turn later.
     void login() override;
     // The channel's user centre.
     void userCenter() override;

@@ -181,6 +181,7 @@ void ScreenPictureTest::expectScreen(const std::string& name, const qz::ui::Scre
             if (testing_render::gpuRequired()) FAIL() << "No headless GPU context: " << why;
             GTEST_SKIP() << "Skipped: no headless GPU context on this machine (" << why << ")";
         }
+        if (beforeStart) beforeStart();
         start();
         if (!name.empty()) {
             const auto opened = open(name, data);

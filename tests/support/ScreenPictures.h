@@ -95,6 +95,9 @@ protected:
     void expectScreen(const std::string& name, const qz::ui::ScreenData& data, const std::string& golden,
                       const Tolerance& tolerance = {}, const std::function<void()>& then = {});
 
+    // Called by expectScreen in each session before the root starts (a channel flag, settings).
+    std::function<void()> beforeStart;
+
     static qz::game::handlers::GameHandle& handle();
     static qz::ui::GameUI& root();
 

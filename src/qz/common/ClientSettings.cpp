@@ -166,6 +166,9 @@ constexpr Entry kTable[] = {
     secret("paySigningKey", &Values::paySigningKey,
            "the KY channel's payment signing key (32 letters and digits), `md5Key` of its payment view"),
     secret("analyticsKey", &Values::analyticsKey, "the analytics service's application key (24 hex digits)"),
+    secret("standinChannelToken", &Values::standinChannelToken,
+           "a stand-in KY channel's token: when set, its login view answers \"loginCallBack\" with it a loop "
+           "turn later; empty on a device"),
 
     fact<&Capabilities::setScreenDPI, &Capabilities::screenDPI>(
         "screenDPI", Kind::Number, "Capabilities.screenDPI (326, or the display's in a window)",

@@ -86,6 +86,10 @@ public:
         std::string bundleId;
         std::string paySigningKey;
         std::string analyticsKey;
+        // A stand-in channel's token: when set, the KY channel's login view answers "loginCallBack"
+        // with it a loop turn after it opens (the headless run and the stand-in's world sign in
+        // so); empty on a device.
+        std::string standinChannelToken;
     };
     static Values& values();
 

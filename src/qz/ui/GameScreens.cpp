@@ -3,6 +3,7 @@
 #include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/ui/displays/bottom/BottomView.h"
 #include "qz/ui/displays/friend/LeaveMessegeWindow.h"
+#include "qz/ui/displays/login/LoginPage2.h"
 #include "qz/ui/displays/title/ADPopWindow.h"
 #include "qz/ui/displays/title/NoticeUI.h"
 
@@ -10,6 +11,7 @@ namespace qz::ui {
 
 void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
 {
+    directory.addScreen<displays::login::LoginPage2>();
     directory.addStandIn<displays::bottom::BottomView>();
     directory.addStandIn<displays::title::NoticeUI>();
     directory.addStandIn<displays::title::ADPopWindow>();

@@ -1,15 +1,17 @@
 // The first whole run: the program's run in this process, headless on the stepped clock, against
 // the stand-in over the content build, from fresh storage through the update, the sign-in and the
-// server's login to the home page and a fight. Where a screen is not built yet (the login page and
-// its server list, the arena page), the test does what it will do, through the same calls.
+// server's login to the home page and a fight. Where a screen is not built yet (the arena page), or
+// the channel's own view would answer (its sign-in), the test does what it will do, through the
+// same calls.
 //
 // The pictures land in the build folder's e2e/ (NN-step.png), each taken on the frame at which its
 // step's condition first holds; what each shows:
 //   01 the welcome screen: the title panel, the update page's bar and its state line;
 //   02 the update page past the first-run unpacking (checking, or already downloading);
 //   03 the update page unzipping the downloaded update;
-//   04 "00", the login page's placeholder, over the whole stage, under the busy indicator;
-//   05 "00" once the advert is closed and the server list has reached the login page;
+//   04 "00", the start screen's backdrop (the channel's sign-in view is native), under the busy
+//      indicator;
+//   05 "00" once the advert is closed: the version line and the server list panel;
 //   06 the game after entering the server, the welcome screen gone (the home page may already
 //      show: the server's replies come within one frame's wait);
 //   07 "01": the top bar, the home page's placeholder, the bottom bar; the title and main
@@ -31,6 +33,7 @@
 #include "qz/game/dataCenter/managers/IFightDataManager.h"
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/game/handlers/PlaceholderJournal.h"
+#include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/game/handlers/UiRoot.h"
 #include "qz/net/client/QzClient.h"
 #include "qz/net/client/handlers/ArenaProcessor.h"
@@ -38,6 +41,8 @@
 #include "qz/net/data/player/PlayerModuleRecords.h"
 #include "qz/net/data/player/PlayerRecords.h"
 #include "qz/ui/common/QZPopUpManager.h"
+#include "qz/ui/displays/login/LoginPage2.h"
+#include "qz/ui/displays/login/SelectetChanelPage.h"
 #include "qz/ui/displays/title/ADPopWindow.h"
 #include "qz/welcome/VersionPage.h"
 #include "support/ClientDriver.h"
@@ -99,6 +104,13 @@ long indexOf(const std::vector<RecordedRequest>& requests, Match match)
 {
     const auto it = std::find_if(requests.begin(), requests.end(), match);
     return it == requests.end() ? -1 : long(it - requests.begin());
+}
+
+// The start screen on the page board, or null.
+std::shared_ptr<qz::ui::displays::login::LoginPage2> loginPage()
+{
+    const auto screen = qz::game::handlers::ScreenDirectory::getInstance().find("LoginPage2");
+    return std::dynamic_pointer_cast<qz::ui::displays::login::LoginPage2>(handle().getUiFromStage(screen));
 }
 
 } // namespace
@@ -185,11 +197,14 @@ TEST(EndToEnd, FromFreshStorageThroughTheSignInToTheHomePageAndAFight)
                              if (advert->okButton()) advert->onOk(); // built: closed as its OK button does
                              return false;
                          }
-                         return advertSeen && journaled("LoginPage2", "showChanelView");
+                         const auto page = loginPage();
+                         return advertSeen && page && page->channelPanel() && !page->channelPanel()->buttons().empty();
                      },
                      [&] {
-                         serverList = journaled("LoginPage2", "showChanelView")->data;
+                         const auto panel = loginPage()->channelPanel();
+                         serverList = panel->channelData();
                          EXPECT_EQ(serverList["servers"]["1"]["name"].toString(), "本地一服");
+                         EXPECT_FALSE(loginPage()->loginBtn()) << "no form on the channel's flag";
                      },
                      600});
     // The list's button of server 1: the server's values into Constants, then enter the game and

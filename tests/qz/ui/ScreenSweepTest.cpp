@@ -120,6 +120,10 @@ protected:
                 }
             }
         }
+        // The start screen shown anew, after the kept pages were built (which may take its page off
+        // the board): what it loads is there before the first screen is measured.
+        open("01");
+        open("00");
     }
 
     // Every answer of the stand-in's fixtures (the content build's overlay first) through the game

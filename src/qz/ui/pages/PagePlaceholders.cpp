@@ -4,7 +4,6 @@
 #include "qz/ui/pages/CampaignPagePlaceholders.h"
 #include "qz/ui/pages/EquipPagePlaceholders.h"
 #include "qz/ui/pages/GrowthPagePlaceholders.h"
-#include "qz/ui/pages/LoginPage2Placeholder.h"
 #include "qz/ui/pages/PagePlaceholder.h"
 #include "qz/ui/pages/StorePagePlaceholder.h"
 
@@ -25,7 +24,6 @@ void add(ScreenDirectory& directory)
 void PagePlaceholders::addTo(ScreenDirectory& directory)
 {
     // Login and character creation screens
-    add<"LoginPage2", LoginPage2Placeholder>(directory);
     add<"LoginGamePage">(directory);
     add<"ModifyPasswardPage">(directory);
     add<"RegisterPage">(directory);

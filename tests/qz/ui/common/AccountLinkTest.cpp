@@ -4,9 +4,12 @@
 #include "qz/ui/GameUIFixture.h"
 
 #include "qz/common/InterfaceLink.h"
-#include "qz/game/handlers/PlaceholderJournal.h"
+#include "qz/game/handlers/GameHandle.h"
+#include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/game/handlers/UiLink.h"
 #include "qz/ui/common/QZPopUpManager.h"
+#include "qz/ui/displays/login/LoginPage2.h"
+#include "qz/ui/displays/login/SelectetChanelPage.h"
 #include "qz/ui/displays/title/ADPopWindow.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +17,9 @@
 namespace ui_test {
 namespace {
 
-using qz::game::handlers::PlaceholderJournal;
 using qz::game::handlers::UiLink;
 using qz::ui::common::QZPopUpManager;
+using qz::ui::displays::login::LoginPage2;
 using qz::ui::displays::title::ADPopWindow;
 
 using AccountLinkTest = GameUITest;
@@ -36,14 +39,16 @@ TEST_F(AccountLinkTest, TheAdvertShowsModalAndTheListGoesToTheLoginPageOnly)
     EXPECT_EQ(advert->url(), "http://127.0.0.1/ad");
     EXPECT_NE(QZPopUpManager::overlayOf(advert.get()), nullptr);
 
-    const std::size_t before = PlaceholderJournal::entries().size();
     qz::common::InterfaceLink::current().showLoading(10, "");
     const base::Value reply = base::Value::object({{"last_login", 1}});
     EXPECT_TRUE(link.showChanelView(reply));
-    ASSERT_EQ(PlaceholderJournal::entries().size(), before + 1);
-    EXPECT_EQ(PlaceholderJournal::entries().back().screen, "LoginPage2");
-    EXPECT_EQ(PlaceholderJournal::entries().back().call, "showChanelView");
-    EXPECT_EQ(PlaceholderJournal::entries().back().data.identity(), reply.identity());
+    const auto login =
+        std::dynamic_pointer_cast<LoginPage2>(qz::game::handlers::GameHandle::getInstance().getUiFromStage(
+            qz::game::handlers::ScreenDirectory::getInstance().find("LoginPage2")));
+    ASSERT_NE(login, nullptr);
+    ASSERT_NE(login->channelPanel(), nullptr);
+    EXPECT_EQ(login->channelPanel()->channelData().identity(), reply.identity());
+    run();
     EXPECT_FALSE(qz::common::InterfaceLink::current().isLoading()) << "the server list hides the indicator";
 
     playerAt(10);
@@ -51,7 +56,6 @@ TEST_F(AccountLinkTest, TheAdvertShowsModalAndTheListGoesToTheLoginPageOnly)
     run();
     ASSERT_EQ(root().nowPageIndex(), "01");
     EXPECT_FALSE(link.showChanelView(reply));
-    EXPECT_EQ(PlaceholderJournal::entries().size(), before + 1);
 }
 
 } // namespace

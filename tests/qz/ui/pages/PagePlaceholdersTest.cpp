@@ -13,7 +13,6 @@
 #include "qz/game/handlers/RecordedUiRoot.h"
 #include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/ui/data/UiTypeTable.h"
-#include "qz/ui/pages/LoginPage2Placeholder.h"
 #include "qz/ui/pages/PagePlaceholderControl.h"
 #include "qz/ui/pages/PagePlaceholders.h"
 #include "qz/ui/pages/StorePagePlaceholder.h"
@@ -36,7 +35,6 @@ using qz::game::handlers::PlaceholderPanel;
 using qz::game::handlers::RecordedUiRoot;
 using qz::game::handlers::ScreenDirectory;
 using qz::ui::data::UiTypeTable;
-using qz::ui::pages::LoginPage2Placeholder;
 using qz::ui::pages::PagePlaceholderControl;
 using qz::ui::pages::StorePagePlaceholder;
 using ::testing::ElementsAre;
@@ -97,6 +95,8 @@ TEST_F(PagePlaceholdersTest, EveryTableClassIsAScreenThatLoadsItsAtlasBuildsAndR
     ASSERT_EQ(firstCode.size(), 76u);
     for (const auto& [name, code] : firstCode) {
         SCOPED_TRACE(name);
+        // A built screen (the start screen) stands over its placeholder; its own tests show it.
+        if (ScreenDirectory::getInstance().standingOf(name) != ScreenDirectory::Standing::PagePlaceholder) continue;
         const std::size_t reported = reports().size();
         auto page = show(name, std::string(code));
         ASSERT_NE(page, nullptr);
@@ -112,7 +112,10 @@ TEST_F(PagePlaceholdersTest, EveryTableClassIsAScreenThatLoadsItsAtlasBuildsAndR
         page->removeFromParent(true);
     }
     // The game package's other placeholders stand on the screen base too.
+    // (A built screen, which its package's table registers and this test does not, leaves the game
+    // package's panel under its name here.)
     for (const std::string& name : ScreenDirectory::getInstance().names()) {
+        if (ScreenDirectory::getInstance().standingOf(name) == ScreenDirectory::Standing::Placeholder) continue;
         const auto made = ScreenDirectory::getInstance().classOf(name).newInstance();
         EXPECT_NE(std::dynamic_pointer_cast<QZKitControl>(made), nullptr) << name;
     }
@@ -142,7 +145,7 @@ TEST_F(PagePlaceholdersTest, DrawsTheTopBarStripThePageAreaOrTheWholeStage)
     };
     for (const Case& c : {Case{"TitleInfoUI", "01", 0, 150}, Case{"FirstPage", "01", 150, 715},
                           Case{"FightPage", "07", 0, 960}, Case{"TitleInfoUI3", "9901", 0, 150},
-                          Case{"LoginPage2", "00", 0, 960}, Case{"FamilyPage", "0506", 150, 715}}) {
+                          Case{"StoryFightPage", "0702", 0, 960}, Case{"FamilyPage", "0506", 150, 715}}) {
         SCOPED_TRACE(c.name);
         auto page = show(c.name, c.code);
         settle();
@@ -178,23 +181,13 @@ TEST_F(PagePlaceholdersTest, WritesDeliveriesAndReturnsToTheBoardInTheJournal)
     EXPECT_THAT(reports(), ElementsAre("swapComplete false", "swapComplete true"));
 }
 
-TEST_F(PagePlaceholdersTest, TheLoginPageTakesTheServerListAndTheStoreItsFirstPayRefresh)
+TEST_F(PagePlaceholdersTest, TheStoreTakesItsFirstPayRefresh)
 {
-    auto login = std::dynamic_pointer_cast<LoginPage2Placeholder>(show("LoginPage2", "00"));
-    ASSERT_NE(login, nullptr);
-    qz::common::InterfaceLink::current().showLoading();
-    base::Value reply = base::Value::object();
-    reply.set("last_login", 3);
-    login->showChanelView(reply);
-    EXPECT_FALSE(qz::common::InterfaceLink::current().isLoading());
-
     auto store = std::dynamic_pointer_cast<StorePagePlaceholder>(show("StorePage", "06"));
     ASSERT_NE(store, nullptr);
     store->refreshFirstPay();
-    ASSERT_EQ(PlaceholderJournal::entries().size(), 2u);
-    EXPECT_EQ(PlaceholderJournal::entries().front().data.get("last_login").toInt(), 3);
-    EXPECT_THAT(journal(), ElementsAre("LoginPage2 00 showChanelView  [object Object]",
-                                       "StorePage 06 refreshFirstPay  undefined"));
+    ASSERT_EQ(PlaceholderJournal::entries().size(), 1u);
+    EXPECT_THAT(journal(), ElementsAre("StorePage 06 refreshFirstPay  undefined"));
 }
 
 } // namespace
