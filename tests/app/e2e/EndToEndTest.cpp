@@ -11,7 +11,7 @@
 //   03 the update page unzipping the downloaded update;
 //   04 "00", the start screen's backdrop (the channel's sign-in view is native), under the busy
 //      indicator;
-//   05 "00" once the advert is closed: the version line and the server list panel;
+//   05 "00" once the advert is closed by its close button: the version line and the server list;
 //   06 the game after entering the server, the welcome screen gone (the home page may already
 //      show: the server's replies come within one frame's wait);
 //   07 "01": the top bar, the home page's placeholder, the bottom bar; the title and main
@@ -21,6 +21,10 @@
 #include "app/ClientRun.h"
 #include "base/Json.h"
 #include "base/Value.h"
+#include "engine/core/Engine.h"
+#include "engine/core/TouchProcessor.h"
+#include "engine/display/Stage.h"
+#include "platform/native/KY_ChannelSDK.h"
 #include "qz/API.h"
 #include "qz/GameContainer.h"
 #include "qz/common/Constants.h"
@@ -40,10 +44,13 @@
 #include "qz/net/data/fight/fight.h"
 #include "qz/net/data/player/PlayerModuleRecords.h"
 #include "qz/net/data/player/PlayerRecords.h"
+#include "qz/ui/common/Loading.h"
 #include "qz/ui/common/QZPopUpManager.h"
+#include "qz/ui/components/QZButton.h"
+#include "qz/ui/displays/ADPopWindow.h"
+#include "qz/ui/displays/login/ChannelButton.h"
 #include "qz/ui/displays/login/LoginPage2.h"
 #include "qz/ui/displays/login/SelectetChanelPage.h"
-#include "qz/ui/displays/title/ADPopWindow.h"
 #include "qz/welcome/VersionPage.h"
 #include "support/ClientDriver.h"
 #include "support/RenderFixtures.h"
@@ -66,9 +73,10 @@ namespace {
 
 // The fixture account of the stand-in's world (its account service takes any).
 constexpr const char* kAccount = "standin-player";
-constexpr const char* kPassword = "standin-pass-1";
-// What the stand-in's fixtures give the client, which no trace or log may show.
-constexpr const char* kSecrets[] = {"standin-game-token", "standin-session-1", "standin-sig", kPassword};
+// The channel's token, which its sign-in view hands the start screen.
+constexpr const char* kChannelToken = "standin-channel-token";
+// What the stand-in's fixtures and the channel give the client, which no trace or log may show.
+constexpr const char* kSecrets[] = {"standin-game-token", "standin-session-1", "standin-sig", kChannelToken};
 
 std::string fileText(const fs::path& p)
 {
@@ -111,6 +119,15 @@ std::shared_ptr<qz::ui::displays::login::LoginPage2> loginPage()
 {
     const auto screen = qz::game::handlers::ScreenDirectory::getInstance().find("LoginPage2");
     return std::dynamic_pointer_cast<qz::ui::displays::login::LoginPage2>(handle().getUiFromStage(screen));
+}
+
+// A still tap on the middle of the part, through the engine's touches.
+void tap(const engine::display::DisplayObject& part)
+{
+    const auto engine = engine::core::Engine::current();
+    const auto b = part.getBounds(part.stage());
+    engine->touchProcessor()->enqueue(0, "began", b.x + b.width / 2, b.y + b.height / 2);
+    engine->touchProcessor()->enqueue(0, "ended", b.x + b.width / 2, b.y + b.height / 2);
 }
 
 } // namespace
@@ -173,28 +190,28 @@ TEST(EndToEnd, FromFreshStorageThroughTheSignInToTheHomePageAndAFight)
                                    *base::Json::stringify(base::Json::parse(published)));
                      },
                      1800});
-    // The login page's account form: it remembers the account and signs in with (account,
-    // password, CID). The advert comes first; the test closes it as the player would (its OK).
+    // The channel's sign-in: its view answers "loginCallBack" with the channel's token, which the
+    // start screen posts (an empty text and the token) to the account service. The advert comes
+    // first; the test closes it as the player would, with its close button. The account name is the
+    // one remembered on the device.
     bool advertSeen = false;
-    std::string cid;
     steps.push_back({"server-list",
                      [&] {
                          qz::common::LocalParams::getInstance().writeString(qz::common::LocalParamStore::PARAM_ACCOUNT,
                                                                             kAccount, true);
-                         qz::common::CredentialLink::current().setItem(qz::common::LocalParamStore::PARAM_PASSWORD,
-                                                                       kPassword);
-                         cid = qz::common::ShellLink::current().cid();
-                         qz::game::GameClient::inst().requestLogin({kAccount, kPassword, cid});
+                         platform::KY_ChannelSDK::instance()->injectStatus("loginCallBack", kChannelToken);
                      },
                      [&] {
                          using qz::ui::common::QZPopUpManager;
-                         using qz::ui::displays::title::ADPopWindow;
+                         using qz::ui::displays::ADPopWindow;
                          const auto advert = std::dynamic_pointer_cast<ADPopWindow>(
                              QZPopUpManager::getPopUpByClassName(QZPopUpManager::PopUpClass::of<ADPopWindow>()));
                          if (advert) {
                              advertSeen = true;
-                             EXPECT_EQ(advert->image(), server.baseUrl() + "static/standin/advert.png");
-                             if (advert->okButton()) advert->onOk(); // built: closed as its OK button does
+                             EXPECT_EQ(advert->image().substr(0, advert->image().find("?v=")),
+                                       server.baseUrl() + "static/standin/advert.png");
+                             if (advert->closeButton() && !qz::ui::common::Loading::isLoading())
+                                 tap(*advert->closeButton());
                              return false;
                          }
                          const auto page = loginPage();
@@ -207,30 +224,20 @@ TEST(EndToEnd, FromFreshStorageThroughTheSignInToTheHomePageAndAFight)
                          EXPECT_FALSE(loginPage()->loginBtn()) << "no form on the channel's flag";
                      },
                      600});
-    // The list's button of server 1: the server's values into Constants, then enter the game and
-    // record the server as the last one.
+    // The list's button of server 1, tapped: the server's values into Constants, then enter the
+    // game and record the server as the last one.
     steps.push_back({"enter-server",
                      [&] {
-                         using qz::common::Constants;
-                         const base::Value entry = serverList["servers"]["1"];
-                         const std::int32_t channel = 1; // the entry's key
-                         Constants::setConfig_ServerID(entry["server_id"].toInt());
-                         Constants::setConfig_ServerIP(entry["ip"].toString());
-                         Constants::setConfig_Base(entry["base"].toString());
-                         Constants::setConfig_BaseURL(entry["base"].toString() + "cmd.php");
-                         Constants::setConfig_ServerPort(entry["port"].toInt());
-                         Constants::Config_Channel = channel;
                          handle().game()->addEventListener(qz::game::GameClient::EVENT_GAME_LOGINED,
                                                            [&] { logined = true; });
-                         qz::game::GameClient& client = qz::game::GameClient::inst();
-                         client.requestEnterGame();
-                         client.requestWriteRecentChannel(std::to_string(channel),
-                                                          qz::common::ShellLink::current().accountSession());
-                         client.isAutoConnected = false;
+                         for (const auto& button : loginPage()->channelPanel()->buttons()) {
+                             if (button->data()["channel"].toInt() != 1) continue;
+                             tap(*button);
+                             break;
+                         }
                      },
                      [&] { return logined && asked(server, 2, 2) && !main()->welcomeSprite(); },
-                     {},
-                     600});
+                     [&] { EXPECT_EQ(qz::common::Constants::Config_Channel, 1); }, 600});
     steps.push_back({"home",
                      {},
                      [&] {
@@ -324,8 +331,7 @@ TEST(EndToEnd, FromFreshStorageThroughTheSignInToTheHomePageAndAFight)
 
     const RecordedRequest& signIn = requests[std::size_t(auth)];
     EXPECT_EQ(signIn.method, "POST");
-    EXPECT_EQ(signIn.formFields,
-              (tools::standin::Fields{{"param1", kAccount}, {"param2", kPassword}, {"param3", cid}}));
+    EXPECT_EQ(signIn.formFields, (tools::standin::Fields{{"param1", ""}, {"param2", kChannelToken}}));
     const RecordedRequest& enter = requests[std::size_t(login)];
     EXPECT_EQ(enter.data["server_id"].toInt(), 1);
     EXPECT_EQ(enter.data["session"].toString(), "standin-session-1");

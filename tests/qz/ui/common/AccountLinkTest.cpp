@@ -8,9 +8,9 @@
 #include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/game/handlers/UiLink.h"
 #include "qz/ui/common/QZPopUpManager.h"
+#include "qz/ui/displays/ADPopWindow.h"
 #include "qz/ui/displays/login/LoginPage2.h"
 #include "qz/ui/displays/login/SelectetChanelPage.h"
-#include "qz/ui/displays/title/ADPopWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,8 @@ namespace {
 
 using qz::game::handlers::UiLink;
 using qz::ui::common::QZPopUpManager;
+using qz::ui::displays::ADPopWindow;
 using qz::ui::displays::login::LoginPage2;
-using qz::ui::displays::title::ADPopWindow;
 
 using AccountLinkTest = GameUITest;
 
@@ -35,8 +35,8 @@ TEST_F(AccountLinkTest, TheAdvertShowsModalAndTheListGoesToTheLoginPageOnly)
     const auto advert = std::dynamic_pointer_cast<ADPopWindow>(
         QZPopUpManager::getPopUpByClassName(QZPopUpManager::PopUpClass::of<ADPopWindow>()));
     ASSERT_NE(advert, nullptr);
-    EXPECT_EQ(advert->image(), "ad.png");
-    EXPECT_EQ(advert->url(), "http://127.0.0.1/ad");
+    EXPECT_EQ(advert->image().rfind("ad.png?v=", 0), 0u);
+    EXPECT_EQ(advert->url().rfind("http://127.0.0.1/ad?v=", 0), 0u);
     EXPECT_NE(QZPopUpManager::overlayOf(advert.get()), nullptr);
 
     qz::common::InterfaceLink::current().showLoading(10, "");
