@@ -2,6 +2,7 @@
 
 #include "engine/text/TextField.h"
 #include "kit/controls/TextInput.h"
+#include "qz/common/Constants.h"
 #include "qz/common/CredentialLink.h"
 #include "qz/common/LocalParamStore.h"
 #include "qz/common/LocalParams.h"
@@ -131,8 +132,22 @@ TEST_F(LoginTest, ThePaymentCallbackAsksForTheChargeResult)
 {
     open(9002);
     ASSERT_TRUE(channel->pay);
-    // Without a network client (no server chosen yet) the result is not asked: nothing breaks.
-    EXPECT_NO_THROW(channel->pay());
+    EXPECT_NO_THROW(channel->pay()) << "before a server is chosen there is no network client: nothing asked";
+    qz::common::Constants::setConfig_BaseURL(server->baseUrl() + "game/cmd.php");
+    qz::game::GameClient::inst().init("127.0.0.1", 1);
+    shell->orderSerial = "order-77";
+    channel->pay();
+    ASSERT_TRUE(pumpUntil([&] {
+        for (const auto& r : server->requests()) {
+            if (r.moduleId == 3 && r.actId == 10) return true;
+        }
+        return false;
+    }));
+    for (const auto& r : server->requests()) {
+        if (r.moduleId == 3 && r.actId == 10) {
+            EXPECT_EQ(r.data["cooOrderSerial"].toString(), "order-77");
+        }
+    }
 }
 
 TEST_F(LoginTest, AnAdapterCallbackAfterThePageIsGoneDoesNothing)
