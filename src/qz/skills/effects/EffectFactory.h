@@ -29,6 +29,8 @@ public:
     static constexpr std::int32_t KEY_CanJuan6 = 8;
     static constexpr std::int32_t KEY_CanJuan4 = 9;
     static constexpr std::int32_t KEY_CanJuan3 = 10;
+    // An arena prize exchanged.
+    static constexpr std::int32_t KEY_GetJuanZhou = 15;
     // Equipment fragments merged into a piece ({equipId}).
     static constexpr std::int32_t KEY_EquipHeCheng = 20;
 };

@@ -11,6 +11,7 @@
 #include "qz/ui/data/FightDataManager.h"
 #include "qz/ui/data/FumoDataManager.h"
 #include "qz/ui/data/NoticeDataManager.h"
+#include "qz/ui/data/PkDataManager.h"
 #include "qz/ui/data/PlayerCreateManager.h"
 #include "qz/ui/data/QiYuDataManager.h"
 #include "qz/ui/data/QianDaoManager.h"
@@ -55,6 +56,7 @@ void DataManagers::install()
     installMaker<CashShopDataManager, managers::ICashShopDataManager>();
     installMaker<CzylDataManager, managers::ICzylDataManager>();
     installMaker<NoticeDataManager, managers::INoticeDataManager>();
+    installMaker<PkDataManager, managers::IPkDataManager>();
 }
 
 } // namespace qz::ui::data

@@ -158,6 +158,15 @@ public:
     virtual void refreshTili() = 0;
 };
 
+// The cross-server encouragement pop-up: shows a newer encouragement state, or the player's
+// counters after a state update.
+class JiLiPopWindowCalls {
+public:
+    virtual ~JiLiPopWindowCalls() = default;
+    virtual void updateView(const base::Value& attrs) = 0;
+    virtual void updatePlayerData(const base::Value& update) = 0;
+};
+
 // A page that keeps the materials chosen on its tiles: a tile was tapped, a soul or a hero, with its
 // index in the list and its record.
 class MaterialTilesCalls {

@@ -17,4 +17,25 @@ public:
     UseItemWindow() : ArgumentPopWindow("UseItemWindow") {}
 };
 
+// The will purchase offer (the purchases allowed and made, BuyYiZhiRes).
+class HuiFuYiZhiWindow : public ArgumentPopWindow {
+public:
+    HuiFuYiZhiWindow() : ArgumentPopWindow("HuiFuYiZhiWindow") {}
+};
+
+// The cross-server encouragement (its state, Attributes); shown again by updateView, its counters
+// by updatePlayerData.
+class JiLiPopWindow : public ArgumentPopWindow, public data::JiLiPopWindowCalls {
+public:
+    JiLiPopWindow() : ArgumentPopWindow("JiLiPopWindow") {}
+    void updateView(const base::Value& attrs) override { recordCall("updateView", attrs); }
+    void updatePlayerData(const base::Value& update) override { recordCall("updatePlayerData", update); }
+};
+
+// What an arena prize exchange gave (ArenaPrize).
+class PkPrizeGetResultPop : public ArgumentPopWindow {
+public:
+    PkPrizeGetResultPop() : ArgumentPopWindow("PkPrizeGetResultPop") {}
+};
+
 } // namespace qz::ui::displays::pop

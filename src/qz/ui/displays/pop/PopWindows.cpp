@@ -78,6 +78,9 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addStandIn<FumoInfoPanel>();
     directory.addStandIn<FriendInviteView>();
     directory.addStandIn<UseItemWindow>();
+    directory.addStandIn<HuiFuYiZhiWindow>();
+    directory.addStandIn<JiLiPopWindow>();
+    directory.addStandIn<PkPrizeGetResultPop>();
     // The store's and the recharge rebate's
     directory.addStandIn<CashShopBuyResult>();
     directory.addStandIn<ChongZhiYouLiPopWindow>();
