@@ -8,10 +8,12 @@
 // passes equal those after one (otherwise the benchmark fails). Then each iteration is one frame
 // of the list moving 97 pixels (not a divisor of the 150-pixel row), turning at either end.
 //
-// Each timed frame is the scroll step, the frame's logic and the drawing. Counters: renderers (rows
-// made), every_frame_us (all frames), frame_us (frames where no row took a new record) and
-// rebind_frame_us (frames where some did), allocations per frame of the logic without a rebind
-// (must be 0), draw calls of the list's last frame, and the objects and resources after one and ten passes.
+// Each frame, in the passes and timed, is the scroll step, the frame's logic and the drawing.
+// Counters: renderers (rows made), every_frame_us (all frames), frame_us (frames where no row took
+// a new record) and rebind_frame_us (frames where some did), allocations per frame of the logic
+// without a rebind (must be 0) and drawn_allocations/frame (the same frames, drawing included),
+// draw_calls_max (the most draw calls of a timed frame), and the objects and resources after one
+// and ten passes.
 #include "tools/dattool/DatTableWriter.h"
 
 #include "engine/core/RenderSupport.h"
@@ -35,6 +37,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -210,15 +213,18 @@ struct Setting : RecordingKit {
         for (y = 0; y < end; y += 97) {
             list->setVerticalScrollPosition(y);
             frame();
+            draw();
         }
         for (y = end; y > 0; y -= 97) {
             list->setVerticalScrollPosition(y);
             frame();
+            draw();
         }
         y = 0;
         step = 97;
         list->setVerticalScrollPosition(0);
         frame();
+        draw();
     }
 
     std::size_t resources() const { return stage3D->context3D()->recordingDevice()->liveResources(); }
@@ -248,9 +254,10 @@ void rowsScroll(benchmark::State& state, Setting& setting)
     std::vector<const void*> before = setting.bound(), after;
     before.reserve(64);
     after.reserve(64);
-    std::size_t plainAllocations = 0, plainFrames = 0, rebindFrames = 0;
+    std::size_t plainAllocations = 0, plainDrawnAllocations = 0, plainFrames = 0, rebindFrames = 0;
     double plainSeconds = 0, rebindSeconds = 0;
     double allSeconds = 0;
+    std::int32_t maxDrawCalls = 0;
     for (auto _ : state) {
         // The frame as the program has it: the scroll step, the frame's logic (rebinding rows that
         // take new records) and the drawing; the recording backend's call log emptied first.
@@ -261,13 +268,16 @@ void rowsScroll(benchmark::State& state, Setting& setting)
         setting.frame();
         const std::size_t allocations = gAllocations - allocationsBefore;
         setting.draw();
+        const std::size_t drawnAllocations = gAllocations - allocationsBefore;
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         allSeconds += seconds;
+        maxDrawCalls = std::max(maxDrawCalls, setting.support->drawCount());
         after = setting.bound();
         if (after == before) {
             ++plainFrames;
             plainSeconds += seconds;
             plainAllocations += allocations;
+            plainDrawnAllocations += drawnAllocations;
         } else {
             ++rebindFrames;
             rebindSeconds += seconds;
@@ -281,7 +291,8 @@ void rowsScroll(benchmark::State& state, Setting& setting)
     state.counters["frame_us"] = plainFrames ? plainSeconds * 1e6 / double(plainFrames) : 0;
     state.counters["rebind_frame_us"] = rebindFrames ? rebindSeconds * 1e6 / double(rebindFrames) : 0;
     state.counters["allocations/frame"] = plainFrames ? double(plainAllocations) / double(plainFrames) : 0;
-    state.counters["draw_calls"] = setting.support->drawCount();
+    state.counters["drawn_allocations/frame"] = plainFrames ? double(plainDrawnAllocations) / double(plainFrames) : 0;
+    state.counters["draw_calls_max"] = maxDrawCalls;
     state.counters["objects_1_pass"] = double(objectsAfterOne);
     state.counters["objects_10_passes"] = double(objectsAfterTen);
     state.counters["resources_1_pass"] = double(resourcesAfterOne);

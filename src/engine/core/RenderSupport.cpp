@@ -30,6 +30,31 @@ double clampUnit(double v)
     return v > 1 ? 1 : v;
 }
 
+// The axis-aligned area of a rectangle under a matrix.
+base::Rectangle transformedBounds(const base::Rectangle& r, const base::Matrix& m)
+{
+    const double xs[4] = {r.x, r.x + r.width, r.x, r.x + r.width};
+    const double ys[4] = {r.y, r.y, r.y + r.height, r.y + r.height};
+    double left = 0, top = 0, right = 0, bottom = 0;
+    for (int i = 0; i < 4; ++i) {
+        const double x = m.a * xs[i] + m.c * ys[i] + m.tx;
+        const double y = m.b * xs[i] + m.d * ys[i] + m.ty;
+        if (i == 0 || x < left) left = x;
+        if (i == 0 || x > right) right = x;
+        if (i == 0 || y < top) top = y;
+        if (i == 0 || y > bottom) bottom = y;
+    }
+    return {left, top, right - left, bottom - top};
+}
+
+// Whether two areas come within a pixel of each other (bilinear sampling reaches that far), or
+// either is not a number.
+bool nearOrOverlapping(const base::Rectangle& a, const base::Rectangle& b)
+{
+    return !(a.x + a.width + 1 <= b.x || b.x + b.width + 1 <= a.x || a.y + a.height + 1 <= b.y ||
+             b.y + b.height + 1 <= a.y);
+}
+
 } // namespace
 
 RenderSupport::RenderSupport() : mBlendMode("normal")
@@ -185,17 +210,141 @@ void RenderSupport::setScissorRectangle(const std::optional<base::Rectangle>& re
 
 // --- Batching ----------------------------------------------------------------------------------------
 
+void RenderSupport::beginBatchGroup()
+{
+    ++mGroupDepth;
+}
+
+void RenderSupport::endBatchGroup()
+{
+    if (mGroupDepth == 0) return;
+    if (mGroupDepth > 1) {
+        --mGroupDepth;
+        return;
+    }
+    drawGroup();
+    mGroupDepth = 0;
+}
+
+RenderSupport::GroupPart& RenderSupport::keepPart()
+{
+    if (mGroupParts.size() <= mNumGroupParts) mGroupParts.emplace_back();
+    GroupPart& part = mGroupParts[mNumGroupParts++];
+    part.modelView = mModelViewMatrix;
+    return part;
+}
+
+void RenderSupport::groupQuadBatch(const std::shared_ptr<display::QuadBatch>& batch, double parentAlpha,
+                                   std::string_view blendMode)
+{
+    if (batch->numQuads() == 0) return;
+    GroupPart& part = keepPart();
+    part.holder = batch;
+    part.quad = nullptr;
+    part.batch = batch.get();
+    part.texture = batch->texture();
+    part.smoothing = batch->smoothing();
+    part.blendMode.assign(blendMode);
+    part.alpha = parentAlpha;
+    part.bounds = transformedBounds(batch->getBounds(batch.get()), part.modelView);
+    part.base = part.texture ? part.texture->base().get() : nullptr;
+    part.repeat = part.texture && part.texture->repeat();
+    part.tinted = part.texture && (batch->tinted() || parentAlpha != 1.0);
+}
+
+void RenderSupport::drawGroup()
+{
+    const auto sameState = [](const GroupPart& a, const GroupPart& b) {
+        return a.base == b.base && a.repeat == b.repeat && a.tinted == b.tinted && a.smoothing == b.smoothing &&
+               a.blendMode == b.blendMode;
+    };
+    mGroupBuckets.clear();
+    for (std::size_t i = 0; i < mNumGroupParts; ++i) {
+        GroupPart& part = mGroupParts[i];
+        // After every batch holding a part it overlaps, in the first batch of its state.
+        std::int32_t after = 0;
+        for (std::size_t k = 0; k < i; ++k) {
+            if (mGroupParts[k].bucket > after && nearOrOverlapping(mGroupParts[k].bounds, part.bounds))
+                after = mGroupParts[k].bucket;
+        }
+        part.bucket = -1;
+        for (auto b = std::size_t(after); b < mGroupBuckets.size(); ++b) {
+            if (sameState(mGroupParts[mGroupBuckets[b]], part)) {
+                part.bucket = std::int32_t(b);
+                break;
+            }
+        }
+        if (part.bucket < 0) {
+            part.bucket = std::int32_t(mGroupBuckets.size());
+            mGroupBuckets.push_back(i);
+        }
+    }
+    for (std::size_t b = 0; b < mGroupBuckets.size(); ++b) {
+        for (std::size_t i = mGroupBuckets[b]; i < mNumGroupParts; ++i) {
+            if (mGroupParts[i].bucket == std::int32_t(b)) addToBatch(mGroupParts[i]);
+        }
+    }
+    // Let go of what the parts held; their storage stays for the next group.
+    for (std::size_t i = 0; i < mNumGroupParts; ++i) {
+        mGroupParts[i].holder.reset();
+        mGroupParts[i].texture.reset();
+    }
+    mNumGroupParts = 0;
+}
+
+void RenderSupport::addToBatch(const GroupPart& part)
+{
+    display::QuadBatch& current = *mQuadBatches[std::size_t(mCurrentQuadBatchID)];
+    if (part.quad) {
+        if (current.isStateChange(part.quad->tinted(), part.alpha, part.texture.get(), part.smoothing, part.blendMode,
+                                  1))
+            drawCurrentBatch();
+        mQuadBatches[std::size_t(mCurrentQuadBatchID)]->addQuad(*part.quad, part.alpha, part.texture, part.smoothing,
+                                                                &part.modelView, part.blendMode);
+        return;
+    }
+    if (current.isStateChange(part.batch->tinted(), part.alpha, part.texture.get(), part.smoothing, part.blendMode,
+                              part.batch->numQuads()))
+        drawCurrentBatch();
+    mQuadBatches[std::size_t(mCurrentQuadBatchID)]->addQuadBatch(*part.batch, part.alpha, &part.modelView,
+                                                                 part.blendMode);
+}
+
 void RenderSupport::batchQuad(const display::Quad& quad, double parentAlpha,
                               const std::shared_ptr<textures::Texture>& texture, std::string_view smoothing)
 {
+    if (mGroupDepth > 0) {
+        if (auto holder = quad.weak_from_this().lock()) {
+            GroupPart& part = keepPart();
+            part.holder = std::move(holder);
+            part.quad = &quad;
+            part.batch = nullptr;
+            part.texture = texture;
+            part.smoothing = smoothing;
+            part.blendMode = mBlendMode;
+            part.alpha = parentAlpha;
+            part.bounds = transformedBounds(quad.getBounds(&quad), part.modelView);
+            part.base = texture ? texture->base().get() : nullptr;
+            part.repeat = texture && texture->repeat();
+            part.tinted = texture && (quad.tinted() || parentAlpha != 1.0);
+            return;
+        }
+        drawGroup(); // a quad no shared_ptr holds is drawn now, after what was kept
+    }
     if (mQuadBatches[std::size_t(mCurrentQuadBatchID)]->isStateChange(quad.tinted(), parentAlpha, texture.get(),
                                                                       smoothing, mBlendMode, 1))
         finishQuadBatch();
-    mQuadBatches[std::size_t(mCurrentQuadBatchID)]->addQuad(quad, parentAlpha, texture, smoothing,
-                                                            &mModelViewMatrix, mBlendMode);
+    mQuadBatches[std::size_t(mCurrentQuadBatchID)]->addQuad(quad, parentAlpha, texture, smoothing, &mModelViewMatrix,
+                                                            mBlendMode);
 }
 
 void RenderSupport::finishQuadBatch()
+{
+    if (mGroupDepth > 0) drawGroup();
+    drawCurrentBatch();
+}
+
+void RenderSupport::drawCurrentBatch()
 {
     const std::shared_ptr<display::QuadBatch> batch = mQuadBatches[std::size_t(mCurrentQuadBatchID)];
     if (batch->numQuads() == 0) return;
@@ -220,6 +369,13 @@ void RenderSupport::nextFrame()
     mBlendMode = display::BlendMode::NORMAL;
     mCurrentQuadBatchID = 0;
     mDrawCount = 0;
+    // A group left open by a frame that ended by an error is dropped.
+    for (std::size_t i = 0; i < mNumGroupParts; ++i) {
+        mGroupParts[i].holder.reset();
+        mGroupParts[i].texture.reset();
+    }
+    mNumGroupParts = 0;
+    mGroupDepth = 0;
 }
 
 void RenderSupport::clear(std::uint32_t rgb, double alpha)

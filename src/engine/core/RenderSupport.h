@@ -87,6 +87,23 @@ public:
     std::optional<base::Rectangle> scissorRectangle() const;
     void setScissorRectangle(const std::optional<base::Rectangle>& rect);
 
+    // Batching across a subtree whose parts lie side by side, such as the rows of a list. Between
+    // beginBatchGroup and endBatchGroup (a pair inside an open group counts for nothing), quads and
+    // quad batches are kept, each with its area on the target, instead of joining the current batch
+    // in drawing order. At the end each part joins the first batch of its state that comes after
+    // every batch holding a part it overlaps (areas within a pixel of each other count as
+    // overlapping), and the batches are drawn: parts of one texture in many rows draw together, and
+    // parts that overlap keep their order, so the picture is the same. A finish inside the group
+    // (clipping, filters, render targets) draws what was kept first. No allocation once the kept
+    // parts' storage has grown to the group's size.
+    void beginBatchGroup();
+    void endBatchGroup();
+    bool batchGroupOpen() const { return mGroupDepth > 0; }
+    // Keeps a quad batch (a flattened sprite's, a text's) in the open group with the current
+    // model-view matrix; outside a group the caller draws it itself.
+    void groupQuadBatch(const std::shared_ptr<display::QuadBatch>& batch, double parentAlpha,
+                        std::string_view blendMode);
+
     // Adds the quad to the current batch, drawing that batch first when the quad cannot join it.
     void batchQuad(const display::Quad& quad, double parentAlpha,
                    const std::shared_ptr<textures::Texture>& texture = nullptr, std::string_view smoothing = {});
@@ -109,6 +126,30 @@ public:
     std::int32_t currentQuadBatchID() const { return mCurrentQuadBatchID; }
 
 private:
+    // A part kept by an open group: a quad (with its texture and smoothing) or a quad batch.
+    struct GroupPart {
+        std::shared_ptr<const base::Object> holder; // keeps the quad or batch until the group draws
+        const display::Quad* quad = nullptr;
+        const display::QuadBatch* batch = nullptr;
+        std::shared_ptr<textures::Texture> texture;
+        std::string_view smoothing;
+        std::string blendMode;
+        double alpha = 1.0;
+        base::Matrix modelView;
+        base::Rectangle bounds;
+        // The state that decides which parts may share a batch.
+        const void* base = nullptr;
+        bool repeat = false;
+        bool tinted = false;
+        std::int32_t bucket = 0;
+    };
+    GroupPart& keepPart();
+    // Places the kept parts into batches and draws them; the group stays open.
+    void drawGroup();
+    // Adds to the current batch, drawing it first on a change of state.
+    void addToBatch(const GroupPart& part);
+    void drawCurrentBatch();
+
     base::Matrix mProjectionMatrix;
     base::Matrix mModelViewMatrix;
     base::Matrix mMvpMatrix;
@@ -125,6 +166,10 @@ private:
     std::int32_t mCurrentQuadBatchID = 0;
     base::Point sPoint;
     base::Rectangle sRectangle;
+    std::int32_t mGroupDepth = 0;
+    std::vector<GroupPart> mGroupParts; // grows on demand, never shrinks
+    std::size_t mNumGroupParts = 0;
+    std::vector<std::size_t> mGroupBuckets; // the first part of each batch of the group
 };
 
 } // namespace engine::core

@@ -83,7 +83,8 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChild(std::shared_ptr<
     return addChildAt(std::move(child), index);
 }
 
-std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(std::shared_ptr<DisplayObject> child, std::int32_t index)
+std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(std::shared_ptr<DisplayObject> child,
+                                                                  std::int32_t index)
 {
     if (!child) throw base::TypeError("Parameter child must be non-null.", 2007);
     const std::int32_t n = numChildren();
@@ -326,6 +327,9 @@ void DisplayObjectContainer::render(core::RenderSupport& support, double parentA
 {
     const double alpha = parentAlpha * this->alpha();
     const std::string previousBlendMode = support.blendMode();
+    // A frame that ends by an error leaves the group open; the next frame drops it.
+    const bool group = mBatchesAcrossChildren;
+    if (group) support.beginBatchGroup();
     for (std::size_t i = 0; i < mChildren.size(); ++i) {
         const std::shared_ptr<DisplayObject> child = mChildren[i]; // drawing may change the list
         if (!child->hasVisibleArea()) continue;
@@ -340,6 +344,7 @@ void DisplayObjectContainer::render(core::RenderSupport& support, double parentA
         support.setBlendMode(previousBlendMode);
         support.popMatrix();
     }
+    if (group) support.endBatchGroup();
 }
 
 } // namespace engine::display

@@ -70,16 +70,23 @@ public:
     DisplayObject* hitTest(const base::Point& localPoint, bool forTouch = false) override;
     void render(core::RenderSupport& support, double parentAlpha) override;
 
+    // Whether the children draw as one batch group of the render support (RenderSupport::
+    // beginBatchGroup): parts of one texture in different children draw together, parts that
+    // overlap keep their order. For children side by side, such as the rows of a list. Off unless set.
+    bool batchesAcrossChildren() const { return mBatchesAcrossChildren; }
+    void setBatchesAcrossChildren(bool value) { mBatchesAcrossChildren = value; }
+
 protected:
     DisplayObjectContainer();
 
 private:
     static void collectListeners(const std::shared_ptr<DisplayObject>& object, std::string_view type,
-                          std::vector<std::shared_ptr<DisplayObject>>& listeners);
+                                 std::vector<std::shared_ptr<DisplayObject>>& listeners);
     static void notifyStage(DisplayObject& child, const char* type);
 
     std::vector<std::shared_ptr<DisplayObject>> mChildren;
     std::uint32_t mChildrenVersion = 0; // changes with every change of the list
+    bool mBatchesAcrossChildren = false;
 };
 
 } // namespace engine::display

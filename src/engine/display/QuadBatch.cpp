@@ -165,6 +165,14 @@ base::Rectangle QuadBatch::getBounds(const DisplayObject* targetSpace) const
 void QuadBatch::render(core::RenderSupport& support, double parentAlpha)
 {
     if (mNumQuads == 0) return;
+    // In a group the batch joins the others (its own alpha is taken by the support then); one of
+    // several alphas, or that no shared_ptr holds, draws apart after what the group kept.
+    if (support.batchGroupOpen() && alpha() == 1.0) {
+        if (const auto self = sharedAs<QuadBatch>()) {
+            support.groupQuadBatch(self, parentAlpha, support.blendMode());
+            return;
+        }
+    }
     support.finishQuadBatch();
     support.raiseDrawCount(1);
     renderCustom(support.mvpMatrix(), alpha() * parentAlpha, support.blendMode());

@@ -4,6 +4,8 @@
 #include "engine/display/QuadBatch.h"
 #include "engine/events/Event.h"
 
+#include <algorithm>
+
 namespace engine::display {
 
 Sprite::Sprite() = default;
@@ -49,6 +51,14 @@ void Sprite::render(core::RenderSupport& support, double parentAlpha)
     }
 
     const double alpha = parentAlpha * this->alpha();
+    const auto fullAlpha = [](const std::shared_ptr<QuadBatch>& batch) { return batch->alpha() == 1.0; };
+    if (support.batchGroupOpen() && std::all_of(mFlattenedContents->begin(), mFlattenedContents->end(), fullAlpha)) {
+        for (const auto& batch : *mFlattenedContents) {
+            const std::string& blendMode = batch->blendMode();
+            support.groupQuadBatch(batch, alpha, blendMode == "auto" ? support.blendMode() : blendMode);
+        }
+        return;
+    }
     const base::Matrix mvpMatrix = support.mvpMatrix();
     support.finishQuadBatch();
     support.raiseDrawCount(std::uint32_t(mFlattenedContents->size()));

@@ -11,6 +11,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/events/Event.h"
 #include "engine/text/BitmapFont.h"
+#include "engine/text/TextPages.h"
 #include "engine/textures/Texture.h"
 #include "engine/utils/HAlign.h"
 #include "engine/utils/VAlign.h"
@@ -203,7 +204,8 @@ void TextField::createRenderedContents()
 
     mTextBounds = base::Rectangle(xOffset / scale, yOffset / scale, textWidth / scale, textHeight / scale);
 
-    auto texture = textures::Texture::fromBitmapData(bitmap, false, false, scale);
+    // In a shared page, so that the texts of many fields draw in one batch.
+    auto texture = TextPages::place(bitmap, scale);
     if (mImage) {
         mImage->texture()->dispose();
         mImage->setTexture(std::move(texture));
@@ -249,8 +251,8 @@ void TextField::createComposedContents()
     const std::shared_ptr<BitmapFont> font = getBitmapFont(mFontName);
     if (!font) throw base::Error("Bitmap font not registered: " + mFontName);
 
-    font->fillQuadBatch(*mQuadBatch, mHitArea->width(), mHitArea->height(), mText, mFontSize, mColor, mHAlign,
-                        mVAlign, mAutoScale, mKerning);
+    font->fillQuadBatch(*mQuadBatch, mHitArea->width(), mHitArea->height(), mText, mFontSize, mColor, mHAlign, mVAlign,
+                        mAutoScale, mKerning);
     mTextBounds.reset();
 }
 
@@ -314,8 +316,7 @@ void TextField::setColor(std::uint32_t value)
 
 void TextField::setHAlign(std::string_view value)
 {
-    if (!utils::HAlign::isValid(value))
-        throw base::ArgumentError("Invalid horizontal align: " + std::string(value));
+    if (!utils::HAlign::isValid(value)) throw base::ArgumentError("Invalid horizontal align: " + std::string(value));
     if (mHAlign == value) return;
     mHAlign.assign(value);
     mRequiresRedraw = true;

@@ -28,12 +28,10 @@ namespace {
 
 bool hasExtension(const char* list, const char* name)
 {
-    if (!list)
-        return false;
+    if (!list) return false;
     size_t n = std::strlen(name);
     for (const char* p = list; (p = std::strstr(p, name)) != nullptr; p += n) {
-        if ((p == list || p[-1] == ' ') && (p[n] == ' ' || p[n] == 0))
-            return true;
+        if ((p == list || p[-1] == ' ') && (p[n] == ' ' || p[n] == 0)) return true;
     }
     return false;
 }
@@ -126,8 +124,7 @@ GlDevice::~GlDevice()
         releaseAll();
         surface_->destroyContext();
     }
-    if (current_ == this)
-        current_ = nullptr;
+    if (current_ == this) current_ = nullptr;
 }
 
 void GlDevice::use()
@@ -142,17 +139,14 @@ void GlDevice::use()
 
 void GlDevice::releaseAll()
 {
-    for (auto& [id, b] : buffers_)
-        glDeleteBuffers(1, &b.name);
-    for (auto& [id, p] : programs_)
-        glDeleteProgram(p.name);
+    for (auto& [id, b] : buffers_) glDeleteBuffers(1, &b.name);
+    for (auto& [id, p] : programs_) glDeleteProgram(p.name);
     for (auto& [id, t] : textures_) {
         glDeleteFramebuffers(1, &t.framebuffer);
         glDeleteRenderbuffers(1, &t.depthStencil);
         glDeleteTextures(1, &t.name);
     }
-    for (auto& [key, s] : samplers_)
-        glDeleteSamplers(1, &s);
+    for (auto& [key, s] : samplers_) glDeleteSamplers(1, &s);
     glDeleteFramebuffers(1, &backBuffer_);
     glDeleteRenderbuffers(1, &backColor_);
     glDeleteRenderbuffers(1, &backDepth_);
@@ -165,8 +159,7 @@ void GlDevice::releaseAll()
 
 void GlDevice::loseContext()
 {
-    if (lost_)
-        return;
+    if (lost_) return;
     lost_ = true;
     // Objects die with the context; nothing is released one by one.
     surface_->destroyContext();
@@ -174,8 +167,7 @@ void GlDevice::loseContext()
     programs_.clear();
     textures_.clear();
     samplers_.clear();
-    if (current_ == this)
-        current_ = nullptr;
+    if (current_ == this) current_ = nullptr;
 }
 
 void GlDevice::setSurfaceOrigin(int x, int y)
@@ -198,8 +190,7 @@ void GlDevice::checkErrors(const char* what)
 void GlDevice::configureBackBuffer(int width, int height, int antiAlias, bool depthStencil)
 {
     use();
-    if (!backBuffer_)
-        glGenFramebuffers(1, &backBuffer_);
+    if (!backBuffer_) glGenFramebuffers(1, &backBuffer_);
     glDeleteRenderbuffers(1, &backColor_);
     glDeleteRenderbuffers(1, &backDepth_);
     backColor_ = backDepth_ = 0;
@@ -295,16 +286,11 @@ void GlDevice::clear(const GpuState& state, const float rgba[4], float depth, ui
     glClearDepthf(depth);
     glClearStencil(GLint(stencil));
     GLbitfield bits = 0;
-    if (mask & kClearColor)
-        bits |= GL_COLOR_BUFFER_BIT;
-    if ((mask & kClearDepth) && target.depth)
-        bits |= GL_DEPTH_BUFFER_BIT;
-    if ((mask & kClearStencil) && target.depth)
-        bits |= GL_STENCIL_BUFFER_BIT;
-    if (bits)
-        glClear(bits);
-    if (errorChecking_)
-        checkErrors("clear");
+    if (mask & kClearColor) bits |= GL_COLOR_BUFFER_BIT;
+    if ((mask & kClearDepth) && target.depth) bits |= GL_DEPTH_BUFFER_BIT;
+    if ((mask & kClearStencil) && target.depth) bits |= GL_STENCIL_BUFFER_BIT;
+    if (bits) glClear(bits);
+    if (errorChecking_) checkErrors("clear");
 }
 
 void GlDevice::present()
@@ -317,8 +303,7 @@ void GlDevice::present()
 unsigned GlDevice::sampler(const SamplerState& s)
 {
     auto it = samplers_.find(s.key());
-    if (it != samplers_.end())
-        return it->second;
+    if (it != samplers_.end()) return it->second;
     GLuint name = 0;
     glGenSamplers(1, &name);
     bool linear = s.filter == SamplerState::Filter::Linear;
@@ -348,10 +333,8 @@ void GlDevice::draw(const GpuState& state, uint32_t indexBuffer, int firstIndex,
         currentProgram_ = p.name;
     }
     glUniform1f(p.flipY, target.flipY);
-    if (p.vc >= 0)
-        glUniform4fv(p.vc, p.vcCount, state.vertexConstants.data());
-    if (p.fc >= 0)
-        glUniform4fv(p.fc, p.fcCount, state.fragmentConstants.data());
+    if (p.vc >= 0) glUniform4fv(p.vc, p.vcCount, state.vertexConstants.data());
+    if (p.fc >= 0) glUniform4fv(p.fc, p.fcCount, state.fragmentConstants.data());
 
     for (int i = 0; i < kVertexAttributes; ++i) {
         if (!(p.attributes & (1 << i))) {
@@ -368,8 +351,7 @@ void GlDevice::draw(const GpuState& state, uint32_t indexBuffer, int firstIndex,
         glEnableVertexAttribArray(GLuint(i));
     }
     for (int i = 0; i < kTextureSamplers; ++i) {
-        if (!(p.samplers & (1 << i)))
-            continue;
+        if (!(p.samplers & (1 << i))) continue;
         const Texture& t = textures_.at(state.textures[size_t(i)]);
         glActiveTexture(GLenum(GL_TEXTURE0 + i));
         glBindTexture(GL_TEXTURE_2D, t.name);
@@ -378,8 +360,7 @@ void GlDevice::draw(const GpuState& state, uint32_t indexBuffer, int firstIndex,
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_.at(indexBuffer).name);
     glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT,
                    reinterpret_cast<const void*>(uintptr_t(firstIndex) * sizeof(uint16_t)));
-    if (errorChecking_)
-        checkErrors("drawTriangles");
+    if (errorChecking_) checkErrors("drawTriangles");
 }
 
 bool GlDevice::readBackBuffer(std::vector<uint8_t>& rgba)
@@ -470,8 +451,7 @@ uint32_t GlDevice::createProgram(const TranslatedProgram& tp)
     glUseProgram(prog);
     currentProgram_ = prog;
     for (int i = 0; i < kTextureSamplers; ++i) {
-        if (tp.samplers & (1 << i))
-            glUniform1i(glGetUniformLocation(prog, ("fs" + std::to_string(i)).c_str()), i);
+        if (tp.samplers & (1 << i)) glUniform1i(glGetUniformLocation(prog, ("fs" + std::to_string(i)).c_str()), i);
     }
     programs_[nextId_] = p;
     return nextId_++;
@@ -501,8 +481,7 @@ void GlDevice::setLevels(Texture& t, uint32_t levels)
     t.levels = levels;
     // Sampling uses the levels uploaded without a gap from level 0.
     int max = -1;
-    while (max < 31 && (levels & (1u << (max + 1))))
-        ++max;
+    while (max < 31 && (levels & (1u << (max + 1)))) ++max;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, std::max(max, 0));
 }
 
@@ -513,6 +492,14 @@ void GlDevice::uploadTexture(uint32_t id, int level, int width, int height, std:
     glBindTexture(GL_TEXTURE_2D, t.name);
     glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     setLevels(t, t.levels | (1u << level));
+}
+
+void GlDevice::uploadTextureRegion(uint32_t id, int x, int y, int width, int height, std::span<const uint8_t> rgba)
+{
+    use();
+    Texture& t = textures_.at(id);
+    glBindTexture(GL_TEXTURE_2D, t.name);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
 }
 
 void GlDevice::uploadCompressed(uint32_t id, const CtfImage& image, std::span<const uint8_t> bytes)
@@ -526,7 +513,7 @@ void GlDevice::uploadCompressed(uint32_t id, const CtfImage& image, std::span<co
         const CtfImage::Level& lv = levels[i];
         if (t.native) {
             GLenum internal = image.encoding() == CtfImage::Encoding::Dxt1 ? GL_COMPRESSED_RGBA_S3TC_DXT1_EXT
-                                                                            : GL_COMPRESSED_RGBA_S3TC_DXT5_EXT;
+                                                                           : GL_COMPRESSED_RGBA_S3TC_DXT5_EXT;
             glCompressedTexImage2D(GL_TEXTURE_2D, GLint(i), internal, lv.width, lv.height, 0, GLsizei(lv.size),
                                    bytes.data() + lv.offset);
         } else {
@@ -537,14 +524,12 @@ void GlDevice::uploadCompressed(uint32_t id, const CtfImage& image, std::span<co
         mask |= 1u << i;
     }
     setLevels(t, mask);
-    if (errorChecking_)
-        checkErrors("uploadCompressedTextureFromByteArray");
+    if (errorChecking_) checkErrors("uploadCompressedTextureFromByteArray");
 }
 
 void GlDevice::destroy(uint32_t id)
 {
-    if (lost_)
-        return;
+    if (lost_) return;
     use();
     if (auto it = buffers_.find(id); it != buffers_.end()) {
         glDeleteBuffers(1, &it->second.name);

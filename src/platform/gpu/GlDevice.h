@@ -45,6 +45,7 @@ public:
     uint32_t createProgram(const TranslatedProgram& program) override;
     uint32_t createTexture(int width, int height, TextureFormat format, bool renderTarget) override;
     void uploadTexture(uint32_t id, int level, int width, int height, std::span<const uint8_t> rgba) override;
+    void uploadTextureRegion(uint32_t id, int x, int y, int width, int height, std::span<const uint8_t> rgba) override;
     void uploadCompressed(uint32_t id, const CtfImage& image, std::span<const uint8_t> bytes) override;
     void destroy(uint32_t id) override;
 
@@ -63,7 +64,7 @@ private:
         unsigned name;
         int width, height;
         TextureFormat format;
-        bool native; // holds DXT data as such
+        bool native;         // holds DXT data as such
         uint32_t levels = 0; // bit n: level n uploaded
         unsigned framebuffer = 0;
         unsigned depthStencil = 0;

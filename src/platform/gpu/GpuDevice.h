@@ -46,6 +46,9 @@ public:
     virtual uint32_t createTexture(int width, int height, TextureFormat format, bool renderTarget) = 0;
     // One level of RGBA bytes (premultiplied or not as the caller decided), rows top first.
     virtual void uploadTexture(uint32_t id, int level, int width, int height, std::span<const uint8_t> rgba) = 0;
+    // Premultiplied RGBA bytes of an area of level 0, inside the texture.
+    virtual void uploadTextureRegion(uint32_t id, int x, int y, int width, int height,
+                                     std::span<const uint8_t> rgba) = 0;
     // All levels of a parsed CTF body whose format matches the texture's.
     virtual void uploadCompressed(uint32_t id, const CtfImage& image, std::span<const uint8_t> bytes) = 0;
     virtual void destroy(uint32_t id) = 0;

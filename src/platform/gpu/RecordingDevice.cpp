@@ -79,11 +79,15 @@ void RecordingDevice::uploadTexture(uint32_t id, int level, int, int, std::span<
     resources_.at(id).levelsUploaded |= 1u << level;
 }
 
+void RecordingDevice::uploadTextureRegion(uint32_t id, int, int, int, int, std::span<const uint8_t>)
+{
+    ++resources_.at(id).regionUploads;
+}
+
 void RecordingDevice::uploadCompressed(uint32_t id, const CtfImage& image, std::span<const uint8_t>)
 {
     Resource& r = resources_.at(id);
-    for (size_t i = 0; i < image.levels().size(); ++i)
-        r.levelsUploaded |= 1u << i;
+    for (size_t i = 0; i < image.levels().size(); ++i) r.levelsUploaded |= 1u << i;
     ++r.compressedUploads;
 }
 

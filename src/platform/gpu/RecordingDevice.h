@@ -30,6 +30,7 @@ public:
         TranslatedProgram program;
         uint32_t levelsUploaded = 0; // bit n: mip level n
         int compressedUploads = 0;
+        int regionUploads = 0;
     };
 
     std::string driverInfo() const override { return "Recording"; }
@@ -49,6 +50,7 @@ public:
     uint32_t createProgram(const TranslatedProgram& program) override;
     uint32_t createTexture(int width, int height, TextureFormat format, bool renderTarget) override;
     void uploadTexture(uint32_t id, int level, int width, int height, std::span<const uint8_t> rgba) override;
+    void uploadTextureRegion(uint32_t id, int x, int y, int width, int height, std::span<const uint8_t> rgba) override;
     void uploadCompressed(uint32_t id, const CtfImage& image, std::span<const uint8_t> bytes) override;
     void destroy(uint32_t id) override { resources_.erase(id); }
 

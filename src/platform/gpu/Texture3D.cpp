@@ -82,6 +82,33 @@ void Texture3D::uploadFromBitmapData(const BitmapData& source, uint32_t miplevel
     dev.uploadTexture(id_, int(miplevel), lw, lh, rgba);
 }
 
+void Texture3D::uploadRegionFromBitmapData(const BitmapData& source, int x, int y, int width, int height)
+{
+    auto ctx = live("uploadRegionFromBitmapData");
+    if (format_ != TextureFormat::Bgra)
+        throw base::ArgumentError("uploadRegionFromBitmapData: the texture is compressed");
+    if (source.width() != width_ || source.height() != height_)
+        throw base::ArgumentError("uploadRegionFromBitmapData: the bitmap is not the size of the texture");
+    if (x < 0 || y < 0 || width < 1 || height < 1 || x > width_ - width || y > height_ - height)
+        throw base::ArgumentError("uploadRegionFromBitmapData: the area lies outside the texture");
+    std::vector<uint8_t> rgba(size_t(width) * size_t(height) * 4);
+    const uint32_t* px = source.pixels();
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            uint32_t p = BitmapData::premultiply(px[size_t(y + row) * size_t(width_) + size_t(x + column)]);
+            uint8_t* o = rgba.data() + (size_t(row) * size_t(width) + size_t(column)) * 4;
+            o[0] = uint8_t(p >> 16);
+            o[1] = uint8_t(p >> 8);
+            o[2] = uint8_t(p);
+            o[3] = uint8_t(p >> 24);
+        }
+    }
+    if (ctx->logging())
+        ctx->log("uploadTextureRegion #" + std::to_string(id_) + " " + std::to_string(x) + " " + std::to_string(y) +
+                 " " + std::to_string(width) + " " + std::to_string(height));
+    ctx->device().uploadTextureRegion(id_, x, y, width, height, rgba);
+}
+
 void Texture3D::uploadFromByteArray(const base::ByteArray& data, uint32_t byteArrayOffset, uint32_t miplevel)
 {
     uploadFromByteArray(std::span<const uint8_t>(data.data(), data.size()), byteArrayOffset, miplevel);

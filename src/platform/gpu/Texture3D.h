@@ -38,6 +38,10 @@ public:
     int mipLevels() const;
 
     void uploadFromBitmapData(const BitmapData& source, uint32_t miplevel = 0);
+    // The area (x, y, width, height) of a bitmap the size of level 0 into the same area of level 0,
+    // premultiplied; the rest of the texture keeps what it holds. An area outside the texture is an
+    // ArgumentError.
+    void uploadRegionFromBitmapData(const BitmapData& source, int x, int y, int width, int height);
     // Raw BGRA bytes of the level, from byteArrayOffset on (the array's position plays no part); used
     // as they are (no premultiplying).
     void uploadFromByteArray(const base::ByteArray& data, uint32_t byteArrayOffset, uint32_t miplevel = 0);

@@ -218,3 +218,108 @@ TEST_F(Support, AFailedDrawLeavesNoQuadsForTheNextFrame)
     ASSERT_EQ(gpu->device()->draws().size(), 1u);
     EXPECT_EQ(gpu->device()->draws()[0].indexCount, 6);
 }
+
+namespace {
+
+// Rows side by side, each a plate of texture A under a mark of texture B; `overlap` pulls each row
+// up so that its plate covers the row above's mark. Rows flattened or not.
+std::shared_ptr<Sprite> rowsScene(const std::shared_ptr<Texture>& a, const std::shared_ptr<Texture>& b, bool flattened,
+                                  double overlap)
+{
+    auto list = base::make<Sprite>();
+    for (int i = 0; i < 8; ++i) {
+        auto row = base::make<Sprite>();
+        auto plate = base::make<Image>(a);
+        plate->setWidth(60);
+        plate->setHeight(20);
+        row->addChild(plate);
+        auto mark = base::make<Image>(b);
+        mark->setX(40 + i % 3);
+        mark->setY(6.5);
+        mark->setAlpha(0.75);
+        row->addChild(mark);
+        auto untextured = base::make<Quad>(6, 6, 0x3366CC);
+        untextured->setX(4);
+        untextured->setY(4);
+        row->addChild(untextured);
+        row->setY(i * (24 - overlap));
+        row->setX(i * 3);
+        if (flattened) row->flatten();
+        list->addChild(row);
+    }
+    return list;
+}
+
+std::shared_ptr<Texture> solid(std::uint32_t argb)
+{
+    return Texture::fromBitmapData(std::make_shared<platform::BitmapData>(16, 16, true, argb), false);
+}
+
+} // namespace
+
+TEST_F(Support, ABatchGroupDrawsThePartsOfOneTextureInManyRowsTogether)
+{
+    RenderSupport support;
+    const auto a = solid(0xFFCC8844), b = solid(0x8033AA33);
+    const struct {
+        bool flattened;
+        double overlap;
+        int apart, grouped;
+    } cases[] = {
+        {false, 0, 24, 3},   // rows apart: one batch per texture
+        {true, 0, 24, 3},    // flattened rows share batches too
+        {false, 10, 24, 24}, // each plate over the row above's mark: the chain keeps every part in order
+        {true, 10, 24, 24},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "flattened " << c.flattened << " overlap " << c.overlap);
+        auto list = rowsScene(a, b, c.flattened, c.overlap);
+        EXPECT_EQ(frame(support, *list), c.apart);
+        list->setBatchesAcrossChildren(true);
+        EXPECT_EQ(frame(support, *list), c.grouped);
+        EXPECT_FALSE(support.batchGroupOpen());
+    }
+}
+
+TEST_F(Support, ABatchGroupAllocatesNothingOnceWarmAndDropsAGroupLeftOpen)
+{
+    RenderSupport support;
+    auto list = rowsScene(solid(0xFFCC8844), solid(0x8033AA33), true, 0);
+    list->setBatchesAcrossChildren(true);
+    frame(support, *list);
+    const std::size_t pool = support.numQuadBatches();
+    EXPECT_EQ(frame(support, *list), 3);
+    EXPECT_EQ(support.numQuadBatches(), pool);
+
+    // A frame that ends by an error leaves the group open; the next frame starts without it.
+    support.nextFrame();
+    support.beginBatchGroup();
+    auto quad = base::make<Quad>(4, 4);
+    support.batchQuad(*quad, 1.0);
+    support.nextFrame();
+    EXPECT_FALSE(support.batchGroupOpen());
+    support.finishQuadBatch();
+    EXPECT_EQ(support.drawCount(), 0) << "the kept quad is dropped with its group";
+}
+
+TEST(BatchGroupPicture, TheGroupDrawsTheSamePictureAsTheTreeInOrder)
+{
+    std::string why;
+    auto gpu = GpuSession::headless(why, 96, 200);
+    QZ_NEED_HEADLESS(gpu, why);
+    const auto a = Texture::fromBitmapData(std::make_shared<platform::BitmapData>(16, 16, true, 0xFFCC8844), false);
+    const auto b = Texture::fromBitmapData(std::make_shared<platform::BitmapData>(16, 16, true, 0x8033AA33), false);
+    for (const bool flattened : {false, true}) {
+        for (const double overlap : {0.0, 10.0, 17.5}) {
+            SCOPED_TRACE(::testing::Message() << "flattened " << flattened << " overlap " << overlap);
+            auto list = rowsScene(a, b, flattened, overlap);
+            int inOrder = 0, grouped = 0;
+            const platform::BitmapData expected = gpu->draw(*list, 0x202040, &inOrder);
+            list->setBatchesAcrossChildren(true);
+            const platform::BitmapData got = gpu->draw(*list, 0x202040, &grouped);
+            EXPECT_LE(grouped, overlap == 0 ? 3 : inOrder);
+            const auto diff = testing_render::comparePictures(expected, got, 0);
+            EXPECT_EQ(diff.pixelsOff, 0) << "largest difference " << diff.largest;
+        }
+    }
+}

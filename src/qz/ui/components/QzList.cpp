@@ -14,6 +14,12 @@ using qz::common::Debug;
 
 QzList::QzList() = default;
 
+void QzList::initialize()
+{
+    List::initialize();
+    if (const auto& port = dataViewPort()) port->setBatchesAcrossChildren(true);
+}
+
 void QzList::setParam(base::Value value)
 {
     _param = std::move(value);

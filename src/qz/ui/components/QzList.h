@@ -48,6 +48,11 @@ public:
 
     void dispose() override;
 
+protected:
+    // The rows draw as one batch group (engine::display::DisplayObjectContainer::
+    // setBatchesAcrossChildren): the parts that rows take from one atlas draw together.
+    void initialize() override;
+
 private:
     std::map<std::int32_t, bool> _mutiSelectDic;
     base::Value _param = nullptr;
