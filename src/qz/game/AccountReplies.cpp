@@ -20,7 +20,7 @@ bool blank(std::string_view text)
 std::optional<base::Value> objectOf(std::string_view text)
 {
     try {
-        base::Value parsed = base::Json::parse(text);
+        base::Value parsed = base::Json::parse(text, kMaxReplyBytes);
         if (parsed.isObject()) return parsed;
     } catch (const base::Error&) {
         // Not JSON: no reply.

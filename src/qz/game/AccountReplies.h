@@ -8,6 +8,7 @@
 // the password reset, the server list).
 #include "base/Value.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -34,6 +35,9 @@ std::string loginText(std::optional<std::int32_t> code);
 
 // A field read as text: none when missing or null; a number or flag as its text.
 std::optional<std::string> textOf(const base::Value& field);
+
+// The longest JSON reply of the account service read, and the most it may build.
+inline constexpr std::size_t kMaxReplyBytes = std::size_t(4) << 20;
 
 // The login reply ("auth.php"). None when the text is not a JSON object.
 struct LoginReply {

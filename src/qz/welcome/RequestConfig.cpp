@@ -60,7 +60,7 @@ std::optional<RequestConfig::Values> RequestConfig::readEntrance(std::string_vie
 {
     base::Value doc;
     try {
-        doc = base::Json::parse(text);
+        doc = base::Json::parse(text, kMaxEntranceBytes);
     } catch (const base::Error&) {
         return std::nullopt;
     }

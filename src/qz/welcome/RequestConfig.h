@@ -74,7 +74,12 @@ public:
     };
     static Values& values();
 
-    // What a reply gives: its results, or none when it is not the JSON text of one object.
+    // The longest entrance configuration read, and the most its JSON may build: a few addresses
+    // never come near it.
+    static constexpr std::size_t kMaxEntranceBytes = std::size_t(1) << 20;
+
+    // What a reply gives: its results, or none when it is not the JSON text of one object (or is
+    // longer than kMaxEntranceBytes).
     // `isNewVersion` picks "version" over "version2"; `builtInApiUrl`, when given, stands for
     // "channel".
     static std::optional<Values> readEntrance(std::string_view text, bool isNewVersion,

@@ -16,7 +16,7 @@ namespace qz::welcome {
 VersionDocument VersionDocument::read(std::string_view text, Source source)
 {
     VersionDocument out;
-    out.document_ = base::Json::parse(text); // SyntaxError names the position
+    out.document_ = base::Json::parse(text, kMaxBytes); // SyntaxError names the position or the limit
     if (!out.document_.isObject()) throw base::Error("the version file is not a JSON object");
     const base::Value list = out.document_.get("version");
     if (!list.isArray()) {

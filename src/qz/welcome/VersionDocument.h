@@ -27,7 +27,11 @@ class VersionDocument {
 public:
     enum class Source { Local, Server };
 
-    // Reads a version file; base::Error with the reason when it is refused.
+    // The longest version file read, and the most its JSON may build: some twenty thousand items.
+    static constexpr std::size_t kMaxBytes = std::size_t(8) << 20;
+
+    // Reads a version file; base::Error with the reason when it is refused (SyntaxError for one
+    // that is not JSON or is longer than kMaxBytes).
     static VersionDocument read(std::string_view text, Source source);
 
     // The whole document.

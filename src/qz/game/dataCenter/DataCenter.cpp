@@ -274,7 +274,7 @@ void DataCenter::loadCompleteHandler(platform::Event&)
     const std::string text = configLoader_ ? configLoader_->data().toString() : std::string();
     stopLoadingGameConfig();
     try {
-        base::Value parsed = base::Json::parse(text);
+        base::Value parsed = base::Json::parse(text, kMaxGameConfigBytes);
         if (parsed.isObject()) {
             gameConfig = std::move(parsed);
             Debug::qzTrace("DataCenter: the game configuration arrived");

@@ -71,10 +71,13 @@ public:
     // Empties the keyed store (on logout); the ids, the player record and the managers stay.
     void clearClintData();
 
+    // The longest game configuration read, and the most its JSON may build.
+    static constexpr std::size_t kMaxGameConfigBytes = std::size_t(4) << 20;
+
     // Starts the download of the game configuration ("GAMECONFIG.json" on the web server). Called
     // once by GameHandle::init. Its end is traced: "DataCenter: the game configuration arrived",
-    // or why it left gameConfig null (not a JSON object, not readable, "... did not arrive
-    // (ioError)" for a failed download).
+    // or why it left gameConfig null (not a JSON object, longer than kMaxGameConfigBytes, not
+    // readable, "... did not arrive (ioError)" for a failed download).
     void loadGameConfig();
     void loadCompleteHandler(platform::Event& event);
     void errorHandler(platform::Event& event);

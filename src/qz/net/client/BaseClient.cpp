@@ -1,11 +1,13 @@
 #include "qz/net/client/BaseClient.h"
 
 #include "base/ByteArray.h"
+#include "base/Callback.h"
 #include "base/Ecma.h"
 #include "base/Error.h"
 #include "base/Numbers.h"
 #include "platform/Event.h"
 #include "platform/IOErrorEvent.h"
+#include "platform/Loop.h"
 #include "platform/ProgressEvent.h"
 #include "platform/SecurityErrorEvent.h"
 #include "platform/Timer.h"
@@ -207,37 +209,61 @@ void BaseClient::sendPacket(std::int32_t opCode, base::ByteArray& packet)
 
 void BaseClient::socketData(platform::Event&)
 {
-    std::size_t framesDone = 0;
-    while (socket_) {
-        // Hold what the frame's handlers might replace (a handler may disconnect or connect again).
-        const std::shared_ptr<platform::Socket> socket = socket_;
-        const std::shared_ptr<base::ByteArray> body = packetBuffer_;
-        bool whole = false;
-        try {
+    // Frames are handled by tasks of the loop, one per turn, never inside the socket's event.
+    readLater();
+}
+
+void BaseClient::readFrame()
+{
+    if (!socket_) return;
+    // Hold what the frame's handlers might replace (a handler may disconnect or connect again).
+    const std::shared_ptr<platform::Socket> socket = socket_;
+    const std::shared_ptr<base::ByteArray> body = packetBuffer_;
+    bool whole = false;
+    try {
+        // A frame already whole goes first; the socket is read only for the next one, so that
+        // what waits unread stays in the socket, which stops reading when too much waits.
+        whole = parser_->next(*body);
+        if (!whole) {
             if (const std::uint32_t available = socket->bytesAvailable()) {
                 arrived_->setLength(0);
                 socket->readBytes(*arrived_, 0, available);
                 parser_->append(arrived_->data(), arrived_->size());
+                arrived_->setLength(0);
+                whole = parser_->next(*body);
             }
-            whole = parser_->next(*body);
-        } catch (const base::Error& e) {
-            common::Debug::qzTrace("socket stream refused, closing the connection: " + e.message());
-            disconnect();
-            return;
         }
-        if (!whole) {
-            watchStall(framesDone);
-            return;
-        }
-        ++framesDone;
-        try {
-            onPacket(*body);
-        } catch (const std::exception& e) {
-            common::Debug::qzTrace("socket frame failed: " + common::Debug::cut(e.what()));
-        } catch (...) {
-            common::Debug::qzTrace("socket frame failed");
-        }
+    } catch (const base::Error& e) {
+        common::Debug::qzTrace("socket stream refused, closing the connection: " + e.message());
+        disconnect();
+        return;
     }
+    if (!whole) {
+        watchStall(0);
+        return;
+    }
+    watchStall(1);
+    // One frame per turn of the loop: the rest of a burst waits for the next turn, so that frames,
+    // input and timers go on in between.
+    readLater();
+    try {
+        onPacket(*body);
+    } catch (const std::exception& e) {
+        common::Debug::qzTrace("socket frame failed: " + common::Debug::cut(e.what()));
+    } catch (...) {
+        common::Debug::qzTrace("socket frame failed");
+    }
+}
+
+void BaseClient::readLater()
+{
+    if (readPending_) return;
+    readPending_ = true;
+    const base::Callback<void()> next(this, [this] {
+        readPending_ = false;
+        readFrame();
+    });
+    platform::Loop::instance().post([next] { next(); });
 }
 
 void BaseClient::watchStall(std::size_t framesDone)
@@ -267,7 +293,7 @@ void BaseClient::frameStalled(platform::Event&)
 void BaseClient::onPacket(base::ByteArray& frame)
 {
     const std::uint32_t length = frame.length();
-    const packet::PacketFrame::Reply reply = packet::PacketFrame::readReply(frame);
+    const packet::PacketFrame::Reply reply = packet::PacketFrame::readReply(frame, maxFrameLength_);
     if (!reply.check.ok()) {
         common::Debug::qzTrace("checksum = " + std::to_string(reply.check.checksum) + ", position = 2, sid = " +
                                std::to_string(reply.sid) + ", len = " + std::to_string(length) +

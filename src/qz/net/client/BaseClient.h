@@ -138,8 +138,15 @@ private:
     void socketConnectionClosed(platform::Event& event);
     void socketIOError(platform::Event& event);
     void socketSecurityError(platform::Event& event);
-    // The receive loop: takes what arrived and handles every whole frame, in order.
+    // The receive loop: frames are cut from what arrived and handled in order, one per turn of the
+    // loop, by tasks posted to it.
     void socketData(platform::Event& event);
+    // Handles the next whole frame, reading the socket when none is whole yet; when it handled
+    // one, asks for another turn.
+    void readFrame();
+    // Posts a readFrame to the loop (once, however often asked before it runs). A task posted from
+    // a posted task runs on the next turn.
+    void readLater();
     // After a read that handled `framesDone` frames: times the frame begun, if any.
     void watchStall(std::size_t framesDone);
     void frameStalled(platform::Event& event);
@@ -155,6 +162,7 @@ private:
     std::shared_ptr<base::ByteArray> arrived_;      // bytes on their way from the socket to the parser
     std::uint32_t maxFrameLength_;
     std::shared_ptr<platform::Timer> stallTimer_; // runs while a frame has begun and not ended
+    bool readPending_ = false;                    // a readFrame is posted to the loop
     std::string macAddress_;
     std::unordered_map<std::int32_t, std::shared_ptr<AbstractProcessor>> packetHandlers_;
 };

@@ -41,7 +41,7 @@ URLLoaderApi::~URLLoaderApi()
 base::Value URLLoaderApi::json_decode(std::string_view text)
 {
     try {
-        return base::Json::parse(text);
+        return base::Json::parse(text, kMaxReplyBytes);
     } catch (const base::Error& e) {
         common::Debug::qzTrace(std::string("reply is not JSON: ") + e.what());
         return base::Value::object();
@@ -87,7 +87,7 @@ std::optional<base::Value> URLLoaderApi::decodeReply(std::string_view text)
 {
     base::Value reply;
     try {
-        reply = base::Json::parse(text);
+        reply = base::Json::parse(text, kMaxReplyBytes);
     } catch (const base::Error& e) {
         common::Debug::qzTrace(std::string("reply is not JSON: ") + common::Debug::cut(e.what()));
         return std::nullopt;

@@ -16,6 +16,7 @@
 #include "base/Object.h"
 #include "base/Value.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,10 @@ public:
 
     URLLoaderApi();
     ~URLLoaderApi() override;
+
+    // The longest reply read, and the most its JSON may build (base::Json::parse's budget): far
+    // beyond any reply of the game, far below the transfers' body limit. A longer one is not JSON.
+    static constexpr std::size_t kMaxReplyBytes = std::size_t(16) << 20;
 
     // The JSON value of `text`; an empty object when it is not JSON (traced).
     static base::Value json_decode(std::string_view text);

@@ -11,7 +11,7 @@ namespace {
 std::optional<base::Value> parse(std::string_view text)
 {
     try {
-        return base::Json::parse(text);
+        return base::Json::parse(text, kMaxDocumentBytes);
     } catch (const base::Error&) {
         return std::nullopt;
     }

@@ -8,6 +8,7 @@
 //   "gonggao.php":  {"gonggao": [{time: yyyymmdd, endtime: yyyymmdd, ...}, ...]}
 #include "base/Value.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -38,7 +39,11 @@ struct Audience {
     std::string channel;
 };
 
-// The entries of "notice.json"; none when the text is not JSON, or its "notice" is not a list.
+// The longest notice document read, and the most its JSON may build.
+inline constexpr std::size_t kMaxDocumentBytes = std::size_t(1) << 20;
+
+// The entries of "notice.json"; none when the text is not JSON (or longer than kMaxDocumentBytes),
+// or its "notice" is not a list.
 std::optional<std::vector<ClientNotice>> readNotices(std::string_view text);
 
 // Whether `notice` is shown to `audience`: readable, and every filter it has passes.

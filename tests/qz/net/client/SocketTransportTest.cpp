@@ -8,12 +8,14 @@
 #include "qz/common/Debug.h"
 #include "qz/common/ShellLink.h"
 #include "qz/net/client/packet/PacketFrame.h"
+#include "support/HostilePeer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <iostream>
 #include <thread>
 
 using namespace netclient_test;
@@ -29,6 +31,14 @@ std::string replyFrame(int module, int action, const Value& data)
 {
     base::ByteArray out;
     PacketFrame::writeReply(out, module, action, data);
+    return std::string(out.view());
+}
+
+// A reply frame whose data travels as the bytes given.
+std::string rawReplyFrame(int module, int action, const std::string& payload)
+{
+    base::ByteArray out;
+    PacketFrame::writeReplyBytes(out, module, action, base::ByteArray(payload));
     return std::string(out.view());
 }
 
@@ -169,12 +179,16 @@ TEST_F(SocketTransportTest, FramesAreHandledHoweverTheStreamIsCut)
         const char* trace;
     } cases[] = {
         {"a reply split inside its length and inside its body",
-         {a.substr(0, 3), a.substr(3, 6), a.substr(9)}, {"3/1 [object Object]"}, nullptr},
+         {a.substr(0, 3), a.substr(3, 6), a.substr(9)},
+         {"3/1 [object Object]"},
+         nullptr},
         {"two frames in one read", {a + b}, {"3/1 [object Object]", "3/2 two"}, nullptr},
         {"a bad checksum drops only its frame", {damaged + b}, {"3/2 two"}, "checksum = "},
         {"a frame without data gives null", {replyFrame(3, 4, Value(nullptr))}, {"3/4 null"}, nullptr},
         {"a module without processor", {replyFrame(16, 1, Value(1)) + b}, {"3/2 two"}, "no such module = 16"},
-        {"a failing handler does not stop the next frame", {replyFrame(3, 9, Value(9)) + b}, {"3/9 9", "3/2 two"},
+        {"a failing handler does not stop the next frame",
+         {replyFrame(3, 9, Value(9)) + b},
+         {"3/9 9", "3/2 two"},
          "socket frame failed: handler failed on purpose"},
     };
     for (const auto& c : cases) {
@@ -286,8 +300,10 @@ TEST_F(SocketTransportTest, AFrameBegunAndNotFinishedInTheStallTimeOutEndsTheCon
         {"the rest just in time", {{a.substr(0, 9), stall - 10}, {a.substr(9), 20}}, {"3/1 1"}, false},
         // The time-out runs from when a frame begins: a frame that ends starts the clock again
         // for the next one, a trickle of bytes does not.
-        {"a new frame begun as one ends", {{a.substr(0, 9), stall - 10}, {a.substr(9) + b.substr(0, 5), stall - 10}},
-         {"3/1 1"}, false},
+        {"a new frame begun as one ends",
+         {{a.substr(0, 9), stall - 10}, {a.substr(9) + b.substr(0, 5), stall - 10}},
+         {"3/1 1"},
+         false},
         {"the same frame trickling in", {{a.substr(0, 5), stall / 2}, {a.substr(5, 3), stall / 2}}, {}, true},
         {"whole frames only", {{a, stall}, {b, stall}}, {"3/1 1", "3/2 2"}, false},
     };
@@ -328,4 +344,56 @@ TEST_F(SocketTransportTest, TheTraceOfAFrameIsCutHoweverLargeTheDataItStandsFor)
     EXPECT_LT(longest, 2 * qz::common::Debug::kMaxDataText);
     EXPECT_TRUE(traced("onPacket_3_1: {\n  \"a\": {\n    \"a\": {"));
     EXPECT_TRUE(client->connected());
+}
+
+TEST_F(SocketTransportTest, ABurstIsHandedOutOneFramePerTurnOfTheLoop)
+{
+    addProbe(3);
+    ASSERT_TRUE(connectNow());
+    ASSERT_EQ(
+        server->sendSocketBytes(replyFrame(3, 1, Value(1)) + replyFrame(3, 2, Value(2)) + replyFrame(3, 3, Value(3))),
+        1u);
+    ASSERT_TRUE(pumpUntil([&] { return !probeLog.empty(); }));
+    EXPECT_EQ(probeLog, Strings{"3/1 1"});
+    loop->runOnce(0);
+    EXPECT_EQ(probeLog, (Strings{"3/1 1", "3/2 2"}));
+    loop->runOnce(0);
+    EXPECT_EQ(probeLog, (Strings{"3/1 1", "3/2 2", "3/3 3"}));
+}
+
+TEST_F(SocketTransportTest, FramesThatUnpackPastTheirBudgetAreRefusedAndTheLoopGoesOn)
+{
+    addProbe(3);
+    ASSERT_TRUE(connectNow());
+    // 306 KB inflating to 256 MiB, then 6 KB decoding to two million empty objects, then a burst of
+    // six more of those, then a good frame.
+    std::string stream = rawReplyFrame(3, 1, hostile::zlibBomb(std::size_t(256) << 20));
+    const std::string objects = rawReplyFrame(3, 2, hostile::emptyObjects(2'000'000));
+    EXPECT_LT(objects.size(), 8000u);
+    for (int k = 0; k < 7; ++k) stream += objects;
+    stream += replyFrame(3, 3, Value("good"));
+
+    hostile::TurnWatch watch;
+    ASSERT_EQ(server->sendSocketBytes(stream), 1u);
+    const auto until = std::chrono::steady_clock::now() + 20s;
+    while (probeLog.empty() && std::chrono::steady_clock::now() < until) watch.turn(*loop, 5);
+    EXPECT_EQ(probeLog, Strings{"3/3 good"});
+    EXPECT_TRUE(client->connected());
+    EXPECT_EQ(owner->log, Strings{"connection"});
+    std::size_t inflated = 0;
+    std::size_t decoded = 0;
+    for (const auto& t : traces) {
+        if (t.find("socket frame failed: the data would inflate to more than 16777216 bytes") != std::string::npos)
+            ++inflated;
+        if (t.find("socket frame failed: Error #2173: Unable to read object in stream: the data would decode to "
+                   "more than the limit of 16777216 bytes.") != std::string::npos)
+            ++decoded;
+    }
+    EXPECT_EQ(inflated, 1u);
+    EXPECT_EQ(decoded, 7u);
+    if (hostile::TurnWatch::kMeaningful) {
+        EXPECT_LT(watch.longestTurnMs(), 100.0);
+        EXPECT_LT(watch.peakGrowthMb(), 100.0);
+    }
+    std::cout << "longest turn " << watch.longestTurnMs() << " ms, peak memory +" << watch.peakGrowthMb() << " MB\n";
 }
