@@ -6,10 +6,12 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -199,23 +201,35 @@ namespace {
 
 enum class Inflated { Done, NotAStream, TooLarge };
 
-// Inflates `in` into `out`, which is left alone unless the whole stream fits within `limit`.
-Inflated inflateBytes(const std::vector<std::uint8_t>& in, int windowBits, std::size_t limit,
-                      std::vector<std::uint8_t>& result)
-{
+// A zlib inflation stream over `in`, ended when it goes.
+struct InflateStream {
     z_stream zs{};
-    if (inflateInit2(&zs, windowBits) != Z_OK) throwOutOfMemory();
-    struct End {
-        z_stream* zs;
-        ~End() { inflateEnd(zs); }
-    } end{&zs};
 
+    InflateStream(const std::vector<std::uint8_t>& in, int windowBits)
+    {
+        if (inflateInit2(&zs, windowBits) != Z_OK) throwOutOfMemory();
+        // zlib takes const input through a non-const pointer.
+        zs.next_in = const_cast<std::uint8_t*>(in.data());
+        zs.avail_in = static_cast<uInt>(in.size());
+    }
+    ~InflateStream() { inflateEnd(&zs); }
+    InflateStream(const InflateStream&) = delete;
+    InflateStream& operator=(const InflateStream&) = delete;
+};
+
+// Inflates `in` into `out`, which is left alone unless the whole stream fits within `limit`.
+// `knownSize`, when given, is what the stream inflates to (from inflatedSize): the output is made
+// that large at once instead of growing.
+Inflated inflateBytes(const std::vector<std::uint8_t>& in, int windowBits, std::size_t limit,
+                      std::vector<std::uint8_t>& result, std::optional<std::size_t> knownSize = std::nullopt)
+{
+    InflateStream stream(in, windowBits);
+    z_stream& zs = stream.zs;
     std::vector<std::uint8_t> out;
     std::size_t have = 0;
-    // zlib takes const input through a non-const pointer.
-    zs.next_in = const_cast<std::uint8_t*>(in.data());
-    zs.avail_in = static_cast<uInt>(in.size());
-    const std::size_t capacity = std::min(limit, std::max<std::size_t>(in.size() * 4, 4096));
+    // One byte more than a known size, so that the end of the stream is met before the room ends.
+    const std::size_t capacity =
+        knownSize ? *knownSize + 1 : std::min(limit, std::max<std::size_t>(in.size() * 4, 4096));
     for (;;) {
         if (have == out.size()) {
             if (out.size() >= limit) return Inflated::TooLarge;
@@ -241,6 +255,30 @@ Inflated inflateBytes(const std::vector<std::uint8_t>& in, int windowBits, std::
     return Inflated::Done;
 }
 
+// What `in` inflates to, measured through a small buffer used over and over, so that a stream
+// that would pass `limit` is found out without the memory it stands for ever being touched: none
+// unless it is a whole stream within `limit`.
+Inflated inflatedSize(const std::vector<std::uint8_t>& in, int windowBits, std::size_t limit, std::size_t& size)
+{
+    InflateStream stream(in, windowBits);
+    z_stream& zs = stream.zs;
+    std::array<std::uint8_t, 32768> scratch;
+    std::size_t have = 0;
+    for (;;) {
+        zs.next_out = scratch.data();
+        zs.avail_out = static_cast<uInt>(scratch.size());
+        const int rc = ::inflate(&zs, Z_NO_FLUSH);
+        have += scratch.size() - zs.avail_out;
+        if (have > limit) return Inflated::TooLarge;
+        if (rc == Z_STREAM_END) break;
+        if (rc == Z_OK) continue;
+        if (rc == Z_BUF_ERROR && zs.avail_out == 0) continue;
+        return Inflated::NotAStream;
+    }
+    size = have;
+    return Inflated::Done;
+}
+
 } // namespace
 
 void ByteArray::uncompress(std::string_view algorithm)
@@ -263,7 +301,12 @@ bool ByteArray::uncompressWithin(std::size_t limit, std::string_view algorithm)
         return true;
     }
     const std::size_t cap = std::min({limit, uncompressLimit(), limitOfLength()});
-    switch (inflateBytes(bytes_, windowBits, cap, bytes_)) {
+    // Measured first: a stream past the budget costs its inflation alone, and one within it is
+    // inflated into memory made once at its size.
+    std::size_t size = 0;
+    Inflated measured = inflatedSize(bytes_, windowBits, cap, size);
+    if (measured == Inflated::Done) measured = inflateBytes(bytes_, windowBits, cap, bytes_, size);
+    switch (measured) {
     case Inflated::Done: position_ = 0; return true;
     case Inflated::NotAStream: return false;
     case Inflated::TooLarge: break;

@@ -69,8 +69,14 @@ public:
 
     void turn(platform::Loop& loop, double maxWaitMs)
     {
+        measure([&] { loop.runOnce(maxWaitMs); });
+    }
+    // Any stretch of the loop counted as one turn (a step of the manual clock, which may take a few).
+    template <class F>
+    void measure(F&& f)
+    {
         const double start = threadMs();
-        loop.runOnce(maxWaitMs);
+        f();
         longestMs_ = std::max(longestMs_, threadMs() - start);
     }
 

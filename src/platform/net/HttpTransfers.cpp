@@ -19,6 +19,8 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace platform {
 
@@ -28,6 +30,7 @@ double gConnectTimeout = 30000.0;
 double gStallTimeout = 60000.0;
 std::size_t gMaxBodyBytes = std::size_t(256) << 20;
 std::atomic<HttpTransfers::Ticket> gNextTicket{1};
+constexpr std::size_t kBodyPiece = std::size_t(256) << 10;
 
 double steadyMs()
 {
@@ -87,7 +90,11 @@ public:
         HttpTransfers::Headers headers; // of the answer being received
         bool statusReady = false;
         bool statusDelivered = false;
-        std::string body;
+        // The body so far in pieces of at most kBodyPiece bytes, joined when the transfer ends: what
+        // has arrived never moves while more arrives, so a turn of the loop copies no more than it
+        // read, however large the body grows.
+        std::vector<std::string> bodyPieces;
+        std::size_t bodySize = 0;
         bool progressPending = false;
 
         bool connected = false;
@@ -381,7 +388,7 @@ private:
                 t->progressPending = false;
                 curl_off_t length = -1;
                 if (t->easy) curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-                const double loaded = static_cast<double>(t->body.size());
+                const double loaded = static_cast<double>(t->bodySize);
                 const double total = length >= 0 ? std::max(static_cast<double>(length), loaded) : 0.0;
                 guarded([&] { client->httpProgress(loaded, total); });
                 if (!(t = find(ticket))) continue;
@@ -430,7 +437,7 @@ private:
             r.failure = HttpTransfers::Failure::Status;
             r.detail = r.status ? "status " + std::to_string(r.status) : "no status";
         }
-        if (r.failure == HttpTransfers::Failure::None) r.body = std::move(t->body);
+        if (r.failure == HttpTransfers::Failure::None) r.body = joinBody(*t);
         release(*t);
         return r;
     }
@@ -577,14 +584,35 @@ private:
         auto* t = static_cast<Transfer*>(userp);
         const std::size_t n = size * count;
         t->driver->activity(*t);
-        if (n > t->maxBodyBytes - std::min(t->body.size(), t->maxBodyBytes)) {
+        if (n > t->maxBodyBytes - std::min(t->bodySize, t->maxBodyBytes)) {
             t->failure = HttpTransfers::Failure::TooLarge;
             t->detail = "the answer is larger than " + std::to_string(t->maxBodyBytes) + " bytes";
             return 0; // ends the transfer with an error
         }
-        t->body.append(data, n);
+        for (std::size_t done = 0; done < n;) {
+            if (t->bodyPieces.empty() || t->bodyPieces.back().size() == kBodyPiece) {
+                t->bodyPieces.emplace_back();
+                // The first piece grows as it fills; the body is large once there is a second.
+                if (t->bodyPieces.size() > 1) t->bodyPieces.back().reserve(kBodyPiece);
+            }
+            std::string& piece = t->bodyPieces.back();
+            const std::size_t take = std::min(n - done, kBodyPiece - piece.size());
+            piece.append(data + done, take);
+            done += take;
+        }
+        t->bodySize += n;
         if (n) t->progressPending = true;
         return n;
+    }
+
+    static std::string joinBody(Transfer& t)
+    {
+        if (t.bodyPieces.size() == 1) return std::move(t.bodyPieces.front());
+        std::string body;
+        body.reserve(t.bodySize);
+        for (const std::string& piece : t.bodyPieces) body += piece;
+        t.bodyPieces.clear();
+        return body;
     }
 
     Loop* loop_;

@@ -126,6 +126,7 @@ void GameClient::postAccountForm(const char* what, const std::optional<std::stri
     auto variables = base::make<platform::URLVariables>();
     for (const auto& [name, value] : form) variables->add(name, value);
     request.setData(base::Value(variables));
+    request.setMaxBodyBytes(replies::kMaxReplyBytes);
 
     auto loader = base::make<platform::URLLoader>();
     platform::URLLoader* raw = loader.get();

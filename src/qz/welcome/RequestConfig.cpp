@@ -85,6 +85,7 @@ RequestConfig::RequestConfig()
       _loader(base::make<platform::URLLoader>()), _req(std::make_unique<platform::URLRequest>())
 {
     common::Services::admit<RequestConfig>("please use RequestConfig.instance instead!");
+    _req->setMaxBodyBytes(kMaxEntranceBytes);
 }
 
 RequestConfig::~RequestConfig()

@@ -115,7 +115,9 @@ void Version::requestServerVersion()
         RequestConfig::values().versionUrl.value_or("null") + "?r=" + base::numberToString(base::mathRandom());
     base::trace("/////请求远程version.json//////" + url);
     try {
-        _urlLoaderCheckVersion->load(platform::URLRequest(url));
+        platform::URLRequest request(url);
+        request.setMaxBodyBytes(VersionDocument::kMaxBytes); // a longer one fails like a malformed one
+        _urlLoaderCheckVersion->load(request);
     } catch (const base::Error& e) {
         base::trace("Version: the version file was not requested: " + e.toString());
         removeCheckListeners();

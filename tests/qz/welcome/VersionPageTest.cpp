@@ -14,10 +14,12 @@
 #include "qz/welcome/LocalParams_Welcome.h"
 #include "qz/welcome/Version.h"
 #include "qz/welcome/WelcomeProgressBar.h"
+#include "support/HostilePeer.h"
 #include "tools/zipwriter/ArchiveBuilder.h"
 
 #include <gmock/gmock.h>
 
+#include <iostream>
 #include <regex>
 
 namespace {
@@ -367,6 +369,43 @@ TEST_F(VersionPageTest, FailuresShowTheirTextAndStop)
             EXPECT_EQ(storageText("localParams.json"), localParamsBefore) << "the parameters stay as they were";
             EXPECT_FALSE(storageHas("version.json"));
         }
+    }
+}
+
+TEST_F(VersionPageTest, AVersionFileOfFortyMegabytesFailsTheCheckLikeAMalformedOne)
+{
+    // The document is read no further than its limit on every attempt, so the client neither
+    // holds 40 MB nor stops its loop to read them.
+    const struct {
+        const char* name;
+        bool unannounced;
+        const char* trace;
+    } cases[] = {
+        {"its length announced", false, "announces more than 8388608 bytes"},
+        {"sent in chunks without a length", true, "is larger than 8388608 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        startOver();
+        quietServer();
+        server->setFault("/static/version.json", Fault{.padTo = 40'000'000, .unannounced = c.unannounced});
+        startPage();
+        hostile::TurnWatch watch;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (page->stateText() != VersionPage::TEXT_CHECK_FAILED && overs == 0 &&
+               std::chrono::steady_clock::now() < until) {
+            watch.turn(*loop, 1);
+            watch.measure([&] { loop->step(10); });
+        }
+        EXPECT_EQ(page->stateText(), VersionPage::TEXT_CHECK_FAILED) << reasons();
+        EXPECT_EQ(server->requestsTo("/static/version.json").size(), 10u);
+        EXPECT_TRUE(traced(c.trace));
+        if (hostile::TurnWatch::kMeaningful) {
+            EXPECT_LT(watch.longestTurnMs(), 100.0);
+            EXPECT_LT(watch.peakGrowthMb(), 100.0);
+        }
+        std::cout << c.name << ": longest turn " << watch.longestTurnMs() << " ms, peak memory +"
+                  << watch.peakGrowthMb() << " MB\n";
     }
 }
 

@@ -253,8 +253,10 @@ void DataCenter::loadGameConfig()
                                     platform::EventDispatcher::Listener(this, &DataCenter::loadCompleteHandler));
     configLoader_->addEventListener(platform::SecurityErrorEvent::SECURITY_ERROR, failed);
     configLoader_->addEventListener(platform::IOErrorEvent::IO_ERROR, failed);
-    configLoader_->load(platform::URLRequest(common::Constants::Config_WebServer() + kGameConfigFile +
-                                             "?rnd=" + base::numberToString(base::mathRandom())));
+    platform::URLRequest request(common::Constants::Config_WebServer() + kGameConfigFile +
+                                 "?rnd=" + base::numberToString(base::mathRandom()));
+    request.setMaxBodyBytes(kMaxGameConfigBytes);
+    configLoader_->load(request);
 }
 
 void DataCenter::stopLoadingGameConfig()

@@ -73,6 +73,7 @@ void URLLoaderApi::load(std::string url, const Params& params, Completion onComp
     platform::URLRequest request(url_);
     request.setMethod("POST");
     request.setData(base::Value(data_));
+    request.setMaxBodyBytes(kMaxReplyBytes);
     req_ = base::make<platform::URLLoader>();
     using Listener = platform::EventDispatcher::Listener;
     req_->addEventListener(platform::Event::COMPLETE, Listener(this, &URLLoaderApi::fireComplete));

@@ -37,7 +37,9 @@ std::shared_ptr<platform::URLLoader> startLoading(const std::string& address, No
     loader->addEventListener(platform::Event::COMPLETE, platform::EventDispatcher::Listener(manager, complete));
     loader->addEventListener(platform::SecurityErrorEvent::SECURITY_ERROR, onFailure);
     loader->addEventListener(platform::IOErrorEvent::IO_ERROR, onFailure);
-    loader->load(platform::URLRequest(address));
+    platform::URLRequest request(address);
+    request.setMaxBodyBytes(notices::kMaxDocumentBytes);
+    loader->load(request);
     return loader;
 }
 

@@ -361,23 +361,34 @@ TEST_F(SocketTransportTest, ABurstIsHandedOutOneFramePerTurnOfTheLoop)
     EXPECT_EQ(probeLog, (Strings{"3/1 1", "3/2 2", "3/3 3"}));
 }
 
-TEST_F(SocketTransportTest, FramesThatUnpackPastTheirBudgetAreRefusedAndTheLoopGoesOn)
+TEST_F(SocketTransportTest, FramesThatUnpackPastTheirBudgetAreRefusedOnePerTurnAndTheLoopGoesOn)
 {
     addProbe(3);
     ASSERT_TRUE(connectNow());
     // 306 KB inflating to 256 MiB, then 6 KB decoding to two million empty objects, then a burst of
-    // six more of those, then a good frame.
+    // six more of those, then a good frame: all sent at once.
     std::string stream = rawReplyFrame(3, 1, hostile::zlibBomb(std::size_t(256) << 20));
     const std::string objects = rawReplyFrame(3, 2, hostile::emptyObjects(2'000'000));
     EXPECT_LT(objects.size(), 8000u);
     for (int k = 0; k < 7; ++k) stream += objects;
     stream += replyFrame(3, 3, Value("good"));
 
+    const auto refused = [&] {
+        std::size_t n = 0;
+        for (const auto& t : traces) n += t.find("socket frame failed: ") != std::string::npos;
+        return n;
+    };
     hostile::TurnWatch watch;
     ASSERT_EQ(server->sendSocketBytes(stream), 1u);
     const auto until = std::chrono::steady_clock::now() + 20s;
-    while (probeLog.empty() && std::chrono::steady_clock::now() < until) watch.turn(*loop, 5);
+    std::size_t mostInATurn = 0;
+    while (probeLog.empty() && std::chrono::steady_clock::now() < until) {
+        const std::size_t before = refused();
+        watch.turn(*loop, 5);
+        mostInATurn = std::max(mostInATurn, refused() - before);
+    }
     EXPECT_EQ(probeLog, Strings{"3/3 good"});
+    EXPECT_EQ(mostInATurn, 1u);
     EXPECT_TRUE(client->connected());
     EXPECT_EQ(owner->log, Strings{"connection"});
     std::size_t inflated = 0;
@@ -391,6 +402,7 @@ TEST_F(SocketTransportTest, FramesThatUnpackPastTheirBudgetAreRefusedAndTheLoopG
     }
     EXPECT_EQ(inflated, 1u);
     EXPECT_EQ(decoded, 7u);
+    // What each turn costs the loop's thread (not the stand-in's): the burst never holds the loop.
     if (hostile::TurnWatch::kMeaningful) {
         EXPECT_LT(watch.longestTurnMs(), 100.0);
         EXPECT_LT(watch.peakGrowthMb(), 100.0);
