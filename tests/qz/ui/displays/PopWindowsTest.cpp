@@ -143,7 +143,7 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
     for (const auto& name : directory.names()) {
         if (directory.standingOf(name) == ScreenDirectory::Standing::StandIn) standIns.push_back(name);
     }
-    EXPECT_EQ(standIns.size(), 54u);
+    EXPECT_EQ(standIns.size(), 57u);
     EXPECT_EQ(directory.standingOf("ADPopWindow"), ScreenDirectory::Standing::Screen) << "built";
     for (const char* name : {"LevelUpWindow", "DisconnectPop", "BottomView", "NoticeUI", "RoleCard"}) {
         EXPECT_NE(std::find(standIns.begin(), standIns.end(), name), standIns.end()) << name;
