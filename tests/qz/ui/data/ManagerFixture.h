@@ -131,7 +131,10 @@ protected:
         return std::vector<std::string>(lines.begin() + std::min(logFrom, lines.size()), lines.end());
     }
     // The requests sent since the mark, as "MODULE/ACTION".
-    std::vector<std::string> sent() const
+    std::vector<std::string> sent() const { return sentRequests(false); }
+    // The same with each body after a space, its spaces and line ends dropped: "MODULE/ACTION BODY".
+    std::vector<std::string> sentWithBodies() const { return sentRequests(true); }
+    std::vector<std::string> sentRequests(bool withBodies) const
     {
         std::vector<std::string> requests;
         for (std::size_t i = traceFrom; i < traces.size(); ++i) {
@@ -140,6 +143,11 @@ protected:
             const auto colon = t.find(':');
             std::string code = t.substr(12, colon - 12);
             std::replace(code.begin(), code.end(), '_', '/');
+            if (withBodies && colon != std::string::npos) {
+                std::string body = t.substr(colon + 1);
+                std::erase_if(body, [](char c) { return c == ' ' || c == '\n'; });
+                code += " " + body;
+            }
             requests.push_back(code);
         }
         return requests;

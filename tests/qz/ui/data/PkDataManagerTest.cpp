@@ -46,12 +46,6 @@ std::shared_ptr<arena::ArenaScore> score(double rank, std::int32_t points, std::
     return s;
 }
 
-std::string compact(std::string text)
-{
-    std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
-    return text;
-}
-
 class PkDataManagerTest : public ManagerTest {
 protected:
     void SetUp() override
@@ -72,20 +66,6 @@ protected:
     {
         clock->advance(ms);
         loop->runOnce(0);
-    }
-    // The requests sent since the mark, as "MODULE/ACTION BODY" with the body's spaces dropped.
-    std::vector<std::string> requests() const
-    {
-        std::vector<std::string> out;
-        for (std::size_t i = traceFrom; i < traces.size(); ++i) {
-            const std::string& t = traces[i];
-            if (t.rfind("sendRequest_", 0) != 0) continue;
-            const auto colon = t.find(':');
-            std::string code = t.substr(12, colon - 12);
-            std::replace(code.begin(), code.end(), '_', '/');
-            out.push_back(code + " " + compact(t.substr(colon + 1)));
-        }
-        return out;
     }
     std::vector<std::string> linesWith(std::string_view part) const
     {
@@ -124,8 +104,8 @@ TEST_F(PkDataManagerTest, RequestsGoOutAsTheServerReadsThem)
     pk().requestKuaFuPkOpen();
     pk().requestKuaFuZhanBaoOpen();
     pk().requestWorldGainPrize(2);
-    EXPECT_THAT(requests(), ElementsAre("13/1 {}", "13/4 {}", "13/5 {\"prizeId\":3}", "13/21 {}", "13/22 {}",
-                                        "13/28 {\"prizeId\":2}"));
+    EXPECT_THAT(sentWithBodies(), ElementsAre("13/1 {}", "13/4 {}", "13/5 {\"prizeId\":3}", "13/21 {}", "13/22 {}",
+                                              "13/28 {\"prizeId\":2}"));
 }
 
 TEST_F(PkDataManagerTest, AScoreAmendsTheStoredPanelAndIsDeliveredASecondLater)
