@@ -1,0 +1,64 @@
+#pragma once
+// Battle resources on a clean slate (qz/ui/UiFixture.h): files put where the resource set reads
+// them, atlases packed by the content tool's packer, loop turns for the files to arrive, and
+// trace counts.
+#include "qz/ui/UiFixture.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ui_test {
+
+class SkillFixture : public UiTest {
+protected:
+    struct Region {
+        std::string name;
+        int width = 8, height = 8;
+    };
+
+    // An atlas of plain regions as the content build writes one: its description and CTF image.
+    static std::pair<std::string, std::string> atlasFiles(const std::string& name, const std::vector<Region>& regions)
+    {
+        std::string json = R"({"atlas": ")" + name + R"(", "encoding": "bgra", "regions": [)";
+        for (std::size_t i = 0; i < regions.size(); ++i) {
+            json += (i ? ", " : "") + std::string(R"({"name": ")") + regions[i].name + R"(", "size": [)" +
+                    std::to_string(regions[i].width) + ", " + std::to_string(regions[i].height) + R"(], "label": ""})";
+        }
+        json += "]}";
+        const uiatlas::AtlasBuilder atlas(uiatlas::AtlasManifest::merge({{name + ".json", json}}));
+        const std::vector<std::uint8_t> ctf = atlas.ctf();
+        return {atlas.xml(), std::string(ctf.begin(), ctf.end())};
+    }
+    // A file below the content folder of application storage.
+    void putContent(const std::string& path, const std::string& content) const
+    {
+        putStorage("quillframe/" + path, content);
+    }
+    // An atlas at the resource path P (texture/P.xml and .ctf).
+    void putPictures(const std::string& path, const std::vector<Region>& regions) const
+    {
+        const auto [xml, ctf] = atlasFiles(path.substr(path.rfind('/') + 1), regions);
+        putContent("texture/" + path + ".xml", xml);
+        putContent("texture/" + path + ".ctf", ctf);
+    }
+    // A folder where a file is expected: it exists, and every read of it fails.
+    void putUnreadable(const std::string& path) const
+    {
+        std::filesystem::create_directories(tmp / "storage" / "quillframe" / path);
+    }
+    // Loop turns; files arrive one turn after they are asked for.
+    void turns(int n = 12)
+    {
+        for (int i = 0; i < n; ++i) loop->runOnce(0);
+    }
+    long tracesWith(const std::string& part) const
+    {
+        return std::count_if(traces.begin(), traces.end(),
+                             [&](const std::string& t) { return t.find(part) != std::string::npos; });
+    }
+};
+
+} // namespace ui_test
