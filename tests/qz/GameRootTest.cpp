@@ -5,6 +5,9 @@
 #include "qz/Game.h"
 
 #include "engine/core/Engine.h"
+#include "engine/events/Touch.h"
+#include "engine/events/TouchEvent.h"
+#include "engine/events/TouchPhase.h"
 #include "engine/text/TextField.h"
 #include "kit/core/CurrentEngine.h"
 #include "kit/core/PopUpManager.h"
@@ -25,6 +28,7 @@
 #include "qz/ui/common/IReturnable.h"
 #include "qz/ui/common/Loading.h"
 #include "qz/ui/common/ReturnPanelHandler.h"
+#include "qz/ui/components/QZButton.h"
 #include "qz/ui/displays/pop/NoticePopWindow.h"
 #include "qz/velmirVazuRero.h"
 
@@ -141,6 +145,18 @@ protected:
         return out;
     }
 
+    // A touch beginning on the notice's confirm, which acts on it.
+    static void confirm(qz::ui::displays::pop::NoticePopWindow& notice)
+    {
+        using engine::events::TouchEvent;
+        const auto ok = notice.okButton();
+        ASSERT_TRUE(ok);
+        auto began = base::make<engine::events::Touch>(0, ok->x(), ok->y(), engine::events::TouchPhase::BEGAN, ok);
+        auto event = base::make<TouchEvent>(
+            TouchEvent::TOUCH, std::make_shared<const TouchEvent::TouchList>(TouchEvent::TouchList{began}));
+        ok->dispatchEvent(event.get());
+    }
+
     static std::optional<int> exitCode() { return platform::NativeApplication::nativeApplication()->exitCode(); }
 
     std::shared_ptr<platform::NativeStage> native;
@@ -182,7 +198,9 @@ TEST_P(GameRootBackKey, ClosesPanelsOneAPressThenAsksOnceAboutLeaving)
     EXPECT_EQ(game->exitPopUpPnl(), open[0]);
     ASSERT_TRUE(open[0]->titleField());
     EXPECT_EQ(open[0]->titleField()->text(), "提示");
-    EXPECT_EQ(open[0]->lines(), (Log{"NoticePopWindow", "要退出游戏吗？", "type 0"}));
+    ASSERT_TRUE(open[0]->desc());
+    EXPECT_EQ(open[0]->desc()->text(), "要退出游戏吗？");
+    EXPECT_EQ(open[0]->type(), 0);
     if (c.adapter) {
         EXPECT_EQ(ky->log, Log{"exit"});
     }
@@ -197,7 +215,7 @@ TEST_P(GameRootBackKey, ClosesPanelsOneAPressThenAsksOnceAboutLeaving)
     }
     EXPECT_EQ(closed.size(), 2u);
 
-    open[0]->onOk();
+    confirm(*open[0]);
     EXPECT_TRUE(confirmations().empty());
     EXPECT_FALSE(game->exitPopUpPnl());
     if (c.adapter) {

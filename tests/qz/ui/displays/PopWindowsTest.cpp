@@ -1,8 +1,11 @@
-// The catalogue's pop-ups as built so far: what OK does for each, the disconnection notice closing
-// the others, their places in the screen directory and the interface shell's link opening the two
-// notice pop-ups.
+// The catalogue's pop-ups as built so far: what OK does for each, their places in the screen
+// directory and the interface shell's link opening the two notice pop-ups and the disconnect
+// pop-up.
 #include "qz/ui/displays/pop/PopWindows.h"
 #include "engine/events/Event.h"
+#include "engine/events/Touch.h"
+#include "engine/events/TouchEvent.h"
+#include "engine/events/TouchPhase.h"
 #include "engine/text/TextField.h"
 #include "qz/common/InterfaceLink.h"
 #include "qz/game/handlers/PlaceholderJournal.h"
@@ -53,7 +56,10 @@ protected:
         return window;
     }
 
-    static bool isOpen(const std::shared_ptr<LeastPopWindow>& window) { return QZPopUpManager::isPopUp(window.get()); }
+    static bool isOpen(const std::shared_ptr<engine::display::DisplayObject>& window)
+    {
+        return QZPopUpManager::isPopUp(window.get());
+    }
     static void pressOk(const std::shared_ptr<LeastPopWindow>& window)
     {
         window->okButton()->dispatchEventWith(Event::TRIGGERED);
@@ -68,8 +74,6 @@ TEST_F(PopWindowsTest, OkActsThenClosesAsEachPopUpSays)
         bool closes;
     };
     const std::vector<Case> cases = {
-        {"notice type 0", [](auto ok) { return base::make<NoticePopWindow>("提示", "文本", ok, 0); }, true},
-        {"notice type 1", [](auto ok) { return base::make<NoticePopWindow>("提示", "文本", ok, 1); }, false},
         {"notice 2 closing", [](auto ok) { return base::make<NoticePopWindow2>("确认", "文本", ok, true, 5, 2); },
          true},
         {"notice 2 staying", [](auto ok) { return base::make<NoticePopWindow2>("确认", "文本", ok, false, 5, 2); },
@@ -99,31 +103,14 @@ TEST_F(PopWindowsTest, OkActsThenClosesAsEachPopUpSays)
     EXPECT_FALSE(isOpen(levelUp)) << "without an action OK closes";
 }
 
-TEST_F(PopWindowsTest, TheDisconnectionNoticeClosesEveryOtherPopUp)
-{
-    auto notice = shown(base::make<NoticePopWindow>("a", "b"));
-    auto recharge = shown(base::make<ChongZhiPopWindow>());
-    recharge->refreshData();
-    EXPECT_EQ(recharge->body()->text(), "ChongZhiPopWindow\nrefreshData 1");
-    auto earlier = shown(base::make<DisconnectPop>(3, "连接断开"));
-    auto lost = shown(base::make<DisconnectPop>(0, "ignored"));
-    EXPECT_FALSE(isOpen(notice));
-    EXPECT_FALSE(isOpen(recharge));
-    EXPECT_TRUE(isOpen(earlier));
-    EXPECT_TRUE(isOpen(lost));
-    EXPECT_EQ(lost->titleField()->text(), "提示");
-    EXPECT_EQ(lost->lines()[1], DisconnectPop::LOST_CONNECTION);
-    EXPECT_EQ(earlier->lines()[1], "连接断开");
-}
-
 TEST_F(PopWindowsTest, EachStandsInTheScreenDirectoryUnderItsName)
 {
     auto& directory = ScreenDirectory::getInstance();
     PopWindows::addTo(directory);
     for (const char* name :
-         {"NoticePopWindow", "NoticePopWindow2", "LevelUpWindow", "NewFunctionTipPop_DuiYuanChuanCheng",
-          "NewFunctionTipPop_XiuLian10", "NewFunctionTipPop_DuiYuanTuPo", "NewFunctionTipPop_RenZheDaZhan",
-          "NewFunctionTipPop_XinFa", "ChongZhiConfirmWindow", "ChongZhiPopWindow", "DisconnectPop"}) {
+         {"NoticePopWindow2", "LevelUpWindow", "NewFunctionTipPop_DuiYuanChuanCheng", "NewFunctionTipPop_XiuLian10",
+          "NewFunctionTipPop_DuiYuanTuPo", "NewFunctionTipPop_RenZheDaZhan", "NewFunctionTipPop_XinFa",
+          "ChongZhiConfirmWindow", "ChongZhiPopWindow"}) {
         SCOPED_TRACE(name);
         const auto made = std::dynamic_pointer_cast<LeastPopWindow>(directory.classOf(name).newInstance());
         ASSERT_TRUE(made);
@@ -143,9 +130,11 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
     for (const auto& name : directory.names()) {
         if (directory.standingOf(name) == ScreenDirectory::Standing::StandIn) standIns.push_back(name);
     }
-    EXPECT_EQ(standIns.size(), 57u);
-    EXPECT_EQ(directory.standingOf("ADPopWindow"), ScreenDirectory::Standing::Screen) << "built";
-    for (const char* name : {"LevelUpWindow", "DisconnectPop", "BottomView", "NoticeUI", "RoleCard"}) {
+    EXPECT_EQ(standIns.size(), 55u);
+    for (const char* name : {"ADPopWindow", "NoticePopWindow", "DisconnectPop"}) {
+        EXPECT_EQ(directory.standingOf(name), ScreenDirectory::Standing::Screen) << name << " is built";
+    }
+    for (const char* name : {"LevelUpWindow", "BottomView", "NoticeUI", "RoleCard"}) {
         EXPECT_NE(std::find(standIns.begin(), standIns.end(), name), standIns.end()) << name;
     }
     for (const auto& name : standIns) {
@@ -178,7 +167,6 @@ TEST_F(PopWindowsTest, TheShellsLinkOpensTheNoticesModal)
     const auto first = std::dynamic_pointer_cast<NoticePopWindow>(notice);
     ASSERT_TRUE(first);
     EXPECT_TRUE(QZPopUpManager::overlayOf(notice.get()));
-    EXPECT_EQ(first->lines(), (std::vector<std::string>{"NoticePopWindow", "文本", "type 0"}));
     // Made by name with the constructor's arguments; those left out keep their defaults.
     auto confirm = link.openPopUp(PopUps::NoticePopWindow2, base::Value::array({"确认", "文本", nullptr, false, 7, 1}));
     auto second = std::dynamic_pointer_cast<NoticePopWindow2>(confirm);
@@ -189,8 +177,16 @@ TEST_F(PopWindowsTest, TheShellsLinkOpensTheNoticesModal)
     ASSERT_TRUE(bare);
     EXPECT_EQ(bare->lines()[2], "item 0 | pool -1");
     settle();
-    pressOk(first);
-    EXPECT_EQ(oks, 1);
+    EXPECT_EQ(first->desc()->text(), "文本");
+    EXPECT_EQ(first->type(), 0);
+    EXPECT_EQ(QZPopUpManager::popUps().size(), 3u);
+    const auto confirmButton = first->okButton();
+    auto began = base::make<engine::events::Touch>(0, 0, 0, engine::events::TouchPhase::BEGAN, confirmButton);
+    auto touch = base::make<engine::events::TouchEvent>(
+        engine::events::TouchEvent::TOUCH,
+        std::make_shared<const engine::events::TouchEvent::TouchList>(engine::events::TouchEvent::TouchList{began}));
+    confirmButton->dispatchEvent(touch.get());
+    EXPECT_EQ(oks, 1) << "the action given by name";
     EXPECT_EQ(QZPopUpManager::popUps().size(), 2u);
     pressOk(second);
     EXPECT_EQ(QZPopUpManager::popUps().size(), 2u) << "sureCloseWin false: OK leaves it open";
@@ -209,8 +205,8 @@ TEST_F(PopWindowsTest, TheShellsLinkOpensTheConnectionLostPopUpModal)
     ASSERT_TRUE(lost);
     EXPECT_TRUE(QZPopUpManager::overlayOf(lost.get()));
     EXPECT_FALSE(isOpen(notice));
-    EXPECT_EQ(lost->lines()[1], "") << "its own text only for code 0";
-    EXPECT_EQ(lost->lines()[2], "error 4");
+    EXPECT_EQ(lost->errCode(), 4);
+    EXPECT_EQ(lost->text()->text(), "") << "its own text only for code 0";
 }
 
 TEST_F(PopWindowsTest, TheShellsLinkQueuesLevelUpsAndTipsAndRedrawsWhatIsOpen)

@@ -25,7 +25,7 @@ namespace qz::ui::displays::pop {
 
 void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
 {
-    directory.addStandIn<NoticePopWindow>();
+    directory.addScreen<NoticePopWindow>();
     directory.addStandIn<NoticePopWindow2>();
     directory.addStandIn<LevelUpWindow>();
     directory.addStandIn<NewFunctionTipPop_DuiYuanChuanCheng>();
@@ -35,7 +35,7 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addStandIn<NewFunctionTipPop_XinFa>();
     directory.addStandIn<ChongZhiConfirmWindow>();
     directory.addStandIn<ChongZhiPopWindow>();
-    directory.addStandIn<DisconnectPop>();
+    directory.addScreen<DisconnectPop>();
     directory.addStandIn<EquipInfoPanel>();
     directory.addStandIn<GemstoneItemInfoPopWindow>();
     directory.addStandIn<JingLianReslutPopWindow>();

@@ -2,7 +2,8 @@
 // The start screen on a stage fed with touches, under the game handle, against the stand-in server
 // (the account service's sign-in and the server list), with the shell's values of a chosen channel
 // flag and a recording channel adapter: every call on it goes into `calls`, and platformInit calls
-// the init callback before it marks the adapter initialised (as the KY adapter does).
+// the init callback before it marks the adapter initialised (as the KY adapter does); `adapter`
+// and `ios` say what it answers about itself.
 #include "qz/ui/ContentAtlases.h"
 
 #include "engine/core/TouchProcessor.h"
@@ -25,11 +26,13 @@ public:
     std::vector<std::string> calls;
     bool ready = false;
     bool signedIn = false;
+    bool adapter = true;
+    bool ios = false;
     Notify init, logout, pay;
     LoginCallback loginCb;
 
-    bool hasAdapter() const override { return true; }
-    bool isIOSPlatform() const override { return false; }
+    bool hasAdapter() const override { return adapter; }
+    bool isIOSPlatform() const override { return ios; }
     bool initialized() const override { return ready; }
     void platformInit() override
     {
