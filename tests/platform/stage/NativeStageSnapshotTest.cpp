@@ -9,7 +9,7 @@
 #include "platform/gpu/Context3D.h"
 #include "platform/gpu/Stage3D.h"
 #include "platform/text/TextField.h"
-#include "support/RenderFixtures.h"
+#include "support/Pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -101,8 +101,7 @@ TEST_F(Snapshot, WithoutALiveContextTheChildrenArePaintedOverTheStageColour)
     expectBoxesPainted(stage->snapshot(), "lost context");
 
     // Children that left are not painted.
-    while (!stage->children().empty())
-        stage->removeChild(stage->children().back().get());
+    while (!stage->children().empty()) stage->removeChild(stage->children().back().get());
     EXPECT_EQ(stage->snapshot().getPixel32(35, 30), 0xFF000000u | kStageColour);
 }
 
@@ -113,8 +112,7 @@ TEST_F(Snapshot, APresentedFrameShowsAtTheSurfacesPlaceWithTheChildrenAtTheirSta
         stage = NativeStage::headless(320, 240, NativeStage::HeadlessGpu::Egl);
         stage->stage3Ds()[0]->requestContext3D();
     } catch (const base::Error& e) {
-        if (testing_render::gpuRequired())
-            FAIL() << e.what();
+        if (testing_render::gpuRequired()) FAIL() << e.what();
         GTEST_SKIP() << "no headless GPU context: " << e.what();
     }
     stage->setColor(kStageColour);

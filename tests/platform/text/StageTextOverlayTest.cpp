@@ -9,7 +9,7 @@
 #include "platform/gpu/Context3D.h"
 #include "platform/gpu/Stage3D.h"
 #include "platform/stage/NativeStage.h"
-#include "support/RenderFixtures.h"
+#include "support/Pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -44,8 +44,7 @@ TEST_F(StageTextOverlay, TheInputIsDrawnOverTheSceneOnItsViewPort)
         stage = NativeStage::headless(320, 240, NativeStage::HeadlessGpu::Egl);
         stage->stage3Ds()[0]->requestContext3D();
     } catch (const base::Error& e) {
-        if (testing_render::gpuRequired())
-            FAIL() << e.what();
+        if (testing_render::gpuRequired()) FAIL() << e.what();
         GTEST_SKIP() << "no headless GPU context: " << e.what();
     }
     auto context = stage->stage3Ds()[0]->context3D();
@@ -67,8 +66,7 @@ TEST_F(StageTextOverlay, TheInputIsDrawnOverTheSceneOnItsViewPort)
     BitmapData shot(320, 240, false, 0);
     context->drawToBitmapData(shot);
     for (int y = 0; y < 240; y += 4)
-        for (int x = 0; x < 320; x += 4)
-            ASSERT_FALSE(isRed(shot.getPixel32(x, y))) << x << "," << y;
+        for (int x = 0; x < 320; x += 4) ASSERT_FALSE(isRed(shot.getPixel32(x, y))) << x << "," << y;
 
     input->setVisible(true);
     context->clear(0, 0, 1, 1);
