@@ -1,5 +1,6 @@
 #pragma once
-// Runs a program with an argument list (no shell) and collects its standard output.
+// Runs a program with an argument list (no shell) and collects its standard output (and error, when
+// asked).
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -19,8 +20,10 @@ struct ProcessResult {
     std::string out;
 };
 
-// Standard input and error are /dev/null; `workDir`, when given, is the program's working folder.
-inline ProcessResult runProcess(const std::vector<std::string>& args, const std::string& workDir = {})
+// Standard input is /dev/null, and standard error too unless `withErrors` puts it into `out` with
+// the output; `workDir`, when given, is the program's working folder.
+inline ProcessResult runProcess(const std::vector<std::string>& args, const std::string& workDir = {},
+                                bool withErrors = false)
 {
     int fds[2];
     if (::pipe(fds) != 0) throw std::runtime_error("pipe failed");
@@ -28,7 +31,11 @@ inline ProcessResult runProcess(const std::vector<std::string>& args, const std:
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    if (withErrors) {
+        posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    }
     posix_spawn_file_actions_addclose(&actions, fds[0]);
     posix_spawn_file_actions_addclose(&actions, fds[1]);
     if (!workDir.empty()) posix_spawn_file_actions_addchdir_np(&actions, workDir.c_str());
