@@ -1,98 +1,160 @@
-// The client's start, headless, from launch until the interface root shows the login page "00"
-// (the game root made, the game handle and the interface root started, the shared atlases loaded)
-// against the stand-in on loopback: with fresh storage (the packaged content copied and unpacked,
-// the update downloaded and unpacked) and with warm storage (everything in place: the entrance,
-// the version file and the two packs only). Each iteration is one whole run of the program's
-// ClientRun in this process, on the generated application directory; the time is real time,
-// frames included (the run steps its frames on a manual clock but waits for the network and the
-// disk).
-#include "app/ClientOptions.h"
-#include "app/ClientRun.h"
+// The start as it is felt, whole processes timed from launch to exit: `./run --headless` warm (the
+// build check, the stand-in, the settings, the client to the login page "00" and its screenshot),
+// the client alone (`qzclient --headless` on the generated application directory and warm storage,
+// the stand-in already listening, the same screenshot), and beside them the anchor
+// (bench_anchor_gles: a bare OpenGL ES program that makes its headless context and draws two
+// frames). Each is run once untimed, so that storage, page cache and ./run's build stamp are warm;
+// then they take turns, one run each per round, for --runs rounds (7 unless told, 5 at least).
+// Printed: the median real and CPU time (user + system of the process and its children) of each,
+// and last "ratio: X", the client's median real time over the anchor's.
+//
+// The client alone talks to a stand-in server in this process; ./run starts its own. Standard
+// output and error of the runs go to a log in the temp folder, named when a run fails.
 #include "base/Json.h"
 #include "base/Value.h"
 #include "qz/common/ClientSettings.h"
 #include "tools/standin/Server.h"
 
-#include <benchmark/benchmark.h>
-
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Setup {
-    fs::path dir;
-    std::unique_ptr<tools::standin::Server> server;
-
-    Setup()
-    {
-        std::string tmpl = (fs::temp_directory_path() / "qz-bench-start-XXXXXX").string();
-        if (!::mkdtemp(tmpl.data())) std::abort();
-        dir = tmpl;
-        tools::standin::Options options;
-        options.maxLifetime = std::chrono::seconds(3600);
-        options.fixtures = {fs::path(QZ_CONTENT_DIR) / "standin", fs::path(QZ_SOURCE_DIR) / "tools/standin/fixtures"};
-        server = std::make_unique<tools::standin::Server>(options);
-        server->start();
-        const base::Value settings = base::Json::parse(qz::common::ClientSettings::defaultsJson(server->baseUrl()));
-        settings.set("descriptorFile", base::Value((fs::path(QZ_CONTENT_DIR) / "app" / "application.xml").string()));
-        settings.set("deviceToken", base::Value("bench-device-token"));
-        std::ofstream(dir / "settings.json") << *base::Json::stringify(settings, 2);
-    }
-    ~Setup()
-    {
-        server.reset();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-
-    // One run to the login page "00"; false when it did not get there.
-    bool run() const
-    {
-        const ClientOptions options = ClientOptions::parse(
-            {"--headless", "--app-dir", (fs::path(QZ_CONTENT_DIR) / "app").string(), "--storage-dir",
-             (dir / "storage").string(), "--settings", (dir / "settings.json").string()});
-        std::ostringstream out, err;
-        return ClientRun::run(options, out, err) == 0 && out.str().find("the login page shows") != std::string::npos;
-    }
+struct Timing {
+    double real = -1; // seconds; negative when the run failed
+    double cpu = 0;
 };
 
-void run(benchmark::State& state, bool fresh)
+// Runs a program (no shell) in `workDir` with its output appended to `log`; the real time from
+// launch to exit, and the CPU time of the process and its children.
+Timing timed(const std::vector<std::string>& args, const fs::path& workDir, const fs::path& log)
 {
-    Setup setup;
-    if (!fresh && !setup.run()) state.SkipWithError("the first run did not reach the login page");
-    for (auto _ : state) {
-        if (fresh) {
-            state.PauseTiming();
-            fs::remove_all(setup.dir / "storage");
-            state.ResumeTiming();
-        }
-        if (!setup.run()) {
-            state.SkipWithError("the run did not reach the login page (no GPU context?)");
-            break;
-        }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    posix_spawn_file_actions_addchdir_np(&actions, workDir.c_str());
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    Timing t;
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const int rc = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) return t;
+    int status = 0;
+    rusage usage{};
+    while (::wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
     }
+    const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return t;
+    auto seconds = [](const timeval& v) { return double(v.tv_sec) + double(v.tv_usec) / 1e6; };
+    t.real = real;
+    // The process's own time and that of the children it waited for (./run's stand-in, settings
+    // tool and client).
+    t.cpu = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    return t;
 }
 
-void BM_StartToLoginFresh(benchmark::State& state)
+double median(std::vector<double> v)
 {
-    run(state, true);
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }
-void BM_StartToLoginWarm(benchmark::State& state)
-{
-    run(state, false);
-}
+
+struct Subject {
+    const char* name;
+    std::vector<std::string> args;
+    fs::path workDir;
+    double target; // seconds of real time; 0 for none
+    std::vector<double> real, cpu;
+};
 
 } // namespace
 
-BENCHMARK(BM_StartToLoginFresh)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_StartToLoginWarm)->Unit(benchmark::kMillisecond)->Iterations(5);
+int main(int argc, char** argv)
+{
+    int runs = 7;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--runs=", 7) == 0) runs = std::max(5, std::atoi(argv[i] + 7));
+    }
+    std::string tmpl = (fs::temp_directory_path() / "qz-bench-start-XXXXXX").string();
+    if (!::mkdtemp(tmpl.data())) {
+        std::perror("bench_startup: mkdtemp");
+        return 1;
+    }
+    const fs::path dir = tmpl;
+    const fs::path log = dir / "runs.log";
+    const fs::path content = QZ_CONTENT_DIR;
 
-BENCHMARK_MAIN();
+    tools::standin::Options options;
+    options.maxLifetime = std::chrono::seconds(3600);
+    options.fixtures = {content / "standin", fs::path(QZ_SOURCE_DIR) / "tools/standin/fixtures"};
+    tools::standin::Server server(options);
+    server.start();
+    // The settings ./run writes, on this stand-in.
+    const base::Value settings = base::Json::parse(qz::common::ClientSettings::defaultsJson(server.baseUrl()));
+    settings.set("descriptorFile", base::Value((content / "app" / "application.xml").string()));
+    settings.set("deviceToken", base::Value("bench-device-token"));
+    settings.set("cpuArchitecture", base::Value("ARM"));
+    std::ofstream(dir / "settings.json") << *base::Json::stringify(settings, 2);
+    fs::create_directories(dir / "storage");
+
+    std::vector<Subject> subjects = {
+        {"./run --headless", {(fs::path(QZ_SOURCE_DIR) / "run").string(), "--headless"}, QZ_SOURCE_DIR, 0.8, {}, {}},
+        {"qzclient --headless",
+         {QZ_CLIENT, "--headless", "--app-dir", (content / "app").string(), "--storage-dir", (dir / "storage").string(),
+          "--settings", (dir / "settings.json").string(), "--screenshot", (dir / "shot.png").string()},
+         dir,
+         0.35,
+         {},
+         {}},
+        {"anchor: GL ES, two frames", {QZ_ANCHOR}, dir, 0, {}, {}},
+    };
+    int status = 0;
+    for (int round = -1; round < runs && status == 0; ++round) {
+        for (Subject& s : subjects) {
+            const Timing t = timed(s.args, s.workDir, log);
+            if (t.real < 0) {
+                std::printf("%s failed (its output is in %s)\n", s.name, log.c_str());
+                status = 1;
+                break;
+            }
+            if (round < 0) continue; // the warm-up
+            s.real.push_back(t.real);
+            s.cpu.push_back(t.cpu);
+        }
+    }
+    if (status == 0) {
+        std::printf("%d rounds, taking turns after one warm-up run each (median):\n", runs);
+        std::printf("  %-28s %9s %9s %9s\n", "", "real ms", "CPU ms", "target");
+        for (const Subject& s : subjects) {
+            char target[32] = "";
+            if (s.target > 0) std::snprintf(target, sizeof target, "< %.0f", s.target * 1e3);
+            std::printf("  %-28s %9.0f %9.0f %9s\n", s.name, median(s.real) * 1e3, median(s.cpu) * 1e3, target);
+        }
+        std::printf("ratio: %.2f\n", median(subjects[1].real) / median(subjects[2].real));
+        fs::remove_all(dir);
+    }
+    return status;
+}
