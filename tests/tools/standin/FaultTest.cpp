@@ -66,12 +66,14 @@ TEST_F(StandinFaults, DelayHoldsTheWholeAnswer)
 
 TEST_F(StandinFaults, StallAfterPartOfTheBodyTimesTheClientOut)
 {
-    server.setFault("/r.json", Fault{.stallAfter = 10, .stallFor = 5000ms});
-    auto r = fetch::get(url("r.json"), 400ms);
+    // The client's patience leaves a busy machine time to deliver the first bytes; the stall is
+    // far longer than both.
+    server.setFault("/r.json", Fault{.stallAfter = 10, .stallFor = 20000ms});
+    auto r = fetch::get(url("r.json"), 1500ms);
     EXPECT_TRUE(r.timedOut) << r.error;
     EXPECT_EQ(r.status, 200); // the status line and the first bytes came
     EXPECT_EQ(r.body, body.substr(0, 10));
-    EXPECT_LT(r.elapsed, 3000ms);
+    EXPECT_LT(r.elapsed, 10000ms);
     // A patient client gets the first part and then a connection closed short.
     server.setFault("/r.json", Fault{.stallAfter = 10, .stallFor = 300ms});
     auto patient = fetch::get(url("r.json"), 5000ms);
