@@ -3,8 +3,9 @@
 // grid inside, frame around), a font whose characters the engine can show, or a sound the encoder
 // takes. The input holds up to four atlas fragments separated by NUL bytes (the last of two or more
 // is also laid over the others as a newer version's update); a first byte of 'F' reads the rest as
-// a font source and one character file, 'S' as a sound list.
+// a font source and one character file, 'S' as a sound list, 'C' as a clip source.
 #include "tools/bmfont/FontSpec.h"
+#include "tools/clipmaker/ClipMaker.h"
 #include "tools/common/ToolFiles.h"
 #include "tools/tone/ToneEncoder.h"
 #include "tools/uiatlas/AtlasManifest.h"
@@ -92,6 +93,22 @@ void sound(std::string_view text)
     }
 }
 
+void clip(std::string_view text)
+{
+    try {
+        const auto spec = clipmaker::ClipMaker::read("clip.json", text, "clip");
+        // Every part within the clip's frames, every frame's caption a region of the atlas.
+        if (spec.frames < 1 || spec.frames > clipmaker::ClipMaker::kMaxFrames || !(spec.frameRate > 0))
+            __builtin_trap();
+        for (const auto& part : spec.parts) {
+            if (part.first < 1 || part.last < part.first || part.last > spec.frames) __builtin_trap();
+        }
+        if (spec.atlas.regions.size() != spec.parts.size() + std::size_t(spec.frames)) __builtin_trap();
+        checkAndPack(spec.atlas);
+    } catch (const tools::ToolError&) {
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -101,6 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         font(text.substr(1));
     else if (!text.empty() && text[0] == 'S')
         sound(text.substr(1));
+    else if (!text.empty() && text[0] == 'C')
+        clip(text.substr(1));
     else
         atlas(text);
     return 0;

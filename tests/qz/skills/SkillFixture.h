@@ -12,6 +12,22 @@
 
 namespace ui_test {
 
+// The battle clips and atlases of the content build, the per-id pictures and the table Face,
+// under `storage` where the resource set reads them.
+inline void putBattleContent(const std::filesystem::path& storage)
+{
+    namespace fs = std::filesystem;
+    const fs::path units = fs::path(QZ_CONTENT_WORK_DIR) / "units";
+    const fs::path to = storage / "quillframe";
+    const auto options = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
+    for (const char* folder : {"resources/skills", "resources/effects", "texture"}) {
+        fs::create_directories(to / folder);
+        fs::copy(units / folder, to / folder, options);
+    }
+    fs::create_directories(to / "dat");
+    fs::copy_file(units / "dat" / "Face.dat", to / "dat" / "Face.dat", fs::copy_options::overwrite_existing);
+}
+
 class SkillFixture : public UiTest {
 protected:
     struct Region {
@@ -54,6 +70,8 @@ protected:
     {
         for (int i = 0; i < n; ++i) loop->runOnce(0);
     }
+    void putBattleContent() const { ui_test::putBattleContent(tmp / "storage"); }
+
     long tracesWith(const std::string& part) const
     {
         return std::count_if(traces.begin(), traces.end(),

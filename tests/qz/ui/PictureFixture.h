@@ -86,6 +86,12 @@ protected:
     void onEachScreen(const std::string& folder, const std::string& name,
                       const std::function<void(const Screen&)>& draw)
     {
+        onEachScreenAt("tests/qz/ui/" + folder + "/golden", name, draw);
+    }
+    // The same with the goldens in `goldenFolder` (a path from the source root).
+    void onEachScreenAt(const std::string& goldenFolder, const std::string& name,
+                        const std::function<void(const Screen&)>& draw)
+    {
         for (const Screen& screen : kPictureScreens) {
             SCOPED_TRACE(screen.name());
             std::string why;
@@ -95,13 +101,14 @@ protected:
             }
             backdrop();
             draw(screen);
-            testing_render::expectMatchesGolden(
-                shot(), "tests/qz/ui/" + folder + "/golden/" + name + "_" + screen.name() + ".png", 24,
-                long(screen.width) * screen.height / 200);
+            testing_render::expectMatchesGolden(shot(), goldenFolder + "/" + name + "_" + screen.name() + ".png", 24,
+                                                long(screen.width) * screen.height / 200);
         }
     }
 
-    void end()
+    // Ends the screen's session; a test that keeps objects of its own across screens releases them
+    // first.
+    virtual void end()
     {
         if (!stage) return;
         stage->removeAllChildren(true);

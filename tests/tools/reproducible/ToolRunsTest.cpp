@@ -106,6 +106,9 @@ protected:
         ToolFiles::write(in / "update" / "atlas" / "u.json",
                          R"({"atlas": "fixture", "regions": [{"name": "fx_extra", "size": [40, 30], "label": "新"}]})");
         ToolFiles::write(in / "update" / "Exp.json", R"({"entries": {"1": {"exp": 12}}})");
+        ToolFiles::write(in / "clips" / "strike.json",
+                         R"({"frameRate": 12, "frames": 3, "parts": [{"name": "rw001", "size": [40, 40],
+            "kind": "icon", "label": "攻", "from": [0, 0], "to": [10, 5]}]})");
         ToolFiles::write(in / "head.json", R"({"flag": "up1", "newVer": "1.0.1"})");
         ToolFiles::write(in / "units.txt", "dat/Exp.json\t" + (in / "tables" / "Exp.json").string() +
                                                "\npicture.png\t" + (in / "picture.png").string() + "\n");
@@ -134,6 +137,7 @@ TEST_F(ToolRuns, TwoRunsWithAnotherClockLanguageAndFileTimesGiveTheSameBytes)
         {"zipwriter --list", {QZ_TOOL_ZIPWRITER, "--list", "IN/units.txt", "OUT/list.zip"}},
         {"versionfile", {QZ_TOOL_VERSIONFILE, "IN/head.json", "IN/units.txt", "OUT/version.json"}},
         {"pakwriter", {QZ_TOOL_PAKWRITER, "IN", "OUT/in.pak"}},
+        {"clipmaker", {QZ_TOOL_CLIPMAKER, "--out", "OUT/clips", "IN/clips/strike.json"}},
         {"png2ctf", {QZ_TOOL_PNG2CTF, "IN/picture.png", "OUT/picture.ctf"}},
         {"tone", {QZ_TOOL_TONE, "--ms", "300", "--hz", "660", "--rate", "22050", "OUT/tone.mp3"}, true},
         {"tone --from", {QZ_TOOL_TONE, "--from", "IN/sounds.json", "btnclick", "OUT/btnclick.mp3"}, true},
@@ -164,7 +168,7 @@ TEST_F(ToolRuns, TwoRunsWithAnotherClockLanguageAndFileTimesGiveTheSameBytes)
     const auto first = contents(root / "out0"), second = contents(root / "out1");
     std::vector<std::string> names;
     for (const auto& [name, bytes] : first) names.push_back(name);
-    EXPECT_EQ(names.size(), lame ? 24u : 22u) << "every tool wrote its files";
+    EXPECT_EQ(names.size(), lame ? 27u : 25u) << "every tool wrote its files";
     for (const auto& [name, bytes] : first) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(second.count(name));

@@ -1,5 +1,6 @@
 #include "qz/skills/base/SkillBaseOneAni.h"
 
+#include "base/ByteArray.h"
 #include "base/Value.h"
 #include "engine/animation/DelayedCall.h"
 #include "engine/animation/Juggler.h"
@@ -9,6 +10,10 @@
 #include "kit/core/CurrentEngine.h"
 #include "qz/common/Debug.h"
 #include "tarvix/ConvertedMovieClip.h"
+#include "tarvix/TimelineClipImporter.h"
+#include "tarvix/XmlElement.h"
+
+#include <exception>
 
 namespace qz::skills::base {
 
@@ -70,6 +75,28 @@ void SkillBaseOneAni::clipFailed(const std::string& key, const std::string& why)
 {
     qz::common::Debug::qzTrace(className() + " " + key + ": no clip, the skill ends: " + why);
     failed_ = true;
+}
+
+std::shared_ptr<tarvix::ConvertedMovieClip> SkillBaseOneAni::importClip(
+    const std::shared_ptr<tarvix::XmlElement>& xml, const std::shared_ptr<::base::ByteArray>& image,
+    const ::base::Value& replaceObj, const ::base::Value& scaleObj, std::int32_t direction,
+    const std::optional<std::vector<std::string>>& mirrorNames, std::int32_t mirrorDirection, std::string& why)
+{
+    if (!xml) {
+        why = "no clip data";
+        return nullptr;
+    }
+    if (!image) {
+        why = "no clip image";
+        return nullptr;
+    }
+    try {
+        return tarvix::TimelineClipImporter::importFromXMLReplace(*xml, {image}, true, replaceObj, scaleObj, direction,
+                                                                  mirrorNames, mirrorDirection);
+    } catch (const std::exception& e) { // the importer's errors, and the engine's on making a texture
+        why = std::string("clip refused: ") + e.what();
+        return nullptr;
+    }
 }
 
 void SkillBaseOneAni::endFailed()

@@ -9,12 +9,16 @@
 // with the class and the key, and the skill ends on the next frame, calling back once as usual.
 #include "qz/skills/base/SkillBase.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace base {
+class ByteArray;
 class Value;
-}
+} // namespace base
 namespace engine::animation {
 class DelayedCall;
 }
@@ -23,7 +27,8 @@ class Event;
 }
 namespace tarvix {
 class ConvertedMovieClip;
-}
+class XmlElement;
+} // namespace tarvix
 
 namespace qz::skills::base {
 
@@ -44,6 +49,12 @@ protected:
 
     // The clip cannot be made: traced, and the started skill ends on the next frame.
     void clipFailed(const std::string& key, const std::string& why);
+    // A clip of loaded clip data and its image through the clip importer, or null with the reason
+    // in `why` (either missing, or the clip refused).
+    static std::shared_ptr<tarvix::ConvertedMovieClip> importClip(
+        const std::shared_ptr<tarvix::XmlElement>& xml, const std::shared_ptr<::base::ByteArray>& image,
+        const ::base::Value& replaceObj, const ::base::Value& scaleObj, std::int32_t direction,
+        const std::optional<std::vector<std::string>>& mirrorNames, std::int32_t mirrorDirection, std::string& why);
     bool failed() const { return failed_; }
 
     std::shared_ptr<tarvix::ConvertedMovieClip> mc;

@@ -1,0 +1,82 @@
+// Every clip the content build makes imports with its own image as the battle loads it, and the
+// battle's caption atlases hold the pictures the skills ask for.
+#include "base/ByteArray.h"
+#include "base/Value.h"
+#include "engine/textures/TextureAtlas.h"
+#include "qz/skills/SkillFixture.h"
+#include "qz/skills/battle/BattleRes.h"
+#include "qz/skills/battle/BattleResNeed.h"
+#include "tarvix/ConvertedMovieClip.h"
+#include "tarvix/TimelineClipImporter.h"
+#include "tarvix/XmlElement.h"
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace ui_test {
+namespace {
+
+using qz::skills::battle::BattleRes;
+using qz::skills::battle::BattleResNeed;
+
+class ContentClipsTest : public SkillFixture {};
+
+TEST_F(ContentClipsTest, EveryClipBuiltImports)
+{
+    namespace fs = std::filesystem;
+    putBattleContent();
+    const fs::path root = tmp / "storage" / "quillframe";
+    const auto res = base::make<BattleRes>();
+    std::set<std::string> keys;
+    for (const auto& entry : fs::recursive_directory_iterator(root / "resources")) {
+        const std::string name = entry.path().filename().string();
+        const std::string ending = "-clipData.xml";
+        if (name.size() <= ending.size() || name.compare(name.size() - ending.size(), ending.size(), ending) != 0)
+            continue;
+        const std::string xml = fs::relative(entry.path(), root).generic_string();
+        const std::string png = xml.substr(0, xml.size() - ending.size()) + ".ctf";
+        res->addRes(BattleResNeed::TYPE_XML, xml);
+        res->addRes(BattleResNeed::TYPE_BITMAP, png);
+        keys.insert(fs::relative(entry.path().parent_path(), root).generic_string() + "/" +
+                    name.substr(0, name.size() - ending.size()));
+    }
+    EXPECT_EQ(keys, (std::set<std::string>{
+                        "resources/effects/uieffects/baoji", "resources/effects/uieffects/gedang",
+                        "resources/effects/uieffects/shanbi", "resources/skills/buffskills/placeholder",
+                        "resources/skills/buffskills/xuanyun", "resources/skills/smartskills/placeholder"}));
+    res->addRes(BattleResNeed::TYPE_XML, "resources/skills/smartskillnames/smartskillnames.xml");
+    res->addRes(BattleResNeed::TYPE_BITMAP, "resources/skills/smartskillnames/smartskillnames.ctf");
+    res->addTotalDamageTextResNeed();
+    int done = 0;
+    res->setOkFunc(BattleRes::OkFunction(res, [&] { ++done; }));
+    res->startLoad();
+    turns(60);
+    ASSERT_EQ(done, 1);
+
+    for (const std::string& key : keys) {
+        SCOPED_TRACE(key);
+        const auto xml = res->getXML(key + "-clipData.xml");
+        const auto image = res->getBitmapOrCtfdata(key + ".ctf");
+        ASSERT_TRUE(xml);
+        ASSERT_TRUE(image);
+        std::shared_ptr<tarvix::ConvertedMovieClip> clip;
+        ASSERT_NO_THROW(clip =
+                            tarvix::TimelineClipImporter::importFromXMLReplace(*xml, {image}, true, nullptr, nullptr));
+        EXPECT_GE(clip->totalFrames(), 8u);
+        EXPECT_DOUBLE_EQ(clip->frameRate, 12);
+        const std::string last = key.substr(key.rfind('/') + 1) + "_" + std::to_string(clip->totalFrames());
+        EXPECT_NO_THROW(clip->gotoAndStop(base::Value(last))) << "each frame labelled with its key and number";
+        clip->dispose();
+    }
+    const auto captions = res->getAtlasByPNGXML("resources/skills/smartskillnames/smartskillnames.ctf",
+                                                "resources/skills/smartskillnames/smartskillnames.xml");
+    ASSERT_TRUE(captions);
+    for (const char* name : {"baoji", "gedang", "shanbi"}) EXPECT_TRUE(captions->hasTexture(name)) << name;
+    EXPECT_TRUE(res->getOneTextureTotalDamage());
+    res->clear();
+}
+
+} // namespace
+} // namespace ui_test

@@ -1,0 +1,79 @@
+#pragma once
+// Makes a placeholder movie clip as the clip importer reads it: clip data (one atlas, a flat
+// object table, the clip's frames and one scene) and the atlas image as CTF, from a readable
+// source:
+//
+//   content/clips/FOLDER/KEY.json
+//   {
+//     "frameRate": 12,                       frames a second (required, above 0)
+//     "frames": 20,                          the clip's length (required, 1 to 1000)
+//     "label": {"at": [0, 110], "size": [120, 24]},   where each frame's label stands (optional)
+//     "parts": [                             named parts: sprites the players may replace
+//       {"name": "rw001", "size": [100, 100], "kind": "icon", "colour": "#5080C0", "label": "攻",
+//        "frames": [1, 20], "from": [0, 0], "to": [120, 0]}
+//     ]
+//   }
+//
+// Every frame shows a caption "KEY N" (its key and number) and the scene labels each frame
+// "KEY_N". A part is a sprite named as the part, holding one picture drawn by the atlas packer's
+// painter (its "size", "kind", "colour" and "label" as an atlas region; the label is the name
+// by default); it shows on the frames from its first to its last (all by default), moving in a
+// straight line from "from" to "to" (both [0, 0] by default). Parts are drawn in the order
+// given, under the frame's caption.
+//
+// Errors (tools::ToolError) name the source and what is wrong: no frames, a rate not above 0, an
+// unknown field, a part named twice or named like a frame's caption, frames outside the clip,
+// and anything the atlas packer refuses in a part's picture.
+#include "AtlasBuilder.h"
+#include "AtlasManifest.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace clipmaker {
+
+struct ClipPart {
+    std::string name;
+    int first = 1, last = 1;
+    double fromX = 0, fromY = 0, toX = 0, toY = 0;
+};
+
+struct ClipSpec {
+    std::string key;
+    double frameRate = 0;
+    int frames = 0;
+    double labelX = 0, labelY = 0;
+    int labelWidth = 120, labelHeight = 24;
+    std::vector<ClipPart> parts;
+    // The pictures: one region per part, one per frame's caption.
+    uiatlas::AtlasSpec atlas;
+};
+
+class ClipMaker {
+public:
+    static constexpr int kMaxFrames = 1000;
+
+    // The clip that `json` describes; `source` names it in messages.
+    static ClipSpec read(const std::string& source, std::string_view json, const std::string& key);
+
+    explicit ClipMaker(ClipSpec spec);
+
+    const ClipSpec& spec() const { return spec_; }
+    // The clip data, naming "KEY.png" as its atlas image.
+    std::string clipData() const;
+    // The atlas image (DXT5, one level).
+    std::vector<std::uint8_t> ctf() const;
+    // The sheet, to look at.
+    const platform::BitmapData& lookSheet() const { return atlas_.lookSheet(); }
+
+    // The caption region of frame `n`.
+    static std::string frameRegion(const std::string& key, int n) { return key + "_" + std::to_string(n); }
+
+private:
+    ClipSpec spec_;
+    uiatlas::AtlasBuilder atlas_;
+};
+
+} // namespace clipmaker
