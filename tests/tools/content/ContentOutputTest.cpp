@@ -367,7 +367,9 @@ TEST_F(ContentOutput, ThePackagedVersionFileListsEveryUnitWithItsDigest)
     for (const auto& [name, bytes] : entries) {
         if (name == "version.json") continue;
         std::string path = name.substr(std::string("quillframe/").size());
-        if (path.rfind("resources/", 0) == 0 && (path.ends_with(".xml") || path.ends_with(".ctf")))
+        // (A battle clip and a battle atlas are units file by file.)
+        if (!listed.count(path) && path.rfind("resources/", 0) == 0 &&
+            (path.ends_with(".xml") || path.ends_with(".ctf")))
             path = path.substr(0, path.size() - 4) + ".zip";
         EXPECT_TRUE(listed.count(path)) << name << " belongs to no unit";
     }
