@@ -416,6 +416,8 @@ function(qz_add_fuzzers)
     list(REMOVE_DUPLICATES libs)
     target_link_libraries(fuzz_${n} PRIVATE ${libs})
     target_include_directories(fuzz_${n} PRIVATE ${QZ_SRC})
+    # The source folder, for targets that read the content sources (fuzz/screen_data).
+    target_compile_definitions(fuzz_${n} PRIVATE QZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
     target_link_options(fuzz_${n} PRIVATE -fsanitize=fuzzer)
   endforeach()
 endfunction()

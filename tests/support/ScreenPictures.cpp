@@ -35,6 +35,7 @@ void putInterfaceContent(const fs::path& storage)
     for (const auto& entry : fs::directory_iterator(fs::path(QZ_CONTENT_WORK_DIR) / "units" / "dat")) {
         ui_test::putContentTable(storage, entry.path().stem().string());
     }
+    ui_test::putContentPictures(storage); // the per-id pictures
     const fs::path music = storage / "quillframe" / "resources" / "mp3" / "bg.mp3";
     fs::create_directories(music.parent_path());
     fs::copy_file(fs::path(QZ_CONTENT_WORK_DIR) / "units/resources/mp3/bg.mp3", music,

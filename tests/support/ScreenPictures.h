@@ -59,8 +59,8 @@ struct Tolerance {
     double share = 0.005;
 };
 
-// Every interface atlas and table of the content build and the music, under application storage
-// where the program's content lies.
+// Every interface atlas, table and per-id picture of the content build and the music, under
+// application storage where the program's content lies.
 void putInterfaceContent(const std::filesystem::path& storage);
 // The screen classes of the higher packages, as the program registers them at start-up.
 void registerScreens();

@@ -31,6 +31,7 @@
 #include "qz/ui/data/RoleDataManger.h"
 #include "qz/ui/data/Screens.h"
 #include "qz/ui/data/TeamDataManager.h"
+#include "qz/ui/displays/bag/BagScreens.h"
 #include "qz/ui/displays/pop/PopWindows.h"
 #include "qz/ui/pages/PagePlaceholders.h"
 #include "tools/dattool/DatTableWriter.h"
@@ -68,6 +69,7 @@ protected:
         auto& directory = qz::game::handlers::ScreenDirectory::getInstance();
         qz::ui::pages::PagePlaceholders::addTo(directory);
         qz::ui::displays::pop::PopWindows::addTo(directory);
+        qz::ui::displays::bag::BagScreens::addTo(directory);
         auto shell = std::make_shared<qz::common::ShellSettings>();
         shell->flag = qz::common::ShellLink::PLATFORM_SV;
         qz::common::ShellLink::install(shell);

@@ -18,6 +18,8 @@
 #include "qz/ui/data/FakeEffects.h"
 #include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/QiYuDataManager.h"
+#include "qz/ui/data/Screens.h"
+#include "qz/ui/displays/bag/ItemInfoWindow.h"
 
 #include <gmock/gmock.h>
 
@@ -59,6 +61,13 @@ public:
 
 class QiYuDataManagerTest : public ManagerTest {
 protected:
+    // The open item information window, when there is one.
+    static std::shared_ptr<qz::ui::displays::bag::ItemInfoWindow> itemWindow()
+    {
+        return std::dynamic_pointer_cast<qz::ui::displays::bag::ItemInfoWindow>(
+            qz::ui::data::Screens::openPopUp("ItemInfoWindow"));
+    }
+
     void SetUp() override
     {
         ManagerTest::SetUp();
@@ -211,8 +220,8 @@ TEST_F(QiYuDataManagerTest, TheDailyAdventureTellsItsStreakAndShowsItsFind)
         std::vector<std::string> log;
     };
     for (const Case& c : {
-             Case{1, 25050001, {"showSystemNotice 每日探险，不可中断。", "ItemInfoWindow.new"}},
-             Case{0, 24000058, {"showSystemNotice 连续3天，终得宝物。", "ItemInfoWindow.new"}},
+             Case{1, 25050001, {"showSystemNotice 每日探险，不可中断。", "ItemInfoWindow"}},
+             Case{0, 24000058, {"showSystemNotice 连续3天，终得宝物。", "ItemInfoWindow"}},
              Case{0, 0, {"showSystemNotice 连续探险终得宝物，神秘饰品、高级忍术等你拿。"}},
              Case{0, 21000001, {"showSystemNotice 连续3天，终得宝物。", "SkillInfoPanel.new"}},
              Case{0, 22000001, {"showSystemNotice 连续3天，终得宝物。", "EquipInfoPanel.new"}},
@@ -226,6 +235,11 @@ TEST_F(QiYuDataManagerTest, TheDailyAdventureTellsItsStreakAndShowsItsFind)
         hub().onCanBaiSignResult(res);
         std::vector<std::string> seen;
         for (const auto& line : log()) seen.push_back(line.substr(0, line.find(' ', line.find(".new"))));
+        // The item window, built, writes no line: it is open.
+        if (const auto window = itemWindow()) {
+            seen.push_back("ItemInfoWindow");
+            qz::ui::data::Screens::close(window);
+        }
         EXPECT_EQ(seen, c.log) << c.itemid;
     }
     mark();
@@ -233,13 +247,12 @@ TEST_F(QiYuDataManagerTest, TheDailyAdventureTellsItsStreakAndShowsItsFind)
     res->item->itemid = 24000058;
     data()->saveClintData("CanBaiQueryResult", nullptr); // no progress stored: the window only
     hub().onCanBaiSignResult(res);
-    ASSERT_EQ(log().size(), 1U);
-    const std::string prefix = "ItemInfoWindow.new ";
-    ASSERT_EQ(log()[0].rfind(prefix, 0), 0U);
-    const base::Value args = base::Json::parse(log()[0].substr(prefix.size()));
-    EXPECT_EQ(args.at(0).get("itemData").get("itemid").toInt(), 24000058);
-    EXPECT_EQ(args.at(1).toString(), "哈哈！捡到宝啦！");
-    EXPECT_FALSE(args.at(2).toBool());
+    EXPECT_THAT(log(), IsEmpty());
+    const auto window = itemWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->itemId(), 24000058);
+    EXPECT_EQ(window->title(), "哈哈！捡到宝啦！");
+    EXPECT_FALSE(window->isShow());
 }
 
 TEST_F(QiYuDataManagerTest, TutoringAndPrizeListsReachTheirWindows)

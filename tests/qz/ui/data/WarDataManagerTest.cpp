@@ -12,6 +12,7 @@
 #include "qz/net/data/player/QuestRecords.h"
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/data/WarDataManager.h"
+#include "qz/ui/displays/bag/ItemInfoWindow.h"
 #include "qz/ui/displays/pop/CampaignPopWindows.h"
 #include "qz/ui/displays/pop/NewFunctionTipPop.h"
 
@@ -99,7 +100,8 @@ protected:
         std::vector<std::string> names;
         for (const auto& control : QZPopUpManager::delayPopWindow()) {
             const auto least = std::dynamic_pointer_cast<qz::ui::displays::pop::LeastPopWindow>(control);
-            names.push_back(least ? least->lines().at(0) : "?");
+            const auto item = std::dynamic_pointer_cast<qz::ui::displays::bag::ItemInfoWindow>(control);
+            names.push_back(least ? least->lines().at(0) : item ? "ItemInfoWindow " + item->title() : "?");
         }
         return names;
     }
@@ -181,11 +183,11 @@ TEST_F(WarDataManagerTest, RandomFindsAreQueuedAtTheBackByTheItemsKind)
         std::int32_t type;
         std::int32_t id;
         std::int32_t num;
-        const char* line; // "" for nothing
+        const char* line; // "" for nothing; the item window writes no line but is queued
     };
     const Case cases[] = {
-        {2, 24000001, 5, "ItemInfoWindow.new [{\"itemData\":"},
-        {2, 25000001, 1, "ItemInfoWindow.new [{\"itemData\":"},
+        {2, 24000001, 5, "ItemInfoWindow 哈哈！捡到5个宝啦！"},
+        {2, 25000001, 1, "ItemInfoWindow 哈哈！捡到宝啦！"},
         {2, 11010001, 1, "RandomResPopWindow.new [{\"type\":2,\"id\":11010001,\"num\":1}]"},
         {1, 0, 1, "RandomResPopWindow.new [{\"type\":1,\"id\":0,\"num\":1}]"},
         {2, 21000001, 1, "SkillInfoPanel.new [{"},
@@ -207,21 +209,28 @@ TEST_F(WarDataManagerTest, RandomFindsAreQueuedAtTheBackByTheItemsKind)
             EXPECT_THAT(log(), IsEmpty()) << c.id;
             continue;
         }
+        EXPECT_EQ(QZPopUpManager::delayPopWindow().size(), before + 1) << c.id;
+        if (std::string_view(c.line).starts_with("ItemInfoWindow ")) {
+            EXPECT_THAT(log(), IsEmpty()) << c.id;
+            EXPECT_EQ(queued().back(), c.line);
+            const auto window = std::dynamic_pointer_cast<qz::ui::displays::bag::ItemInfoWindow>(
+                QZPopUpManager::delayPopWindow().back());
+            EXPECT_EQ(window->itemId(), c.id);
+            EXPECT_FALSE(window->isShow());
+            continue;
+        }
         ASSERT_EQ(log().size(), 1u) << c.id;
         EXPECT_THAT(log()[0], ::testing::StartsWith(c.line));
-        EXPECT_EQ(QZPopUpManager::delayPopWindow().size(), before + 1) << c.id;
     }
     const auto lines = ui->lines();
     const auto has = [&lines](const std::string& text) {
         return std::any_of(lines.begin(), lines.end(),
                            [&](const auto& l) { return l.find(text) != std::string::npos; });
     };
-    EXPECT_TRUE(has("\"哈哈！捡到5个宝啦！\",false]"));
-    EXPECT_TRUE(has("\"哈哈！捡到宝啦！\",false]"));
     EXPECT_TRUE(has("\"strength\":1"));
     EXPECT_TRUE(has(",100,\"意外收获\",null,true,true]"));
     // Back of the queue: the first find is shown last.
-    EXPECT_EQ(queued().front(), "ItemInfoWindow");
+    EXPECT_EQ(queued().front(), "ItemInfoWindow 哈哈！捡到5个宝啦！");
     EXPECT_EQ(queued().back(), "CanJuanSuccessPopWindow");
 }
 

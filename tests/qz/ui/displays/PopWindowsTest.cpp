@@ -130,8 +130,8 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
     for (const auto& name : directory.names()) {
         if (directory.standingOf(name) == ScreenDirectory::Standing::StandIn) standIns.push_back(name);
     }
-    EXPECT_EQ(standIns.size(), 55u);
-    for (const char* name : {"ADPopWindow", "NoticePopWindow", "DisconnectPop"}) {
+    EXPECT_EQ(standIns.size(), 54u);
+    for (const char* name : {"ADPopWindow", "NoticePopWindow", "DisconnectPop", "ItemInfoWindow"}) {
         EXPECT_EQ(directory.standingOf(name), ScreenDirectory::Standing::Screen) << name << " is built";
     }
     for (const char* name : {"LevelUpWindow", "BottomView", "NoticeUI", "RoleCard"}) {

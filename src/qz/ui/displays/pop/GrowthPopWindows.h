@@ -34,12 +34,6 @@ public:
     BaoXiangInfoWindow() : ArgumentPopWindow("BaoXiangInfoWindow") {}
 };
 
-// The item detail pop-up from which an item is used or opened.
-class ItemInfoWindow : public ArgumentPopWindow {
-public:
-    ItemInfoWindow() : ArgumentPopWindow("ItemInfoWindow") {}
-};
-
 // An experience card's result (the result record).
 class TeamRoleAddExpResultPopWindow : public ArgumentPopWindow {
 public:

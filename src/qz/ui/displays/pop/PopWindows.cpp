@@ -45,7 +45,6 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addStandIn<BuyItemPopWindow>();
     directory.addStandIn<LiBaoInfoWindow>();
     directory.addStandIn<BaoXiangInfoWindow>();
-    directory.addStandIn<ItemInfoWindow>();
     directory.addStandIn<TeamRoleAddExpResultPopWindow>();
     directory.addStandIn<RonghePopWindow>();
     directory.addStandIn<RoleCard>();

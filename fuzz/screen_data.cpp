@@ -1,0 +1,237 @@
+// Screens handed any JSON: a screen made by name from the screen directory, given the JSON as its
+// constructor's arguments (a pop-up made by name) or under its declared data keys, built on its
+// atlases, run for some frames and closed, neither crashes nor throws, and leaves nothing behind:
+// no atlas of the loader and no texture pool but the stack's own (checked after each input; ASan
+// and the leak check see the rest).
+//
+// Input: the first byte picks the row (modulo the rows), the rest is JSON. A row's arguments are
+// the JSON when it is an array, else [JSON]; a row of keys hands each declared key the JSON's
+// member of that name (the whole JSON when it is no object).
+//
+// The screens run on a kit stage over a recording GPU context, with the atlases each row names and
+// every table and per-id picture of content/, made from their sources at start-up as the content
+// build makes them. A screen that lands adds its row below.
+// Seeds (fuzz/seeds/screen_data): each row's usual arguments, nulls, wrong kinds.
+#include "base/Error.h"
+#include "base/Json.h"
+#include "base/Trace.h"
+#include "base/Value.h"
+#include "engine/animation/Juggler.h"
+#include "engine/core/RenderContext.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
+#include "kit/core/CurrentEngine.h"
+#include "kit/core/PopUpManager.h"
+#include "kit/core/ValidationQueue.h"
+#include "platform/Loop.h"
+#include "platform/ManualClock.h"
+#include "platform/PostToLoop.h"
+#include "platform/files/File.h"
+#include "platform/gpu/Stage3D.h"
+#include "qz/common/Constants.h"
+#include "qz/common/Services.h"
+#include "qz/common/image/ResTexturePool.h"
+#include "qz/game/handlers/DataScreen.h"
+#include "qz/game/handlers/GameHandle.h"
+#include "qz/game/handlers/RecordedUi.h"
+#include "qz/game/handlers/ScreenDirectory.h"
+#include "qz/ui/GameScreens.h"
+#include "qz/ui/common/QZPopUpManager.h"
+#include "qz/ui/data/Screens.h"
+#include "qz/ui/displays/pop/PopWindows.h"
+#include "qz/ui/pages/PagePlaceholders.h"
+#include "qz/ui/uiatlas/QZUIAtlasManager.h"
+#include "tools/dattool/DatTableWriter.h"
+#include "tools/uiatlas/AtlasBuilder.h"
+#include "tools/uiatlas/AtlasManifest.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// How a row hands the JSON over.
+enum class Given { Arguments, Keys };
+
+struct Row {
+    const char* name; // the screen's class name in the directory
+    Given given;
+    bool popUp;                       // shown as a modal pop-up, else added to the stage
+    std::vector<const char*> atlases; // the interface atlases it loads
+    std::vector<const char*> keys;    // for Given::Keys: its declared data keys
+};
+
+const std::vector<Row>& rows()
+{
+    static const std::vector<Row> table{
+        {"ItemInfoWindow", Given::Arguments, true, {"ui_popupwindow", "ui_item_info"}, {}},
+    };
+    return table;
+}
+
+const fs::path& contentSources()
+{
+    static const fs::path dir = fs::path(QZ_SOURCE_DIR) / "content";
+    return dir;
+}
+
+// An atlas of the content sources (every fragment of its folder) written under the content root.
+void putAtlas(const fs::path& root, const fs::path& folder)
+{
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    }
+    uiatlas::AtlasSpec spec = uiatlas::AtlasManifest::load(files);
+    spec.encoding = uiatlas::AtlasEncoding::Bgra; // no block compression to wait for
+    const uiatlas::AtlasBuilder atlas(std::move(spec));
+    const fs::path to = root / atlas.spec().path;
+    fs::create_directories(to.parent_path());
+    std::ofstream(to.string() + ".xml", std::ios::binary) << atlas.xml();
+    const std::vector<std::uint8_t> ctf = atlas.ctf();
+    std::ofstream(to.string() + ".ctf", std::ios::binary)
+        .write(reinterpret_cast<const char*>(ctf.data()), std::streamsize(ctf.size()));
+}
+
+struct Kit {
+    std::shared_ptr<platform::Stage3D> stage3D;
+    std::shared_ptr<engine::core::RenderContext> renderContext;
+    std::shared_ptr<engine::display::Stage> stage;
+    std::shared_ptr<engine::animation::Juggler> juggler;
+    std::shared_ptr<platform::ManualClock> clock;
+
+    Kit()
+    {
+        base::setTraceSink([](std::string_view) {});
+        std::string dir = (fs::temp_directory_path() / "qz-fuzz-screens-XXXXXX").string();
+        if (!::mkdtemp(dir.data())) std::abort();
+        platform::File::setApplicationStorageDirectory(dir);
+        const fs::path root = fs::path(dir) / "quillframe";
+        std::set<std::string> atlases;
+        for (const Row& row : rows()) atlases.insert(row.atlases.begin(), row.atlases.end());
+        for (const std::string& name : atlases) putAtlas(root, contentSources() / "atlases" / name);
+        std::set<fs::path> pictures; // the folders of per-id picture fragments
+        for (const auto& entry : fs::recursive_directory_iterator(contentSources() / "pictures")) {
+            if (entry.path().extension() == ".json") pictures.insert(entry.path().parent_path());
+        }
+        for (const fs::path& folder : pictures) putAtlas(root, folder);
+        tools::dattool::DatTableWriter::buildFolder(contentSources() / "tables", root / "dat");
+
+        clock = std::make_shared<platform::ManualClock>();
+        platform::Loop::reset(clock);
+        platform::PostToLoop::setPoster(nullptr);
+        stage3D = platform::Stage3D::recording();
+        stage3D->requestContext3D();
+        platform::PostToLoop::runPending();
+        renderContext = base::make<engine::core::RenderContext>();
+        renderContext->makeCurrent();
+        renderContext->setContext3D(stage3D->context3D());
+        stage = base::make<engine::display::Stage>(640, 960);
+        juggler = base::make<engine::animation::Juggler>();
+    }
+
+    void frame()
+    {
+        for (int turn = 0; turn < 8; ++turn) platform::Loop::instance().runOnce(0);
+        stage->advanceTime(1.0 / 60);
+        juggler->advanceTime(1.0 / 60);
+        clock->advance(20);
+    }
+};
+
+// What an input may not leave behind once its screen is closed.
+void expectNothingLeft()
+{
+    if (!qz::ui::uiatlas::QZUIAtlasManager::getInstance().atlasItems().empty()) std::abort();
+    if (qz::common::image::ResTexturePool::getInstance().pools().size() != 1) std::abort();
+}
+
+} // namespace
+
+// The text engine's libraries keep fonts and shaping caches for the whole run, as scripts/lsan.supp
+// tells the test suite; the fuzzer's own leak check is told the same.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\nleak:libpango\nleak:libcairo\nleak:libglib\nleak:libharfbuzz\nleak:libfreetype\n";
+}
+
+namespace {
+
+// Made once and kept for the run (never destroyed: the services of the last input went first).
+Kit& screenKit()
+{
+    static Kit* made = new Kit;
+    return *made;
+}
+
+} // namespace
+
+// The content is made once, before the first input (outside the inputs' time limit).
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    screenKit();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    Kit& kit = screenKit();
+    if (size == 0) return 0;
+    const Row& row = rows()[data[0] % rows().size()];
+    base::Value json;
+    try {
+        json = base::Json::parse(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
+    } catch (const base::Error&) {
+        return 0;
+    }
+
+    qz::common::Services::reset();
+    qz::common::Constants::StageWidth = 640;
+    qz::common::Constants::StageHeight = 960;
+    qz::common::Constants::refreshRatioScreen();
+    kit::core::ValidationQueue::resetInstance();
+    kit::core::PopUpManager::reset();
+    kit::core::CurrentEngine::use(kit.stage, kit.juggler);
+    auto& directory = qz::game::handlers::ScreenDirectory::getInstance();
+    qz::ui::pages::PagePlaceholders::addTo(directory);
+    qz::ui::displays::pop::PopWindows::addTo(directory);
+    qz::ui::GameScreens::addTo(directory);
+    qz::game::handlers::UiLink::install(std::make_shared<qz::game::handlers::RecordedUi>());
+
+    {
+        const base::Value args = json.isArray() ? json : base::Value::array({json});
+        const auto screen =
+            qz::ui::data::Screens::make(row.name, row.given == Given::Arguments ? args : base::Value::array());
+        if (!screen) std::abort(); // a row names a screen the directory holds
+        if (row.given == Given::Keys) {
+            if (auto* target = dynamic_cast<qz::game::handlers::DataScreen*>(screen.get())) {
+                for (const char* key : row.keys) target->setData(key, json.isObject() ? json.get(key) : json);
+            }
+        }
+        if (row.popUp) {
+            qz::ui::common::QZPopUpManager::addPopUp(screen, true);
+        } else {
+            kit.stage->addChild(screen);
+        }
+        for (int i = 0; i < 6; ++i) kit.frame();
+        if (!qz::ui::data::Screens::close(screen)) screen->removeFromParent(true);
+        for (int i = 0; i < 3; ++i) kit.frame();
+    }
+    kit::core::PopUpManager::reset();
+    kit.stage->removeAllChildren(true);
+    kit.frame();
+    expectNothingLeft();
+    qz::common::Services::reset(); // while the stage they know is alive
+    return 0;
+}
