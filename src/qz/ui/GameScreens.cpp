@@ -4,7 +4,13 @@
 #include "qz/ui/displays/ADPopWindow.h"
 #include "qz/ui/displays/bag/BagScreens.h"
 #include "qz/ui/displays/bottom/BottomView.h"
+#include "qz/ui/displays/fire/FireCellPlaceholders.h"
+#include "qz/ui/displays/fire/FirePage.h"
+#include "qz/ui/displays/fire/LeitaiHelpPopWindow.h"
 #include "qz/ui/displays/friend/LeaveMessegeWindow.h"
+#include "qz/ui/displays/kuafu/TeamRoleAddExpPopWindow.h"
+#include "qz/ui/displays/kuafu/TeamRoleAddExpResultPopWindow.h"
+#include "qz/ui/displays/kuafu/TeamRoleViewPlaceholder.h"
 #include "qz/ui/displays/login/LoginPage2.h"
 #include "qz/ui/displays/title/NoticeUI.h"
 
@@ -15,6 +21,13 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::login::LoginPage2>();
     directory.addScreen<displays::ADPopWindow>();
     displays::bag::BagScreens::addTo(directory);
+    directory.addScreen<displays::fire::FirePage>();
+    directory.addScreen<displays::fire::LeitaiHelpPopWindow>();
+    displays::fire::FireCellPlaceholderControl::addTo(directory);
+    directory.addScreen<displays::kuafu::TeamRoleAddExpPopWindow>();
+    directory.addScreen<displays::kuafu::TeamRoleAddExpResultPopWindow>();
+    directory.add(displays::kuafu::TeamRoleViewPlaceholder::screenClass(),
+                  game::handlers::ScreenDirectory::Standing::StandIn);
     directory.addStandIn<displays::bottom::BottomView>();
     directory.addStandIn<displays::title::NoticeUI>();
     directory.addStandIn<displays::friend_::LeaveMessegeWindow>();

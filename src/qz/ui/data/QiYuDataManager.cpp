@@ -184,7 +184,7 @@ const std::array<HubEvent, 21> kQiYuEvents{{
 
 // The event battle page, in order.
 const std::array<HubEvent, 4> kFireEvents{{
-    {"leitaiZhanIndex", "qiyu_leitai_icon", "qiyu_leitai_text", "LeitaiCell", Rows::One, false,
+    {"leitaiZhanIndex", "qiyu_leitai_icon", "qiyu_leitai_text", "LeitaiCell", Rows::One, true,
      [](const Hub& h) { return Hub::stored("leitaiZhanIndex") && h.level >= QiYuDataManager::LEITAI_LEVEL; }},
     {"kouYeLaiXiOpen", "qiyu_kouye_icon", "qiyu_kouye_text", "KouYeCell", Rows::One, false,
      [](const Hub& h) { return h.level >= QiYuDataManager::KOUYELAIXI_LEVEL; }},

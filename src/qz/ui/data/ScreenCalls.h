@@ -95,6 +95,18 @@ public:
     virtual void finishedOneZhiDian(std::int32_t index) = 0;
 };
 
+// The contest hub's page cells: the ring tournament's, the world boss's and the gate-climbing
+// war's (LeitaiCell, KouYeCell, XueZhanCell) and the skill-fragment pages (CanJuanCell2). Each
+// also takes the contest's data keys through setData.
+class FireCellCalls {
+public:
+    virtual ~FireCellCalls() = default;
+    // Asks the server for the contest's state (the ring tournament and the world boss).
+    virtual void requestOpen() = 0;
+    // A fragment page shows the hub's new row for it (type, icon, text, pageid, skills, ...).
+    virtual void updateData(const base::Value& entry) = 0;
+};
+
 // The skill information panel (Constants::currentSkillInfoPanel) shows a member's seals again.
 class SkillInfoPanelCalls {
 public:

@@ -556,6 +556,7 @@ public:
     {
         note("showPrize", kind, record, now);
     }
+    void showPrizeNow() override { note("showPrizeNow"); }
 };
 
 class TanBaoManagerStub final : public ITanBaoManager, Recording {
@@ -585,6 +586,15 @@ public:
 class KaoRouDataManagerStub final : public IKaoRouDataManager, Recording {
 public:
     KaoRouDataManagerStub() : Recording("KaoRouDataManager") {}
+    const base::Value& dianCanData() const override { return dianCanData_; }
+    void setDianCanData(base::Value value) override
+    {
+        dianCanData_ = std::move(value);
+        note("dianCanData =", dianCanData_);
+    }
+
+private:
+    base::Value dianCanData_ = nullptr;
 };
 
 class FamilyDataManagerStub final : public IFamilyDataManager, Recording {

@@ -14,6 +14,9 @@ public:
 
     // Keeps the prize (1 fight, 2 ranking, 3 summary) and shows it now when `now` is true.
     virtual void showPrize(std::int32_t kind, const base::Value& record, bool now) = 0;
+
+    // Shows the prize kept for later, if any.
+    virtual void showPrizeNow() = 0;
 };
 
 } // namespace qz::game::dataCenter::managers

@@ -42,7 +42,9 @@ bool refusesWish(const base::Value& record)
 
 } // namespace
 
-SelectRoleListRender::SelectRoleListRender() : PickerRow(7)
+SelectRoleListRender::SelectRoleListRender() : SelectRoleListRender(7) {}
+
+SelectRoleListRender::SelectRoleListRender(std::int32_t guideStep) : PickerRow(guideStep)
 {
     refillsSameRecord_ = true;
 }

@@ -50,10 +50,14 @@ public:
     const std::shared_ptr<engine::text::TextField>& nameTxt() const { return _nameTxt; }
     const std::shared_ptr<engine::text::TextField>& stateTxt() const { return _stateTxt; }
     const std::shared_ptr<QZIconLabel>& levelLabel() const { return _levelLabel; }
+    const std::shared_ptr<engine::display::Image>& priceLabel() const { return _priceLabel; }
     const std::shared_ptr<QZIconLabel>& priceTxt() const { return _priceTxt; }
     const std::shared_ptr<engine::display::Image>& qualityIcon() const { return _qualityIcon; }
 
 protected:
+    // A row of another picker on this one's layout: its own guide step (0: none).
+    explicit SelectRoleListRender(std::int32_t guideStep);
+
     void initialize() override;
     void applyData() override;
     QZCell* icon() const override;
