@@ -76,6 +76,15 @@ const std::vector<Row>& rows()
 {
     static const std::vector<Row> table{
         {"ItemInfoWindow", Given::Arguments, true, {"ui_popupwindow", "ui_item_info"}, {}},
+        {"TeamRoleAddExpPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui_selectlist"}, {}},
+        {"TeamRoleAddExpResultPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui_team", "ui3_team_bg"}, {}},
+        {"LeitaiHelpPopWindow", Given::Arguments, true, {"ui_popupwindow"}, {}},
+        {"FirePage",
+         Given::Keys,
+         false,
+         {"ui_qiyu_header"},
+         {"CanjuanBag", "CanjuanSkill", "leitaiZhanIndex", "kouYeLaiXiOpen", "xueZhanIndex", "xueZhanGateInfo",
+          "xueZhanNodeBuffer", "xueZhanNodePrize", "xueZhanYesterdayBuffer"}},
     };
     return table;
 }

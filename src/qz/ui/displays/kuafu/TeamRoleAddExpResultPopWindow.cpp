@@ -56,7 +56,11 @@ TeamRoleAddExpResultPopWindow::~TeamRoleAddExpResultPopWindow() = default;
 
 void TeamRoleAddExpResultPopWindow::construct(const base::Value& args)
 {
-    _data = args.at(0).asObject<player::ExpCardUseRes>();
+    const base::Value res = args.at(0);
+    _data = res.asObject<player::ExpCardUseRes>();
+    if (_data || !res.isObject()) return;
+    auto read = base::make<player::ExpCardUseRes>(); // the record's fields from a plain object
+    if (read->fromObject(res)) _data = std::move(read);
 }
 
 void TeamRoleAddExpResultPopWindow::initialize()

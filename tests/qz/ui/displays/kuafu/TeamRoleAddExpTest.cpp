@@ -335,15 +335,15 @@ TEST_F(TeamRoleAddExpTest, TheResultShowsTheExperienceAndTheLevelOnTheHerosCard)
         res->expAdd = 300;
         res->oldLevel = 11;
         res->curLevel = 12;
-        auto window = std::dynamic_pointer_cast<TeamRoleAddExpResultPopWindow>(
-            qz::ui::data::Screens::make("TeamRoleAddExpResultPopWindow", base::Value::array({res})));
+        auto window = std::dynamic_pointer_cast<TeamRoleAddExpResultPopWindow>(qz::ui::data::Screens::make(
+            "TeamRoleAddExpResultPopWindow", base::Value::array({id == 99 ? res->toValue() : base::Value(res)})));
         QZPopUpManager::addPopUp(window, true);
         settle();
         step();
         EXPECT_EQ(window->titleField()->text(), "使用结果");
         EXPECT_EQ(window->expLabel()->text(), "+300");
         EXPECT_EQ(window->levelLabel()->text(), "12");
-        if (id == 99) {
+        if (id == 99) { // made with the record's fields as a plain object
             EXPECT_EQ(window->cardBg(), nullptr);
             EXPECT_EQ(window->body(), nullptr);
             EXPECT_TRUE(traced("the hero 99 is not in the hero bag"));
