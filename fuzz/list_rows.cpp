@@ -24,6 +24,7 @@
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/game/handlers/RecordedUi.h"
 #include "qz/net/data/player/PlayerRecords.h"
+#include "qz/ui/components/QzListRender.h"
 #include "qz/ui/components/listRender/DiscipleListRender.h"
 #include "qz/ui/components/listRender/EquipListRender.h"
 #include "qz/ui/components/listRender/EquipSelectListRender.h"
@@ -45,9 +46,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -59,6 +62,17 @@ struct Kit {
     std::shared_ptr<engine::display::Stage> stage;
     std::shared_ptr<engine::animation::Juggler> juggler;
     std::shared_ptr<platform::ManualClock> clock;
+    std::shared_ptr<engine::display::Sprite> game;
+    // One row of each type, on the stage for the whole run; the factories make a fresh one.
+    std::vector<std::shared_ptr<qz::ui::components::QzListRender>> rows;
+    std::vector<std::function<std::shared_ptr<qz::ui::components::QzListRender>()>> factories;
+
+    template <class Row>
+    void add()
+    {
+        factories.push_back([] { return base::make<Row>(); });
+        rows.push_back(factories.back()());
+    }
 
     Kit()
     {
@@ -81,6 +95,49 @@ struct Kit {
         stage = base::make<engine::display::Stage>(640, 960);
         juggler = base::make<engine::animation::Juggler>();
         kit::core::CurrentEngine::use(stage, juggler);
+        initGame();
+        add<EquipListRender>();
+        add<EquipFragmentListRender>();
+        add<EquipSelectListRender>();
+        add<TaBenListRender>();
+        add<TaBenSuiPianListRender>();
+        add<WarSelectRender>();
+        add<XinFaListRender>();
+        add<SelectRoleListRender>();
+        add<DiscipleListRender>();
+        add<HeadListRender>();
+        add<RealmListRender>();
+        add<RealmBreakHeadListRender>();
+        add<SkillThinkHeadListRender>();
+        add<CanJuanOwnerListRender>();
+        add<FumoListRender>();
+        add<FumoSelectListRender>();
+        add<PkListRender>();
+        // The soul, head-strip, material and skill rows.
+        add<SoulListRender>();
+        add<RongHeHeadListRender>();
+        add<OtherHeadListRender>();
+        add<XinFaHeadListRender>();
+        add<SkillListRender>();
+        add<SkillSelectListRender>();
+        for (const auto& row : rows) {
+            row->setIndex(0);
+            stage->addChild(row);
+        }
+    }
+
+    // The game handle with a player record, made once: the rows read the player's level.
+    void initGame()
+    {
+        qz::common::Services::reset();
+        kit::core::CurrentEngine::use(stage, juggler);
+        qz::game::handlers::UiLink::install(std::make_shared<qz::game::handlers::RecordedUi>());
+        game = base::make<engine::display::Sprite>();
+        stage->addChild(game);
+        auto& handle = qz::game::handlers::GameHandle::getInstance();
+        handle.init(game, 0);
+        handle.data()->player = base::make<qz::net::data::player::PlayerData>();
+        handle.data()->player->level = 18;
     }
 
     void frame()
@@ -91,24 +148,6 @@ struct Kit {
         platform::Loop::instance().runOnce(0);
     }
 };
-
-template <class Row>
-void fill(Kit& kit, const base::Value& record, const base::Value& other)
-{
-    auto row = base::make<Row>();
-    row->setData(record);
-    row->setIndex(0);
-    kit.stage->addChild(row);
-    kit.frame();
-    row->setData(record);
-    row->setData(other);
-    row->setData(nullptr);
-    row->setData(record);
-    row->setIsSelected(true);
-    kit.frame();
-    row->removeFromParent(true);
-    kit.frame();
-}
 
 } // namespace
 
@@ -128,42 +167,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const base::Error&) {
         return 0;
     }
-    qz::common::Services::reset();
-    kit::core::CurrentEngine::use(kit.stage, kit.juggler);
-    qz::game::handlers::UiLink::install(std::make_shared<qz::game::handlers::RecordedUi>());
-    auto game = base::make<engine::display::Sprite>();
-    kit.stage->addChild(game);
-    auto& handle = qz::game::handlers::GameHandle::getInstance();
-    handle.init(game, 0);
-    handle.data()->player = base::make<qz::net::data::player::PlayerData>();
-    handle.data()->player->level = 18;
+    // One row type per input is disposed and made afresh, so that disposing a filled row and
+    // filling a new one are explored too.
+    const std::size_t fresh = size % kit.rows.size();
+    kit.rows[fresh]->removeFromParent(true);
+    kit.rows[fresh] = kit.factories[fresh]();
+    kit.rows[fresh]->setIndex(0);
+    kit.stage->addChild(kit.rows[fresh]);
 
     // A second record: the same fields one level down, when the record holds an object under "content".
     const base::Value other = record.isObject() && record.has("content") ? record.get("content") : base::Value(7);
-    fill<EquipListRender>(kit, record, other);
-    fill<EquipFragmentListRender>(kit, record, other);
-    fill<EquipSelectListRender>(kit, record, other);
-    fill<TaBenListRender>(kit, record, other);
-    fill<TaBenSuiPianListRender>(kit, record, other);
-    fill<WarSelectRender>(kit, record, other);
-    fill<XinFaListRender>(kit, record, other);
-    fill<SelectRoleListRender>(kit, record, other);
-    fill<DiscipleListRender>(kit, record, other);
-    fill<HeadListRender>(kit, record, other);
-    fill<RealmListRender>(kit, record, other);
-    fill<RealmBreakHeadListRender>(kit, record, other);
-    fill<SkillThinkHeadListRender>(kit, record, other);
-    fill<CanJuanOwnerListRender>(kit, record, other);
-    fill<FumoListRender>(kit, record, other);
-    fill<FumoSelectListRender>(kit, record, other);
-    fill<PkListRender>(kit, record, other);
-    // The soul, head-strip, material and skill rows.
-    fill<SoulListRender>(kit, record, other);
-    fill<RongHeHeadListRender>(kit, record, other);
-    fill<OtherHeadListRender>(kit, record, other);
-    fill<XinFaHeadListRender>(kit, record, other);
-    fill<SkillListRender>(kit, record, other);
-    fill<SkillSelectListRender>(kit, record, other);
-    kit.stage->removeAllChildren(true);
+    for (const auto& row : kit.rows) row->setData(record);
+    kit.frame();
+    // Filled again over the first, selected, then emptied for the next input.
+    for (const auto& row : kit.rows) {
+        row->setData(other);
+        row->setIsSelected(true);
+        row->setData(nullptr);
+        row->setIsSelected(false);
+    }
+    kit.frame();
     return 0;
 }

@@ -123,8 +123,10 @@ public:
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    base::ByteArray::setMaxLength(std::size_t(16) << 20);
-    base::ByteArray::setUncompressLimit(std::size_t(4) << 20);
+    // Small archives: an entry that would unpack past 256 KiB is refused like a bomb, so that no
+    // input costs more than a moment and the fuzzer keeps exploring.
+    base::ByteArray::setMaxLength(std::size_t(1) << 20);
+    base::ByteArray::setUncompressLimit(std::size_t(256) << 10);
     std::string tmpl = (std::filesystem::temp_directory_path() / "qz-fuzz-zip-XXXXXX").string();
     if (!::mkdtemp(tmpl.data())) std::abort();
     gStorage = tmpl;
