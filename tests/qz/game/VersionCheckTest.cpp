@@ -120,6 +120,16 @@ TEST_F(VersionCheckTest, AFailedCheckShowsNothing)
     EXPECT_THAT(popUps(), IsEmpty());
 }
 
+TEST_F(VersionCheckTest, APublishedVersionPastItsLimitFailsTheCheckWithoutBeingRead)
+{
+    putApp("iosversion.json", "3");
+    // A number followed by 4 MiB of blanks would read as 4; the transfer ends at 64 KiB instead.
+    check("4" + std::string(4 * 1024 * 1024, ' '));
+    EXPECT_THAT(popUps(), IsEmpty());
+    check("4" + std::string(60 * 1024, ' '));
+    EXPECT_EQ(popUps().size(), 1u);
+}
+
 TEST_F(VersionCheckTest, OkOpensTheUpdateAddressAndLeaves)
 {
     putApp("iosversion.json", "3");

@@ -248,8 +248,11 @@ void GameHandle::checkIOSVersion()
         _urlLoaderCheckVersion->addEventListener(type, listener);
     });
     checkingVersion_ = true;
-    _urlLoaderCheckVersion->load(platform::URLRequest(common::Constants::Config_WebServer() + kVersionFile +
-                                                      "?r=" + base::numberToString(base::mathRandom())));
+    platform::URLRequest request(common::Constants::Config_WebServer() + kVersionFile + "?r=" +
+                                 base::numberToString(base::mathRandom()));
+    // A published version is a number: a longer answer ends its transfer and fails the check.
+    request.setMaxBodyBytes(kMaxVersionFileBytes);
+    _urlLoaderCheckVersion->load(request);
 }
 
 template <class F>
