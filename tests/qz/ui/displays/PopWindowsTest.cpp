@@ -130,11 +130,12 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
     for (const auto& name : directory.names()) {
         if (directory.standingOf(name) == ScreenDirectory::Standing::StandIn) standIns.push_back(name);
     }
-    EXPECT_EQ(standIns.size(), 54u);
-    for (const char* name : {"ADPopWindow", "NoticePopWindow", "DisconnectPop", "ItemInfoWindow"}) {
+    EXPECT_EQ(standIns.size(), 58u);
+    for (const char* name :
+         {"ADPopWindow", "NoticePopWindow", "DisconnectPop", "ItemInfoWindow", "TeamRoleAddExpResultPopWindow"}) {
         EXPECT_EQ(directory.standingOf(name), ScreenDirectory::Standing::Screen) << name << " is built";
     }
-    for (const char* name : {"LevelUpWindow", "BottomView", "NoticeUI", "RoleCard"}) {
+    for (const char* name : {"LevelUpWindow", "BottomView", "NoticeUI", "RoleCard", "TeamRoleView", "LeitaiCell"}) {
         EXPECT_NE(std::find(standIns.begin(), standIns.end(), name), standIns.end()) << name;
     }
     for (const auto& name : standIns) {
