@@ -12,8 +12,8 @@
 // Every end of an effect (its clip ran out, or stopAll, a restart or clear stopped it) calls the
 // stop function with the effect's index.
 //
-// Stand-in: the effects and their clips are not built yet, so `make` gives EffectSetStandIn,
-// which plays a turning square for every key.
+// `make` gives a ClipEffectSet: the catalogue's effects (EffectFactory), their clips loaded
+// through one battle resource set.
 #include "base/Callback.h"
 #include "base/Object.h"
 
@@ -29,12 +29,12 @@ class DisplayObjectContainer;
 
 namespace qz::skills::effects {
 
-class EffectSet : public base::Object {
+class EffectSet : public ::base::Object {
 public:
-    using ReadyFunction = base::Callback<void()>;
-    using StopFunction = base::Callback<void(std::int32_t)>;
+    using ReadyFunction = ::base::Callback<void()>;
+    using StopFunction = ::base::Callback<void(std::int32_t)>;
 
-    static std::shared_ptr<EffectSet> make(const base::Value& keys,
+    static std::shared_ptr<EffectSet> make(const ::base::Value& keys,
                                            const std::shared_ptr<engine::display::DisplayObjectContainer>& container);
 
     // Called with the index of each effect that has come to its end; null for none.
@@ -43,6 +43,10 @@ public:
     virtual void loadRes(ReadyFunction onReady) = 0;
     // Starts the effect at `index`, stopping it first when it runs.
     virtual void startByIndex(std::int32_t index) = 0;
+    // Starts the first effect of the set with that key; nothing when none has it.
+    virtual void startByEffectKey(std::int32_t) {}
+    // Stops the effect at `index` when it runs (its end reported); nothing otherwise.
+    virtual void stop(std::int32_t) {}
     // Stops every running effect, in index order.
     virtual void stopAll() = 0;
     // Ends every effect and releases the resources; the set is finished.

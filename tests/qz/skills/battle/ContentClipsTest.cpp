@@ -6,6 +6,7 @@
 #include "qz/skills/SkillFixture.h"
 #include "qz/skills/battle/BattleRes.h"
 #include "qz/skills/battle/BattleResNeed.h"
+#include "qz/skills/effects/EffectFactory.h"
 #include "tarvix/ConvertedMovieClip.h"
 #include "tarvix/TimelineClipImporter.h"
 #include "tarvix/XmlElement.h"
@@ -42,17 +43,20 @@ TEST_F(ContentClipsTest, EveryClipBuiltImports)
         keys.insert(fs::relative(entry.path().parent_path(), root).generic_string() + "/" +
                     name.substr(0, name.size() - ending.size()));
     }
-    EXPECT_EQ(keys, (std::set<std::string>{
-                        "resources/effects/uieffects/baoji", "resources/effects/uieffects/gedang",
-                        "resources/effects/uieffects/shanbi", "resources/skills/buffskills/placeholder",
-                        "resources/skills/buffskills/xuanyun", "resources/skills/smartskills/placeholder"}));
+    std::set<std::string> expected{"resources/effects/uieffects/baoji",   "resources/effects/uieffects/gedang",
+                                   "resources/effects/uieffects/shanbi",  "resources/skills/buffskills/placeholder",
+                                   "resources/skills/buffskills/xuanyun", "resources/skills/smartskills/placeholder"};
+    for (int key = 1; key <= qz::skills::effects::EffectFactory::KEY_COUNT; ++key) {
+        expected.insert("resources/effects/uieffects/" + qz::skills::effects::EffectFactory::getEffectName(key));
+    }
+    EXPECT_EQ(keys, expected) << "the battle's clips and one for each keyed interface effect";
     res->addRes(BattleResNeed::TYPE_XML, "resources/skills/smartskillnames/smartskillnames.xml");
     res->addRes(BattleResNeed::TYPE_BITMAP, "resources/skills/smartskillnames/smartskillnames.ctf");
     res->addTotalDamageTextResNeed();
     int done = 0;
     res->setOkFunc(BattleRes::OkFunction(res, [&] { ++done; }));
     res->startLoad();
-    turns(60);
+    turns(2 * int(keys.size()) + 20); // a file a turn
     ASSERT_EQ(done, 1);
 
     for (const std::string& key : keys) {

@@ -3,10 +3,11 @@
 //
 // tests/qz/ui/common/golden/loading_640x960.png and loading_750x1334.png must show the backdrop
 // (slate checkerboard of 80-pixel squares, an orange stripe across the middle) undimmed, since
-// the sheet over it is invisible; in the middle a white square (48 design units: 48 pixels, and
-// 56 on the larger screen) turned by 45 degrees; below it, its top 60 design units below the
+// the sheet over it is invisible; in the middle the placeholder clip "loading" at its third frame
+// (a green square with its caption "loading 3" below, scaled by the larger screen ratio); below it, its top 60 design units below the
 // middle (y 540, and 737 on the larger screen), the text "正在连接服务器，请稍候" in white, centred,
 // at the H1 size (45 and 53 pixels).
+#include "qz/skills/SkillFixture.h"
 #include "qz/ui/PictureFixture.h"
 #include "qz/ui/common/Loading.h"
 
@@ -20,8 +21,10 @@ using LoadingPictureTest = UiPictureTest;
 TEST_F(LoadingPictureTest, TheIndicatorOverABackdrop)
 {
     onEachScreen("common", "loading", [this](const Screen&) {
+        putBattleContent(tmp / "storage");
         Loading::showLoading(10, "正在连接服务器，请稍候");
-        juggler->advanceTime(0.125); // an eighth of a turn
+        for (int i = 0; i < 12; ++i) loop->runOnce(0); // the clip's files arrive
+        juggler->advanceTime(0.25);                    // two frames at 8 a second
     });
 }
 

@@ -10,11 +10,15 @@
 #include "qz/common/TimerData.h"
 #include "qz/common/TimerManager.h"
 #include "qz/game/handlers/RecordedUi.h"
-#include "qz/skills/effects/EffectSetStandIn.h"
+#include "qz/skills/SkillFixture.h"
+#include "qz/skills/effects/ClipEffectSet.h"
+#include "qz/skills/effects/uieffects/EffectBase.h"
 #include "qz/ui/UiFixture.h"
 #include "qz/ui/common/InterfaceShellLink.h"
 #include "qz/ui/fonts/FontSize.h"
+#include "tarvix/ConvertedMovieClip.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,7 +28,7 @@ namespace ui_test {
 namespace {
 
 using qz::common::Constants;
-using qz::skills::effects::EffectSetStandIn;
+using qz::skills::effects::ClipEffectSet;
 using qz::ui::common::Loading;
 
 const std::string kTimeOut = "showSystemNotice 亲,响应超时，请稍后再试试！";
@@ -55,9 +59,9 @@ public:
         qz::game::handlers::UiLink::install(ui);
     }
 
-    static std::shared_ptr<EffectSetStandIn> effects()
+    static std::shared_ptr<ClipEffectSet> effects()
     {
-        return std::dynamic_pointer_cast<EffectSetStandIn>(Loading::instance()->effectSet());
+        return std::dynamic_pointer_cast<ClipEffectSet>(Loading::instance()->effectSet());
     }
 
     std::shared_ptr<qz::game::handlers::RecordedUi> ui;
@@ -195,34 +199,56 @@ TEST_F(LoadingTest, TheLookIsBuiltOnceAndKept)
 
 TEST_F(LoadingTest, TheAnimationLoopsForTheLifeOfTheIndicator)
 {
+    putBattleContent(tmp / "storage");
     Loading::showLoading();
     const auto set = effects();
     ASSERT_TRUE(set);
     ASSERT_EQ(set->size(), 1u);
-    const auto first = set->square(0);
+    for (int i = 0; i < 12; ++i) loop->runOnce(0); // the clip's files arrive
+    const auto effect = set->effect(0);
+    ASSERT_TRUE(effect && effect->running());
+    const auto first = effect->clip();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->parent(), Loading::instance().get());
     EXPECT_DOUBLE_EQ(first->x(), 320);
     EXPECT_DOUBLE_EQ(first->y(), 480);
+    EXPECT_DOUBLE_EQ(first->frameRate, 8);
 
-    juggler->advanceTime(0.25);
-    EXPECT_NEAR(first->rotation(), 3.14159265358979 / 2, 1e-9);
-    juggler->advanceTime(0.75); // the turn ends: reported, and started again
-    const auto second = set->square(0);
+    const auto frames = first->totalFrames();
+    for (std::size_t i = 0; i + 1 < frames; ++i) juggler->advanceTime(1.0 / 8);
+    EXPECT_EQ(effect->clip(), first);
+    juggler->advanceTime(2.0 / 8); // past the last frame: reported, and started again
+    const auto second = effect->clip();
     ASSERT_TRUE(second);
     EXPECT_NE(second, first);
     EXPECT_FALSE(first->parent());
 
     Loading::hideLoading(); // the loop goes on while hidden
-    juggler->advanceTime(1);
-    EXPECT_TRUE(set->running(0));
-    EXPECT_NE(set->square(0), second);
+    juggler->advanceTime(double(frames + 1) / 8);
+    EXPECT_TRUE(effect->running());
+    EXPECT_NE(effect->clip(), second);
 
     Loading::disposeLoading();
     EXPECT_FALSE(Loading::instance());
-    EXPECT_FALSE(set->running(0));
+    EXPECT_FALSE(effect->running());
     juggler->advanceTime(2);
-    EXPECT_FALSE(set->running(0)) << "nothing starts after the indicator is gone";
+    EXPECT_FALSE(effect->running()) << "nothing starts after the indicator is gone";
+}
+
+TEST_F(LoadingTest, WithoutItsClipItRestartsAtMostOnceAFrame)
+{
+    Loading::showLoading();
+    for (int i = 0; i < 12; ++i) loop->runOnce(0); // nothing to read: ready all the same
+    const auto effect = effects()->effect(0);
+    ASSERT_TRUE(effect && effect->running());
+    EXPECT_FALSE(effect->clip());
+    const auto before = std::count_if(traces.begin(), traces.end(),
+                                      [](const std::string& t) { return t.find("no clip") != std::string::npos; });
+    for (int i = 0; i < 3; ++i) juggler->advanceTime(1.0 / 60);
+    const auto after = std::count_if(traces.begin(), traces.end(),
+                                     [](const std::string& t) { return t.find("no clip") != std::string::npos; });
+    EXPECT_EQ(after - before, 3);
+    Loading::disposeLoading();
 }
 
 TEST_F(LoadingTest, TheLinkShowsTheRealIndicator)
