@@ -31,7 +31,6 @@ void ClipEffectSet::createEffects()
 {
     _vecEffects.clear();
     const std::size_t count = _aryEffectKey.isArray() ? _aryEffectKey.length() : 0;
-    const auto container = _container.lock();
     for (std::size_t i = 0; i < count; ++i) {
         const ::base::Value entry = _aryEffectKey.get(i);
         const ::base::Value key = entry.isObject() ? entry.get("effectKey") : ::base::Value();
@@ -41,7 +40,6 @@ void ClipEffectSet::createEffects()
             qz::common::Debug::qzTrace("EffectSet: entry " + std::to_string(i) + " has no effect of key " +
                                        key.toString() + "; it never runs");
         } else {
-            if (container) effect->setContainer(container);
             effect->setStopFunc(qz::skills::base::SkillBase::StopFunction(this, &ClipEffectSet::oneEffectStopHandler));
         }
         _vecEffects.push_back(std::move(effect));
@@ -86,6 +84,9 @@ void ClipEffectSet::startByIndex(std::int32_t index)
     if (one->running()) one->stop();
     // The end function may have started it again, or cleared the set.
     if (cleared_ || one->running()) return;
+    // The container is lent for the start only (the effect adds its clip and backdrop there), so
+    // a screen holding its set is never held by it.
+    if (const auto container = _container.lock()) one->setContainer(container);
     one->start();
 }
 

@@ -260,6 +260,16 @@ TEST_F(ClipEffectSetTest, PlacesAndScalesByScreen)
     }
 }
 
+TEST_F(ClipEffectSetTest, TheSetNeverKeepsItsContainerAlive)
+{
+    make({{24, nullptr}, {6, nullptr}});
+    set->startByIndex(0);
+    set->startByIndex(1);
+    const std::weak_ptr<engine::display::Sprite> container = holder;
+    holder.reset();
+    EXPECT_TRUE(container.expired()) << "a screen that holds its set is freed with it";
+}
+
 TEST_F(ClipEffectSetTest, ABackdropShowsUnderTheClipAtTheFirstStartOnly)
 {
     make({{6, nullptr}});

@@ -80,6 +80,12 @@ void EffectBase::createMC()
     mc->setLoop(loop());
 }
 
+void EffectBase::startProcess()
+{
+    SkillBaseOneAni::startProcess();
+    _container.reset();
+}
+
 void EffectBase::gotoAndStop(std::int32_t frame)
 {
     if (mc) mc->gotoAndStop(::base::Value(frame));

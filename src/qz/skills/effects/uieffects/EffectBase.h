@@ -51,6 +51,10 @@ public:
     const ::base::Value& data() const { return _data; }
 
 protected:
+    // Starts as the base does, then lets go of the container: the clip and the backdrop are its
+    // children now, and the set lends the container again at the next start.
+    void startProcess() override;
+
     ::base::Value _data;
 };
 
