@@ -3,6 +3,7 @@
 //
 //   uiatlas [--out DIR] [--look DIR] [--atlas NAME] [--path PATH | --compiled]
 //           FRAGMENT.json|FOLDER... [--update FRAGMENT.json|FOLDER]...
+//   uiatlas --pictures DIR [--atlas NAME] FRAGMENT.json|FOLDER...
 //
 // A folder stands for the *.json files directly inside it. Writes DIR/NAME.xml (the atlas XML),
 // DIR/NAME.ctf (the sheet as the client loads it) and NAME.png (the sheet, to look at, with the
@@ -11,10 +12,13 @@
 // --compiled say where the build places the atlas (at PATH below the content root, or compiled
 // into the program): fragments that say otherwise are an error. The --update fragments are a
 // newer version's changes: their regions replace the regions of those names or join the atlas.
+// With --pictures, no atlas is packed: each region is drawn alone, as DIR/REGION.png (pictures a
+// server hands out one by one, such as the stand-in's advert).
 // Exit status 1 with a message naming the atlas, the region and the fragments at fault; 2 for a
 // usage error.
 #include "AtlasBuilder.h"
 #include "AtlasManifest.h"
+#include "RegionPainter.h"
 
 #include "tools/common/ToolFiles.h"
 
@@ -31,6 +35,7 @@ int main(int argc, char** argv)
     return tools::runTool("uiatlas", [&] {
         std::filesystem::path out = ".";
         std::optional<std::filesystem::path> look;
+        std::optional<std::filesystem::path> pictures;
         std::string expected;
         std::optional<std::string> placedAt;
         bool compiled = false;
@@ -44,6 +49,8 @@ int main(int argc, char** argv)
                 out = argv[++i];
             } else if (a == "--look" && value) {
                 look = argv[++i];
+            } else if (a == "--pictures" && value) {
+                pictures = argv[++i];
             } else if (a == "--atlas" && value) {
                 expected = argv[++i];
             } else if (a == "--path" && value) {
@@ -58,14 +65,24 @@ int main(int argc, char** argv)
                 usage = true;
             }
         }
-        if (usage || inputs.empty() || (compiled && placedAt)) {
+        if (usage || inputs.empty() || (compiled && placedAt) ||
+            (pictures && (look || placedAt || compiled || !updates.empty()))) {
             std::fprintf(stderr, "usage: uiatlas [--out DIR] [--look DIR] [--atlas NAME] [--path PATH | --compiled]\n"
-                                 "               FRAGMENT.json|FOLDER... [--update FRAGMENT.json|FOLDER]...\n");
+                                 "               FRAGMENT.json|FOLDER... [--update FRAGMENT.json|FOLDER]...\n"
+                                 "       uiatlas --pictures DIR [--atlas NAME] FRAGMENT.json|FOLDER...\n");
             return 2;
         }
         uiatlas::AtlasSpec spec = uiatlas::AtlasManifest::load(tools::ToolFiles::expand(inputs, ".json"));
         if (!expected.empty() && spec.name != expected)
             throw tools::ToolError("the fragments describe atlas " + spec.name + ", not " + expected);
+        if (pictures) {
+            for (const uiatlas::RegionSpec& region : spec.regions) {
+                const std::vector<std::uint8_t> png =
+                    platform::ImageCodec::encodePng(uiatlas::RegionPainter::paint(region));
+                tools::ToolFiles::write(*pictures / (region.name + ".png"), std::string(png.begin(), png.end()));
+            }
+            return 0;
+        }
         if (placedAt || compiled) uiatlas::AtlasManifest::checkPlacement(spec, placedAt);
         if (!updates.empty())
             spec = uiatlas::AtlasManifest::update(std::move(spec), tools::ToolFiles::expand(updates, ".json"));

@@ -14,7 +14,9 @@
 // - a reply that is not the JSON object expected ends like a failed transfer (its text, then the
 //   busy indicator hidden) instead of leaving the indicator to its time-out;
 // - a failed password change shows "修改失败~"; a failed record of the last server is traced;
-// - `requestLogin1`'s reply with a code of its own but no `msg` shows the login text.
+// - `requestLogin1`'s reply with a code of its own but no `msg` shows the login text;
+// - a sign-in through `requestLogin` that fails, whatever the reason, tells the interface
+//   (UiLink::loginRefused), so that a channel's sign-in can be reopened by a touch.
 #include "qz/game/GameClient.h"
 
 #include "base/Callback.h"
@@ -75,6 +77,14 @@ void unreachable(const char* text)
 {
     notice(text);
     hideLoading();
+}
+
+// A sign-in the service refused or that did not reach it: as unreachable, then the login page may
+// reopen the channel's sign-in.
+void refused(const char* text)
+{
+    unreachable(text);
+    handlers::UiLink::current().loginRefused();
 }
 
 std::int32_t platformFlag()
@@ -165,7 +175,7 @@ void GameClient::requestLogin(std::vector<std::string> params)
         [this](const std::string& text) {
             _signature = text;
             auto reply = replies::readLoginReply(text);
-            if (!reply) return unreachable(LOGIN_UNREACHABLE);
+            if (!reply) return refused(LOGIN_UNREACHABLE);
             ShellLink& shell = ShellLink::current();
             shell.setAccountSession(reply->openid);
             if (platformFlag() == ShellLink::PLATFORM_360 || platformFlag() == ShellLink::PLATFORM_360_2) {
@@ -178,9 +188,10 @@ void GameClient::requestLogin(std::vector<std::string> params)
                 requestChannelList(reply->openid);
             } else {
                 notice(replies::loginText(reply->code));
+                handlers::UiLink::current().loginRefused();
             }
         },
-        [] { unreachable(LOGIN_UNREACHABLE); });
+        [] { refused(LOGIN_UNREACHABLE); });
     showLoading(20);
 }
 

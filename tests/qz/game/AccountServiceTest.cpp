@@ -190,7 +190,10 @@ TEST_F(AccountServiceTest, LoginRepliesShowTheirCodesTextAndOnlyASuccessAsksForT
         server->setResponse(AUTH, c.reply);
         server->clearRequests();
         const auto log = run([&](GameClient& g) { c.plain ? g.requestLogin1("u", "p") : g.requestLogin({"u", "p"}); });
-        EXPECT_THAT(log, ElementsAreArray(c.log));
+        // A refused requestLogin also tells the login page, last.
+        std::vector<std::string> expected = c.log;
+        if (!c.plain) expected.push_back("loginRefused");
+        EXPECT_THAT(log, ElementsAreArray(expected));
         EXPECT_THAT(server->requestsTo(LIST), IsEmpty());
         EXPECT_EQ(client()._signature, std::optional<std::string>(c.reply));
     }
@@ -372,7 +375,7 @@ TEST_F(AccountServiceTest, ATransferThatFailsShowsItsTextAndHides)
     const std::vector<Case> cases = {
         {"login",
          [](GameClient& g) { g.requestLogin({"u"}); },
-         {"showLoading 20 ''", "showSystemNotice 无法连接登陆服务器~", "hideLoading"}},
+         {"showLoading 20 ''", "showSystemNotice 无法连接登陆服务器~", "hideLoading", "loginRefused"}},
         {"plain login",
          [](GameClient& g) { g.requestLogin1("u", "p"); },
          {"showLoading 20 ''", "showSystemNotice 无法连接登陆服务器~", "hideLoading"}},

@@ -13,6 +13,7 @@
 #include "engine/text/BitmapFont.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
+#include "platform/bitmap/ImageCodec.h"
 #include "platform/files/File.h"
 #include "platform/gpu/CtfImage.h"
 #include "platform/sound/Mp3Frames.h"
@@ -460,6 +461,20 @@ TEST_F(ServedContent, TheWebFolderServesTheGameConfigurationAndThePublishedVersi
     const std::string installed = read(kOut / "app/iosversion.json");
     EXPECT_EQ(published.body, installed);
     EXPECT_GT(Value(installed).toNumber(), 0);
+}
+
+// The server list's advert names a picture of the stand-in's: it is served, a picture of its own.
+TEST_F(ServedContent, TheAdvertOfTheServerListIsServed)
+{
+    const Value list = json(read(fs::path(QZ_SOURCE_DIR) / "tools/standin/fixtures/account/server_status2.json"));
+    const std::string image = list.get("adinfo").get("image").asString();
+    ASSERT_EQ(image.rfind("${BASE}", 0), 0u) << image;
+    const auto r = get(image.substr(std::string("${BASE}").size()) + "?v=1");
+    ASSERT_EQ(r.status, 200);
+    const auto picture =
+        platform::ImageCodec::decodePng(std::span(reinterpret_cast<const std::uint8_t*>(r.body.data()), r.body.size()));
+    EXPECT_EQ(picture.width(), 508);
+    EXPECT_EQ(picture.height(), 696);
 }
 
 TEST_F(ContentOutput, TheApplicationDirectoryHoldsTheShellsFiles)

@@ -102,6 +102,11 @@ bool RecordedUi::showChanelView(const base::Value& reply)
     return true;
 }
 
+void RecordedUi::loginRefused()
+{
+    record(*log_, "loginRefused");
+}
+
 void RecordedUi::note(std::string what)
 {
     if (auto* recorded = dynamic_cast<RecordedUi*>(&UiLink::current())) {

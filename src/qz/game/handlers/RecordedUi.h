@@ -17,6 +17,7 @@
 //   refreshChongZhiPop NAME
 //   playerConfig JSON                                (the flags as compact JSON)
 //   showChanelView JSON                              (only when a login page is on the board)
+//   loginRefused
 // A pop-up's argument shows as its text, "ok" for an OK action, other values as compact JSON.
 // The data centre's manager stubs write their calls here too (note).
 // A pop-up's entry keeps its OK action, so a test can press OK. The pop-ups are plain sprites named
@@ -54,6 +55,7 @@ public:
     // True, and an entry, when the page board holds an instance of the directory's "LoginPage2";
     // false, and no entry, otherwise.
     bool showChanelView(const base::Value& reply) override;
+    void loginRefused() override;
 
     // Every call so far, oldest first.
     const Log& calls() const { return *log_; }

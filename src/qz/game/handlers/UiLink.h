@@ -23,6 +23,9 @@
 //   itself), then the new-player guide reads them (GuideManager::onUserData(null)).
 // - showChanelView(reply): the login page on the page board (GameHandle::getUiFromStage) builds
 //   the server list from the whole reply; false, and nothing done, when no login page is there.
+// - loginRefused(): the account service refused a sign-in (or could not be reached); the login page
+//   on the page board lets a touch reopen the channel's sign-in again, when the sign-in was the
+//   channel's.
 #include "base/Callback.h"
 #include "base/Value.h"
 
@@ -87,6 +90,7 @@ public:
     virtual void refreshChongZhiPop(const std::shared_ptr<engine::display::DisplayObject>& pop) = 0;
     virtual void playerConfig(const base::Value& config) = 0;
     virtual bool showChanelView(const base::Value& reply) = 0;
+    virtual void loginRefused() = 0;
 
     // The installed link.
     static UiLink& current();

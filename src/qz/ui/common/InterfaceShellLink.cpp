@@ -122,4 +122,10 @@ bool InterfaceShellLink::showChanelView(const base::Value& reply)
     return true;
 }
 
+void InterfaceShellLink::loginRefused()
+{
+    if (const auto page = data::Screens::calls<data::LoginPage2Calls>(data::Screens::onStage("LoginPage2")))
+        page->loginRefused();
+}
+
 } // namespace qz::ui::common

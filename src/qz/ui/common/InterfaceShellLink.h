@@ -11,7 +11,7 @@
 //   directory with its arguments and shown modal or queued through QZPopUpManager; the store
 //   page's first-recharge part (StorePageCalls) and the open recharge pop-up redrawn; the login's
 //   per-player flags handed to the flags store (DataPersistenceServer) and the new-player guide
-//   told to read them; the server list handed to the login page on the board (LoginPage2Calls).
+//   told to read them; the server list and a refused sign-in handed to the login page on the board (LoginPage2Calls).
 //   The screens are reached through their calls' interfaces (qz/ui/data/ScreenCalls.h), which
 //   their placeholders and the screens themselves implement. An operation whose screen is not
 //   built stays RecordedUi's (logged, with stand-ins); each later one is an override here, never
@@ -58,6 +58,8 @@ public:
     void playerConfig(const base::Value& config) override;
     // The login page on the page board takes the reply (LoginPage2Calls); false when none is there.
     bool showChanelView(const base::Value& reply) override;
+    // The login page on the page board is told (LoginPage2Calls); nothing when none is there.
+    void loginRefused() override;
 };
 
 } // namespace qz::ui::common

@@ -220,11 +220,12 @@ public:
 };
 
 // The login page builds its server list from the whole server-list reply (servers, logined,
-// last_login).
+// last_login); after a refused sign-in it lets a touch reopen the channel's sign-in again.
 class LoginPage2Calls {
 public:
     virtual ~LoginPage2Calls() = default;
     virtual void showChanelView(const base::Value& reply) = 0;
+    virtual void loginRefused() {}
 };
 
 // The store page redraws its first-recharge part.

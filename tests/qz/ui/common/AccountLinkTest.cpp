@@ -1,6 +1,6 @@
 // The interface shell's side of the account service's two calls: the advert pop-up shown modal,
 // and the server list handed to the login page while it is on the page board (and refused once
-// another page shows).
+// another page shows), and a refused sign-in.
 #include "qz/ui/GameUIFixture.h"
 
 #include "qz/common/InterfaceLink.h"
@@ -56,6 +56,22 @@ TEST_F(AccountLinkTest, TheAdvertShowsModalAndTheListGoesToTheLoginPageOnly)
     run();
     ASSERT_EQ(root().nowPageIndex(), "01");
     EXPECT_FALSE(link.showChanelView(reply));
+}
+
+// A channel's sign-in that the account service does not take reaches the login page on the board,
+// which lets a touch reopen the channel's view.
+TEST_F(AccountLinkTest, ARefusedSignInReachesTheLoginPage)
+{
+    start();
+    const auto login =
+        std::dynamic_pointer_cast<LoginPage2>(qz::game::handlers::GameHandle::getInstance().getUiFromStage(
+            qz::game::handlers::ScreenDirectory::getInstance().find("LoginPage2")));
+    ASSERT_NE(login, nullptr);
+    login->onLoginByDK({"", "token"});
+    EXPECT_FALSE(login->isTouchToLoginEnabled);
+    run();
+    EXPECT_TRUE(login->isTouchToLoginEnabled) << "no account service here: the sign-in failed";
+    EXPECT_TRUE(login->listensToStage(1));
 }
 
 } // namespace

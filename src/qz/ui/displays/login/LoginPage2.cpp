@@ -247,12 +247,27 @@ void LoginPage2::onLoginByDK(const std::vector<std::string>& values)
     if (f == 1 || f == 2) channel().setLoginCallback(nullptr);
     std::vector<std::string> passed = values;
     if (passed.empty() || passed.size() > 10) passed.resize(2);
+    channelSignInSent();
     game::GameClient::inst().requestLogin(std::move(passed));
     showLoading();
+}
+
+void LoginPage2::channelSignInSent()
+{
+    rearm_ = listens2_ && !listens1_ ? 2 : 1;
     isTouchToLoginEnabled = false;
     // The sign-in is under way: no touch reopens the channel's view, and no lock timer re-arms it.
     unlistenStage();
     clearLockTimer();
+}
+
+void LoginPage2::loginRefused()
+{
+    if (disposed() || rearm_ == 0) return;
+    const int which = rearm_;
+    rearm_ = 0;
+    isTouchToLoginEnabled = true;
+    listenStage(which);
 }
 
 void LoginPage2::onTouchStage(Event* event)
@@ -291,11 +306,9 @@ void LoginPage2::onInitByUC()
 void LoginPage2::onLoginByUC(const std::string& sid)
 {
     if (sid.empty()) return;
+    channelSignInSent();
     game::GameClient::inst().requestLogin({sid, std::string()});
     showLoading();
-    isTouchToLoginEnabled = false;
-    unlistenStage();
-    clearLockTimer();
 }
 
 void LoginPage2::onLoginByPP(const std::string& a, const std::string& b)
@@ -622,6 +635,7 @@ void LoginPage2::keyDownHandler(Event* event)
 void LoginPage2::showChanelView(const base::Value& data)
 {
     if (disposed()) return;
+    rearm_ = 0;
     clearLoginView();
     auto& params = qz::common::LocalParams::getInstance();
     std::string version =

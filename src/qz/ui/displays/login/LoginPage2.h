@@ -78,6 +78,9 @@ public:
     virtual void createLoginView(const std::shared_ptr<engine::textures::TextureAtlas>& atlas);
     // The server-list reply: the form goes, the version line and the server list come.
     void showChanelView(const base::Value& data) override;
+    // The account service refused the channel's sign-in: touch-to-login again, on the stage
+    // listener that was on before it. Nothing after a sign-in of the form.
+    void loginRefused() override;
     virtual void initInput();
     // False, with the notice of the first failed check, when the inputs do not pass.
     virtual bool validateInput();
@@ -135,6 +138,8 @@ private:
     void listenStage(int which);
     void unlistenStage();
     void clearLockTimer();
+    // A channel's sign-in went to the account service: touch-to-login ends until it is refused.
+    void channelSignInSent();
     void remember(const std::string& account, const std::string& password);
     std::shared_ptr<components::QZButton> makeButton(const std::shared_ptr<engine::textures::TextureAtlas>& atlas,
                                                      const char* up, const char* down);
@@ -159,6 +164,9 @@ private:
     std::weak_ptr<engine::display::Stage> touchStage_;
     bool listens1_ = false;
     bool listens2_ = false;
+    // The stage listener (1 or 2) to put back when the channel's sign-in under way is refused; 0
+    // when no channel sign-in is under way.
+    int rearm_ = 0;
 };
 
 } // namespace qz::ui::displays::login

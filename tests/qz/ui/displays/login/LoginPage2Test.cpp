@@ -2,11 +2,21 @@
 
 #include "engine/text/TextField.h"
 #include "kit/controls/TextInput.h"
+#include "platform/native/KY_ChannelSDK.h"
+#include "qz/ChannelConfigLink.h"
+#include "qz/PlatformConfig.h"
 #include "qz/common/Constants.h"
 #include "qz/common/CredentialLink.h"
 #include "qz/common/LocalParamStore.h"
 #include "qz/common/LocalParams.h"
+#include "qz/game/dataCenter/DataCenter.h"
+#include "qz/game/handlers/GameHandle.h"
+#include "qz/game/handlers/RecordedUiRoot.h"
+#include "qz/net/client/QzClient.h"
+#include "qz/ui/common/Loading.h"
+#include "qz/ui/common/UICacheManager2.h"
 #include "qz/ui/components/QZButton.h"
+#include "qz/ui/components/QZKitControl.h"
 #include "qz/ui/displays/login/SelectetChanelPage.h"
 
 #include <gmock/gmock.h>
@@ -295,6 +305,78 @@ TEST_F(LoginTest, AChannelLogoutOnTheStartScreenAwaitsATouchAndElsewhereBuildsAN
         "01";
     channel->logout();
     EXPECT_TRUE(qz::game::GameClient::inst().nineOneZhuXiao);
+    EXPECT_EQ(ui->lines().back(), "swapPage 00");
+}
+
+// A refused channel sign-in lets a touch reopen the channel's view again, on the listener that was
+// on; a refused sign-in of the form changes nothing.
+TEST_F(LoginTest, ARefusedChannelSignInReArmsTouchToLogin)
+{
+    for (const auto& [flag, which] : {std::pair{1005, 1}, std::pair{1004, 2}}) {
+        SCOPED_TRACE(flag);
+        open(flag, true);
+        page->onLoginByDK({"", "kytoken"});
+        EXPECT_FALSE(page->listensToStage(which));
+        page->loginRefused();
+        EXPECT_TRUE(page->listensToStage(which));
+        EXPECT_FALSE(page->listensToStage(3 - which));
+        channel->calls.clear();
+        touchStage();
+        EXPECT_THAT(channel->calls, ElementsAre("login"));
+        page->loginRefused();
+        EXPECT_TRUE(page->listensToStage(which)) << "once is enough";
+        page->dispose();
+    }
+    open(-1);
+    page->loginRefused();
+    EXPECT_FALSE(page->listensToStage(1));
+    EXPECT_FALSE(page->isTouchToLoginEnabled);
+}
+
+// The shipped channel with its own adapter: the set-up reaches the channel's login view, hides the
+// busy indicator and builds no form.
+TEST_F(LoginTest, TheKYChannelOpensItsLoginViewAndHidesTheIndicator)
+{
+    qz::PlatformConfig::values().platformFlag = 1005;
+    qz::ChannelConfigLink::install();
+    const auto sdk = platform::KY_ChannelSDK::instance();
+    sdk->clearCalls();
+    qz::ui::common::Loading::showLoading(10, "");
+    ASSERT_TRUE(qz::ui::common::Loading::isLoading());
+    auto& shown = open(1005, false);
+    std::vector<std::string> names;
+    for (const auto& call : sdk->calls()) names.push_back(call.name);
+    EXPECT_THAT(names, testing::Contains("ky_showUserView"));
+    EXPECT_FALSE(qz::ui::common::Loading::isLoading());
+    EXPECT_EQ(shown.nameInput(), nullptr);
+    EXPECT_EQ(shown.loginBtn(), nullptr);
+    EXPECT_TRUE(shown.listensToStage(1));
+    page->dispose();
+    platform::KY_ChannelSDK::resetForTests();
+}
+
+// A channel logout off the start screen empties the page cache and the keyed store and disconnects
+// without the connection-lost pop-up.
+TEST_F(LoginTest, AChannelLogoutElsewhereEmptiesTheCachesAndTheStore)
+{
+    open(1004, false);
+    ASSERT_TRUE(channel->logout);
+    auto& handle = qz::game::handlers::GameHandle::getInstance();
+    handle.data()->saveClintData("someKey", base::Value(7));
+    auto& cache = qz::ui::common::UICacheManager2::getInstance();
+    auto kept = base::make<qz::ui::components::QZKitControl>();
+    kept->pageType = "05";
+    cache.cachePage(kept);
+    ASSERT_FALSE(cache.cacheKeys().empty());
+    qz::game::GameClient::inst().init("127.0.0.1", 1);
+    dynamic_cast<qz::game::handlers::RecordedUiRoot&>(*handle.ui()).pageIndex = "01";
+    channel->logout();
+    EXPECT_TRUE(cache.cacheKeys().empty());
+    EXPECT_TRUE(kept->disposed());
+    EXPECT_TRUE(handle.data()->getDataByType("someKey").isUndefined());
+    EXPECT_FALSE(qz::game::GameClient::inst().client()->engaged());
+    loop->runOnce(0);
+    for (const auto& line : ui->lines()) EXPECT_EQ(line.find("DisconnectPop"), std::string::npos) << line;
     EXPECT_EQ(ui->lines().back(), "swapPage 00");
 }
 

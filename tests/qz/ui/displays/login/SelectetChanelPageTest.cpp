@@ -1,6 +1,9 @@
 #include "LoginFixture.h"
 
 #include "base/Json.h"
+#include "kit/controls/ScrollContainer.h"
+#include "kit/controls/Scroller.h"
+#include "kit/controls/supportClasses/LayoutViewPort.h"
 #include "qz/common/Constants.h"
 #include "qz/ui/displays/login/ChannelButton.h"
 #include "qz/ui/displays/login/SelectetChanelPage.h"
@@ -152,6 +155,26 @@ TEST_F(ServerListTest, AnyReplyBuildsWithoutFault)
         p.dispose();
     }
     EXPECT_TRUE(traced("SelectetChanelPage: the recent channel 9 names no server; left out"));
+}
+
+} // namespace
+} // namespace login_test
+
+namespace login_test {
+namespace {
+
+// Rows past the scroll area are clipped at its bottom edge (its scroller's clip rectangle, which
+// the pictures draw as the program does) and reached by scrolling.
+TEST_F(ServerListTest, TheScrollAreaClipsRowsPastItsEnd)
+{
+    auto& shown = panelOf(R"({"last_login": 4, "logined": [2], "servers": {"1": {"name": "一"}, "2": {"name": "二"},
+        "3": {"name": "三"}, "4": {"name": "四"}, "5": {"name": "五"}}})");
+    frame();
+    const auto& scroll = *shown.scroller();
+    const auto& inner = *scroll.scroller();
+    ASSERT_TRUE(inner.clipRect());
+    EXPECT_GT(scroll.maxVerticalScrollPosition(), 0);
+    EXPECT_DOUBLE_EQ(inner.clipRect()->height, scroll.height());
 }
 
 } // namespace
