@@ -42,13 +42,14 @@ ClientWorld::~ClientWorld()
     fs::remove_all(dir_, ignored);
 }
 
-void ClientWorld::startServer()
+void ClientWorld::startServer(const std::vector<std::filesystem::path>& first)
 {
     tools::standin::Options options;
     // Longer than any run however busy the machine (each step has its own budget); the world
     // stops it at the end of the test.
     options.maxLifetime = std::chrono::minutes(20);
     options.fixtures.insert(options.fixtures.begin(), content_ / "standin");
+    options.fixtures.insert(options.fixtures.begin(), first.begin(), first.end());
     options.onRequest = [this](const tools::standin::RecordedRequest& r) {
         const std::lock_guard lock(logMutex_);
         log_.push_back(r.logLine());

@@ -37,8 +37,9 @@ public:
     ClientWorld& operator=(const ClientWorld&) = delete;
 
     // Starts the stand-in and writes the settings file for it (the device token
-    // "test-device-token", the ARM back key).
-    void startServer();
+    // "test-device-token", the ARM back key). `first`: fixture folders searched before the content
+    // build's overlay and the fixture world (a world of its own, such as the new account's).
+    void startServer(const std::vector<std::filesystem::path>& first = {});
     tools::standin::Server& server() { return *server_; }
     // The stand-in's log so far, one line per request (RecordedRequest::logLine).
     std::vector<std::string> serverLog() const;

@@ -96,6 +96,11 @@ std::filesystem::path Options::defaultFixtures()
     return QZ_STANDIN_FIXTURES;
 }
 
+std::filesystem::path Options::newAccountFixtures()
+{
+    return std::filesystem::path(QZ_STANDIN_FIXTURES).parent_path() / "worlds" / "new-account";
+}
+
 std::vector<std::filesystem::path> Options::defaultFixtureList()
 {
     return {defaultFixtures()};

@@ -48,6 +48,9 @@ struct Options {
 
     // The fixture world in the source tree, and the list of it alone.
     static std::filesystem::path defaultFixtures();
+    // The new-account world (tools/standin/worlds/new-account), served before the fixture world:
+    // the account login answers that the account has no player yet.
+    static std::filesystem::path newAccountFixtures();
     static std::vector<std::filesystem::path> defaultFixtureList();
 };
 

@@ -62,8 +62,8 @@ public:
     static constexpr const char* PAY_FRIST_DESC3 = "充{0}，您将获得{1}元宝";
     static constexpr const char* PAY_CARD_INPUT_CODE = "请输入序列号和密码";
     static constexpr const char* PAY_CARD_LENGTH_ERR = "序列号或密码长度错误";
-    static constexpr const char* LOGIN_GAME_INPUT_NAME = "请输入用户名";
-    static constexpr const char* LOGIN_GAME_INPUT_PWD = "请输入密码";
+    static constexpr const char* LOGIN_GAME_INPUT_NAME = "请输入您的用户名";
+    static constexpr const char* LOGIN_GAME_INPUT_PWD = "请输入您的密码";
     static constexpr const char* COMMON_GOLD = "元宝";
     static constexpr const char* COMMON_SILVER_COIN = "银币";
     static constexpr const char* COMMON_WAN = "万";

@@ -4,6 +4,8 @@
 #include "qz/ui/displays/ADPopWindow.h"
 #include "qz/ui/displays/bag/BagScreens.h"
 #include "qz/ui/displays/bottom/BottomView.h"
+#include "qz/ui/displays/create/SelectPlayerPage.h"
+#include "qz/ui/displays/create/TeamCreateWindow.h"
 #include "qz/ui/displays/fire/FireCellPlaceholders.h"
 #include "qz/ui/displays/fire/FirePage.h"
 #include "qz/ui/displays/fire/LeitaiHelpPopWindow.h"
@@ -11,7 +13,10 @@
 #include "qz/ui/displays/kuafu/TeamRoleAddExpPopWindow.h"
 #include "qz/ui/displays/kuafu/TeamRoleAddExpResultPopWindow.h"
 #include "qz/ui/displays/kuafu/TeamRoleViewPlaceholder.h"
+#include "qz/ui/displays/login/LoginGamePage.h"
 #include "qz/ui/displays/login/LoginPage2.h"
+#include "qz/ui/displays/login/ModifyPasswardPage.h"
+#include "qz/ui/displays/login/RegisterPage.h"
 #include "qz/ui/displays/title/NoticeUI.h"
 
 namespace qz::ui {
@@ -19,6 +24,11 @@ namespace qz::ui {
 void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
 {
     directory.addScreen<displays::login::LoginPage2>();
+    directory.addScreen<displays::login::LoginGamePage>();
+    directory.addScreen<displays::login::RegisterPage>();
+    directory.addScreen<displays::login::ModifyPasswardPage>();
+    directory.addScreen<displays::create::SelectPlayerPage>();
+    directory.addScreen<displays::create::TeamCreateWindow>();
     directory.addScreen<displays::ADPopWindow>();
     displays::bag::BagScreens::addTo(directory);
     directory.addScreen<displays::fire::FirePage>();

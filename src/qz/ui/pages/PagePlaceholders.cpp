@@ -23,11 +23,6 @@ void add(ScreenDirectory& directory)
 
 void PagePlaceholders::addTo(ScreenDirectory& directory)
 {
-    // Login and character creation screens
-    add<"LoginGamePage">(directory);
-    add<"ModifyPasswardPage">(directory);
-    add<"RegisterPage">(directory);
-    add<"SelectPlayerPage">(directory);
     // Main screen
     add<"TitleInfoUI">(directory);
     add<"TitleInfoUI2">(directory);

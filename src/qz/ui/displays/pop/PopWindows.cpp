@@ -52,6 +52,7 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addStandIn<FlyInfoPanel>();
     directory.addStandIn<RankPopWindow>();
     directory.addStandIn<TeamCreateWindow>();
+    directory.addStandIn<URLPopWindow>();
     // The campaign's
     directory.addStandIn<TiLiAddPopWindow>();
     directory.addStandIn<SuZhanPopWindow>();

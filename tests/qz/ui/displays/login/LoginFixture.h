@@ -10,8 +10,10 @@
 #include "qz/common/ChannelLink.h"
 #include "qz/common/ShellSettings.h"
 #include "qz/game/GameClient.h"
+#include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/ui/UiFixture.h"
 #include "qz/ui/displays/login/LoginPage2.h"
+#include "qz/ui/displays/pop/PopWindows.h"
 #include "tools/standin/Server.h"
 
 #include <chrono>
@@ -88,6 +90,8 @@ protected:
         server->start();
         shell->api = server->baseUrl() + "account/";
         processor = base::make<engine::core::TouchProcessor>(stage);
+        // The pop-ups the forms open by name (the e-mail binding's web page).
+        qz::ui::displays::pop::PopWindows::addTo(qz::game::handlers::ScreenDirectory::getInstance());
         startHandle("00");
     }
 
