@@ -71,7 +71,6 @@ platform::BitmapData GpuSession::readBack() const
 platform::BitmapData GpuSession::draw(engine::display::DisplayObject& scene, std::uint32_t ground, int* drawCount)
 {
     engine::core::RenderSupport support;
-    support.configureBackBuffer(width, height, 0, false); // the frame of a clipped control's scissor
     support.nextFrame();
     engine::core::RenderSupport::clearTarget(ground, 1.0);
     support.setOrthographicProjection(0, 0, width, height);

@@ -1,11 +1,9 @@
 #include "support/ScreenPictures.h"
 
 #include "engine/animation/Juggler.h"
-#include "engine/core/RenderSupport.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "kit/core/CurrentEngine.h"
-#include "kit/core/KitControl.h"
 #include "kit/core/PopUpManager.h"
 #include "kit/core/ValidationQueue.h"
 #include "platform/bitmap/ImageCodec.h"
@@ -87,11 +85,6 @@ bool ScreenPictureTest::begin(const ScreenSize& size, std::string& why)
     kit::core::ValidationQueue::resetInstance();
     kit::core::PopUpManager::reset();
     kit::core::CurrentEngine::use(stage, juggler);
-    // Clipped controls (scroll areas) clip as the program's engine has them do.
-    kit::core::KitControl::setScissorSetter([](engine::core::RenderSupport& support, const base::Rectangle* rect) {
-        support.finishQuadBatch();
-        support.setScissorRectangle(rect ? std::optional<base::Rectangle>(*rect) : std::nullopt);
-    });
     qz::common::Constants::StageWidth = size.width;
     qz::common::Constants::StageHeight = size.height;
     qz::common::Constants::refreshRatioScreen();
@@ -103,7 +96,6 @@ bool ScreenPictureTest::begin(const ScreenSize& size, std::string& why)
 void ScreenPictureTest::end()
 {
     if (!stage) return;
-    kit::core::KitControl::setScissorSetter(nullptr);
     stage->removeAllChildren(true);
     game.reset();
     kit::core::CurrentEngine::setSource({});

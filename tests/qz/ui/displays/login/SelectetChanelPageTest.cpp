@@ -163,8 +163,8 @@ TEST_F(ServerListTest, AnyReplyBuildsWithoutFault)
 namespace login_test {
 namespace {
 
-// Rows past the scroll area are clipped at its bottom edge (its scroller's clip rectangle, which
-// the pictures draw as the program does) and reached by scrolling.
+// Rows past the scroll area are clipped at its bottom edge (its scroller's clip rectangle, which the
+// program's engine draws as a scissor; the picture fixture draws none) and reached by scrolling.
 TEST_F(ServerListTest, TheScrollAreaClipsRowsPastItsEnd)
 {
     auto& shown = panelOf(R"({"last_login": 4, "logined": [2], "servers": {"1": {"name": "一"}, "2": {"name": "二"},
