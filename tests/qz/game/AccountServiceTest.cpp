@@ -297,9 +297,8 @@ TEST_F(AccountServiceTest, RegistrationRemembersTheAccountAndSignsInOrShowsWhyNo
     EXPECT_EQ(qz::common::LocalParams::getInstance().readString("account"), std::optional<std::string>("new1"));
     EXPECT_EQ(qz::common::CredentialLink::current().getItem("password"), std::optional<std::string>("pw1"));
     EXPECT_EQ(formAt(AUTH), (Fields{{"param1", "new1"}, {"param2", "pw1"}}));
-    EXPECT_THAT(log,
-                ElementsAre("showLoading 20 ''", "showLoading 20 ''", "hideLoading", "showSystemNotice 账号不存在",
-                            "loginRefused"));
+    EXPECT_THAT(log, ElementsAre("showLoading 20 ''", "showLoading 20 ''", "hideLoading", "showSystemNotice 账号不存在",
+                                 "loginRefused"));
     EXPECT_TRUE(traced("result = 0"));
 
     for (const auto& [reply, text] : std::vector<std::pair<std::string, std::string>>{{"1", "账号已经存在"},
