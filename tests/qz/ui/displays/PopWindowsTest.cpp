@@ -131,9 +131,8 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
         if (directory.standingOf(name) == ScreenDirectory::Standing::StandIn) standIns.push_back(name);
     }
     EXPECT_EQ(standIns.size(), 58u);
-    for (const char* name :
-         {"ADPopWindow", "NoticePopWindow", "DisconnectPop", "ItemInfoWindow", "TeamRoleAddExpResultPopWindow",
-          "TeamCreateWindow"}) {
+    for (const char* name : {"ADPopWindow", "NoticePopWindow", "DisconnectPop", "ItemInfoWindow",
+                             "TeamRoleAddExpResultPopWindow", "TeamCreateWindow"}) {
         EXPECT_EQ(directory.standingOf(name), ScreenDirectory::Standing::Screen) << name << " is built";
     }
     for (const char* name : {"LevelUpWindow", "BottomView", "NoticeUI", "RoleCard", "TeamRoleView", "LeitaiCell"}) {
