@@ -10,10 +10,10 @@
 //
 // Each frame, in the passes and timed, is the scroll step, the frame's logic and the drawing.
 // Counters: renderers (rows made), every_frame_us (all frames), frame_us (frames where no row took
-// a new record) and rebind_frame_us (frames where some did), allocations per frame of the logic
-// without a rebind (must be 0) and drawn_allocations/frame (the same frames, drawing included),
-// draw_calls_max (the most draw calls of a timed frame), and the objects and resources after one
-// and ten passes.
+// a new record) and rebind_frame_us (frames where some did), allocations per frame without a
+// rebind, drawing included (must be 0), draw_calls_max (the most draw calls of a timed frame; at
+// most 10), and the objects and resources after one and ten passes. The recording backend keeps
+// no log of calls (a real device has none).
 #include "tools/dattool/DatTableWriter.h"
 
 #include "engine/core/RenderSupport.h"
@@ -135,6 +135,7 @@ struct Setting : RecordingKit {
 
     Setting(QzList::RendererClass renderer, std::vector<base::Value> (*records)()) : RecordingKit("list-rows")
     {
+        stage3D->context3D()->recordingDevice()->setLogging(false);
         const std::filesystem::path sources = std::filesystem::path(QZ_SOURCE_DIR) / "content";
         for (const auto& name : kAtlases) putContentAtlas(name);
         tools::dattool::DatTableWriter::buildFolder(sources / "tables", contentRoot() / "dat");
@@ -254,21 +255,19 @@ void rowsScroll(benchmark::State& state, Setting& setting)
     std::vector<const void*> before = setting.bound(), after;
     before.reserve(64);
     after.reserve(64);
-    std::size_t plainAllocations = 0, plainDrawnAllocations = 0, plainFrames = 0, rebindFrames = 0;
+    std::size_t plainAllocations = 0, plainFrames = 0, rebindFrames = 0;
     double plainSeconds = 0, rebindSeconds = 0;
     double allSeconds = 0;
     std::int32_t maxDrawCalls = 0;
     for (auto _ : state) {
         // The frame as the program has it: the scroll step, the frame's logic (rebinding rows that
-        // take new records) and the drawing; the recording backend's call log emptied first.
-        setting.stage3D->context3D()->recordingDevice()->clearLog();
+        // take new records) and the drawing.
         const auto start = std::chrono::steady_clock::now();
         setting.move();
         const std::size_t allocationsBefore = gAllocations;
         setting.frame();
-        const std::size_t allocations = gAllocations - allocationsBefore;
         setting.draw();
-        const std::size_t drawnAllocations = gAllocations - allocationsBefore;
+        const std::size_t allocations = gAllocations - allocationsBefore;
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         allSeconds += seconds;
         maxDrawCalls = std::max(maxDrawCalls, setting.support->drawCount());
@@ -277,7 +276,6 @@ void rowsScroll(benchmark::State& state, Setting& setting)
             ++plainFrames;
             plainSeconds += seconds;
             plainAllocations += allocations;
-            plainDrawnAllocations += drawnAllocations;
         } else {
             ++rebindFrames;
             rebindSeconds += seconds;
@@ -291,7 +289,6 @@ void rowsScroll(benchmark::State& state, Setting& setting)
     state.counters["frame_us"] = plainFrames ? plainSeconds * 1e6 / double(plainFrames) : 0;
     state.counters["rebind_frame_us"] = rebindFrames ? rebindSeconds * 1e6 / double(rebindFrames) : 0;
     state.counters["allocations/frame"] = plainFrames ? double(plainAllocations) / double(plainFrames) : 0;
-    state.counters["drawn_allocations/frame"] = plainFrames ? double(plainDrawnAllocations) / double(plainFrames) : 0;
     state.counters["draw_calls_max"] = maxDrawCalls;
     state.counters["objects_1_pass"] = double(objectsAfterOne);
     state.counters["objects_10_passes"] = double(objectsAfterTen);
@@ -301,6 +298,7 @@ void rowsScroll(benchmark::State& state, Setting& setting)
     if (objectsAfterOne != objectsAfterTen || resourcesAfterOne != resourcesAfterTen)
         state.SkipWithError("display objects or GPU resources grow with the passes");
     if (plainAllocations) state.SkipWithError("a frame without a rebind allocated");
+    if (maxDrawCalls > 10) state.SkipWithError("a frame drew in more than 10 draw calls");
 }
 void BM_EquipRowsScroll(benchmark::State& state)
 {

@@ -12,7 +12,7 @@ void RecordingDevice::clear(const GpuState&, const float*, float, uint32_t, uint
 
 void RecordingDevice::draw(const GpuState& state, uint32_t indexBuffer, int firstIndex, int indexCount)
 {
-    draws_.push_back(Draw{state, indexBuffer, firstIndex, indexCount});
+    if (logging_) draws_.push_back(Draw{state, indexBuffer, firstIndex, indexCount});
 }
 
 const RecordingDevice::Resource* RecordingDevice::resource(uint32_t id) const

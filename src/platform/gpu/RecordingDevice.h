@@ -35,7 +35,7 @@ public:
 
     std::string driverInfo() const override { return "Recording"; }
     void loseContext() override { lost_ = true; }
-    std::vector<std::string>* callLog() override { return &log_; }
+    std::vector<std::string>* callLog() override { return logging_ ? &log_ : nullptr; }
 
     void configureBackBuffer(int width, int height, int antiAlias, bool depthStencil) override;
     void clear(const GpuState& state, const float rgba[4], float depth, uint32_t stencil, uint32_t mask) override;
@@ -54,6 +54,9 @@ public:
     void uploadCompressed(uint32_t id, const CtfImage& image, std::span<const uint8_t> bytes) override;
     void destroy(uint32_t id) override { resources_.erase(id); }
 
+    // Off: neither the log of calls nor the list of draws grows (the context builds no log lines),
+    // for a long run that only times or counts, as the benchmarks do. On unless set.
+    void setLogging(bool on) { logging_ = on; }
     const std::vector<std::string>& log() const { return log_; }
     void clearLog() { log_.clear(); }
     const std::vector<Draw>& draws() const { return draws_; }
@@ -70,6 +73,7 @@ private:
     uint32_t nextId_ = 1;
     int presents_ = 0;
     bool lost_ = false;
+    bool logging_ = true;
 };
 
 } // namespace platform
