@@ -1,6 +1,7 @@
 #include "qz/ui/data/DataManagers.h"
 
 #include "qz/game/dataCenter/managers/DataManagers.h"
+#include "qz/idea/fb/FBDataManager.h"
 #include "qz/ui/data/BagDataManager.h"
 #include "qz/ui/data/CaiQuanDataManager.h"
 #include "qz/ui/data/CanJuanDataManager.h"
@@ -57,6 +58,7 @@ void DataManagers::install()
     installMaker<CzylDataManager, managers::ICzylDataManager>();
     installMaker<NoticeDataManager, managers::INoticeDataManager>();
     installMaker<PkDataManager, managers::IPkDataManager>();
+    installMaker<idea::fb::FBDataManager, managers::IFBDataManager>();
 }
 
 } // namespace qz::ui::data

@@ -14,6 +14,7 @@
 #include "qz/game/handlers/UiRoot.h"
 #include "qz/net/data/ProtoObj.h"
 #include "qz/net/data/player/PlayerRecords.h"
+#include "qz/net/data/player/QuestRecords.h"
 #include "qz/ui/common/DataPersistenceServer.h"
 #include "qz/ui/common/Loading.h"
 #include "qz/ui/common/QZPopUpManager.h"
@@ -106,6 +107,32 @@ base::Value ManagerSupport::numbered(const base::Value& section, std::size_t cap
         rows.push(std::move(row));
     }
     return rows;
+}
+
+base::Value ManagerSupport::missionRow(const base::Value& entry, std::int32_t index, std::int32_t chapter,
+                                       const base::Value& atlas, std::int32_t poolid)
+{
+    const std::int32_t bossLevel = std::clamp(entry.get("bossLevel").toInt(), 0, 2);
+    base::Value row = base::Value::object({{"state", 2}});
+    for (const char* name : {"adviceLevel", "challenge", "missionName", "missionDesc", "mobid", "tili"}) {
+        row.set(name, entry.get(name));
+    }
+    row.set("bossLevel", bossLevel);
+    row.set("bg", "list_" + std::to_string(bossLevel + 1));
+    row.set("title", entry.get("missionName"));
+    row.set("atlas", atlas);
+    row.set("id", index);
+    row.set("chapter", chapter);
+    row.set("poolid", poolid);
+    return row;
+}
+
+std::shared_ptr<engine::display::DisplayObject> ManagerSupport::openStaminaPopUp()
+{
+    if (auto* data = dataCenter()) data->tili = base::make<net::data::player::BuyTiliRes>();
+    const auto pop = Screens::make("TiLiAddPopWindow");
+    if (pop) common::QZPopUpManager::addPopUp(pop, true);
+    return pop;
 }
 
 std::shared_ptr<kit::data::ListCollection> ManagerSupport::collection(base::Value rows)

@@ -77,6 +77,18 @@ public:
     // undefined.
     static base::Value indexed(const base::Value& record, std::string_view skip = {});
 
+    // The part of a campaign or dungeon mission row that the table's mission record `entry` gives:
+    // {state 2, adviceLevel, challenge, missionName, missionDesc, mobid, tili, bossLevel (limited
+    // to 0..2), bg "list_" + (bossLevel + 1), title (the missionName), atlas, id = `index`,
+    // chapter, poolid}. The caller adds the server's side (star, challengeTimes, refreshCount).
+    static base::Value missionRow(const base::Value& entry, std::int32_t index, std::int32_t chapter,
+                                  const base::Value& atlas, std::int32_t poolid);
+
+    // A fight asked for without stamina: the stamina purchase record (DataCenter::tili) emptied and
+    // the stamina pop-up TiLiAddPopWindow made and opened modal. The pop-up, or null when none was
+    // made, for the caller to hold.
+    static std::shared_ptr<engine::display::DisplayObject> openStaminaPopUp();
+
     // A list collection over `rows`, an array of row records.
     static std::shared_ptr<kit::data::ListCollection> collection(base::Value rows);
 

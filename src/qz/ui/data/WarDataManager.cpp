@@ -134,11 +134,7 @@ void WarDataManager::requestFight(std::int32_t chapter, std::int32_t mission, st
             client->modQuest()->requestFight(chapter, mission);
         return;
     }
-    data->tili = base::make<net::data::player::BuyTiliRes>();
-    const auto pop = Screens::make("TiLiAddPopWindow");
-    if (!pop) return;
-    tiliPop_.keep(pop);
-    common::QZPopUpManager::addPopUp(pop, true);
+    tiliPop_.keep(ManagerSupport::openStaminaPopUp());
 }
 
 void WarDataManager::requestQueryHistory(std::int32_t type)
@@ -395,18 +391,7 @@ std::vector<base::Value> WarDataManager::getMissionListData(
     for (std::int32_t i = 0; static_cast<std::size_t>(i) < MAX_STAGE_ROWS && i <= last; ++i) {
         const base::Value entry = missions.isNullish() ? base::Value() : missions.get(std::to_string(i));
         if (entry.isNullish()) break;
-        const std::int32_t bossLevel = std::clamp(entry.get("bossLevel").toInt(), 0, 2);
-        base::Value row = base::Value::object({{"state", 2}});
-        for (const char* name : {"adviceLevel", "challenge", "missionName", "missionDesc", "mobid", "tili"}) {
-            row.set(name, entry.get(name));
-        }
-        row.set("bossLevel", bossLevel);
-        row.set("bg", "list_" + std::to_string(bossLevel + 1));
-        row.set("title", entry.get("missionName"));
-        row.set("atlas", atlas);
-        row.set("id", i);
-        row.set("chapter", chapter);
-        row.set("poolid", poolid);
+        base::Value row = ManagerSupport::missionRow(entry, i, chapter, atlas, poolid);
         std::int32_t star = 0;
         if (i == last) {
             star = -1;
