@@ -7,7 +7,9 @@
 // checking listeners; the broadcast reaches the game client's network client too, whose modules of
 // the game client's listener table are handed to the game client's own listeners, wired by its init
 // over a game handle with a recording interface shell, on the socket channel so that the requests
-// they send go nowhere.
+// they send go nowhere. The arena's and the dungeon's checking listeners also hand what they get to
+// their managers' list builders, over the tables "Arena", "WorldArena" and "FB" written into a
+// storage folder of the target's own.
 #include "reply_dispatch_arena.h"
 #include "reply_dispatch_banghui.h"
 #include "reply_dispatch_battle.h"
@@ -43,6 +45,7 @@
 #include "reply_dispatch_zhaocai.h"
 #include "reply_dispatch_zhidian.h"
 
+#include "base/ByteArray.h"
 #include "base/Json.h"
 #include "base/Numbers.h"
 #include "base/Trace.h"
@@ -50,6 +53,7 @@
 #include "engine/display/Sprite.h"
 #include "platform/Loop.h"
 #include "platform/ManualClock.h"
+#include "platform/files/File.h"
 #include "qz/common/ShellSettings.h"
 #include "qz/game/GameClient.h"
 #include "qz/game/handlers/GameHandle.h"
@@ -100,10 +104,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -140,6 +147,29 @@ public:
 
 using reply_dispatch::checkRecord;
 
+// Application storage in a folder of its own, with the tables the list builders read: rank
+// thresholds and prizes of both arenas, and a dungeon of three missions under the ids 1 and 7.
+void writeTables()
+{
+    namespace fs = std::filesystem;
+    std::string dir = (fs::temp_directory_path() / "qz-fuzz-replies-XXXXXX").string();
+    if (!::mkdtemp(dir.data())) std::abort();
+    platform::File::setApplicationStorageDirectory(dir);
+    const fs::path dat = fs::path(dir) / "quillframe" / "dat";
+    fs::create_directories(dat);
+    const std::string arena = R"({"RankPoint": {"10": 3, "50": 2, "100": 1},
+        "prize": {"1": {"itemId": -2, "itemCount": 1}, "2": {"itemId": -1, "itemCount": 1}}})";
+    const std::string dungeon = R"({"desc": "d", "count": 3, "missions": {"0": {"missionName": "m0", "bossLevel": 0},
+        "1": {"missionName": "m1", "bossLevel": 7}, "2": {"missionName": "m2", "bossLevel": -1}}})";
+    const std::pair<const char*, std::string> tables[] = {
+        {"Arena", arena}, {"WorldArena", arena}, {"FB", R"({"1": )" + dungeon + R"(, "7": )" + dungeon + "}"}};
+    for (const auto& [name, json] : tables) {
+        base::ByteArray bytes;
+        bytes.writeObject(base::Json::parse(json));
+        std::ofstream(dat / (std::string(name) + ".dat"), std::ios::binary) << bytes.view();
+    }
+}
+
 // The game client's network client with every module of its table, and the actions of each module
 // whose handler fills a record; beside it a client of the checking listeners, which the broadcast of
 // a reply reaches as well. Its modules without a checking listener trace every reply as one to
@@ -165,6 +195,7 @@ struct Road {
     {
         base::setTraceSink([](std::string_view) {});
         platform::Loop::reset(std::make_shared<platform::ManualClock>());
+        writeTables();
         auto shell = std::make_shared<qz::common::ShellSettings>();
         shell->flag = qz::common::ShellLink::PLATFORM_SV;
         qz::common::ShellLink::install(shell);

@@ -10,12 +10,15 @@
 #include "qz/net/data/arena/ArenaRecords.h"
 #include "qz/net/data/arena/ReportList.h"
 #include "qz/skills/effects/EffectFactory.h"
+#include "qz/ui/common/Loading.h"
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/data/FakeEffects.h"
 #include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/PkDataManager.h"
 
 #include <gmock/gmock.h>
+
+#include <functional>
 
 namespace ui_test {
 namespace {
@@ -161,6 +164,28 @@ TEST_F(PkDataManagerTest, ChallengeItemWillAndFightReplies)
         return t.rfind("ModArena.onArenaFightResult {", 0) == 0 && t.find("\"win\":true") != std::string::npos;
     });
     EXPECT_EQ(fightTraces, 1);
+}
+
+TEST_F(PkDataManagerTest, TheRepliesThatEndAWaitHideTheBusyIndicator)
+{
+    using qz::ui::common::Loading;
+    data()->saveClintData("AreanPanelData", panel(40));
+    const struct {
+        const char* reply;
+        std::function<void()> handle;
+    } cases[] = {
+        {"score", [] { pk().onArenaScore(score(3, 1, 1)); }},
+        {"prize panel", [] { pk().onArenaPrizePanel(score(3, 1, 1)); }},
+        {"challenge item", [] { pk().onArenaGainTzfResult(base::make<arena::ArenaChallenge>()); }},
+        {"will", [] { pk().onArenaQueryBuyYiZhiResult(base::make<arena::BuyYiZhiRes>()); }},
+        {"exchange", [] { pk().onArenaGainPrizeResult(base::make<arena::ArenaPrize>()); }},
+    };
+    for (const auto& c : cases) {
+        Loading::showLoading();
+        ASSERT_TRUE(Loading::isLoading()) << c.reply;
+        c.handle();
+        EXPECT_FALSE(Loading::isLoading()) << c.reply;
+    }
 }
 
 TEST_F(PkDataManagerTest, ARankTakesTheFirstThresholdAtOrAboveIt)
