@@ -12,11 +12,14 @@
 #include "qz/ui/displays/friend/LeaveMessegeWindow.h"
 #include "qz/ui/displays/kuafu/TeamRoleAddExpPopWindow.h"
 #include "qz/ui/displays/kuafu/TeamRoleAddExpResultPopWindow.h"
-#include "qz/ui/displays/kuafu/TeamRoleViewPlaceholder.h"
 #include "qz/ui/displays/login/LoginGamePage.h"
 #include "qz/ui/displays/login/LoginPage2.h"
 #include "qz/ui/displays/login/ModifyPasswardPage.h"
 #include "qz/ui/displays/login/RegisterPage.h"
+#include "qz/ui/displays/team/FlyInfoPanel.h"
+#include "qz/ui/displays/team/RoleCard.h"
+#include "qz/ui/displays/team/RoleInfoPanel.h"
+#include "qz/ui/displays/team/TeamRoleView.h"
 #include "qz/ui/displays/title/NoticeUI.h"
 
 namespace qz::ui {
@@ -36,8 +39,10 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     displays::fire::FireCellPlaceholderControl::addTo(directory);
     directory.addScreen<displays::kuafu::TeamRoleAddExpPopWindow>();
     directory.addScreen<displays::kuafu::TeamRoleAddExpResultPopWindow>();
-    directory.add(displays::kuafu::TeamRoleViewPlaceholder::screenClass(),
-                  game::handlers::ScreenDirectory::Standing::StandIn);
+    directory.addScreen<displays::team::RoleInfoPanel>();
+    directory.addScreen<displays::team::FlyInfoPanel>();
+    directory.addScreen<displays::team::RoleCard>();
+    directory.addScreen<displays::team::TeamRoleView>();
     directory.addStandIn<displays::bottom::BottomView>();
     directory.addStandIn<displays::title::NoticeUI>();
     directory.addStandIn<displays::friend_::LeaveMessegeWindow>();

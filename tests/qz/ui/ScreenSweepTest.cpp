@@ -29,6 +29,7 @@
 #include "qz/ui/common/Loading.h"
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/components/QZKitControl.h"
+#include "qz/ui/fonts/FontManager.h"
 #include "qz/ui/uiatlas/QZUIAtlasManager.h"
 #include "tools/standin/Fixtures.h"
 #include "tools/standin/GameModules.h"
@@ -99,6 +100,7 @@ protected:
         Assets::EmptyTexture(), Assets::BlackTexture(), Assets::WhiteTexutre(), Assets::GreenTexture();
         Assets::RedTexture(), Assets::BlueTexture();
         Assets::getAtlas("MAIN"), Assets::getAtlas("ICON");
+        qz::ui::fonts::FontManager::labelFont(); // the label font, made at its first use, stays too
         // The home page drawn once: the frame it shows (the notice bar, the bars) stays for the run;
         // so does the busy indicator, drawn once too.
         open("01");

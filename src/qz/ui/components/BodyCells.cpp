@@ -170,6 +170,15 @@ void SkillBodyCell::placeBelowName()
 
 RoleBodyCell::RoleBodyCell(std::int32_t roleId, bool isSoul) : _roleId(roleId), _isSoul(isSoul)
 {
+    setHero(roleId, isSoul);
+}
+
+void RoleBodyCell::setHero(std::int32_t roleId, bool isSoul)
+{
+    _roleId = roleId;
+    _isSoul = isSoul;
+    _roleDat = base::Value();
+    describe("", "", 0);
     const base::Value role = qz::common::QZUtil::getFromObject(qz::common::RoleDataLink::current().roleDats(),
                                                                base::Value::array({base::Value(roleId)}));
     if (!role.isObject()) return;

@@ -123,6 +123,8 @@ protected:
     void placeAptitude() override;
     void placeBelowName() override;
     bool flattenWhenBuilt() const override { return false; }
+    // The hero shown and its soul mark, again (a card made by name before it is built).
+    void setHero(std::int32_t roleId, bool isSoul);
 
     std::int32_t _roleId;
     base::Value _roleDat;

@@ -84,8 +84,7 @@ TEST_F(HeroPickerRowsTest, TheRowSelectsThenClearsAndTheHeadOpensDetails)
 
     tap(*r.cell());
     EXPECT_EQ(l->selectedIndex(), -1);
-    EXPECT_THAT(popUpLines(),
-                ElementsAre(ElementsAre("RoleInfoPanel", "role 10000005 level 12", "no atlas", "mode 0")));
+    EXPECT_THAT(memberPopUps(), ElementsAre("RoleInfoPanel role 10000005 level 12, no atlas, type 0"));
 }
 
 TEST_F(HeroPickerRowsTest, ARecordAsksForItsSelectionOneFrameLater)

@@ -13,6 +13,7 @@
 #include "qz/game/handlers/RecordedUi.h"
 #include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/net/data/player/PlayerRecords.h"
+#include "qz/ui/GameScreens.h"
 #include "qz/ui/common/Loading.h"
 #include "qz/ui/common/ScreenAtlases.h"
 #include "qz/ui/components/QzList.h"
@@ -20,6 +21,8 @@
 #include "qz/ui/displays/guide/GuideStore.h"
 #include "qz/ui/displays/pop/LeastPopWindow.h"
 #include "qz/ui/displays/pop/PopWindows.h"
+#include "qz/ui/displays/team/FlyInfoPanel.h"
+#include "qz/ui/displays/team/RoleInfoPanel.h"
 #include "qz/ui/pages/PagePlaceholders.h"
 
 #include <algorithm>
@@ -44,6 +47,7 @@ protected:
         qz::ui::pages::PagePlaceholders::addTo(qz::game::handlers::ScreenDirectory::getInstance());
         // The pop-ups rows open by name, registered before the game starts.
         qz::ui::displays::pop::PopWindows::addTo(qz::game::handlers::ScreenDirectory::getInstance());
+        qz::ui::GameScreens::addTo(qz::game::handlers::ScreenDirectory::getInstance());
         root = &startHandle("0102");
         playerAt(20);
         qz::common::SwitchConfig::values().openBaoShi = false;
@@ -121,6 +125,25 @@ protected:
         for (const auto& p : kit::core::PopUpManager::popUps()) {
             if (const auto* w = dynamic_cast<const qz::ui::displays::pop::LeastPopWindow*>(p.get()))
                 out.push_back(w->lines());
+        }
+        return out;
+    }
+
+    // The member pop-ups open now: "CLASS role ID level LEVEL, no atlas|atlas, type TYPE".
+    static std::vector<std::string> memberPopUps()
+    {
+        std::vector<std::string> out;
+        const auto describe = [&](const char* name, const auto& window) {
+            const auto& role = window.role();
+            out.push_back(std::string(name) + " role " + (role ? std::to_string(role->role_id) : "null") + " level " +
+                          (role ? std::to_string(role->level) : "-") + ", " +
+                          (window.givenAtlas() ? "atlas" : "no atlas") + ", type " + std::to_string(window.type()));
+        };
+        for (const auto& p : kit::core::PopUpManager::popUps()) {
+            if (const auto* w = dynamic_cast<const qz::ui::displays::team::RoleInfoPanel*>(p.get()))
+                describe("RoleInfoPanel", *w);
+            if (const auto* w = dynamic_cast<const qz::ui::displays::team::FlyInfoPanel*>(p.get()))
+                describe("FlyInfoPanel", *w);
         }
         return out;
     }

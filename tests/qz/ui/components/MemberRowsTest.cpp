@@ -84,8 +84,7 @@ TEST_F(MemberRowsTest, TheButtonsStoreTheHeroAndSwitchTheHeadOpensDetails)
     EXPECT_EQ(root->pageIndex, "01010101");
 
     tap(*r.cell());
-    EXPECT_THAT(popUpLines(),
-                ElementsAre(ElementsAre("RoleInfoPanel", "role 10000005 level 12", "no atlas", "mode 0")));
+    EXPECT_THAT(memberPopUps(), ElementsAre("RoleInfoPanel role 10000005 level 12, no atlas, type 0"));
 }
 
 // The line-up page on the board, taking its calls.

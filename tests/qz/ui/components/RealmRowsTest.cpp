@@ -137,11 +137,10 @@ TEST_F(RealmRowsTest, TheButtonsStoreTheHeroSetTheTabAndSwitch)
     r.setData(hero(R"({"cengci": 12})"));
     step();
     tap(*r.flyBtn());
-    EXPECT_THAT(popUpLines(), ElementsAre(ElementsAre("FlyInfoPanel", "role 10000005 level 12", "no atlas", "mode 0")));
+    EXPECT_THAT(memberPopUps(), ElementsAre("FlyInfoPanel role 10000005 level 12, no atlas, type 0"));
     closePopUps();
     tap(*r.cell());
-    EXPECT_THAT(popUpLines(),
-                ElementsAre(ElementsAre("RoleInfoPanel", "role 10000005 level 12", "no atlas", "mode 0")));
+    EXPECT_THAT(memberPopUps(), ElementsAre("RoleInfoPanel role 10000005 level 12, no atlas, type 0"));
     closePopUps();
 }
 

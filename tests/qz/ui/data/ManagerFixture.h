@@ -33,6 +33,7 @@
 #include "qz/ui/data/TeamDataManager.h"
 #include "qz/ui/displays/bag/BagScreens.h"
 #include "qz/ui/displays/pop/PopWindows.h"
+#include "qz/ui/displays/team/RoleCard.h"
 #include "qz/ui/pages/PagePlaceholders.h"
 #include "tools/dattool/DatTableWriter.h"
 
@@ -70,6 +71,7 @@ protected:
         qz::ui::pages::PagePlaceholders::addTo(directory);
         qz::ui::displays::pop::PopWindows::addTo(directory);
         qz::ui::displays::bag::BagScreens::addTo(directory);
+        directory.addScreen<qz::ui::displays::team::RoleCard>(); // the card the fusion makes by name
         auto shell = std::make_shared<qz::common::ShellSettings>();
         shell->flag = qz::common::ShellLink::PLATFORM_SV;
         qz::common::ShellLink::install(shell);

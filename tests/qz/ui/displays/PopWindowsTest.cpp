@@ -130,12 +130,12 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
     for (const auto& name : directory.names()) {
         if (directory.standingOf(name) == ScreenDirectory::Standing::StandIn) standIns.push_back(name);
     }
-    EXPECT_EQ(standIns.size(), 58u);
+    EXPECT_EQ(standIns.size(), 54u);
     for (const char* name : {"ADPopWindow", "NoticePopWindow", "DisconnectPop", "ItemInfoWindow",
-                             "TeamRoleAddExpResultPopWindow", "TeamCreateWindow"}) {
+                             "TeamRoleAddExpResultPopWindow", "TeamCreateWindow", "RoleCard", "TeamRoleView"}) {
         EXPECT_EQ(directory.standingOf(name), ScreenDirectory::Standing::Screen) << name << " is built";
     }
-    for (const char* name : {"LevelUpWindow", "BottomView", "NoticeUI", "RoleCard", "TeamRoleView", "LeitaiCell"}) {
+    for (const char* name : {"LevelUpWindow", "BottomView", "NoticeUI", "RonghePopWindow", "LeitaiCell"}) {
         EXPECT_NE(std::find(standIns.begin(), standIns.end(), name), standIns.end()) << name;
     }
     for (const auto& name : standIns) {

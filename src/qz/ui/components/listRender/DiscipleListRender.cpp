@@ -23,7 +23,6 @@
 #include "qz/ui/data/RoleDataManger.h"
 #include "qz/ui/data/ScreenCalls.h"
 #include "qz/ui/data/Screens.h"
-#include "qz/ui/displays/pop/RoleInfoPanel.h"
 #include "qz/ui/fonts/FontManager.h"
 #include "qz/ui/fonts/FontSize.h"
 

@@ -14,7 +14,7 @@
 #include "qz/ui/components/RoleHeadCell.h"
 #include "qz/ui/data/Managers.h"
 #include "qz/ui/data/RoleDataManger.h"
-#include "qz/ui/displays/pop/RoleInfoPanel.h"
+#include "qz/ui/displays/team/RoleInfoPanel.h"
 #include "qz/ui/fonts/FontSize.h"
 
 namespace qz::ui::components::listRender {
@@ -136,7 +136,7 @@ void HeroRow::onTouch(engine::events::TouchEvent* event)
     if (!event) return;
     const auto* target = event->currentTarget();
     if (_cell && target == _cell.get()) {
-        showDetails(base::make<displays::pop::RoleInfoPanel>(role(), nullptr, 0));
+        showDetails(base::make<displays::team::RoleInfoPanel>(role(), nullptr, 0));
         return;
     }
     if (auto* manager = data::manager<data::RoleDataManger>()) manager->selectRole = _data;

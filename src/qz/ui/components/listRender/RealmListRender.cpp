@@ -15,7 +15,7 @@
 #include "qz/ui/data/RoleDataManger.h"
 #include "qz/ui/data/ScreenCalls.h"
 #include "qz/ui/data/Screens.h"
-#include "qz/ui/displays/pop/RoleInfoPanel.h"
+#include "qz/ui/displays/team/FlyInfoPanel.h"
 #include "qz/ui/fonts/FontSize.h"
 
 #include <array>
@@ -103,7 +103,7 @@ void RealmListRender::onButton(const engine::events::EventDispatcher* target)
         swapPage(realm ? "01010107" : "01010106");
     } else if (target == _flyBtn.get()) {
         if (manager) manager->selectRole = hero;
-        showDetails(base::make<displays::pop::FlyInfoPanel>(role(), nullptr, 0));
+        showDetails(base::make<displays::team::FlyInfoPanel>(role(), nullptr, 0));
     }
 }
 

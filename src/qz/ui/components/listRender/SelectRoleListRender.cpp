@@ -17,7 +17,7 @@
 #include "qz/ui/components/QZIconLabel.h"
 #include "qz/ui/components/RoleHeadCell.h"
 #include "qz/ui/components/listRender/RowPages.h"
-#include "qz/ui/displays/pop/RoleInfoPanel.h"
+#include "qz/ui/displays/team/RoleInfoPanel.h"
 #include "qz/ui/fonts/FontManager.h"
 #include "qz/ui/fonts/FontSize.h"
 
@@ -207,7 +207,7 @@ QZCell* SelectRoleListRender::icon() const
 void SelectRoleListRender::openDetails()
 {
     const auto role = roleOf(_data.isObject() ? _data.get("content") : base::Value());
-    qz::ui::common::QZPopUpManager::addPopUp(base::make<displays::pop::RoleInfoPanel>(role, nullptr, 0), true);
+    qz::ui::common::QZPopUpManager::addPopUp(base::make<displays::team::RoleInfoPanel>(role, nullptr, 0), true);
 }
 
 void SelectRoleListRender::dispose()

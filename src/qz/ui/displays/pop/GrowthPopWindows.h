@@ -46,12 +46,6 @@ public:
     RonghePopWindow() : ArgumentPopWindow("RonghePopWindow") {}
 };
 
-// The recruited hero's card that the recruit effect shows (the recruit record).
-class RoleCard : public ArgumentPopWindow {
-public:
-    RoleCard() : ArgumentPopWindow("RoleCard") {}
-};
-
 // The filter pop-up of one selection list, made with the list kind's index (0-4). Its OK writes
 // the quality filter and the flip into that setting, has the open list rebuilt and closes.
 class RankPopWindow : public ArgumentPopWindow {

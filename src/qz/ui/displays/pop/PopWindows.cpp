@@ -18,7 +18,6 @@
 #include "qz/ui/displays/pop/NewFunctionTipPop.h"
 #include "qz/ui/displays/pop/NoticePopWindow.h"
 #include "qz/ui/displays/pop/NoticePopWindow2.h"
-#include "qz/ui/displays/pop/RoleInfoPanel.h"
 #include "qz/ui/displays/pop/ShopPopWindows.h"
 
 namespace qz::ui::displays::pop {
@@ -47,9 +46,6 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addStandIn<BaoXiangInfoWindow>();
     directory.addStandIn<TeamRoleAddExpResultPopWindow>();
     directory.addStandIn<RonghePopWindow>();
-    directory.addStandIn<RoleCard>();
-    directory.addStandIn<RoleInfoPanel>();
-    directory.addStandIn<FlyInfoPanel>();
     directory.addStandIn<RankPopWindow>();
     directory.addStandIn<TeamCreateWindow>();
     directory.addStandIn<URLPopWindow>();

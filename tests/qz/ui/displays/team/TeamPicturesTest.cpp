@@ -1,0 +1,96 @@
+// The team views' golden pictures through the shared fixture (golden/*.png): the information
+// pop-up of a member of the line-up (type 0) and for information only (type 1), the ascension
+// pop-up, and the recruited card with three bonds and with souls.
+#include "engine/display/Image.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
+#include "qz/common/Constants.h"
+#include "qz/common/image/ResTexturePool.h"
+#include "qz/net/data/player/PlayerModuleRecords.h"
+#include "qz/ui/ContentAtlases.h"
+#include "qz/ui/common/Loading.h"
+#include "qz/ui/common/QZPopUpManager.h"
+#include "qz/ui/components/QZKitControl.h"
+#include "qz/ui/displays/team/RoleCard.h"
+#include "support/ScreenPictures.h"
+
+#include "base/Json.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const kMember = R"({"role_id": 1001, "level": 35, "skill_level": 3, "exp": 1200, "potential": 15,
+    "shenjia": 880, "cengci": 2, "biguan_level": 0,
+    "total_attr": {"hp": 2520, "atk": 385, "def": 240, "mp": 300}})";
+
+class TeamPicturesTest : public screen_test::ScreenPictureTest {
+protected:
+    void SetUp() override
+    {
+        ScreenPictureTest::SetUp();
+        // The per-id pictures (the heroes' bodies and name pictures) beside the interface content.
+        beforeStart = [this] { ui_test::putContentPictures(tmp / "storage"); };
+    }
+    // Opened with `args`, member 1001 in the line-up.
+    static qz::ui::ScreenData popUp(base::Value args)
+    {
+        qz::ui::ScreenData data;
+        data.args = std::move(args);
+        auto team = base::make<qz::net::data::player::TeamRes>();
+        team->fromObject(base::Json::parse(R"({"team": {"members": [{"role": {"role_id": 1001}}]}})"));
+        data.keys = {{"teamRes", base::Value(team)}};
+        return data;
+    }
+    // The pictures the views load through their texture pools.
+    void settlePictures() { run(20); }
+    // The card is no window: centred here as its opener places it, the busy indicator hidden.
+    void placeCard()
+    {
+        settlePictures();
+        qz::ui::common::Loading::hideLoading();
+        const auto card = std::dynamic_pointer_cast<qz::ui::displays::team::RoleCard>(
+            qz::ui::common::QZPopUpManager::getPopUpByClassName(
+                qz::ui::common::QZPopUpManager::PopUpClass::of<qz::ui::displays::team::RoleCard>()));
+        ASSERT_TRUE(card && card->background());
+        const auto bounds = card->background()->getBounds(card.get());
+        card->setX((stage->stageWidth() - bounds.width) / 2);
+        card->setY((stage->stageHeight() - bounds.height) / 2);
+        run(2);
+    }
+};
+
+TEST_F(TeamPicturesTest, TheInformationPopUpOfAMemberOfTheLineUp)
+{
+    expectScreen("RoleInfoPanel", popUp(base::Value::array({base::Json::parse(kMember), nullptr, 0})),
+                 "tests/qz/ui/displays/team/golden/role_info_type0", {}, [&] { settlePictures(); });
+}
+
+TEST_F(TeamPicturesTest, TheInformationPopUpForInformationOnly)
+{
+    expectScreen("RoleInfoPanel", popUp(base::Value::array({base::Json::parse(kMember), nullptr, 1})),
+                 "tests/qz/ui/displays/team/golden/role_info_type1", {}, [&] { settlePictures(); });
+}
+
+TEST_F(TeamPicturesTest, TheAscensionPopUp)
+{
+    expectScreen("FlyInfoPanel", popUp(base::Value::array({base::Json::parse(kMember), nullptr, 0})),
+                 "tests/qz/ui/displays/team/golden/fly_info", {}, [&] { settlePictures(); });
+}
+
+TEST_F(TeamPicturesTest, TheCardWithThreeBonds)
+{
+    expectScreen("RoleCard", popUp(base::Value::array({base::Json::parse(R"({"item_id": 1002, "is_soul": 0})")})),
+                 "tests/qz/ui/displays/team/golden/role_card_bonds", {}, [&] { placeCard(); });
+}
+
+TEST_F(TeamPicturesTest, TheCardTurnedIntoSouls)
+{
+    expectScreen("RoleCard",
+                 popUp(base::Value::array({base::Json::parse(R"({"item_id": 1001, "is_soul": 1, "item_count": 10,
+                     "role": {"role_id": 1001, "level": 35, "exp": 1200, "cengci": 2,
+                              "total_attr": {"hp": 2520, "atk": 385, "def": 240, "mp": 300}}})")})),
+                 "tests/qz/ui/displays/team/golden/role_card_souls", {}, [&] { placeCard(); });
+}
+
+} // namespace
