@@ -20,7 +20,8 @@
 #include "qz/ui/displays/kuafu/TeamRoleAddExpPopWindow.h"
 #include "qz/ui/displays/kuafu/TeamRoleAddExpResultPopWindow.h"
 #include "qz/ui/displays/kuafu/TeamRoleAddListRender.h"
-#include "qz/ui/displays/team/TeamRoleView.h"
+#include "qz/ui/displays/kuafu/TeamRoleViewPlaceholder.h"
+#include "qz/ui/displays/team/RoleInfoPanel.h"
 
 #include <gmock/gmock.h>
 
@@ -49,7 +50,9 @@ protected:
         auto& directory = qz::game::handlers::ScreenDirectory::getInstance();
         directory.addScreen<TeamRoleAddExpPopWindow>();
         directory.addScreen<TeamRoleAddExpResultPopWindow>();
-        directory.addScreen<qz::ui::displays::team::TeamRoleView>();
+        directory.add(qz::ui::displays::kuafu::TeamRoleViewPlaceholder::screenClass(),
+                      qz::game::handlers::ScreenDirectory::Standing::StandIn);
+        directory.addScreen<qz::ui::displays::team::RoleInfoPanel>();
         table("Role",
               R"({"sections": {"Role": {"10000001": {"apt": 1, "name": "甲"}, "10000002": {"apt": 2, "name": "乙"},
                                                  "10000003": {"apt": 3, "name": "丙"}, "10000004": {"apt": 2, "name": "丁"}}}})");
@@ -350,9 +353,7 @@ TEST_F(TeamRoleAddExpTest, TheResultShowsTheExperienceAndTheLevelOnTheHerosCard)
             ASSERT_TRUE(window->cardBg());
             EXPECT_EQ(regionOf(window->cardBg().get(), window->getAtlas(id == 10000001 ? "ui3_team_bg" : "ui_team")),
                       id == 10000001 ? "qz_ui_team_bg_2" : "qz_ui_team_bg");
-            const auto body = std::dynamic_pointer_cast<qz::ui::displays::team::TeamRoleView>(window->body());
-            ASSERT_TRUE(body && body->role());
-            EXPECT_EQ(body->role()->role_id, id);
+            EXPECT_THAT(log(), Contains("TeamRoleView.new " + std::to_string(id)));
             EXPECT_EQ(window->attrs()[0]->text(), "500");
         }
         tap(*window->quitButton());
