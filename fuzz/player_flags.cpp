@@ -2,7 +2,9 @@
 // and writes never throw, an inert store (null) reads "" and keeps nothing, a store that is an
 // object gives back what was written and keeps every key it came with, anything else keeps
 // nothing, and the whole set goes out with the save (on the socket channel, not connected, so that
-// it is written into a frame and dropped).
+// it is written into a frame and dropped). The new-player guide then takes the whole input as its
+// "guideInfo" text and is asked about, shown, finished and hidden at every step (without a stage,
+// so nothing is drawn): it never throws, and its length is the text's number of entries.
 // Seeds (fuzz/seeds/player_flags): the login's flags, null, values of every kind, a text.
 #include "base/Error.h"
 #include "base/Json.h"
@@ -10,10 +12,13 @@
 #include "base/Value.h"
 #include "platform/Loop.h"
 #include "platform/ManualClock.h"
+#include "qz/common/Services.h"
 #include "qz/common/ShellSettings.h"
 #include "qz/game/GameClient.h"
 #include "qz/ui/common/DataPersistenceServer.h"
+#include "qz/ui/displays/guide/GuideManager.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -31,6 +36,27 @@ void check(bool ok)
     if (!ok) std::abort();
 }
 
+// The guide on `text` as the stored "guideInfo": every step asked, shown, finished and hidden.
+void guideOn(const std::string& text)
+{
+    using qz::ui::displays::guide::GuideManager;
+    DataPersistenceServer::onInit(base::Value::object({{"guideInfo", text}}));
+    GuideManager& guide = GuideManager::getInstance();
+    guide.onCreatePlayerSuccess(); // loaded: no user data, the defaults
+    guide.onUserData();            // then the store's text
+    if (!text.empty()) check(guide.getGuideLen() == std::size_t(std::count(text.begin(), text.end(), ',')) + 1);
+    for (std::int32_t step = -2; step <= 26; ++step) {
+        (void)guide.isNeedGuide(step);
+        guide.showStepAt(step, 10, 10, nullptr);
+        guide.showStep(step, nullptr, nullptr);
+        guide.finishOneGuide(step);
+        (void)guide.isFinished();
+    }
+    guide.hideGuide();
+    check(!guide.gameGuide() && !guide.handOverPending());
+    qz::common::Services::remove<GuideManager>();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -45,6 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return true;
     }();
     (void)prepared;
+    DataPersistenceServer::install();
+    guideOn(std::string(reinterpret_cast<const char*>(data), size));
 
     base::Value config;
     try {

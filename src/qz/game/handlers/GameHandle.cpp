@@ -171,6 +171,12 @@ std::shared_ptr<DisplayObject> GameHandle::getUiFromCache(const ScreenClass& scr
     return made;
 }
 
+std::shared_ptr<DisplayObject> GameHandle::cachedUi(const ScreenClass& screenClass) const
+{
+    const auto cached = _uiCache.find(screenClass);
+    return cached == _uiCache.end() ? nullptr : cached->second;
+}
+
 std::shared_ptr<DisplayObject> GameHandle::getUiFromStage(const ScreenClass& screenClass) const
 {
     if (!_ui) {
@@ -248,8 +254,8 @@ void GameHandle::checkIOSVersion()
         _urlLoaderCheckVersion->addEventListener(type, listener);
     });
     checkingVersion_ = true;
-    platform::URLRequest request(common::Constants::Config_WebServer() + kVersionFile + "?r=" +
-                                 base::numberToString(base::mathRandom()));
+    platform::URLRequest request(common::Constants::Config_WebServer() + kVersionFile +
+                                 "?r=" + base::numberToString(base::mathRandom()));
     // A published version is a number: a longer answer ends its transfer and fails the check.
     request.setMaxBodyBytes(kMaxVersionFileBytes);
     _urlLoaderCheckVersion->load(request);

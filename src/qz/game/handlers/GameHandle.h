@@ -81,6 +81,8 @@ public:
 
     // The single instance of a screen class, made on the first request and kept for the run.
     std::shared_ptr<engine::display::DisplayObject> getUiFromCache(const ScreenClass& screenClass);
+    // The instance getUiFromCache keeps for the class, or null when none was made yet.
+    std::shared_ptr<engine::display::DisplayObject> cachedUi(const ScreenClass& screenClass) const;
     // The first page on the page board that is an instance of the class (subclasses count), or
     // null. Before init it traces and gives null.
     std::shared_ptr<engine::display::DisplayObject> getUiFromStage(const ScreenClass& screenClass) const;

@@ -228,6 +228,14 @@ public:
     virtual void loginRefused() {}
 };
 
+// A host of a new-player guide step shows its pending step (GuideManager::showStep), if any: the
+// bottom bar, the home page, the picker pages after their first row's step.
+class GuideViewCalls {
+public:
+    virtual ~GuideViewCalls() = default;
+    virtual void showGuideView() = 0;
+};
+
 // The store page redraws its first-recharge part.
 class StorePageCalls {
 public:

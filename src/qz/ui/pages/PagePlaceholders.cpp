@@ -4,6 +4,7 @@
 #include "qz/ui/pages/CampaignPagePlaceholders.h"
 #include "qz/ui/pages/EquipPagePlaceholders.h"
 #include "qz/ui/pages/GrowthPagePlaceholders.h"
+#include "qz/ui/pages/GuideViewPlaceholder.h"
 #include "qz/ui/pages/PagePlaceholder.h"
 #include "qz/ui/pages/StorePagePlaceholder.h"
 
@@ -27,7 +28,7 @@ void PagePlaceholders::addTo(ScreenDirectory& directory)
     add<"TitleInfoUI">(directory);
     add<"TitleInfoUI2">(directory);
     add<"TitleInfoPk">(directory);
-    add<"FirstPage">(directory);
+    add<"FirstPage", GuideViewPlaceholder>(directory);
     add<"BottomView">(directory);
     add<"SettingPage">(directory);
     add<"TitleInfoUI3">(directory);

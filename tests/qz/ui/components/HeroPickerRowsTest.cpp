@@ -10,8 +10,8 @@
 #include "qz/game/dataCenter/managers/ITeamDataManager.h"
 #include "qz/ui/components/LeafCheckBox.h"
 #include "qz/ui/components/RoleHeadCell.h"
-#include "qz/ui/components/listRender/RowPages.h"
 #include "qz/ui/components/listRender/SelectRoleListRender.h"
+#include "qz/ui/data/ScreenCalls.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -47,7 +47,7 @@ public:
     void requestShowTeam(std::int32_t, std::int32_t) override {}
 };
 
-class RoleSelectPage : public engine::display::Sprite, public IRoleSelectPage {
+class RoleSelectPage : public engine::display::Sprite, public qz::ui::data::GuideViewCalls {
 public:
     int guideViews = 0;
     void showGuideView() override { ++guideViews; }

@@ -11,7 +11,7 @@
 #include "qz/ui/components/LeafCheckBox.h"
 #include "qz/ui/components/QZIconLabel.h"
 #include "qz/ui/components/listRender/EquipSelectListRender.h"
-#include "qz/ui/components/listRender/RowPages.h"
+#include "qz/ui/data/ScreenCalls.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ using qz::ui::displays::guide::GuideManager;
 using ::testing::ElementsAre;
 
 // The picker page as its rows see it: it counts its guide calls.
-class FakeEquipSelectPage : public engine::display::Sprite, public IEquipSelectPage {
+class FakeEquipSelectPage : public engine::display::Sprite, public qz::ui::data::GuideViewCalls {
 public:
     int guideViews = 0;
     void showGuideView() override { ++guideViews; }

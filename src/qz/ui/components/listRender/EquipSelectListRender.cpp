@@ -13,7 +13,7 @@
 #include "qz/ui/components/EquipIcon.h"
 #include "qz/ui/components/LeafCheckBox.h"
 #include "qz/ui/components/QZIconLabel.h"
-#include "qz/ui/components/listRender/RowPages.h"
+#include "qz/ui/data/ScreenCalls.h"
 #include "qz/ui/displays/pop/EquipInfoPanel.h"
 #include "qz/ui/fonts/FontManager.h"
 #include "qz/ui/fonts/FontSize.h"
@@ -170,7 +170,7 @@ void EquipSelectListRender::applyData()
 
 void EquipSelectListRender::nextGuide()
 {
-    if (auto* next = page<IEquipSelectPage>()) next->showGuideView();
+    if (auto* next = page<data::GuideViewCalls>()) next->showGuideView();
 }
 
 QZCell* EquipSelectListRender::icon() const

@@ -50,13 +50,9 @@ void FirstRowGuide::show(double backgroundWidth, double backgroundHeight)
     double x = 0, y = 0;
     at(row_, backgroundWidth, backgroundHeight, x, y);
     const std::uint32_t serial = serial_;
-    shown_ = true;
-    guide.showGuide(step_, x, y,
-                    base::Callback<void()>(&row_,
-                                           [this, serial] {
-                                               if (serial == serial_ && shown_) finished();
-                                           }),
-                    0.4, 2, -1, -1, false);
+    shown_ = guide.showStepAt(step_, x, y, base::Callback<void()>(&row_, [this, serial] {
+                                  if (serial == serial_ && shown_) finished();
+                              }));
 }
 
 void FirstRowGuide::finished()

@@ -16,7 +16,7 @@
 #include "qz/ui/components/LeafCheckBox.h"
 #include "qz/ui/components/QZIconLabel.h"
 #include "qz/ui/components/RoleHeadCell.h"
-#include "qz/ui/components/listRender/RowPages.h"
+#include "qz/ui/data/ScreenCalls.h"
 #include "qz/ui/displays/team/RoleInfoPanel.h"
 #include "qz/ui/fonts/FontManager.h"
 #include "qz/ui/fonts/FontSize.h"
@@ -196,7 +196,7 @@ bool SelectRoleListRender::takesSelection()
 
 void SelectRoleListRender::nextGuide()
 {
-    if (auto* next = page<IRoleSelectPage>()) next->showGuideView();
+    if (auto* next = page<data::GuideViewCalls>()) next->showGuideView();
 }
 
 QZCell* SelectRoleListRender::icon() const

@@ -15,7 +15,10 @@ double BottomView::height() const
     return BAR_HEIGHT * Constants::uiScale();
 }
 
-void BottomView::showGuideView() {}
+void BottomView::showGuideView()
+{
+    data::recordScreenCall("BottomView", "showGuideView");
+}
 
 void BottomView::initialize()
 {

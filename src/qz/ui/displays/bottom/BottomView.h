@@ -6,11 +6,12 @@
 // whatever is shown, before and after it is built.
 //
 // Bound to the data key "CanjuanNum"; the bar takes the delivery and ignores it for now.
+#include "qz/ui/data/ScreenCalls.h"
 #include "qz/ui/displays/UIWindow.h"
 
 namespace qz::ui::displays::bottom {
 
-class BottomView : public UIWindow {
+class BottomView : public UIWindow, public data::GuideViewCalls {
 public:
     static constexpr const char* ATLAS = "ui_bottom";
     static constexpr double BAR_HEIGHT = 100; // design units
@@ -19,8 +20,9 @@ public:
 
     // 100 x uiScale.
     double height() const override;
-    // Shows the bar's new-player guide step when one is due (none yet).
-    void showGuideView();
+    // Shows the bar's new-player guide step when one is due; until the menu's buttons are built,
+    // written in the ordered log ("BottomView.showGuideView").
+    void showGuideView() override;
 
 protected:
     void initialize() override;

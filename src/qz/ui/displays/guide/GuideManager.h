@@ -1,13 +1,18 @@
 #pragma once
-// The new-player guide's flags: one per step, "1" once the step is done, kept as one
-// comma-separated text under "guideInfo" in the per-player flags store (GuideStore). The page
-// cache keeps pages only once the guide is finished.
+// The new-player guide: its flags, one per step, "1" once the step is done, kept as one
+// comma-separated text under "guideInfo" in the per-player flags store (GuideStore); its 24
+// texts; and the one overlay on screen (GameGuide, on top of the stage). The page cache keeps
+// pages only once the guide is finished.
 //
-// So far the guide loads its flags, tells whether it is finished and which step is needed, and
-// keeps the step a screen shows (where and how) with its finishing action; the overlay itself comes
-// with the guide's screens, which complete a step with finishOneGuide.
+// A host screen names the step of the full sequence with its control (showStep); the row of
+// GuideSteps gives the ring's place, scale and arrow and the figure's place. With 20 flags the
+// twenty-step sequence runs: steps 17 to 20 show nothing, steps 21 to 23 show as 17 to 19 with the
+// texts of 21 to 23. A finishing action that leads to another screen's step hands over to it
+// (handOver): 200 ms later that screen's showGuideView runs (GuideViewCalls); one hand-over waits
+// at a time, and hiding the guide drops it.
 //
-// A service (qz/common/Services.h): GuideManager::getInstance().
+// A service (qz/common/Services.h): GuideManager::getInstance(). Holds the overlay and the pending
+// hand-over's timer, both ended by hideGuide.
 #include "base/Callback.h"
 #include "base/Object.h"
 #include "base/Value.h"
@@ -16,17 +21,31 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+namespace engine::display {
+class DisplayObject;
+}
+
 namespace qz::ui::displays::guide {
+
+class GameGuide;
 
 class GuideManager : public base::Object {
 public:
     // The steps of the full sequence; a new player starts with this many "0" flags.
     static constexpr std::size_t kSteps = 24;
 
+    // The hand-over's delay, milliseconds on the loop clock.
+    static constexpr std::int32_t HAND_OVER_MS = 200;
+
     static GuideManager& getInstance();
     GuideManager();
+    ~GuideManager() override;
+
+    // The text of each step.
+    static std::string_view guideSaid(std::int32_t index);
 
     // The user data has arrived at login (`data` is not used). The first time, the flags are
     // loaded: from "guideInfo" of the "config" of the data centre's "UserData", or, when that is
@@ -55,24 +74,49 @@ public:
         double npcX, npcY;
         bool laterText;
     };
-    // Hides the step shown, then shows `step` and keeps `onFinish` for its completion.
+    // Hides the step shown, then shows `step`: the overlay with the step's text (with `laterText`
+    // the text of step + 4) on top of the kit's stage (none without a stage, traced), and keeps
+    // `onFinish` for its completion. Traces "GuideManager showGuide index = STEP".
     void showGuide(std::int32_t step, double x, double y, base::Callback<void()> onFinish, double circleScale = 0.5,
                    std::int32_t arrowDirection = 1, double npcX = -1, double npcY = -1, bool laterText = false);
+    // The host's call: `step` of the full sequence, shown when the guide needs it (in the
+    // twenty-step sequence as said above) with its row's arguments, the ring on `control` (its
+    // stage bounds; none for the closing speech). False when nothing was shown: not needed, a step
+    // outside 0-23, or a ringed step without a control on the stage (traced).
+    bool showStep(std::int32_t step, const engine::display::DisplayObject* control, base::Callback<void()> onFinish);
+    // The same with the ring's stage point given (a picker's first row places its own).
+    bool showStepAt(std::int32_t step, double x, double y, base::Callback<void()> onFinish);
     // The step is done: its flag becomes 1 and is saved, the step is hidden and its finishing action
     // runs once.
     void finishOneGuide(std::int32_t step);
-    void hideGuide() { _shown.reset(); }
+    // Removes and disposes the overlay and drops a pending hand-over.
+    void hideGuide();
     const std::optional<Shown>& shown() const { return _shown; }
+    // The overlay on screen; null when none.
+    const std::shared_ptr<GameGuide>& gameGuide() const { return _gameGuide; }
+
+    // In HAND_OVER_MS, showGuideView on the screen class `className`: its cached instance, else the
+    // one on the page board (none: nothing). Replaces a hand-over still waiting.
+    void handOver(std::string_view className);
+    bool handOverPending() const { return handOverTimer_ != 0; }
 
 private:
     void init();
     // Writes the flags to the store and sends them.
     void saveGuideInfo();
+    bool showRow(std::int32_t step, const engine::display::DisplayObject* control, const double* point,
+                 base::Callback<void()> onFinish);
+    // showGuideView on the class's cached instance (`cache`) or, failing that, its instance on the
+    // page board (`board`).
+    static void showGuideViewOf(std::string_view className, bool cache, bool board);
+    void cancelHandOver();
 
     std::vector<std::string> _guideInfo;
     bool _isInit = false;
     std::optional<Shown> _shown;
     base::Callback<void()> _onFinish;
+    std::shared_ptr<GameGuide> _gameGuide;
+    std::uint32_t handOverTimer_ = 0;
 };
 
 } // namespace qz::ui::displays::guide
