@@ -29,6 +29,7 @@
 #include "qz/ui/common/Loading.h"
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/components/QZKitControl.h"
+#include "qz/ui/displays/guide/GuideManager.h"
 #include "qz/ui/fonts/FontManager.h"
 #include "qz/ui/uiatlas/QZUIAtlasManager.h"
 #include "tools/standin/Fixtures.h"
@@ -171,7 +172,8 @@ protected:
         return names;
     }
 
-    // Closes what was opened: every pop-up and the queue of delayed ones; back to the login page.
+    // Closes what was opened: every pop-up and the queue of delayed ones, a guide step a screen
+    // showed; back to the login page.
     void close()
     {
         for (int shown = 0; shown < 64; ++shown) {
@@ -181,6 +183,7 @@ protected:
             qz::ui::common::QZPopUpManager::popDelay();
         }
         qz::ui::common::Loading::hideLoading();
+        qz::ui::displays::guide::GuideManager::getInstance().hideGuide();
         if (root().nowPageIndex() != "00") open("00");
         run(2); // overlays go a frame after their pop-ups
     }
