@@ -6,6 +6,7 @@
 #include "base/Error.h"
 #include "engine/display/Sprite.h"
 #include "qz/game/handlers/ScreenDirectory.h"
+#include "qz/ui/GameScreens.h"
 #include "qz/ui/data/QzUiType.h"
 #include "qz/ui/data/UiTypeRegistry.h"
 #include "qz/ui/data/UiTypeTable.h"
@@ -38,6 +39,7 @@ protected:
     {
         CommonServicesTest::SetUp();
         qz::ui::pages::PagePlaceholders::addTo(ScreenDirectory::getInstance());
+        qz::ui::GameScreens::addTo(ScreenDirectory::getInstance()); // the built pages
         UiTypeTable::registerAll(registry);
     }
 

@@ -119,7 +119,7 @@ TEST_F(PagePlaceholdersTest, EveryTableClassIsAScreenThatLoadsItsAtlasBuildsAndR
         const auto made = ScreenDirectory::getInstance().classOf(name).newInstance();
         EXPECT_NE(std::dynamic_pointer_cast<QZKitControl>(made), nullptr) << name;
     }
-    EXPECT_EQ(ScreenDirectory::getInstance().size(), 102u); // 80 pages and windows, 22 event cells
+    EXPECT_EQ(ScreenDirectory::getInstance().size(), 98u); // 76 pages and windows, 22 event cells
 }
 
 TEST_F(PagePlaceholdersTest, EachClassStandsForItselfAlone)
