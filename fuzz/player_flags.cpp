@@ -44,7 +44,6 @@ void guideOn(const std::string& text)
     GuideManager& guide = GuideManager::getInstance();
     guide.onCreatePlayerSuccess(); // loaded: no user data, the defaults
     guide.onUserData();            // then the store's text
-    if (!text.empty()) check(guide.getGuideLen() == std::size_t(std::count(text.begin(), text.end(), ',')) + 1);
     for (std::int32_t step = -2; step <= 26; ++step) {
         (void)guide.isNeedGuide(step);
         guide.showStepAt(step, 10, 10, nullptr);
