@@ -11,6 +11,7 @@
 #include "qz/common/QZUtil.h"
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/game/handlers/UiRoot.h"
+#include "qz/ui/common/QZCommonUI.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/fonts/FontSize.h"
 
@@ -103,6 +104,26 @@ std::shared_ptr<engine::display::Image> AccountForm::buildFrame(const char* titl
     text->setMy(35);
     addChild(text);
     return band;
+}
+
+AccountForm::SubFrame AccountForm::buildSubFrame(const char* title)
+{
+    const double u = Constants::uiScale();
+    const auto band = buildFrame(title);
+    SubFrame frame;
+    frame.back = ui::common::QZCommonUI::getButton(getAtlas(ATLAS), "btn_upSkin", "btn_downSkin");
+    frame.back->setMx(100);
+    frame.back->setMy(20);
+    addChild(frame.back);
+    const auto subtitle = image("text_create", u);
+    frame.panel = image("contentSkin2", 2 * u);
+    frame.panel->setX((Constants::StageWidth - frame.panel->width()) / 2);
+    subtitle->setX(frame.panel->x());
+    subtitle->setY(band->y() + band->height());
+    frame.panel->setY(subtitle->y() + subtitle->height() + 10 * u);
+    addChild(frame.panel);
+    addChild(subtitle);
+    return frame;
 }
 
 void AccountForm::buildRows(const Row* rows, std::size_t count, double labelWidth,

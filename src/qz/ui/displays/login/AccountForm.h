@@ -101,6 +101,13 @@ protected:
     // "bg" covering the stage, the title band at the top left and the title text at design y 35,
     // added in that order; the title band is returned.
     std::shared_ptr<engine::display::Image> buildFrame(const char* title);
+    // The frame of a form reached from the login form: buildFrame, the return button at design
+    // (100, 20), the "text_create" subtitle under the band and the "contentSkin2" panel under it.
+    struct SubFrame {
+        std::shared_ptr<components::QZButton> back;
+        std::shared_ptr<engine::display::Image> panel;
+    };
+    SubFrame buildSubFrame(const char* title);
     // The labels and fields of `rows` at the panel: labels at panel x + 30u, each field right of its
     // label at its y. Nothing is added: addLabels, then the form's buttons, then addInputs.
     void buildRows(const Row* rows, std::size_t count, double labelWidth, const engine::display::DisplayObject& panel);

@@ -45,19 +45,8 @@ void RegisterPage::initUI()
     const double sw = Constants::StageWidth, sh = Constants::StageHeight;
     const auto atlas = getAtlas(ATLAS);
 
-    const auto band = buildFrame("text_chuangjian");
-    _btn = ui::common::QZCommonUI::getButton(atlas, "btn_upSkin", "btn_downSkin");
-    _btn->setMx(100);
-    _btn->setMy(20);
-    addChild(_btn);
-    const auto subtitle = image("text_create", u);
-    const auto panel = image("contentSkin2", 2 * u);
-    panel->setX((sw - panel->width()) / 2);
-    subtitle->setX(panel->x());
-    subtitle->setY(band->y() + band->height());
-    panel->setY(subtitle->y() + subtitle->height() + 10 * u);
-    addChild(panel);
-    addChild(subtitle);
+    const auto [back, panel] = buildSubFrame("text_chuangjian");
+    _btn = back;
 
     _submit = getButton(atlas, "btn3_upSkin", "btn3_downSkin", "zhuche_up", "zhuche_down");
     _submit->setX((sw - _submit->width()) / 2);
