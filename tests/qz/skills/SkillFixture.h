@@ -2,6 +2,9 @@
 // Battle resources on a clean slate (qz/ui/UiFixture.h): files put where the resource set reads
 // them, atlases packed by the content tool's packer, loop turns for the files to arrive, and
 // trace counts.
+#include "engine/animation/Juggler.h"
+#include "qz/skills/base/SkillBase.h"
+#include "qz/skills/battle/BattleRes.h"
 #include "qz/ui/UiFixture.h"
 
 #include <algorithm>
@@ -71,6 +74,21 @@ protected:
         for (int i = 0; i < n; ++i) loop->runOnce(0);
     }
     void putBattleContent() const { ui_test::putBattleContent(tmp / "storage"); }
+    // The skill's needs loaded into a fresh set, which the skill gets.
+    std::shared_ptr<qz::skills::battle::BattleRes> loadNeeds(qz::skills::base::SkillBase& skill)
+    {
+        auto res = base::make<qz::skills::battle::BattleRes>();
+        for (const auto& need : skill.resNeedVec()) res->addRes(need.type, need.resUrl);
+        res->startLoad();
+        turns(2 * int(res->items().size()) + 10); // a file a turn
+        skill.setBattleRes(res);
+        return res;
+    }
+    // The kit's juggler stepped `n` frames of the clips' rate (12 a second).
+    void frames(int n)
+    {
+        for (int i = 0; i < n; ++i) juggler->advanceTime(1.0 / 12);
+    }
 
     long tracesWith(const std::string& part) const
     {

@@ -1,11 +1,15 @@
 #include "qz/skills/base/SkillBase.h"
 
+#include "base/ByteArray.h"
 #include "base/Point.h"
+#include "engine/animation/DelayedCall.h"
+#include "engine/animation/Juggler.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
+#include "kit/core/CurrentEngine.h"
 #include "qz/common/Assets.h"
 #include "qz/common/Constants.h"
 #include "qz/common/Debug.h"
@@ -15,9 +19,13 @@
 #include "qz/net/data/fight/fight.h"
 #include "qz/skills/base/SkillType.h"
 #include "qz/skills/battle/BattleRes.h"
+#include "tarvix/ConvertedMovieClip.h"
+#include "tarvix/TimelineClipImporter.h"
+#include "tarvix/XmlElement.h"
 
 #include <cstdlib>
 #include <cxxabi.h>
+#include <exception>
 #include <typeinfo>
 
 namespace qz::skills::base {
@@ -214,6 +222,10 @@ void SkillBase::stop()
     if (!_running) return;
     const auto self = sharedAs<SkillBase>();
     _running = false;
+    if (pendingEnd_) {
+        if (const auto juggler = kit::core::CurrentEngine::juggler()) juggler->remove(pendingEnd_.get());
+        pendingEnd_.reset();
+    }
     stopProcess();
     if (backgroundImage) {
         backgroundImage->removeFromParent(false);
@@ -236,6 +248,70 @@ void SkillBase::dispose()
     _battleRes.reset();
     _container.reset();
     _faceEffects.clear();
+}
+
+std::shared_ptr<tarvix::ConvertedMovieClip> SkillBase::importClip(
+    const std::shared_ptr<tarvix::XmlElement>& xml, const std::shared_ptr<::base::ByteArray>& image,
+    const ::base::Value& replaceObj, const ::base::Value& scaleObj, std::int32_t direction,
+    const std::optional<std::vector<std::string>>& mirrorNames, std::int32_t mirrorDirection, std::string& why)
+{
+    if (!xml) {
+        why = "no clip data";
+        return nullptr;
+    }
+    if (!image) {
+        why = "no clip image";
+        return nullptr;
+    }
+    try {
+        return tarvix::TimelineClipImporter::importFromXMLReplace(*xml, {image}, true, replaceObj, scaleObj, direction,
+                                                                  mirrorNames, mirrorDirection);
+    } catch (const std::exception& e) { // the importer's errors, and the engine's on making a texture
+        why = std::string("clip refused: ") + e.what();
+        return nullptr;
+    }
+}
+
+std::pair<double, double> SkillBase::firstChildSize(const ::base::Value& sprite)
+{
+    const auto holder = sprite.asObject<Sprite>();
+    if (!holder || holder->numChildren() == 0) return {0, 0};
+    const auto picture = holder->getChildAt(0);
+    return {picture->width(), picture->height()};
+}
+
+void SkillBase::removeAndDispose(const std::shared_ptr<engine::display::DisplayObject>& object)
+{
+    if (!object) return;
+    object->removeFromParent(false);
+    object->dispose();
+}
+
+void SkillBase::discardClip(std::shared_ptr<tarvix::ConvertedMovieClip>& clip)
+{
+    if (!clip) return;
+    const auto held = std::move(clip);
+    clip.reset();
+    if (const auto juggler = kit::core::CurrentEngine::juggler()) juggler->remove(held.get());
+    held->stop();
+    held->removeFromParent(false);
+    held->dispose();
+}
+
+void SkillBase::endOnNextFrame()
+{
+    if (!_running || pendingEnd_) return;
+    if (const auto juggler = kit::core::CurrentEngine::juggler()) {
+        pendingEnd_ = juggler->delayCall(engine::animation::DelayedCall::Call(this, &SkillBase::endPending), 0);
+    } else {
+        stop(); // no clock to wait for
+    }
+}
+
+void SkillBase::endPending()
+{
+    pendingEnd_.reset();
+    stop();
 }
 
 std::string SkillBase::className() const

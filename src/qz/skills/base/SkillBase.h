@@ -27,11 +27,17 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace base {
+class ByteArray;
 struct Point;
+} // namespace base
+namespace engine::animation {
+class DelayedCall;
 }
 namespace engine::display {
 class DisplayObject;
@@ -45,6 +51,10 @@ class FightReportDamage;
 namespace qz::skills::battle {
 class BattleRes;
 }
+namespace tarvix {
+class ConvertedMovieClip;
+class XmlElement;
+} // namespace tarvix
 
 namespace qz::skills::base {
 
@@ -144,6 +154,29 @@ protected:
     // The stage position of a member's picture: a per-id picture's kept position, or where any
     // other display object now is.
     static ::base::Point stagePointOf(engine::display::DisplayObject& picture);
+    // A clip of loaded clip data and its image through the clip importer, or null with the reason
+    // in `why` (either missing, or the clip refused).
+    static std::shared_ptr<tarvix::ConvertedMovieClip> importClip(
+        const std::shared_ptr<tarvix::XmlElement>& xml, const std::shared_ptr<::base::ByteArray>& image,
+        const ::base::Value& replaceObj, const ::base::Value& scaleObj, std::int32_t direction,
+        const std::optional<std::vector<std::string>>& mirrorNames, std::int32_t mirrorDirection, std::string& why);
+    // The path of an interface effect's file: "resources/effects/uieffects/" + key + ending (the
+    // outcome clips "baoji", "gedang", "shanbi" are such effects).
+    static std::string uiEffectUrl(const std::string& key, const std::string& ending)
+    {
+        return "resources/effects/uieffects/" + key + ending;
+    }
+    // Width and height of the first child of a sprite held by a replace object's value (0, 0
+    // without one).
+    static std::pair<double, double> firstChildSize(const ::base::Value& sprite);
+    // Removes an object from its parent and disposes it (nothing for null).
+    static void removeAndDispose(const std::shared_ptr<engine::display::DisplayObject>& object);
+    // Takes a clip off the kit's juggler and its parent, stops and disposes it, and clears the
+    // reference (nothing for null).
+    static void discardClip(std::shared_ptr<tarvix::ConvertedMovieClip>& clip);
+    // The started skill ends on the next step of the kit's juggler (at once without one); stop
+    // cancels a pending end.
+    void endOnNextFrame();
     // Where a picture's image lies in its sprite: at 0,0; centred by half its size; centred by the
     // integer halves of its texture (rounding toward minus infinity).
     enum class Centre { None, Half, IntegerHalf };
@@ -171,6 +204,11 @@ protected:
     StopFunction _stopFunc;
     std::shared_ptr<engine::display::DisplayObjectContainer> _container;
     std::shared_ptr<engine::display::Image> backgroundImage;
+
+private:
+    void endPending();
+
+    std::shared_ptr<engine::animation::DelayedCall> pendingEnd_;
 };
 
 } // namespace qz::skills::base

@@ -49,21 +49,12 @@ protected:
 
     // The clip cannot be made: traced, and the started skill ends on the next frame.
     void clipFailed(const std::string& key, const std::string& why);
-    // A clip of loaded clip data and its image through the clip importer, or null with the reason
-    // in `why` (either missing, or the clip refused).
-    static std::shared_ptr<tarvix::ConvertedMovieClip> importClip(
-        const std::shared_ptr<tarvix::XmlElement>& xml, const std::shared_ptr<::base::ByteArray>& image,
-        const ::base::Value& replaceObj, const ::base::Value& scaleObj, std::int32_t direction,
-        const std::optional<std::vector<std::string>>& mirrorNames, std::int32_t mirrorDirection, std::string& why);
     bool failed() const { return failed_; }
 
     std::shared_ptr<tarvix::ConvertedMovieClip> mc;
 
 private:
-    void endFailed();
-
     bool failed_ = false;
-    std::shared_ptr<engine::animation::DelayedCall> pendingEnd_;
 };
 
 } // namespace qz::skills::base

@@ -32,15 +32,6 @@ using engine::display::Sprite;
 using qz::common::Constants;
 using qz::skills::battle::BattleResNeed;
 
-namespace {
-
-std::string uiEffect(const std::string& key, const std::string& ending)
-{
-    return "resources/effects/uieffects/" + key + ending;
-}
-
-} // namespace
-
 SkillBaseSmart::SkillBaseSmart() = default;
 
 SkillBaseSmart::~SkillBaseSmart() = default;
@@ -89,27 +80,27 @@ std::string SkillBaseSmart::skillNameXmlResUrl() const
 }
 std::string SkillBaseSmart::baoJiPNGResUrl() const
 {
-    return uiEffect("baoji", "." + Constants::imageExtension());
+    return uiEffectUrl("baoji", "." + Constants::imageExtension());
 }
 std::string SkillBaseSmart::baoJiXMLResUrl() const
 {
-    return uiEffect("baoji", "-clipData.xml");
+    return uiEffectUrl("baoji", "-clipData.xml");
 }
 std::string SkillBaseSmart::geDangPNGResUrl() const
 {
-    return uiEffect("gedang", "." + Constants::imageExtension());
+    return uiEffectUrl("gedang", "." + Constants::imageExtension());
 }
 std::string SkillBaseSmart::geDangXMLResUrl() const
 {
-    return uiEffect("gedang", "-clipData.xml");
+    return uiEffectUrl("gedang", "-clipData.xml");
 }
 std::string SkillBaseSmart::shanBiPNGResUrl() const
 {
-    return uiEffect("shanbi", "." + Constants::imageExtension());
+    return uiEffectUrl("shanbi", "." + Constants::imageExtension());
 }
 std::string SkillBaseSmart::shanBiXMLResUrl() const
 {
-    return uiEffect("shanbi", "-clipData.xml");
+    return uiEffectUrl("shanbi", "-clipData.xml");
 }
 std::string SkillBaseSmart::PNGResUrl() const
 {

@@ -1,14 +1,19 @@
 // Pictures of the smart skill on the placeholder clips, every outcome both ways at frame 12 (the
-// damage number and the outcome clip up, the number rising), and of two buffs mid-clip.
+// damage number and the outcome clip up, the number rising), of two buffs mid-clip, of the
+// full-screen single-target skill mid count-up both ways, and of a group skill with a gap, a dodge
+// and a block.
 #include "engine/display/Quad.h"
 #include "engine/display/Sprite.h"
 #include "qz/skills/SkillFixture.h"
 #include "qz/skills/base/SkillBaseBuff.h"
+#include "qz/skills/base/SkillBaseFullScreenDan.h"
+#include "qz/skills/base/SkillBaseFullScreenQun.h"
 #include "qz/skills/base/SkillBaseSmart.h"
 #include "qz/skills/base/SkillDirection.h"
 #include "qz/skills/battle/BattleRes.h"
 #include "qz/ui/PictureFixture.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +23,8 @@ namespace {
 
 using qz::skills::base::SkillBase;
 using qz::skills::base::SkillBaseBuff;
+using qz::skills::base::SkillBaseFullScreenDan;
+using qz::skills::base::SkillBaseFullScreenQun;
 using qz::skills::base::SkillBaseSmart;
 using qz::skills::base::SkillDirection;
 using qz::skills::battle::BattleRes;
@@ -38,6 +45,27 @@ protected:
 
 private:
     std::string key_;
+};
+
+class Dan : public SkillBaseFullScreenDan {
+public:
+    Dan() { useBackgroundWidthColor(); }
+
+protected:
+    std::string resKey() const override { return "placeholder"; }
+};
+
+class Qun : public SkillBaseFullScreenQun {
+public:
+    Qun()
+    {
+        useBackgroundWidthColor();
+        _cycleStartFrame = 6;
+        _cycleFrameTotalNum = 14;
+    }
+
+protected:
+    std::string resKey() const override { return "placeholder"; }
 };
 
 class SkillPicturesTest : public UiPictureTest {
@@ -61,6 +89,7 @@ protected:
         for (const auto& skill : skills) {
             for (const auto& need : skill->resNeedVec()) res->addRes(need.type, need.resUrl);
         }
+        res->addTotalDamageTextResNeed();
         res->startLoad();
         for (int i = 0; i < 200; ++i) loop->runOnce(0);
         for (const auto& skill : skills) {
@@ -93,6 +122,28 @@ protected:
         }
         play(skills, 11); // frame 12
         kept = skills;
+    }
+
+    // A full-screen skill over two members' tiles, configured with its targets {face, damage,
+    // outcome} (face 0 an empty slot).
+    void fullScreen(const std::shared_ptr<SkillBase>& skill, std::int32_t direction,
+                    const std::vector<std::array<std::int32_t, 3>>& targets, int frames)
+    {
+        qz::common::Constants::RatioDPI = 1;
+        putBattleContent(tmp / "storage");
+        layer = base::make<engine::display::Sprite>();
+        stage->addChild(layer);
+        member(60 * u(), 420 * u());
+        member(480 * u(), 420 * u());
+        skill->setContainer(layer);
+        skill->setDirection(direction);
+        skill->setFaceRole(52000011);
+        skill->initVecEnemy(std::int32_t(targets.size()));
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            skill->addEnemyFaceDamageAt(targets[i][0], targets[i][1], std::int32_t(i), targets[i][2]);
+        }
+        play({skill}, frames);
+        kept = {skill};
     }
 
     std::shared_ptr<engine::display::Sprite> layer;
@@ -139,6 +190,33 @@ TEST_F(SkillPicturesTest, BuffsMidClip)
         play(skills, 5); // frame 6 of 12
         kept = skills;
     });
+}
+
+TEST_F(SkillPicturesTest, FullScreenSingleMidCountUp)
+{
+    for (const std::int32_t direction : {SkillDirection::LEFT, SkillDirection::RIGHT}) {
+        SCOPED_TRACE("direction " + std::to_string(direction));
+        onEachScreenAt(kGolden,
+                       direction == SkillDirection::LEFT ? "fullscreen_single_left" : "fullscreen_single_right",
+                       [&](const Screen&) {
+                           fullScreen(base::make<Dan>(), direction, {{52000012, 98765, 1}}, 3); // frame 4
+                       });
+    }
+}
+
+TEST_F(SkillPicturesTest, FullScreenGroupWithAGapADodgeAndABlock)
+{
+    for (const std::int32_t direction : {SkillDirection::LEFT, SkillDirection::RIGHT}) {
+        SCOPED_TRACE("direction " + std::to_string(direction));
+        onEachScreenAt(
+            kGolden, direction == SkillDirection::LEFT ? "fullscreen_group_left" : "fullscreen_group_right",
+            [&](const Screen&) {
+                fullScreen(
+                    base::make<Qun>(), direction,
+                    {{52000012, 1200, 0}, {0, 0, 0}, {52000012, 800, 3}, {52000011, 450, 2}, {52000012, 3000, 1}},
+                    8); // cycle frame 3 of the count-up
+            });
+    }
 }
 
 } // namespace

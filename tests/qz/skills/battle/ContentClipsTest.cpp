@@ -43,9 +43,16 @@ TEST_F(ContentClipsTest, EveryClipBuiltImports)
         keys.insert(fs::relative(entry.path().parent_path(), root).generic_string() + "/" +
                     name.substr(0, name.size() - ending.size()));
     }
-    std::set<std::string> expected{"resources/effects/uieffects/baoji",   "resources/effects/uieffects/gedang",
-                                   "resources/effects/uieffects/shanbi",  "resources/skills/buffskills/placeholder",
-                                   "resources/skills/buffskills/xuanyun", "resources/skills/smartskills/placeholder"};
+    std::set<std::string> expected{"resources/effects/uieffects/baoji",
+                                   "resources/effects/uieffects/gedang",
+                                   "resources/effects/uieffects/shanbi",
+                                   "resources/skills/buffskills/placeholder",
+                                   "resources/skills/buffskills/xuanyun",
+                                   "resources/skills/smartskills/placeholder",
+                                   "resources/skills/danskills/placeholder",
+                                   "resources/skills/qunskills/placeholder_effect",
+                                   "resources/skills/qunskills/placeholder_cycle",
+                                   "resources/skills/qunskills/placeholder_hit"};
     for (int key = 1; key <= qz::skills::effects::EffectFactory::KEY_COUNT; ++key) {
         expected.insert("resources/effects/uieffects/" + qz::skills::effects::EffectFactory::getEffectName(key));
     }
