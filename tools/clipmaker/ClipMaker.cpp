@@ -113,7 +113,7 @@ ClipSpec ClipMaker::read(const std::string& source, std::string_view json, const
         ClipPart part;
         part.name = p.get("name").asString();
         const std::string at = "part " + part.name + ": ";
-        r.onlyKnown(p, {"name", "size", "kind", "colour", "label", "labelAt", "frames", "from", "to"}, at);
+        r.onlyKnown(p, {"name", "size", "kind", "colour", "label", "labelAt", "frames", "from", "to", "scale"}, at);
         if (!names.insert(part.name).second) r.fail(at + "named twice");
         for (int n = 1; n <= spec.frames; ++n) {
             if (part.name == frameRegion(key, n)) r.fail(at + "named like a frame's caption");
@@ -132,6 +132,10 @@ ClipSpec ClipMaker::read(const std::string& source, std::string_view json, const
         part.toX = part.fromX;
         part.toY = part.fromY;
         if (!p.get("to").isUndefined()) std::tie(part.toX, part.toY) = r.pair(p.get("to"), at + "\"to\"");
+        if (!p.get("scale").isUndefined()) {
+            std::tie(part.scaleX, part.scaleY) = r.pair(p.get("scale"), at + "\"scale\"");
+            if (part.scaleX == 0 || part.scaleY == 0) r.fail(at + "\"scale\" has a zero");
+        }
         spec.parts.push_back(part);
 
         const base::Value region = base::Value::object();
@@ -161,8 +165,9 @@ std::string ClipMaker::clipData() const
     const auto spriteOf = [](std::size_t i) { return 1 + i; };
     const auto pictureOf = [&](std::size_t i) { return 1 + partCount + i; };
     const auto captionOf = [&](int n) { return 1 + 2 * partCount + std::size_t(n - 1); };
-    const auto place = [](double x, double y) {
-        return "<transform a=\"1\" b=\"0\" c=\"0\" d=\"1\" tx=\"" + num(x) + "\" ty=\"" + num(y) + "\"/>";
+    const auto place = [](double x, double y, double a = 1, double d = 1) {
+        return "<transform a=\"" + num(a) + "\" b=\"0\" c=\"0\" d=\"" + num(d) + "\" tx=\"" + num(x) + "\" ty=\"" +
+               num(y) + "\"/>";
     };
     const std::string name = tools::ToolText::xmlEscaped(key);
 
@@ -185,7 +190,8 @@ std::string ClipMaker::clipData() const
             const double t = p.last == p.first ? 0 : double(n - p.first) / double(p.last - p.first);
             out += "<child object=\"" + std::to_string(spriteOf(i)) + "\" name=\"" +
                    tools::ToolText::xmlEscaped(p.name) + "\">" +
-                   place(p.fromX + (p.toX - p.fromX) * t, p.fromY + (p.toY - p.fromY) * t) + "</child>";
+                   place(p.fromX + (p.toX - p.fromX) * t, p.fromY + (p.toY - p.fromY) * t, p.scaleX, p.scaleY) +
+                   "</child>";
         }
         out += "<child object=\"" + std::to_string(captionOf(n)) + "\" name=\"caption\">" +
                place(spec_.labelX, spec_.labelY) + "</child></frame>\n";

@@ -10,7 +10,7 @@
 //     "label": {"at": [0, 110], "size": [120, 24]},   where each frame's label stands (optional)
 //     "parts": [                             named parts: sprites the players may replace
 //       {"name": "rw001", "size": [100, 100], "kind": "icon", "colour": "#5080C0", "label": "攻",
-//        "frames": [1, 20], "from": [0, 0], "to": [120, 0]}
+//        "frames": [1, 20], "from": [0, 0], "to": [120, 0], "scale": [1, 1]}
 //     ]
 //   }
 //
@@ -18,12 +18,13 @@
 // "KEY_N". A part is a sprite named as the part, holding one picture drawn by the atlas packer's
 // painter (its "size", "kind", "colour" and "label" as an atlas region; the label is the name
 // by default); it shows on the frames from its first to its last (all by default), moving in a
-// straight line from "from" to "to" (both [0, 0] by default). Parts are drawn in the order
-// given, under the frame's caption.
+// straight line from "from" to "to" (both [0, 0] by default), scaled by "scale" (x and y, [1, 1]
+// by default; what replaces the part is scaled alike). Parts are drawn in the order given, under
+// the frame's caption.
 //
 // Errors (tools::ToolError) name the source and what is wrong: no frames, a rate not above 0, an
-// unknown field, a part named twice or named like a frame's caption, frames outside the clip,
-// and anything the atlas packer refuses in a part's picture.
+// unknown field, a part named twice or named like a frame's caption, frames outside the clip, a
+// scale with a zero, and anything the atlas packer refuses in a part's picture.
 #include "AtlasBuilder.h"
 #include "AtlasManifest.h"
 
@@ -38,6 +39,7 @@ struct ClipPart {
     std::string name;
     int first = 1, last = 1;
     double fromX = 0, fromY = 0, toX = 0, toY = 0;
+    double scaleX = 1, scaleY = 1;
 };
 
 struct ClipSpec {

@@ -3,6 +3,7 @@
 // them, atlases packed by the content tool's packer, loop turns for the files to arrive, and
 // trace counts.
 #include "engine/animation/Juggler.h"
+#include "engine/display/Sprite.h"
 #include "qz/skills/base/SkillBase.h"
 #include "qz/skills/battle/BattleRes.h"
 #include "qz/ui/UiFixture.h"
@@ -84,11 +85,29 @@ protected:
         skill.setBattleRes(res);
         return res;
     }
+    // The design screen on a 326-dpi device, the battle content in storage, and `layer` on the
+    // stage for the skills to play in.
+    void onBattleLayer()
+    {
+        measure(640, 960);
+        qz::common::Constants::RatioDPI = 1;
+        putBattleContent();
+        stage->addChild(layer);
+    }
+    // A stop function that records each stopped skill in `stopped`.
+    qz::skills::base::SkillBase::StopFunction recordStops()
+    {
+        return qz::skills::base::SkillBase::StopFunction(
+            layer, [this](const std::shared_ptr<qz::skills::base::SkillBase>& s) { stopped.push_back(s.get()); });
+    }
     // The kit's juggler stepped `n` frames of the clips' rate (12 a second).
     void frames(int n)
     {
         for (int i = 0; i < n; ++i) juggler->advanceTime(1.0 / 12);
     }
+
+    std::shared_ptr<engine::display::Sprite> layer = base::make<engine::display::Sprite>();
+    std::vector<qz::skills::base::SkillBase*> stopped;
 
     long tracesWith(const std::string& part) const
     {

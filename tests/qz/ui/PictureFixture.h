@@ -72,6 +72,7 @@ protected:
     platform::BitmapData shot() const
     {
         engine::core::RenderSupport support;
+        if (scissorFrame) support.configureBackBuffer(gpu->width, gpu->height, 0, false);
         support.nextFrame();
         engine::core::RenderSupport::clearTarget(0x000000, 1.0);
         support.setOrthographicProjection(0, 0, gpu->width, gpu->height);
@@ -121,6 +122,9 @@ protected:
         gpu.reset();
     }
 
+    // The back buffer's size told to the render support, which a test that installs the kit's
+    // scissor setter needs (clipped controls clip to nothing without it).
+    bool scissorFrame = false;
     std::unique_ptr<testing_render::GpuSession> gpu;
     std::shared_ptr<engine::display::Stage> stage;
     std::shared_ptr<engine::animation::Juggler> juggler;

@@ -25,7 +25,7 @@ const char* const kSource = R"({
   "frameRate": 12, "frames": 5, "label": {"at": [4, 90], "size": [80, 20]},
   "parts": [
     {"name": "rw001", "size": [40, 40], "kind": "icon", "frames": [2, 4], "from": [0, 0], "to": [30, 10]},
-    {"name": "hk", "size": [20, 20], "label": "击"}
+    {"name": "hk", "size": [20, 20], "label": "击", "scale": [15, -2.5]}
   ]
 })";
 
@@ -57,6 +57,10 @@ TEST(ClipMaker, ItsClipDataPassesTheImportersChecks)
     const auto middle = frames[2]->childrenNamed("child")[0]->firstChild("transform");
     EXPECT_EQ(middle->attribute("tx"), "15");
     EXPECT_EQ(middle->attribute("ty"), "5");
+    EXPECT_EQ(middle->attribute("a"), "1");
+    const auto scaled = frames[2]->childrenNamed("child")[1]->firstChild("transform");
+    EXPECT_EQ(scaled->attribute("a"), "15") << "a part's scale";
+    EXPECT_EQ(scaled->attribute("d"), "-2.5");
     const auto labels = objects[0]->firstChild("scenes")->firstChild("scene")->childrenNamed("label");
     ASSERT_EQ(labels.size(), 5u);
     EXPECT_EQ(labels[4]->attribute("name"), "strike_5");
@@ -88,6 +92,8 @@ TEST(ClipMaker, RefusesWhatItCannotMakeAndNamesIt)
         {R"({"frameRate": 12, "frames": 2, "parts": [{"name": "a", "size": [0, 8]}]})", "region a has a zero size"},
         {R"({"frameRate": 12, "frames": 2, "parts": [{"name": "a", "size": [8, 8], "spin": 1}]})",
          "part a: unknown field \"spin\""},
+        {R"({"frameRate": 12, "frames": 2, "parts": [{"name": "a", "size": [8, 8], "scale": [0, 1]}]})",
+         "part a: \"scale\" has a zero"},
         {"[1]", "the source is not an object"},
     };
     for (const Case& c : cases) {

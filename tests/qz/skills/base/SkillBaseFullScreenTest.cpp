@@ -65,10 +65,7 @@ protected:
     void SetUp() override
     {
         SkillFixture::SetUp();
-        measure(640, 960);
-        qz::common::Constants::RatioDPI = 1;
-        putBattleContent();
-        stage->addChild(layer);
+        onBattleLayer();
         for (double x : {40.0, 400.0}) {
             auto cell = base::make<engine::display::Quad>(100, 100, 0x808080);
             cell->setX(x);
@@ -90,8 +87,7 @@ protected:
         for (std::size_t i = 0; i < targets.size(); ++i) {
             skill->addEnemyFaceDamageAt(targets[i][0], targets[i][1], std::int32_t(i), targets[i][2]);
         }
-        skill->setStopFunc(SkillBase::StopFunction(
-            layer, [this](const std::shared_ptr<SkillBase>& s) { stopped.push_back(s.get()); }));
+        skill->setStopFunc(recordStops());
         res = loadNeeds(*skill);
         res->addTotalDamageTextResNeed();
         res->startLoad();
@@ -110,10 +106,8 @@ protected:
                     : nullptr;
     }
 
-    std::shared_ptr<engine::display::Sprite> layer = base::make<engine::display::Sprite>();
     std::vector<std::shared_ptr<engine::display::Quad>> members;
     std::shared_ptr<qz::skills::battle::BattleRes> res;
-    std::vector<SkillBase*> stopped;
 };
 
 TEST_F(FullScreenSkillTest, SingleNeedsItsClipTheCaptionsAndBothBodies)

@@ -36,6 +36,7 @@ TEST_F(ContentClipsTest, EveryClipBuiltImports)
         const std::string ending = "-clipData.xml";
         if (name.size() <= ending.size() || name.compare(name.size() - ending.size(), ending.size(), ending) != 0)
             continue;
+        if (name == "biping-clipData.xml") continue; // the showdown's bar atlas, read as a clip's pair
         const std::string xml = fs::relative(entry.path(), root).generic_string();
         const std::string png = xml.substr(0, xml.size() - ending.size()) + ".ctf";
         res->addRes(BattleResNeed::TYPE_XML, xml);
@@ -52,7 +53,13 @@ TEST_F(ContentClipsTest, EveryClipBuiltImports)
                                    "resources/skills/danskills/placeholder",
                                    "resources/skills/qunskills/placeholder_effect",
                                    "resources/skills/qunskills/placeholder_cycle",
-                                   "resources/skills/qunskills/placeholder_hit"};
+                                   "resources/skills/qunskills/placeholder_hit",
+                                   "resources/skills/biping/bipingqian",
+                                   "resources/skills/biping/luobai",
+                                   "resources/skills/biping/pingmo",
+                                   "resources/skills/biping/pingxue",
+                                   "resources/skills/biping/roleenemy",
+                                   "resources/skills/biping/bg"};
     for (int key = 1; key <= qz::skills::effects::EffectFactory::KEY_COUNT; ++key) {
         expected.insert("resources/effects/uieffects/" + qz::skills::effects::EffectFactory::getEffectName(key));
     }
@@ -75,7 +82,7 @@ TEST_F(ContentClipsTest, EveryClipBuiltImports)
         std::shared_ptr<tarvix::ConvertedMovieClip> clip;
         ASSERT_NO_THROW(clip =
                             tarvix::TimelineClipImporter::importFromXMLReplace(*xml, {image}, true, nullptr, nullptr));
-        EXPECT_GE(clip->totalFrames(), 8u);
+        EXPECT_GE(clip->totalFrames(), 4u) << "phase clips loop, so each has two frames or more";
         EXPECT_DOUBLE_EQ(clip->frameRate, 12);
         const std::string last = key.substr(key.rfind('/') + 1) + "_" + std::to_string(clip->totalFrames());
         EXPECT_NO_THROW(clip->gotoAndStop(base::Value(last))) << "each frame labelled with its key and number";
@@ -85,6 +92,14 @@ TEST_F(ContentClipsTest, EveryClipBuiltImports)
                                                 "resources/skills/smartskillnames/smartskillnames.xml");
     ASSERT_TRUE(captions);
     for (const char* name : {"baoji", "gedang", "shanbi"}) EXPECT_TRUE(captions->hasTexture(name)) << name;
+    res->addRes(BattleResNeed::TYPE_XML, "resources/skills/biping/biping-clipData.xml");
+    res->addRes(BattleResNeed::TYPE_BITMAP, "resources/skills/biping/biping.ctf");
+    res->startLoad();
+    turns(4);
+    const auto bars =
+        res->getAtlasByPNGXML("resources/skills/biping/biping.ctf", "resources/skills/biping/biping-clipData.xml");
+    ASSERT_TRUE(bars);
+    for (const char* name : {"red", "blue", "grey"}) EXPECT_TRUE(bars->hasTexture(name)) << name;
     EXPECT_TRUE(res->getOneTextureTotalDamage());
     res->clear();
 }

@@ -1,0 +1,97 @@
+// Pictures of the showdown on the placeholder clips: the MP phase with the bars and both teams'
+// members, and the defeat clip for each loser (mirrored when team 1 loses). The bars clip through
+// the render support's scissor, as the program installs it.
+#include "engine/core/RenderSupport.h"
+#include "kit/core/KitControl.h"
+#include "qz/net/data/fight/fight.h"
+#include "qz/skills/SkillFixture.h"
+#include "qz/skills/battle/BattleRes.h"
+#include "qz/skills/biping/SkillBiPing.h"
+#include "qz/ui/PictureFixture.h"
+#include "tarvix/ConvertedMovieClip.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace ui_test {
+namespace {
+
+using qz::net::data::fight::FightMember;
+using qz::net::data::fight::FightReportRound;
+using qz::skills::battle::BattleRes;
+using qz::skills::biping::SkillBiPing;
+
+const std::string kGolden = "tests/qz/skills/biping/golden";
+
+class ShowdownPicturesTest : public UiPictureTest {
+protected:
+    // A showdown of five against four (team 1 stronger unless `team1Loses`), loaded and started,
+    // stepped until `reached`.
+    template <class F>
+    void play(bool team1Loses, F reached)
+    {
+        qz::common::Constants::RatioDPI = 1;
+        scissorFrame = true;
+        kit::core::KitControl::setScissorSetter([](engine::core::RenderSupport& support, const base::Rectangle* rect) {
+            support.finishQuadBatch();
+            support.setScissorRectangle(rect ? std::optional<base::Rectangle>(*rect) : std::nullopt);
+        });
+        putBattleContent(tmp / "storage");
+        auto fight = base::make<FightReportRound>();
+        for (int i = 0; i < 9; ++i) {
+            auto member = base::make<FightMember>();
+            member->face = 52000011 + i % 2;
+            const bool first = i < 5;
+            member->hp = (first != team1Loses) ? 900 : 400;
+            member->mp = 300 - 30 * i;
+            (first ? fight->team1 : fight->team2)->members.array.push_back(member);
+        }
+        skill = base::make<SkillBiPing>(fight);
+        layer = base::make<engine::display::Sprite>();
+        stage->addChild(layer);
+        skill->setContainer(layer);
+        res = base::make<BattleRes>();
+        for (const auto& need : skill->resNeedVec()) res->addRes(need.type, need.resUrl);
+        res->startLoad();
+        for (int i = 0; i < 200; ++i) loop->runOnce(0);
+        skill->setBattleRes(res);
+        skill->start();
+        for (int i = 0; i < 400 && !reached(*skill); ++i) juggler->advanceTime(1.0 / 12);
+        juggler->advanceTime(1.0 / 60); // the bars' validation
+    }
+
+    void end() override
+    {
+        if (skill) skill->dispose();
+        skill.reset();
+        if (res) res->clear();
+        res.reset();
+        layer.reset();
+        kit::core::KitControl::setScissorSetter(nullptr);
+        UiPictureTest::end();
+    }
+
+    std::shared_ptr<SkillBiPing> skill;
+    std::shared_ptr<engine::display::Sprite> layer;
+    std::shared_ptr<BattleRes> res;
+};
+
+TEST_F(ShowdownPicturesTest, MpPhaseWithBarsAndMembers)
+{
+    onEachScreenAt(kGolden, "showdown_mp",
+                   [&](const Screen&) { play(false, [](const SkillBiPing& s) { return s.numFramesPingMp() >= 24; }); });
+}
+
+TEST_F(ShowdownPicturesTest, DefeatOfEachSide)
+{
+    for (const bool team1Loses : {false, true}) {
+        SCOPED_TRACE(team1Loses ? "team 1 loses" : "team 2 loses");
+        onEachScreenAt(kGolden, team1Loses ? "showdown_defeat_team1" : "showdown_defeat_team2", [&](const Screen&) {
+            play(team1Loses, [](const SkillBiPing& s) { return s.mcluobai() && s.mcluobai()->globalFrame() >= 8; });
+        });
+    }
+}
+
+} // namespace
+} // namespace ui_test
