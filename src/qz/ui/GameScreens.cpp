@@ -16,6 +16,8 @@
 #include "qz/ui/displays/login/LoginPage2.h"
 #include "qz/ui/displays/login/ModifyPasswardPage.h"
 #include "qz/ui/displays/login/RegisterPage.h"
+#include "qz/ui/displays/qiyu/HubCellPlaceholders.h"
+#include "qz/ui/displays/qiyu/QiYuPage.h"
 #include "qz/ui/displays/team/FlyInfoPanel.h"
 #include "qz/ui/displays/team/RoleCard.h"
 #include "qz/ui/displays/team/RoleInfoPanel.h"
@@ -37,6 +39,8 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::fire::FirePage>();
     directory.addScreen<displays::fire::LeitaiHelpPopWindow>();
     displays::fire::FireCellPlaceholderControl::addTo(directory);
+    directory.addScreen<displays::qiyu::QiYuPage>();
+    displays::qiyu::HubCellPlaceholderControl::addTo(directory);
     directory.addScreen<displays::kuafu::TeamRoleAddExpPopWindow>();
     directory.addScreen<displays::kuafu::TeamRoleAddExpResultPopWindow>();
     directory.addScreen<displays::team::RoleInfoPanel>();

@@ -95,17 +95,57 @@ public:
     virtual void finishedOneZhiDian(std::int32_t index) = 0;
 };
 
+// The calls the two event hubs ("04", "09") make on particular page cells, beside the hub cell
+// contract every cell follows (QzLayerPageListRender). A cell takes the calls its hub makes on its
+// class by implementing these; a hub skips a cell without them.
+//
+// Asks the server for the event's state as its page comes into view (the world boss, the ring
+// tournament, the treasure hunt, the eight gates).
+class CellOpenCalls {
+public:
+    virtual ~CellOpenCalls() = default;
+    virtual void requestOpen() = 0;
+};
+
+// A kept fragment page shows the hub's new row for it (type, icon, text, pageid, skills, ...).
+class CellUpdateCalls {
+public:
+    virtual ~CellUpdateCalls() = default;
+    virtual void updateData(const base::Value& entry) = 0;
+};
+
+// The noodle page plays its steam while it is shown (true) and stops it otherwise.
+class CellEffectCalls {
+public:
+    virtual ~CellEffectCalls() = default;
+    virtual void setShowEffect(bool value) = 0;
+};
+
+// The lucky-cat page shows the player's gold again.
+class CellPlayerCalls {
+public:
+    virtual ~CellPlayerCalls() = default;
+    virtual void onPlayerDataChanged() = 0;
+};
+
+// The wish-tree page shows the count of its item again.
+class CellItemCountCalls {
+public:
+    virtual ~CellItemCountCalls() = default;
+    virtual void updateItemCount() = 0;
+};
+
+// A tutoring page: the index of its offer in the tutoring query.
+class ZhiDianCellCalls {
+public:
+    virtual ~ZhiDianCellCalls() = default;
+    virtual std::int32_t zhiDianIndex() const = 0;
+};
+
 // The contest hub's page cells: the ring tournament's, the world boss's and the gate-climbing
 // war's (LeitaiCell, KouYeCell, XueZhanCell) and the skill-fragment pages (CanJuanCell2). Each
 // also takes the contest's data keys through setData.
-class FireCellCalls {
-public:
-    virtual ~FireCellCalls() = default;
-    // Asks the server for the contest's state (the ring tournament and the world boss).
-    virtual void requestOpen() = 0;
-    // A fragment page shows the hub's new row for it (type, icon, text, pageid, skills, ...).
-    virtual void updateData(const base::Value& entry) = 0;
-};
+class FireCellCalls : public CellOpenCalls, public CellUpdateCalls {};
 
 // The skill information panel (Constants::currentSkillInfoPanel) shows a member's seals again.
 class SkillInfoPanelCalls {

@@ -130,7 +130,7 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
     for (const auto& name : directory.names()) {
         if (directory.standingOf(name) == ScreenDirectory::Standing::StandIn) standIns.push_back(name);
     }
-    EXPECT_EQ(standIns.size(), 54u);
+    EXPECT_EQ(standIns.size(), 72u); // 18 of them the events hub's cells
     for (const char* name : {"ADPopWindow", "NoticePopWindow", "DisconnectPop", "ItemInfoWindow",
                              "TeamRoleAddExpResultPopWindow", "TeamCreateWindow", "RoleCard", "TeamRoleView"}) {
         EXPECT_EQ(directory.standingOf(name), ScreenDirectory::Standing::Screen) << name << " is built";

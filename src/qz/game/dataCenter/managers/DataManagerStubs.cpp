@@ -505,6 +505,7 @@ public:
 class FudiManagerStub final : public IFudiManager, Recording {
 public:
     FudiManagerStub() : Recording("FudiManager") {}
+    bool hasFudis() const override { return false; }
 };
 
 class CzylDataManagerStub final : public ICzylDataManager, Recording {

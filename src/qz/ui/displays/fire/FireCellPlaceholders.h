@@ -8,15 +8,14 @@
 // The ring tournament's panel has a help button under it that opens LeitaiHelpPopWindow
 // ("擂台战说明"), as the ring cell's help button does.
 //
-// Opened alone (not a page of a list), a cell builds when it reaches the stage.
+// They are the events hub's cell placeholders (qiyu/HubCellPlaceholders.h) in another colour.
 //
 // Ownership: owns its panel (and the help button), dropped when the list strips the cell.
 #include "base/Class.h"
 #include "base/Object.h"
 #include "engine/display/DisplayObject.h"
 #include "qz/game/handlers/ScreenName.h"
-#include "qz/ui/components/QzLayerPageListRender.h"
-#include "qz/ui/data/ScreenCalls.h"
+#include "qz/ui/displays/qiyu/HubCellPlaceholders.h"
 
 #include <memory>
 #include <string>
@@ -27,32 +26,16 @@ class Event;
 }
 namespace qz::game::handlers {
 class ScreenDirectory;
-class PlaceholderPanel;
-} // namespace qz::game::handlers
+}
 
 namespace qz::ui::displays::fire {
 
-class FireCellPlaceholderControl : public components::QzLayerPageListRender,
-                                   public data::FireCellCalls,
-                                   public data::MadeWithArguments {
+class FireCellPlaceholderControl : public qiyu::HubCellPlaceholderControl {
 public:
     ~FireCellPlaceholderControl() override;
 
-    std::string_view screenName() const { return screenName_; }
-    std::string className() const override { return std::string(screenName_); }
-    // The row it was made or last updated with (undefined when none).
-    const base::Value& entry() const { return entry_; }
     // The ring tournament's help button; null for the others and while stripped.
     const std::shared_ptr<engine::display::DisplayObject>& helpButton() const { return help_; }
-
-    void construct(const base::Value& args) override;
-    void setData(std::string_view key, const base::Value& data) override;
-    void requestOpen() override;
-    void updateData(const base::Value& entry) override;
-    void addToCache() override;
-    void resetCacheView() override;
-    void removeDisExceptData() override;
-    void dispose() override;
 
     // This package's table: the four cells, standing over the page placeholders of their names.
     static void addTo(game::handlers::ScreenDirectory& directory);
@@ -61,17 +44,12 @@ protected:
     // `screenName` lives as long as the program (the template argument).
     explicit FireCellPlaceholderControl(std::string_view screenName);
 
-    void initialize() override;
-    void initUI() override;
+    void buildExtras(double width) override;
+    void dropExtras() override;
 
 private:
-    void record(std::string_view call, const base::Value& args = base::Value()) const;
     void onHelp(engine::events::Event* event);
-    void dropDisplay();
 
-    std::string_view screenName_;
-    base::Value entry_;
-    std::shared_ptr<game::handlers::PlaceholderPanel> panel_;
     std::shared_ptr<engine::display::DisplayObject> help_;
 };
 

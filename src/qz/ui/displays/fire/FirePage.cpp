@@ -3,9 +3,7 @@
 #include "kit/data/Vector.h"
 #include "platform/Timers.h"
 #include "qz/common/Constants.h"
-#include "qz/common/Debug.h"
 #include "qz/game/dataCenter/managers/IKouYeManager.h"
-#include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/ui/common/Loading.h"
 #include "qz/ui/components/HeaderStrips.h"
 #include "qz/ui/components/QzLayerPageList.h"
@@ -16,6 +14,7 @@
 #include "qz/ui/data/ScreenCalls.h"
 #include "qz/ui/data/Screens.h"
 #include "qz/ui/data/XueZhanDataManager.h"
+#include "qz/ui/displays/qiyu/HubCells.h"
 
 #include <vector>
 
@@ -25,27 +24,12 @@ namespace {
 
 using components::QzLayerPageListRender;
 using data::Screens;
+using qiyu::isCell;
 using qz::common::Constants;
 
 constexpr std::string_view kFragmentCell = "CanJuanCell2";
 // How long the row another screen asked for stays asked for.
 constexpr double kJumpHoldMs = 3000;
-
-bool isCell(std::string_view cellName, const std::shared_ptr<QzLayerPageListRender>& page)
-{
-    return page && game::handlers::ScreenDirectory::getInstance().find(cellName).isInstance(page.get());
-}
-
-// A new page of the row's class (a fragment page made with the row); a stand-in page when the class
-// makes no page cell, so that pages and headers stay in step.
-std::shared_ptr<QzLayerPageListRender> makePage(const std::string& className, const base::Value& entry)
-{
-    const base::Value args = className == kFragmentCell ? base::Value::array({entry}) : base::Value::array();
-    auto page = std::dynamic_pointer_cast<QzLayerPageListRender>(Screens::make(className, args));
-    if (page) return page;
-    qz::common::Debug::qzTrace("FirePage: the class \"" + className + "\" makes no page cell; an empty page stands");
-    return base::make<QzLayerPageListRender>();
-}
 
 } // namespace
 
@@ -125,11 +109,12 @@ void FirePage::createCells()
             const auto page = cells[std::size_t(i)];
             _scroll->setCellIndex(page, i);
             if (fragment) {
-                if (const auto calls = Screens::calls<data::FireCellCalls>(page)) calls->updateData(entry);
+                if (const auto calls = Screens::calls<data::CellUpdateCalls>(page)) calls->updateData(entry);
             }
         } else {
             const std::string className = cellClass ? cellClass.name() : std::string();
-            _scroll->addCellAt(makePage(className, entry), i);
+            const base::Value args = className == kFragmentCell ? base::Value::array({entry}) : base::Value::array();
+            _scroll->addCellAt(qiyu::makeCell("FirePage", className, args), i);
         }
         _cellMap[key] = i;
     }
@@ -222,7 +207,7 @@ void FirePage::updatePageView()
     if (isCell("XueZhanCell", page)) {
         if (auto* xueZhan = data::manager<data::XueZhanDataManager>()) xueZhan->showPaiHangRizeWindow();
     } else if (isCell("KouYeCell", page) || isCell("LeitaiCell", page)) {
-        if (const auto calls = Screens::calls<data::FireCellCalls>(page)) calls->requestOpen();
+        if (const auto calls = Screens::calls<data::CellOpenCalls>(page)) calls->requestOpen();
         if (auto* centre = data::ManagerSupport::dataCenter(); centre && centre->kouyeData)
             centre->kouyeData->showPrizeNow();
     }
