@@ -6,7 +6,8 @@
 //
 // Input: the first byte picks the row (modulo the rows), the rest is JSON. A row's arguments are
 // the JSON when it is an array, else [JSON]; a row of keys hands each declared key the JSON's
-// member of that name (the whole JSON when it is no object).
+// member of that name (the whole JSON when it is no object), before the screen is shown and again
+// once it is built.
 //
 // The screens run on a kit stage over a recording GPU context, with the atlases each row names and
 // every table and per-id picture of content/, made from their sources at start-up as the content
@@ -85,6 +86,58 @@ const std::vector<Row>& rows()
          {"ui_qiyu_header"},
          {"CanjuanBag", "CanjuanSkill", "leitaiZhanIndex", "kouYeLaiXiOpen", "xueZhanIndex", "xueZhanGateInfo",
           "xueZhanNodeBuffer", "xueZhanNodePrize", "xueZhanYesterdayBuffer"}},
+        // Every key the events hub routes: its bindings, the keys other screens hand it, and the
+        // contest page's keys it routes when handed them.
+        {"QiYuPage",
+         Given::Keys,
+         false,
+         {"ui_qiyu_header", "ui_canjuan", "ui_icon_canjuan_2"},
+         {"playerData",
+          "CanjuanBag",
+          "ZhiDianData",
+          "LevelPrizeData",
+          "LevelPrizeGainRes",
+          "zhaocaiQuery",
+          "zhaocaiResult",
+          "zhaocaiMsg",
+          "langhuanfudiQuery",
+          "langhuanfudiResult",
+          "continuousLoginResult",
+          "continuousPrizeResult",
+          "consumeRebateQuery",
+          "consumeRebateGain",
+          "kouYeLaiXiOpen",
+          "tanBaoOpen",
+          "xueZhanIndex",
+          "xueZhanGateInfo",
+          "CanjuanSkill",
+          "caiQuan",
+          "caiQuanResult",
+          "kaorouFirstPage",
+          "kaorouDianCanRes",
+          "kaorouDuiHuanRes",
+          "kaorouKaiChiRes",
+          "kaorouDuiHuan",
+          "kaorouDianCan",
+          "xiulianOpen",
+          "xiulianResult",
+          "xiulianSelectRole",
+          "playergrowOpen",
+          "InvitationCodeQuery",
+          "InvitationCodeGain",
+          "monthCardQuery",
+          "monthCardGain",
+          "timeroom_train",
+          "timeroom_continue",
+          "timeroom_query_train",
+          "timeroom_add_times",
+          "timeroom_practice",
+          "recruit_query",
+          "recruit_gain",
+          "laMian",
+          "xuYuan",
+          "CanBaiQueryResult",
+          "mianzhan_time"}},
     };
     return table;
 }
@@ -223,17 +276,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto screen =
             qz::ui::data::Screens::make(row.name, row.given == Given::Arguments ? args : base::Value::array());
         if (!screen) std::abort(); // a row names a screen the directory holds
-        if (row.given == Given::Keys) {
+        const auto handKeys = [&] {
+            if (row.given != Given::Keys) return;
             if (auto* target = dynamic_cast<qz::game::handlers::DataScreen*>(screen.get())) {
                 for (const char* key : row.keys) target->setData(key, json.isObject() ? json.get(key) : json);
             }
-        }
+        };
+        handKeys();
         if (row.popUp) {
             qz::ui::common::QZPopUpManager::addPopUp(screen, true);
         } else {
             kit.stage->addChild(screen);
         }
         for (int i = 0; i < 6; ++i) kit.frame();
+        if (row.given == Given::Keys) {
+            handKeys(); // built now: the keys reach the screen's handling
+            for (int i = 0; i < 3; ++i) kit.frame();
+        }
         if (!qz::ui::data::Screens::close(screen)) screen->removeFromParent(true);
         for (int i = 0; i < 3; ++i) kit.frame();
     }
