@@ -68,15 +68,6 @@ protected:
     }
 };
 
-std::size_t objectsIn(const engine::display::DisplayObject& object)
-{
-    std::size_t n = 1;
-    if (const auto* container = dynamic_cast<const engine::display::DisplayObjectContainer*>(&object)) {
-        for (std::int32_t i = 0; i < container->numChildren(); ++i) n += objectsIn(*container->getChildAt(i));
-    }
-    return n;
-}
-
 std::vector<base::Value> equipRecords()
 {
     std::vector<base::Value> records;
@@ -178,13 +169,6 @@ struct Setting : RecordingKit {
     }
 
     ~Setting() { support->dispose(); }
-
-    void frame()
-    {
-        loop->runOnce(0);
-        stage->advanceTime(1.0 / 60);
-        juggler->advanceTime(1.0 / 60);
-    }
 
     // The list drawn into the render support.
     void draw()

@@ -2,13 +2,15 @@
 // A clean slate for the benchmarks of screens: a temporary application directory and storage
 // root, a loop on a manual clock, the game layer's services reset, the traces silenced, a
 // recording GPU context made current, and a kit stage and juggler of 640 x 960 installed as the
-// running engine. Everything is undone, and the folder removed, at the end.
+// running engine; one frame of it (frame) and the count of a tree's display objects (objectsIn).
+// Everything is undone, and the folder removed, at the end.
 #include "AtlasBuilder.h"
 #include "AtlasManifest.h"
 
 #include "base/Trace.h"
 #include "engine/animation/Juggler.h"
 #include "engine/core/RenderContext.h"
+#include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Stage.h"
 #include "kit/core/CurrentEngine.h"
 #include "platform/Loop.h"
@@ -75,6 +77,14 @@ struct RecordingKit {
     RecordingKit(const RecordingKit&) = delete;
     RecordingKit& operator=(const RecordingKit&) = delete;
 
+    // One frame: a loop turn, then the stage's frame and the juggler's.
+    void frame()
+    {
+        loop->runOnce(0);
+        stage->advanceTime(1.0 / 60);
+        juggler->advanceTime(1.0 / 60);
+    }
+
     // The content root under application storage.
     std::filesystem::path contentRoot() const { return tmp / "storage" / "quillframe"; }
 
@@ -98,3 +108,13 @@ struct RecordingKit {
             .write(reinterpret_cast<const char*>(ctf.data()), std::streamsize(ctf.size()));
     }
 };
+
+// The display objects in `object`'s tree, itself included.
+inline std::size_t objectsIn(const engine::display::DisplayObject& object)
+{
+    std::size_t n = 1;
+    if (const auto* container = dynamic_cast<const engine::display::DisplayObjectContainer*>(&object)) {
+        for (std::int32_t i = 0; i < container->numChildren(); ++i) n += objectsIn(*container->getChildAt(i));
+    }
+    return n;
+}

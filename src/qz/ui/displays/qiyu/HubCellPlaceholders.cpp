@@ -109,6 +109,8 @@ void HubCellPlaceholderControl::initialize()
 
 void HubCellPlaceholderControl::initUI()
 {
+    // Built when the hub asks for the display (createUIWidthData), not by the atlases' arrival alone.
+    if (!isCreate() || panel_) return;
     const double width = base::isNaN(_ownerWidth) ? Constants::StageWidth : _ownerWidth;
     const double height = base::isNaN(_ownerHeight) ? std::floor(400 * unit()) : _ownerHeight;
     std::string label(screenName_);

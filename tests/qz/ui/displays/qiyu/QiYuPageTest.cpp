@@ -128,12 +128,14 @@ protected:
     {
         return page->scroll()->cells().at(i);
     }
-    // The positions whose cells carry their display.
+    // The positions whose cells carry their display (their panel).
     std::vector<std::int32_t> built() const
     {
         std::vector<std::int32_t> out;
         for (std::size_t i = 0; i < page->scroll()->cells().size(); ++i) {
-            if (cell(i)->isCreate() && cell(i)->numChildren() > 0) out.push_back(std::int32_t(i));
+            const auto placeholder =
+                std::dynamic_pointer_cast<qz::ui::displays::qiyu::HubCellPlaceholderControl>(cell(i));
+            if (placeholder && placeholder->panel()) out.push_back(std::int32_t(i));
         }
         return out;
     }
