@@ -97,11 +97,13 @@ void clip(std::string_view text)
 {
     try {
         const auto spec = clipmaker::ClipMaker::read("clip.json", text, "clip");
-        // Every part within the clip's frames, every frame's caption a region of the atlas.
+        // Every part within the clip's frames and of a scale without a zero, every frame's caption a
+        // region of the atlas.
         if (spec.frames < 1 || spec.frames > clipmaker::ClipMaker::kMaxFrames || !(spec.frameRate > 0))
             __builtin_trap();
         for (const auto& part : spec.parts) {
             if (part.first < 1 || part.last < part.first || part.last > spec.frames) __builtin_trap();
+            if (part.scaleX == 0 || part.scaleY == 0) __builtin_trap(); // a zero scale is refused
         }
         if (spec.atlas.regions.size() != spec.parts.size() + std::size_t(spec.frames)) __builtin_trap();
         checkAndPack(spec.atlas);
