@@ -7,7 +7,8 @@
 // Input: the first byte picks the row (modulo the rows), the rest is JSON. A row's arguments are
 // the JSON when it is an array, else [JSON]; a row of keys hands each declared key the JSON's
 // member of that name (the whole JSON when it is no object), before the screen is shown and again
-// once it is built.
+// once it is built. A screen that takes the skill panel's seal refresh is then handed the JSON as
+// its list of skills too.
 //
 // The screens run on a kit stage over a recording GPU context, with the atlases each row names and
 // every table and per-id picture of content/, made from their sources at start-up as the content
@@ -38,6 +39,7 @@
 #include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/ui/GameScreens.h"
 #include "qz/ui/common/QZPopUpManager.h"
+#include "qz/ui/data/ScreenCalls.h"
 #include "qz/ui/data/Screens.h"
 #include "qz/ui/displays/pop/PopWindows.h"
 #include "qz/ui/pages/PagePlaceholders.h"
@@ -138,6 +140,12 @@ const std::vector<Row>& rows()
           "xuYuan",
           "CanBaiQueryResult",
           "mianzhan_time"}},
+        {"SkillInfoPanel", Given::Arguments, true, {"ui_popupwindow", "ui_infopanel", "ui_skill_bg"}, {}},
+        {"SkillInfoPanel2",
+         Given::Arguments,
+         true,
+         {"ui_popupwindow", "ui_infopanel", "ui_skill_bg", "ui_icon_canjuan_2"},
+         {}},
     };
     return table;
 }
@@ -292,6 +300,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (row.given == Given::Keys) {
             handKeys(); // built now: the keys reach the screen's handling
             for (int i = 0; i < 3; ++i) kit.frame();
+        }
+        // A screen the managers refresh with a list (the skill panel's seals) takes the JSON as that list.
+        if (auto* seals = dynamic_cast<qz::ui::data::SkillInfoPanelCalls*>(screen.get())) {
+            seals->updateTabenData(json);
+            kit.frame();
         }
         if (!qz::ui::data::Screens::close(screen)) screen->removeFromParent(true);
         for (int i = 0; i < 3; ++i) kit.frame();

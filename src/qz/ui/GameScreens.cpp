@@ -18,6 +18,8 @@
 #include "qz/ui/displays/login/RegisterPage.h"
 #include "qz/ui/displays/qiyu/HubCellPlaceholders.h"
 #include "qz/ui/displays/qiyu/QiYuPage.h"
+#include "qz/ui/displays/skill/SkillInfoPanel.h"
+#include "qz/ui/displays/skill/SkillInfoPanel2.h"
 #include "qz/ui/displays/team/FlyInfoPanel.h"
 #include "qz/ui/displays/team/RoleCard.h"
 #include "qz/ui/displays/team/RoleInfoPanel.h"
@@ -47,6 +49,8 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::team::FlyInfoPanel>();
     directory.addScreen<displays::team::RoleCard>();
     directory.addScreen<displays::team::TeamRoleView>();
+    directory.addScreen<displays::skill::SkillInfoPanel>();
+    directory.addScreen<displays::skill::SkillInfoPanel2>();
     directory.addStandIn<displays::bottom::BottomView>();
     directory.addStandIn<displays::title::NoticeUI>();
     directory.addStandIn<displays::friend_::LeaveMessegeWindow>();

@@ -11,6 +11,7 @@
 #include "qz/ui/components/SkillIcon.h"
 #include "qz/ui/components/listRender/SkillListRender.h"
 #include "qz/ui/data/SkillDataManager.h"
+#include "qz/ui/displays/skill/SkillInfoPanel.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@ namespace {
 using namespace qz::ui::components;
 using namespace qz::ui::components::listRender;
 using qz::game::handlers::GameHandle;
+using qz::ui::displays::skill::SkillInfoPanel;
 using ::testing::ElementsAre;
 
 class SkillRowsTest : public ListRowsTest {
@@ -41,16 +43,23 @@ protected:
         base::Json::parse(json).forEachField([&](const std::string& k, const base::Value& v) { r.set(k, v); });
         return r;
     }
-    // The skill detail pop-up opened, as the ordered log has it: the skill, index 0, the title,
-    // no seclusion record, the player's own, the seal slots shown.
-    void expectSkillInfo(std::size_t from) const
+    // The skill detail pop-up opened, one: the skill, index 0, the title, no seclusion record, the
+    // player's own, the seal slots shown.
+    void expectSkillInfo() const
     {
-        const auto lines = logFrom(from);
-        ASSERT_FALSE(lines.empty());
-        EXPECT_THAT(lines.front(), ::testing::StartsWith("SkillInfoPanel.new [{"));
-        EXPECT_THAT(lines.front(), ::testing::HasSubstr("\"itemid\":21000001"));
-        EXPECT_THAT(lines.front(), ::testing::EndsWith("},0,\"忍术信息\",null,true,true]"));
-        EXPECT_EQ(popUpLines().size(), 1u);
+        std::vector<const SkillInfoPanel*> panels;
+        for (const auto& p : kit::core::PopUpManager::popUps()) {
+            if (const auto* panel = dynamic_cast<const SkillInfoPanel*>(p.get())) panels.push_back(panel);
+        }
+        ASSERT_EQ(panels.size(), 1u);
+        const SkillInfoPanel& panel = *panels[0];
+        ASSERT_TRUE(panel.skill());
+        EXPECT_EQ(panel.skill()->itemid, 21000001);
+        EXPECT_EQ(panel.index(), 0);
+        EXPECT_EQ(panel.title(), "忍术信息");
+        EXPECT_TRUE(panel.biguan().isNull());
+        EXPECT_TRUE(panel.isMe());
+        EXPECT_TRUE(panel.showTaBen());
     }
     std::shared_ptr<qz::ui::data::SkillDataManager> skills;
 };
@@ -95,10 +104,9 @@ TEST_F(SkillRowsTest, TheIconOpensTheDetailsAndThinkOpensComprehension)
     auto l = list<SkillListRender>({record, skill(R"({"level": 12})")});
     auto& r = row<SkillListRender>(*l, 0);
     tap(*r.nameTxt());
-    EXPECT_TRUE(popUpLines().empty());
-    const auto before = ui->lines().size();
+    EXPECT_TRUE(kit::core::PopUpManager::popUps().empty());
     tap(*r.cell());
-    expectSkillInfo(before);
+    expectSkillInfo();
     closePopUps();
 
     skills->thinkResultSkill = base::make<qz::net::data::player::SkillData>();
@@ -139,10 +147,9 @@ TEST_F(SkillRowsTest, ASelectionRowTogglesTheListsSelection)
     tap(*second.bg());
     EXPECT_EQ(l->selectedIndex(), -1);
 
-    const auto before = ui->lines().size();
     tap(*first.cell());
     EXPECT_EQ(l->selectedIndex(), -1) << "the icon opens the details only";
-    expectSkillInfo(before);
+    expectSkillInfo();
     closePopUps();
 }
 

@@ -13,6 +13,7 @@
 #include "qz/ui/displays/pop/EventPopWindows.h"
 #include "qz/ui/displays/pop/FragmentPopWindows.h"
 #include "qz/ui/displays/pop/FumoInfoPanel.h"
+#include "qz/ui/displays/pop/GemPopWindows.h"
 #include "qz/ui/displays/pop/GrowthPopWindows.h"
 #include "qz/ui/displays/pop/LevelUpWindow.h"
 #include "qz/ui/displays/pop/NewFunctionTipPop.h"
@@ -55,6 +56,7 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addStandIn<JuQingView>();
     directory.addStandIn<RandomResPopWindow>();
     directory.addStandIn<SkillInfoPanel>();
+    directory.addStandIn<TaBenSelectPopWindow>();
     directory.addStandIn<NewFunctionTipPop_ZhuangBeiQiangHua>();
     // The scroll fragments'
     directory.addStandIn<CanJuanSuccessPopWindow>();

@@ -10,6 +10,7 @@
 #include "qz/ui/components/QZIconLabel.h"
 #include "qz/ui/components/SkillIcon.h"
 #include "qz/ui/data/Screens.h"
+#include "qz/ui/displays/skill/SkillInfoPanel.h"
 #include "qz/ui/displays/team/RoleInfoPanel.h"
 #include "qz/ui/displays/team/TeamRoleView.h"
 
@@ -21,6 +22,7 @@
 namespace ui_test {
 namespace {
 
+using qz::ui::displays::skill::SkillInfoPanel;
 using qz::ui::displays::team::RoleInfoPanel;
 using ::testing::HasSubstr;
 
@@ -170,17 +172,19 @@ TEST_F(RoleInfoPanelTest, TheTransferWritesTheMemberAndOpensTheTransferPageUnles
 TEST_F(RoleInfoPanelTest, TheSkillOpensItsPopUpOverThisOneAtLevelOneAtLeast)
 {
     const auto p = panel(R"({"skill_level": 0})");
-    const std::size_t from = ui->lines().size();
     tap(*p->skillIconCell());
-    const auto lines = logFrom(from);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_THAT(lines[0], ::testing::StartsWith("SkillInfoPanel.new [{"));
-    EXPECT_THAT(lines[0], HasSubstr("\"itemid\":21000001"));
-    EXPECT_THAT(lines[0], HasSubstr("\"level\":1,"));
-    // The member's practice information (none: an empty record), the player's own, no seal slots.
-    EXPECT_THAT(lines[0], ::testing::EndsWith(",101,\"忍术信息\",{},true,false]"));
     EXPECT_TRUE(isOpen(p.get()));
-    EXPECT_EQ(kit::core::PopUpManager::popUps().size(), 2u);
+    ASSERT_EQ(kit::core::PopUpManager::popUps().size(), 2u);
+    const auto* skill = dynamic_cast<const SkillInfoPanel*>(kit::core::PopUpManager::popUps().back().get());
+    ASSERT_TRUE(skill && skill->skill());
+    EXPECT_EQ(skill->skill()->itemid, 21000001);
+    EXPECT_EQ(skill->skill()->level, 1);
+    EXPECT_EQ(skill->index(), 101);
+    EXPECT_EQ(skill->title(), "忍术信息");
+    // The member's practice information (none: an empty record), the player's own, no seal slots.
+    EXPECT_EQ(base::Json::stringify(skill->biguan()).value_or(""), "{}");
+    EXPECT_TRUE(skill->isMe());
+    EXPECT_FALSE(skill->showTaBen());
 }
 
 TEST_F(RoleInfoPanelTest, AMemberWithoutAHeroRecordGetsTheBodyViewButtonsAndBonds)
