@@ -3,20 +3,17 @@
 #include "base/Numbers.h"
 #include "engine/display/Stage.h"
 #include "engine/events/Event.h"
-#include "engine/events/Touch.h"
 #include "engine/events/TouchEvent.h"
-#include "engine/events/TouchPhase.h"
 #include "kit/controls/ScrollContainer.h"
 #include "qz/common/Debug.h"
+#include "qz/ui/components/TapRule.h"
 
-#include <cmath>
 #include <string>
 
 namespace qz::ui::components {
 
 using engine::events::Event;
 using engine::events::TouchEvent;
-using engine::events::TouchPhase;
 
 QzLayerPageListRender::QzLayerPageListRender(bool canTouch)
     : _ownerWidth(base::NaN), _ownerHeight(base::NaN), _canTouch(canTouch)
@@ -89,26 +86,19 @@ void QzLayerPageListRender::touchEventHandle(Event* touchEvent)
     auto* event = dynamic_cast<TouchEvent*>(touchEvent);
     const auto* onStage = stage();
     if (!event || !onStage) return;
-    const auto touch = event->getTouch(onStage);
-    if (!touch) return;
-    const double x = touch->globalX();
-    if (touch->phase() == TouchPhase::BEGAN) {
-        _touchBeginPoint = base::Point(x, touch->globalY());
-        touchPointID = touch->id();
-        hasScrolled = false;
-    } else if (touch->phase() == TouchPhase::MOVED) {
-        if (_touchBeginPoint && std::abs(_touchBeginPoint->x - x) > 10) {
-            touchPointID = -1;
-            _touchBeginPoint.reset();
-        }
-    } else if (touch->phase() == TouchPhase::ENDED && touch->id() == touchPointID) {
-        touchPointID = -1;
-        if (!hasScrolled && _touchBeginPoint && std::abs(_touchBeginPoint->x - x) < 8) {
-            event->stopPropagation();
-            onTouch(event);
-        }
-        _touchBeginPoint.reset();
-    }
+    // The begin point is dropped after onTouch (which may read it), as the rule does.
+    std::optional<base::Point> begin = _touchBeginPoint;
+    const bool tap = TapRule::follow(*event, *onStage, touchPointID, hasScrolled, begin, TapRule::CELL);
+    if (tap) onTouch(event);
+    _touchBeginPoint = begin;
+}
+
+bool QzLayerPageListRender::buttonTap(Event* touchEvent)
+{
+    auto* event = dynamic_cast<TouchEvent*>(touchEvent);
+    const auto* onStage = stage();
+    return event && onStage &&
+           TapRule::follow(*event, *onStage, touchPointID, hasScrolled, _touchBeginPoint, TapRule::BUTTON);
 }
 
 void QzLayerPageListRender::dispose()

@@ -18,7 +18,8 @@
 //
 // Taps (cells made with canTouch): a touch that began on the cell and ends less than 8 pixels
 // sideways from where it began, never went more than 10 pixels sideways meanwhile, and during which
-// neither the list scrolled nor the cell left the stage.
+// neither the list scrolled nor the cell left the stage (TapRule). Buttons inside a cell hand their
+// touches to buttonTap: the same on the cell's state, released less than 10 pixels sideways.
 //
 // Ownership: holds its owner (the list's scroll container, which holds the cell) weakly and
 // listens to its "scroll" until the owner changes or the cell is disposed.
@@ -70,7 +71,11 @@ public:
     // The touch followed, -1 when none; whether the owner scrolled since it began.
     std::int32_t touchPointID = -1;
     bool hasScrolled = false;
+    // A touch on the whole cell, by the cell's tap rule (TapRule::CELL).
     void touchEventHandle(engine::events::Event* event);
+    // A touch on a button inside the cell, by the buttons' rule (TapRule::BUTTON) on the cell's
+    // touch id, scrolled mark and start point; true for a tap.
+    bool buttonTap(engine::events::Event* event);
 
     void dispose() override;
 

@@ -46,6 +46,26 @@ protected:
     void onTouch(engine::events::TouchEvent*) override { ++taps; }
 };
 
+// A page with a button over it, taking the button's touches by the buttons' rule.
+class ButtonPage : public QzLayerPageListRender {
+public:
+    ButtonPage()
+    {
+        button = base::make<engine::display::Quad>(200, 100, 0x604080);
+        button->addEventListener(engine::events::TouchEvent::TOUCH, Listener(this, &ButtonPage::onButton));
+        addChild(button);
+    }
+
+    std::shared_ptr<engine::display::Quad> button;
+    int taps = 0;
+
+private:
+    void onButton(engine::events::Event* event)
+    {
+        if (buttonTap(event)) ++taps;
+    }
+};
+
 class PagedListTest : public TouchTest {
 protected:
     // A list of `count` pages of 300 x 200 on the stage, built around page 0, its page callbacks
@@ -56,7 +76,13 @@ protected:
         l->setWidth(300);
         l->setHeight(200);
         stage->addChild(l);
-        for (int i = 0; i < count; ++i) l->addCell(base::make<Page>());
+        for (int i = 0; i < count; ++i) {
+            if (buttons) {
+                l->addCell(base::make<ButtonPage>());
+            } else {
+                l->addCell(base::make<Page>());
+            }
+        }
         l->setQiYuCellInitState(0);
         l->setOnScrollComplete([this](std::int32_t page) { pages.push_back(page); });
         step();
@@ -71,7 +97,11 @@ protected:
         return out;
     }
 
+    // One case of the tap table through the first page (or its button).
+    void tapThrough(const TapCase& c, bool inside);
+
     std::vector<std::int32_t> pages;
+    bool buttons = false; // the pages are ButtonPages
 };
 
 TEST_F(PagedListTest, OnlyTheShownPageAndItsNeighboursAreBuilt)
@@ -182,27 +212,35 @@ TEST_F(PagedListTest, DisposingTheListDisposesItsCells)
     EXPECT_EQ(l->scroll(), nullptr);
 }
 
-TEST_F(PagedListTest, APagedCellTapsByItsOwnRule)
+TEST_F(PagedListTest, APagedCellAndAButtonInsideOneTapByTheirRules)
 {
-    for (const TapCase& c : tapCases()) {
-        SCOPED_TRACE(c.name);
-        auto l = list(2);
-        Page& p = page(*l, 0);
-        const double x = 100, y = 50;
-        touch(TouchPhase::BEGAN, x, y);
-        if (c.meanwhile == TapCase::Meanwhile::ListScrolls)
-            l->scroll()->dispatchEventWith(engine::events::Event::SCROLL);
-        if (c.meanwhile == TapCase::Meanwhile::LeavesStage) {
-            auto held = l->cells()[0];
-            l->scroll()->removeChild(held);
-            l->scroll()->addChildAt(held, 0);
+    for (const bool inside : {false, true}) {
+        buttons = inside;
+        for (const TapCase& c : tapCases()) {
+            SCOPED_TRACE(std::string(c.name) + (inside ? " (a button)" : ""));
+            tapThrough(c, inside);
         }
-        for (const auto& [dx, dy] : c.moves) touch(TouchPhase::MOVED, x + dx, y + dy);
-        touch(TouchPhase::ENDED, x + c.end.first, y + c.end.second);
-        EXPECT_EQ(p.taps, c.pagedCellTaps ? 1 : 0);
-        EXPECT_EQ(p.touchPointID, -1);
-        l->removeFromParent(true);
     }
+}
+
+void PagedListTest::tapThrough(const TapCase& c, bool inside)
+{
+    auto l = list(2);
+    const auto cell = l->cells()[0];
+    const double x = 100, y = 50;
+    touch(TouchPhase::BEGAN, x, y);
+    if (c.meanwhile == TapCase::Meanwhile::ListScrolls) l->scroll()->dispatchEventWith(engine::events::Event::SCROLL);
+    if (c.meanwhile == TapCase::Meanwhile::LeavesStage) {
+        auto held = l->cells()[0];
+        l->scroll()->removeChild(held);
+        l->scroll()->addChildAt(held, 0);
+    }
+    for (const auto& [dx, dy] : c.moves) touch(TouchPhase::MOVED, x + dx, y + dy);
+    touch(TouchPhase::ENDED, x + c.end.first, y + c.end.second);
+    const int taps = inside ? dynamic_cast<ButtonPage&>(*cell).taps : dynamic_cast<Page&>(*cell).taps;
+    EXPECT_EQ(taps, (inside ? c.cellButtonTaps : c.pagedCellTaps) ? 1 : 0);
+    EXPECT_EQ(cell->touchPointID, -1);
+    l->removeFromParent(true);
 }
 
 } // namespace
