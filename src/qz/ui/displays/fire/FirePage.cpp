@@ -33,33 +33,20 @@ constexpr double kJumpHoldMs = 3000;
 
 } // namespace
 
-FirePage::FirePage() : UIWindow(NORMAL) {}
+FirePage::FirePage() = default;
 
 FirePage::~FirePage() = default;
 
 void FirePage::initialize()
 {
-    UIWindow::initialize();
+    EventHubPage::initialize();
     loadAtlasComplete(); // no atlas of its own
 }
 
 void FirePage::initUI()
 {
-    UIWindow::initUI();
-    const double s = Constants::uiScale();
-    _headerList = base::make<components::ActivityHeaderList>();
-    _headerList->setY(67 * s);
-    _headerList->pageChangedFun =
-        components::HeaderStrip::PageFunction(this, [this](std::int32_t index) { onPageChanged(index); });
-    addChild(_headerList);
-
-    _scroll = base::make<components::QzLayerPageList>("horizontal");
-    addChild(_scroll);
-    _scroll->setY(_headerList->y() + _headerList->height() - 10 * s);
-    _scroll->setWidth(Constants::StageWidth);
-    _scroll->setHeight(Constants::StageHeight - _scroll->y());
-    _scroll->setOnScrollComplete(components::QzLayerPageList::PageFunction(this, &FirePage::list_scrollHandler));
-    data::QiYuDataManager::pageHeight = Constants::StageHeight - _scroll->y();
+    EventHubPage::initUI();
+    buildStripAndList(67, 10, Constants::StageHeight);
 
     requestData();
     createCells();
@@ -81,11 +68,6 @@ void FirePage::showLoading()
 void FirePage::onDataReady()
 {
     createCells();
-}
-
-std::int32_t FirePage::pageCount() const
-{
-    return _scroll ? std::int32_t(_scroll->cells().size()) : 0;
 }
 
 void FirePage::createCells()
@@ -153,39 +135,9 @@ void FirePage::setData(std::string_view key, const base::Value& data)
     if (at >= 0 && at < pageCount()) _scroll->cells()[std::size_t(at)]->setData(key, data);
 }
 
-std::int32_t FirePage::pageOf(std::string_view key) const
+void FirePage::rememberPage(std::int32_t page)
 {
-    const auto found = _cellMap.find(key);
-    return found == _cellMap.end() ? -1 : found->second;
-}
-
-void FirePage::onCanJuanDataChanged(const base::Value& data)
-{
-    if (!_scroll) return;
-    const std::vector<std::shared_ptr<QzLayerPageListRender>> cells = _scroll->cells();
-    for (const auto& page : cells) {
-        if (isCell(kFragmentCell, page)) page->setData("", data);
-    }
-}
-
-void FirePage::onPageChanged(std::int32_t index, bool force)
-{
-    if (index == _currentPage && !force) return;
-    _currentPage = index;
-    if (auto* handle = data::manager<data::QiYuDataManager>()) handle->showFirePage = index;
-    if (_scroll) {
-        _scroll->setQiYuCellInitState(index);
-        _scroll->scrollToPageIndex(index);
-    }
-    updatePageView();
-}
-
-void FirePage::list_scrollHandler(std::int32_t index)
-{
-    _currentPage = index;
-    if (auto* handle = data::manager<data::QiYuDataManager>()) handle->showFirePage = index;
-    if (_headerList) _headerList->setSelectedItemIndex(index);
-    updatePageView();
+    if (auto* handle = data::manager<data::QiYuDataManager>()) handle->showFirePage = page;
 }
 
 bool FirePage::checkCellIndex()
@@ -215,13 +167,13 @@ void FirePage::updatePageView()
 
 void FirePage::addToCache()
 {
-    UIWindow::addToCache();
+    EventHubPage::addToCache();
     if (const auto page = curentPageView()) page->addToCache();
 }
 
 void FirePage::createFromCache()
 {
-    UIWindow::createFromCache();
+    EventHubPage::createFromCache();
     auto* xueZhan = data::manager<data::XueZhanDataManager>();
     if (xueZhan && xueZhan->inBattle) {
         xueZhan->inBattle = false;
@@ -234,17 +186,9 @@ void FirePage::createFromCache()
 
 void FirePage::dispose()
 {
-    if (_scroll) {
-        _scroll->removeFromParent(true);
-        _scroll = nullptr;
-    }
-    if (_headerList) {
-        _headerList->dispose();
-        _headerList = nullptr;
-    }
-    _cellMap.clear();
+    disposeHub();
     if (auto* xueZhan = data::manager<data::XueZhanDataManager>()) xueZhan->inBattle = false;
-    UIWindow::dispose();
+    EventHubPage::dispose();
 }
 
 } // namespace qz::ui::displays::fire

@@ -16,25 +16,21 @@
 // It loads no atlas of its own. A delivery always hides the busy indicator; it reaches the pages
 // only while the hub is on the stage and built.
 //
-// Ownership: holds the header strip and the paged list, and through it the cells (a cell dropped
-// from the hub is disposed).
-#include "qz/ui/displays/UIWindow.h"
+// Ownership: holds the header strip and the paged list (EventHubPage), and through it the cells (a
+// cell dropped from the hub is disposed).
+#include "qz/ui/displays/qiyu/EventHubPage.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <string>
 #include <string_view>
 
 namespace qz::ui::components {
-class ActivityHeaderList;
-class QzLayerPageList;
 class QzLayerPageListRender;
-} // namespace qz::ui::components
+}
 
 namespace qz::ui::displays::fire {
 
-class FirePage : public UIWindow {
+class FirePage : public qiyu::EventHubPage {
 public:
     FirePage();
     ~FirePage() override;
@@ -45,8 +41,6 @@ public:
     // Takes every key: see above. A null value does nothing.
     void setData(std::string_view key, const base::Value& data) override;
 
-    // "CanjuanSkill": every fragment page gets setData("", data).
-    void onCanJuanDataChanged(const base::Value& data);
     // "CanjuanBag": the pages again.
     void onDataReady();
     // Builds the pages from the hub rows, keeping each page whose class stays at its index, and
@@ -60,32 +54,17 @@ public:
     void requestData();
     // The busy indicator alone.
     void showLoading();
-    // The player swiped to a page.
-    void list_scrollHandler(std::int32_t index);
-    // Shows a page, unless it is the one shown (`force`: also then).
-    void onPageChanged(std::int32_t index, bool force = false);
     // The shown contest's follow-up.
-    void updatePageView();
-
-    std::int32_t currentPage() const { return _currentPage; }
-    // The page of a map key ("leitaiZhanIndex", "canjuan_0", ...); -1 when none.
-    std::int32_t pageOf(std::string_view key) const;
-    const std::shared_ptr<components::ActivityHeaderList>& headerList() const { return _headerList; }
-    const std::shared_ptr<components::QzLayerPageList>& scroll() const { return _scroll; }
+    void updatePageView() override;
 
 protected:
     void initialize() override;
     void initUI() override;
+    void rememberPage(std::int32_t page) override;
 
 private:
-    std::int32_t pageCount() const;
-
     std::int32_t _dataState = 0;
     bool _pageRequested = false;
-    std::int32_t _currentPage = -1;
-    std::shared_ptr<components::ActivityHeaderList> _headerList;
-    std::shared_ptr<components::QzLayerPageList> _scroll;
-    std::map<std::string, std::int32_t, std::less<>> _cellMap;
 };
 
 } // namespace qz::ui::displays::fire

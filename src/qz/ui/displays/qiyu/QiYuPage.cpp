@@ -191,13 +191,13 @@ bool requestFudis(game::dataCenter::managers::IFudiManager& fudi)
 
 } // namespace
 
-QiYuPage::QiYuPage() : UIWindow(NORMAL) {}
+QiYuPage::QiYuPage() = default;
 
 QiYuPage::~QiYuPage() = default;
 
 void QiYuPage::initialize()
 {
-    UIWindow::initialize();
+    EventHubPage::initialize();
     addAtlas("ui_canjuan");
     addAtlas("ui_icon_canjuan_2");
     loadAtlas();
@@ -206,25 +206,10 @@ void QiYuPage::initialize()
 
 void QiYuPage::initUI()
 {
-    UIWindow::initUI();
+    EventHubPage::initUI();
     _canJuanAtlasIcon = getAtlas("ui_icon_canjuan_2");
     _canJuanAtlas = getAtlas("ui_canjuan");
-    const double s = Constants::uiScale();
-    _headerList = base::make<components::ActivityHeaderList>();
-    _headerList->setY(56 * s);
-    _headerList->pageChangedFun = components::HeaderStrip::PageFunction(this, [this](std::int32_t page) {
-        if (!_quietStrip) onPageChanged(page);
-    });
-    addChild(_headerList);
-
-    _scroll = base::make<components::QzLayerPageList>("horizontal");
-    addChild(_scroll);
-    _scroll->setY(_headerList->y() + _headerList->height());
-    _scroll->setWidth(Constants::StageWidth);
-    _scroll->setHeight(Constants::MainBoardHeight - _scroll->y());
-    _scroll->setOnScrollComplete(components::QzLayerPageList::PageFunction(this, &QiYuPage::list_scrollHandler));
-    data::QiYuDataManager::pageHeight = Constants::MainBoardHeight - _scroll->y();
-
+    buildStripAndList(56, 0, Constants::MainBoardHeight);
     requestData();
     createCells();
 }
@@ -284,17 +269,6 @@ void QiYuPage::onDataReady()
     }
 }
 
-std::int32_t QiYuPage::pageCount() const
-{
-    return _scroll ? std::int32_t(_scroll->cells().size()) : 0;
-}
-
-std::shared_ptr<QzLayerPageListRender> QiYuPage::cellAt(std::int32_t page) const
-{
-    if (page < 0 || page >= pageCount()) return nullptr;
-    return _scroll->cells()[std::size_t(page)];
-}
-
 void QiYuPage::createCells()
 {
     if (!_scroll || !_headerList) return;
@@ -334,19 +308,9 @@ void QiYuPage::createCells()
     // A page past the end (events closed since) shows the last one.
     std::int32_t page = handle ? handle->showPage : 0;
     if (count > 0 && page >= count) page = count - 1;
-    updateStrip(listData);
+    updateStrip(headerRows(listData));
     onPageChanged(page, true);
-    updateStrip(base::Value());
-}
-
-void QiYuPage::updateStrip(const base::Value& listData)
-{
-    // The strip's drawing selects the index it held, which may be another page's: what it reports
-    // while the hub updates it is not the player's choice.
-    _quietStrip = true;
-    if (!listData.isUndefined()) _headerList->setDataProvider(headerRows(listData));
-    _headerList->setSelectedItemIndex(_currentPage);
-    _quietStrip = false;
+    updateStrip(nullptr);
 }
 
 void QiYuPage::setData(std::string_view key, const base::Value& data)
@@ -384,12 +348,6 @@ void QiYuPage::deliverLogins(std::string_view key, const base::Value& data)
     }
 }
 
-std::int32_t QiYuPage::pageOf(std::string_view key) const
-{
-    const auto found = _cellMap.find(key);
-    return found == _cellMap.end() ? -1 : found->second;
-}
-
 void QiYuPage::onPlayerDataChanged(const base::Value& /*data*/)
 {
     const auto cell = shownCell();
@@ -404,33 +362,9 @@ void QiYuPage::onItemDataChanged()
     if (const auto calls = Screens::calls<data::CellItemCountCalls>(cell)) calls->updateItemCount();
 }
 
-void QiYuPage::onCanJuanDataChanged(const base::Value& data)
+void QiYuPage::rememberPage(std::int32_t page)
 {
-    if (!_scroll) return;
-    const std::vector<std::shared_ptr<QzLayerPageListRender>> cells = _scroll->cells();
-    for (const auto& cell : cells) {
-        if (isCell(kFragmentCell, cell)) cell->setData("", data);
-    }
-}
-
-void QiYuPage::onPageChanged(std::int32_t page, bool force)
-{
-    if (page == _currentPage && !force) return;
-    _currentPage = page;
     if (auto* handle = hubData()) handle->showPage = page;
-    if (_scroll) {
-        _scroll->setQiYuCellInitState(page);
-        _scroll->scrollToPageIndex(page);
-    }
-    updatePageView();
-}
-
-void QiYuPage::list_scrollHandler(std::int32_t page)
-{
-    _currentPage = page;
-    if (auto* handle = hubData()) handle->showPage = page;
-    if (_headerList) _headerList->setSelectedItemIndex(page);
-    updatePageView();
 }
 
 std::shared_ptr<QzLayerPageListRender> QiYuPage::shownCell() const
@@ -490,7 +424,7 @@ void QiYuPage::finishedOneZhiDian(std::int32_t index)
     }
     if (_currentPage >= pageCount()) onPageChanged(pageCount() - 1);
     if (const auto cell = shownCell()) cell->createUIWidthData();
-    updateStrip(activities());
+    updateStrip(headerRows(activities()));
 }
 
 void QiYuPage::hidePage(std::string_view cellClass, std::string_view cellKey)
@@ -503,7 +437,7 @@ void QiYuPage::hidePage(std::string_view cellClass, std::string_view cellKey)
         }
     }
     _currentPage = 0;
-    updateStrip(activities());
+    updateStrip(headerRows(activities()));
 }
 
 void QiYuPage::hideXiuLianCell()
@@ -518,14 +452,14 @@ void QiYuPage::hideHuoDongPage()
 
 void QiYuPage::addToCache()
 {
-    UIWindow::addToCache();
+    EventHubPage::addToCache();
     if (_currentPage >= pageCount()) _currentPage = pageCount() - 1;
     if (const auto cell = shownCell()) cell->addToCache();
 }
 
 void QiYuPage::createFromCache()
 {
-    UIWindow::createFromCache();
+    EventHubPage::createFromCache();
     auto* xueZhan = data::manager<data::XueZhanDataManager>();
     if (xueZhan && xueZhan->inBattle) {
         qz::common::mp3::MP3Player::getInstance().playMp3(qz::common::mp3::MP3Player::MP3_RENZHEDAZHAN);
@@ -541,17 +475,9 @@ void QiYuPage::dispose()
 {
     _canJuanAtlas = nullptr;
     _canJuanAtlasIcon = nullptr;
-    if (_scroll) {
-        _scroll->removeFromParent(true);
-        _scroll = nullptr;
-    }
-    if (_headerList) {
-        _headerList->dispose();
-        _headerList = nullptr;
-    }
-    _cellMap.clear();
+    disposeHub();
     if (auto* xueZhan = data::manager<data::XueZhanDataManager>()) xueZhan->inBattle = false;
-    UIWindow::dispose();
+    EventHubPage::dispose();
 }
 
 } // namespace qz::ui::displays::qiyu

@@ -21,12 +21,11 @@
 // A delivery hides the busy indicator; it reaches the cells only while the hub is on the stage
 // with its atlases loaded ("ui_canjuan", "ui_icon_canjuan_2"); the data store keeps it for later.
 //
-// Ownership: holds the strip and the paged list, and through the list the cells.
+// Ownership: holds the strip and the paged list (EventHubPage), and through the list the cells.
 #include "qz/ui/data/ScreenCalls.h"
-#include "qz/ui/displays/UIWindow.h"
+#include "qz/ui/displays/qiyu/EventHubPage.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,15 +33,10 @@
 namespace engine::textures {
 class TextureAtlas;
 }
-namespace qz::ui::components {
-class ActivityHeaderList;
-class QzLayerPageList;
-class QzLayerPageListRender;
-} // namespace qz::ui::components
 
 namespace qz::ui::displays::qiyu {
 
-class QiYuPage : public UIWindow, public data::QiYuPageCalls {
+class QiYuPage : public EventHubPage, public data::QiYuPageCalls {
 public:
     QiYuPage();
     ~QiYuPage() override;
@@ -62,14 +56,8 @@ public:
     void onDataReady();
     // "playerData": the shown lucky-cat page shows the gold again.
     void onPlayerDataChanged(const base::Value& data);
-    // "CanjuanSkill": every fragment page gets setData("", data), in list order.
-    void onCanJuanDataChanged(const base::Value& data);
-    // Shows a page, unless it is the one shown (`force`: also then).
-    void onPageChanged(std::int32_t page, bool force = false);
-    // The player swiped to a page.
-    void list_scrollHandler(std::int32_t page);
     // The extra calls of the page that comes into view.
-    void updatePageView();
+    void updatePageView() override;
     // The cell at the shown position; null when there is none.
     std::shared_ptr<components::QzLayerPageListRender> shownCell() const;
     // The busy indicator alone.
@@ -83,41 +71,27 @@ public:
     void hideHuoDongPage() override;
     void finishedOneZhiDian(std::int32_t index) override;
 
-    std::int32_t currentPage() const { return _currentPage; }
     std::int32_t dataState() const { return _dataState; }
     bool pageRequested() const { return _pageRequested; }
-    // The page of a cell key ("laMian", "continuousLoginResult_1", ...); -1 when none.
-    std::int32_t pageOf(std::string_view key) const;
-    const std::map<std::string, std::int32_t, std::less<>>& cellMap() const { return _cellMap; }
-    const std::shared_ptr<components::ActivityHeaderList>& headerList() const { return _headerList; }
-    const std::shared_ptr<components::QzLayerPageList>& scroll() const { return _scroll; }
 
 protected:
     void initialize() override;
     void initUI() override;
+    void rememberPage(std::int32_t page) override;
 
 private:
-    std::int32_t pageCount() const;
-    std::shared_ptr<components::QzLayerPageListRender> cellAt(std::int32_t page) const;
     void deliver(std::string_view cellKey, std::string_view key, const base::Value& data);
     void deliverLogins(std::string_view key, const base::Value& data);
     // Takes out the cell at `page` (disposed), forgets `cellKey` and moves the later pages' keys
     // down one; the strip gets the new list.
     void removePage(std::int32_t page, std::string_view cellKey);
-    // The strip gets the list (undefined: keeps its own) and the page shown, its reports ignored.
-    void updateStrip(const base::Value& listData);
     // Takes out the first cell of the class named, and shows page 0 without scrolling.
     void hidePage(std::string_view cellClass, std::string_view cellKey);
 
     std::int32_t _dataState = 0;
     bool _pageRequested = false;
-    std::int32_t _currentPage = -1;
-    bool _quietStrip = false;
     std::shared_ptr<engine::textures::TextureAtlas> _canJuanAtlas;
     std::shared_ptr<engine::textures::TextureAtlas> _canJuanAtlasIcon;
-    std::shared_ptr<components::ActivityHeaderList> _headerList;
-    std::shared_ptr<components::QzLayerPageList> _scroll;
-    std::map<std::string, std::int32_t, std::less<>> _cellMap;
 };
 
 } // namespace qz::ui::displays::qiyu
