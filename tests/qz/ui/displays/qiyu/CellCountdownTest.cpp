@@ -38,6 +38,12 @@ private:
 
 class CellCountdownTest : public UiTest {
 protected:
+    void TearDown() override
+    {
+        countdown.reset(); // its entry ends before the services do
+        UiTest::TearDown();
+    }
+
     // `ms` of the shared timer's ticks, each `gap` ms after the last (100: on time).
     void run(double ms, double gap = 100)
     {

@@ -7,6 +7,7 @@
 
 #include "engine/display/DisplayObject.h"
 #include "kit/controls/ScrollContainer.h"
+#include "qz/common/Constants.h"
 #include "qz/common/SwitchConfig.h"
 #include "qz/common/mp3/MP3Player.h"
 #include "qz/game/dataCenter/managers/IFudiManager.h"
@@ -65,12 +66,12 @@ protected:
         data()->fudiManager = fudi;
         level(1);
         hub().showPage = 0;
+        qz::common::Constants::MainBoardHeight = 860; // the board between the title and the bottom bar
     }
     void TearDown() override
     {
         if (page) page->removeFromParent(true);
         page.reset();
-        SwitchConfig::values() = {};
         ManagerTest::TearDown();
     }
 
@@ -357,6 +358,12 @@ TEST_F(QiYuPageTest, OnlyTheShownPageAndItsNeighboursCarryDisplay)
     hub().showPage = 5;
     open();
     ASSERT_EQ(pages().size(), 12u);
+    const double u = qz::common::Constants::uiScale();
+    EXPECT_EQ(page->headerList()->y(), 56 * u);
+    EXPECT_EQ(page->scroll()->y(), page->headerList()->y() + page->headerList()->height());
+    EXPECT_GT(qz::ui::data::QiYuDataManager::pageHeight, 0);
+    EXPECT_EQ(qz::ui::data::QiYuDataManager::pageHeight, qz::common::Constants::MainBoardHeight - page->scroll()->y());
+    EXPECT_EQ(cell(5)->ownerHeight(), qz::ui::data::QiYuDataManager::pageHeight) << "the cells' frame";
     EXPECT_EQ(page->currentPage(), 5);
     EXPECT_THAT(built(), ElementsAre(4, 5, 6));
     EXPECT_EQ(page->headerList()->selectedItemIndex(), 5);
