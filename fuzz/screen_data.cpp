@@ -146,6 +146,13 @@ const std::vector<Row>& rows()
          true,
          {"ui_popupwindow", "ui_infopanel", "ui_skill_bg", "ui_icon_canjuan_2"},
          {}},
+        {"YuanPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui_yuan"}, {}},
+        {"ShowTeamPopWindow",
+         Given::Arguments,
+         true,
+         {"ui_popupwindow", "ui_team", "ui2_chenghao", "ui2_tibuduiyuan", "ui3_juexing", "ui3_team_bg"},
+         {}},
+        {"RankPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui_rank_select"}, {}},
     };
     return table;
 }

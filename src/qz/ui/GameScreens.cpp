@@ -21,6 +21,7 @@
 #include "qz/ui/displays/skill/SkillInfoPanel.h"
 #include "qz/ui/displays/skill/SkillInfoPanel2.h"
 #include "qz/ui/displays/team/FlyInfoPanel.h"
+#include "qz/ui/displays/team/LineUpPagePlaceholders.h"
 #include "qz/ui/displays/team/RoleCard.h"
 #include "qz/ui/displays/team/RoleInfoPanel.h"
 #include "qz/ui/displays/team/TeamRoleView.h"
@@ -51,6 +52,7 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::team::TeamRoleView>();
     directory.addScreen<displays::skill::SkillInfoPanel>();
     directory.addScreen<displays::skill::SkillInfoPanel2>();
+    displays::team::LineUpPagePlaceholderControl::addTo(directory);
     directory.addStandIn<displays::bottom::BottomView>();
     directory.addStandIn<displays::title::NoticeUI>();
     directory.addStandIn<displays::friend_::LeaveMessegeWindow>();

@@ -65,6 +65,13 @@ const std::map<std::string, std::string, std::less<>> kKnownFailures = {
     {"NoticeUI", "blank alone: the notice bar draws only the notices added to it"},
 };
 
+// The constructor's arguments of the pop-ups that show nothing without them, as their openers give
+// them; every other screen opens with none.
+const std::map<std::string, std::string, std::less<>> kArguments = {
+    // The member bonds: a member whose records do not hold (none given) closes the pop-up.
+    {"YuanPopWindow", R"([{"role_id": 1003, "content": {"combines": ["2"]}}])"},
+};
+
 // Every region of every atlas fragment under content/: region name -> the atlases that have it.
 std::map<std::string, std::set<std::string>> atlasesOfRegions()
 {
@@ -276,7 +283,10 @@ TEST_F(ScreenSweepTest, EveryPageCodeAndScreenClassOpensDrawsAndGivesBackWhatItL
         const std::set<std::string> atlases = atlasNames();
         const std::size_t tracedFrom = traces.size();
         try {
-            const auto opened = open(name);
+            const auto args = kArguments.find(name);
+            const auto opened = args == kArguments.end()
+                                    ? open(name)
+                                    : open(name, ScreenData::fromJson(base::Json::parse(args->second)));
             lap("open");
             s.how = opened.popUp ? "pop-up" : "page " + opened.code;
             if (opened.refused) s.faults.push_back("the switch was refused: " + opened.notice);

@@ -1,6 +1,7 @@
 #include "qz/game/handlers/PlaceholderPanel.h"
 
 #include "engine/display/Quad.h"
+#include "engine/events/Event.h"
 #include "engine/text/BitmapFont.h"
 #include "engine/text/TextField.h"
 
@@ -32,21 +33,27 @@ PlaceholderPanel::PlaceholderPanel(double width, double height, std::uint32_t bo
     addChild(box(0, height - kEdge, width, kEdge, kEdgeColor));
     addChild(box(0, 0, kEdge, height, kEdgeColor));
     addChild(box(width - kEdge, 0, kEdge, height, kEdgeColor));
+    // A flattened parent draws what it compiled at the flattening: the label must be there by then.
+    addEventListener(engine::events::Event::FLATTEN, Listener(this, [this](engine::events::Event*) { makeLabel(); }));
 }
 
 PlaceholderPanel::~PlaceholderPanel() = default;
 
+void PlaceholderPanel::makeLabel()
+{
+    if (text_) return;
+    text_ =
+        base::make<engine::text::TextField>(std::max(1, int(width_ - 4 * kEdge)), std::max(1, int(height_ - 4 * kEdge)),
+                                            label_, engine::text::BitmapFont::MINI, kLabelSize, kLabelColor);
+    text_->setX(2 * kEdge);
+    text_->setY(2 * kEdge);
+    text_->setTouchable(false);
+    addChild(text_);
+}
+
 void PlaceholderPanel::render(engine::core::RenderSupport& support, double parentAlpha)
 {
-    if (!text_) {
-        text_ = base::make<engine::text::TextField>(std::max(1, int(width_ - 4 * kEdge)),
-                                                    std::max(1, int(height_ - 4 * kEdge)), label_,
-                                                    engine::text::BitmapFont::MINI, kLabelSize, kLabelColor);
-        text_->setX(2 * kEdge);
-        text_->setY(2 * kEdge);
-        text_->setTouchable(false);
-        addChild(text_);
-    }
+    makeLabel();
     Sprite::render(support, parentAlpha);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // What a screen placeholder shows: a box of one colour inside a 2-pixel pale edge, labelled in the
 // engine's built-in font at twice its size, the label centred. The label is made when the panel is
-// first drawn, since the built-in font needs a GPU context.
+// first drawn, since the built-in font needs a GPU context, or when a parent is flattened (which
+// then draws what it compiled).
 //
 // Ownership: owns its box and its label.
 #include "engine/display/Sprite.h"
@@ -30,6 +31,8 @@ public:
     void render(engine::core::RenderSupport& support, double parentAlpha) override;
 
 private:
+    void makeLabel();
+
     double width_;
     double height_;
     std::string label_;

@@ -50,6 +50,34 @@ public:
     virtual void updateTeamCell() = 0;
 };
 
+// The pages of a line-up (the team page's and the show-team pop-up's), made by name; each also
+// takes its entry through setData with an empty key where it is refilled.
+// A member page (TeamRoleCellRender: entry, atlas, poolId, isMe) shows view 0, 1 or 2 of its member.
+class TeamRoleCellRenderCalls {
+public:
+    virtual ~TeamRoleCellRenderCalls() = default;
+    virtual void switchViewNow(std::int32_t view) = 0;
+};
+// The substitutes page (SubTeamCellRender: atlas, substituteAtlas, formation, flag) refilled.
+class SubTeamCellRenderCalls {
+public:
+    virtual ~SubTeamCellRenderCalls() = default;
+    virtual void updateView(const base::Value& formation) = 0;
+};
+// A member's awakening page (OtherTrainPage), marked while its member is the one shown.
+class OtherTrainPageCalls {
+public:
+    virtual ~OtherTrainPageCalls() = default;
+    virtual void setSelected(bool selected) = 0;
+};
+// The titles page (ChengHaoCellRender: infos, atlas, worthText, momentumText) refilled.
+class ChengHaoCellRenderCalls {
+public:
+    virtual ~ChengHaoCellRenderCalls() = default;
+    virtual void updateView(const base::Value& infos, const std::string& momentumText,
+                            const std::string& worthText) = 0;
+};
+
 // The confirmation with an item count shows the count owned again.
 class NoticePopWindow2Calls {
 public:

@@ -10,6 +10,7 @@
 #include "qz/net/data/player/TeamRecords.h"
 #include "qz/ui/data/CashShopDataManager.h"
 #include "qz/ui/displays/pop/NoticePopWindow2.h"
+#include "qz/ui/displays/pop/ShowTeamPopWindow.h"
 
 #include <gmock/gmock.h>
 
@@ -315,13 +316,24 @@ TEST_F(TeamDataManagerTest, TheViewsAndAnotherTeam)
     team().switchOtherTeamView(); // no pop-up: nothing
     team().onShowTeam(base::make<player::TeamData>());
     team().onShowTeam(nullptr);
+    EXPECT_THAT(log(), ElementsAre("TeamPage.updateTeamCell", "showSystemNotice 队伍中没有队员"));
+    EXPECT_EQ(qz::ui::data::Screens::openPopUp("ShowTeamPopWindow"), nullptr);
+
+    // A line-up with a member opens the pop-up, whose view the member pages' button advances.
+    for (const char* atlas : {"ui_team", "ui2_chenghao", "ui2_tibuduiyuan", "ui3_juexing", "ui3_team_bg"}) {
+        putContentAtlas(tmp / "storage", atlas);
+    }
     auto other = base::make<player::TeamData>();
     other->members.array.push_back(member(A, 0));
     team().onShowTeam(other);
+    settle();
+    const auto pop = std::dynamic_pointer_cast<qz::ui::displays::pop::ShowTeamPopWindow>(
+        qz::ui::data::Screens::openPopUp("ShowTeamPopWindow"));
+    ASSERT_TRUE(pop);
+    EXPECT_EQ(pop->teamData(), other);
+    EXPECT_TRUE(team().isOtherTeamPop);
     team().switchOtherTeamView();
-    EXPECT_THAT(log(), ElementsAre("TeamPage.updateTeamCell", "showSystemNotice 队伍中没有队员",
-                                   ::testing::StartsWith("ShowTeamPopWindow.new [{\"members\":[{\"teamMember\":0,"),
-                                   "ShowTeamPopWindow.updateTeamCell"));
+    EXPECT_EQ(pop->curTeamView(), 1);
 }
 
 } // namespace

@@ -130,12 +130,14 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
     for (const auto& name : directory.names()) {
         if (directory.standingOf(name) == ScreenDirectory::Standing::StandIn) standIns.push_back(name);
     }
-    EXPECT_EQ(standIns.size(), 72u); // 18 of them the events hub's cells
-    for (const char* name : {"ADPopWindow", "NoticePopWindow", "DisconnectPop", "ItemInfoWindow",
-                             "TeamRoleAddExpResultPopWindow", "TeamCreateWindow", "RoleCard", "TeamRoleView"}) {
+    EXPECT_EQ(standIns.size(), 74u); // 18 of them the events hub's cells, 4 the line-up's pages
+    for (const char* name :
+         {"ADPopWindow", "NoticePopWindow", "DisconnectPop", "ItemInfoWindow", "TeamRoleAddExpResultPopWindow",
+          "TeamCreateWindow", "RoleCard", "TeamRoleView", "ShowTeamPopWindow", "YuanPopWindow", "RankPopWindow"}) {
         EXPECT_EQ(directory.standingOf(name), ScreenDirectory::Standing::Screen) << name << " is built";
     }
-    for (const char* name : {"LevelUpWindow", "BottomView", "NoticeUI", "RonghePopWindow", "LeitaiCell"}) {
+    for (const char* name : {"LevelUpWindow", "BottomView", "NoticeUI", "RonghePopWindow", "LeitaiCell",
+                             "TeamRoleCellRender", "SubTeamCellRender", "OtherTrainPage", "ChengHaoCellRender"}) {
         EXPECT_NE(std::find(standIns.begin(), standIns.end(), name), standIns.end()) << name;
     }
     for (const auto& name : standIns) {

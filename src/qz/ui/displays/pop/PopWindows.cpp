@@ -19,7 +19,10 @@
 #include "qz/ui/displays/pop/NewFunctionTipPop.h"
 #include "qz/ui/displays/pop/NoticePopWindow.h"
 #include "qz/ui/displays/pop/NoticePopWindow2.h"
+#include "qz/ui/displays/pop/RankPopWindow.h"
 #include "qz/ui/displays/pop/ShopPopWindows.h"
+#include "qz/ui/displays/pop/ShowTeamPopWindow.h"
+#include "qz/ui/displays/pop/YuanPopWindow.h"
 
 namespace qz::ui::displays::pop {
 
@@ -41,13 +44,14 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addStandIn<JingLianReslutPopWindow>();
     directory.addStandIn<NewFunctionTipPop_XiuLian>();
     directory.addStandIn<NewFunctionTipPop_DuiYuanZhaoMu>();
-    directory.addStandIn<ShowTeamPopWindow>();
+    directory.addScreen<ShowTeamPopWindow>();
     directory.addStandIn<BuyItemPopWindow>();
     directory.addStandIn<LiBaoInfoWindow>();
     directory.addStandIn<BaoXiangInfoWindow>();
     directory.addStandIn<TeamRoleAddExpResultPopWindow>();
     directory.addStandIn<RonghePopWindow>();
-    directory.addStandIn<RankPopWindow>();
+    directory.addScreen<RankPopWindow>();
+    directory.addScreen<YuanPopWindow>();
     directory.addStandIn<TeamCreateWindow>();
     directory.addStandIn<URLPopWindow>();
     // The campaign's
