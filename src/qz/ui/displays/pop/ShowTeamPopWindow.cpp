@@ -144,8 +144,10 @@ void ShowTeamPopWindow::initUI()
         components::QzList::RendererClass::of<components::listRender::OtherHeadListRender>());
     _headList->scrollerProperties()->set("horizontalScrollPolicy", "on");
     _headList->scrollerProperties()->set("verticalScrollPolicy", "off");
+    // The strip offers the substitutes' slot for any opened state; their page needs 1 (below).
+    const bool stripSubstitutes = _data && _data->formation && _data->formation->open != 0;
     if (auto* team = teamManager())
-        _headList->setDataProvider(team->getRoleHeadListData(_data, _poolid, substitutesOpen()));
+        _headList->setDataProvider(team->getRoleHeadListData(_data, _poolid, stripSubstitutes));
     _headList->addEventListener(engine::events::Event::CHANGE, Listener(this, &ShowTeamPopWindow::headListEventHandle));
     addChild(_headList);
 
