@@ -449,6 +449,12 @@ TEST_F(SkillInfoPanelTest, AClosedPanelLeavesTheCurrentOneRegistered)
         R"({"uid": "s1", "itemid": 21030001, "level": 3, "teamMember": -1, "tuoBen": [{"pos": 1, "id": 28030002}]})")));
     skills->onSkillInfo(update);
     EXPECT_THAT(lines(*second), ElementsAre("触发发动几率提高3%"));
+    // A member's skills that come back rebuild it too.
+    auto member = base::make<qz::net::data::player::TeamMember>();
+    ASSERT_TRUE(member->fromObject(base::Json::parse(
+        R"({"teamMember": 1, "skills": [{"uid": "s1", "itemid": 21030001, "tuoBen": [{"pos": 3, "id": 28030007}]}]})")));
+    team->updateMemberData(member);
+    EXPECT_THAT(lines(*second), ElementsAre("生命生命提高2%"));
     second->closeWindow();
     EXPECT_FALSE(Constants::currentSkillInfoPanel.lock());
 }
