@@ -198,7 +198,11 @@ void BattleOneRound::createOneFight(std::int32_t index, FightReportOne& action)
         return;
     }
     // 2. The main animation.
-    if (action.effect == 1) action.skill = kMultiSmart;
+    // A group skill plays whatever the action's effect; any other skill of effect 1 is the
+    // multi-target attack, written into the report, and not shown.
+    if (action.effect == 1 && BattleSkillFactory::getSkillType(action.skill) != SkillType::TYPE_FULLSCREEN_QUN) {
+        action.skill = kMultiSmart;
+    }
     auto main = make(action.skill, "skill");
     if (main) {
         main->setIndex(index);
