@@ -9,6 +9,7 @@
 #include "engine/text/TextField.h"
 #include "qz/common/Constants.h"
 #include "qz/common/SwitchConfig.h"
+#include "qz/common/image/ResTexturePool.h"
 #include "qz/net/data/player/PlayerRecords.h"
 #include "qz/ui/components/QzLayerPageList.h"
 #include "qz/ui/data/Screens.h"
@@ -131,6 +132,8 @@ TEST_F(ShowTeamPopWindowTest, ThePagesFollowTheLineUp)
 TEST_F(ShowTeamPopWindowTest, TheManagersFlagLastsFromTheBuildToTheDispose)
 {
     EXPECT_FALSE(team->isOtherTeamPop);
+    auto& pools = qz::common::image::ResTexturePool::getInstance();
+    const std::size_t poolsBefore = pools.pools().size();
     const std::size_t from = ui->lines().size();
     team->onShowTeam(lineUp());
     settle();
@@ -143,8 +146,10 @@ TEST_F(ShowTeamPopWindowTest, TheManagersFlagLastsFromTheBuildToTheDispose)
                 ::testing::Contains(::testing::StartsWith("TeamRoleCellRender.new [{\"role_id\":1002,")));
     team->switchOtherTeamView();
     EXPECT_EQ(pop->curTeamView(), 1) << "the member pages' view button reaches the pop-up";
+    EXPECT_EQ(pools.pools().size(), poolsBefore + 1) << "its own texture pool";
     pop->closeWindow();
     EXPECT_FALSE(team->isOtherTeamPop);
+    EXPECT_EQ(pools.pools().size(), poolsBefore) << "released with the pop-up";
 }
 
 TEST_F(ShowTeamPopWindowTest, EveryUpdateMovesTheMemberPagesThroughTheThreeViews)

@@ -6,6 +6,7 @@
 #include "base/Json.h"
 #include "engine/text/TextField.h"
 #include "qz/common/Constants.h"
+#include "qz/common/image/ResTexturePool.h"
 #include "qz/net/data/player/PlayerRecords.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/RoleHeadCell.h"
@@ -147,6 +148,8 @@ TEST_F(YuanPopWindowTest, RecordsThatDoNotHoldCloseThePopUpDuringItsBuild)
 
 TEST_F(YuanPopWindowTest, MadeByNameAndClosedByItsButton)
 {
+    auto& pools = qz::common::image::ResTexturePool::getInstance();
+    const std::size_t poolsBefore = pools.pools().size();
     const auto made = std::dynamic_pointer_cast<YuanPopWindow>(
         qz::ui::data::Screens::popUp("YuanPopWindow", base::Value::array({entry(91, R"(["1"])")})));
     ASSERT_TRUE(made);
@@ -155,8 +158,10 @@ TEST_F(YuanPopWindowTest, MadeByNameAndClosedByItsButton)
     EXPECT_EQ(made->talkText()->text(), std::string(kOldFriend) + kEquipBond);
     ASSERT_TRUE(made->button());
     EXPECT_EQ(made->button()->x(), qz::ui::components::PopupFrame::halved(made->width() - made->button()->width()));
+    EXPECT_EQ(pools.pools().size(), poolsBefore + 1) << "its own texture pool";
     made->button()->dispatchEventWith(engine::events::Event::TRIGGERED);
     EXPECT_FALSE(isOpen(made.get()));
+    EXPECT_EQ(pools.pools().size(), poolsBefore) << "released with the pop-up";
 }
 
 } // namespace
