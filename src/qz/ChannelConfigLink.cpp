@@ -95,4 +95,9 @@ void ChannelConfigLink::setPayCallback(Notify callback)
     if (const auto adapter = PlatformConfig::platform()) adapter->setPayCallback(std::move(callback));
 }
 
+void ChannelConfigLink::pay(const base::Value& order)
+{
+    if (const auto adapter = PlatformConfig::platform()) adapter->pay(order);
+}
+
 } // namespace qz

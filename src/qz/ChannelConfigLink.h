@@ -27,6 +27,7 @@ public:
     void setLoginCallback(LoginCallback callback) override;
     void setLogoutCallback(Notify callback) override;
     void setPayCallback(Notify callback) override;
+    void pay(const base::Value& order) override;
 };
 
 } // namespace qz

@@ -15,6 +15,10 @@
 #include <string>
 #include <vector>
 
+namespace base {
+class Value;
+}
+
 namespace qz::common {
 
 class ChannelLink {
@@ -46,6 +50,10 @@ public:
     virtual void setLoginCallback(LoginCallback callback) = 0;
     virtual void setLogoutCallback(Notify callback) = 0;
     virtual void setPayCallback(Notify callback) = 0;
+
+    // Opens the channel's payment view for a payment order of the web API (its `CooOrderSerial`
+    // and `productPrice`, with what the caller added); nothing without an adapter.
+    virtual void pay(const base::Value& /*order*/) {}
 
     // The installed link.
     static ChannelLink& current();

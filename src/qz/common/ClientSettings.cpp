@@ -166,6 +166,9 @@ constexpr Entry kTable[] = {
     secret("paySigningKey", &Values::paySigningKey,
            "the KY channel's payment signing key (32 letters and digits), `md5Key` of its payment view"),
     secret("analyticsKey", &Values::analyticsKey, "the analytics service's application key (24 hex digits)"),
+    secret("rechargeSigningKey", &Values::rechargeSigningKey,
+           "the web API's recharge signing key (32 hex digits), joined to a recharge order's fields for its MD5 "
+           "digest (charge.php) and never sent"),
     secret("standinChannelToken", &Values::standinChannelToken,
            "a stand-in KY channel's token: when set, its login view answers \"loginCallBack\" with it a loop "
            "turn later; empty on a device"),

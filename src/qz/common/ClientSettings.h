@@ -86,6 +86,9 @@ public:
         std::string bundleId;
         std::string paySigningKey;
         std::string analyticsKey;
+        // The web API's recharge signing key (32 hex digits), read only where a recharge order's
+        // digest is made; never sent.
+        std::string rechargeSigningKey;
         // A stand-in channel's token: when set, the KY channel's login view answers "loginCallBack"
         // with it a loop turn after it opens (the headless run and the stand-in's world sign in
         // so); empty on a device.

@@ -16,9 +16,11 @@
 #include "qz/ui/data/PlayerCreateManager.h"
 #include "qz/ui/data/QiYuDataManager.h"
 #include "qz/ui/data/QianDaoManager.h"
+#include "qz/ui/data/RewardDataManager.h"
 #include "qz/ui/data/RoleDataManger.h"
 #include "qz/ui/data/SkillDataManager.h"
 #include "qz/ui/data/TeamDataManager.h"
+#include "qz/ui/data/VipDataManager.h"
 #include "qz/ui/data/WarDataManager.h"
 #include "qz/ui/data/XinFaDataManager.h"
 #include "qz/ui/data/XueZhanDataManager.h"
@@ -59,6 +61,8 @@ void DataManagers::install()
     installMaker<NoticeDataManager, managers::INoticeDataManager>();
     installMaker<PkDataManager, managers::IPkDataManager>();
     installMaker<idea::fb::FBDataManager, managers::IFBDataManager>();
+    installMaker<VipDataManager, managers::IVipDataManager>();
+    installMaker<RewardDataManager, managers::IRewardDataManager>();
 }
 
 } // namespace qz::ui::data

@@ -304,6 +304,13 @@ public:
     virtual void showGuideView() = 0;
 };
 
+// The recharge pop-up rebuilds its rows from the VIP data manager's list.
+class ChongZhiPopWindowCalls {
+public:
+    virtual ~ChongZhiPopWindowCalls() = default;
+    virtual void resetChongzhi() = 0;
+};
+
 // The store page redraws its first-recharge part.
 class StorePageCalls {
 public:

@@ -127,4 +127,9 @@ void Screens::closePopUps(std::string_view className)
     if (screenClass) common::QZPopUpManager::removePopUpByClassName(screenClass);
 }
 
+void Screens::closePopUpsExcept(std::string_view className)
+{
+    common::QZPopUpManager::removePopUpExceptClassName(ScreenDirectory::getInstance().find(className));
+}
+
 } // namespace qz::ui::data

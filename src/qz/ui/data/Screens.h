@@ -34,6 +34,8 @@ public:
     static std::shared_ptr<engine::display::DisplayObject> openPopUp(std::string_view className);
     // Closes and disposes every open pop-up of that class.
     static void closePopUps(std::string_view className);
+    // Closes every open pop-up that is not of that class (every one, when there is no such class).
+    static void closePopUpsExcept(std::string_view className);
     // Closes a window the caller holds, through the one interface every window implements
     // (components::ClosableWindow), whatever it is built on; false, and nothing done, for null or
     // anything that is no window.

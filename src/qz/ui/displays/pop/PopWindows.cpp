@@ -20,6 +20,7 @@
 #include "qz/ui/displays/pop/NoticePopWindow.h"
 #include "qz/ui/displays/pop/NoticePopWindow2.h"
 #include "qz/ui/displays/pop/RankPopWindow.h"
+#include "qz/ui/displays/pop/RechargePopWindows.h"
 #include "qz/ui/displays/pop/ShopPopWindows.h"
 #include "qz/ui/displays/pop/ShowTeamPopWindow.h"
 #include "qz/ui/displays/pop/YuanPopWindow.h"
@@ -86,6 +87,11 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     // The store's and the recharge rebate's
     directory.addStandIn<CashShopBuyResult>();
     directory.addStandIn<ChongZhiYouLiPopWindow>();
+    // The recharge's and the gift code's
+    directory.addStandIn<CDKeyResult>();
+    directory.addStandIn<ChongZhiSurePage>();
+    directory.addStandIn<ChongZhiKaPage>();
+    directory.addStandIn<ChongZhiCenterPage>();
 }
 
 } // namespace qz::ui::displays::pop

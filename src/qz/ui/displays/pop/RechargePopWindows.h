@@ -1,0 +1,32 @@
+#pragma once
+// The recharge pop-ups the VIP data manager opens or closes by name, in their least form
+// (ArgumentPopWindow) until each is built.
+#include "qz/ui/displays/pop/ArgumentPopWindow.h"
+
+namespace qz::ui::displays::pop {
+
+// A gift code's success: the gift is in the bag (no arguments).
+class CDKeyResult : public ArgumentPopWindow {
+public:
+    CDKeyResult() : ArgumentPopWindow("CDKeyResult") {}
+};
+
+// The card confirmation, closed by the charge result.
+class ChongZhiSurePage : public ArgumentPopWindow {
+public:
+    ChongZhiSurePage() : ArgumentPopWindow("ChongZhiSurePage") {}
+};
+
+// The card recharge, closed by the charge result.
+class ChongZhiKaPage : public ArgumentPopWindow {
+public:
+    ChongZhiKaPage() : ArgumentPopWindow("ChongZhiKaPage") {}
+};
+
+// The recharge centre of one tier (its price, its bonus), closed by a successful charge.
+class ChongZhiCenterPage : public ArgumentPopWindow {
+public:
+    ChongZhiCenterPage() : ArgumentPopWindow("ChongZhiCenterPage") {}
+};
+
+} // namespace qz::ui::displays::pop
