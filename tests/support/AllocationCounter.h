@@ -5,6 +5,8 @@
 // program that includes it holds only allocation checks (tests/kit/allocations): under the
 // sanitizer, a library that allocates through a form this file does not replace (the GL driver
 // does) and frees through the replaced operator delete is reported as a mismatch.
+#include "AllocationCount.h" // beside this file, for the benchmarks too
+
 #include <cstddef>
 #include <cstdlib>
 #include <new>
@@ -13,8 +15,6 @@
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #endif
-
-inline std::size_t gAllocations = 0;
 
 void* operator new(std::size_t size)
 {

@@ -8,6 +8,7 @@
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 #include "kit/core/CurrentEngine.h"
+#include "kit/core/KitControl.h"
 #include "kit/core/ValidationQueue.h"
 #include "qz/common/Assets.h"
 #include "qz/common/Constants.h"
@@ -17,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace ui_test {
@@ -112,6 +114,8 @@ protected:
     virtual void end()
     {
         if (!stage) return;
+        kit::core::KitControl::setScissorSetter(nullptr);
+        scissorFrame = false;
         stage->removeAllChildren(true);
         kit::core::CurrentEngine::setSource({});
         kit::core::ValidationQueue::resetInstance();
@@ -125,6 +129,17 @@ protected:
     // The back buffer's size told to the render support, which a test that installs the kit's
     // scissor setter needs (clipped controls clip to nothing without it).
     bool scissorFrame = false;
+
+    // For this session, controls with a clip rectangle draw through a scissor as the program's
+    // engine has them do (the pictures drawn before this was there draw none).
+    void drawScissors()
+    {
+        scissorFrame = true;
+        kit::core::KitControl::setScissorSetter([](engine::core::RenderSupport& support, const base::Rectangle* rect) {
+            support.finishQuadBatch();
+            support.setScissorRectangle(rect ? std::optional<base::Rectangle>(*rect) : std::nullopt);
+        });
+    }
     std::unique_ptr<testing_render::GpuSession> gpu;
     std::shared_ptr<engine::display::Stage> stage;
     std::shared_ptr<engine::animation::Juggler> juggler;

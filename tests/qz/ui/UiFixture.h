@@ -28,6 +28,8 @@
 #include "support/RenderFixtures.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -51,6 +53,21 @@ inline std::string regionOf(const engine::display::DisplayObject* part,
         if (other && other->root() == sub->root() && other->rootClipping() == sub->rootClipping()) return name;
     }
     return "?";
+}
+
+// Packs an atlas from its regions' JSON (the manifest's region objects, comma-separated) and
+// writes its XML and CTF image under `storage` where the loader looks for the atlas `name`.
+inline void putPackedAtlas(const std::filesystem::path& storage, const std::string& name,
+                           const std::string& regionsJson)
+{
+    const std::string json = R"({"atlas": ")" + name + R"(", "encoding": "bgra", "regions": [)" + regionsJson + "]}";
+    const uiatlas::AtlasBuilder atlas(uiatlas::AtlasManifest::merge({{name + ".json", json}}));
+    const std::vector<std::uint8_t> ctf = atlas.ctf();
+    const std::filesystem::path path = storage / "quillframe" / QZUIAtlasManager::basePath(name);
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path.string() + ".xml", std::ios::binary) << atlas.xml();
+    std::ofstream(path.string() + ".ctf", std::ios::binary)
+        .write(reinterpret_cast<const char*>(ctf.data()), std::streamsize(ctf.size()));
 }
 
 // What probe screens built, in order, by tag.
@@ -123,18 +140,13 @@ protected:
     // loader looks for the atlas `name`.
     void putAtlas(const std::string& name, const std::vector<std::pair<std::string, int>>& regions) const
     {
-        std::string json = R"({"atlas": ")" + name + R"(", "encoding": "bgra", "regions": [)";
+        std::string json;
         for (std::size_t i = 0; i < regions.size(); ++i) {
             const std::string side = std::to_string(regions[i].second);
             json += (i ? ", " : "") + std::string(R"({"name": ")") + regions[i].first + R"(", "size": [)" + side +
                     ", " + side + R"(], "label": ""})";
         }
-        json += "]}";
-        const uiatlas::AtlasBuilder atlas(uiatlas::AtlasManifest::merge({{name + ".json", json}}));
-        const std::vector<std::uint8_t> ctf = atlas.ctf();
-        const std::string path = "quillframe/" + QZUIAtlasManager::basePath(name);
-        putStorage(path + ".xml", atlas.xml());
-        putStorage(path + ".ctf", std::string(ctf.begin(), ctf.end()));
+        putPackedAtlas(tmp / "storage", name, json);
     }
 
     // A probe screen, added to the stage (so it declares and loads its atlases).

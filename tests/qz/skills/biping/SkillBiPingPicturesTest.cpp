@@ -2,7 +2,6 @@
 // members, and the defeat clip for each loser (mirrored when team 1 loses). The bars clip through
 // the render support's scissor, as the program installs it.
 #include "engine/core/RenderSupport.h"
-#include "kit/core/KitControl.h"
 #include "qz/net/data/fight/fight.h"
 #include "qz/skills/SkillFixture.h"
 #include "qz/skills/battle/BattleRes.h"
@@ -32,11 +31,7 @@ protected:
     void play(bool team1Loses, F reached)
     {
         qz::common::Constants::RatioDPI = 1;
-        scissorFrame = true;
-        kit::core::KitControl::setScissorSetter([](engine::core::RenderSupport& support, const base::Rectangle* rect) {
-            support.finishQuadBatch();
-            support.setScissorRectangle(rect ? std::optional<base::Rectangle>(*rect) : std::nullopt);
-        });
+        drawScissors();
         putBattleContent(tmp / "storage");
         auto fight = base::make<FightReportRound>();
         for (int i = 0; i < 9; ++i) {
@@ -68,8 +63,7 @@ protected:
         if (res) res->clear();
         res.reset();
         layer.reset();
-        kit::core::KitControl::setScissorSetter(nullptr);
-        UiPictureTest::end();
+        UiPictureTest::end(); // which takes the scissor setter off
     }
 
     std::shared_ptr<SkillBiPing> skill;
