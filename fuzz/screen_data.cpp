@@ -153,6 +153,7 @@ const std::vector<Row>& rows()
          {"ui_popupwindow", "ui_team", "ui2_chenghao", "ui2_tibuduiyuan", "ui3_juexing", "ui3_team_bg"},
          {}},
         {"RankPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui_rank_select"}, {}},
+        {"FumoInfoPanel", Given::Arguments, true, {"ui3_recruit_extra_window", "ui3_fumo"}, {}},
     };
     return table;
 }

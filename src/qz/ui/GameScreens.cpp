@@ -10,6 +10,7 @@
 #include "qz/ui/displays/fire/FirePage.h"
 #include "qz/ui/displays/fire/LeitaiHelpPopWindow.h"
 #include "qz/ui/displays/friend/LeaveMessegeWindow.h"
+#include "qz/ui/displays/fumo/FumoInfoPanel.h"
 #include "qz/ui/displays/kuafu/TeamRoleAddExpPopWindow.h"
 #include "qz/ui/displays/kuafu/TeamRoleAddExpResultPopWindow.h"
 #include "qz/ui/displays/login/LoginGamePage.h"
@@ -53,6 +54,7 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::skill::SkillInfoPanel>();
     directory.addScreen<displays::skill::SkillInfoPanel2>();
     displays::team::LineUpPagePlaceholderControl::addTo(directory);
+    directory.addScreen<displays::fumo::FumoInfoPanel>();
     directory.addStandIn<displays::bottom::BottomView>();
     directory.addStandIn<displays::title::NoticeUI>();
     directory.addStandIn<displays::friend_::LeaveMessegeWindow>();

@@ -13,6 +13,7 @@
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZIconLabel.h"
 #include "qz/ui/components/listRender/FumoListRender.h"
+#include "qz/ui/displays/fumo/FumoInfoPanel.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -38,6 +39,17 @@ base::Value candidateRecord(const char* json = "{}")
     return recordWith(R"({"FumoId": 29020004, "poolid": 0, "name": "玄甲", "level": 3,
         "teamMemberName": "", "attrType": "define", "attr": 57.8, "rate": 2.5, "uid": "fm-2"})",
                       json);
+}
+
+// The enchantment detail panels open now: "ID level LEVEL".
+std::vector<std::string> detailPanels()
+{
+    std::vector<std::string> out;
+    for (const auto& p : kit::core::PopUpManager::popUps()) {
+        if (const auto* panel = dynamic_cast<const qz::ui::displays::fumo::FumoInfoPanel*>(p.get()))
+            out.push_back(std::to_string(panel->id()) + " level " + std::to_string(panel->level()));
+    }
+    return out;
 }
 
 qz::game::dataCenter::managers::IFumoDataManager& fumo()
@@ -105,9 +117,8 @@ TEST_F(EnchantRowsTest, TheIconOpensTheDetailsAndIsReplacedOnlyForAnotherRecord)
     auto record = pieceRecord(R"({"level": 4})");
     auto l = list<FumoListRender>({record});
     auto& r = row<FumoListRender>(*l, 0);
-    const std::size_t before = ui->lines().size();
     tap(*r.cell());
-    EXPECT_THAT(logged(before, "FumoInfoPanel"), ElementsAre("FumoInfoPanel.new [29010005,4]"));
+    EXPECT_THAT(detailPanels(), ElementsAre("29010005 level 4"));
     EXPECT_EQ(fumo().fumoOperateFromPage(), "") << "no button pressed";
     closePopUps();
 
@@ -166,9 +177,8 @@ TEST_F(EnchantRowsTest, ATapSelectsTheCandidateASecondClearsItAndTheIconOnlyOpen
     EXPECT_FALSE(r.check()->selected());
     EXPECT_EQ(pagePart(r.bg(), "FumoSelectPage"), "list_bg");
 
-    const std::size_t before = ui->lines().size();
     tap(*row<FumoSelectListRender>(*l, 0).cell());
-    EXPECT_THAT(logged(before, "FumoInfoPanel"), ElementsAre("FumoInfoPanel.new [29020004,3]"));
+    EXPECT_THAT(detailPanels(), ElementsAre("29020004 level 3"));
     EXPECT_EQ(l->selectedIndex(), -1);
     closePopUps();
 }

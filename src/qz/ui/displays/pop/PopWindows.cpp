@@ -12,7 +12,6 @@
 #include "qz/ui/displays/pop/EquipPopWindows.h"
 #include "qz/ui/displays/pop/EventPopWindows.h"
 #include "qz/ui/displays/pop/FragmentPopWindows.h"
-#include "qz/ui/displays/pop/FumoInfoPanel.h"
 #include "qz/ui/displays/pop/GemPopWindows.h"
 #include "qz/ui/displays/pop/GrowthPopWindows.h"
 #include "qz/ui/displays/pop/LevelUpWindow.h"
@@ -78,7 +77,6 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addStandIn<GongGaoPopWindow>();
     directory.addStandIn<XuYuanResultWindow>();
     directory.addStandIn<ZhiDianResultWindow>();
-    directory.addStandIn<FumoInfoPanel>();
     directory.addStandIn<FriendInviteView>();
     directory.addStandIn<UseItemWindow>();
     directory.addStandIn<HuiFuYiZhiWindow>();
