@@ -19,6 +19,7 @@
 #include "qz/ui/displays/login/RegisterPage.h"
 #include "qz/ui/displays/qiyu/HubCellPlaceholders.h"
 #include "qz/ui/displays/qiyu/QiYuPage.h"
+#include "qz/ui/displays/qiyu/kaorou/KaoRouCell.h"
 #include "qz/ui/displays/skill/SkillInfoPanel.h"
 #include "qz/ui/displays/skill/SkillInfoPanel2.h"
 #include "qz/ui/displays/team/FlyInfoPanel.h"
@@ -45,6 +46,7 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     displays::fire::FireCellPlaceholderControl::addTo(directory);
     directory.addScreen<displays::qiyu::QiYuPage>();
     displays::qiyu::HubCellPlaceholderControl::addTo(directory);
+    directory.addScreen<displays::qiyu::kaorou::KaoRouCell>();
     directory.addScreen<displays::kuafu::TeamRoleAddExpPopWindow>();
     directory.addScreen<displays::kuafu::TeamRoleAddExpResultPopWindow>();
     directory.addScreen<displays::team::RoleInfoPanel>();

@@ -24,6 +24,7 @@
 #include "qz/ui/data/WarDataManager.h"
 #include "qz/ui/data/XinFaDataManager.h"
 #include "qz/ui/data/XueZhanDataManager.h"
+#include "qz/ui/displays/qiyu/kaorou/KaoRouDataManager.h"
 
 namespace qz::ui::data {
 
@@ -63,6 +64,7 @@ void DataManagers::install()
     installMaker<idea::fb::FBDataManager, managers::IFBDataManager>();
     installMaker<VipDataManager, managers::IVipDataManager>();
     installMaker<RewardDataManager, managers::IRewardDataManager>();
+    installMaker<displays::qiyu::kaorou::KaoRouDataManager, managers::IKaoRouDataManager>();
 }
 
 } // namespace qz::ui::data

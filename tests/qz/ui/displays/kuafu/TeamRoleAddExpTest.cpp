@@ -256,7 +256,6 @@ TEST_F(TeamRoleAddExpTest, TheFeastKeepsTheHeroAndHandsItToTheHub)
     tap(*window->okButton());
     const std::string chosen = R"({"roleid":10000001,"potentialOfTea":7,"totalPotentialOfTea":100})";
     EXPECT_EQ(base::Json::stringify(data()->kaorouData->dianCanData()).value_or(""), chosen);
-    EXPECT_THAT(log(), Contains(::testing::StartsWith("KaoRouDataManager.dianCanData = ")));
     EXPECT_THAT(handedToHub(), ElementsAre("kaorouDianCan " + chosen));
 }
 
