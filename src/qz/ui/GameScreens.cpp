@@ -20,6 +20,7 @@
 #include "qz/ui/displays/qiyu/HubCellPlaceholders.h"
 #include "qz/ui/displays/qiyu/QiYuPage.h"
 #include "qz/ui/displays/qiyu/kaorou/KaoRouCell.h"
+#include "qz/ui/displays/qiyu/kaorou/KaoRouResultPopWindows.h"
 #include "qz/ui/displays/skill/SkillInfoPanel.h"
 #include "qz/ui/displays/skill/SkillInfoPanel2.h"
 #include "qz/ui/displays/team/FlyInfoPanel.h"
@@ -47,6 +48,8 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::qiyu::QiYuPage>();
     displays::qiyu::HubCellPlaceholderControl::addTo(directory);
     directory.addScreen<displays::qiyu::kaorou::KaoRouCell>();
+    directory.addScreen<displays::qiyu::kaorou::KaoRouKaiChiResultPopWindow>();
+    directory.addScreen<displays::qiyu::kaorou::KaoRouDuiHuanResultPopWindow>();
     directory.addScreen<displays::kuafu::TeamRoleAddExpPopWindow>();
     directory.addScreen<displays::kuafu::TeamRoleAddExpResultPopWindow>();
     directory.addScreen<displays::team::RoleInfoPanel>();

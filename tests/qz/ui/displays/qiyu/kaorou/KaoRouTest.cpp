@@ -29,6 +29,7 @@
 #include "qz/ui/displays/qiyu/kaorou/KaoRouDianCanPage.h"
 #include "qz/ui/displays/qiyu/kaorou/KaoRouDuiHuanPage.h"
 #include "qz/ui/displays/qiyu/kaorou/KaoRouFirstPage.h"
+#include "qz/ui/displays/qiyu/kaorou/KaoRouResultPopWindows.h"
 
 #include <gmock/gmock.h>
 
@@ -78,13 +79,16 @@ protected:
     void SetUp() override
     {
         ManagerTest::SetUp();
-        for (const char* atlas : {"ui2_kaorou_firstpage", "ui2_kaorou_diancan", "ui2_kaorou_duihuan", "ui_qiyu_header",
-                                  "ui_canjuan", "ui_icon_canjuan_2", "ui_role_head", "ui_icon", "ui_selectlist"})
+        for (const char* atlas :
+             {"ui2_kaorou_firstpage", "ui2_kaorou_diancan", "ui2_kaorou_duihuan", "ui_qiyu_header", "ui_canjuan",
+              "ui_icon_canjuan_2", "ui_role_head", "ui_icon", "ui_selectlist", "ui_popupwindow"})
             putContentAtlas(tmp / "storage", atlas);
         auto& directory = qz::game::handlers::ScreenDirectory::getInstance();
         directory.addScreen<qz::ui::displays::qiyu::QiYuPage>();
         qz::ui::displays::qiyu::HubCellPlaceholderControl::addTo(directory);
         directory.addScreen<KaoRouCell>();
+        directory.addScreen<qz::ui::displays::qiyu::kaorou::KaoRouKaiChiResultPopWindow>();
+        directory.addScreen<qz::ui::displays::qiyu::kaorou::KaoRouDuiHuanResultPopWindow>();
         directory.addScreen<qz::ui::displays::kuafu::TeamRoleAddExpPopWindow>();
         table("Role", R"({"sections": {"Role": {"10000001": {"apt": 1}, "10000002": {"apt": 2}}}})");
         table("Huodong", R"({"sections": {"GrowPrize": {"info": {"reqLevel": 99}}}})");
@@ -458,6 +462,7 @@ TEST_F(KaoRouTest, TheExchangeOffersNeedTheirCoupons)
 
 TEST_F(KaoRouTest, AnExchangeReplyShowsTheNewCounts)
 {
+    table("TeShu", R"({"sections": {"25070001": {"info": {"name": "修炼卷轴", "desc": "用于队员修炼"}}}})");
     alone().setData("kaorouDuiHuan", coupons(50));
     settle();
     auto* page = shown<KaoRouDuiHuanPage>();
@@ -467,6 +472,71 @@ TEST_F(KaoRouTest, AnExchangeReplyShowsTheNewCounts)
     EXPECT_EQ(page->prizeId(), 1);
     EXPECT_EQ(page->ownCountText()->text(), "0");
     EXPECT_EQ(page->todayText()->text(), "今日获得优惠券：9");
+    const auto opened = qz::ui::data::Screens::openPopUp("KaoRouDuiHuanResultPopWindow");
+    auto* result = dynamic_cast<qz::ui::displays::qiyu::kaorou::KaoRouDuiHuanResultPopWindow*>(opened.get());
+    ASSERT_NE(result, nullptr);
+    settle();
+    frame();
+    settle();
+    ASSERT_NE(result->titleText(), nullptr);
+    EXPECT_EQ(result->titleText()->text(), "恭喜队长！此次兑换获得100个修炼卷轴！");
+    qz::ui::data::Screens::closePopUps("KaoRouDuiHuanResultPopWindow");
+}
+
+TEST_F(KaoRouTest, TheFeastResultReportsTheGainOfTheFoodThatWasOnTheGrill)
+{
+    auto& page = ordering();
+    page.setData("kaorouDianCanRes", reply(0, 0, 3));
+    page.setData("kaorouKaiChiRes", reply(2, 0, 2));
+    EXPECT_EQ(page.gainText()->text(), "潜力+4") << "the new food's gain";
+    const auto opened = qz::ui::data::Screens::openPopUp("KaoRouKaiChiResultPopWindow");
+    auto* window = dynamic_cast<qz::ui::displays::qiyu::kaorou::KaoRouKaiChiResultPopWindow*>(opened.get());
+    ASSERT_NE(window, nullptr);
+    settle();
+    ASSERT_NE(window->gain(), nullptr);
+    EXPECT_EQ(window->gain()->text(), "潜力+1");
+    EXPECT_EQ(window->message()->text(), "你的队员品尝了美味的烤肉，潜力值增加了");
+    EXPECT_EQ(window->head()->roleId(), HERO);
+    window->closeWindow();
+    EXPECT_EQ(window->heldPool(), -1) << "the pool given back once";
+    window->dispose();
+}
+
+TEST_F(KaoRouTest, TheExchangeResultOffersTheSameExchangeAgainOrTheMemberList)
+{
+    table("TeShu", R"({"sections": {"25070001": {"info": {"name": "修炼卷轴", "desc": "用于队员修炼"}}}})");
+    struct Case {
+        std::int32_t prize, left;
+        std::vector<std::string> sent, notices;
+        bool closed;
+    };
+    for (const Case& c :
+         {Case{0, 9, {R"(33/4 {"type":0})"}, {}, true}, Case{0, 4, {}, {"优惠券不足5个！"}, false},
+          Case{1, 49, {}, {"优惠券不足50个！"}, false}, Case{1, 50, {R"(33/4 {"type":1})"}, {}, true}}) {
+        SCOPED_TRACE(std::to_string(c.prize) + " " + std::to_string(c.left));
+        auto window = base::make<qz::ui::displays::qiyu::kaorou::KaoRouDuiHuanResultPopWindow>(base::Value::object(
+            {{"prizeId", c.prize}, {"itemId", 25070001}, {"itemCount", c.prize ? 100 : 10}, {"totalQuan", c.left}}));
+        qz::ui::common::QZPopUpManager::addPopUp(window, true);
+        settle();
+        ASSERT_NE(window->titleText(), nullptr);
+        EXPECT_EQ(window->titleText()->text(),
+                  std::string("恭喜队长！此次兑换获得") + (c.prize ? "100" : "10") + "个修炼卷轴！");
+        EXPECT_EQ(window->countText()->text(), "拥有数量:0");
+        mark();
+        trigger(*window->goonButton());
+        EXPECT_EQ(sentWithBodies(), c.sent);
+        EXPECT_EQ(notices(), c.notices);
+        EXPECT_EQ(qz::ui::data::Screens::openPopUp("KaoRouDuiHuanResultPopWindow") != nullptr, !c.closed);
+        qz::ui::data::Screens::closePopUps("KaoRouDuiHuanResultPopWindow");
+    }
+    auto window = base::make<qz::ui::displays::qiyu::kaorou::KaoRouDuiHuanResultPopWindow>(
+        base::Value::object({{"prizeId", 0}, {"itemId", 25070001}, {"itemCount", 10}, {"totalQuan", 30}}));
+    qz::ui::common::QZPopUpManager::addPopUp(window, true);
+    settle();
+    mark();
+    trigger(*window->fosterButton());
+    EXPECT_THAT(sent(), IsEmpty());
+    EXPECT_EQ(qz::ui::data::Screens::openPopUp("KaoRouDuiHuanResultPopWindow"), nullptr);
 }
 
 } // namespace
