@@ -130,7 +130,7 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
     for (const auto& name : directory.names()) {
         if (directory.standingOf(name) == ScreenDirectory::Standing::StandIn) standIns.push_back(name);
     }
-    EXPECT_EQ(standIns.size(), 77u); // 18 of them the events hub's cells, 4 the line-up's pages, 4 the recharge pages
+    EXPECT_EQ(standIns.size(), 76u); // 17 of them the events hub's cells, 4 the line-up's pages, 4 the recharge pages
     for (const char* name :
          {"ADPopWindow", "NoticePopWindow", "DisconnectPop", "ItemInfoWindow", "TeamRoleAddExpResultPopWindow",
           "TeamCreateWindow", "RoleCard", "TeamRoleView", "ShowTeamPopWindow", "YuanPopWindow", "RankPopWindow"}) {
