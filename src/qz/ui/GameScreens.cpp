@@ -29,6 +29,7 @@
 #include "qz/ui/displays/team/RoleInfoPanel.h"
 #include "qz/ui/displays/team/TeamRoleView.h"
 #include "qz/ui/displays/title/NoticeUI.h"
+#include "qz/ui/displays/title/TitleBars.h"
 
 namespace qz::ui {
 
@@ -60,8 +61,12 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::skill::SkillInfoPanel2>();
     displays::team::LineUpPagePlaceholderControl::addTo(directory);
     directory.addScreen<displays::fumo::FumoInfoPanel>();
-    directory.addStandIn<displays::bottom::BottomView>();
-    directory.addStandIn<displays::title::NoticeUI>();
+    directory.addScreen<displays::title::TitleInfoUI>();
+    directory.addScreen<displays::title::TitleInfoPk>();
+    directory.addScreen<displays::title::TitleInfoUI2>();
+    directory.addScreen<displays::title::TitleInfoUI3>();
+    directory.addScreen<displays::bottom::BottomView>();
+    directory.addScreen<displays::title::NoticeUI>();
     directory.addStandIn<displays::friend_::LeaveMessegeWindow>();
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/Error.h"
 #include "engine/display/Image.h"
+#include "engine/text/TextField.h"
 #include "kit/display/Scale9Image.h"
 #include "qz/common/Constants.h"
 #include "qz/common/GameUIAtlases.h"
@@ -393,7 +394,9 @@ TEST_F(GameUISwitchTest, SystemNoticesRiseFadeAndGoAndPublicNoticesRunInTheBar)
     handle().onMessagePubNotice(msg);
     const auto bar = std::dynamic_pointer_cast<qz::ui::displays::title::NoticeUI>(
         handle().getUiFromCache(qz::game::handlers::GameHandle::ScreenClass::of<qz::ui::displays::title::NoticeUI>()));
-    EXPECT_EQ(bar->shownText(), "公告 第二行");
+    ASSERT_NE(bar->txt1(), nullptr);
+    EXPECT_EQ(bar->txt1()->text(), "公告\n第二行");
+    EXPECT_TRUE(bar->isStart());
     EXPECT_EQ(bar->parent(), root().frameBoard().get());
 }
 

@@ -8,6 +8,7 @@
 #include "qz/common/SwitchConfig.h"
 #include "qz/game/dataCenter/managers/IEquipDataManager.h"
 #include "qz/game/handlers/PlaceholderJournal.h"
+#include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/ui/ScreenHandOvers.h"
 #include "qz/ui/ScreenOpener.h"
 #include "qz/ui/common/QZPopUpManager.h"
@@ -46,11 +47,18 @@ TEST_F(ScreenOpenerTest, OpensACodeAPageClassOrAPopUpClassWithValuesUnderTheirKe
     for (const auto& e : PlaceholderJournal::entries()) {
         if (e.call == "setData") told.push_back(std::string(e.screen) + " " + std::string(e.key));
     }
-    const auto& registered = *root().registry().find("0108");
-    ASSERT_EQ(told.size(), 2 * registered.size());
-    for (std::size_t i = 0; i < registered.size(); ++i) {
-        EXPECT_EQ(told[2 * i], registered[i].cla.name() + " ");
-        EXPECT_EQ(told[2 * i + 1], registered[i].cla.name() + " SkillBagData");
+    // (The placeholders write what they are told in the journal; the built top bar does not.)
+    std::vector<std::string> placeholders;
+    for (const auto& d : *root().registry().find("0108")) {
+        const auto standing = qz::game::handlers::ScreenDirectory::getInstance().standingOf(d.cla.name());
+        if (standing == qz::game::handlers::ScreenDirectory::Standing::PagePlaceholder)
+            placeholders.push_back(d.cla.name());
+    }
+    ASSERT_FALSE(placeholders.empty());
+    ASSERT_EQ(told.size(), 2 * placeholders.size());
+    for (std::size_t i = 0; i < placeholders.size(); ++i) {
+        EXPECT_EQ(told[2 * i], placeholders[i] + " ");
+        EXPECT_EQ(told[2 * i + 1], placeholders[i] + " SkillBagData");
     }
 
     EXPECT_EQ(ScreenOpener::open(root(), "05").code, "05") << "no page is locked";

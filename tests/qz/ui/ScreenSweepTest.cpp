@@ -59,11 +59,7 @@ using screen_test::ScreenPictureTest;
 
 // Screens that fail the sweep today, each with the reason; the sweep prints them and does not fail
 // on them. A line here is a fault to mend, not a way to land a screen.
-const std::map<std::string, std::string, std::less<>> kKnownFailures = {
-    // A part of the interface root's frame, not a screen of its own: the scrolling notice bar draws
-    // nothing until a notice is added (the home page's picture shows it with one).
-    {"NoticeUI", "blank alone: the notice bar draws only the notices added to it"},
-};
+const std::map<std::string, std::string, std::less<>> kKnownFailures = {};
 
 // The constructor's arguments of the pop-ups that show nothing without them, as their openers give
 // them; every other screen opens with none.

@@ -11,6 +11,7 @@
 #include "qz/ui/data/EquipDataManager.h"
 #include "qz/ui/data/FightDataManager.h"
 #include "qz/ui/data/FumoDataManager.h"
+#include "qz/ui/data/InfoPopDataManager.h"
 #include "qz/ui/data/NoticeDataManager.h"
 #include "qz/ui/data/PkDataManager.h"
 #include "qz/ui/data/PlayerCreateManager.h"
@@ -65,6 +66,7 @@ void DataManagers::install()
     installMaker<VipDataManager, managers::IVipDataManager>();
     installMaker<RewardDataManager, managers::IRewardDataManager>();
     installMaker<displays::qiyu::kaorou::KaoRouDataManager, managers::IKaoRouDataManager>();
+    installMaker<InfoPopDataManager, managers::IInfoPopDataManager>();
 }
 
 } // namespace qz::ui::data

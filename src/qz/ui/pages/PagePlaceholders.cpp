@@ -29,7 +29,7 @@ void PagePlaceholders::addTo(ScreenDirectory& directory)
     add<"TitleInfoUI2">(directory);
     add<"TitleInfoPk">(directory);
     add<"FirstPage", GuideViewPlaceholder>(directory);
-    add<"BottomView">(directory);
+    add<"BottomView", GuideViewPlaceholder>(directory);
     add<"SettingPage">(directory);
     add<"TitleInfoUI3">(directory);
     // Battle screens

@@ -19,7 +19,6 @@
 #include "qz/ui/ContentAtlases.h"
 #include "qz/ui/components/TouchFixture.h"
 #include "qz/ui/data/ScreenCalls.h"
-#include "qz/ui/displays/bottom/BottomView.h"
 #include "qz/ui/displays/guide/GameGuide.h"
 #include "qz/ui/displays/guide/GuideArrow.h"
 #include "qz/ui/displays/guide/GuideManager.h"
@@ -128,7 +127,6 @@ protected:
     {
         auto& directory = qz::game::handlers::ScreenDirectory::getInstance();
         qz::ui::pages::PagePlaceholders::addTo(directory);
-        directory.addStandIn<qz::ui::displays::bottom::BottomView>();
     }
     void later(double ms)
     {

@@ -130,14 +130,16 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
     for (const auto& name : directory.names()) {
         if (directory.standingOf(name) == ScreenDirectory::Standing::StandIn) standIns.push_back(name);
     }
-    EXPECT_EQ(standIns.size(), 76u); // 17 of them the events hub's cells, 4 the line-up's pages, 4 the recharge pages
+    // 17 of them the events hub's cells, 4 the line-up's pages, 4 the recharge pages
+    EXPECT_EQ(standIns.size(), 75u);
     for (const char* name :
          {"ADPopWindow", "NoticePopWindow", "DisconnectPop", "ItemInfoWindow", "TeamRoleAddExpResultPopWindow",
-          "TeamCreateWindow", "RoleCard", "TeamRoleView", "ShowTeamPopWindow", "YuanPopWindow", "RankPopWindow"}) {
+          "TeamCreateWindow", "RoleCard", "TeamRoleView", "ShowTeamPopWindow", "YuanPopWindow", "RankPopWindow",
+          "TitleInfoUI", "BottomView", "NoticeUI"}) {
         EXPECT_EQ(directory.standingOf(name), ScreenDirectory::Standing::Screen) << name << " is built";
     }
-    for (const char* name : {"LevelUpWindow", "BottomView", "NoticeUI", "RonghePopWindow", "LeitaiCell",
-                             "TeamRoleCellRender", "SubTeamCellRender", "OtherTrainPage", "ChengHaoCellRender"}) {
+    for (const char* name : {"LevelUpWindow", "InfoPopWindow", "RonghePopWindow", "LeitaiCell", "TeamRoleCellRender",
+                             "SubTeamCellRender", "OtherTrainPage", "ChengHaoCellRender"}) {
         EXPECT_NE(std::find(standIns.begin(), standIns.end(), name), standIns.end()) << name;
     }
     for (const auto& name : standIns) {

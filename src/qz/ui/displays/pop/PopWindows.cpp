@@ -14,6 +14,7 @@
 #include "qz/ui/displays/pop/FragmentPopWindows.h"
 #include "qz/ui/displays/pop/GemPopWindows.h"
 #include "qz/ui/displays/pop/GrowthPopWindows.h"
+#include "qz/ui/displays/pop/InfoPopWindow.h"
 #include "qz/ui/displays/pop/LevelUpWindow.h"
 #include "qz/ui/displays/pop/NewFunctionTipPop.h"
 #include "qz/ui/displays/pop/NoticePopWindow.h"
@@ -90,6 +91,8 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addStandIn<ChongZhiSurePage>();
     directory.addStandIn<ChongZhiKaPage>();
     directory.addStandIn<ChongZhiCenterPage>();
+    // The top bars' stamina recovery query
+    directory.addStandIn<InfoPopWindow>();
 }
 
 } // namespace qz::ui::displays::pop
