@@ -11,7 +11,12 @@
 //   recording backend itself logs a line per GPU call, counted apart. With the busy indicator made
 //   (indicator:1, as in the game) its stand-in animation keeps turning while hidden and starts a
 //   new turn each second, about 15 allocations a second (0.25 a frame); without it (indicator:0)
-//   the root, its frame and its pages allocate nothing.
+//   the root, its frame and its pages allocate nothing. The frame is drawn with the real top bar,
+//   bottom menu and notice bar; draw_calls is the draw calls of a frame;
+// - BM_ScrollingNoticeBar: the same frame while the notice bar scrolls two notices (queued again,
+//   untimed, whenever the bar falls idle): allocations per frame of the logic (a slot that takes
+//   or drops a notice redraws its text; a frame that only moves the slots allocates nothing), the
+//   frames that allocated, and the draw calls of a frame.
 // A switch is counted from swapPage to the end of its completion (a few frames).
 #include "AtlasManifest.h"
 #include "tools/dattool/DatTableWriter.h"
@@ -23,6 +28,7 @@
 #include "qz/game/dataCenter/DataCenter.h"
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/game/handlers/ScreenDirectory.h"
+#include "qz/net/data/message/MessageRecords.h"
 #include "qz/net/data/player/PlayerRecords.h"
 #include "qz/ui/GameScreens.h"
 #include "qz/ui/GameUI.h"
@@ -30,6 +36,7 @@
 #include "qz/ui/common/Loading.h"
 #include "qz/ui/displays/guide/GuideManager.h"
 #include "qz/ui/displays/pop/PopWindows.h"
+#include "qz/ui/displays/title/NoticeUI.h"
 #include "qz/ui/pages/PagePlaceholders.h"
 
 #include <benchmark/benchmark.h>
@@ -160,15 +167,24 @@ void BM_SwitchCached(benchmark::State& state)
 }
 BENCHMARK(BM_SwitchCached)->Unit(benchmark::kMicrosecond);
 
-void BM_SteadyHomeFrame(benchmark::State& state)
-{
-    Setting setting(true);
-    if (state.range(0) == 0) qz::ui::common::Loading::disposeLoading(); // its turning square goes
-    setting.frames(10);                                                 // warm: buffers grown
+// What the timed frames of a benchmark cost: allocations of the frame's logic and of its drawing,
+// the frames whose logic allocated, and the draw calls of the last frame.
+struct FrameCounts {
     std::size_t logic = 0;
     std::size_t drawing = 0;
     std::size_t frames = 0;
+    std::size_t allocatingFrames = 0;
+    std::int32_t drawCalls = 0;
+    double perFrame(std::size_t n) const { return frames ? double(n) / double(frames) : 0; }
+};
+
+// Runs the state's frames, calling `between` before each.
+template <class Between>
+FrameCounts countFrames(benchmark::State& state, Setting& setting, Between between)
+{
+    FrameCounts counts;
     for (auto _ : state) {
+        between();
         setting.forgetCalls();
         const std::size_t before = gAllocations;
         setting.loop->runOnce(0);
@@ -179,15 +195,55 @@ void BM_SteadyHomeFrame(benchmark::State& state)
         setting.support->setOrthographicProjection(0, 0, 640, 960);
         setting.stage->render(*setting.support, 1.0);
         setting.support->finishQuadBatch();
-        logic += afterLogic - before;
-        drawing += gAllocations - afterLogic;
-        ++frames;
+        counts.logic += afterLogic - before;
+        counts.allocatingFrames += afterLogic != before ? 1 : 0;
+        counts.drawing += gAllocations - afterLogic;
+        counts.drawCalls = setting.support->drawCount();
+        ++counts.frames;
     }
-    state.counters["allocs/frame"] = frames ? double(logic) / double(frames) : 0;
+    return counts;
+}
+
+void BM_SteadyHomeFrame(benchmark::State& state)
+{
+    Setting setting(true);
+    if (state.range(0) == 0) qz::ui::common::Loading::disposeLoading(); // its turning square goes
+    setting.frames(10);                                                 // warm: buffers grown
+    const FrameCounts counts = countFrames(state, setting, [] {});
+    state.counters["allocs/frame"] = counts.perFrame(counts.logic);
     // The recording backend logs each GPU call: these are its lines, not the engine's.
-    state.counters["recorder_allocs/frame"] = frames ? double(drawing) / double(frames) : 0;
+    state.counters["recorder_allocs/frame"] = counts.perFrame(counts.drawing);
+    state.counters["draw_calls"] = double(counts.drawCalls);
 }
 BENCHMARK(BM_SteadyHomeFrame)->ArgName("indicator")->Arg(1)->Arg(0);
+
+void BM_ScrollingNoticeBar(benchmark::State& state)
+{
+    Setting setting(true);
+    qz::ui::common::Loading::disposeLoading();
+    auto& bar = dynamic_cast<qz::ui::displays::title::NoticeUI&>(
+        *GameHandle::getInstance().getUiFromCache(GameHandle::ScreenClass::of<qz::ui::displays::title::NoticeUI>()));
+    std::vector<std::shared_ptr<qz::net::data::message::MessageChat>> notices;
+    for (const char* text : {"第一条公告：欢迎来到忍者世界", "第二条公告"}) {
+        notices.push_back(base::make<qz::net::data::message::MessageChat>());
+        notices.back()->message = std::string(text);
+    }
+    const auto queue = [&] {
+        for (const auto& notice : notices) bar.addNotice(notice);
+    };
+    queue();
+    setting.frames(10);
+    const FrameCounts counts = countFrames(state, setting, [&] {
+        if (bar.isStart()) return;
+        state.PauseTiming();
+        queue();
+        state.ResumeTiming();
+    });
+    state.counters["allocs/frame"] = counts.perFrame(counts.logic);
+    state.counters["frames_allocating"] = double(counts.allocatingFrames);
+    state.counters["draw_calls"] = double(counts.drawCalls);
+}
+BENCHMARK(BM_ScrollingNoticeBar);
 
 } // namespace
 

@@ -45,6 +45,17 @@ std::shared_ptr<player::PlayerData> record()
 
 class FramePicturesTest : public ScreenPictureTest {
 protected:
+    void SetUp() override
+    {
+        ScreenPictureTest::SetUp();
+        // The density the program reads from the device (Game): the design device's, so that the
+        // lengths in device points (the second bar's level counter) are numbers.
+        beforeStart = [] {
+            qz::common::Constants::RatioDPI = 1;
+            qz::common::Constants::RatioDPIPC = 72.0 / 326;
+        };
+    }
+
     static ScreenData withPlayer()
     {
         auto team = base::make<player::TeamRes>();

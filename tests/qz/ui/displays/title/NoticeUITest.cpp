@@ -16,11 +16,13 @@
 #include "qz/game/dataCenter/managers/INoticeDataManager.h"
 #include "qz/net/data/message/MessageRecords.h"
 #include "qz/ui/displays/title/NoticeUI.h"
+#include "qz/ui/displays/title/SystemNoticeView.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -137,6 +139,33 @@ TEST_F(NoticeUITest, NoticesQueuedBeforeTheBarIsBuiltRunInOrder)
     EXPECT_EQ(fresh->notices().front()->message, "丙");
     fresh->removeFromParent(true);
     EXPECT_FALSE(fresh->hasEventListener(engine::events::Event::ENTER_FRAME)) << "the frame listener ends with it";
+}
+
+TEST_F(NoticeUITest, NoticeBoxesRunOnTheirOwnFromTheSameHeightTheNewestOnTop)
+{
+    using qz::ui::displays::title::SystemNoticeView;
+    const auto boxes = [this] {
+        std::vector<std::shared_ptr<SystemNoticeView>> out;
+        for (int i = 0; i < stage->numChildren(); ++i) {
+            if (auto box = std::dynamic_pointer_cast<SystemNoticeView>(stage->getChildAt(i))) out.push_back(box);
+        }
+        return out;
+    };
+    handle().addSystemNotice("一");
+    juggler->advanceTime(1.0);
+    handle().addSystemNotice("二");
+    juggler->advanceTime(1.0);
+    handle().addSystemNotice("三");
+    auto shown = boxes();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[2]->msg(), "三") << "the newest on top";
+    EXPECT_DOUBLE_EQ(shown[2]->y(), shown[1]->y() + 60 * Constants::uiScale()) << "each rises from design y 200";
+    juggler->advanceTime(1.01); // the first has had its three seconds
+    shown = boxes();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0]->msg(), "二");
+    juggler->advanceTime(2.0);
+    EXPECT_EQ(boxes().size(), 0u);
 }
 
 } // namespace
