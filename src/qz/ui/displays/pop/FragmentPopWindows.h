@@ -1,7 +1,9 @@
 #pragma once
-// The robbery results that the scroll-fragment data manager queues by name with arguments, in
-// their least form (ArgumentPopWindow) until each is built.
+// The robbery results that the scroll-fragment data manager queues by name with arguments; the
+// successes in their least form (ArgumentPopWindow) until each is built. The failure is
+// CanJuanFailPopWindow.h.
 #include "qz/ui/displays/pop/ArgumentPopWindow.h"
+#include "qz/ui/displays/pop/CanJuanFailPopWindow.h"
 
 namespace qz::ui::displays::pop {
 
@@ -16,12 +18,6 @@ public:
 class CanJuanSuccessPopWindow2 : public ArgumentPopWindow {
 public:
     CanJuanSuccessPopWindow2() : ArgumentPopWindow("CanJuanSuccessPopWindow2") {}
-};
-
-// A robbery that took nothing (the result).
-class CanJuanFailPopWindow : public ArgumentPopWindow {
-public:
-    CanJuanFailPopWindow() : ArgumentPopWindow("CanJuanFailPopWindow") {}
 };
 
 } // namespace qz::ui::displays::pop

@@ -66,7 +66,7 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     // The scroll fragments'
     directory.addStandIn<CanJuanSuccessPopWindow>();
     directory.addStandIn<CanJuanSuccessPopWindow2>();
-    directory.addStandIn<CanJuanFailPopWindow>();
+    directory.addScreen<CanJuanFailPopWindow>();
     directory.addStandIn<NewFunctionTipPop_CanQuanPinHe>();
     // The gate-climbing contest's and the finger-guessing event's
     directory.addStandIn<XueZhanRankWindow>();
