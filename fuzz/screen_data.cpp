@@ -154,6 +154,8 @@ const std::vector<Row>& rows()
          {}},
         {"RankPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui_rank_select"}, {}},
         {"FumoInfoPanel", Given::Arguments, true, {"ui3_recruit_extra_window", "ui3_fumo"}, {}},
+        {"LiBaoInfoWindow", Given::Arguments, true, {"ui_popupwindow", "ui_bag"}, {}},
+        {"BaoXiangInfoWindow", Given::Arguments, true, {"ui_popupwindow", "ui_bag"}, {}},
     };
     return table;
 }

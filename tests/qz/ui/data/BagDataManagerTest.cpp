@@ -194,11 +194,9 @@ TEST_F(BagDataManagerTest, ResultPopUps)
     auto card = base::make<player::ExpCardUseRes>();
     card->roleId = 10000001;
     bag().onUseExpCardRes(card);
-    EXPECT_THAT(
-        log(),
-        ElementsAre(
-            "LiBaoInfoWindow.new [[],\"bag\"]",
-            "TeamRoleAddExpResultPopWindow.new [{\"roleId\":10000001,\"expAdd\":0,\"oldLevel\":0,\"curLevel\":0}]"));
+    EXPECT_THAT(itemLists(), ElementsAre("LiBaoInfoWindow [[],\"bag\"]"));
+    EXPECT_THAT(log(), ElementsAre("TeamRoleAddExpResultPopWindow.new "
+                                   "[{\"roleId\":10000001,\"expAdd\":0,\"oldLevel\":0,\"curLevel\":0}]"));
 }
 
 } // namespace

@@ -220,13 +220,15 @@ TEST_F(CzylDataManagerTest, AClaimShowsItsPrizesOrForgetsThem)
     czyl().requestCZYLGains(3, "total", 6);
     EXPECT_THAT(sent(), ElementsAre("28/2"));
     czyl().receiveCZYLGainResult(granted);
-    ASSERT_EQ(log().size(), 1u);
-    EXPECT_THAT(log()[0], HasSubstr("LiBaoInfoWindow.new [[{"));
+    EXPECT_THAT(log(), IsEmpty());
+    const auto lists = itemLists();
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_THAT(lists[0], HasSubstr("LiBaoInfoWindow [[{"));
     for (const auto& [id, quantity] : {std::pair{-1, 300}, {-2, 5000}, {24000001, 2}}) {
-        EXPECT_THAT(log()[0],
+        EXPECT_THAT(lists[0],
                     HasSubstr("\"itemid\":" + std::to_string(id) + ",\"quantity\":" + std::to_string(quantity)));
     }
-    EXPECT_THAT(log()[0], HasSubstr("],\"bag\"]"));
+    EXPECT_THAT(lists[0], HasSubstr("],\"bag\"]"));
     EXPECT_EQ(czyl().isLingJiang("total", 3), 0) << "the claim state taken over";
 
     auto refused = base::make<CzHuodongGainRes>();

@@ -32,6 +32,7 @@
 #include "qz/ui/data/Screens.h"
 #include "qz/ui/data/TeamDataManager.h"
 #include "qz/ui/displays/bag/BagScreens.h"
+#include "qz/ui/displays/bag/LiBaoInfoWindow.h"
 #include "qz/ui/displays/pop/PopWindows.h"
 #include "qz/ui/displays/team/RoleCard.h"
 #include "qz/ui/pages/PagePlaceholders.h"
@@ -67,6 +68,8 @@ protected:
         measure(640, 960);
         putContentAtlas(tmp / "storage", "ui_popupwindow");
         putContentAtlas(tmp / "storage", "ui_title");
+        putContentAtlas(tmp / "storage", "ui_item_info");
+        putContentAtlas(tmp / "storage", "ui_bag");
         auto& directory = qz::game::handlers::ScreenDirectory::getInstance();
         qz::ui::pages::PagePlaceholders::addTo(directory);
         qz::ui::displays::pop::PopWindows::addTo(directory);
@@ -155,6 +158,21 @@ protected:
             requests.push_back(code);
         }
         return requests;
+    }
+
+    // Each open gift pack window, oldest first, as "LiBaoInfoWindow [ITEMS,TYPE]": its items (records
+    // as their JSON objects) and its window type.
+    static std::vector<std::string> itemLists()
+    {
+        std::vector<std::string> out;
+        for (const auto& popUp : kit::core::PopUpManager::popUps()) {
+            if (const auto window = std::dynamic_pointer_cast<qz::ui::displays::bag::LiBaoInfoWindow>(popUp)) {
+                const base::Value args =
+                    base::Value::array({qz::ui::data::ManagerSupport::plain(window->items()), window->winType()});
+                out.push_back("LiBaoInfoWindow " + base::Json::stringify(args).value_or(""));
+            }
+        }
+        return out;
     }
 
     // One property of every row of a list, as text.

@@ -373,14 +373,15 @@ TEST_F(PkDataManagerTest, ACrossServerPrizeShowsItsItemAndTheNewPointsFollow)
     res->count = 5;
     res->kuafuScore = 77;
     pk().onKuaFuPrizeResult(res); // no score stored: the item only
-    EXPECT_THAT(linesWith("LiBaoInfoWindow.new"), testing::SizeIs(1));
+    EXPECT_THAT(itemLists(), testing::SizeIs(1));
+    qz::ui::data::Screens::closePopUps("LiBaoInfoWindow");
 
     const auto s = score(4, 10, 1);
     data()->saveClintData("ArenaScore", s);
     watch({"ArenaScore"});
     mark();
     pk().onKuaFuPrizeResult(res);
-    const auto opened = linesWith("LiBaoInfoWindow.new");
+    const auto opened = itemLists();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_THAT(opened[0], HasSubstr("\"quantity\":5"));
     EXPECT_THAT(opened[0], HasSubstr("\"bag\""));

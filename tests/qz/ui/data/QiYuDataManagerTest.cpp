@@ -282,8 +282,9 @@ TEST_F(QiYuDataManagerTest, TutoringAndPrizeListsReachTheirWindows)
                                            base::Value::object({{"type", "yuanBao"}, {"count", 5}}),
                                            base::Value::object({{"type", "item"}, {"id", "24000058"}, {"count", 1}})});
     hub().onLoginGains();
-    ASSERT_EQ(log().size(), 1U);
-    const base::Value items = base::Json::parse(log()[0].substr(std::string("LiBaoInfoWindow.new ").size())).at(0);
+    EXPECT_THAT(log(), IsEmpty());
+    ASSERT_EQ(itemLists().size(), 1U);
+    const base::Value items = base::Json::parse(itemLists()[0].substr(std::string("LiBaoInfoWindow ").size())).at(0);
     std::vector<std::string> ids;
     items.forEachElement([&ids](const base::Value& i) {
         ids.push_back(i.get("itemid").toString() + "x" + i.get("quantity").toString());

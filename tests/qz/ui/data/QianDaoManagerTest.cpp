@@ -131,10 +131,10 @@ TEST_F(QianDaoManagerTest, AClaimedDayShowsAtMostTwentyPrizesAndRefreshesTheWind
     signIn().onQianDaoResult(status({1, 0, 0}));
     mark();
     signIn().onLoginGainRes(gain(1, 2));
-    const auto lines = log();
-    ASSERT_EQ(lines.size(), 2U);
-    EXPECT_EQ(lines[1], "QianDaoPopWindow.updateListData");
-    const base::Value args = base::Json::parse(lines[0].substr(std::string("LiBaoInfoWindow.new ").size()));
+    EXPECT_THAT(log(), ElementsAre("QianDaoPopWindow.updateListData"));
+    const auto lists = itemLists();
+    ASSERT_EQ(lists.size(), 1U);
+    const base::Value args = base::Json::parse(lists[0].substr(std::string("LiBaoInfoWindow ").size()));
     ASSERT_EQ(args.at(0).length(), 20U);
     EXPECT_EQ(args.at(0).at(19).get("itemid").toInt(), 22000119);
     EXPECT_EQ(args.at(0).at(19).get("quantity").toInt(), 1);

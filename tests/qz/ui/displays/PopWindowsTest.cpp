@@ -131,11 +131,11 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
         if (directory.standingOf(name) == ScreenDirectory::Standing::StandIn) standIns.push_back(name);
     }
     // 17 of them the events hub's cells, 4 the line-up's pages, 4 the recharge pages
-    EXPECT_EQ(standIns.size(), 74u);
+    EXPECT_EQ(standIns.size(), 72u);
     for (const char* name :
          {"ADPopWindow", "NoticePopWindow", "DisconnectPop", "ItemInfoWindow", "TeamRoleAddExpResultPopWindow",
           "TeamCreateWindow", "RoleCard", "TeamRoleView", "ShowTeamPopWindow", "YuanPopWindow", "RankPopWindow",
-          "TitleInfoUI", "BottomView", "NoticeUI", "CanJuanFailPopWindow"}) {
+          "TitleInfoUI", "BottomView", "NoticeUI", "CanJuanFailPopWindow", "LiBaoInfoWindow", "BaoXiangInfoWindow"}) {
         EXPECT_EQ(directory.standingOf(name), ScreenDirectory::Standing::Screen) << name << " is built";
     }
     for (const char* name : {"LevelUpWindow", "InfoPopWindow", "RonghePopWindow", "LeitaiCell", "TeamRoleCellRender",

@@ -3,10 +3,10 @@
 #include "base/Object.h"
 #include "base/PropertyTable.h"
 #include "qz/common/Lang.h"
-#include "qz/common/QZUtil.h"
-#include "qz/common/RoleDataLink.h"
 #include "qz/common/enum/ItemType.h"
 #include "qz/common/image/ResAllItemBase.h"
+#include "qz/game/dataCenter/DataCenter.h"
+#include "qz/game/dataCenter/managers/IRoleDataManger.h"
 #include "qz/ui/data/ManagerSupport.h"
 
 #include <array>
@@ -101,9 +101,12 @@ base::Value recordOf(std::int32_t itemId, const Way& way)
         const base::Value items = ResAllItemBase::record(*table, base::Value("items"));
         return items.isObject() ? items.get(std::to_string(id)) : base::Value();
     }
-    case Lookup::Hero:
-        return qz::common::QZUtil::getFromObject(qz::common::RoleDataLink::current().roleDats(),
-                                                 base::Value(std::to_string(id)));
+    case Lookup::Hero: {
+        // The hero records of the data centre's hero manager (none before there is one).
+        const auto* centre = data::ManagerSupport::dataCenter();
+        const base::Value heroes = centre && centre->roleData ? centre->roleData->roleDats() : base::Value();
+        return heroes.isObject() ? heroes.get(std::to_string(id)) : base::Value();
+    }
     case Lookup::Rubbing: {
         const base::Value rubbings = ResAllItemBase::record("TuoBen", base::Value("tuoBen"));
         return rubbings.isObject() ? rubbings.get(std::to_string(id)) : base::Value();

@@ -1,6 +1,6 @@
 #pragma once
 // The bag package's screens in the screen directory, under their class names: the item pop-ups
-// that the whole game opens by name (ItemInfoWindow). The interface's table
+// that the whole game opens by name (ItemInfoWindow, LiBaoInfoWindow, BaoXiangInfoWindow). The interface's table
 // (GameScreens::addTo) calls it at start-up; tests of the data managers call it beside the pop-up
 // catalogue.
 namespace qz::game::handlers {

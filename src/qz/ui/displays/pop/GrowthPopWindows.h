@@ -11,18 +11,6 @@ public:
     BuyItemPopWindow() : ArgumentPopWindow("BuyItemPopWindow") {}
 };
 
-// An opened gift pack's items (the items, the opening screen).
-class LiBaoInfoWindow : public ArgumentPopWindow {
-public:
-    LiBaoInfoWindow() : ArgumentPopWindow("LiBaoInfoWindow") {}
-};
-
-// An opened chest's items (the result, whether it came from the chest screen).
-class BaoXiangInfoWindow : public ArgumentPopWindow {
-public:
-    BaoXiangInfoWindow() : ArgumentPopWindow("BaoXiangInfoWindow") {}
-};
-
 // An experience card's result (the result record).
 class TeamRoleAddExpResultPopWindow : public ArgumentPopWindow {
 public:

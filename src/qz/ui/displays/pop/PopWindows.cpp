@@ -47,8 +47,6 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addStandIn<NewFunctionTipPop_DuiYuanZhaoMu>();
     directory.addScreen<ShowTeamPopWindow>();
     directory.addStandIn<BuyItemPopWindow>();
-    directory.addStandIn<LiBaoInfoWindow>();
-    directory.addStandIn<BaoXiangInfoWindow>();
     directory.addStandIn<TeamRoleAddExpResultPopWindow>();
     directory.addStandIn<RonghePopWindow>();
     directory.addScreen<RankPopWindow>();
