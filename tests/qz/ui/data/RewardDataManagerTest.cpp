@@ -64,14 +64,7 @@ protected:
         mark();
     }
     static RewardDataManager& reward() { return dynamic_cast<RewardDataManager&>(*data()->rewardData); }
-    std::vector<std::string> windows() const
-    {
-        std::vector<std::string> out;
-        for (const auto& line : log()) {
-            if (line.rfind("LiBaoInfoWindow.new", 0) == 0) out.push_back(line);
-        }
-        return out;
-    }
+    static std::vector<std::string> windows() { return itemLists(); }
 };
 
 TEST_F(RewardDataManagerTest, RepliesAreDeliveredUnderTheirKeys)
@@ -153,9 +146,8 @@ TEST_F(RewardDataManagerTest, AClaimShowsItsItemsOnceWhateverItsResult)
     EXPECT_THAT(delivered(), ElementsAre("rewardGetGain", "rewardGetGain"));
 
     reward().prizeArr = base::Value::array();
-    mark();
     reward().onGainResult(failed);
-    EXPECT_THAT(windows(), IsEmpty());
+    EXPECT_EQ(windows().size(), 1u) << "an empty list opens no window";
 }
 
 } // namespace

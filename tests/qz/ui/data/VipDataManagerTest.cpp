@@ -40,6 +40,7 @@ using qz::ui::data::VipDataManager;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
 namespace recharge = qz::ui::data::recharge;
 
 std::shared_ptr<player::FirstChargeRes> state(std::int32_t charge, std::int32_t yuanbaoFetched = 0,
@@ -275,7 +276,7 @@ TEST_F(VipDataManagerTest, AClaimedCurrencyShowsItsAmountInTheGiftWindow)
     auto res = base::make<player::FirstChargeYuanbaoRes>();
     res->charge = 60;
     vip().onFirstChargeYuanbao(res);
-    const auto opened = linesWith("LiBaoInfoWindow.new");
+    const auto opened = itemLists();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_THAT(opened[0], HasSubstr(R"("itemid":-1)"));
     EXPECT_THAT(opened[0], HasSubstr(R"("quantity":60)"));
@@ -465,9 +466,22 @@ TEST_F(VipRequestTest, ACardRechargeSendsItsFieldsAndKeepsTheCardOutOfEveryLog)
     vip().requestYiBaoChongZhi(100, CARD_NUMBER, CARD_PASSWORD, "szx");
     EXPECT_EQ(vip().requestsUnderWay(), 2u) << "each call holds its own loader";
     settle();
-    EXPECT_THAT(lastForm("/account/req.php"),
-                ElementsAre("account=abc", "server_id=12", "card_amount=100", std::string("card_num=") + CARD_NUMBER,
-                            std::string("card_pass=") + CARD_PASSWORD, "method=szx"));
+    // The two calls run side by side, so the server may take either first.
+    std::vector<std::vector<std::string>> forms;
+    for (const auto& asked : server->requestsTo("/account/req.php")) {
+        std::vector<std::string> fields;
+        for (const auto& [name, value] : asked.formFields) fields.push_back(name + "=" + value);
+        forms.push_back(fields);
+    }
+    const auto cardForm = [](const char* amount) {
+        return std::vector<std::string>{"account=abc",
+                                        "server_id=12",
+                                        std::string("card_amount=") + amount,
+                                        std::string("card_num=") + CARD_NUMBER,
+                                        std::string("card_pass=") + CARD_PASSWORD,
+                                        "method=szx"};
+    };
+    EXPECT_THAT(forms, UnorderedElementsAre(cardForm("50"), cardForm("100")));
     EXPECT_THAT(notices(), IsEmpty()) << "the outcome comes as the charge result";
     EXPECT_TRUE(Screens::openPopUp("ChongZhiKaPage"));
 
