@@ -3,6 +3,7 @@
 // replies exactly when it is a JSON object; what a reader keeps agrees with the object it read; a
 // code read from a text is the one read from the same text as a field; the login text is one of
 // the five.
+#include "JsonText.h"
 #include "base/Error.h"
 #include "base/Json.h"
 #include "base/Trace.h"
@@ -25,15 +26,6 @@ void check(bool ok)
     if (!ok) std::abort();
 }
 
-bool isObjectText(std::string_view text)
-{
-    try {
-        return base::Json::parse(text).isObject();
-    } catch (const base::Error&) {
-        return false;
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -54,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& t : texts) known = known || t == shown;
     check(known);
 
-    const bool object = isObjectText(text);
+    const bool object = fuzzsupport::isJsonObject(text);
     const auto login = readLoginReply(text);
     const auto reset = readResetReply(text);
     const auto list = readServerList(text);

@@ -7,6 +7,7 @@
 // The tables are written from content/, no battle content: every clip is missing, so the animations end on the next frame
 // (traced), the placeholder boxes after a second; the sequencing runs as in a fight.
 // Seeds (fuzz/seeds/battle_report): the played report, the decoder's report, odd shapes.
+#include "RecordingStage.h"
 #include "base/Error.h"
 #include "base/Json.h"
 #include "base/Trace.h"
@@ -41,33 +42,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Kit {
-    std::shared_ptr<platform::Stage3D> stage3D;
-    std::shared_ptr<engine::core::RenderContext> renderContext;
-    std::shared_ptr<engine::display::Stage> stage;
-    std::shared_ptr<engine::animation::Juggler> juggler;
-    std::shared_ptr<platform::ManualClock> clock;
-
-    Kit()
+struct Kit : fuzzsupport::RecordingStage {
+    Kit() : RecordingStage("battle")
     {
-        base::setTraceSink([](std::string_view) {});
-        std::string dir = (fs::temp_directory_path() / "qz-fuzz-battle-XXXXXX").string();
-        if (!::mkdtemp(dir.data())) std::abort();
-        platform::File::setApplicationStorageDirectory(dir);
         // The tables (the skills read Face for their body pictures).
         tools::dattool::DatTableWriter::buildFolder(fs::path(QZ_SOURCE_DIR) / "content" / "tables",
-                                                    fs::path(dir) / "quillframe" / "dat");
-        clock = std::make_shared<platform::ManualClock>();
-        platform::Loop::reset(clock);
-        platform::PostToLoop::setPoster(nullptr);
-        stage3D = platform::Stage3D::recording();
-        stage3D->requestContext3D();
-        platform::PostToLoop::runPending();
-        renderContext = base::make<engine::core::RenderContext>();
-        renderContext->makeCurrent();
-        renderContext->setContext3D(stage3D->context3D());
-        stage = base::make<engine::display::Stage>(640, 960);
-        juggler = base::make<engine::animation::Juggler>();
+                                                    storage / "quillframe" / "dat");
     }
 };
 

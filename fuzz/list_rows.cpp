@@ -4,6 +4,7 @@
 // context, under a game handle with a player record, without atlases or tables, so every picture
 // part takes its "missing" road.
 // Seeds (fuzz/seeds/list_rows): a record of each row type, a null, an array, a record of texts.
+#include "RecordingStage.h"
 #include "base/Error.h"
 #include "base/Json.h"
 #include "base/Trace.h"
@@ -56,12 +57,7 @@ namespace {
 
 using namespace qz::ui::components::listRender;
 
-struct Kit {
-    std::shared_ptr<platform::Stage3D> stage3D;
-    std::shared_ptr<engine::core::RenderContext> renderContext;
-    std::shared_ptr<engine::display::Stage> stage;
-    std::shared_ptr<engine::animation::Juggler> juggler;
-    std::shared_ptr<platform::ManualClock> clock;
+struct Kit : fuzzsupport::RecordingStage {
     std::shared_ptr<engine::display::Sprite> game;
     // One row of each type, on the stage for the whole run; the factories make a fresh one.
     std::vector<std::shared_ptr<qz::ui::components::QzListRender>> rows;
@@ -74,26 +70,11 @@ struct Kit {
         rows.push_back(factories.back()());
     }
 
-    Kit()
+    Kit() : RecordingStage("rows")
     {
-        base::setTraceSink([](std::string_view) {});
-        std::string dir = (std::filesystem::temp_directory_path() / "qz-fuzz-rows-XXXXXX").string();
-        if (!::mkdtemp(dir.data())) std::abort();
-        platform::File::setApplicationStorageDirectory(dir);
-        clock = std::make_shared<platform::ManualClock>();
-        platform::Loop::reset(clock);
-        platform::PostToLoop::setPoster(nullptr);
-        stage3D = platform::Stage3D::recording();
-        stage3D->requestContext3D();
-        platform::PostToLoop::runPending();
-        renderContext = base::make<engine::core::RenderContext>();
-        renderContext->makeCurrent();
-        renderContext->setContext3D(stage3D->context3D());
         qz::common::Constants::StageWidth = 640;
         qz::common::Constants::StageHeight = 960;
         qz::common::Constants::refreshRatioScreen();
-        stage = base::make<engine::display::Stage>(640, 960);
-        juggler = base::make<engine::animation::Juggler>();
         kit::core::CurrentEngine::use(stage, juggler);
         initGame();
         add<EquipListRender>();
@@ -151,11 +132,10 @@ struct Kit {
 
 } // namespace
 
-// The text engine's libraries keep fonts and shaping caches for the whole run, as scripts/lsan.supp
-// tells the test suite; the fuzzer's own leak check is told the same.
+// The text engine's caches live for the whole run.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig\nleak:libpango\nleak:libcairo\nleak:libglib\nleak:libharfbuzz\nleak:libfreetype\n";
+    return fuzzsupport::kTextEngineLeaks;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

@@ -2,6 +2,7 @@
 // exactly on "OK"; an order is read exactly when the text is a JSON object; a gift code is a gift
 // only for eight characters that name a gift pack, and every other reply has a notice; the time
 // text of any clock reading reads back as the seconds it stands for.
+#include "JsonText.h"
 #include "base/Ecma.h"
 #include "base/Error.h"
 #include "base/Json.h"
@@ -26,15 +27,6 @@ void check(bool ok)
     if (!ok) std::abort();
 }
 
-bool isJsonObject(std::string_view text)
-{
-    try {
-        return base::Json::parse(text).isObject();
-    } catch (const base::Error&) {
-        return false;
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -52,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     (void)recharge::readBalance(text);
     const auto order = recharge::readOrder(text);
-    if (size <= recharge::kMaxReplyBytes) check(order.has_value() == isJsonObject(text));
+    if (size <= recharge::kMaxReplyBytes) check(order.has_value() == fuzzsupport::isJsonObject(text));
     if (order) check(order->isObject());
 
     const auto outcome = recharge::readCDKeyReply(text);

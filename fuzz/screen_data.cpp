@@ -14,6 +14,7 @@
 // every table and per-id picture of content/, made from their sources at start-up as the content
 // build makes them. A screen that lands adds its row below.
 // Seeds (fuzz/seeds/screen_data): each row's usual arguments, nulls, wrong kinds.
+#include "RecordingStage.h"
 #include "base/Error.h"
 #include "base/Json.h"
 #include "base/Trace.h"
@@ -184,20 +185,10 @@ void putAtlas(const fs::path& root, const fs::path& folder)
         .write(reinterpret_cast<const char*>(ctf.data()), std::streamsize(ctf.size()));
 }
 
-struct Kit {
-    std::shared_ptr<platform::Stage3D> stage3D;
-    std::shared_ptr<engine::core::RenderContext> renderContext;
-    std::shared_ptr<engine::display::Stage> stage;
-    std::shared_ptr<engine::animation::Juggler> juggler;
-    std::shared_ptr<platform::ManualClock> clock;
-
-    Kit()
+struct Kit : fuzzsupport::RecordingStage {
+    Kit() : RecordingStage("screens")
     {
-        base::setTraceSink([](std::string_view) {});
-        std::string dir = (fs::temp_directory_path() / "qz-fuzz-screens-XXXXXX").string();
-        if (!::mkdtemp(dir.data())) std::abort();
-        platform::File::setApplicationStorageDirectory(dir);
-        const fs::path root = fs::path(dir) / "quillframe";
+        const fs::path root = storage / "quillframe";
         std::set<std::string> atlases;
         for (const Row& row : rows()) atlases.insert(row.atlases.begin(), row.atlases.end());
         for (const std::string& name : atlases) putAtlas(root, contentSources() / "atlases" / name);
@@ -207,18 +198,6 @@ struct Kit {
         }
         for (const fs::path& folder : pictures) putAtlas(root, folder);
         tools::dattool::DatTableWriter::buildFolder(contentSources() / "tables", root / "dat");
-
-        clock = std::make_shared<platform::ManualClock>();
-        platform::Loop::reset(clock);
-        platform::PostToLoop::setPoster(nullptr);
-        stage3D = platform::Stage3D::recording();
-        stage3D->requestContext3D();
-        platform::PostToLoop::runPending();
-        renderContext = base::make<engine::core::RenderContext>();
-        renderContext->makeCurrent();
-        renderContext->setContext3D(stage3D->context3D());
-        stage = base::make<engine::display::Stage>(640, 960);
-        juggler = base::make<engine::animation::Juggler>();
     }
 
     void frame()
@@ -239,11 +218,10 @@ void expectNothingLeft()
 
 } // namespace
 
-// The text engine's libraries keep fonts and shaping caches for the whole run, as scripts/lsan.supp
-// tells the test suite; the fuzzer's own leak check is told the same.
+// The text engine's caches live for the whole run.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig\nleak:libpango\nleak:libcairo\nleak:libglib\nleak:libharfbuzz\nleak:libfreetype\n";
+    return fuzzsupport::kTextEngineLeaks;
 }
 
 namespace {
