@@ -1,6 +1,6 @@
-// Every list row type handed JSON records: whatever the record holds (any kind, missing or odd
-// fields, numbers as texts, huge or negative numbers), filling a row, filling it again, emptying it
-// and disposing it neither crashes nor throws. The rows run on a kit stage over a recording GPU
+// Every list row type, and the battle-order row, handed JSON records: whatever the record holds
+// (any kind, missing or odd fields, numbers as texts, huge or negative numbers), filling a row,
+// filling it again, emptying it and disposing it neither crashes nor throws. The rows run on a kit stage over a recording GPU
 // context, under a game handle with a player record, without atlases or tables, so every picture
 // part takes its "missing" road.
 // Seeds (fuzz/seeds/list_rows): a record of each row type, a null, an array, a record of texts.
@@ -42,6 +42,8 @@
 #include "qz/ui/components/listRender/PkListRender.h"
 #include "qz/ui/components/listRender/SkillThinkHeadListRender.h"
 #include "qz/ui/components/listRender/XinFaHeadListRender.h"
+// The battle-order page's row, stacked by the page rather than by a list.
+#include "qz/ui/displays/team/BuZhenCell.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -62,6 +64,7 @@ struct Kit : fuzzsupport::RecordingStage {
     // One row of each type, on the stage for the whole run; the factories make a fresh one.
     std::vector<std::shared_ptr<qz::ui::components::QzListRender>> rows;
     std::vector<std::function<std::shared_ptr<qz::ui::components::QzListRender>()>> factories;
+    std::shared_ptr<qz::ui::displays::team::BuZhenCell> orderRow;
 
     template <class Row>
     void add()
@@ -105,6 +108,14 @@ struct Kit : fuzzsupport::RecordingStage {
             row->setIndex(0);
             stage->addChild(row);
         }
+        newOrderRow();
+    }
+
+    void newOrderRow()
+    {
+        if (orderRow) orderRow->removeFromParent(true);
+        orderRow = base::make<qz::ui::displays::team::BuZhenCell>();
+        stage->addChild(orderRow);
     }
 
     // The game handle with a player record, made once: the rows read the player's level.
@@ -149,15 +160,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // One row type per input is disposed and made afresh, so that disposing a filled row and
     // filling a new one are explored too.
-    const std::size_t fresh = size % kit.rows.size();
-    kit.rows[fresh]->removeFromParent(true);
-    kit.rows[fresh] = kit.factories[fresh]();
-    kit.rows[fresh]->setIndex(0);
-    kit.stage->addChild(kit.rows[fresh]);
+    const std::size_t fresh = size % (kit.rows.size() + 1);
+    if (fresh == kit.rows.size()) {
+        kit.newOrderRow();
+    } else {
+        kit.rows[fresh]->removeFromParent(true);
+        kit.rows[fresh] = kit.factories[fresh]();
+        kit.rows[fresh]->setIndex(0);
+        kit.stage->addChild(kit.rows[fresh]);
+    }
 
     // A second record: the same fields one level down, when the record holds an object under "content".
     const base::Value other = record.isObject() && record.has("content") ? record.get("content") : base::Value(7);
     for (const auto& row : kit.rows) row->setData(record);
+    kit.orderRow->setData(record);
     kit.frame();
     // Filled again over the first, selected, then emptied for the next input.
     for (const auto& row : kit.rows) {
@@ -166,6 +182,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         row->setData(nullptr);
         row->setIsSelected(false);
     }
+    // The page's swap: the other record, selected with the change button shown, then emptied.
+    kit.orderRow->setData(other);
+    kit.orderRow->setSelect(true);
+    kit.orderRow->setBtnVisible(true);
+    kit.orderRow->setData(nullptr);
+    kit.orderRow->setSelect(false);
+    kit.orderRow->setBtnVisible(false);
     kit.frame();
     return 0;
 }

@@ -157,6 +157,14 @@ const std::vector<Row>& rows()
         {"FumoInfoPanel", Given::Arguments, true, {"ui3_recruit_extra_window", "ui3_fumo"}, {}},
         {"LiBaoInfoWindow", Given::Arguments, true, {"ui_popupwindow", "ui_bag"}, {}},
         {"BaoXiangInfoWindow", Given::Arguments, true, {"ui_popupwindow", "ui_bag"}, {}},
+        {"RoleInfoPanel", Given::Arguments, true, {"ui_popupwindow", "ui_team", "ui_infopanel"}, {}},
+        {"FlyInfoPanel",
+         Given::Arguments,
+         true,
+         {"ui_popupwindow", "ui_team", "ui_infopanel", "ui3_team_bg", "ui3_fly"},
+         {}},
+        {"RoleCard", Given::Arguments, true, {"ui_team"}, {}},
+        {"TeamRoleView", Given::Arguments, false, {"ui_team"}, {}},
     };
     return table;
 }

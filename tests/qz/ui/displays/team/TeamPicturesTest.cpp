@@ -1,6 +1,6 @@
 // The team views' golden pictures through the shared fixture (golden/*.png): the information
 // pop-up of a member of the line-up (type 0) and for information only (type 1), the ascension
-// pop-up, and the recruited card with three bonds and with souls.
+// pop-up, the recruited card with three bonds and with souls, and three battle-order rows.
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
@@ -11,6 +11,7 @@
 #include "qz/ui/common/Loading.h"
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/components/QZKitControl.h"
+#include "qz/ui/displays/team/BuZhenCell.h"
 #include "qz/ui/displays/team/RoleCard.h"
 #include "support/ScreenPictures.h"
 
@@ -19,6 +20,17 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// Holds the battle-order page's atlas while the rows are shown.
+class RowsAtlas : public qz::ui::components::QZKitControl {
+protected:
+    void initialize() override
+    {
+        QZKitControl::initialize();
+        addAtlas("ui_buzhen");
+        loadAtlas();
+    }
+};
 
 const char* const kMember = R"({"role_id": 1001, "level": 35, "skill_level": 3, "exp": 1200, "potential": 15,
     "shenjia": 880, "cengci": 2, "biguan_level": 0,
@@ -91,6 +103,46 @@ TEST_F(TeamPicturesTest, TheCardTurnedIntoSouls)
                      "role": {"role_id": 1001, "level": 35, "exp": 1200, "cengci": 2,
                               "total_attr": {"hp": 2520, "atk": 385, "def": 240, "mp": 300}}})")})),
                  "tests/qz/ui/displays/team/golden/role_card_souls", {}, [&] { placeCard(); });
+}
+
+TEST_F(TeamPicturesTest, ThreeBattleOrderRows)
+{
+    using qz::ui::displays::team::BuZhenCell;
+    // The rows' background slices are lengths of the device's density, which the program measures
+    // at start-up: unmeasured, they are not numbers and the background draws nothing.
+    beforeStart = [this] {
+        ui_test::putContentPictures(tmp / "storage");
+        qz::common::Constants::RatioDPI = 1; // a 326-dpi device
+    };
+    expectScreen("", {}, "tests/qz/ui/displays/team/golden/buzhen_rows", {}, [&] {
+        auto holder = base::make<RowsAtlas>();
+        stage->addChild(holder);
+        run(10);
+        const auto atlas = holder->getAtlas("ui_buzhen");
+        ASSERT_TRUE(atlas);
+        const std::int32_t pool = qz::common::image::ResTexturePool::getInstance().addOnePool();
+        const struct {
+            int id;
+            const char* name;
+        } members[] = {{1001, "鸣风"}, {1002, "寒霜"}, {1003, "赤砂"}};
+        const double s = qz::common::Constants::uiScale();
+        double y = 200 * s;
+        for (int i = 0; i < 3; ++i) {
+            auto row = base::make<BuZhenCell>(atlas);
+            row->setData(base::Value::object({{"role_id", members[i].id},
+                                              {"level", 30 + 5 * i},
+                                              {"name", members[i].name},
+                                              {"apt", i + 1},
+                                              {"index", i},
+                                              {"poolid", pool}}));
+            row->setSelect(i == 1);
+            row->setBtnVisible(i == 2);
+            row->setY(y);
+            y += row->height();
+            holder->addChild(row);
+        }
+        settlePictures();
+    });
 }
 
 } // namespace
