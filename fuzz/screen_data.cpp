@@ -6,8 +6,8 @@
 //
 // Input: the first byte picks the row (modulo the rows), the rest is JSON. A row's arguments are
 // the JSON when it is an array, else [JSON]; a row of keys hands each declared key the JSON's
-// member of that name (the whole JSON when it is no object), before the screen is shown and again
-// once it is built. A screen that takes the skill panel's seal refresh is then handed the JSON as
+// member of that name (the whole JSON when it is no object, and under the key "", the fight
+// pages' report), before the screen is shown and again once it is built. A screen that takes the skill panel's seal refresh is then handed the JSON as
 // its list of skills too.
 //
 // The screens run on a kit stage over a recording GPU context, with the atlases each row names and
@@ -74,6 +74,7 @@ struct Row {
     bool popUp;                       // shown as a modal pop-up, else added to the stage
     std::vector<const char*> atlases; // the interface atlases it loads
     std::vector<const char*> keys;    // for Given::Keys: its declared data keys
+    int frames = 6;                   // frames run once it is shown
 };
 
 const std::vector<Row>& rows()
@@ -165,6 +166,21 @@ const std::vector<Row>& rows()
          {}},
         {"RoleCard", Given::Arguments, true, {"ui_team"}, {}},
         {"TeamRoleView", Given::Arguments, false, {"ui_team"}, {}},
+        // The fight pages take the report under "": long enough for the first column to fly in.
+        {"FightPage",
+         Given::Keys,
+         false,
+         {"ui_fight", "ui_quest_bg_xianren", "ui_quest_bg_xuezhan", "ui_quest_bg_kouyelaixi", "ui_quest_bg_1",
+          "ui_quest_bg_2", "ui_quest_bg_3"},
+         {""},
+         60},
+        {"FightResultPage",
+         Given::Keys,
+         false,
+         {"ui_fightresult", "ui_quest_bg_xianren", "ui_quest_bg_xuezhan", "ui_quest_bg_1", "ui_quest_bg_2",
+          "ui_quest_bg_3"},
+         {""},
+         12},
     };
     return table;
 }
@@ -283,7 +299,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto handKeys = [&] {
             if (row.given != Given::Keys) return;
             if (auto* target = dynamic_cast<qz::game::handlers::DataScreen*>(screen.get())) {
-                for (const char* key : row.keys) target->setData(key, json.isObject() ? json.get(key) : json);
+                for (const char* key : row.keys) target->setData(key, json.isObject() && *key ? json.get(key) : json);
             }
         };
         handKeys();
@@ -292,7 +308,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else {
             kit.stage->addChild(screen);
         }
-        for (int i = 0; i < 6; ++i) kit.frame();
+        for (int i = 0; i < row.frames; ++i) kit.frame();
         if (row.given == Given::Keys) {
             handKeys(); // built now: the keys reach the screen's handling
             for (int i = 0; i < 3; ++i) kit.frame();

@@ -6,6 +6,8 @@
 #include "qz/ui/displays/bottom/BottomView.h"
 #include "qz/ui/displays/create/SelectPlayerPage.h"
 #include "qz/ui/displays/create/TeamCreateWindow.h"
+#include "qz/ui/displays/fight/FightPage.h"
+#include "qz/ui/displays/fight/FightResultPage.h"
 #include "qz/ui/displays/fire/FireCellPlaceholders.h"
 #include "qz/ui/displays/fire/FirePage.h"
 #include "qz/ui/displays/fire/LeitaiHelpPopWindow.h"
@@ -43,6 +45,8 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::create::TeamCreateWindow>();
     directory.addScreen<displays::ADPopWindow>();
     displays::bag::BagScreens::addTo(directory);
+    directory.addScreen<displays::fight::FightPage>();
+    directory.addScreen<displays::fight::FightResultPage>();
     directory.addScreen<displays::fire::FirePage>();
     directory.addScreen<displays::fire::LeitaiHelpPopWindow>();
     displays::fire::FireCellPlaceholderControl::addTo(directory);

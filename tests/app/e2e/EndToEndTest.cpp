@@ -16,7 +16,7 @@
 //      show: the server's replies come within one frame's wait);
 //   07 "01": the top bar, the home page's placeholder, the bottom bar; the title and main
 //      backgrounds lie under the opaque placeholders;
-//   08 "07", the fight page's placeholder, over the whole stage.
+//   08 "07", the fight page built for the arena report: its background and first column moving in.
 #include "app/ClientOptions.h"
 #include "app/ClientRun.h"
 #include "base/Json.h"
@@ -36,7 +36,6 @@
 #include "qz/game/dataCenter/DataCenter.h"
 #include "qz/game/dataCenter/managers/IFightDataManager.h"
 #include "qz/game/handlers/GameHandle.h"
-#include "qz/game/handlers/PlaceholderJournal.h"
 #include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/game/handlers/UiRoot.h"
 #include "qz/net/client/QzClient.h"
@@ -48,6 +47,7 @@
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/displays/ADPopWindow.h"
+#include "qz/ui/displays/fight/FightPage.h"
 #include "qz/ui/displays/login/ChannelButton.h"
 #include "qz/ui/displays/login/LoginPage2.h"
 #include "qz/ui/displays/login/SelectetChanelPage.h"
@@ -89,16 +89,6 @@ qz::game::handlers::GameHandle& handle()
     return qz::game::handlers::GameHandle::getInstance();
 }
 
-// The latest journal entry of a placeholder's call, or null.
-const qz::game::handlers::PlaceholderJournal::Entry* journaled(std::string_view screen, std::string_view call)
-{
-    const auto& entries = qz::game::handlers::PlaceholderJournal::entries();
-    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-        if (it->screen == screen && it->call == call) return &*it;
-    }
-    return nullptr;
-}
-
 bool asked(const tools::standin::Server& server, int mod, int act)
 {
     const auto all = server.requests();
@@ -119,6 +109,13 @@ std::shared_ptr<qz::ui::displays::login::LoginPage2> loginPage()
 {
     const auto screen = qz::game::handlers::ScreenDirectory::getInstance().find("LoginPage2");
     return std::dynamic_pointer_cast<qz::ui::displays::login::LoginPage2>(handle().getUiFromStage(screen));
+}
+
+// The fight page on the page board, or null.
+std::shared_ptr<qz::ui::displays::fight::FightPage> fightPage()
+{
+    const auto screen = qz::game::handlers::ScreenDirectory::getInstance().find("FightPage");
+    return std::dynamic_pointer_cast<qz::ui::displays::fight::FightPage>(handle().getUiFromStage(screen));
 }
 
 // A still tap on the middle of the part, through the engine's touches.
@@ -261,12 +258,12 @@ TEST(EndToEnd, FromFreshStorageThroughTheSignInToTheHomePageAndAFight)
     // The arena page's challenge of player 2 on server 1.
     steps.push_back({"fight", [] { qz::game::GameClient::inst().client()->modArena()->requestFight(1, 2); },
                      [&] {
-                         const auto* fight = journaled("FightPage", "setData");
-                         return ClientRun::shows("07") && fight && fight->key.empty();
+                         const auto fight = fightPage();
+                         return ClientRun::shows("07") && fight && fight->fightReport() && fight->isCreated();
                      },
                      [&] {
                          using qz::net::data::fight::FightReport;
-                         const auto report = journaled("FightPage", "setData")->data.asObject<FightReport>();
+                         const auto report = fightPage()->fightReport();
                          ASSERT_TRUE(report);
                          EXPECT_EQ(report, handle().data()->fightData->fightPeportData());
                          const base::Value shown = report->toValue();

@@ -1,7 +1,7 @@
 // The interface root drawn on the screen-picture fixture (support/ScreenPictures.h) and compared
 // with golden pictures (tests/qz/ui/golden/): the login page as the root starts, the home page with
 // its top bar, the frame's bars, the title background and a system notice, and the full-screen
-// fight page.
+// fight page with a ring fight's first column flown in.
 //
 // The last test is the tool for looking at any screen: it opens the page code or class named by
 // QZ_SCREEN with the JSON of QZ_SCREEN_DATA (ScreenData's JSON form) and writes the picture to
@@ -46,8 +46,16 @@ TEST_F(GameUIPictureTest, TheHomePageWithItsBarsAndASystemNotice)
 TEST_F(GameUIPictureTest, TheFullScreenFightPageWithItsReport)
 {
     ScreenData report;
-    report.keys = {{"", base::Value::object({{"report", 1}})}};
-    expectScreen("07", report, "tests/qz/ui/golden/screen_07");
+    report.keys = {{"", base::Json::parse(R"({"type": 7, "result": {"winner": 1, "round": 1}, "rounds": [
+        {"team1": {"name": "林风", "qishi": 20, "members": [{"face": 52000011, "name": "鸣风", "hp": 900},
+                                                          {"face": 52000011, "name": "赤砂", "hp": 700}]},
+         "team2": {"name": "寒山", "qishi": 18, "members": [{"face": 52000012, "name": "寒霜", "hp": 800}]}}]})")}};
+    expectScreen("07", report, "tests/qz/ui/golden/screen_07", {}, [this] {
+        for (int i = 0; i < 60; ++i) {
+            clock->advance(16);
+            run(1);
+        }
+    });
 }
 
 TEST_F(GameUIPictureTest, OpensTheScreenNamedInTheEnvironmentAndWritesItsPicture)

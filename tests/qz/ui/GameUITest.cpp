@@ -12,11 +12,12 @@
 #include "qz/common/ShellSettings.h"
 #include "qz/common/SwitchConfig.h"
 #include "qz/common/mp3/MP3Player.h"
-#include "qz/game/handlers/PlaceholderJournal.h"
+#include "qz/net/data/fight/fight.h"
 #include "qz/net/data/message/MessageRecords.h"
 #include "qz/ui/common/Loading.h"
 #include "qz/ui/displays/bottom/BottomPage.h"
 #include "qz/ui/displays/bottom/BottomView.h"
+#include "qz/ui/displays/fight/FightPage.h"
 #include "qz/ui/displays/title/NoticeUI.h"
 #include "qz/ui/displays/title/SystemNoticeView.h"
 
@@ -31,7 +32,6 @@ namespace {
 
 using namespace ui_test;
 using qz::common::Constants;
-using qz::game::handlers::PlaceholderJournal;
 using qz::ui::GameUI;
 using qz::ui::common::Loading;
 using qz::ui::components::QZKitControl;
@@ -226,15 +226,14 @@ TEST_F(GameUISwitchTest, TheFightPageTakesItsDataWithinTheCallAndHidesTheBars)
     GameUI& ui = start();
     playerAt(10);
     go("01");
-    const base::Value report = base::Value::object({{"id", 7}});
+    const auto report = base::make<qz::net::data::fight::FightReport>();
+    report->type = qz::net::data::fight::FightReport::TYPE_LEITAI;
 
-    ui.createFightView(report);
-    const auto& journal = PlaceholderJournal::entries();
-    ASSERT_FALSE(journal.empty());
-    EXPECT_EQ(journal.back().screen, "FightPage");
-    EXPECT_EQ(journal.back().page, "07");
-    EXPECT_EQ(journal.back().key, "");
-    EXPECT_EQ(journal.back().data.toString(), report.toString());
+    ui.createFightView(base::Value(report));
+    const auto page = std::dynamic_pointer_cast<qz::ui::displays::fight::FightPage>(onBoard("FightPage"));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->pageType, "07");
+    EXPECT_EQ(page->fightReport(), report) << "handed over within the call";
     EXPECT_EQ(ui.getChildIndex(ui.pageBoard().get()), ui.numChildren() - 1) << "the board on top";
     EXPECT_TRUE(ui.barsShown()) << "until the fight page is ready";
 
@@ -284,7 +283,8 @@ TEST_F(GameUISwitchTest, PagesOfTheInstanceCacheAreHiddenUntilTheSwitchCompletes
     go("01");
     const auto bar = onBoard("TitleInfoUI");
     ASSERT_TRUE(bar && bar->atlasLoadComplete());
-    go("07"); // the fight page alone: the bar leaves the board
+    ui.createFightView(base::Value(base::make<qz::net::data::fight::FightReport>())); // the fight page alone:
+    run();                                                                            // the bar leaves the board
     ASSERT_EQ(onBoard("TitleInfoUI"), nullptr);
 
     ui.swapPage("01");

@@ -61,11 +61,19 @@ using screen_test::ScreenPictureTest;
 // on them. A line here is a fault to mend, not a way to land a screen.
 const std::map<std::string, std::string, std::less<>> kKnownFailures = {};
 
-// The constructor's arguments of the pop-ups that show nothing without them, as their openers give
-// them; every other screen opens with none.
+// The data of the screens that show nothing without it, as their openers give it (ScreenData's
+// JSON form: an array is a pop-up's constructor arguments, an object's members are data keys);
+// every other screen opens with none.
 const std::map<std::string, std::string, std::less<>> kArguments = {
     // The member bonds: a member whose records do not hold (none given) closes the pop-up.
     {"YuanPopWindow", R"([{"role_id": 1003, "content": {"combines": ["2"]}}])"},
+    // The fight pages: a report under "", as the interface root hands it over.
+    {"07", R"({"": {"type": 2, "result": {"winner": 1, "round": 1},
+                    "rounds": [{"team1": {"name": "林风", "qishi": 20, "members": [{"face": 52000011, "name": "鸣风", "hp": 900}]},
+                                "team2": {"name": "赤砂", "qishi": 18, "members": [{"face": 52000012, "name": "寒霜", "hp": 800}]}}]}})"},
+    {"0701", R"({"": {"type": 2, "result": {"winner": 2, "round": 2, "members": [{"role": 10000001, "rounds": 1}]},
+                      "reward": {"weiwang": 5, "meso": 120},
+                      "rounds": [{"team2": {"serverId": 1, "playerId": 2}}]}})"},
 };
 
 // Every region of every atlas fragment under content/: region name -> the atlases that have it.

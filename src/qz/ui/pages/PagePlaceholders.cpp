@@ -33,8 +33,6 @@ void PagePlaceholders::addTo(ScreenDirectory& directory)
     add<"SettingPage">(directory);
     add<"TitleInfoUI3">(directory);
     // Battle screens
-    add<"FightPage">(directory);
-    add<"FightResultPage">(directory);
     add<"StoryFightPage">(directory);
     // Team screens
     add<"TeamPage", TeamPagePlaceholder>(directory);

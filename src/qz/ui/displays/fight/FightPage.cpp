@@ -1,0 +1,508 @@
+#include "qz/ui/displays/fight/FightPage.h"
+
+#include "base/Utf16.h"
+#include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/Image.h"
+#include "engine/display/Sprite.h"
+#include "engine/events/Event.h"
+#include "engine/events/TouchEvent.h"
+#include "engine/text/TextField.h"
+#include "qz/common/Constants.h"
+#include "qz/common/Debug.h"
+#include "qz/common/QZUtil.h"
+#include "qz/common/TimerManager.h"
+#include "qz/common/WarDataLink.h"
+#include "qz/common/image/RIPicture.h"
+#include "qz/common/image/ResTexturePool.h"
+#include "qz/common/mp3/MP3Player.h"
+#include "qz/game/handlers/GameHandle.h"
+#include "qz/game/handlers/UiRoot.h"
+#include "qz/net/data/fight/fight.h"
+#include "qz/skills/Battle.h"
+#include "qz/skills/effects/EffectFactory.h"
+#include "qz/skills/effects/EffectSet.h"
+#include "qz/ui/components/QZButton.h"
+#include "qz/ui/data/Managers.h"
+#include "qz/ui/data/WarDataManager.h"
+#include "qz/ui/displays/fight/FightRoleCell.h"
+#include "qz/ui/fonts/FontSize.h"
+
+#include <algorithm>
+
+namespace qz::ui::displays::fight {
+
+namespace {
+
+using engine::display::Sprite;
+using qz::common::Constants;
+using qz::common::Debug;
+using qz::common::TimerManager;
+using qz::net::data::fight::FightReport;
+using qz::net::data::fight::FightTeam;
+using Listener = engine::events::EventDispatcher::Listener;
+using Effects = qz::skills::effects::EffectFactory;
+
+std::string musicOf(std::int32_t type, bool rebuild)
+{
+    switch (type) {
+    case FightReport::TYPE_ARENA_FIGHT:
+    case FightReport::TYPE_BATTLE_FIGHT: return "xuezhan";
+    case FightReport::TYPE_KOUYELAIXI: return "kouyelaixi";
+    case FightReport::TYPE_KUAFU_ZHANKUANG: return rebuild ? "fight" : "xuezhan";
+    default: return "fight";
+    }
+}
+
+// The interface root as a container: the skip button lies on it.
+engine::display::DisplayObjectContainer* rootContainer()
+{
+    const auto& ui = game::handlers::GameHandle::getInstance().ui();
+    return ui ? dynamic_cast<engine::display::DisplayObjectContainer*>(&ui->displayObject()) : nullptr;
+}
+
+void removeAndDispose(const std::shared_ptr<engine::display::DisplayObject>& part)
+{
+    if (part) part->removeFromParent(true);
+}
+
+std::shared_ptr<FightRoleEntry> entryOf(const std::shared_ptr<qz::net::data::fight::FightMember>& member,
+                                        std::int32_t poolid)
+{
+    if (!member) return nullptr;
+    auto entry = std::make_shared<FightRoleEntry>();
+    entry->name = member->name.value_or("");
+    entry->hp = member->hp;
+    entry->curhp = member->hp;
+    entry->head = qz::common::image::RIFaceIcon::create(member->face, poolid);
+    return entry;
+}
+
+} // namespace
+
+FightPage::FightPage() : UIWindow(NORMAL)
+{
+    _poolid = qz::common::image::ResTexturePool::getInstance().addOnePool();
+}
+
+FightPage::~FightPage() = default;
+
+FightPage::ReportPtr FightPage::reportOf(const base::Value& data, const char* who)
+{
+    if (auto report = data.asObject<FightReport>()) return report;
+    if (!data.isObject()) {
+        Debug::qzTrace(std::string(who) + ": no fight report; ignored");
+        return nullptr;
+    }
+    auto report = base::make<FightReport>();
+    if (!report->fromObject(data)) Debug::qzTrace(std::string(who) + ": the report has null parts; they are skipped");
+    return report;
+}
+
+std::string FightPage::chapterBackground(const FightReport& report)
+{
+    const base::Value chapter = report.extra.isObject() ? report.extra.get("chapter") : base::Value();
+    std::string id;
+    if (!chapter.isNullish()) {
+        const std::int32_t n = chapter.toInt();
+        if (auto* war = data::manager<data::WarDataManager>()) {
+            id = war->getBgId(n);
+        } else if (n >= 1 && std::size_t(n) <= data::WarDataManager::bgArr.size()) {
+            id = std::to_string(data::WarDataManager::bgArr[std::size_t(n - 1)]);
+        }
+    }
+    if (id.empty()) {
+        Debug::qzTrace("FightPage: no background for the campaign report's chapter; \"xianren\" shown");
+        return "xianren";
+    }
+    return id;
+}
+
+std::string FightPage::getBgId(const FightReport& report)
+{
+    switch (report.type) {
+    case FightReport::TYPE_BATTLE_FIGHT: return "xuezhan";
+    case FightReport::TYPE_QUEST: return chapterBackground(report);
+    case FightReport::TYPE_KOUYELAIXI: return "kouyelaixi";
+    default: return "xianren";
+    }
+}
+
+void FightPage::setData(std::string_view, const base::Value& data)
+{
+    auto report = reportOf(data, "FightPage.setData");
+    if (!report) return;
+    const ReportPtr held = std::move(_data);
+    _data = std::move(report);
+    _dataChanged = true;
+    if (inCache() && !inStage()) return; // the return from the cache builds it
+    if (_isCreated) {
+        disposeView();
+        resetFightState();
+    }
+    initEffect();
+    qz::common::mp3::MP3Player::getInstance().playMp3(musicOf(_data->type, false));
+    if (_data->type == FightReport::TYPE_KOUYELAIXI) qz::common::WarDataLink::current().setJumpRound(1);
+    if (_data->type == FightReport::TYPE_KUAFU_ZHANKUANG) qz::common::WarDataLink::current().setJumpRound(0);
+    if (held && _bgImage && getBgId(*held) != getBgId(*_data)) {
+        removeAndDispose(_bgImage);
+        _bgImage = nullptr;
+    }
+}
+
+void FightPage::resetFightState()
+{
+    _batlleLoadOK = false;
+    _aryMoveEndOK = {false, false, false};
+    _totalMoveCount = 0;
+    _moveEndNum = 0;
+    _moveRound = 0;
+    _jumpSecond = 0;
+}
+
+void FightPage::initEffect()
+{
+    _dataChanged = false;
+    _effectBattleContainer = base::make<Sprite>();
+    addChild(_effectBattleContainer);
+    auto entry = [](std::int32_t key, base::Value data) {
+        return base::Value::object({{"effectKey", key}, {"data", std::move(data)}});
+    };
+    const base::Value keys =
+        base::Value::array({entry(Effects::KEY_FightStart, nullptr), entry(Effects::KEY_RoundStart, 0),
+                            entry(Effects::KEY_RoundStart, 1), entry(Effects::KEY_RoundStart, 2)});
+    _effectSet = qz::skills::effects::EffectSet::make(keys, _effectBattleContainer);
+    _effectSet->setFuncOneEffectStop(
+        qz::skills::effects::EffectSet::StopFunction(this, &FightPage::oneEffectStopHandler));
+    _effectSet->loadRes(qz::skills::effects::EffectSet::ReadyFunction(this, &FightPage::effectSetLoadOkHandler));
+}
+
+void FightPage::effectSetLoadOkHandler()
+{
+    if (!_data) return;
+    _bgId = getBgId(*_data);
+    addAtlas(ATLAS);
+    addAtlas(BG_ATLAS + _bgId);
+    loadAtlas();
+}
+
+void FightPage::listenToRoot(bool on)
+{
+    if (on == _listening) return;
+    const auto& ui = game::handlers::GameHandle::getInstance().ui();
+    if (!ui) return;
+    const Listener listener(this, &FightPage::touchEventHandle);
+    if (on) {
+        ui->displayObject().addEventListener(engine::events::TouchEvent::TOUCH, listener);
+    } else {
+        ui->displayObject().removeEventListener(engine::events::TouchEvent::TOUCH, listener);
+    }
+    _listening = on;
+}
+
+void FightPage::makeBackground()
+{
+    const auto atlas = getAtlas(BG_ATLAS + _bgId);
+    if (!atlas) return;
+    _bgImage = qz::common::QZUtil::getImage("bg", atlas);
+    _bgImage->setWidth(Constants::StageWidth);
+    _bgImage->setHeight(Constants::StageHeight);
+    _bgImage->setTouchable(false);
+    addChildAt(_bgImage, 0);
+}
+
+void FightPage::makeXianshou()
+{
+    _xianshouImg = qz::common::QZUtil::getImage("xianshou", getAtlas(ATLAS));
+    _xianshouImg->setScale(Constants::uiScale());
+    _xianshouImg->setVisible(false);
+    addChild(_xianshouImg);
+}
+
+void FightPage::initUI()
+{
+    if (_isCreated) {
+        reInitUI();
+        return;
+    }
+    UIWindow::initUI();
+    listenToRoot(true);
+    _cells.clear();
+    _leftTeamCells.clear();
+    _rightTeamCells.clear();
+    makeBackground();
+    makeXianshou();
+
+    _btnJump = base::make<components::QZButton>();
+    _btnJump->setDefaultSkin(qz::common::QZUtil::getImage("qz_ui_btn_jump1", getAtlas(ATLAS)));
+    _btnJump->setVisible(false);
+    if (auto* root = rootContainer()) {
+        root->addChild(_btnJump);
+    } else {
+        addChild(_btnJump);
+    }
+    _btnJump->setX((Constants::StageWidth - _btnJump->width()) * 0.5);
+    _btnJump->setY(Constants::StageHeight - _btnJump->height() - qz::common::QZUtil::numberDPITrans(10));
+    _btnJump->addEventListener(engine::events::Event::TRIGGERED, Listener(this, &FightPage::btnTouchEventHandle));
+
+    _rolePanel = base::make<Sprite>();
+    addChild(_rolePanel);
+    buildFight();
+    _isCreated = true;
+}
+
+void FightPage::reInitUI()
+{
+    listenToRoot(true);
+    qz::common::mp3::MP3Player::getInstance().playMp3(musicOf(_data ? _data->type : 0, true));
+    _cells.clear();
+    _leftTeamCells.clear();
+    _rightTeamCells.clear();
+    if (!_bgImage) makeBackground();
+    if (!_xianshouImg) makeXianshou();
+    buildFight();
+    if (_btnJump) {
+        _btnJump->setVisible(false);
+        if (auto* root = rootContainer()) root->addChild(_btnJump);
+    }
+}
+
+void FightPage::buildFight()
+{
+    if (qz::common::WarDataLink::current().jumpRound() <= 2) {
+        TimerManager::getInstance().add(TimerManager::Function(this, &FightPage::configJumpBtnEnabel), false, 10);
+    }
+    initRoundCell();
+    setChildIndex(_effectBattleContainer.get(), numChildren() - 1);
+    _battle = base::make<qz::skills::Battle>(qz::skills::Battle::Rounds(_data->rounds.begin(), _data->rounds.end()),
+                                             _effectBattleContainer,
+                                             qz::skills::Battle::Cells{_leftTeamCells, _rightTeamCells});
+    _battle->setRoundOverFunc(qz::skills::Battle::RoundOverFunction(this, &FightPage::battRoundOverHandler));
+    _battle->setSkillOverFunc(qz::skills::Battle::SkillOverFunction(this, &FightPage::battleSkillOverHandler));
+    _battle->loadRes(qz::skills::Battle::ReadyFunction(this, &FightPage::battleLoadOk));
+    createRoleCellByRound(0);
+}
+
+void FightPage::initRoundCell()
+{
+    const std::uint32_t fought = _data->result ? std::uint32_t(_data->result->round) : 0;
+    std::size_t count = std::min<std::size_t>(fought, MAX_ROUNDS);
+    if (_data->rounds.size() < count) {
+        Debug::qzTrace("FightPage: the report holds " + std::to_string(_data->rounds.size()) + " rounds of " +
+                       std::to_string(count) + "; columns for those it has");
+        count = _data->rounds.size();
+    }
+    const auto atlas = getAtlas(ATLAS);
+    static const auto kNoTeam = base::make<FightTeam>();
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto& round = _data->rounds[i];
+        const FightTeam& team1 = round && round->team1 ? *round->team1 : *kNoTeam;
+        const FightTeam& team2 = round && round->team2 ? *round->team2 : *kNoTeam;
+        std::vector<std::shared_ptr<FightRoleCell>> cards;
+        IconVector left, right;
+        for (std::size_t j = 0; j < team1.members.size() || j < team2.members.size(); ++j) {
+            auto card = base::make<FightRoleCell>(atlas, true);
+            auto data = std::make_shared<FightRoleData>();
+            data->qishi1 = team1.qishi;
+            data->qishi2 = team2.qishi;
+            if (j < team1.members.size()) {
+                data->role1 = entryOf(team1.members[j], _poolid);
+                if (data->role1) left.push_back(data->role1->head);
+            }
+            if (j < team2.members.size()) {
+                data->role2 = entryOf(team2.members[j], _poolid);
+                if (data->role2) {
+                    if (_data->type == FightReport::TYPE_KOUYELAIXI) data->role2->hpHidden = true;
+                    right.push_back(data->role2->head);
+                }
+            }
+            card->setData(std::move(data));
+            cards.push_back(std::move(card));
+        }
+        _cells.push_back(std::move(cards));
+        _leftTeamCells.push_back(std::move(left));
+        _rightTeamCells.push_back(std::move(right));
+    }
+}
+
+void FightPage::createRoleCellByRound(std::int32_t round)
+{
+    _rolePanel->removeAllChildren(true);
+    if (round < 0 || std::size_t(round) >= _cells.size()) {
+        Debug::qzTrace("FightPage: no column for round " + std::to_string(round));
+        return;
+    }
+    const auto& cards = _cells[std::size_t(round)];
+    const double s = Constants::uiScale();
+    const auto n = std::int32_t(cards.size());
+    const double total = (n - 1) * 2 * s + 110 * s * n;
+    _columnTop = std::int32_t(Constants::StageHeight - total) >> 1;
+    _totalMoveCount = n;
+    _moveEndNum = 0;
+    _moveRound = round;
+    for (std::int32_t i = 0; i < n; ++i) {
+        const auto& card = cards[std::size_t(i)];
+        card->setY(_columnTop + (card->height() + 2 * s) * i);
+        card->startMoveAni(100 * i, i, FightRoleCell::MoveEnd(this, &FightPage::onCellMoveEnd));
+        _rolePanel->addChild(card);
+    }
+}
+
+void FightPage::removeQiShi()
+{
+    removeAndDispose(_team1QiShi);
+    removeAndDispose(_team2QiShi);
+    _team1QiShi = nullptr;
+    _team2QiShi = nullptr;
+}
+
+void FightPage::createQiShiView()
+{
+    if (!_data || _data->rounds.empty() || !_data->rounds[0]) return;
+    removeQiShi();
+    const auto& first = *_data->rounds[0];
+    const double s = Constants::uiScale();
+    const double h = Constants::StageHeight;
+    std::int32_t at = _xianshouImg ? getChildIndex(_xianshouImg.get()) : numChildren();
+    if (at < 0) at = numChildren();
+    if (first.team1 && !first.team1->name.empty()) {
+        _team1QiShi = createQiShiSp(first.team1->qishi, first.team1->name, 1);
+        addChildAt(_team1QiShi, at);
+        _team1QiShi->setX(0);
+        _team1QiShi->setY(h - _team1QiShi->height() + 32 * s);
+    }
+    if (first.team2 && !first.team2->name.empty()) {
+        _team2QiShi = createQiShiSp(first.team2->qishi, first.team2->name, 2);
+        addChildAt(_team2QiShi, at);
+        _team2QiShi->setX(Constants::StageWidth - _team2QiShi->width());
+        _team2QiShi->setY(h - _team2QiShi->height() + 32 * s);
+    }
+    if (_effectBattleContainer) setChildIndex(_effectBattleContainer.get(), numChildren() - 1);
+    if (_xianshouImg && _effectBattleContainer) {
+        setChildIndex(_xianshouImg.get(), getChildIndex(_effectBattleContainer.get()) - 1);
+    }
+}
+
+std::shared_ptr<Sprite> FightPage::createQiShiSp(std::int32_t qishi, const std::string& name, std::int32_t side)
+{
+    const double s = Constants::uiScale();
+    const auto atlas = getAtlas(ATLAS);
+    auto plate = base::make<Sprite>();
+    auto bg = qz::common::QZUtil::getImage(side == 2 ? "qishi_bg2" : "qishi_bg", atlas);
+    bg->setScale(s);
+    plate->addChild(bg);
+    auto icon = qz::common::QZUtil::getImage("qishi", atlas);
+    icon->setScale(s);
+    icon->setY(-icon->height() / 2);
+    icon->setX(side == 2 ? bg->width() - icon->width() - 10 * s : 10 * s);
+    plate->addChild(icon);
+
+    const bool hidden = side == 2 && _data && _data->type == FightReport::TYPE_QUEST;
+    auto value = base::make<engine::text::TextField>(std::int32_t(100 * s), std::int32_t(45 * s),
+                                                     hidden ? std::string("?") : std::to_string(qishi), "Verdana",
+                                                     fonts::FontSize::NORMAL(), 0xFFFFFE);
+    value->setVAlign("top");
+    value->setY(2 * s);
+    value->setHAlign(side == 2 ? "right" : "left");
+    value->setX(side == 2 ? icon->x() - value->width() : icon->x() + icon->width());
+    plate->addChild(value);
+
+    auto title = base::make<engine::text::TextField>(std::int32_t(271 * s), std::int32_t(45 * s),
+                                                     base::utf16::substr(name, 0, 16), "Verdana",
+                                                     fonts::FontSize::NORMAL(), 0xFFFFFE);
+    title->setVAlign("bottom");
+    title->setY(icon->y() + icon->height());
+    title->setX(0);
+    title->setHAlign(side == 2 ? "right" : "left");
+    plate->addChild(title);
+    plate->setTouchable(false);
+    return plate;
+}
+
+void FightPage::disposeView()
+{
+    removeAndDispose(_xianshouImg);
+    _xianshouImg = nullptr;
+    if (_effectSet) _effectSet->clear();
+    _effectSet = nullptr;
+    if (_battle) {
+        _battle->stop();
+        _battle->clear();
+    }
+    _battle = nullptr;
+    if (_effectBattleContainer) {
+        _effectBattleContainer->removeAllChildren(true);
+        removeAndDispose(_effectBattleContainer);
+    }
+    _effectBattleContainer = nullptr;
+    for (const auto& cards : _cells) {
+        for (const auto& card : cards) {
+            if (card && !card->disposed()) card->removeFromParent(true);
+        }
+    }
+    for (auto* side : {&_leftTeamCells, &_rightTeamCells}) {
+        for (const auto& icons : *side) {
+            for (const auto& icon : icons) {
+                if (icon && icon->parent()) removeAndDispose(icon); // else its card disposed it
+            }
+        }
+        side->clear();
+    }
+    _cells.clear();
+    // The plates belong to the report played: the next one makes its own.
+    removeQiShi();
+    TimerManager::getInstance().remove(TimerManager::Function(this, &FightPage::configJumpBtnEnabel));
+}
+
+void FightPage::addToCache()
+{
+    UIWindow::addToCache();
+    disposeView();
+    if (_btnJump) _btnJump->removeFromParent(false);
+    TimerManager::getInstance().remove(TimerManager::Function(this, &FightPage::configJumpBtnEnabel));
+    listenToRoot(false);
+}
+
+void FightPage::createFromCache()
+{
+    UIWindow::createFromCache();
+    resetFightState();
+    listenToRoot(true);
+    if (_dataChanged) initEffect();
+}
+
+void FightPage::dispose()
+{
+    removeQiShi();
+    listenToRoot(false);
+    if (_btnJump) {
+        _btnJump->removeEventListener(engine::events::Event::TRIGGERED,
+                                      Listener(this, &FightPage::btnTouchEventHandle));
+        _btnJump->removeFromParent(true);
+        _btnJump = nullptr;
+    }
+    removeAndDispose(_rolePanel);
+    _rolePanel = nullptr;
+    disposeView();
+    qz::common::image::ResTexturePool::getInstance().releaseOnePool(_poolid);
+    _bgImage = nullptr;
+    _data = nullptr;
+    UIWindow::dispose();
+}
+
+// The playback flow's handlers: wired above, filled by the running half of the fight.
+void FightPage::battleLoadOk() {}
+void FightPage::battRoundOverHandler(std::int32_t) {}
+void FightPage::battleSkillOverHandler(std::int32_t, std::int32_t, std::int32_t,
+                                       std::shared_ptr<qz::net::data::fight::FightReportDamage>, const base::Value&,
+                                       const base::Value&)
+{
+}
+void FightPage::oneEffectStopHandler(std::int32_t) {}
+void FightPage::onCellMoveEnd(std::int32_t) {}
+void FightPage::configJumpBtnEnabel() {}
+void FightPage::btnTouchEventHandle(engine::events::Event*) {}
+void FightPage::touchEventHandle(engine::events::Event*) {}
+void FightPage::skipFightScene() {}
+void FightPage::showResultPage() {}
+
+} // namespace qz::ui::displays::fight

@@ -1,0 +1,118 @@
+// The fight page "07" and the result page "0701" drawn on the screen-picture fixture and compared
+// with their goldens (golden/README.md): an arena fight with its three columns flown in and both
+// plates, a campaign stage (the right morale hidden) and a world-boss fight (the right HP hidden);
+// a victory with member rows, an arena defeat and a gate-war victory.
+#include "support/ScreenPictures.h"
+
+#include "qz/skills/SkillFixture.h"
+#include "tools/uiatlas/AtlasBuilder.h"
+
+#include "engine/display/Sprite.h"
+#include "qz/game/handlers/GameHandle.h"
+#include "qz/net/data/fight/fight.h"
+#include "qz/net/data/huodong/RoleExp.h"
+#include "qz/ui/GameUI.h"
+#include "qz/ui/displays/fight/FightFixture.h"
+#include "qz/ui/displays/fight/FightPage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using qz::ui::ScreenData;
+using qz::ui::displays::fight::FightPage;
+using ui_test::makeReport;
+using ui_test::outcome;
+using FightReport = qz::net::data::fight::FightReport;
+
+class FightPicturesTest : public screen_test::ScreenPictureTest {
+protected:
+    void SetUp() override
+    {
+        ScreenPictureTest::SetUp();
+        beforeStart = [this] { ui_test::putBattleContent(tmp / "storage"); };
+    }
+    static ScreenData reportData(const std::shared_ptr<FightReport>& report)
+    {
+        ScreenData data;
+        data.keys = {{"", report->toValue()}};
+        return data;
+    }
+    // The fight page on the board.
+    static std::shared_ptr<FightPage> fightPage()
+    {
+        const auto& board = root().pageBoard();
+        for (std::int32_t i = 0; i < board->numChildren(); ++i) {
+            if (auto page = std::dynamic_pointer_cast<FightPage>(board->getChildAt(i))) return page;
+        }
+        return nullptr;
+    }
+    // The cards flown in and the plates made, as the initiative intro shows them.
+    std::function<void()> flownIn()
+    {
+        return [this] {
+            for (int i = 0; i < 80; ++i) {
+                clock->advance(16);
+                run(1);
+            }
+            const auto page = fightPage();
+            ASSERT_NE(page, nullptr);
+            page->createQiShiView();
+            run(2);
+        };
+    }
+};
+
+TEST_F(FightPicturesTest, AnArenaFightWithThreeColumnsAndBothPlates)
+{
+    auto report = makeReport(FightReport::TYPE_ARENA_FIGHT, 3, 3, 3, 2);
+    expectScreen("07", reportData(report), "tests/qz/ui/displays/fight/golden/fight_arena", {}, flownIn());
+}
+
+TEST_F(FightPicturesTest, ACampaignStageHidesTheRightMorale)
+{
+    auto report = makeReport(FightReport::TYPE_QUEST, 1, 1, 2, 3);
+    report->extra.set("chapter", 2);
+    expectScreen("07", reportData(report), "tests/qz/ui/displays/fight/golden/fight_campaign", {}, flownIn());
+}
+
+TEST_F(FightPicturesTest, AWorldBossFightHidesTheBossHp)
+{
+    auto report = makeReport(FightReport::TYPE_KOUYELAIXI, 1, 1, 3, 1);
+    expectScreen("07", reportData(report), "tests/qz/ui/displays/fight/golden/fight_boss", {}, flownIn());
+}
+
+TEST_F(FightPicturesTest, AVictoryWithItsMembers)
+{
+    auto report = outcome(FightReport::TYPE_ARENA_FIGHT, 1, 2);
+    for (std::int32_t i = 0; i < 5; ++i) {
+        auto gain = base::make<qz::net::data::huodong::RoleExp>();
+        gain->role = 10000001 + i;
+        gain->exp = 30 + i;
+        gain->level_before = 5;
+        gain->level_after = i % 2 ? 6 : 5;
+        report->expGains.array.push_back(gain);
+    }
+    expectScreen("0701", reportData(report), "tests/qz/ui/displays/fight/golden/result_victory");
+}
+
+TEST_F(FightPicturesTest, AnArenaDefeat)
+{
+    auto report = outcome(FightReport::TYPE_ARENA_FIGHT, 2, 3);
+    for (std::int32_t i = 0; i < 3; ++i) {
+        auto member = base::make<qz::net::data::fight::FightReportMember>();
+        member->role = 10000001 + i;
+        member->rounds = i + 1;
+        report->result->members.array.push_back(member);
+    }
+    expectScreen("0701", reportData(report), "tests/qz/ui/displays/fight/golden/result_arena_defeat");
+}
+
+TEST_F(FightPicturesTest, AGateWarVictory)
+{
+    auto report = outcome(FightReport::TYPE_BATTLE_FIGHT, 1, 2);
+    report->star = 3;
+    expectScreen("0701", reportData(report), "tests/qz/ui/displays/fight/golden/result_gate_war");
+}
+
+} // namespace
