@@ -32,6 +32,7 @@
 #include "qz/ui/displays/team/TeamRoleView.h"
 #include "qz/ui/displays/title/NoticeUI.h"
 #include "qz/ui/displays/title/TitleBars.h"
+#include "qz/ui/displays/war/WarPage.h"
 
 namespace qz::ui {
 
@@ -48,6 +49,7 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::fight::FightPage>();
     directory.addScreen<displays::fight::FightResultPage>();
     directory.addScreen<displays::fire::FirePage>();
+    directory.addScreen<displays::war::WarPage>();
     directory.addScreen<displays::fire::LeitaiHelpPopWindow>();
     displays::fire::FireCellPlaceholderControl::addTo(directory);
     directory.addScreen<displays::qiyu::QiYuPage>();

@@ -134,6 +134,11 @@ void WarDataManager::requestFight(std::int32_t chapter, std::int32_t mission, st
             client->modQuest()->requestFight(chapter, mission);
         return;
     }
+    openStaminaPopUp();
+}
+
+void WarDataManager::openStaminaPopUp()
+{
     tiliPop_.keep(ManagerSupport::openStaminaPopUp());
 }
 

@@ -62,6 +62,9 @@ public:
     // fight is asked for. Without: the stamina pop-up opens instead.
     void requestFight(std::int32_t chapter, std::int32_t mission, std::int32_t star);
     void requestQueryHistory(std::int32_t type);
+    // The stamina pop-up, opened and held as tiliPop() (a purchase reply refreshes it while open):
+    // the fight without stamina, and the stage cells' quick battle.
+    void openStaminaPopUp();
     void requestBuyTili();
     void requestQueryBuyTili();
 

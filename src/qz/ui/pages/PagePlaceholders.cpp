@@ -1,7 +1,6 @@
 #include "qz/ui/pages/PagePlaceholders.h"
 
 #include "qz/game/handlers/ScreenDirectory.h"
-#include "qz/ui/pages/CampaignPagePlaceholders.h"
 #include "qz/ui/pages/EquipPagePlaceholders.h"
 #include "qz/ui/pages/GrowthPagePlaceholders.h"
 #include "qz/ui/pages/GuideViewPlaceholder.h"
@@ -74,7 +73,7 @@ void PagePlaceholders::addTo(ScreenDirectory& directory)
     // Gem screens
     add<"GemstonePage">(directory);
     // Campaign and dungeon screens
-    add<"WarPage", WarPagePlaceholder>(directory);
+    add<"WarPage">(directory);
     add<"WarBookPage">(directory);
     add<"FBPage">(directory);
     add<"FBSubPage">(directory);

@@ -15,6 +15,7 @@
 #include "qz/ui/displays/bag/ItemInfoWindow.h"
 #include "qz/ui/displays/pop/CampaignPopWindows.h"
 #include "qz/ui/displays/pop/NewFunctionTipPop.h"
+#include "qz/ui/pages/PagePlaceholder.h"
 
 #include <gmock/gmock.h>
 
@@ -45,11 +46,31 @@ std::shared_ptr<player::QuestMission> mission(std::int32_t chapter, std::int32_t
     return m;
 }
 
+// The campaign page as the manager sees it: its calls written in the ordered log.
+class WarPageRecorder : public qz::ui::pages::PagePlaceholderControl, public qz::ui::data::WarPageCalls {
+public:
+    void updateAllCell() override { qz::ui::data::recordScreenCall(screenName(), "updateAllCell"); }
+    void updateEated(const std::shared_ptr<player::QuestChapterEat>& eat) override
+    {
+        qz::ui::data::recordScreenCall(screenName(), "updateEated", eat);
+    }
+    void refreshQuest(const std::shared_ptr<player::QuestRefreshRes>& res) override
+    {
+        qz::ui::data::recordScreenCall(screenName(), "refreshQuest", res);
+    }
+
+protected:
+    using PagePlaceholderControl::PagePlaceholderControl;
+};
+
 class WarDataManagerTest : public ManagerTest {
 protected:
     void SetUp() override
     {
         ManagerTest::SetUp();
+        qz::game::handlers::ScreenDirectory::getInstance().add(
+            qz::ui::pages::PagePlaceholder<"WarPage", WarPageRecorder>::screenClass(),
+            qz::game::handlers::ScreenDirectory::Standing::StandIn);
         table("Role", R"({"sections": {"Role": {"10010001": {}, "10010099": {}, "10010002": {}}}})");
         // Chapter 1: five missions (boss levels 0, 7, -1, 1, 2); 2 and 3: three each.
         table("Quest", R"({"entries": {

@@ -131,7 +131,7 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
         if (directory.standingOf(name) == ScreenDirectory::Standing::StandIn) standIns.push_back(name);
     }
     // 17 of them the events hub's cells, 4 the line-up's pages, 4 the recharge pages
-    EXPECT_EQ(standIns.size(), 72u);
+    EXPECT_EQ(standIns.size(), 73u);
     for (const char* name :
          {"ADPopWindow", "NoticePopWindow", "DisconnectPop", "ItemInfoWindow", "TeamRoleAddExpResultPopWindow",
           "TeamCreateWindow", "RoleCard", "TeamRoleView", "ShowTeamPopWindow", "YuanPopWindow", "RankPopWindow",

@@ -18,6 +18,12 @@ public:
     SuZhanPopWindow() : ArgumentPopWindow("SuZhanPopWindow") {}
 };
 
+// The reset of a stage's used-up attempts (the stage's list entry).
+class QuestTimePopWindow : public ArgumentPopWindow {
+public:
+    QuestTimePopWindow() : ArgumentPopWindow("QuestTimePopWindow") {}
+};
+
 // A chapter's dialogue (its talk id).
 class JuQingView : public ArgumentPopWindow {
 public:

@@ -57,6 +57,7 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addStandIn<TiLiAddPopWindow>();
     directory.addStandIn<SuZhanPopWindow>();
     directory.addStandIn<JuQingView>();
+    directory.addStandIn<QuestTimePopWindow>();
     directory.addStandIn<RandomResPopWindow>();
     directory.addStandIn<SkillInfoPanel>();
     directory.addStandIn<TaBenSelectPopWindow>();
