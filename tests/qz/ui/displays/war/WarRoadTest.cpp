@@ -1,8 +1,8 @@
 // The road of one campaign fight over the interface root, the real data managers and the stand-in's
 // answers: "03" built from the campaign the stand-in opens, the open stage expanded and fought
-// (4/4), the fight report pushed as a campaign fight reaching "07", then "03" shown again as the
-// fight's result page switches: the same chapter, the fought stage expanded again with the stars
-// of the mission update, the next stage open.
+// (4/4), the fight report pushed as a campaign fight reaching the fight page "07", then "03" shown
+// again as the fight's result page switches: the same chapter, the fought stage expanded again
+// with the stars of the mission update, the next stage open.
 #include "qz/ui/ContentAtlases.h"
 #include "qz/ui/GameUIFixture.h"
 #include "tools/uiatlas/AtlasBuilder.h"
@@ -13,13 +13,13 @@
 #include "qz/common/Constants.h"
 #include "qz/game/GameClient.h"
 #include "qz/game/dataCenter/managers/IFightDataManager.h"
-#include "qz/game/handlers/PlaceholderJournal.h"
 #include "qz/net/client/QzClient.h"
 #include "qz/net/data/fight/fight.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QzList.h"
 #include "qz/ui/data/DataManagers.h"
 #include "qz/ui/data/WarDataManager.h"
+#include "qz/ui/displays/fight/FightPage.h"
 #include "qz/ui/displays/war/WarListCell.h"
 #include "qz/ui/displays/war/WarPage.h"
 #include "tools/standin/Fixtures.h"
@@ -105,12 +105,13 @@ TEST_F(WarRoadTest, AFightFromAStageComesBackToItsChapterWithTheStageExpandedAga
     const auto report = handle().data()->fightData->fightPeportData();
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(report->toValue()["type"].toInt(), 4) << "a campaign fight";
-    // While the fight page stands as its placeholder, its journal shows what it was handed.
-    for (const auto& entry : qz::game::handlers::PlaceholderJournal::entries()) {
-        if (entry.screen == "FightPage" && entry.key.empty()) {
-            EXPECT_EQ(entry.data.asObject<FightReport>(), report);
-        }
+    std::shared_ptr<qz::ui::displays::fight::FightPage> fight;
+    const auto& pages = *root().pageBoard();
+    for (int i = 0; i < pages.numChildren(); ++i) {
+        if (auto found = std::dynamic_pointer_cast<qz::ui::displays::fight::FightPage>(pages.pageAt(i))) fight = found;
     }
+    ASSERT_NE(fight, nullptr);
+    EXPECT_EQ(fight->fightReport(), report) << "the fight page holds the campaign's report";
 
     // The fight's result page switches back.
     root().swapPage("03");
