@@ -30,6 +30,7 @@
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/components/QZKitControl.h"
 #include "qz/ui/displays/guide/GuideManager.h"
+#include "qz/ui/displays/title/NoticeUI.h"
 #include "qz/ui/fonts/FontManager.h"
 #include "qz/ui/uiatlas/QZUIAtlasManager.h"
 #include "tools/standin/Fixtures.h"
@@ -138,6 +139,11 @@ protected:
         // the board): what it loads is there before the first screen is measured.
         open("01");
         open("00");
+        // The notice bar of the frame takes notices as time passes, whichever screen is open, and
+        // draws each into a texture of its own: hidden, it draws none while screens are measured.
+        handle()
+            .getUiFromCache(qz::game::handlers::GameHandle::ScreenClass::of<qz::ui::displays::title::NoticeUI>())
+            ->setVisible(false);
     }
 
     // Every answer of the stand-in's fixtures (the content build's overlay first) through the game

@@ -355,6 +355,15 @@ void WarPage::refreshQuest(const std::shared_ptr<net::data::player::QuestRefresh
     }
 }
 
+void WarPage::addToCache()
+{
+    UIWindow::addToCache();
+    // Off the board its pool would stay on top of the stack and take the pictures of the screens
+    // shown meanwhile; the return opens a new one and rebuilds the cells.
+    ResTexturePool::getInstance().releaseOnePool(_poolid);
+    _poolid = 0;
+}
+
 void WarPage::reAddToStage()
 {
     UIWindow::reAddToStage();

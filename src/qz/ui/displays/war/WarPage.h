@@ -13,8 +13,8 @@
 //
 // Publishes its atlas "ui_war" in ScreenAtlases for the strip's tabs while it exists.
 //
-// Ownership: holds the background, the strip, the list and its cells, and its texture pool (one at
-// a time: a return from the cache releases the one it replaces).
+// Ownership: holds the background, the strip, the list and its cells, and its texture pool while
+// it is shown (one at a time: the cache's taking releases it, a return opens a new one).
 #include "qz/ui/data/ScreenCalls.h"
 #include "qz/ui/displays/UIWindow.h"
 
@@ -58,6 +58,8 @@ public:
     ~WarPage() override;
 
     void dispose() override;
+    // The page cache takes the page: its texture pool goes (a return opens a new one).
+    void addToCache() override;
     void reAddToStage() override;
     // "ChapterData" only, once the atlas is loaded: the strip for the recent chapter and the
     // chapter selected (a new selection builds its stages). Other keys, and values that are no

@@ -224,7 +224,10 @@ TEST_F(WarPageTest, AReturnFromTheCacheRebuildsTheChapterScrolledToTheFoughtStag
     war().setSelectMission(3);
     war().setSelectExtendMission(3);
 
+    // The cache takes the page: its pool goes, so that the screens shown meanwhile keep their own.
     page->removeFromParent();
+    page->addToCache();
+    EXPECT_EQ(qz::common::image::ResTexturePool::getInstance().getPoolByIndex(pool), nullptr);
     qz::game::handlers::GameHandle::getInstance().ui()->stageView()->addChild(page);
     settle();
     frame();
@@ -234,8 +237,16 @@ TEST_F(WarPageTest, AReturnFromTheCacheRebuildsTheChapterScrolledToTheFoughtStag
     EXPECT_EQ(page->stageList()->verticalScrollPosition(),
               std::min(3 * 150 * qz::common::Constants::uiScale(), page->stageList()->maxVerticalScrollPosition()));
     EXPECT_NE(page->poolId(), pool);
-    EXPECT_EQ(qz::common::image::ResTexturePool::getInstance().getPoolByIndex(pool), nullptr)
-        << "the pool it replaced is released";
+    EXPECT_NE(qz::common::image::ResTexturePool::getInstance().getPoolByIndex(page->poolId()), nullptr);
+    EXPECT_EQ(std::int32_t(qz::common::image::ResTexturePool::getInstance().pools().size()), pools);
+
+    // A return without the cache's taking (the page only left the board) releases the pool it replaces.
+    const std::int32_t second = page->poolId();
+    page->removeFromParent();
+    qz::game::handlers::GameHandle::getInstance().ui()->stageView()->addChild(page);
+    settle();
+    frame();
+    EXPECT_EQ(qz::common::image::ResTexturePool::getInstance().getPoolByIndex(second), nullptr);
     EXPECT_EQ(std::int32_t(qz::common::image::ResTexturePool::getInstance().pools().size()), pools);
 
     page->dispose();
