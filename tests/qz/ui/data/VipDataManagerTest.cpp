@@ -3,6 +3,7 @@
 // against the stand-in server (the forms as recorded, the signature, the time text, the replies and
 // transport errors), the charge result and what never reaches a trace.
 #include "qz/ui/data/ManagerFixture.h"
+#include "qz/ui/data/PayChannel.h"
 
 #include "base/Ecma.h"
 #include "crypto/MD5.h"
@@ -230,9 +231,15 @@ TEST_F(VipDataManagerTest, VipLevelsAreReadUpToTheFirstMissingOneAndAtMostNinete
     EXPECT_EQ(vip().vip(), 7);
 }
 
+// The open recharge pop-up as the manager reaches it, writing its rebuilds in the ordered log.
+class RecordingRechargePop final : public engine::display::Sprite, public qz::ui::data::ChongZhiPopWindowCalls {
+public:
+    void resetChongzhi() override { qz::ui::data::recordScreenCall("ChongZhiPopWindow", "resetChongzhi"); }
+};
+
 TEST_F(VipDataManagerTest, AFirstRechargeStateResetsTheOpenPopUpAndRefreshesAShownStore)
 {
-    auto pop = Screens::popUp("ChongZhiPopWindow");
+    auto pop = base::make<RecordingRechargePop>();
     vip().setChongzhiPop(pop);
     onBoard("StorePage");
     const auto refreshes = [] {
@@ -285,30 +292,6 @@ TEST_F(VipDataManagerTest, AClaimedCurrencyShowsItsAmountInTheGiftWindow)
     ASSERT_TRUE(window);
     EXPECT_TRUE(QZPopUpManager::overlayOf(window.get())) << "modal";
 }
-
-// The channel's adapter as the manager reaches it: each payment order handed over, as JSON.
-class PayChannel final : public qz::common::ChannelLink {
-public:
-    std::vector<std::string> orders;
-
-    void pay(const base::Value& order) override { orders.push_back(base::Json::stringify(order).value_or("")); }
-    bool hasAdapter() const override { return true; }
-    bool isIOSPlatform() const override { return false; }
-    bool initialized() const override { return true; }
-    void platformInit() override {}
-    void login() override {}
-    bool islogin() override { return true; }
-    void switchAccount() override {}
-    void userCenter() override {}
-    void bbs() override {}
-    bool needUserCenterMenu() const override { return false; }
-    bool needSwitchAccountMenu() const override { return false; }
-    bool needBBSMenu() const override { return false; }
-    void setInitCallback(Notify) override {}
-    void setLoginCallback(LoginCallback) override {}
-    void setLogoutCallback(Notify) override {}
-    void setPayCallback(Notify) override {}
-};
 
 constexpr const char* KEY = "0f1e2d3c4b5a69788796a5b4c3d2e1f0";
 constexpr const char* SESSION = "sess-7f3a";

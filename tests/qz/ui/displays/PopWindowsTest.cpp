@@ -109,8 +109,7 @@ TEST_F(PopWindowsTest, EachStandsInTheScreenDirectoryUnderItsName)
     PopWindows::addTo(directory);
     for (const char* name :
          {"NoticePopWindow2", "LevelUpWindow", "NewFunctionTipPop_DuiYuanChuanCheng", "NewFunctionTipPop_XiuLian10",
-          "NewFunctionTipPop_DuiYuanTuPo", "NewFunctionTipPop_RenZheDaZhan", "NewFunctionTipPop_XinFa",
-          "ChongZhiConfirmWindow", "ChongZhiPopWindow"}) {
+          "NewFunctionTipPop_DuiYuanTuPo", "NewFunctionTipPop_RenZheDaZhan", "NewFunctionTipPop_XinFa"}) {
         SCOPED_TRACE(name);
         const auto made = std::dynamic_pointer_cast<LeastPopWindow>(directory.classOf(name).newInstance());
         ASSERT_TRUE(made);
@@ -131,7 +130,7 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
         if (directory.standingOf(name) == ScreenDirectory::Standing::StandIn) standIns.push_back(name);
     }
     // 17 of them the events hub's cells, 4 the line-up's pages, 4 the recharge pages
-    EXPECT_EQ(standIns.size(), 73u);
+    EXPECT_EQ(standIns.size(), 71u);
     for (const char* name :
          {"ADPopWindow", "NoticePopWindow", "DisconnectPop", "ItemInfoWindow", "TeamRoleAddExpResultPopWindow",
           "TeamCreateWindow", "RoleCard", "TeamRoleView", "ShowTeamPopWindow", "YuanPopWindow", "RankPopWindow",
@@ -240,10 +239,11 @@ TEST_F(PopWindowsTest, TheShellsLinkQueuesLevelUpsAndTipsAndRedrawsWhatIsOpen)
     ASSERT_TRUE(prompt);
     EXPECT_TRUE(QZPopUpManager::overlayOf(prompt.get()));
 
+    // A pop-up that is no recharge pop-up is passed over (the recharge pop-up's own test redraws one).
     auto recharge = base::make<ChongZhiPopWindow>();
-    link.refreshChongZhiPop(recharge);
     link.refreshChongZhiPop(prompt);
-    EXPECT_EQ(recharge->refreshes(), 1);
+    link.refreshChongZhiPop(recharge);
+    EXPECT_FALSE(recharge->descText()) << "not built: nothing to rewrite";
 
     const auto store = directory.classOf("StorePage").newInstance();
     link.refreshStoreFirstPay(store);

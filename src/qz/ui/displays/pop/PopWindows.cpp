@@ -2,20 +2,24 @@
 
 #include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/ui/displays/pop/ArenaPopWindows.h"
+#include "qz/ui/displays/pop/CDKeyResult.h"
 #include "qz/ui/displays/pop/CampaignPopWindows.h"
 #include "qz/ui/displays/pop/ChongZhiConfirmWindow.h"
 #include "qz/ui/displays/pop/ChongZhiPopWindow.h"
+#include "qz/ui/displays/pop/CodeWindows.h"
 #include "qz/ui/displays/pop/ContestPopWindows.h"
 #include "qz/ui/displays/pop/CreationPopWindows.h"
 #include "qz/ui/displays/pop/DisconnectPop.h"
 #include "qz/ui/displays/pop/EquipInfoPanel.h"
 #include "qz/ui/displays/pop/EquipPopWindows.h"
 #include "qz/ui/displays/pop/EventPopWindows.h"
+#include "qz/ui/displays/pop/FirstChongZhiMoreWindow.h"
 #include "qz/ui/displays/pop/FragmentPopWindows.h"
 #include "qz/ui/displays/pop/GemPopWindows.h"
 #include "qz/ui/displays/pop/GrowthPopWindows.h"
 #include "qz/ui/displays/pop/InfoPopWindow.h"
 #include "qz/ui/displays/pop/LevelUpWindow.h"
+#include "qz/ui/displays/pop/MonthCardPopWindow.h"
 #include "qz/ui/displays/pop/NewFunctionTipPop.h"
 #include "qz/ui/displays/pop/NoticePopWindow.h"
 #include "qz/ui/displays/pop/NoticePopWindow2.h"
@@ -23,6 +27,7 @@
 #include "qz/ui/displays/pop/RechargePopWindows.h"
 #include "qz/ui/displays/pop/ShopPopWindows.h"
 #include "qz/ui/displays/pop/ShowTeamPopWindow.h"
+#include "qz/ui/displays/pop/VipContentPop.h"
 #include "qz/ui/displays/pop/YuanPopWindow.h"
 
 namespace qz::ui::displays::pop {
@@ -37,8 +42,8 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addStandIn<NewFunctionTipPop_DuiYuanTuPo>();
     directory.addStandIn<NewFunctionTipPop_RenZheDaZhan>();
     directory.addStandIn<NewFunctionTipPop_XinFa>();
-    directory.addStandIn<ChongZhiConfirmWindow>();
-    directory.addStandIn<ChongZhiPopWindow>();
+    directory.addScreen<ChongZhiConfirmWindow>();
+    directory.addScreen<ChongZhiPopWindow>();
     directory.addScreen<DisconnectPop>();
     directory.addStandIn<EquipInfoPanel>();
     directory.addStandIn<GemstoneItemInfoPopWindow>();
@@ -86,10 +91,16 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addStandIn<CashShopBuyResult>();
     directory.addStandIn<ChongZhiYouLiPopWindow>();
     // The recharge's and the gift code's
-    directory.addStandIn<CDKeyResult>();
+    directory.addScreen<CDKeyResult>();
+    directory.addScreen<CDKeyWindow>();
+    directory.addScreen<InvitationCodeWindow>();
     directory.addStandIn<ChongZhiSurePage>();
     directory.addStandIn<ChongZhiKaPage>();
     directory.addStandIn<ChongZhiCenterPage>();
+    directory.addStandIn<ChongZhiPage>();
+    directory.addScreen<FirstChongZhiMoreWindow>();
+    directory.addScreen<VipContentPop>();
+    directory.addScreen<MonthCardPopWindow>();
     // The top bars' stamina recovery query
     directory.addStandIn<InfoPopWindow>();
 }

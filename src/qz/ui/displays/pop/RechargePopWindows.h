@@ -5,12 +5,6 @@
 
 namespace qz::ui::displays::pop {
 
-// A gift code's success: the gift is in the bag (no arguments).
-class CDKeyResult : public ArgumentPopWindow {
-public:
-    CDKeyResult() : ArgumentPopWindow("CDKeyResult") {}
-};
-
 // The card confirmation, closed by the charge result.
 class ChongZhiSurePage : public ArgumentPopWindow {
 public:
@@ -27,6 +21,12 @@ public:
 class ChongZhiCenterPage : public ArgumentPopWindow {
 public:
     ChongZhiCenterPage() : ArgumentPopWindow("ChongZhiCenterPage") {}
+};
+
+// The recharge confirmation of one tier paid with the platform currency (its price, its bonus).
+class ChongZhiPage : public ArgumentPopWindow {
+public:
+    ChongZhiPage() : ArgumentPopWindow("ChongZhiPage") {}
 };
 
 } // namespace qz::ui::displays::pop
