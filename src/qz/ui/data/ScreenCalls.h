@@ -34,6 +34,14 @@ public:
 // placeholders take their calls.
 void recordScreenCall(std::string_view screen, std::string_view call, const base::Value& args = base::Value());
 
+// The fight page ends the fight it shows at once and switches to the world boss's page (the world
+// boss's manager calls it on the page on the stage before it shows its prize).
+class FightPageCalls {
+public:
+    virtual ~FightPageCalls() = default;
+    virtual void skipFightScene() = 0;
+};
+
 // The team page's member cells redraw in the current view.
 class TeamPageCalls {
 public:

@@ -26,6 +26,7 @@
 //
 // The running half of the fight (what the handlers below do) is the playback flow; here they are
 // wired only.
+#include "qz/ui/data/ScreenCalls.h"
 #include "qz/ui/displays/UIWindow.h"
 
 #include "base/Value.h"
@@ -62,7 +63,7 @@ namespace qz::ui::displays::fight {
 
 class FightRoleCell;
 
-class FightPage : public UIWindow {
+class FightPage : public UIWindow, public data::FightPageCalls {
 public:
     using ReportPtr = std::shared_ptr<qz::net::data::fight::FightReport>;
     using IconVector = std::vector<std::shared_ptr<engine::display::DisplayObject>>;
@@ -114,7 +115,7 @@ public:
     virtual void configJumpBtnEnabel();
     virtual void btnTouchEventHandle(engine::events::Event* event);
     virtual void touchEventHandle(engine::events::Event* event);
-    virtual void skipFightScene();
+    void skipFightScene() override;
     virtual void showResultPage();
 
     // What the tests (and the playback flow) look at.

@@ -47,6 +47,7 @@ TEST_F(FightPageTest, AnArenaReportBuildsThreeColumnsTheBattleAndTheHiddenSkipBu
     FightPage& page = fightWith(makeReport(FightReport::TYPE_ARENA_FIGHT, 3, 3));
 
     ASSERT_TRUE(page.isCreated());
+    EXPECT_NE(dynamic_cast<qz::ui::data::FightPageCalls*>(&page), nullptr) << "the world boss's manager's call";
     EXPECT_EQ(qz::common::mp3::MP3Player::getInstance().mp3Name().value_or(""), "xuezhan");
     ASSERT_EQ(page.cells().size(), 3u);
     for (const auto& column : page.cells()) EXPECT_EQ(column.size(), 3u);
