@@ -250,12 +250,15 @@ TEST_F(FightResultPageTest, ReplayPlaysTheReportAgainWithNoSkipWaitAndStrengthen
 
 TEST_F(FightResultPageTest, TheGuideRunsStepTwoOnCloseThenHandsStepThreeToTheBottomBar)
 {
+    putContentAtlas(tmp / "storage", "ui_bottom");
     auto& guide = GuideManager::getInstance();
     guide.onUserData();
     ASSERT_TRUE(guide.isNeedGuide(0));
     guide.finishOneGuide(0);
     guide.finishOneGuide(1);
     ASSERT_TRUE(guide.isNeedGuide(2));
+    const auto bar = onBoard("BottomView"); // the bottom bar on the board, as under the pages
+    run();
     auto& page = resultWith(outcome(FightReport::TYPE_QUEST, 1, 1));
     ASSERT_TRUE(guide.shown().has_value());
     EXPECT_EQ(guide.shown()->step, 2);
@@ -267,7 +270,12 @@ TEST_F(FightResultPageTest, TheGuideRunsStepTwoOnCloseThenHandsStepThreeToTheBot
     EXPECT_TRUE(guide.handOverPending()) << "the bottom bar's step 3 follows 200 ms later";
     result->dispose();
     result = nullptr;
-    EXPECT_TRUE(guide.handOverPending()) << "the hand-over outlives the page";
+    pass(150);
+    EXPECT_FALSE(guide.shown().has_value()) << "not before 200 ms";
+    pass(100);
+    ASSERT_TRUE(guide.shown().has_value()) << "the hand-over outlives the page";
+    EXPECT_EQ(guide.shown()->step, 3);
+    bar->removeFromParent(true);
 }
 
 } // namespace
