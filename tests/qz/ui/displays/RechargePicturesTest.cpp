@@ -1,11 +1,12 @@
 // The recharge pop-ups' golden pictures through the shared fixture: the offers with the
 // first-recharge head row and without it (both rewards claimed), the upsell, the not-enough-ingots
-// window in both forms, the VIP privileges, the month-card hint and the redeemed gift. The player
+// window in both forms, the VIP privileges, the month-card hint, the code windows and the redeemed gift. The player
 // and the first-recharge state are set once the root has started (the offers rebuild their list in
 // place on the state, as they do in the game).
 #include "support/ScreenPictures.h"
 
 #include "kit/core/PopUpManager.h"
+#include "qz/common/Constants.h"
 #include "qz/game/dataCenter/DataCenter.h"
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/net/data/player/PlayerModuleRecords.h"
@@ -30,6 +31,11 @@ constexpr const char* GOLDEN = "tests/qz/ui/displays/golden/recharge_";
 
 class RechargePicturesTest : public screen_test::ScreenPictureTest {
 protected:
+    void SetUp() override
+    {
+        ScreenPictureTest::SetUp();
+        beforeStart = [] { qz::common::Constants::RatioDPI = 1; }; // a 326-dpi device, as the game sets it
+    }
     static qz::ui::data::VipDataManager& vip()
     {
         return dynamic_cast<qz::ui::data::VipDataManager&>(*handle().data()->vipData);
@@ -110,6 +116,12 @@ TEST_F(RechargePicturesTest, TheMonthCardHintAndTheRedeemedGift)
     monthCard.args = base::Value::array({base::Value::object({{"consume", 120}}), 30, 180});
     expectScreen("MonthCardPopWindow", monthCard, std::string(GOLDEN) + "month_card");
     expectScreen("CDKeyResult", {}, std::string(GOLDEN) + "cdkey_result");
+}
+
+TEST_F(RechargePicturesTest, TheCodeWindows)
+{
+    expectScreen("CDKeyWindow", {}, std::string(GOLDEN) + "cdkey");
+    expectScreen("InvitationCodeWindow", {}, std::string(GOLDEN) + "invitation");
 }
 
 } // namespace

@@ -9,10 +9,11 @@
 #include "engine/events/Event.h"
 #include "engine/text/TextField.h"
 #include "kit/controls/TextInput.h"
+#include "kit/core/CurrentEngine.h"
 #include "kit/core/PopUpManager.h"
 #include "kit/core/PropertyProxy.h"
 #include "platform/Loop.h"
-#include "platform/text/InputRestriction.h"
+#include "platform/stage/NativeStage.h"
 #include "qz/common/ChannelLink.h"
 #include "qz/common/Constants.h"
 #include "qz/common/GameUIAtlases.h"
@@ -414,6 +415,21 @@ TEST_F(RechargePopWindowsTest, BelowFlagZeroTheBalanceChoosesTheRechargePage)
         closeAll();
     }
 
+    // Flag -1 has no address: the data manager says so and nothing is asked or opened.
+    shell->flag = -1;
+    {
+        const auto window = show(base::make<ChongZhiPopWindow>());
+        const std::size_t from = asked();
+        mark();
+        trigger(tier(*window, 98)->button());
+        answered();
+        EXPECT_THAT(notices(), ElementsAre("支付请求错误"));
+        EXPECT_EQ(asked(), from);
+        EXPECT_THAT(pages(), IsEmpty());
+        closeAll();
+    }
+    shell->flag = -2;
+
     // A balance that arrives after the window closed opens nothing.
     const auto window = show(base::make<ChongZhiPopWindow>());
     mark();
@@ -638,12 +654,21 @@ TEST_F(RechargePopWindowsTest, CodesAreCheckedThenSent)
     const auto props = window->input()->textEditorProperties();
     EXPECT_EQ(props->get("restrict").toString(), "[A-Za-z0-9]");
     EXPECT_EQ(props->get("fontSize").toInt(), qz::ui::fonts::FontSize::H2());
-    const auto restriction = platform::InputRestriction::parse(props->get("restrict").toString());
-    std::string typed;
-    for (const char c : std::string("a-b c")) {
-        if (restriction.accepts(char32_t(c))) typed += c;
+    // Typed on the native text, with the input's editor given the focus.
+    auto native = platform::NativeStage::headless(640, 960, platform::NativeStage::HeadlessGpu::Recording);
+    const base::Rectangle viewPort{0, 0, 640, 960};
+    kit::core::CurrentEngine::setNativeSource([native, viewPort] {
+        return kit::core::CurrentEngine::Native{native, viewPort};
+    });
+    {
+        const auto typing = show(base::make<CDKeyWindow>());
+        typing->input()->setFocus();
+        step();
+        native->injectText("a-b c");
+        EXPECT_EQ(typing->input()->text(), "abc");
+        Screens::close(typing);
     }
-    EXPECT_EQ(typed, "abc");
+    kit::core::CurrentEngine::setNativeSource({});
     mark();
     trigger(window->exitButton());
     EXPECT_FALSE(isOpen(window));

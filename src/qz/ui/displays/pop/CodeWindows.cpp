@@ -91,7 +91,6 @@ std::shared_ptr<kit::controls::TextInput> CodeWindow::getTextInput(
     const auto background = qz::common::QZUtil::getScale3Image("bg_num", atlas, 30, 40, "horizontal");
     background->setTextureScale(u);
     background->setWidth(_width - 60 * u);
-    background->validate(); // its pieces made now, before the input takes it as its skin
 
     auto input = base::make<kit::controls::TextInput>();
     input->setBackgroundSkin(background);
