@@ -181,7 +181,6 @@ const std::vector<Row>& rows()
           "ui_quest_bg_3"},
          {""},
          12},
-        {"FirstChongZhiMoreWindow", Given::Arguments, true, {"ui_popupwindow"}, {}},
         {"MonthCardPopWindow", Given::Arguments, true, {"ui_popupwindow"}, {}},
     };
     return table;
