@@ -64,6 +64,13 @@ std::shared_ptr<components::QZIconLabel> iconLabel(std::int32_t size)
     return label;
 }
 
+// The stars of a victory in `rounds` rounds: 4 - rounds, none from 4 rounds on; a count the server
+// never sends (0 or fewer rounds) gets the three of a one-round victory, not one per unit below.
+std::int32_t starsOf(std::int32_t rounds)
+{
+    return rounds >= 4 ? 0 : rounds < 1 ? 3 : 4 - rounds;
+}
+
 // The page code the close button goes to by report type; "" for none.
 std::string closeCodeOf(std::int32_t type)
 {
@@ -223,7 +230,7 @@ void FightResultPage::drawUI()
         count->setMy(100);
         keep(count);
         picture("lb_pingjia", 425, 100);
-        for (std::int32_t i = 0; i < 4 - result.round; ++i) picture("star", 480 + 35 * i, 93);
+        for (std::int32_t i = 0; i < starsOf(result.round); ++i) picture("star", 480 + 35 * i, 93);
         if (!gateWar) picture("lb_prize", 70, 250);
     } else {
         picture("title_fail", 0, 0);
@@ -267,8 +274,8 @@ void FightResultPage::drawUI()
         said->setMy(290);
         keep(said);
         picture("star", 380, said->my() + 5);
-        auto times = text(200, 60, std::to_string(4 - result.round) + "×" + std::to_string(_data->star), "Verdana",
-                          fonts::FontSize::H1(), 0xFFFFFE, true);
+        auto times = text(200, 60, std::to_string(4 - std::int64_t(result.round)) + "×" + std::to_string(_data->star),
+                          "Verdana", fonts::FontSize::H1(), 0xFFFFFE, true);
         times->setMx(418);
         times->setMy(said->my() + 5);
         keep(times);

@@ -78,6 +78,8 @@ protected:
     qz::ui::data::WarDataManager& war() { return dynamic_cast<qz::ui::data::WarDataManager&>(*data()->warData); }
 };
 
+// A round count the server never sends (0 or below) shows three stars, not one for each unit below
+// four.
 TEST_F(FightResultPageTest, VictoriesShowAStarForEachRoundUnderFour)
 {
     struct Case {
@@ -85,7 +87,8 @@ TEST_F(FightResultPageTest, VictoriesShowAStarForEachRoundUnderFour)
         std::size_t stars;
         const char* picture; // "" for a count without one
     };
-    for (const Case c : {Case{1, 3, "win_1"}, Case{2, 2, "win_2"}, Case{3, 1, "win_3"}, Case{4, 0, ""}}) {
+    for (const Case c :
+         {Case{1, 3, "win_1"}, Case{2, 2, "win_2"}, Case{3, 1, "win_3"}, Case{4, 0, ""}, Case{-2000000000, 3, ""}}) {
         const std::size_t traced = traces.size();
         auto& page = resultWith(outcome(FightReport::TYPE_ARENA_FIGHT, 1, c.rounds));
         const auto drawn = pictures(page);
@@ -93,9 +96,9 @@ TEST_F(FightResultPageTest, VictoriesShowAStarForEachRoundUnderFour)
         EXPECT_EQ(std::count(drawn.begin(), drawn.end(), c.picture), *c.picture ? 1 : 0) << c.rounds;
         EXPECT_EQ(drawn.front(), "title_win");
         EXPECT_THAT(drawn, Contains("lb_prize"));
-        const bool traceOfMissing = std::any_of(traces.begin() + long(traced), traces.end(), [](const std::string& t) {
-            return t.find("no picture \"win_4\"") != t.npos;
-        });
+        const std::string missing = "no picture \"win_" + std::to_string(c.rounds) + "\"";
+        const bool traceOfMissing = std::any_of(traces.begin() + long(traced), traces.end(),
+                                                [&](const std::string& t) { return t.find(missing) != t.npos; });
         EXPECT_EQ(traceOfMissing, !*c.picture);
         EXPECT_THAT(texts(page), Contains(std::to_string(c.rounds)));
         EXPECT_THAT(texts(page), Contains("label +12"));
