@@ -14,6 +14,7 @@
 // every table and per-id picture of content/, made from their sources at start-up as the content
 // build makes them. A screen that lands adds its row below.
 // Seeds (fuzz/seeds/screen_data): each row's usual arguments, nulls, wrong kinds.
+#include "ContentAtlas.h"
 #include "RecordingStage.h"
 #include "base/Error.h"
 #include "base/Json.h"
@@ -186,43 +187,20 @@ const std::vector<Row>& rows()
     return table;
 }
 
-const fs::path& contentSources()
-{
-    static const fs::path dir = fs::path(QZ_SOURCE_DIR) / "content";
-    return dir;
-}
-
-// An atlas of the content sources (every fragment of its folder) written under the content root.
-void putAtlas(const fs::path& root, const fs::path& folder)
-{
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        if (entry.path().extension() == ".json") files.push_back(entry.path());
-    }
-    uiatlas::AtlasSpec spec = uiatlas::AtlasManifest::load(files);
-    spec.encoding = uiatlas::AtlasEncoding::Bgra; // no block compression to wait for
-    const uiatlas::AtlasBuilder atlas(std::move(spec));
-    const fs::path to = root / atlas.spec().path;
-    fs::create_directories(to.parent_path());
-    std::ofstream(to.string() + ".xml", std::ios::binary) << atlas.xml();
-    const std::vector<std::uint8_t> ctf = atlas.ctf();
-    std::ofstream(to.string() + ".ctf", std::ios::binary)
-        .write(reinterpret_cast<const char*>(ctf.data()), std::streamsize(ctf.size()));
-}
-
 struct Kit : fuzzsupport::RecordingStage {
     Kit() : RecordingStage("screens")
     {
         const fs::path root = storage / "quillframe";
         std::set<std::string> atlases;
         for (const Row& row : rows()) atlases.insert(row.atlases.begin(), row.atlases.end());
-        for (const std::string& name : atlases) putAtlas(root, contentSources() / "atlases" / name);
+        for (const std::string& name : atlases)
+            fuzzsupport::putContentAtlas(root, fuzzsupport::contentSources() / "atlases" / name);
         std::set<fs::path> pictures; // the folders of per-id picture fragments
-        for (const auto& entry : fs::recursive_directory_iterator(contentSources() / "pictures")) {
+        for (const auto& entry : fs::recursive_directory_iterator(fuzzsupport::contentSources() / "pictures")) {
             if (entry.path().extension() == ".json") pictures.insert(entry.path().parent_path());
         }
-        for (const fs::path& folder : pictures) putAtlas(root, folder);
-        tools::dattool::DatTableWriter::buildFolder(contentSources() / "tables", root / "dat");
+        for (const fs::path& folder : pictures) fuzzsupport::putContentAtlas(root, folder);
+        tools::dattool::DatTableWriter::buildFolder(fuzzsupport::contentSources() / "tables", root / "dat");
     }
 
     void frame()

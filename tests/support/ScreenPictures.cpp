@@ -1,9 +1,11 @@
 #include "support/ScreenPictures.h"
 
 #include "engine/animation/Juggler.h"
+#include "engine/core/RenderSupport.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "kit/core/CurrentEngine.h"
+#include "kit/core/KitControl.h"
 #include "kit/core/PopUpManager.h"
 #include "kit/core/ValidationQueue.h"
 #include "platform/bitmap/ImageCodec.h"
@@ -169,7 +171,21 @@ qz::ui::ScreenOpener::Opened ScreenPictureTest::open(std::string_view name, cons
 
 platform::BitmapData ScreenPictureTest::shot() const
 {
-    return gpu->draw(*stage, 0x181818);
+    if (!scissors) return gpu->draw(*stage, 0x181818);
+    kit::core::KitControl::setScissorSetter([](engine::core::RenderSupport& support, const base::Rectangle* rect) {
+        support.finishQuadBatch();
+        support.setScissorRectangle(rect ? std::optional<base::Rectangle>(*rect) : std::nullopt);
+    });
+    engine::core::RenderSupport support;
+    support.configureBackBuffer(gpu->width, gpu->height, 0, false); // what the scissor is measured against
+    support.nextFrame();
+    engine::core::RenderSupport::clearTarget(0x181818, 1.0);
+    support.setOrthographicProjection(0, 0, gpu->width, gpu->height);
+    stage->render(support, 1.0);
+    support.finishQuadBatch();
+    kit::core::KitControl::setScissorSetter(nullptr);
+    support.dispose();
+    return gpu->readBack();
 }
 
 void ScreenPictureTest::expectScreen(const std::string& name, const qz::ui::ScreenData& data, const std::string& golden,

@@ -86,8 +86,10 @@ protected:
     qz::ui::ScreenOpener::Opened open(std::string_view name, const qz::ui::ScreenData& data = {}, int maxFrames = 120);
     // Loop turns and frames.
     void run(int frames = 3);
-    // The stage drawn into the back buffer, read back.
+    // The stage drawn into the back buffer, read back; with `scissors`, controls with a clip
+    // rectangle (a scrolled list) draw through a scissor as the program's engine has them do.
     platform::BitmapData shot() const;
+    bool scissors = false;
 
     // On each of the two sizes: a fresh session, the root started, `name` opened with `data` (none
     // when the name is empty), `then` (when given), the picture written to pictures/screens/ under

@@ -23,6 +23,7 @@
 #include "qz/net/client/handlers/QuestProcessor.h"
 #include "qz/net/data/player/PlayerRecords.h"
 #include "qz/ui/common/Loading.h"
+#include "qz/ui/common/ScreenAtlases.h"
 #include "qz/ui/components/CellPictures.h"
 #include "qz/ui/components/EquipIcon.h"
 #include "qz/ui/components/ItemIcon.h"
@@ -60,6 +61,7 @@ using qz::ui::fonts::FontSize;
 constexpr std::int32_t kClockTicks = 10;
 constexpr std::int32_t kMaxSweeps = 10;
 constexpr double kGrade2Width = 604;
+constexpr std::string_view kAtlas = "ui_war";
 
 double u()
 {
@@ -112,6 +114,12 @@ void notice(const std::string& text)
 } // namespace
 
 WarListCell::WarListCell() = default;
+
+std::shared_ptr<Image> WarListCell::picture(std::string_view name, bool touchable) const
+{
+    // Without the page's atlas, the atlas's name: its stand-in, traced, so that the cell builds on.
+    return _atlas ? QZUtil::getImage(name, _atlas, touchable) : QZUtil::getImage(name, std::string(kAtlas), touchable);
+}
 WarListCell::~WarListCell() = default;
 
 std::int32_t WarListCell::star() const
@@ -161,7 +169,8 @@ void WarListCell::setData(const base::Value& value)
     clearParts();
     _data = value;
     _atlas = value.get("atlas").asObject<engine::textures::TextureAtlas>();
-    _bg = QZUtil::getImage(components::listRender::field(value, "bg"), _atlas, true);
+    if (!_atlas) _atlas = common::ScreenAtlases::of("WarPage");
+    _bg = picture(components::listRender::field(value, "bg"), true);
     const double unscaled = _bg->width();
     if (integer(value, "bossLevel") == 2) {
         _bgScale = (Constants::StageWidth - 20) / kGrade2Width;
@@ -199,7 +208,7 @@ void WarListCell::setData(const base::Value& value)
     case 4: {
         const std::string flag = components::listRender::field(value, "flag");
         if (flag == "goon" || flag == "story") {
-            _titleImg = QZUtil::getImage(flag == "goon" ? "txt_goon" : "txt_story", _atlas);
+            _titleImg = picture(flag == "goon" ? "txt_goon" : "txt_story");
             _titleImg->setX(_bg->x() + std::floor((_bg->width() - _titleImg->width()) / 2));
             _titleImg->setY(_bg->y() + std::floor((_bg->height() - _titleImg->height()) / 2));
             addChild(_titleImg);
@@ -228,13 +237,13 @@ void WarListCell::buildStage()
     const std::int32_t stars = star();
     if (stars >= 0) {
         if (stars > 0) {
-            _star = QZUtil::getImage("qz_ui_icon_star" + std::to_string(stars), _atlas);
+            _star = picture("qz_ui_icon_star" + std::to_string(stars));
             _star->setScale(u());
         }
-        _btn->setDefaultSkin(QZUtil::getImage("qz_ui_btn_warstart", _atlas));
-        _btn->setIcon(QZUtil::getImage("qz_ui_text_warstart", _atlas));
+        _btn->setDefaultSkin(picture("qz_ui_btn_warstart"));
+        _btn->setIcon(picture("qz_ui_text_warstart"));
     } else {
-        _btn->setDefaultSkin(QZUtil::getImage("qz_ui_btn_wardisabel", _atlas));
+        _btn->setDefaultSkin(picture("qz_ui_btn_wardisabel"));
     }
     if (integer(e, "challengeTimes") >= integer(e, "challenge")) {
         if (auto gold = components::cellPictures::icon("icon_gold", false)) {
@@ -275,7 +284,7 @@ void WarListCell::setIsSelected(bool value)
     if (integer(_data, "state") != 2 || star() < 0) return;
     if (value) {
         if (_atlas) {
-            _extendBg = QZUtil::getImage("17", _atlas);
+            _extendBg = picture("17");
             _extendBg->setScale(2 * _bgScale);
             _extendBg->setMx(8);
             _extendBg->setMy(30);

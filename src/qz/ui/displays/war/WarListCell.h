@@ -28,6 +28,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine::display {
@@ -120,6 +121,8 @@ public:
     double totalTime() const { return _totalTime; }
 
 private:
+    // An image of the entry's atlas (the page's when the entry names none).
+    std::shared_ptr<engine::display::Image> picture(std::string_view name, bool touchable = false) const;
     void clearParts();
     void buildStage();
     void buildContentView();

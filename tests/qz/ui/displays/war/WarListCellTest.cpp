@@ -117,6 +117,28 @@ TEST_F(WarListCellTest, StagesAreDrawnByTheirStars)
     EXPECT_EQ(cleared->titleField(), title);
 }
 
+TEST_F(WarListCellTest, AnEntryWithoutItsAtlasDrawsFromThePagesOrTheStandIns)
+{
+    hold(campaign());
+    open();
+    base::Value entry = stageEntry(1, 10, 0);
+    entry.set("atlas", nullptr);
+    const auto cell = lone(entry);
+    EXPECT_EQ(part(cell->background()), "list_1");
+    cell->setIsSelected(true);
+    EXPECT_NE(cell->extendBackground(), nullptr);
+
+    // Without the page, the stand-ins of its atlas: the cell still builds.
+    const auto atlas = qz::ui::common::ScreenAtlases::of("WarPage");
+    qz::ui::common::ScreenAtlases::inst().set("WarPage", nullptr);
+    auto alone = base::make<WarListCell>();
+    alone->setData(stageEntry(2, 10, 0));
+    EXPECT_NE(alone->background(), nullptr);
+    EXPECT_NE(alone->button(), nullptr);
+    alone->dispose();
+    qz::ui::common::ScreenAtlases::inst().set("WarPage", atlas);
+}
+
 TEST_F(WarListCellTest, TheRewardStoryAndGoOnCells)
 {
     showFirst(campaign());
