@@ -2,10 +2,15 @@
 // for pages and the placeholder content's atlases and tables (made from content/ into a temporary
 // storage root): the root is started as the program starts it and shows the home page "01" to a
 // player. Then:
-// - BM_SwitchFresh: "01" to "02" and back, the new-player guide unfinished, so every switch makes
-//   and builds its page and disposes the one it leaves;
+// - BM_SwitchFresh: "01" to "02" (the line-up page with five members in five slots: their pages,
+//   the titles, the substitutes and the awakening pages) and back, the new-player guide
+//   unfinished, so every switch makes and builds its page and disposes the one it leaves;
 // - BM_SwitchCached: the same with the guide finished, so both pages come back from the page
 //   cache;
+// - BM_TeamSwipeFrame: one frame of "02" while its member pages are dragged sideways, a page
+//   every 30 frames from the first page to the substitutes and back (the pages built and
+//   stripped around the one shown, the strip following a settled page); allocations per frame of
+//   the logic and the draw calls of a frame;
 // - BM_SteadyHomeFrame: one frame of the shown home page (loop turn, "enterFrame", the juggler,
 //   drawing into the render support). Reports the allocations per frame of the frame's logic; the
 //   recording backend itself logs a line per GPU call, counted apart. With the busy indicator made
@@ -21,21 +26,28 @@
 #include "AtlasManifest.h"
 #include "tools/dattool/DatTableWriter.h"
 
+#include "base/Json.h"
 #include "engine/core/RenderSupport.h"
+#include "kit/controls/ScrollContainer.h"
 #include "platform/gpu/Context3D.h"
 #include "platform/gpu/RecordingDevice.h"
 #include "qz/common/Constants.h"
+#include "qz/common/SwitchConfig.h"
 #include "qz/game/dataCenter/DataCenter.h"
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/net/data/message/MessageRecords.h"
+#include "qz/net/data/player/PlayerModuleRecords.h"
 #include "qz/net/data/player/PlayerRecords.h"
 #include "qz/ui/GameScreens.h"
 #include "qz/ui/GameUI.h"
 #include "qz/ui/common/InterfaceShellLink.h"
 #include "qz/ui/common/Loading.h"
+#include "qz/ui/components/QzLayerPageList.h"
+#include "qz/ui/data/DataManagers.h"
 #include "qz/ui/displays/guide/GuideManager.h"
 #include "qz/ui/displays/pop/PopWindows.h"
+#include "qz/ui/displays/team/TeamPage.h"
 #include "qz/ui/displays/title/NoticeUI.h"
 #include "qz/ui/pages/PagePlaceholders.h"
 
@@ -84,6 +96,7 @@ struct Setting : RecordingKit {
         qz::ui::displays::pop::PopWindows::addTo(directory);
         qz::ui::GameScreens::addTo(directory);
         qz::ui::common::InterfaceShellLink::install();
+        qz::ui::data::DataManagers::install(); // the built data managers: the line-up's pages
         game = base::make<engine::display::Sprite>();
         stage->addChild(game);
         GameHandle& handle = GameHandle::getInstance();
@@ -92,6 +105,20 @@ struct Setting : RecordingKit {
         auto player = base::make<qz::net::data::player::PlayerData>();
         player->level = 50;
         handle.data()->player = player;
+        // Five members in five slots, the substitutes open, the eight gates on.
+        handle.data()->playerDat = base::Value::object({{"team_limit", 5}});
+        std::string members;
+        for (int i = 0; i < 5; ++i) {
+            members +=
+                std::string(i ? "," : "") + R"({"teamMember": )" + std::to_string(i) +
+                R"(, "total_shenjia": 500, "role": {"role_id": )" + std::to_string(1001 + i % 3) +
+                R"(, "level": 30}, "rolePractice": {"step": 2, "level": 100, "incAttr": [40, 10], "telants": [1]}})";
+        }
+        auto team = base::make<qz::net::data::player::TeamRes>();
+        team->fromObject(base::Json::parse(R"({"team": {"members": [)" + members +
+                                           R"(]}, "chengJiu": [], "formation": {"open": 1, "formStates": [0, 0]}})"));
+        handle.data()->saveClintData("teamRes", base::Value(team));
+        qz::common::SwitchConfig::values().openBaMen = true;
         if (guideFinished) {
             const base::Value config = base::Value::object({{"guideInfo", "1,1,1"}});
             handle.data()->saveClintData("UserData", base::Value::object({{"config", config}}));
@@ -244,6 +271,40 @@ void BM_ScrollingNoticeBar(benchmark::State& state)
     state.counters["draw_calls"] = double(counts.drawCalls);
 }
 BENCHMARK(BM_ScrollingNoticeBar);
+
+void BM_TeamSwipeFrame(benchmark::State& state)
+{
+    Setting setting(true);
+    qz::ui::common::Loading::disposeLoading();
+    if (!setting.switchTo("02")) {
+        state.SkipWithError("the line-up page did not open");
+        return;
+    }
+    const auto page = std::dynamic_pointer_cast<qz::ui::displays::team::TeamPage>(
+        GameHandle::getInstance().getUiFromStage(GameHandle::ScreenClass::of<qz::ui::displays::team::TeamPage>()));
+    if (!page || !page->listLayer() || !page->listLayer()->scroll()) {
+        state.SkipWithError("no line-up page on the board");
+        return;
+    }
+    const auto& scroll = page->listLayer()->scroll();
+    const double width = page->listLayer()->pageWidth();
+    const auto last = double(page->listLayer()->cells().size() - 1);
+    double position = 0;
+    double direction = 1;
+    setting.frames(10);
+    const FrameCounts counts = countFrames(state, setting, [&] {
+        position += direction * width / 30;
+        if (position > last * width || position < 0) {
+            direction = -direction;
+            position += 2 * direction * width / 30;
+        }
+        scroll->setHorizontalScrollPosition(position);
+    });
+    state.counters["pages"] = last + 1;
+    state.counters["allocs/frame"] = counts.perFrame(counts.logic);
+    state.counters["draw_calls"] = double(counts.drawCalls);
+}
+BENCHMARK(BM_TeamSwipeFrame);
 
 } // namespace
 

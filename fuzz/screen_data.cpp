@@ -183,6 +183,13 @@ const std::vector<Row>& rows()
          {""},
          12},
         {"MonthCardPopWindow", Given::Arguments, true, {"ui_popupwindow"}, {}},
+        {"TeamPage",
+         Given::Keys,
+         false,
+         {"ui_team", "ui2_chenghao", "ui2_tibuduiyuan", "ui3_juexing", "ui3_team_bg"},
+         {"teamRes", "TeamMemberData"}},
+        // The awakening page takes its member under "" (it reads no key).
+        {"TrainPage", Given::Keys, false, {"ui_team", "ui3_juexing"}, {""}},
     };
     return table;
 }

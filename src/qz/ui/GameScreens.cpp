@@ -29,7 +29,10 @@
 #include "qz/ui/displays/team/LineUpPagePlaceholders.h"
 #include "qz/ui/displays/team/RoleCard.h"
 #include "qz/ui/displays/team/RoleInfoPanel.h"
+#include "qz/ui/displays/team/TeamPage.h"
 #include "qz/ui/displays/team/TeamRoleView.h"
+#include "qz/ui/displays/team/TelantPopWindow.h"
+#include "qz/ui/displays/team/TrainPage.h"
 #include "qz/ui/displays/title/NoticeUI.h"
 #include "qz/ui/displays/title/TitleBars.h"
 #include "qz/ui/displays/war/WarPage.h"
@@ -63,6 +66,9 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::team::FlyInfoPanel>();
     directory.addScreen<displays::team::RoleCard>();
     directory.addScreen<displays::team::TeamRoleView>();
+    directory.addStandIn<displays::team::TelantPopWindow>();
+    directory.addScreen<displays::team::TeamPage>();
+    directory.addScreen<displays::team::TrainPage>();
     directory.addScreen<displays::skill::SkillInfoPanel>();
     directory.addScreen<displays::skill::SkillInfoPanel2>();
     displays::team::LineUpPagePlaceholderControl::addTo(directory);

@@ -25,6 +25,7 @@
 #include "qz/ui/data/WarDataManager.h"
 #include "qz/ui/data/XinFaDataManager.h"
 #include "qz/ui/data/XueZhanDataManager.h"
+#include "qz/ui/displays/qiyu/bamen/BaMenManager.h"
 #include "qz/ui/displays/qiyu/kaorou/KaoRouDataManager.h"
 
 namespace qz::ui::data {
@@ -67,6 +68,7 @@ void DataManagers::install()
     installMaker<RewardDataManager, managers::IRewardDataManager>();
     installMaker<displays::qiyu::kaorou::KaoRouDataManager, managers::IKaoRouDataManager>();
     installMaker<InfoPopDataManager, managers::IInfoPopDataManager>();
+    installMaker<displays::qiyu::bamen::BaMenManager, managers::IBaMenManager>();
 }
 
 } // namespace qz::ui::data

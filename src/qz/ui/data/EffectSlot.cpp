@@ -56,14 +56,19 @@ EffectSlot::~EffectSlot()
     clear();
 }
 
+std::shared_ptr<EffectSlot::EffectSet> EffectSlot::makeSet(
+    const base::Value& keys, const std::shared_ptr<engine::display::DisplayObjectContainer>& container)
+{
+    const auto installed = common::Services::find<InstalledFactory>();
+    return installed ? installed->make(keys, container) : EffectSet::make(keys, container);
+}
+
 void EffectSlot::play(std::int32_t effectKey, base::Value data, End end)
 {
     clear();
     const base::Value keys =
         base::Value::array({base::Value::object({{"effectKey", effectKey}, {"data", std::move(data)}})});
-    const auto container = interfaceRoot();
-    const auto installed = common::Services::find<InstalledFactory>();
-    set_ = installed ? installed->make(keys, container) : EffectSet::make(keys, container);
+    set_ = makeSet(keys, interfaceRoot());
     if (!set_) return;
     end_ = std::move(end);
     receiver_ = base::make<Receiver>(this);

@@ -8,7 +8,8 @@
 //
 // A new effect first detaches, stops and clears the one it replaces, whose end function then
 // never runs. The sets come from one factory (EffectSet::make), which tests replace with
-// `setFactory` (a fake that ends on command).
+// `setFactory` (a fake that ends on command); screens playing sets of their own take them from
+// the same factory through `makeSet`.
 #include "base/Value.h"
 #include "qz/skills/effects/EffectSet.h"
 
@@ -27,6 +28,9 @@ public:
 
     // Makes every later set; empty puts EffectSet::make back. A reset of the services forgets it.
     static void setFactory(Factory factory);
+    // A set from the factory, for a screen that plays its own effects over its own container.
+    static std::shared_ptr<EffectSet> makeSet(
+        const base::Value& keys, const std::shared_ptr<engine::display::DisplayObjectContainer>& container);
 
     EffectSlot();
     EffectSlot(const EffectSlot&) = delete;

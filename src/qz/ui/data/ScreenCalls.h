@@ -65,6 +65,8 @@ class TeamRoleCellRenderCalls {
 public:
     virtual ~TeamRoleCellRenderCalls() = default;
     virtual void switchViewNow(std::int32_t view) = 0;
+    // Shows a new entry, as the team page refreshes a kept page coming back from the page cache.
+    virtual void updateData(const base::Value& entry, bool flag) = 0;
 };
 // The substitutes page (SubTeamCellRender: atlas, substituteAtlas, formation, flag) refilled.
 class SubTeamCellRenderCalls {

@@ -21,6 +21,7 @@
 #include "qz/ui/data/Managers.h"
 #include "qz/ui/data/Screens.h"
 #include "qz/ui/data/TeamDataManager.h"
+#include "qz/ui/displays/team/LineUpPages.h"
 
 #include <algorithm>
 #include <string>
@@ -30,31 +31,23 @@ namespace qz::ui::displays::pop {
 namespace {
 
 using components::cellPictures::release;
+using displays::team::lineUpPages::atlasValue;
 using qz::common::Constants;
 using qz::common::QZUtil;
 
-constexpr const char* TEAM = "ui_team";
-constexpr const char* TITLES = "ui2_chenghao";
-constexpr const char* SUBSTITUTES = "ui2_tibuduiyuan";
-constexpr const char* AWAKENING = "ui3_juexing";
-constexpr const char* CARD = "ui3_team_bg";
+using displays::team::lineUpPages::AWAKENING;
+using displays::team::lineUpPages::SUBSTITUTES;
+using displays::team::lineUpPages::TEAM;
+using displays::team::lineUpPages::TITLES;
 
 data::TeamDataManager* teamManager()
 {
     return data::manager<data::TeamDataManager>();
 }
 
-// A page of the line-up made by name; null (traced) when the directory has no page of that name.
 ShowTeamPopWindow::PagePtr page(std::string_view name, const base::Value& args)
 {
-    auto made = std::dynamic_pointer_cast<components::QzLayerPageListRender>(data::Screens::make(name, args));
-    if (!made) qz::common::Debug::qzTrace("ShowTeamPopWindow: no page " + std::string(name));
-    return made;
-}
-
-base::Value atlasValue(const std::shared_ptr<engine::textures::TextureAtlas>& atlas)
-{
-    return atlas ? base::Value(atlas) : base::Value(nullptr);
+    return displays::team::lineUpPages::make("ShowTeamPopWindow", name, args);
 }
 
 } // namespace
@@ -74,7 +67,7 @@ void ShowTeamPopWindow::construct(const base::Value& args)
 
 void ShowTeamPopWindow::initialize()
 {
-    for (const char* atlas : {TEAM, TITLES, SUBSTITUTES, AWAKENING, CARD}) addAtlas(atlas);
+    for (const char* atlas : displays::team::lineUpPages::ATLASES) addAtlas(atlas);
     QZPopupWindow::initialize();
 }
 
@@ -199,34 +192,12 @@ void ShowTeamPopWindow::initUI()
         trainPages_[i]->setData("", entry.get("content"));
     }
 
-    // The titles page: the momentum of the titles and the members' worth.
-    std::int64_t worth = 0;
-    if (_data) {
-        for (const auto& member : _data->members.array) worth += member ? member->total_shenjia : 0;
-    }
-    const base::Value titles = _data ? _data->chengJiu.toValue() : base::Value::array();
-    const std::string momentum = std::to_string(team ? team->getZongQiShi(titles) : 0);
-    const base::Value infos = team ? team->getChengHaoInfo(titles) : base::Value::array();
-    if (const auto existing = data::Screens::calls<data::ChengHaoCellRenderCalls>(_chenghaoCell)) {
-        existing->updateView(infos, momentum, std::to_string(worth));
-    } else {
-        _chenghaoCell =
-            page("ChengHaoCellRender",
-                 base::Value::array({infos, atlasValue(getAtlas(TITLES)), std::to_string(worth), momentum}));
-    }
-    if (_chenghaoCell) _listLayer->addCell(_chenghaoCell);
-
-    // The substitutes page, when the other player opened them.
+    // The titles page, then the substitutes page when the other player opened them.
+    displays::team::lineUpPages::putTitles("ShowTeamPopWindow", _chenghaoCell, *_listLayer, _data,
+                                           _data ? _data->chengJiu.toValue() : base::Value::array(), getAtlas(TITLES));
     if (substitutesOpen()) {
-        const base::Value formation(_data->formation);
-        if (const auto existing = data::Screens::calls<data::SubTeamCellRenderCalls>(_subTeamCell)) {
-            existing->updateView(formation);
-        } else {
-            _subTeamCell =
-                page("SubTeamCellRender",
-                     base::Value::array({atlasValue(teamAtlas), atlasValue(getAtlas(SUBSTITUTES)), formation, false}));
-        }
-        if (_subTeamCell) _listLayer->addCell(_subTeamCell);
+        displays::team::lineUpPages::putSubstitutes("ShowTeamPopWindow", _subTeamCell, *_listLayer, _data->formation,
+                                                    teamAtlas, getAtlas(SUBSTITUTES), false);
     }
 
     _listLayer->setQiYuCellInitState(0);

@@ -142,6 +142,13 @@ void TeamRoleCellRenderPlaceholder::switchViewNow(std::int32_t view)
     showEntry();
 }
 
+void TeamRoleCellRenderPlaceholder::updateData(const base::Value& entry, bool flag)
+{
+    record("updateData", base::Value::array({entry, flag}));
+    entry_ = entry;
+    showEntry();
+}
+
 void TeamRoleCellRenderPlaceholder::showEntry()
 {
     show("role " + roleOf(entry_) + " view " + std::to_string(view_));

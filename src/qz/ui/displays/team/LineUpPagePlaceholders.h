@@ -70,6 +70,7 @@ public:
     void construct(const base::Value& args) override;
     void setData(std::string_view key, const base::Value& data) override;
     void switchViewNow(std::int32_t view) override;
+    void updateData(const base::Value& entry, bool flag) override;
     std::int32_t view() const { return view_; }
     const base::Value& entry() const { return entry_; }
 

@@ -1,0 +1,65 @@
+#pragma once
+// The eight gates' data holder (DataCenter::bamenData), one instance shared by every awakening page
+// and the eight-gates event: the practice state of the member an awakening page shows, and what a
+// practice position (gate `step`, level within the gate) gives and costs, read from record
+// "practice" of table "Train":
+//
+//   bamen->practiceData = practice;            // binding an awakening page
+//   const base::Value next = bamen->getNowAttr();  // {NeedForce, attrType, attrValue} or null
+//
+// A gate has 240 levels; level 240 waits for its talent to be opened; step 8 means every gate is
+// open. Attribute types are 1-based: type t names entry t - 1 of AttrType ("hp" ... "pozhao"),
+// which is also the name of the attribute's icon. Without practice state every query answers null
+// or false.
+#include "base/Object.h"
+#include "base/Value.h"
+#include "qz/game/dataCenter/managers/IBaMenManager.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace qz::net::data::train {
+class PracticeData;
+}
+
+namespace qz::ui::displays::qiyu::bamen {
+
+class BaMenManager final : public base::Object, public game::dataCenter::managers::IBaMenManager {
+public:
+    static constexpr std::int32_t LEVELS = 240;
+
+    // The state every query reads; null until an awakening page sets it.
+    std::shared_ptr<net::data::train::PracticeData> practiceData;
+    // Set by the awakening pages while a full gate waits to be opened.
+    bool hasTelant = false;
+    static constexpr std::array<const char*, 10> AttrType = {"hp",      "attack", "define",    "mp",     "baoji",
+                                                             "fangbao", "shanbi", "mingzhong", "gedang", "pozhao"};
+
+    // The key of a 1-based attribute type; "" outside 1-10.
+    static std::string attrKey(std::int32_t type);
+
+    // The node of gate `step`, level `level`: the table's own node for gate 0, else a new
+    // {NeedForce + ForceFix, attrType, attrValue + BaseFix (types 1-4) or AdvFix (5-10)} with the
+    // fixes of gate step - 1. Null without the table or the node.
+    base::Value getAttr(std::int32_t step, std::int32_t level);
+    // The next practice's node; null without state, at level 240 and once every gate is open.
+    base::Value getNowAttr();
+    // The previous position's node (level 239 of the same gate at level 0); null without state and
+    // once every gate is open.
+    base::Value getLastAttr();
+    // Every gate is open (step above 7).
+    bool isOver() const;
+    // A gate has just been opened (step above 0, level 0).
+    bool isNextStep() const;
+    // The current gate is full (level 240).
+    bool isNeedOpenTelant() const;
+
+private:
+    const base::Value& levelAttrs();
+
+    base::Value levelAttrs_;
+};
+
+} // namespace qz::ui::displays::qiyu::bamen
