@@ -1,5 +1,6 @@
 #include "qz/skills/effects/EffectFactory.h"
 
+#include "qz/skills/effects/uieffects/ContentEffects.h"
 #include "qz/skills/effects/uieffects/KeyedEffect.h"
 
 namespace qz::skills::effects {

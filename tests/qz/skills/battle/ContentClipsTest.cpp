@@ -12,9 +12,11 @@
 #include "tarvix/XmlElement.h"
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace ui_test {
 namespace {
@@ -101,6 +103,24 @@ TEST_F(ContentClipsTest, EveryClipBuiltImports)
     ASSERT_TRUE(bars);
     for (const char* name : {"red", "blue", "grey"}) EXPECT_TRUE(bars->hasTexture(name)) << name;
     EXPECT_TRUE(res->getOneTextureTotalDamage());
+
+    // The interface effects' replacement atlases beside their clips.
+    const std::map<std::string, std::vector<std::string>> replacements{
+        {"roundnum", {"yi", "er", "san"}},
+        {"qianghua_params", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "chenggong", "baoji"}},
+        {"caiquan_replace", {"jian", "quan", "zhang", "shu", "ping", "ying"}}};
+    const std::string ui = "resources/effects/uieffects/";
+    for (const auto& [atlas, names] : replacements) {
+        res->addRes(BattleResNeed::TYPE_BITMAP, ui + atlas + ".ctf");
+        res->addRes(BattleResNeed::TYPE_XML, ui + atlas + ".xml");
+    }
+    res->startLoad();
+    turns(8);
+    for (const auto& [atlas, names] : replacements) {
+        const auto pictures = res->getAtlasByPNGXML(ui + atlas + ".ctf", ui + atlas + ".xml");
+        ASSERT_TRUE(pictures) << atlas;
+        for (const std::string& name : names) EXPECT_TRUE(pictures->hasTexture(name)) << atlas << " " << name;
+    }
     res->clear();
 }
 

@@ -3,14 +3,13 @@
 // sizes, on the manual clock.
 #include "qz/skills/effects/ClipEffectSet.h"
 #include "base/Value.h"
-#include "engine/animation/Juggler.h"
 #include "engine/display/Sprite.h"
 #include "platform/gpu/RecordingDevice.h"
 #include "qz/common/Constants.h"
-#include "qz/skills/SkillFixture.h"
 #include "qz/skills/battle/BattleRes.h"
 #include "qz/skills/battle/BattleResItem.h"
 #include "qz/skills/effects/EffectFactory.h"
+#include "qz/skills/effects/EffectSetFixture.h"
 #include "qz/skills/effects/uieffects/EffectBase.h"
 #include "tarvix/ConvertedMovieClip.h"
 
@@ -25,48 +24,7 @@ using qz::skills::effects::ClipEffectSet;
 using qz::skills::effects::EffectFactory;
 using qz::skills::effects::EffectSet;
 
-class ClipEffectSetTest : public SkillFixture {
-protected:
-    void SetUp() override
-    {
-        SkillFixture::SetUp();
-        putBattleContent();
-        measure(640, 960);
-    }
-    void TearDown() override
-    {
-        if (set) set->clear();
-        set.reset();
-        measure(640, 960);
-        SkillFixture::TearDown();
-    }
-
-    // A set over `holder` of (key, data) entries, its ends written into `ends`, loaded.
-    void make(const std::vector<std::pair<int, base::Value>>& entries, bool load = true)
-    {
-        std::vector<base::Value> keys;
-        for (const auto& [key, data] : entries)
-            keys.push_back(base::Value::object({{"effectKey", key}, {"data", data}}));
-        set = std::dynamic_pointer_cast<ClipEffectSet>(EffectSet::make(base::Value::array(keys), holder));
-        ASSERT_TRUE(set);
-        set->setFuncOneEffectStop(EffectSet::StopFunction([this](std::int32_t i) { ends.push_back(i); }));
-        if (!load) return;
-        set->loadRes(EffectSet::ReadyFunction([this] { ++ready; }));
-        turns(4 * int(entries.size()) + 8);
-        ASSERT_EQ(ready, 1);
-    }
-    std::shared_ptr<tarvix::ConvertedMovieClip> clip(int index) const { return set->effect(index)->clip(); }
-    // Steps the clock `n` frames of 1/12 s.
-    void frames(int n, double rate = 12)
-    {
-        for (int i = 0; i < n; ++i) juggler->advanceTime(1.0 / rate);
-    }
-
-    std::shared_ptr<engine::display::Sprite> holder = base::make<engine::display::Sprite>();
-    std::shared_ptr<ClipEffectSet> set;
-    std::vector<std::int32_t> ends;
-    int ready = 0;
-};
+using ClipEffectSetTest = EffectSetTest;
 
 TEST_F(ClipEffectSetTest, TheCatalogueNamesItsClipsAndClasses)
 {

@@ -15,11 +15,14 @@
 #include "qz/net/data/huodong/XuyuanRecords.h"
 #include "qz/net/data/huodong/ZhaoCaiRecords.h"
 #include "qz/net/data/huodong/ZhidianRecords.h"
+#include "qz/skills/battle/BattleRes.h"
+#include "qz/skills/effects/EffectSetFixture.h"
 #include "qz/ui/data/FakeEffects.h"
 #include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/QiYuDataManager.h"
 #include "qz/ui/data/Screens.h"
 #include "qz/ui/displays/bag/ItemInfoWindow.h"
+#include "tools/uiatlas/AtlasBuilder.h"
 
 #include <gmock/gmock.h>
 
@@ -207,6 +210,33 @@ TEST_F(QiYuDataManagerTest, AWishPlaysItsFacesThenShowsTheResultAndANewWishClear
     EXPECT_EQ(state->freeCount, 1);
     EXPECT_EQ(state->vipCount, 4);
     EXPECT_EQ(hub().getTargeRoleId(10000004), 10000001);
+}
+
+TEST_F(QiYuDataManagerTest, TheWishEffectShowsItsCountFromTheStoredCountAtlas)
+{
+    using qz::skills::effects::EffectSet;
+    putBattleContent(tmp / "storage");
+    const auto res = base::make<qz::skills::battle::BattleRes>();
+    const auto count = wishCountAtlas(*res, *loop);
+    ASSERT_TRUE(count);
+    hub().xuyuan_count_atals = base::Value(count);
+
+    const auto holder = base::make<engine::display::Sprite>();
+    for (const auto& [number, name] : std::vector<std::pair<int, std::string>>{{10, "shi"}, {5, "wu"}, {1, "yi"}}) {
+        const auto set = std::dynamic_pointer_cast<qz::skills::effects::ClipEffectSet>(EffectSet::make(
+            base::Value::array(
+                {base::Value::object({{"effectKey", 11}, {"data", base::Value::object({{"count", number}})}})}),
+            holder));
+        ASSERT_TRUE(set);
+        bool ready = false;
+        set->loadRes(EffectSet::ReadyFunction([&ready] { ready = true; }));
+        for (int i = 0; i < 12; ++i) loop->runOnce(0);
+        ASSERT_TRUE(ready);
+        set->startByIndex(0);
+        ASSERT_TRUE(set->effect(0)->clip());
+        EXPECT_THAT(picturesShown(*set->effect(0)->clip(), *count), ElementsAre(name)) << number;
+        set->clear();
+    }
 }
 
 TEST_F(QiYuDataManagerTest, TheDailyAdventureTellsItsStreakAndShowsItsFind)

@@ -3,7 +3,8 @@
 // whether it plays over the black backdrop. KeyedEffect<KEY> reads its row; each key has a class of
 // its own named after the effect (EffectFightStart is KeyedEffect<1>'s), which the catalogue makes.
 // The effects that put game content into their clips (keys 2, 3, 5, 7, 11, 20, 21) take their
-// rows here too and add the content in classes of their own over their KeyedEffect.
+// rows here too and add the content in classes of their own over their KeyedEffect
+// (ContentEffects.h).
 //
 // Positions: the stage centre; the data's numeric `x` and `y` as they are (0 when missing); a
 // design position scaled by uiScale; a fixed position; or the centre's x with a design y.
@@ -98,16 +99,6 @@ QZ_KEYED_EFFECT(EffectJueXingBallMove, 34);
 QZ_KEYED_EFFECT(EffectJueXingBoxShake, 35);
 QZ_KEYED_EFFECT(EffectLiangong, 36);
 QZ_KEYED_EFFECT(EffectShougong, 37);
-
-// Until their content is put in, the effects of keys 2, 3, 5, 7, 11, 20 and 21 play their clips
-// by their rows with the clips' own parts.
-QZ_KEYED_EFFECT(EffectRoundStart, 2);
-QZ_KEYED_EFFECT(EffectCanWu, 3);
-QZ_KEYED_EFFECT(EffectQiangHua, 5);
-QZ_KEYED_EFFECT(EffectCanJuan, 7);
-QZ_KEYED_EFFECT(EffectXuYuan, 11);
-QZ_KEYED_EFFECT(EffectEquipHeCheng, 20);
-QZ_KEYED_EFFECT(EffectCaiQuan, 21);
 
 #undef QZ_KEYED_EFFECT
 
