@@ -190,6 +190,7 @@ const std::vector<Row>& rows()
          {"teamRes", "TeamMemberData"}},
         // The awakening page takes its member under "" (it reads no key).
         {"TrainPage", Given::Keys, false, {"ui_team", "ui3_juexing"}, {""}},
+        {"TeamRoleCellRender", Given::Arguments, false, {"ui3_team_bg"}, {}},
     };
     return table;
 }

@@ -3,7 +3,8 @@
 // id, its picture loading through the texture pool given.
 //
 // The ninja-way screens install their own link. Until then the default makes a stand-in cell
-// that shows the item's ninja-way picture (RISpiritIcon) and ignores the three looks.
+// that shows the ninja-way picture (RISpiritIcon) of the item it holds, none for an id below 1, and
+// only keeps the looks it is given.
 #include <cstdint>
 #include <memory>
 

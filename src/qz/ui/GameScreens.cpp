@@ -30,6 +30,7 @@
 #include "qz/ui/displays/team/RoleCard.h"
 #include "qz/ui/displays/team/RoleInfoPanel.h"
 #include "qz/ui/displays/team/TeamPage.h"
+#include "qz/ui/displays/team/TeamRoleCellRender.h"
 #include "qz/ui/displays/team/TeamRoleView.h"
 #include "qz/ui/displays/team/TelantPopWindow.h"
 #include "qz/ui/displays/team/TrainPage.h"
@@ -72,6 +73,7 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::skill::SkillInfoPanel>();
     directory.addScreen<displays::skill::SkillInfoPanel2>();
     displays::team::LineUpPagePlaceholderControl::addTo(directory);
+    directory.addScreen<displays::team::TeamRoleCellRender>();
     directory.addScreen<displays::fumo::FumoInfoPanel>();
     directory.addScreen<displays::title::TitleInfoUI>();
     directory.addScreen<displays::title::TitleInfoPk>();

@@ -42,8 +42,8 @@ public:
     base::Value equipJLData = nullptr;
     // The member slot chosen on the member screens.
     std::int32_t selectEquipPos = -1;
-    // The equipment cell the new-player guide points at.
-    std::shared_ptr<base::Object> guidecell;
+    // The equipment cell the new-player guide points at; held weakly, as it goes with its page.
+    std::weak_ptr<base::Object> guidecell;
     // The last strengthening result; cleared by the bag and sell lists.
     Equip strengthResult;
     // Kept for the screens; never read here.

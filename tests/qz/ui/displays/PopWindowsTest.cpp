@@ -129,18 +129,33 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
     for (const auto& name : directory.names()) {
         if (directory.standingOf(name) == ScreenDirectory::Standing::StandIn) standIns.push_back(name);
     }
-    // 17 of them the events hub's cells, 4 the line-up's pages, 4 the recharge pages, 1 the awakening
+    // 17 of them the events hub's cells, 3 the line-up's pages, 4 the recharge pages, 1 the awakening
     // page's talent pop-up
     EXPECT_EQ(standIns.size(), 72u);
-    for (const char* name :
-         {"ADPopWindow", "NoticePopWindow", "DisconnectPop", "ItemInfoWindow", "TeamRoleAddExpResultPopWindow",
-          "TeamCreateWindow", "RoleCard", "TeamRoleView", "ShowTeamPopWindow", "YuanPopWindow", "RankPopWindow",
-          "TitleInfoUI", "BottomView", "NoticeUI", "CanJuanFailPopWindow", "LiBaoInfoWindow", "BaoXiangInfoWindow",
-          "TeamPage", "TrainPage"}) {
+    for (const char* name : {"ADPopWindow",
+                             "NoticePopWindow",
+                             "DisconnectPop",
+                             "ItemInfoWindow",
+                             "TeamRoleAddExpResultPopWindow",
+                             "TeamCreateWindow",
+                             "RoleCard",
+                             "TeamRoleView",
+                             "ShowTeamPopWindow",
+                             "YuanPopWindow",
+                             "RankPopWindow",
+                             "TitleInfoUI",
+                             "BottomView",
+                             "NoticeUI",
+                             "CanJuanFailPopWindow",
+                             "LiBaoInfoWindow",
+                             "BaoXiangInfoWindow",
+                             "TeamPage",
+                             "TrainPage",
+                             "TeamRoleCellRender"}) {
         EXPECT_EQ(directory.standingOf(name), ScreenDirectory::Standing::Screen) << name << " is built";
     }
-    for (const char* name : {"LevelUpWindow", "InfoPopWindow", "RonghePopWindow", "LeitaiCell", "TeamRoleCellRender",
-                             "SubTeamCellRender", "OtherTrainPage", "ChengHaoCellRender", "TelantPopWindow"}) {
+    for (const char* name : {"LevelUpWindow", "InfoPopWindow", "RonghePopWindow", "LeitaiCell", "SubTeamCellRender",
+                             "OtherTrainPage", "ChengHaoCellRender", "TelantPopWindow", "RenDaoInfoPopWindow"}) {
         EXPECT_NE(std::find(standIns.begin(), standIns.end(), name), standIns.end()) << name;
     }
     for (const auto& name : standIns) {

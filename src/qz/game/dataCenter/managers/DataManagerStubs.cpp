@@ -3,8 +3,10 @@
 #include "base/Object.h"
 #include "base/Value.h"
 #include "qz/common/Debug.h"
+#include "qz/common/RenDaoItem.h"
 #include "qz/game/dataCenter/managers/DataManagers.h"
 #include "qz/game/handlers/RecordedUi.h"
+#include "qz/net/data/player/PlayerRecords.h"
 
 #include "qz/game/dataCenter/managers/IBaMenManager.h"
 #include "qz/game/dataCenter/managers/IBagDataManager.h"
@@ -582,6 +584,22 @@ class RenDaoManagerStub final : public IRenDaoManager, Recording {
 public:
     RenDaoManagerStub() : Recording("RenDaoManager") {}
     void onUpdateSpiritInfo(const Rec<player::SpiritData>& spirit) override { note("onUpdateSpiritInfo", spirit); }
+    // Until the ninja-way manager is built: the item's id and level, base 0 and no attribute key.
+    std::shared_ptr<common::RenDaoItem> getRenDaoItemBySpiritData(
+        const Rec<player::SpiritData>& spirit, std::int32_t,
+        const std::shared_ptr<engine::textures::TextureAtlas>&) override
+    {
+        if (!spirit) return nullptr;
+        auto item = base::make<common::RenDaoItem>();
+        item->id = spirit->itemid;
+        item->level = spirit->level;
+        return item;
+    }
+    std::int32_t pos() const override { return pos_; }
+    void setPos(std::int32_t value) override { pos_ = value; }
+
+private:
+    std::int32_t pos_ = -1;
 };
 
 class KaoRouDataManagerStub final : public IKaoRouDataManager, Recording {

@@ -21,6 +21,7 @@
 #include "qz/ui/displays/pop/LevelUpWindow.h"
 #include "qz/ui/displays/pop/MonthCardPopWindow.h"
 #include "qz/ui/displays/pop/NewFunctionTipPop.h"
+#include "qz/ui/displays/pop/NinjaWayPopWindows.h"
 #include "qz/ui/displays/pop/NoticePopWindow.h"
 #include "qz/ui/displays/pop/NoticePopWindow2.h"
 #include "qz/ui/displays/pop/RankPopWindow.h"
@@ -66,6 +67,8 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addStandIn<RandomResPopWindow>();
     directory.addStandIn<SkillInfoPanel>();
     directory.addStandIn<TaBenSelectPopWindow>();
+    // The ninja way's
+    directory.addStandIn<RenDaoInfoPopWindow>();
     directory.addStandIn<NewFunctionTipPop_ZhuangBeiQiangHua>();
     // The scroll fragments'
     directory.addStandIn<CanJuanSuccessPopWindow>();

@@ -46,8 +46,6 @@ LineUpPagePlaceholderControl::~LineUpPagePlaceholderControl() = default;
 
 void LineUpPagePlaceholderControl::addTo(ScreenDirectory& directory)
 {
-    directory.add(LineUpPagePlaceholder<"TeamRoleCellRender", TeamRoleCellRenderPlaceholder>::screenClass(),
-                  ScreenDirectory::Standing::StandIn);
     directory.add(LineUpPagePlaceholder<"SubTeamCellRender", SubTeamCellRenderPlaceholder>::screenClass(),
                   ScreenDirectory::Standing::StandIn);
     directory.add(LineUpPagePlaceholder<"OtherTrainPage", OtherTrainPagePlaceholder>::screenClass(),
@@ -116,42 +114,6 @@ void LineUpPagePlaceholderControl::dispose()
 {
     dropDisplay();
     QzLayerPageListRender::dispose();
-}
-
-// ---- the member page
-
-void TeamRoleCellRenderPlaceholder::construct(const base::Value& args)
-{
-    LineUpPagePlaceholderControl::construct(args);
-    entry_ = args.at(0);
-    showEntry();
-}
-
-void TeamRoleCellRenderPlaceholder::setData(std::string_view key, const base::Value& data)
-{
-    LineUpPagePlaceholderControl::setData(key, data);
-    if (!key.empty()) return;
-    entry_ = data;
-    showEntry();
-}
-
-void TeamRoleCellRenderPlaceholder::switchViewNow(std::int32_t view)
-{
-    record("switchViewNow", view);
-    view_ = view;
-    showEntry();
-}
-
-void TeamRoleCellRenderPlaceholder::updateData(const base::Value& entry, bool flag)
-{
-    record("updateData", base::Value::array({entry, flag}));
-    entry_ = entry;
-    showEntry();
-}
-
-void TeamRoleCellRenderPlaceholder::showEntry()
-{
-    show("role " + roleOf(entry_) + " view " + std::to_string(view_));
 }
 
 // ---- the substitutes page

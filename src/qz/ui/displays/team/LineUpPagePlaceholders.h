@@ -1,11 +1,11 @@
 #pragma once
-// The pages of a line-up until each is built: a member page (TeamRoleCellRender), the substitutes
-// page (SubTeamCellRender), a member's awakening page (OtherTrainPage) and the titles page
-// (ChengHaoCellRender). Each is a page of the paged list under its real class name, made by name
+// The pages of a line-up until each is built: the substitutes page (SubTeamCellRender), a member's
+// awakening page (OtherTrainPage) and the titles page (ChengHaoCellRender); the member page is
+// TeamRoleCellRender. Each is a page of the paged list under its real class name, made by name
 // with its constructor's arguments: a labelled panel of the page's size (the label names what the
 // page holds: the member's role id, the view, the substitutes' state, the momentum and worth) that
-// writes every call it takes into the ordered log ("TeamRoleCellRender.new [ENTRY, ...]",
-// "TeamRoleCellRender.switchViewNow 2", "OtherTrainPage.setData [\"\", MEMBER]").
+// writes every call it takes into the ordered log ("SubTeamCellRender.new [ATLAS, ...]",
+// "OtherTrainPage.setData [\"\", MEMBER]").
 //
 // Opened alone (not a page of a list), a page builds when it reaches the stage.
 //
@@ -43,7 +43,7 @@ public:
     void removeDisExceptData() override;
     void dispose() override;
 
-    // This package's table: the four pages, standing in until each is built.
+    // This package's table: the three pages, standing in until each is built.
     static void addTo(game::handlers::ScreenDirectory& directory);
 
 protected:
@@ -62,25 +62,6 @@ private:
     std::string_view screenName_;
     std::string state_;
     std::shared_ptr<game::handlers::PlaceholderPanel> panel_;
-};
-
-// TeamRoleCellRender(entry, atlas, poolId, isMe): "role ID view V".
-class TeamRoleCellRenderPlaceholder : public LineUpPagePlaceholderControl, public data::TeamRoleCellRenderCalls {
-public:
-    void construct(const base::Value& args) override;
-    void setData(std::string_view key, const base::Value& data) override;
-    void switchViewNow(std::int32_t view) override;
-    void updateData(const base::Value& entry, bool flag) override;
-    std::int32_t view() const { return view_; }
-    const base::Value& entry() const { return entry_; }
-
-protected:
-    using LineUpPagePlaceholderControl::LineUpPagePlaceholderControl;
-
-private:
-    void showEntry();
-    base::Value entry_;
-    std::int32_t view_ = 0;
 };
 
 // SubTeamCellRender(atlas, substituteAtlas, formation, flag): "open N".

@@ -15,6 +15,7 @@
 #include "qz/ui/data/Screens.h"
 #include "qz/ui/displays/pop/ShowTeamPopWindow.h"
 #include "qz/ui/displays/team/LineUpPagePlaceholders.h"
+#include "qz/ui/displays/team/TeamRoleCellRender.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@ namespace {
 
 using qz::ui::displays::pop::ShowTeamPopWindow;
 using qz::ui::displays::team::LineUpPagePlaceholderControl;
+using qz::ui::displays::team::TeamRoleCellRender;
 using ::testing::ElementsAre;
 
 class ShowTeamPopWindowTest : public TeamViewsTest {
@@ -66,6 +68,11 @@ protected:
     {
         std::vector<std::string> out;
         for (const auto& cell : list.cells()) {
+            if (const auto* member = dynamic_cast<const TeamRoleCellRender*>(cell.get())) {
+                out.push_back("TeamRoleCellRender role " + member->data().get("role_id").toString() + " view " +
+                              std::to_string(member->view()));
+                continue;
+            }
             const auto* page = dynamic_cast<const LineUpPagePlaceholderControl*>(cell.get());
             out.push_back(page ? std::string(page->screenName()) + " " + page->state() : "?");
         }
@@ -134,7 +141,6 @@ TEST_F(ShowTeamPopWindowTest, TheManagersFlagLastsFromTheBuildToTheDispose)
     EXPECT_FALSE(team->isOtherTeamPop);
     auto& pools = qz::common::image::ResTexturePool::getInstance();
     const std::size_t poolsBefore = pools.pools().size();
-    const std::size_t from = ui->lines().size();
     team->onShowTeam(lineUp());
     settle();
     step();
@@ -142,11 +148,13 @@ TEST_F(ShowTeamPopWindowTest, TheManagersFlagLastsFromTheBuildToTheDispose)
         std::dynamic_pointer_cast<ShowTeamPopWindow>(qz::ui::data::Screens::openPopUp("ShowTeamPopWindow"));
     ASSERT_TRUE(pop);
     EXPECT_TRUE(team->isOtherTeamPop);
-    EXPECT_THAT(logFrom(from),
-                ::testing::Contains(::testing::StartsWith("TeamRoleCellRender.new [{\"role_id\":1002,")));
+    ASSERT_FALSE(pop->memberPages().empty());
+    const auto& first = dynamic_cast<const TeamRoleCellRender&>(*pop->memberPages().front());
+    EXPECT_EQ(first.data().get("role_id").toInt(), 1002);
+    EXPECT_FALSE(first.isMe()) << "another player's page";
     team->switchOtherTeamView();
     EXPECT_EQ(pop->curTeamView(), 1) << "the member pages' view button reaches the pop-up";
-    EXPECT_EQ(pools.pools().size(), poolsBefore + 1) << "its own texture pool";
+    EXPECT_GT(pools.pools().size(), poolsBefore) << "its own texture pool (and those of the member bodies built)";
     pop->closeWindow();
     EXPECT_FALSE(team->isOtherTeamPop);
     EXPECT_EQ(pools.pools().size(), poolsBefore) << "released with the pop-up";
@@ -159,7 +167,7 @@ TEST_F(ShowTeamPopWindowTest, EveryUpdateMovesTheMemberPagesThroughTheThreeViews
         pop->updateTeamCell();
         EXPECT_EQ(pop->curTeamView(), view);
         for (const auto& page : pop->memberPages()) {
-            EXPECT_EQ(dynamic_cast<qz::ui::displays::team::TeamRoleCellRenderPlaceholder&>(*page).view(), view);
+            EXPECT_EQ(dynamic_cast<TeamRoleCellRender&>(*page).view(), view);
         }
     }
 }

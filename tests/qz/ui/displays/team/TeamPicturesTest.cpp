@@ -5,14 +5,19 @@
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "qz/common/Constants.h"
+#include "qz/common/SwitchConfig.h"
 #include "qz/common/image/ResTexturePool.h"
+#include "qz/game/dataCenter/DataCenter.h"
+#include "qz/game/handlers/GameHandle.h"
 #include "qz/net/data/player/PlayerModuleRecords.h"
+#include "qz/net/data/player/PlayerRecords.h"
 #include "qz/ui/ContentAtlases.h"
 #include "qz/ui/common/Loading.h"
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/components/QZKitControl.h"
 #include "qz/ui/displays/team/BuZhenCell.h"
 #include "qz/ui/displays/team/RoleCard.h"
+#include "qz/ui/displays/team/TeamRoleCellRender.h"
 #include "support/ScreenPictures.h"
 
 #include "base/Json.h"
@@ -21,15 +26,21 @@
 
 namespace {
 
-// Holds the battle-order page's atlas while the rows are shown.
-class RowsAtlas : public qz::ui::components::QZKitControl {
+// Holds the atlases of an owner screen while its parts are shown.
+class OwnerAtlases : public qz::ui::components::QZKitControl {
+public:
+    explicit OwnerAtlases(std::vector<std::string> names = {"ui_buzhen"}) : names_(std::move(names)) {}
+
 protected:
     void initialize() override
     {
         QZKitControl::initialize();
-        addAtlas("ui_buzhen");
+        for (const auto& name : names_) addAtlas(name);
         loadAtlas();
     }
+
+private:
+    std::vector<std::string> names_;
 };
 
 const char* const kMember = R"({"role_id": 1001, "level": 35, "skill_level": 3, "exp": 1200, "potential": 15,
@@ -56,6 +67,28 @@ protected:
     }
     // The pictures the views load through their texture pools.
     void settlePictures() { run(20); }
+    // A member page of the team screen's size, on its owner's atlas, in `view`.
+    void memberPage(const char* entry, bool isMe, std::int32_t view)
+    {
+        auto holder = base::make<OwnerAtlases>(std::vector<std::string>{"ui_team", "ui3_team_bg"});
+        stage->addChild(holder);
+        run(10);
+        if (const auto& data = handle().data()) {
+            if (!data->player) data->player = base::make<qz::net::data::player::PlayerData>();
+            data->player->level = 20; // past the fourth skill slot's 15
+        }
+        qz::common::SwitchConfig::values().openGuidao = true;
+        auto page = base::make<qz::ui::displays::team::TeamRoleCellRender>(
+            base::Json::parse(entry), holder->getAtlas("ui_team"),
+            qz::common::image::ResTexturePool::getInstance().addOnePool(), isMe);
+        page->setOwnerWidth(stage->stageWidth());
+        page->setOwnerHeight(700 * qz::common::Constants::uiScale());
+        page->setY(100 * qz::common::Constants::uiScale());
+        holder->addChild(page);
+        run(5);
+        page->switchViewNow(view);
+        settlePictures();
+    }
     // The card is no window: centred here as its opener places it, the busy indicator hidden.
     void placeCard()
     {
@@ -115,7 +148,7 @@ TEST_F(TeamPicturesTest, ThreeBattleOrderRows)
         qz::common::Constants::RatioDPI = 1; // a 326-dpi device
     };
     expectScreen("", {}, "tests/qz/ui/displays/team/golden/buzhen_rows", {}, [&] {
-        auto holder = base::make<RowsAtlas>();
+        auto holder = base::make<OwnerAtlases>();
         stage->addChild(holder);
         run(10);
         const auto atlas = holder->getAtlas("ui_buzhen");
@@ -143,6 +176,35 @@ TEST_F(TeamPicturesTest, ThreeBattleOrderRows)
         }
         settlePictures();
     });
+}
+
+const char* const kPageMember = R"({"role_id": 1001, "content": {"role": {"role_id": 1001, "level": 80, "isRealm": 1,
+    "biguan_level": 2, "total_attr": {"hp": 2520, "atk": 385, "def": 240, "mp": 300}},
+    "skills": [{"itemid": 21000001, "memberPos": 0, "level": 3}, {"itemid": 21000001, "memberPos": 3, "level": 1}],
+    "equips": [{"itemid": 22010001, "strength": 5}, {"itemid": 22030001, "strength": 2}],
+    "spirits": [{"itemid": 26000001, "memberPos": 0, "level": 2}, {"itemid": 26000001, "memberPos": 3, "level": 1}],
+    "combines": [1]}})";
+
+TEST_F(TeamPicturesTest, MemberPages)
+{
+    beforeStart = [this] {
+        ui_test::putContentPictures(tmp / "storage");
+        qz::common::Constants::RatioDPI = 1;
+    };
+    // The team view of a realm member with the fourth slot in practice (mask 2), the ninja-way view
+    // of the same member (two positions open, an item on each), an open position, another player's page.
+    expectScreen("", {}, "tests/qz/ui/displays/team/golden/member_page_team", {},
+                 [&] { memberPage(kPageMember, true, 0); });
+    expectScreen("", {}, "tests/qz/ui/displays/team/golden/member_page_ninja", {},
+                 [&] { memberPage(kPageMember, true, 1); });
+    expectScreen("", {}, "tests/qz/ui/displays/team/golden/member_page_open", {},
+                 [&] { memberPage(R"({"content": {"type": "open"}})", true, 0); });
+    expectScreen("", {}, "tests/qz/ui/displays/team/golden/member_page_other", {}, [&] {
+        memberPage(R"({"role_id": 1002, "content": {"role": {"role_id": 1002, "level": 30,
+            "total_attr": {"hp": 900, "atk": 120, "def": 80, "mp": 60}}, "combines": [0, 2]}})",
+                   false, 0);
+    });
+    qz::common::SwitchConfig::values() = {};
 }
 
 } // namespace
