@@ -73,17 +73,20 @@ TEST_F(QuestTest, RepliesReachTheirListenerOperations)
         {
             {fixture(1),
              [&] {
-                 EXPECT_CALL(quest, onUpdateAll(AllOf(At("cd", "120"), At("chapters.0.eated", "true"),
-                                                      At("chapters.0.missions.1.refreshCount", "1"),
-                                                      At("chapters.1.missions.0.challenge", "10"))));
+                 EXPECT_CALL(quest, onUpdateAll(AllOf(At("cd", "0"), At("chapters.0.eated", "false"),
+                                                      At("chapters.0.missions.2.refreshCount", "1"),
+                                                      At("chapters.0.missions.2.challenge", "10"),
+                                                      At("chapters.1.missions.0.star", "0"))));
              }},
             {fixture(2), [&] { EXPECT_CALL(quest, onUpdateChapter(At("missions.0.star", "1"))); }},
             {fixture(3), [&] { EXPECT_CALL(quest, onUpdateMission(At("challenge", "3"))); }},
-            // The campaign's fight: no answer of its own, the battle as the fight module's push.
+            // The campaign's fight: no answer of its own, the battle as the fight module's push, then
+            // the stage's update (chapter 2's first stage cleared with two stars).
             {fixture(4),
              [&] {
                  EXPECT_CALL(fight, onFight(RecordWith(Field(&FightReport::type, FightReport::TYPE_QUEST),
-                                                       Field(&FightReport::star, 3))));
+                                                       Field(&FightReport::star, 0))));
+                 EXPECT_CALL(quest, onUpdateMission(AllOf(At("chapter", "2"), At("mission", "0"), At("star", "2"))));
              }},
             {fixture(5), [&] { EXPECT_CALL(quest, onUpdateChapterEat(JsonIs(R"({"chapter":2,"eated":true})"))); }},
             // Left out: the meal reads as not eaten.
