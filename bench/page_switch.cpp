@@ -21,7 +21,13 @@
 // - BM_ScrollingNoticeBar: the same frame while the notice bar scrolls two notices (queued again,
 //   untimed, whenever the bar falls idle): allocations per frame of the logic (a slot that takes
 //   or drops a notice redraws its text; a frame that only moves the slots allocates nothing), the
-//   frames that allocated, and the draw calls of a frame.
+//   frames that allocated, and the draw calls of a frame;
+// - BM_HomeFromCache: "01" back from the page cache after "02", timed; texture pools after ten
+//   returns, reported against those after one (each return releases the pool it replaces);
+// - BM_FadingTicker: the home frame while the chat ticker holds and fades a line (a new line,
+//   untimed, whenever the ticker falls idle): allocations per frame of the logic and the frames
+//   that allocated (a frame that only holds or fades allocates nothing; the two frames where a
+//   line's hold hands over to its fade and its fade ends change the juggler's list and do).
 // A switch is counted from swapPage to the end of its completion (a few frames).
 #include "AtlasManifest.h"
 #include "tools/dattool/DatTableWriter.h"
@@ -33,6 +39,7 @@
 #include "platform/gpu/RecordingDevice.h"
 #include "qz/common/Constants.h"
 #include "qz/common/SwitchConfig.h"
+#include "qz/common/image/ResTexturePool.h"
 #include "qz/game/dataCenter/DataCenter.h"
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/game/handlers/ScreenDirectory.h"
@@ -46,6 +53,8 @@
 #include "qz/ui/components/QzLayerPageList.h"
 #include "qz/ui/data/DataManagers.h"
 #include "qz/ui/displays/guide/GuideManager.h"
+#include "qz/ui/displays/index/FirstPage.h"
+#include "qz/ui/displays/index/TalkBox.h"
 #include "qz/ui/displays/pop/PopWindows.h"
 #include "qz/ui/displays/team/TeamPage.h"
 #include "qz/ui/displays/title/NoticeUI.h"
@@ -305,6 +314,63 @@ void BM_TeamSwipeFrame(benchmark::State& state)
     state.counters["draw_calls"] = double(counts.drawCalls);
 }
 BENCHMARK(BM_TeamSwipeFrame);
+
+void BM_HomeFromCache(benchmark::State& state)
+{
+    Setting setting(true);
+    const auto& pools = qz::common::image::ResTexturePool::getInstance().pools();
+    setting.switchTo("02");
+    setting.switchTo("01");
+    const std::size_t afterOne = pools.size();
+    for (int i = 0; i < 9; ++i) setting.switchTo("02"), setting.switchTo("01");
+    const std::size_t afterTen = pools.size();
+    if (afterTen != afterOne) state.SkipWithError("returns from the cache pile texture pools up");
+    for (auto _ : state) {
+        state.PauseTiming();
+        setting.switchTo("02");
+        state.ResumeTiming();
+        if (!setting.switchTo("01")) {
+            state.SkipWithError("a switch did not complete");
+            break;
+        }
+    }
+    state.counters["pools_after_1"] = double(afterOne);
+    state.counters["pools_after_10"] = double(afterTen);
+}
+BENCHMARK(BM_HomeFromCache)->Unit(benchmark::kMicrosecond);
+
+void BM_FadingTicker(benchmark::State& state)
+{
+    Setting setting(true);
+    setting.switchTo("02");
+    setting.switchTo("01");
+    setting.frames(30); // the home page's own atlases arrive
+    qz::ui::common::Loading::disposeLoading();
+    std::shared_ptr<qz::ui::displays::index::FirstPage> home;
+    const auto& board = *Setting::root().pageBoard();
+    for (int i = 0; i < board.numChildren() && !home; ++i) {
+        home = std::dynamic_pointer_cast<qz::ui::displays::index::FirstPage>(board.pageAt(i));
+    }
+    if (!home) {
+        state.SkipWithError("no home page");
+        return;
+    }
+    auto line = base::make<qz::net::data::message::MessageChat>();
+    line->name = std::string("鸣人");
+    line->message = std::string("今晚八点家族战");
+    home->onMessageChat(line);
+    setting.frames(10);
+    const FrameCounts counts = countFrames(state, setting, [&] {
+        if (home->talkBox()->isTalking) return;
+        state.PauseTiming();
+        home->onMessageChat(line);
+        setting.frame(); // the new line's text is drawn once
+        state.ResumeTiming();
+    });
+    state.counters["allocs/frame"] = counts.perFrame(counts.logic);
+    state.counters["frames_allocating"] = double(counts.allocatingFrames);
+}
+BENCHMARK(BM_FadingTicker);
 
 } // namespace
 

@@ -191,6 +191,12 @@ const std::vector<Row>& rows()
         // The awakening page takes its member under "" (it reads no key).
         {"TrainPage", Given::Keys, false, {"ui_team", "ui3_juexing"}, {""}},
         {"TeamRoleCellRender", Given::Arguments, false, {"ui3_team_bg"}, {}},
+        {"FirstPage",
+         Given::Keys,
+         false,
+         {"ui_index", "ui4_lthuodong", "ui4_leitai"},
+         {"teamRes", "mailNewMessege", "reward_items_update", "continuousLoginState"}},
+        {"BugLaBaPopWindow", Given::Arguments, true, {"ui_popupwindow"}, {}},
     };
     return table;
 }

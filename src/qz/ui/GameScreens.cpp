@@ -13,6 +13,8 @@
 #include "qz/ui/displays/fire/LeitaiHelpPopWindow.h"
 #include "qz/ui/displays/friend/LeaveMessegeWindow.h"
 #include "qz/ui/displays/fumo/FumoInfoPanel.h"
+#include "qz/ui/displays/index/BugLaBaPopWindow.h"
+#include "qz/ui/displays/index/FirstPage.h"
 #include "qz/ui/displays/kuafu/TeamRoleAddExpPopWindow.h"
 #include "qz/ui/displays/kuafu/TeamRoleAddExpResultPopWindow.h"
 #include "qz/ui/displays/login/LoginGamePage.h"
@@ -80,6 +82,8 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::title::TitleInfoUI2>();
     directory.addScreen<displays::title::TitleInfoUI3>();
     directory.addScreen<displays::bottom::BottomView>();
+    directory.addScreen<displays::index::FirstPage>();
+    directory.addScreen<displays::index::BugLaBaPopWindow>();
     directory.addScreen<displays::title::NoticeUI>();
     directory.addStandIn<displays::friend_::LeaveMessegeWindow>();
 }

@@ -319,6 +319,7 @@ const MemberCall kMemberCalls[] = {
     {"fightData", "FightDataManager.replay", "ModFight", [](DataCenter& d) { roundTrip(d.fightData, &IFightDataManager::setReplay, &IFightDataManager::replay, true); }},
     {"fightData", "FightDataManager.lottery", "CanJuanDataManager", [](DataCenter& d) { roundTrip(d.fightData, &IFightDataManager::setLottery, &IFightDataManager::lottery, base::Value::array()); }},
     {"dartorqdaoData", "DartorqdaoDataManager.onOpenMystery", "ModCashShop", [](DataCenter& d) { d.dartorqdaoData->onOpenMystery(nullptr); }},
+    {"dartorqdaoData", "DartorqdaoDataManager.requestOpenMystery", "FirstPage", [](DataCenter& d) { d.dartorqdaoData->requestOpenMystery(); }},
     {"fbDataM", "FBDataManager.receiveFBResult", "ModFB", [](DataCenter& d) { d.fbDataM->receiveFBResult(nullptr); }},
     {"fbDataM", "FBDataManager.receiveSubFBResult", "ModFB", [](DataCenter& d) { d.fbDataM->receiveSubFBResult(nullptr); }},
     {"fbDataM", "FBDataManager.onUpdateMission", "ModFB", [](DataCenter& d) { d.fbDataM->onUpdateMission(nullptr); }},

@@ -7,14 +7,18 @@
 #include "qz/ui/UiFixture.h"
 #include "support/ScreenPictures.h"
 
+#include "qz/common/Services.h"
 #include "qz/game/dataCenter/DataCenter.h"
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/net/data/player/PlayerRecords.h"
 #include "qz/ui/GameUI.h"
 #include "qz/ui/displays/guide/GuideManager.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ui_test {
 
@@ -66,6 +70,31 @@ protected:
         const base::Value config = base::Value::object({{"guideInfo", "1,1,1"}});
         handle().data()->saveClintData("UserData", base::Value::object({{"config", config}}));
         qz::ui::displays::guide::GuideManager::getInstance().onUserData();
+    }
+
+    // Loads a guide record of `length` flags whose first `ones` are done.
+    static void loadGuide(int ones, int length)
+    {
+        qz::common::Services::remove<qz::ui::displays::guide::GuideManager>();
+        std::string text;
+        for (int i = 0; i < length; ++i) text += std::string(i ? "," : "") + (i < ones ? "1" : "0");
+        handle().data()->saveClintData("UserData",
+                                       base::Value::object({{"config", base::Value::object({{"guideInfo", text}})}}));
+        qz::ui::displays::guide::GuideManager::getInstance().onUserData();
+    }
+
+    // The requests the network client sent since trace `from`, as "MODULE/ACTION".
+    std::vector<std::string> sent(std::size_t from = 0) const
+    {
+        std::vector<std::string> out;
+        for (std::size_t i = from; i < traces.size(); ++i) {
+            const std::string& t = traces[i];
+            if (t.rfind("sendRequest_", 0) != 0) continue;
+            std::string code = t.substr(12, t.find(':') - 12);
+            std::replace(code.begin(), code.end(), '_', '/');
+            out.push_back(code);
+        }
+        return out;
     }
 
     std::shared_ptr<engine::display::Sprite> game;

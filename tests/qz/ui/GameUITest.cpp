@@ -291,13 +291,14 @@ TEST_F(GameUISwitchTest, PagesOfTheInstanceCacheAreHiddenUntilTheSwitchCompletes
     EXPECT_EQ(onBoard("TitleInfoUI"), bar);
     EXPECT_FALSE(bar->visible()) << "built long ago, yet hidden until the switch completes";
     // A new page whose atlases are in builds as it is added, and is not hidden: only a page still
-    // loading is.
+    // loading is (the home page's own atlases went with the page the fight replaced).
     const auto home = onBoard("FirstPage");
-    ASSERT_TRUE(home && home->atlasLoadComplete());
-    EXPECT_TRUE(home->visible());
+    ASSERT_TRUE(home);
+    EXPECT_EQ(home->visible(), home->atlasLoadComplete());
     EXPECT_TRUE(onBoard("FightPage")->visible()) << "the page being left shows until then";
     run();
     EXPECT_TRUE(bar->visible());
+    EXPECT_TRUE(home->atlasLoadComplete() && home->visible());
     EXPECT_EQ(onBoard("FightPage"), nullptr);
 }
 

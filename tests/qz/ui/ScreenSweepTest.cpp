@@ -75,6 +75,8 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
     {"0701", R"({"": {"type": 2, "result": {"winner": 2, "round": 2, "members": [{"role": 10000001, "rounds": 1}]},
                       "reward": {"weiwang": 5, "meso": 120},
                       "rounds": [{"team2": {"serverId": 1, "playerId": 2}}]}})"},
+    // The loudspeaker offer: the chat item record of the loudspeaker, none held.
+    {"BugLaBaPopWindow", R"([{"itemid": 25000121, "quantity": 0}])"},
 };
 
 // Every region of every atlas fragment under content/: region name -> the atlases that have it.

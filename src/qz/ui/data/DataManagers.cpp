@@ -12,6 +12,7 @@
 #include "qz/ui/data/FightDataManager.h"
 #include "qz/ui/data/FumoDataManager.h"
 #include "qz/ui/data/InfoPopDataManager.h"
+#include "qz/ui/data/MessageDataManager.h"
 #include "qz/ui/data/NoticeDataManager.h"
 #include "qz/ui/data/PkDataManager.h"
 #include "qz/ui/data/PlayerCreateManager.h"
@@ -69,6 +70,7 @@ void DataManagers::install()
     installMaker<displays::qiyu::kaorou::KaoRouDataManager, managers::IKaoRouDataManager>();
     installMaker<InfoPopDataManager, managers::IInfoPopDataManager>();
     installMaker<displays::qiyu::bamen::BaMenManager, managers::IBaMenManager>();
+    installMaker<MessageDataManager, managers::IMessageDataManager>();
 }
 
 } // namespace qz::ui::data

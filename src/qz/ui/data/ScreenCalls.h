@@ -314,6 +314,13 @@ public:
     virtual void showGuideView() = 0;
 };
 
+// The home page takes a chat line for its ticker (a guild line with the prefix on its sender).
+class FirstPageCalls {
+public:
+    virtual ~FirstPageCalls() = default;
+    virtual void onMessageChat(const game::dataCenter::managers::Rec<net::data::message::MessageChat>& chat) = 0;
+};
+
 // The recharge pop-up rebuilds its rows from the VIP data manager's list.
 class ChongZhiPopWindowCalls {
 public:

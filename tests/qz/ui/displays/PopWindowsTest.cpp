@@ -130,8 +130,8 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
         if (directory.standingOf(name) == ScreenDirectory::Standing::StandIn) standIns.push_back(name);
     }
     // 17 of them the events hub's cells, 3 the line-up's pages, 4 the recharge pages, 1 the awakening
-    // page's talent pop-up
-    EXPECT_EQ(standIns.size(), 72u);
+    // page's talent pop-up, 1 the shared buy-item pop-up
+    EXPECT_EQ(standIns.size(), 73u);
     for (const char* name : {"ADPopWindow",
                              "NoticePopWindow",
                              "DisconnectPop",
@@ -151,11 +151,14 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
                              "BaoXiangInfoWindow",
                              "TeamPage",
                              "TrainPage",
-                             "TeamRoleCellRender"}) {
+                             "TeamRoleCellRender",
+                             "FirstPage",
+                             "BugLaBaPopWindow"}) {
         EXPECT_EQ(directory.standingOf(name), ScreenDirectory::Standing::Screen) << name << " is built";
     }
-    for (const char* name : {"LevelUpWindow", "InfoPopWindow", "RonghePopWindow", "LeitaiCell", "SubTeamCellRender",
-                             "OtherTrainPage", "ChengHaoCellRender", "TelantPopWindow", "RenDaoInfoPopWindow"}) {
+    for (const char* name : {"LevelUpWindow", "InfoPopWindow", "RonghePopWindow", "BuyItemPop", "LeitaiCell",
+                             "SubTeamCellRender", "OtherTrainPage", "ChengHaoCellRender", "TelantPopWindow",
+                             "RenDaoInfoPopWindow"}) {
         EXPECT_NE(std::find(standIns.begin(), standIns.end(), name), standIns.end()) << name;
     }
     for (const auto& name : standIns) {

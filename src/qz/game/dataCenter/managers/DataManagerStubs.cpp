@@ -668,6 +668,7 @@ class DartorqdaoDataManagerStub final : public IDartorqdaoDataManager, Recording
 public:
     DartorqdaoDataManagerStub() : Recording("DartorqdaoDataManager") {}
     void onOpenMystery(const Rec<mystery::MysteryData>& data) override { note("onOpenMystery", data); }
+    void requestOpenMystery() override { note("requestOpenMystery"); }
 };
 
 class FBDataManagerStub final : public IFBDataManager, Recording {

@@ -11,6 +11,9 @@ public:
 
     // Keeps the record and its time, switches to page "0902" and hands it over.
     virtual void onOpenMystery(const Rec<mystery::MysteryData>& data) = 0;
+
+    // Asks for the secret shop (the cash shop module's open request); its answer opens the page.
+    virtual void requestOpenMystery() = 0;
 };
 
 } // namespace qz::game::dataCenter::managers

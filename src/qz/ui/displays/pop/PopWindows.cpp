@@ -53,6 +53,7 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addStandIn<NewFunctionTipPop_DuiYuanZhaoMu>();
     directory.addScreen<ShowTeamPopWindow>();
     directory.addStandIn<BuyItemPopWindow>();
+    directory.addStandIn<BuyItemPop>();
     directory.addStandIn<TeamRoleAddExpResultPopWindow>();
     directory.addStandIn<RonghePopWindow>();
     directory.addScreen<RankPopWindow>();

@@ -95,16 +95,6 @@ protected:
         run();
     }
 
-    static void loadGuide(int ones, int length)
-    {
-        qz::common::Services::remove<GuideManager>();
-        std::string text;
-        for (int i = 0; i < length; ++i) text += std::string(i ? "," : "") + (i < ones ? "1" : "0");
-        handle().data()->saveClintData("UserData",
-                                       base::Value::object({{"config", base::Value::object({{"guideInfo", text}})}}));
-        GuideManager::getInstance().onUserData();
-    }
-
     std::shared_ptr<engine::core::TouchProcessor> processor;
 };
 

@@ -87,20 +87,6 @@ protected:
         return label ? label->text() : "(none)";
     }
 
-    // The requests sent since `from`, as "MODULE/ACTION".
-    std::vector<std::string> sent(std::size_t from = 0) const
-    {
-        std::vector<std::string> out;
-        for (std::size_t i = from; i < traces.size(); ++i) {
-            const std::string& t = traces[i];
-            if (t.rfind("sendRequest_", 0) != 0) continue;
-            std::string code = t.substr(12, t.find(':') - 12);
-            std::replace(code.begin(), code.end(), '_', '/');
-            out.push_back(code);
-        }
-        return out;
-    }
-
     std::shared_ptr<PlayerData> player;
 };
 
