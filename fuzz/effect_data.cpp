@@ -8,6 +8,7 @@
 // other clips and the per-id pictures are absent, so those effects end on the next frame and the
 // parts that show per-id pictures stay empty (traced).
 // Seeds (fuzz/seeds/effect_data): the data shapes the screens give, odd values.
+#include "RecordingStage.h"
 #include "base/Error.h"
 #include "base/Json.h"
 #include "base/Trace.h"
@@ -58,21 +59,11 @@ void shrink(uiatlas::AtlasSpec& atlas)
     }
 }
 
-struct Kit {
-    std::shared_ptr<platform::Stage3D> stage3D;
-    std::shared_ptr<engine::core::RenderContext> renderContext;
-    std::shared_ptr<engine::display::Stage> stage;
-    std::shared_ptr<engine::animation::Juggler> juggler;
-    std::shared_ptr<platform::ManualClock> clock;
-
-    Kit()
+struct Kit : fuzzsupport::RecordingStage {
+    Kit() : RecordingStage("effects")
     {
-        base::setTraceSink([](std::string_view) {});
-        std::string dir = (fs::temp_directory_path() / "qz-fuzz-effects-XXXXXX").string();
-        if (!::mkdtemp(dir.data())) std::abort();
-        platform::File::setApplicationStorageDirectory(dir);
         const fs::path sources = fs::path(QZ_SOURCE_DIR) / "content" / "clips";
-        const fs::path out = fs::path(dir) / "quillframe" / "resources" / "effects" / "uieffects";
+        const fs::path out = storage / "quillframe" / "resources" / "effects" / "uieffects";
         // The clips of the effects that read their data: the seven with content, and the three
         // placed by it (keys 18, 19, 25). The others' clips are absent: they end on the next frame.
         for (const std::string key : {"roundstart", "canwu", "qianghua", "canjuan", "xuyuan", "equiphecheng", "caiquan",
@@ -99,17 +90,6 @@ struct Kit {
             tools::ToolFiles::write(out / (name + ".ctf"),
                                     std::string_view(reinterpret_cast<const char*>(ctf.data()), ctf.size()));
         }
-        clock = std::make_shared<platform::ManualClock>();
-        platform::Loop::reset(clock);
-        platform::PostToLoop::setPoster(nullptr);
-        stage3D = platform::Stage3D::recording();
-        stage3D->requestContext3D();
-        platform::PostToLoop::runPending();
-        renderContext = base::make<engine::core::RenderContext>();
-        renderContext->makeCurrent();
-        renderContext->setContext3D(stage3D->context3D());
-        stage = base::make<engine::display::Stage>(640, 960);
-        juggler = base::make<engine::animation::Juggler>();
     }
 };
 

@@ -156,9 +156,9 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
                              "BugLaBaPopWindow"}) {
         EXPECT_EQ(directory.standingOf(name), ScreenDirectory::Standing::Screen) << name << " is built";
     }
-    for (const char* name : {"LevelUpWindow", "InfoPopWindow", "RonghePopWindow", "BuyItemPop", "LeitaiCell",
-                             "SubTeamCellRender", "OtherTrainPage", "ChengHaoCellRender", "TelantPopWindow",
-                             "RenDaoInfoPopWindow"}) {
+    for (const char* name :
+         {"LevelUpWindow", "InfoPopWindow", "RonghePopWindow", "BuyItemPop", "LeitaiCell", "SubTeamCellRender",
+          "OtherTrainPage", "ChengHaoCellRender", "TelantPopWindow", "RenDaoInfoPopWindow"}) {
         EXPECT_NE(std::find(standIns.begin(), standIns.end(), name), standIns.end()) << name;
     }
     for (const auto& name : standIns) {
