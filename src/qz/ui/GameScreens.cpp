@@ -4,6 +4,7 @@
 #include "qz/ui/displays/ADPopWindow.h"
 #include "qz/ui/displays/bag/BagScreens.h"
 #include "qz/ui/displays/bottom/BottomView.h"
+#include "qz/ui/displays/chat/ChatPage.h"
 #include "qz/ui/displays/create/SelectPlayerPage.h"
 #include "qz/ui/displays/create/TeamCreateWindow.h"
 #include "qz/ui/displays/fight/FightPage.h"
@@ -84,8 +85,9 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::bottom::BottomView>();
     directory.addScreen<displays::index::FirstPage>();
     directory.addScreen<displays::index::BugLaBaPopWindow>();
+    directory.addScreen<displays::chat::ChatPage>();
     directory.addScreen<displays::title::NoticeUI>();
-    directory.addStandIn<displays::friend_::LeaveMessegeWindow>();
+    directory.addScreen<displays::friend_::LeaveMessegeWindow>();
 }
 
 } // namespace qz::ui

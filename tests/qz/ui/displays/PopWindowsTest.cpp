@@ -131,7 +131,7 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
     }
     // 17 of them the events hub's cells, 3 the line-up's pages, 4 the recharge pages, 1 the awakening
     // page's talent pop-up, 1 the shared buy-item pop-up
-    EXPECT_EQ(standIns.size(), 73u);
+    EXPECT_EQ(standIns.size(), 72u);
     for (const char* name : {"ADPopWindow",
                              "NoticePopWindow",
                              "DisconnectPop",
@@ -153,7 +153,9 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
                              "TrainPage",
                              "TeamRoleCellRender",
                              "FirstPage",
-                             "BugLaBaPopWindow"}) {
+                             "BugLaBaPopWindow",
+                             "ChatPage",
+                             "LeaveMessegeWindow"}) {
         EXPECT_EQ(directory.standingOf(name), ScreenDirectory::Standing::Screen) << name << " is built";
     }
     for (const char* name :
