@@ -84,6 +84,14 @@ bool ClientDriver::traced(const std::string& text) const
     return false;
 }
 
+Outcome ClientDriver::run(const ClientWorld& world, std::vector<Step> steps)
+{
+    std::vector<std::string> args{"--headless", "--width", "640", "--height", "960"};
+    const std::vector<std::string> more = world.args();
+    args.insert(args.end(), more.begin(), more.end());
+    return run(ClientOptions::parse(args), std::move(steps));
+}
+
 Outcome ClientDriver::run(const ClientOptions& options, std::vector<Step> steps)
 {
     Outcome outcome;

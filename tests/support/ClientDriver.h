@@ -104,6 +104,8 @@ public:
 
     // Runs the client with `options` (headless, stepped) through `steps`.
     Outcome run(const ClientOptions& options, std::vector<Step> steps);
+    // The same in `world`, headless on the design screen (640 x 960).
+    Outcome run(const ClientWorld& world, std::vector<Step> steps);
 
     // While running, for conditions: whether a trace line so far holds `text`.
     bool traced(const std::string& text) const;

@@ -17,7 +17,6 @@
 //   07 "01": the top bar, the home page's placeholder, the bottom bar; the title and main
 //      backgrounds lie under the opaque placeholders;
 //   08 "07", the fight page built for the arena report: its background and first column moving in.
-#include "app/ClientOptions.h"
 #include "app/ClientRun.h"
 #include "base/Json.h"
 #include "base/Value.h"
@@ -272,10 +271,7 @@ TEST(EndToEnd, FromFreshStorageThroughTheSignInToTheHomePageAndAFight)
                      },
                      600});
 
-    std::vector<std::string> args{"--headless", "--width", "640", "--height", "960"};
-    const auto more = world.args();
-    args.insert(args.end(), more.begin(), more.end());
-    const e2e::Outcome run = driver.run(ClientOptions::parse(args), steps);
+    const e2e::Outcome run = driver.run(world, steps);
     if (run.err.find("no GPU context") != std::string::npos && !testing_render::gpuRequired())
         GTEST_SKIP() << "Skipped: " << run.err;
     ASSERT_EQ(run.stall, "") << run.out << run.err;
