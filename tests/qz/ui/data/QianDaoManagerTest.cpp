@@ -11,6 +11,7 @@
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/components/QZPopupWindow.h"
 #include "qz/ui/data/QianDaoManager.h"
+#include "qz/ui/displays/qiandao/QianDaoPopWindow.h"
 
 #include <gmock/gmock.h>
 
@@ -55,6 +56,7 @@ protected:
     void SetUp() override
     {
         ManagerTest::SetUp();
+        putContentAtlas(tmp / "storage", "ui_qiandao");
         table("Role", R"({"sections": {"Role": {}}})");
         // Days "1" to "10" (written out of order), day 1 with 21 prizes.
         base::Value days = base::Value::object();
@@ -95,6 +97,11 @@ protected:
     {
         return qz::common::LocalParams::getInstance().readString(qz::common::LocalParams::PARAM_GONGGAO_TIME);
     }
+    // The sign-in window the manager holds.
+    static std::shared_ptr<qz::ui::displays::qiandao::QianDaoPopWindow> window()
+    {
+        return std::dynamic_pointer_cast<qz::ui::displays::qiandao::QianDaoPopWindow>(signIn().pop());
+    }
     bool traced(const std::string& line) const
     {
         return std::find(traces.begin() + traceFrom, traces.end(), line) != traces.end();
@@ -119,9 +126,7 @@ TEST_F(QianDaoManagerTest, AClaimableDayOpensOneWindowAndTracesItsPosition)
         EXPECT_EQ(open("QianDaoPopWindow"), c.windows) << c.trace;
     }
     // Closed without the window clearing the hold: the next claimable day opens a new one.
-    mark();
     signIn().onQianDaoResult(status({1}));
-    EXPECT_THAT(log(), ElementsAre("QianDaoPopWindow.new []"));
     EXPECT_EQ(open("QianDaoPopWindow"), 1U);
 }
 
@@ -129,9 +134,9 @@ TEST_F(QianDaoManagerTest, AClaimedDayShowsAtMostTwentyPrizesAndRefreshesTheWind
 {
     signIn().onLoginGainRes(gain(1, 2)); // before any status: nothing
     signIn().onQianDaoResult(status({1, 0, 0}));
-    mark();
+    EXPECT_FALSE(window()->showCloseBtn());
     signIn().onLoginGainRes(gain(1, 2));
-    EXPECT_THAT(log(), ElementsAre("QianDaoPopWindow.updateListData"));
+    EXPECT_TRUE(window()->showCloseBtn()) << "refreshed";
     const auto lists = itemLists();
     ASSERT_EQ(lists.size(), 1U);
     const base::Value args = base::Json::parse(lists[0].substr(std::string("LiBaoInfoWindow ").size()));
@@ -143,13 +148,16 @@ TEST_F(QianDaoManagerTest, AClaimedDayShowsAtMostTwentyPrizesAndRefreshesTheWind
     struct Case {
         std::int32_t day;
         std::int32_t state;
-        std::vector<std::string> log;
+        bool refreshes;
     };
     for (const Case& c :
-         {Case{2, 1, {"QianDaoPopWindow.updateListData"}}, Case{0, 2, {}}, Case{4, 2, {}}, Case{-1, 2, {}}}) {
-        mark();
+         {Case{2, 1, true}, Case{0, 2, false}, Case{4, 2, true}, Case{11, 2, false}, Case{-1, 2, false}}) {
+        open("QianDaoPopWindow");
+        signIn().onQianDaoResult(status({2, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
+        const auto shown = window();
+        ASSERT_TRUE(shown);
         signIn().onLoginGainRes(gain(c.day, c.state));
-        EXPECT_EQ(log(), c.log) << c.day;
+        EXPECT_EQ(shown->showCloseBtn(), c.refreshes) << c.day;
     }
     const auto rows = signIn().getQianDaoData(nullptr, 3);
     EXPECT_THAT(column(rows, "isQianDao"), ElementsAre("2", "1", "0", "0", "0", "0", "0", "0", "0", "0"));

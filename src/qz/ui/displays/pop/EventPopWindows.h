@@ -5,13 +5,6 @@
 
 namespace qz::ui::displays::pop {
 
-// The daily sign-in window; its day list comes from the sign-in manager.
-class QianDaoPopWindow : public ArgumentPopWindow, public data::QianDaoPopWindowCalls {
-public:
-    QianDaoPopWindow() : ArgumentPopWindow("QianDaoPopWindow") {}
-    void updateListData() override { recordCall("updateListData"); }
-};
-
 // The announcement board (the title).
 class GongGaoPopWindow : public ArgumentPopWindow {
 public:

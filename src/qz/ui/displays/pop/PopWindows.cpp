@@ -30,6 +30,7 @@
 #include "qz/ui/displays/pop/ShowTeamPopWindow.h"
 #include "qz/ui/displays/pop/VipContentPop.h"
 #include "qz/ui/displays/pop/YuanPopWindow.h"
+#include "qz/ui/displays/qiandao/QianDaoPopWindow.h"
 
 namespace qz::ui::displays::pop {
 
@@ -82,7 +83,7 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addStandIn<XueZhanResultCell>();
     directory.addStandIn<CaiQuanPopWindow>();
     // The events hub and daily sign-in
-    directory.addStandIn<QianDaoPopWindow>();
+    directory.addScreen<qiandao::QianDaoPopWindow>();
     directory.addStandIn<GongGaoPopWindow>();
     directory.addStandIn<XuYuanResultWindow>();
     directory.addStandIn<ZhiDianResultWindow>();
