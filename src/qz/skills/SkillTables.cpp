@@ -1,13 +1,14 @@
 #include "qz/skills/SkillTables.h"
 
 #include "qz/skills/battle/SkillDirectory.h"
+#include "qz/skills/smartSkills/SmartSkillTable.h"
 
 namespace qz::skills {
 
 void SkillTables::addTo(battle::SkillDirectory& directory)
 {
     // One line per animation package, each calling that package's table, as the packages land.
-    (void)directory;
+    smartSkills::addSmartSkills(directory);
 }
 
 } // namespace qz::skills

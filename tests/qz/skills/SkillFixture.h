@@ -3,6 +3,7 @@
 // them, atlases packed by the content tool's packer, loop turns for the files to arrive, and
 // trace counts.
 #include "engine/animation/Juggler.h"
+#include "engine/display/Quad.h"
 #include "engine/display/Sprite.h"
 #include "qz/skills/base/SkillBase.h"
 #include "qz/skills/battle/BattleRes.h"
@@ -93,6 +94,16 @@ protected:
         qz::common::Constants::RatioDPI = 1;
         putBattleContent();
         stage->addChild(layer);
+    }
+    // A member's cell on `layer`: a grey 100 x 100 tile at (x, y).
+    std::shared_ptr<engine::display::Sprite> memberCell(double x, double y)
+    {
+        auto cell = base::make<engine::display::Sprite>();
+        cell->addChild(base::make<engine::display::Quad>(100, 100, 0x808080));
+        cell->setX(x);
+        cell->setY(y);
+        layer->addChild(cell);
+        return cell;
     }
     // A stop function that records each stopped skill in `stopped`.
     qz::skills::base::SkillBase::StopFunction recordStops()

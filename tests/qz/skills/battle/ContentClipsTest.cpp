@@ -1,5 +1,5 @@
 // Every clip the content build makes imports with its own image as the battle loads it, and the
-// battle's caption atlases hold the pictures the skills ask for.
+// battle's caption atlases hold the pictures the skills ask for (the name of every wrapped skill).
 #include "base/ByteArray.h"
 #include "base/Value.h"
 #include "engine/textures/TextureAtlas.h"
@@ -7,6 +7,7 @@
 #include "qz/skills/battle/BattleRes.h"
 #include "qz/skills/battle/BattleResNeed.h"
 #include "qz/skills/effects/EffectFactory.h"
+#include "qz/skills/smartSkills/SmartSkillTable.h"
 #include "tarvix/ConvertedMovieClip.h"
 #include "tarvix/TimelineClipImporter.h"
 #include "tarvix/XmlElement.h"
@@ -62,6 +63,10 @@ TEST_F(ContentClipsTest, EveryClipBuiltImports)
                                    "resources/skills/biping/pingxue",
                                    "resources/skills/biping/roleenemy",
                                    "resources/skills/biping/bg"};
+    expected.insert("resources/skills/smartskills/smartcommon");
+    for (const auto& row : qz::skills::smartSkills::smartSkillRows()) {
+        expected.insert("resources/skills/smartskills/" + std::string(row.reskey));
+    }
     for (int key = 1; key <= qz::skills::effects::EffectFactory::KEY_COUNT; ++key) {
         expected.insert("resources/effects/uieffects/" + qz::skills::effects::EffectFactory::getEffectName(key));
     }
@@ -86,6 +91,11 @@ TEST_F(ContentClipsTest, EveryClipBuiltImports)
                             tarvix::TimelineClipImporter::importFromXMLReplace(*xml, {image}, true, nullptr, nullptr));
         EXPECT_GE(clip->totalFrames(), 4u) << "phase clips loop, so each has two frames or more";
         EXPECT_DOUBLE_EQ(clip->frameRate, 12);
+        for (const auto& row : qz::skills::smartSkills::smartSkillRows()) {
+            if (key == "resources/skills/smartskills/" + std::string(row.reskey)) {
+                EXPECT_GE(clip->totalFrames(), std::uint32_t(row.tfStartFrame + 10)) << "the number shows to its end";
+            }
+        }
         const std::string last = key.substr(key.rfind('/') + 1) + "_" + std::to_string(clip->totalFrames());
         EXPECT_NO_THROW(clip->gotoAndStop(base::Value(last))) << "each frame labelled with its key and number";
         clip->dispose();
@@ -94,6 +104,11 @@ TEST_F(ContentClipsTest, EveryClipBuiltImports)
                                                 "resources/skills/smartskillnames/smartskillnames.xml");
     ASSERT_TRUE(captions);
     for (const char* name : {"baoji", "gedang", "shanbi"}) EXPECT_TRUE(captions->hasTexture(name)) << name;
+    for (const auto& row : qz::skills::smartSkills::smartSkillRows()) {
+        if (row.id != 0) {
+            EXPECT_TRUE(captions->hasTexture(std::string(row.reskey))) << "the name of " << row.reskey;
+        }
+    }
     res->addRes(BattleResNeed::TYPE_XML, "resources/skills/biping/biping-clipData.xml");
     res->addRes(BattleResNeed::TYPE_BITMAP, "resources/skills/biping/biping.ctf");
     res->startLoad();

@@ -1,5 +1,6 @@
 // The fight report as played: what the round player queues for each thing a round record holds,
 // and how it configures it (names, kinds, sides, cells, target slots, records written).
+#include "base/Class.h"
 #include "base/Json.h"
 #include "qz/common/QZGameSetting.h"
 #include "qz/net/data/fight/fight.h"
@@ -8,12 +9,13 @@
 #include "qz/skills/base/SkillDirection.h"
 #include "qz/skills/battle/BattleOneRound.h"
 #include "qz/skills/battle/SkillPlaceholders.h"
-#include "qz/skills/biping/SkillBiPing.h"
+#include "qz/skills/smartSkills/SkillSmartGroup.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace ui_test {
@@ -27,6 +29,7 @@ using qz::skills::battle::BattleOneRound;
 using qz::skills::battle::PlaceholderGroup;
 using qz::skills::battle::PlaceholderMultiBuff;
 using qz::skills::battle::SkillPlaceholder;
+using qz::skills::smartSkills::SkillSmartGroup;
 
 // Two teams of five members, faces 1001-1005 and 2001-2005, unless the test's JSON says otherwise.
 const std::string kTeams = R"("team1": {"members": [{"face": 1001}, {"face": 1002}, {"face": 1003}, {"face": 1004},
@@ -69,8 +72,10 @@ protected:
                 out.push_back(group->placeholderName() + "(" + std::to_string(group->skillId()) + ")");
             } else if (const auto* placeholder = dynamic_cast<const SkillPlaceholder*>(skill.get())) {
                 out.push_back(placeholder->placeholderName());
+            } else if (const auto* smart = dynamic_cast<const SkillSmartGroup*>(skill.get())) {
+                out.push_back("SkillSmartGroup(" + std::to_string(smart->skillId()) + ")");
             } else {
-                out.push_back(std::dynamic_pointer_cast<qz::skills::biping::SkillBiPing>(skill) ? "SkillBiPing" : "?");
+                out.push_back(base::classNameOf(typeid(*skill)));
             }
         }
         return out;
