@@ -1,6 +1,7 @@
 #include "qz/skills/SkillTables.h"
 
 #include "qz/skills/battle/SkillDirectory.h"
+#include "qz/skills/buffSkills/BuffSkillTable.h"
 #include "qz/skills/smartSkills/SmartSkillTable.h"
 
 namespace qz::skills {
@@ -9,6 +10,7 @@ void SkillTables::addTo(battle::SkillDirectory& directory)
 {
     // One line per animation package, each calling that package's table, as the packages land.
     smartSkills::addSmartSkills(directory);
+    buffSkills::addBuffSkills(directory);
 }
 
 } // namespace qz::skills

@@ -6,6 +6,7 @@
 #include "qz/skills/SkillFixture.h"
 #include "qz/skills/battle/BattleRes.h"
 #include "qz/skills/battle/BattleResNeed.h"
+#include "qz/skills/buffSkills/BuffSkillTable.h"
 #include "qz/skills/effects/EffectFactory.h"
 #include "qz/skills/smartSkills/SmartSkillTable.h"
 #include "tarvix/ConvertedMovieClip.h"
@@ -64,6 +65,9 @@ TEST_F(ContentClipsTest, EveryClipBuiltImports)
                                    "resources/skills/biping/roleenemy",
                                    "resources/skills/biping/bg"};
     expected.insert("resources/skills/smartskills/smartcommon");
+    for (const auto& row : qz::skills::buffSkills::buffSkillRows()) {
+        expected.insert("resources/skills/buffskills/" + std::string(row.buffResKey));
+    }
     for (const auto& row : qz::skills::smartSkills::smartSkillRows()) {
         expected.insert("resources/skills/smartskills/" + std::string(row.reskey));
     }
