@@ -132,20 +132,22 @@ TEST(BattleSkillFactoryTest, WhatTheFactoryMakes)
 
 TEST(BattleSkillFactoryTest, PlaceholdersAreNamedAndWrappersHoldTheWrappedClass)
 {
-    if (SkillDirectory::getInstance().standingOf("SkillPashTor") != SkillDirectory::Standing::Placeholder)
-        GTEST_SKIP() << "the catalogue's classes are built";
-    EXPECT_EQ(nameOf(BattleSkillFactory::createSkill(0)), "SkillCommonAttack");
-    EXPECT_EQ(nameOf(BattleSkillFactory::createSkill(21030010)), "SkillGalDrim");
-    EXPECT_EQ(nameOf(BattleSkillFactory::createSkill(21019996)), "SkillMultiBuff");
-    const auto smart = std::dynamic_pointer_cast<PlaceholderGroup>(BattleSkillFactory::createSkill(21010021));
-    ASSERT_TRUE(smart);
-    EXPECT_EQ(smart->placeholderName(), "SkillSmartGroup");
-    EXPECT_EQ(nameOf(smart->wrapped()), BattleSkillFactory::rows()[32].className);
-    const auto full = std::dynamic_pointer_cast<PlaceholderGroup>(BattleSkillFactory::createSkill(21020003));
-    ASSERT_TRUE(full);
-    EXPECT_EQ(full->placeholderName(), "SkillFullScreenGroup");
-    EXPECT_EQ(full->skillType(), SkillType::TYPE_FULLSCREEN_QUN);
-    EXPECT_EQ(nameOf(full->wrapped()), "SkillWenLoth");
+    // Each name while its class is not built yet.
+    const auto placeholder = [](const char* name) {
+        return SkillDirectory::getInstance().standingOf(name) == SkillDirectory::Standing::Placeholder;
+    };
+    for (const auto& [id, name] : {std::pair{21019996, "SkillMultiBuff"}, std::pair{21019994, "SkillRemoveBuff"}}) {
+        if (placeholder(name)) {
+            EXPECT_EQ(nameOf(BattleSkillFactory::createSkill(id)), name);
+        }
+    }
+    if (placeholder("SkillFullScreenGroup")) {
+        const auto full = std::dynamic_pointer_cast<PlaceholderGroup>(BattleSkillFactory::createSkill(21020003));
+        ASSERT_TRUE(full);
+        EXPECT_EQ(full->placeholderName(), "SkillFullScreenGroup");
+        EXPECT_EQ(full->skillType(), SkillType::TYPE_FULLSCREEN_QUN);
+        EXPECT_EQ(nameOf(full->wrapped()), "SkillWenLoth");
+    }
 }
 
 TEST(BattleSkillFactoryTest, RandomSmartIdsCoverTheEighteenIds)
