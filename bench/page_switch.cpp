@@ -28,6 +28,9 @@
 //   untimed, whenever the ticker falls idle): allocations per frame of the logic and the frames
 //   that allocated (a frame that only holds or fades allocates nothing; the two frames where a
 //   line's hold hands over to its fade and its fade ends change the juggler's list and do).
+// - BM_GuildHome: "01" to the guild page "0506" and back, the page's open reply (a guild of 14
+//   events) handed over once it is built, so that each visit builds the guild home view; timed
+//   together; texture pools after ten visits reported against those after one.
 // A switch is counted from swapPage to the end of its completion (a few frames).
 #include "AtlasManifest.h"
 #include "tools/dattool/DatTableWriter.h"
@@ -43,6 +46,7 @@
 #include "qz/game/dataCenter/DataCenter.h"
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/game/handlers/ScreenDirectory.h"
+#include "qz/net/data/banghui/BanghuiRecords.h"
 #include "qz/net/data/message/MessageRecords.h"
 #include "qz/net/data/player/PlayerModuleRecords.h"
 #include "qz/net/data/player/PlayerRecords.h"
@@ -373,5 +377,41 @@ void BM_FadingTicker(benchmark::State& state)
 BENCHMARK(BM_FadingTicker);
 
 } // namespace
+
+void BM_GuildHome(benchmark::State& state)
+{
+    Setting setting(false);
+    qz::common::SwitchConfig::values().openFamily = true;
+    std::string events;
+    for (int i = 0; i < 14; ++i) {
+        events += std::string(i ? "," : "") + R"({"memberName": "族人", "type": )" + std::to_string(1 + i % 8) +
+                  R"(, "value": 3, "seconds": )" + std::to_string(i * 4000) + "}";
+    }
+    auto info = base::make<qz::net::data::banghui::BanghuiOpenInfo>();
+    info->fromObject(base::Json::parse(R"({"banghui_id": 7, "level": 3, "exp": 1250, "name": "木叶", "memberCount": 12,
+        "notice": "每天记得建设", "myrank": 1, "events": [)" +
+                                       events + "]}"));
+    const auto visit = [&] {
+        if (!setting.switchTo("0506")) return false;
+        GameHandle::getInstance().sendDataToUI("familyopen", base::Value(info));
+        setting.frames(2);
+        return setting.switchTo("01");
+    };
+    const auto& pools = qz::common::image::ResTexturePool::getInstance().pools();
+    visit();
+    const std::size_t afterOne = pools.size();
+    for (int i = 0; i < 9; ++i) visit();
+    const std::size_t afterTen = pools.size();
+    if (afterTen != afterOne) state.SkipWithError("visits to the guild page pile texture pools up");
+    for (auto _ : state) {
+        if (!visit()) {
+            state.SkipWithError("a switch did not complete");
+            break;
+        }
+    }
+    state.counters["pools_after_1"] = double(afterOne);
+    state.counters["pools_after_10"] = double(afterTen);
+}
+BENCHMARK(BM_GuildHome)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

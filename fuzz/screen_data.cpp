@@ -27,6 +27,7 @@
 #include "kit/core/CurrentEngine.h"
 #include "kit/core/PopUpManager.h"
 #include "kit/core/ValidationQueue.h"
+#include "kit/data/ListCollection.h"
 #include "platform/Loop.h"
 #include "platform/ManualClock.h"
 #include "platform/PostToLoop.h"
@@ -43,6 +44,9 @@
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/data/ScreenCalls.h"
 #include "qz/ui/data/Screens.h"
+#include "qz/ui/displays/family/FamilyDataManager.h"
+#include "qz/ui/displays/family/FamilyEventsInfoRender.h"
+#include "qz/ui/displays/family/FamilyPage.h"
 #include "qz/ui/displays/pop/PopWindows.h"
 #include "qz/ui/pages/PagePlaceholders.h"
 #include "qz/ui/uiatlas/QZUIAtlasManager.h"
@@ -197,6 +201,14 @@ const std::vector<Row>& rows()
          {"ui_index", "ui4_lthuodong", "ui4_leitai"},
          {"teamRes", "mailNewMessege", "reward_items_update", "continuousLoginState"}},
         {"BugLaBaPopWindow", Given::Arguments, true, {"ui_popupwindow"}, {}},
+        // The guild page; the guild lists' builders and the event row take the JSON too (below).
+        {"FamilyPage",
+         Given::Keys,
+         false,
+         {"ui2_family_first_page", "ui2_create_join_family"},
+         {"familyopen", "familyChangeNoticeRes"}},
+        {"FamilyCreatePopWindow", Given::Arguments, true, {"ui_popupwindow", "ui_title", "ui2_family_create"}, {}},
+        {"FamilyModifyNoticePopWindow", Given::Arguments, true, {"ui_popupwindow"}, {}},
     };
     return table;
 }
@@ -251,6 +263,27 @@ Kit& screenKit()
 }
 
 } // namespace
+
+static void guildLists(Kit& kit, const base::Value& json)
+{
+    using qz::ui::displays::family::FamilyDataManager;
+    const auto family = base::make<FamilyDataManager>();
+    const base::Value list = json.isObject() ? json.get("events") : json;
+    family->getFamilyRankList(nullptr, list);
+    family->getFamilyInfoList(nullptr, list);
+    family->getFamilyShenQingList(nullptr, list, "rank");
+    family->getMemberInfo(json, nullptr, 0);
+    if (json.isObject()) FamilyDataManager::getCurLevelFamilyInfoByCurFamilyLevel(json.get("level").toInt());
+    const auto rows = family->getEventsInfoList(nullptr, list, json.isObject() ? json.get("zhanji").toInt() : 0);
+    for (std::int32_t i = 0; i < rows->length() && i < 16; ++i) {
+        const base::Value row = rows->getItemAt(i);
+        auto render = base::make<qz::ui::displays::family::FamilyEventsInfoRender>();
+        render->setData(row);
+        kit.stage->addChild(render);
+        kit.frame();
+        render->removeFromParent(true);
+    }
+}
 
 // The content is made once, before the first input (outside the inputs' time limit).
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -311,6 +344,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             seals->updateTabenData(json);
             kit.frame();
         }
+        // The guild page's row also hands the JSON to the guild lists' builders (as the list, and as
+        // the member list) and shows each event row built.
+        if (dynamic_cast<qz::ui::displays::family::FamilyPage*>(screen.get())) guildLists(kit, json);
         if (!qz::ui::data::Screens::close(screen)) screen->removeFromParent(true);
         for (int i = 0; i < 3; ++i) kit.frame();
     }

@@ -7,6 +7,9 @@
 #include "qz/ui/displays/chat/ChatPage.h"
 #include "qz/ui/displays/create/SelectPlayerPage.h"
 #include "qz/ui/displays/create/TeamCreateWindow.h"
+#include "qz/ui/displays/family/FamilyCreatePopWindow.h"
+#include "qz/ui/displays/family/FamilyModifyNoticePopWindow.h"
+#include "qz/ui/displays/family/FamilyPage.h"
 #include "qz/ui/displays/fight/FightPage.h"
 #include "qz/ui/displays/fight/FightResultPage.h"
 #include "qz/ui/displays/fire/FireCellPlaceholders.h"
@@ -86,6 +89,9 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::index::FirstPage>();
     directory.addScreen<displays::index::BugLaBaPopWindow>();
     directory.addScreen<displays::chat::ChatPage>();
+    directory.addScreen<displays::family::FamilyPage>();
+    directory.addScreen<displays::family::FamilyCreatePopWindow>();
+    directory.addScreen<displays::family::FamilyModifyNoticePopWindow>();
     directory.addScreen<displays::title::NoticeUI>();
     directory.addScreen<displays::friend_::LeaveMessegeWindow>();
 }

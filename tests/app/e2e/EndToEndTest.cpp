@@ -16,13 +16,17 @@
 //      show: the server's replies come within one frame's wait);
 //   07 "01": the top bar, the home page's placeholder, the bottom bar; the title and main
 //      backgrounds lie under the opaque placeholders;
-//   08 "07", the fight page built for the arena report: its background and first column moving in.
+//   08 "07", the fight page built for the arena report: its background and first column moving in;
+//   09 "0506", the guild page's home for the stand-in's guild: "木叶", level 3, its three events;
+//   10 "0507", the join-guild page (its placeholder);
+//   11 "0506" again, built anew from a second open request.
 #include "app/ClientRun.h"
 #include "base/Json.h"
 #include "base/Value.h"
 #include "engine/core/Engine.h"
 #include "engine/core/TouchProcessor.h"
 #include "engine/display/Stage.h"
+#include "engine/text/TextField.h"
 #include "platform/native/KY_ChannelSDK.h"
 #include "qz/API.h"
 #include "qz/GameContainer.h"
@@ -46,6 +50,8 @@
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/displays/ADPopWindow.h"
+#include "qz/ui/displays/family/FamilyContent.h"
+#include "qz/ui/displays/family/FamilyPage.h"
 #include "qz/ui/displays/fight/FightPage.h"
 #include "qz/ui/displays/login/ChannelButton.h"
 #include "qz/ui/displays/login/LoginPage2.h"
@@ -115,6 +121,13 @@ std::shared_ptr<qz::ui::displays::fight::FightPage> fightPage()
 {
     const auto screen = qz::game::handlers::ScreenDirectory::getInstance().find("FightPage");
     return std::dynamic_pointer_cast<qz::ui::displays::fight::FightPage>(handle().getUiFromStage(screen));
+}
+
+// The guild page on the page board, or null.
+std::shared_ptr<qz::ui::displays::family::FamilyPage> guildPage()
+{
+    const auto screen = qz::game::handlers::ScreenDirectory::getInstance().find("FamilyPage");
+    return std::dynamic_pointer_cast<qz::ui::displays::family::FamilyPage>(handle().getUiFromStage(screen));
 }
 
 // A still tap on the middle of the part, through the engine's touches.
@@ -270,6 +283,33 @@ TEST(EndToEnd, FromFreshStorageThroughTheSignInToTheHomePageAndAFight)
                          EXPECT_EQ(shown["rounds"].length(), 3u);
                      },
                      600});
+    // The guild: its home from the stand-in's open reply, the join page, and back.
+    const auto guildHome = [] {
+        const auto page = guildPage();
+        return ClientRun::shows("0506") && page && page->familyContent();
+    };
+    std::size_t openRequests = 0;
+    steps.push_back({"guild", [] { handle().ui()->swapPage("0506"); }, guildHome,
+                     [&] {
+                         const auto& home = *guildPage()->familyContent();
+                         EXPECT_EQ(home.familyNameTf()->text(), "木叶");
+                         EXPECT_EQ(home.familyLevelTf()->text(), "3");
+                         const std::string feed = home.familyDynamicInfo()->text();
+                         EXPECT_EQ(std::count(feed.begin(), feed.end(), '\n'), 3) << feed;
+                         openRequests = server.requests().size();
+                     },
+                     600});
+    steps.push_back(
+        {"join", [] { handle().ui()->swapPage("0507"); }, [] { return ClientRun::shows("0507"); }, {}, 300});
+    steps.push_back(
+        {"guild-again", [] { handle().ui()->swapPage("0506"); }, guildHome,
+         [&] {
+             const auto requests = server.requests();
+             EXPECT_TRUE(std::any_of(requests.begin() + long(std::min(openRequests, requests.size())), requests.end(),
+                                     [](const RecordedRequest& r) { return r.moduleId == 34 && r.actId == 1; }))
+                 << "asked again on the way back";
+         },
+         600});
 
     const e2e::Outcome run = driver.run(world, steps);
     if (run.err.find("no GPU context") != std::string::npos && !testing_render::gpuRequired())

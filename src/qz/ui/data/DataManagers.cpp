@@ -26,6 +26,7 @@
 #include "qz/ui/data/WarDataManager.h"
 #include "qz/ui/data/XinFaDataManager.h"
 #include "qz/ui/data/XueZhanDataManager.h"
+#include "qz/ui/displays/family/FamilyDataManager.h"
 #include "qz/ui/displays/qiyu/bamen/BaMenManager.h"
 #include "qz/ui/displays/qiyu/kaorou/KaoRouDataManager.h"
 
@@ -71,6 +72,7 @@ void DataManagers::install()
     installMaker<InfoPopDataManager, managers::IInfoPopDataManager>();
     installMaker<displays::qiyu::bamen::BaMenManager, managers::IBaMenManager>();
     installMaker<MessageDataManager, managers::IMessageDataManager>();
+    installMaker<displays::family::FamilyDataManager, managers::IFamilyDataManager>();
 }
 
 } // namespace qz::ui::data
