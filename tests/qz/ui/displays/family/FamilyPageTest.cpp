@@ -19,7 +19,9 @@
 #include "qz/common/SwitchConfig.h"
 #include "qz/game/GameClient.h"
 #include "qz/net/data/banghui/BanghuiRecords.h"
+#include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/components/QZButton.h"
+#include "qz/ui/components/QZIconLabel.h"
 #include "qz/ui/data/DataManagers.h"
 #include "qz/ui/data/Managers.h"
 #include "qz/ui/data/MessageDataManager.h"
@@ -29,6 +31,8 @@
 #include "qz/ui/displays/family/FamilyModifyNoticePopWindow.h"
 #include "qz/ui/displays/family/FamilyPage.h"
 #include "qz/ui/displays/title/SystemNoticeView.h"
+#include "qz/ui/uiatlas/QZUIAtlasManager.h"
+#include "tools/dattool/DatTableWriter.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -467,6 +471,51 @@ TEST_F(FamilyPageTest, TheCreationChecksInOrder)
             EXPECT_THAT(sent(again), IsEmpty()) << "a second tap sends nothing";
         }
     }
+}
+
+TEST_F(FamilyPageTest, WithoutTheFoundingRecordNeitherBadgeNorPriceAndTheChecksAgainstZero)
+{
+    putStorage("quillframe/dat/Banghui.dat",
+               tools::dattool::DatTableWriter::buildFromJson(R"({"entries": {"levelup": {"1": {"exp": 1}}}})"));
+    const std::size_t tracedFrom = traces.size();
+    auto window = base::make<FamilyCreatePopWindow>();
+    qz::ui::common::QZPopUpManager::addPopUp(window, true);
+    run();
+    EXPECT_EQ(window->vipImage(), nullptr);
+    EXPECT_EQ(window->goldLabel(), nullptr);
+    EXPECT_TRUE(std::any_of(traces.begin() + long(tracedFrom), traces.end(),
+                            [](const std::string& t) { return t.find("no \"info\" record") != std::string::npos; }));
+    handle().data()->player->vip = 0;
+    handle().data()->player->yuanbao = 0;
+    window->inputTf()->setText("木叶");
+    const std::size_t from = traces.size();
+    trigger(*window->btnOk());
+    run();
+    EXPECT_THAT(bodies(from), ElementsAre(R"(34/2 {"bangName":"木叶"})"));
+}
+
+TEST_F(FamilyPageTest, AClosedPopUpLeavesTheSharedFrameAtlasToTheWindowsStillOpen)
+{
+    auto editor = base::make<FamilyModifyNoticePopWindow>();
+    qz::ui::common::QZPopUpManager::addPopUp(editor, true);
+    auto founding = base::make<FamilyCreatePopWindow>();
+    qz::ui::common::QZPopUpManager::addPopUp(founding, true);
+    run();
+    const auto frameAtlas = editor->getAtlas(qz::ui::components::QZPopupWindow::ATLAS);
+    ASSERT_TRUE(frameAtlas);
+    handle().data()->player->vip = 3;
+    handle().data()->player->yuanbao = 500;
+    founding->inputTf()->setText("木叶");
+    trigger(*founding->btnOk());
+    run();
+    EXPECT_TRUE(founding->disposed());
+    ASSERT_FALSE(editor->disposed());
+    EXPECT_EQ(editor->getAtlas(qz::ui::components::QZPopupWindow::ATLAS), frameAtlas) << "still loaded";
+    const auto& items = qz::ui::uiatlas::QZUIAtlasManager::getInstance().atlasItems();
+    EXPECT_TRUE(std::any_of(items.begin(), items.end(),
+                            [](const auto& item) { return item->name == qz::ui::components::QZPopupWindow::ATLAS; }));
+    tap(*editor->guanbiBtn());
+    EXPECT_TRUE(editor->disposed());
 }
 
 } // namespace
