@@ -75,7 +75,8 @@ protected:
             } else if (const auto* smart = dynamic_cast<const SkillSmartGroup*>(skill.get())) {
                 out.push_back("SkillSmartGroup(" + std::to_string(smart->skillId()) + ")");
             } else {
-                out.push_back(base::classNameOf(typeid(*skill)));
+                const qz::skills::base::SkillBase& played = *skill;
+                out.push_back(base::classNameOf(typeid(played)));
             }
         }
         return out;

@@ -49,7 +49,8 @@ TEST_F(BuffSkillsTest, EachRowPlaysItsOwnKeyOnceBesideItsCellBothWays)
         for (const std::int32_t direction : {SkillDirection::LEFT, SkillDirection::RIGHT}) {
             const auto skill = std::dynamic_pointer_cast<BuffSkillOfRow>(BattleSkillFactory::createSkill(row.id));
             ASSERT_TRUE(skill) << "the built class, bare";
-            EXPECT_EQ(base::classNameOf(typeid(*skill)), row.className);
+            const qz::skills::base::SkillBase& made = *skill;
+            EXPECT_EQ(base::classNameOf(typeid(made)), row.className);
             EXPECT_EQ(skill->skillType(), 4);
             const std::string key(row.buffResKey);
             EXPECT_EQ(

@@ -131,7 +131,8 @@ TEST_F(SmartSkillsTest, TheCatalogueRowByRow)
         EXPECT_EQ(cls.name(), row.className);
         const auto skill = std::dynamic_pointer_cast<SmartSkillOfRow>(cls.newInstance());
         ASSERT_TRUE(skill) << "the built class, not its placeholder";
-        EXPECT_EQ(base::classNameOf(typeid(*skill)), row.className);
+        const SkillBase& made = *skill;
+        EXPECT_EQ(base::classNameOf(typeid(made)), row.className);
         EXPECT_EQ(skill->reskey(), row.reskey);
         EXPECT_EQ(skill->skillType(), 1);
         EXPECT_EQ(skill->resNeedVec()[1],
@@ -189,7 +190,9 @@ TEST_F(SmartSkillsTest, TheShadowCloneShowsTheCasterTwiceWhateverTheHit)
 TEST_F(SmartSkillsTest, TheFactoryWrapsEveryTypeOneIdButTheCommonAndTheMultiAttack)
 {
     EXPECT_FALSE(wrapped(0));
-    EXPECT_EQ(base::classNameOf(typeid(*BattleSkillFactory::createSkill(0))), "SkillCommonAttack");
+    const auto common = BattleSkillFactory::createSkill(0);
+    const SkillBase& bare = *common;
+    EXPECT_EQ(base::classNameOf(typeid(bare)), "SkillCommonAttack");
     EXPECT_FALSE(wrapped(21019999));
     std::vector<std::int32_t> ids{21010015};
     for (std::int32_t id = 21010017; id <= 21010034; ++id) ids.push_back(id);
