@@ -17,8 +17,8 @@
 
 namespace ui_test {
 
-// The battle clips and atlases of the content build, the per-id pictures and the table Face,
-// under `storage` where the resource set reads them.
+// The battle clips and atlases of the content build, the per-id pictures, the dodge's word atlas
+// and the table Face, under `storage` where the resource set reads them.
 inline void putBattleContent(const std::filesystem::path& storage)
 {
     namespace fs = std::filesystem;
@@ -29,8 +29,27 @@ inline void putBattleContent(const std::filesystem::path& storage)
         fs::create_directories(to / folder);
         fs::copy(units / folder, to / folder, options);
     }
+    // The word atlas of the multi-target attack's dodge, an interface atlas.
+    fs::create_directories(to / "resources/ui3");
+    for (const char* extension : {".xml", ".ctf"}) {
+        const std::string file = std::string("ui3_rendao_names") + extension;
+        fs::copy_file(fs::path(QZ_CONTENT_WORK_DIR) / "atlases/ui3_rendao_names" / file, to / "resources/ui3" / file,
+                      fs::copy_options::overwrite_existing);
+    }
     fs::create_directories(to / "dat");
     fs::copy_file(units / "dat" / "Face.dat", to / "dat" / "Face.dat", fs::copy_options::overwrite_existing);
+}
+
+// A member's picture on `layer`: a square tile of `side` pixels at (x, y).
+inline std::shared_ptr<engine::display::Sprite> memberTile(engine::display::Sprite& layer, double x, double y,
+                                                           double side = 100, std::uint32_t colour = 0x808080)
+{
+    auto cell = base::make<engine::display::Sprite>();
+    cell->addChild(base::make<engine::display::Quad>(side, side, colour));
+    cell->setX(x);
+    cell->setY(y);
+    layer.addChild(cell);
+    return cell;
 }
 
 class SkillFixture : public UiTest {

@@ -57,8 +57,8 @@ void SkillBaseBuff::createMC()
     const ::base::Point p = stagePointOf(*targetRole());
     const double u = Constants::uiScale();
     const double cx = _container ? _container->x() : 0, cy = _container ? _container->y() : 0;
-    mc->setX(p.x - cx + 50 * u);
-    mc->setY(p.y - cy + 50 * u);
+    mc->setX(p.x - cx + clipOffset() * u);
+    mc->setY(p.y - cy + clipOffset() * u);
     mc->setScaleX(u);
     mc->setScaleY(u);
 }

@@ -24,6 +24,9 @@ public:
 
 protected:
     virtual std::string buffResKey() const { return ""; }
+    // How far right of and below the member's picture the clip stands, in u (left of and above
+    // for a negative one).
+    virtual double clipOffset() const { return 50; }
     virtual std::string PNGResUrl() const;
     virtual std::string XMLResUrl() const;
 };

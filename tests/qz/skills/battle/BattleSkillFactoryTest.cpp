@@ -1,6 +1,7 @@
 // The skill catalogue: its 76 rows, what the factory makes of each kind of id, the lookups by id
 // and by class, the random smart id, and the directory's standings.
 #include "qz/skills/battle/BattleSkillFactory.h"
+#include "base/Class.h"
 #include "base/Error.h"
 #include "qz/skills/base/SkillBase.h"
 #include "qz/skills/base/SkillType.h"
@@ -27,8 +28,10 @@ using qz::skills::battle::SkillPlaceholder;
 
 std::string nameOf(const std::shared_ptr<SkillBase>& skill)
 {
+    if (!skill) return "";
     const auto* placeholder = dynamic_cast<const SkillPlaceholder*>(skill.get());
-    return placeholder ? placeholder->placeholderName() : "";
+    const SkillBase& built = *skill;
+    return placeholder ? placeholder->placeholderName() : base::classNameOf(typeid(built));
 }
 
 TEST(BattleSkillFactoryTest, TheRowsByRangeWithTheirTypesAndOneClassEach)

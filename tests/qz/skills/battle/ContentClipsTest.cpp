@@ -63,7 +63,14 @@ TEST_F(ContentClipsTest, EveryClipBuiltImports)
                                    "resources/skills/biping/pingmo",
                                    "resources/skills/biping/pingxue",
                                    "resources/skills/biping/roleenemy",
-                                   "resources/skills/biping/bg"};
+                                   "resources/skills/biping/bg",
+                                   "resources/skills/smartskills/pugong",
+                                   "resources/effects/uieffects/fanji",
+                                   "resources/effects/uieffects/juesha",
+                                   "resources/effects/uieffects/lianji",
+                                   "resources/effects/uieffects/fanzheng",
+                                   "resources/skills/buffskills/guwu",
+                                   "resources/skills/buffskills/niepan"};
     expected.insert("resources/skills/smartskills/smartcommon");
     for (const auto& row : qz::skills::buffSkills::buffSkillRows()) {
         expected.insert("resources/skills/buffskills/" + std::string(row.buffResKey));

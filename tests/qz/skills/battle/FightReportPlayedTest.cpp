@@ -9,6 +9,7 @@
 #include "qz/skills/base/SkillDirection.h"
 #include "qz/skills/battle/BattleOneRound.h"
 #include "qz/skills/battle/SkillPlaceholders.h"
+#include "qz/skills/multiSmart/SkillMultiBuff.h"
 #include "qz/skills/smartSkills/SkillSmartGroup.h"
 
 #include <gtest/gtest.h>
@@ -27,8 +28,8 @@ using qz::skills::base::SkillBase;
 using qz::skills::base::SkillDirection;
 using qz::skills::battle::BattleOneRound;
 using qz::skills::battle::PlaceholderGroup;
-using qz::skills::battle::PlaceholderMultiBuff;
 using qz::skills::battle::SkillPlaceholder;
+using qz::skills::multiSmart::SkillMultiBuff;
 using qz::skills::smartSkills::SkillSmartGroup;
 
 // Two teams of five members, faces 1001-1005 and 2001-2005, unless the test's JSON says otherwise.
@@ -221,10 +222,10 @@ TEST_F(FightReportPlayedTest, MultiBuffRevivalsReboundInOrder)
     ASSERT_EQ(names(*round), (std::vector<std::string>{"SkillCommonAttack", "SkillMultiBuff", "SkillRelifeBuff",
                                                        "SkillRelifeBuff", "SkillRebound", "SkillRelifeBuff"}));
     const auto& q = round->queue();
-    const auto multi = std::dynamic_pointer_cast<PlaceholderMultiBuff>(q[1]);
+    const auto multi = std::dynamic_pointer_cast<SkillMultiBuff>(q[1]);
     ASSERT_TRUE(multi);
-    EXPECT_EQ(multi->buffs(), (std::vector<std::int32_t>{2, 0}));
-    EXPECT_EQ(multi->cells(),
+    EXPECT_EQ(multi->posList(), (std::vector<std::int32_t>{2, 0}));
+    EXPECT_EQ(multi->cellList(),
               (std::vector<std::shared_ptr<engine::display::DisplayObject>>{cell(1, 0, 2), cell(1, 0, 0)}));
     EXPECT_EQ(multi->attactType(), SkillBase::BUFF);
     EXPECT_EQ(multi->targetRole(), cell(1, 0, 0));
@@ -263,7 +264,7 @@ TEST_F(FightReportPlayedTest, WhatQueuesNothing)
         {"fromTeam": 1, "fromPos": 0, "skill": 21010016, "toTeam": 2, "toList": [{"pos": 0, "damage": 1}]})");
     EXPECT_EQ(names(*round),
               (std::vector<std::string>{"SkillCommonAttack", "SkillMultiBuff", "SkillMultiBuff", "SkillRelifeBuff"}));
-    EXPECT_TRUE(std::dynamic_pointer_cast<PlaceholderMultiBuff>(round->queue()[1])->buffs().empty());
+    EXPECT_TRUE(std::dynamic_pointer_cast<SkillMultiBuff>(round->queue()[1])->posList().empty());
     EXPECT_EQ(round->queue()[2]->index(), 2);
     EXPECT_EQ(tracesWith("12345"), 1);
     EXPECT_EQ(tracesWith("21010016"), 1);
