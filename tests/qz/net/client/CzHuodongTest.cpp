@@ -85,7 +85,7 @@ TEST_F(CzHuodongTest, RepliesAndPushesReachTheirOperations)
             {fixture(1),
              [&] {
                  EXPECT_CALL(cz, onQueryResult(AllOf(At("huoDongId", "7"), At("resultGainInfo.total.1.value", "0"),
-                                                     At("resource.actions.every.0.amount", "60"))));
+                                                     At("resource.actions.every.1.cash", "60"))));
              }},
             // Without its definition the event has no resource at all, not a null one.
             {data(1, R"({"huoDongId":8,"chargeTotal":0})"),

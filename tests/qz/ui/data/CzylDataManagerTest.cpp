@@ -9,6 +9,10 @@
 #include "qz/ui/data/CzylDataManager.h"
 #include "qz/ui/displays/pop/DisconnectPop.h"
 
+#include "kit/data/ListCollection.h"
+#include "qz/ui/components/QzList.h"
+#include "qz/ui/displays/chongzhiyouli/ChongZhiYouLiPopWindow.h"
+
 #include <gmock/gmock.h>
 
 namespace ui_test {
@@ -50,6 +54,7 @@ protected:
     void SetUp() override
     {
         ManagerTest::SetUp();
+        putContentAtlas(tmp / "storage", "ui_xianshidajiang");
         table("Role", R"({"sections": {"Role": {}}})");
         start();
         data()->player = base::make<player::PlayerData>();
@@ -60,10 +65,14 @@ protected:
     {
         return dynamic_cast<qz::ui::data::CzylDataManager&>(*data()->czylData);
     }
-    std::size_t windows() const
+    // The rebate windows open.
+    static std::size_t windows()
     {
-        const auto lines = log();
-        return std::count(lines.begin(), lines.end(), "ChongZhiYouLiPopWindow.new []");
+        std::size_t n = 0;
+        for (const auto& popUp : kit::core::PopUpManager::popUps()) {
+            n += std::dynamic_pointer_cast<qz::ui::displays::chongzhiyouli::ChongZhiYouLiPopWindow>(popUp) != nullptr;
+        }
+        return n;
     }
 };
 
@@ -159,9 +168,12 @@ TEST_F(CzylDataManagerTest, OneWindowAtATimeCountedOnlyWhileOpen)
     czyl().openCZYLWindow();
     EXPECT_EQ(windows(), 1u);
 
-    mark();
+    for (int i = 0; i < 20; ++i) loop->runOnce(0); // built
+    const auto shown = std::dynamic_pointer_cast<qz::ui::displays::chongzhiyouli::ChongZhiYouLiPopWindow>(czyl().pop());
+    ASSERT_TRUE(shown && shown->list());
+    const auto rows = shown->list()->dataProvider();
     czyl().receiveCZYLGainResult(base::make<CzHuodongGainRes>());
-    EXPECT_THAT(log(), ElementsAre("ChongZhiYouLiPopWindow.updateListData"));
+    EXPECT_NE(shown->list()->dataProvider(), rows) << "the open window rebuilt its rows";
     czyl().removePop();
     EXPECT_EQ(czyl().pop(), nullptr);
     EXPECT_TRUE(kit::core::PopUpManager::popUps().empty());

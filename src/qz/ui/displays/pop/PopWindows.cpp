@@ -1,6 +1,7 @@
 #include "qz/ui/displays/pop/PopWindows.h"
 
 #include "qz/game/handlers/ScreenDirectory.h"
+#include "qz/ui/displays/chongzhiyouli/ChongZhiYouLiPopWindow.h"
 #include "qz/ui/displays/pop/ArenaPopWindows.h"
 #include "qz/ui/displays/pop/CDKeyResult.h"
 #include "qz/ui/displays/pop/CampaignPopWindows.h"
@@ -94,7 +95,7 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addStandIn<PkPrizeGetResultPop>();
     // The store's and the recharge rebate's
     directory.addStandIn<CashShopBuyResult>();
-    directory.addStandIn<ChongZhiYouLiPopWindow>();
+    directory.addScreen<chongzhiyouli::ChongZhiYouLiPopWindow>();
     // The recharge's and the gift code's
     directory.addScreen<CDKeyResult>();
     directory.addScreen<CDKeyWindow>();

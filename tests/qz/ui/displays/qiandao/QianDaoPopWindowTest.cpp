@@ -2,8 +2,7 @@
 // atlases and a prize table of seven days: the rows by state, the prize icons, the claim (once per
 // day, sent as 3/15), the result's refresh at the same scroll with the close button and the prize
 // window, the close button of an unanswered claim after 12 s, recycled rows, and the pool.
-#include "qz/ui/components/GameCellsFixture.h"
-#include "qz/ui/data/ManagerFixture.h"
+#include "qz/ui/displays/PrizeListWindowFixture.h"
 #include "tools/uiatlas/AtlasBuilder.h"
 
 #include "engine/core/TouchProcessor.h"
@@ -61,13 +60,11 @@ std::string regionOf(const engine::display::Image* image, const std::shared_ptr<
     return "?";
 }
 
-class QianDaoPopWindowTest : public ManagerTest {
+class QianDaoPopWindowTest : public PrizeListWindowTest {
 protected:
     void SetUp() override
     {
-        ManagerTest::SetUp();
-        qz::common::Constants::RatioDPI = 1;
-        putCellContent(tmp / "storage");
+        PrizeListWindowTest::SetUp();
         putContentAtlas(tmp / "storage", "ui_qiandao");
         table("Role", R"({"sections": {"Role": {}}})");
         table("Huodong", R"({"sections": {"LoginPrize": {
@@ -78,21 +75,13 @@ protected:
             "5": {"0": {"itemid": 24000001, "quantity": 2}},
             "6": {"0": {"itemid": 24000001, "quantity": 3}},
             "7": {"0": {"itemid": 22000001, "quantity": 1}}}}})");
-        start();
-        holder = onStage("atlases", kCellAtlases);
-        settle();
-        useCellAtlases(*holder);
+        startWithCells();
         processor = base::make<engine::core::TouchProcessor>(stage);
     }
     void TearDown() override
     {
-        while (const auto popUp =
-                   kit::core::PopUpManager::popUps().empty() ? nullptr : kit::core::PopUpManager::popUps().back()) {
-            kit::core::PopUpManager::removePopUp(popUp, true);
-        }
         processor.reset();
-        holder.reset();
-        ManagerTest::TearDown();
+        PrizeListWindowTest::TearDown();
     }
 
     static qz::ui::data::QianDaoManager& signIn()
@@ -109,25 +98,15 @@ protected:
         signIn().onQianDaoResult(status(std::move(days)));
         layout();
     }
-    void layout()
+    std::shared_ptr<qz::ui::components::QzList> shownList() const override
     {
-        for (int i = 0; i < 3; ++i) {
-            settle();
-            frame();
-            if (const auto shown = window(); shown && shown->list()) shown->list()->validate();
-        }
+        const auto shown = window();
+        return shown ? shown->list() : nullptr;
     }
     // The rows that exist, by day.
     std::vector<std::shared_ptr<QianDaoListRender>> rows() const
     {
-        std::vector<std::shared_ptr<QianDaoListRender>> out;
-        const auto shown = window();
-        if (!shown || !shown->list()) return out;
-        for (std::int32_t i = 0;; ++i) {
-            const auto child = shown->list()->getRenderByIndex(i);
-            if (!child) break;
-            if (auto row = std::dynamic_pointer_cast<QianDaoListRender>(child)) out.push_back(row);
-        }
+        auto out = rowsOf<QianDaoListRender>();
         std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->tdata().day < b->tdata().day; });
         return out;
     }
@@ -144,15 +123,6 @@ protected:
             frame();
         }
     }
-    void wait(double ms)
-    {
-        for (double done = 0; done < ms; done += 100) {
-            clock->advance(100);
-            loop->runOnce(0);
-        }
-    }
-
-    std::shared_ptr<Probe> holder;
     std::shared_ptr<engine::core::TouchProcessor> processor;
 };
 
