@@ -8,7 +8,7 @@
 // the JSON when it is an array, else [JSON]; a row of keys hands each declared key the JSON's
 // member of that name (the whole JSON when it is no object, and under the key "", the fight
 // pages' report), before the screen is shown and again once it is built. A screen that takes the skill panel's seal refresh is then handed the JSON as
-// its list of skills too.
+// its list of skills too, and the chat page's rows are made from each of the arguments as a chat list entry.
 //
 // The screens run on a kit stage over a recording GPU context, with the atlases each row names and
 // every table and per-id picture of content/, made from their sources at start-up as the content
@@ -44,6 +44,7 @@
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/data/ScreenCalls.h"
 #include "qz/ui/data/Screens.h"
+#include "qz/ui/displays/chat/ChatElementRender.h"
 #include "qz/ui/displays/family/FamilyDataManager.h"
 #include "qz/ui/displays/family/FamilyEventsInfoRender.h"
 #include "qz/ui/displays/family/FamilyPage.h"
@@ -209,6 +210,10 @@ const std::vector<Row>& rows()
          {"familyopen", "familyChangeNoticeRes"}},
         {"FamilyCreatePopWindow", Given::Arguments, true, {"ui_popupwindow", "ui_title", "ui2_family_create"}, {}},
         {"FamilyModifyNoticePopWindow", Given::Arguments, true, {"ui_popupwindow"}, {}},
+        // The chat page also hands the JSON's elements to its rows as list entries.
+        {"ChatPage", Given::Keys, false, {"ui_chat", "ui_tab"}, {"MessageChatItem", "ChatListData"}},
+        {"SendMessageWindow", Given::Arguments, true, {"ui_popupwindow"}, {}},
+        {"LeaveMessegeWindow", Given::Arguments, true, {"ui_popupwindow"}, {}},
     };
     return table;
 }
@@ -347,6 +352,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The guild page's row also hands the JSON to the guild lists' builders (as the list, and as
         // the member list) and shows each event row built.
         if (dynamic_cast<qz::ui::displays::family::FamilyPage*>(screen.get())) guildLists(kit, json);
+        if (std::string_view(row.name) == "ChatPage") {
+            for (const auto& entry : args.elements()) {
+                const auto line =
+                    qz::ui::components::QzLayerElementRender::make<qz::ui::displays::chat::ChatElementRender>(entry);
+                line->dispose();
+            }
+        }
         if (!qz::ui::data::Screens::close(screen)) screen->removeFromParent(true);
         for (int i = 0; i < 3; ++i) kit.frame();
     }

@@ -5,6 +5,7 @@
 #include "qz/ui/displays/bag/BagScreens.h"
 #include "qz/ui/displays/bottom/BottomView.h"
 #include "qz/ui/displays/chat/ChatPage.h"
+#include "qz/ui/displays/chat/SendMessageWindow.h"
 #include "qz/ui/displays/create/SelectPlayerPage.h"
 #include "qz/ui/displays/create/TeamCreateWindow.h"
 #include "qz/ui/displays/family/FamilyCreatePopWindow.h"
@@ -92,6 +93,7 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::family::FamilyPage>();
     directory.addScreen<displays::family::FamilyCreatePopWindow>();
     directory.addScreen<displays::family::FamilyModifyNoticePopWindow>();
+    directory.addScreen<displays::chat::SendMessageWindow>();
     directory.addScreen<displays::title::NoticeUI>();
     directory.addScreen<displays::friend_::LeaveMessegeWindow>();
 }
