@@ -80,10 +80,18 @@ ClipSpec ClipMaker::read(const std::string& source, std::string_view json, const
         r.fail("the key is no plain name");
     const base::Value root = tools::ToolText::parseJson(source, json);
     if (!root.isObject()) r.fail("the source is not an object");
-    r.onlyKnown(root, {"frameRate", "frames", "label", "parts"}, "");
+    r.onlyKnown(root, {"frameRate", "frames", "image", "label", "parts"}, "");
 
     ClipSpec spec;
     spec.key = key;
+    spec.image = key;
+    if (const base::Value image = root.get("image"); !image.isUndefined()) {
+        if (!image.isString()) r.fail("\"image\" is not a name");
+        spec.image = image.toString();
+        if (spec.image.empty() || tools::ToolFiles::relativeNameProblem(spec.image) != "" ||
+            spec.image.find('/') != std::string::npos)
+            r.fail("\"image\" is no plain name");
+    }
     spec.frameRate = r.number(root.get("frameRate"), "\"frameRate\"");
     if (!(spec.frameRate > 0)) r.fail("\"frameRate\" is not above 0");
     spec.frames = r.whole(root.get("frames"), "\"frames\"");
@@ -169,7 +177,7 @@ std::string ClipMaker::clipData() const
         return "<transform a=\"" + num(a) + "\" b=\"0\" c=\"0\" d=\"" + num(d) + "\" tx=\"" + num(x) + "\" ty=\"" +
                num(y) + "\"/>";
     };
-    const std::string name = tools::ToolText::xmlEscaped(key);
+    const std::string name = tools::ToolText::xmlEscaped(spec_.image);
 
     std::string out = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
     out += "<clipData frameRate=\"" + num(spec_.frameRate) + "\">\n  <atlases>\n    <TextureAtlas imagePath=\"" + name +

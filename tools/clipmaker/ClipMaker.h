@@ -7,6 +7,8 @@
 //   {
 //     "frameRate": 12,                       frames a second (required, above 0)
 //     "frames": 20,                          the clip's length (required, 1 to 1000)
+//     "image": "KEY-atlas0",                 the image's file name without extension (optional;
+//                                            the key by default)
 //     "label": {"at": [0, 110], "size": [120, 24]},   where each frame's label stands (optional)
 //     "parts": [                             named parts: sprites the players may replace
 //       {"name": "rw001", "size": [100, 100], "kind": "icon", "colour": "#5080C0", "label": "攻",
@@ -24,7 +26,7 @@
 //
 // Errors (tools::ToolError) name the source and what is wrong: no frames, a rate not above 0, an
 // unknown field, a part named twice or named like a frame's caption, frames outside the clip, a
-// scale with a zero, and anything the atlas packer refuses in a part's picture.
+// scale with a zero, an image name that is no plain name, and anything the atlas packer refuses in a part's picture.
 #include "AtlasBuilder.h"
 #include "AtlasManifest.h"
 
@@ -44,6 +46,7 @@ struct ClipPart {
 
 struct ClipSpec {
     std::string key;
+    std::string image; // the image's file name without extension
     double frameRate = 0;
     int frames = 0;
     double labelX = 0, labelY = 0;
@@ -63,7 +66,7 @@ public:
     explicit ClipMaker(ClipSpec spec);
 
     const ClipSpec& spec() const { return spec_; }
-    // The clip data, naming "KEY.png" as its atlas image.
+    // The clip data, naming "IMAGE.png" as its atlas image.
     std::string clipData() const;
     // The atlas image (DXT5, one level).
     std::vector<std::uint8_t> ctf() const;

@@ -3,7 +3,8 @@
 //   clipmaker [--out DIR] [--look DIR] SOURCE.json
 //
 // The key is the source's file name without ".json". Writes DIR/KEY-clipData.xml (the clip data)
-// and DIR/KEY.ctf (its atlas image) as the battle's resource loader reads them, and KEY.png (the
+// and DIR/IMAGE.ctf (its atlas image; IMAGE is the source's "image", the key by default) as the
+// battle's resource loader reads them, and KEY.png (the
 // sheet, to look at) into the --look folder, or beside the others; DIR is the current folder
 // unless given. Exit status 1 with a message naming the source and the fault; 2 for a usage error.
 #include "ClipMaker.h"
@@ -47,7 +48,7 @@ int main(int argc, char** argv)
         const std::vector<std::uint8_t> ctf = clip.ctf();
         const std::vector<std::uint8_t> png = platform::ImageCodec::encodePng(clip.lookSheet());
         tools::ToolFiles::write(out / (key + "-clipData.xml"), clip.clipData());
-        tools::ToolFiles::write(out / (key + ".ctf"), std::string(ctf.begin(), ctf.end()));
+        tools::ToolFiles::write(out / (clip.spec().image + ".ctf"), std::string(ctf.begin(), ctf.end()));
         tools::ToolFiles::write(look.value_or(out) / (key + ".png"), std::string(png.begin(), png.end()));
         return 0;
     });

@@ -2,6 +2,7 @@
 
 #include "qz/skills/battle/SkillDirectory.h"
 #include "qz/skills/buffSkills/BuffSkillTable.h"
+#include "qz/skills/fullScreenSkills/FullScreenSkills.h"
 #include "qz/skills/multiSmart/MultiSmartTable.h"
 #include "qz/skills/smartSkills/FollowUpTable.h"
 #include "qz/skills/smartSkills/SmartSkillTable.h"
@@ -15,6 +16,7 @@ void SkillTables::addTo(battle::SkillDirectory& directory)
     buffSkills::addBuffSkills(directory);
     multiSmart::MultiSmartTable::addTo(directory);
     smartSkills::FollowUpTable::addTo(directory);
+    fullScreenSkills::addFullScreenSkills(directory);
 }
 
 } // namespace qz::skills

@@ -72,6 +72,25 @@ TEST(ClipMaker, ItsClipDataPassesTheImportersChecks)
     EXPECT_EQ(clip.spec().atlas.regions[2].label, "strike 1");
 }
 
+TEST(ClipMaker, AnImageNameOfItsOwnIsTheOneTheClipDataNames)
+{
+    const ClipMaker plain(ClipMaker::read("strike.json", kSource, "strike"));
+    EXPECT_EQ(plain.spec().image, "strike");
+    EXPECT_EQ(tarvix::XmlElement::parse(plain.clipData())
+                  ->firstChild("atlases")
+                  ->firstChild("TextureAtlas")
+                  ->attribute("imagePath"),
+              "strike.png");
+    const ClipMaker named(
+        ClipMaker::read("intro.json", R"({"frameRate": 12, "frames": 2, "image": "intro-atlas0"})", "intro"));
+    EXPECT_EQ(named.spec().image, "intro-atlas0");
+    EXPECT_EQ(tarvix::XmlElement::parse(named.clipData())
+                  ->firstChild("atlases")
+                  ->firstChild("TextureAtlas")
+                  ->attribute("imagePath"),
+              "intro-atlas0.png");
+}
+
 TEST(ClipMaker, RefusesWhatItCannotMakeAndNamesIt)
 {
     struct Case {
@@ -95,6 +114,8 @@ TEST(ClipMaker, RefusesWhatItCannotMakeAndNamesIt)
         {R"({"frameRate": 12, "frames": 2, "parts": [{"name": "a", "size": [8, 8], "scale": [0, 1]}]})",
          "part a: \"scale\" has a zero"},
         {"[1]", "the source is not an object"},
+        {R"({"frameRate": 12, "frames": 2, "image": "a/b"})", "\"image\" is no plain name"},
+        {R"({"frameRate": 12, "frames": 2, "image": 3})", "\"image\" is not a name"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);

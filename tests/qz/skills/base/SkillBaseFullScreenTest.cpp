@@ -7,7 +7,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/text/TextField.h"
 #include "engine/textures/Texture.h"
-#include "qz/skills/SkillFixture.h"
+#include "qz/skills/FullScreenFixture.h"
 #include "qz/skills/base/SkillBaseFullScreenDan.h"
 #include "qz/skills/base/SkillBaseFullScreenQun.h"
 #include "qz/skills/base/SkillDirection.h"
@@ -60,55 +60,8 @@ protected:
     std::string resKey() const override { return "placeholder"; }
 };
 
-class FullScreenSkillTest : public SkillFixture {
-protected:
-    void SetUp() override
-    {
-        SkillFixture::SetUp();
-        onBattleLayer();
-        for (double x : {40.0, 400.0}) {
-            auto cell = base::make<engine::display::Quad>(100, 100, 0x808080);
-            cell->setX(x);
-            layer->addChild(cell);
-            members.push_back(cell);
-        }
-    }
-
-    // A skill configured as the round player does (one target per face given, 0 an empty slot),
-    // its needs loaded.
-    template <class T>
-    std::shared_ptr<T> configured(std::shared_ptr<T> skill, std::int32_t direction,
-                                  const std::vector<std::array<std::int32_t, 3>>& targets)
-    {
-        skill->setContainer(layer);
-        skill->setDirection(direction);
-        skill->setFaceRole(kRole);
-        skill->initVecEnemy(std::int32_t(targets.size()));
-        for (std::size_t i = 0; i < targets.size(); ++i) {
-            skill->addEnemyFaceDamageAt(targets[i][0], targets[i][1], std::int32_t(i), targets[i][2]);
-        }
-        skill->setStopFunc(recordStops());
-        res = loadNeeds(*skill);
-        res->addTotalDamageTextResNeed();
-        res->startLoad();
-        turns(10);
-        return skill;
-    }
-
-    bool shown(const std::shared_ptr<engine::display::DisplayObject>& object) const
-    {
-        return object && object->parent() == layer.get();
-    }
-    static std::shared_ptr<engine::display::Sprite> part(const std::shared_ptr<ConvertedMovieClip>& clip,
-                                                         const char* name)
-    {
-        return clip ? std::dynamic_pointer_cast<engine::display::Sprite>(clip->getChildByName(std::string(name)))
-                    : nullptr;
-    }
-
-    std::vector<std::shared_ptr<engine::display::Quad>> members;
-    std::shared_ptr<qz::skills::battle::BattleRes> res;
-};
+// The members' tiles at x 40 and 400 on the battle layer.
+using FullScreenSkillTest = FullScreenFixture;
 
 TEST_F(FullScreenSkillTest, SingleNeedsItsClipTheCaptionsAndBothBodies)
 {

@@ -1,4 +1,5 @@
-// Every clip the content build makes imports with its own image as the battle loads it, and the
+// Every clip the content build makes imports with its own image as the battle loads it (a clip of
+// every full-screen single-target key, the introduction with its "-atlas0" image), and the
 // battle's caption atlases hold the pictures the skills ask for (the name of every wrapped skill).
 #include "base/ByteArray.h"
 #include "base/Value.h"
@@ -8,6 +9,7 @@
 #include "qz/skills/battle/BattleResNeed.h"
 #include "qz/skills/buffSkills/BuffSkillTable.h"
 #include "qz/skills/effects/EffectFactory.h"
+#include "qz/skills/fullScreenSkills/dan/DanSkills.h"
 #include "qz/skills/smartSkills/SmartSkillTable.h"
 #include "tarvix/ConvertedMovieClip.h"
 #include "tarvix/TimelineClipImporter.h"
@@ -28,6 +30,12 @@ using qz::skills::battle::BattleResNeed;
 
 class ContentClipsTest : public SkillFixture {};
 
+// The image of a clip: KEY.ctf, or the introduction's of its own name.
+std::string imageOf(const std::string& key)
+{
+    return key.find("/fullscreen_common/") != std::string::npos ? key + "-atlas0.ctf" : key + ".ctf";
+}
+
 TEST_F(ContentClipsTest, EveryClipBuiltImports)
 {
     namespace fs = std::filesystem;
@@ -42,11 +50,10 @@ TEST_F(ContentClipsTest, EveryClipBuiltImports)
             continue;
         if (name == "biping-clipData.xml") continue; // the showdown's bar atlas, read as a clip's pair
         const std::string xml = fs::relative(entry.path(), root).generic_string();
-        const std::string png = xml.substr(0, xml.size() - ending.size()) + ".ctf";
+        const std::string key = xml.substr(0, xml.size() - ending.size());
         res->addRes(BattleResNeed::TYPE_XML, xml);
-        res->addRes(BattleResNeed::TYPE_BITMAP, png);
-        keys.insert(fs::relative(entry.path().parent_path(), root).generic_string() + "/" +
-                    name.substr(0, name.size() - ending.size()));
+        res->addRes(BattleResNeed::TYPE_BITMAP, imageOf(key));
+        keys.insert(key);
     }
     std::set<std::string> expected{"resources/effects/uieffects/baoji",
                                    "resources/effects/uieffects/gedang",
@@ -70,7 +77,11 @@ TEST_F(ContentClipsTest, EveryClipBuiltImports)
                                    "resources/effects/uieffects/lianji",
                                    "resources/effects/uieffects/fanzheng",
                                    "resources/skills/buffskills/guwu",
-                                   "resources/skills/buffskills/niepan"};
+                                   "resources/skills/buffskills/niepan",
+                                   "resources/skills/fullscreen_common/Skill_fullscreen_common"};
+    for (const auto& row : qz::skills::fullScreenSkills::dan::fullScreenDanRows()) {
+        expected.insert("resources/skills/danskills/" + row.resKey);
+    }
     expected.insert("resources/skills/smartskills/smartcommon");
     for (const auto& row : qz::skills::buffSkills::buffSkillRows()) {
         expected.insert("resources/skills/buffskills/" + std::string(row.buffResKey));
@@ -94,14 +105,14 @@ TEST_F(ContentClipsTest, EveryClipBuiltImports)
     for (const std::string& key : keys) {
         SCOPED_TRACE(key);
         const auto xml = res->getXML(key + "-clipData.xml");
-        const auto image = res->getBitmapOrCtfdata(key + ".ctf");
+        const auto image = res->getBitmapOrCtfdata(imageOf(key));
         ASSERT_TRUE(xml);
         ASSERT_TRUE(image);
         std::shared_ptr<tarvix::ConvertedMovieClip> clip;
         ASSERT_NO_THROW(clip =
                             tarvix::TimelineClipImporter::importFromXMLReplace(*xml, {image}, true, nullptr, nullptr));
         EXPECT_GE(clip->totalFrames(), 4u) << "phase clips loop, so each has two frames or more";
-        EXPECT_DOUBLE_EQ(clip->frameRate, 12);
+        EXPECT_DOUBLE_EQ(clip->frameRate, key == "resources/skills/danskills/jorveth" ? 15 : 12);
         for (const auto& row : qz::skills::smartSkills::smartSkillRows()) {
             if (key == "resources/skills/smartskills/" + std::string(row.reskey)) {
                 EXPECT_GE(clip->totalFrames(), std::uint32_t(row.tfStartFrame + 10)) << "the number shows to its end";

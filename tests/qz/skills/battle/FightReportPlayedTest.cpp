@@ -9,6 +9,7 @@
 #include "qz/skills/base/SkillDirection.h"
 #include "qz/skills/battle/BattleOneRound.h"
 #include "qz/skills/battle/SkillPlaceholders.h"
+#include "qz/skills/fullScreenSkills/SkillFullScreenGroup.h"
 #include "qz/skills/multiSmart/SkillMultiBuff.h"
 #include "qz/skills/smartSkills/SkillSmartGroup.h"
 
@@ -29,6 +30,7 @@ using qz::skills::base::SkillDirection;
 using qz::skills::battle::BattleOneRound;
 using qz::skills::battle::PlaceholderGroup;
 using qz::skills::battle::SkillPlaceholder;
+using qz::skills::fullScreenSkills::SkillFullScreenGroup;
 using qz::skills::multiSmart::SkillMultiBuff;
 using qz::skills::smartSkills::SkillSmartGroup;
 
@@ -75,6 +77,8 @@ protected:
                 out.push_back(placeholder->placeholderName());
             } else if (const auto* smart = dynamic_cast<const SkillSmartGroup*>(skill.get())) {
                 out.push_back("SkillSmartGroup(" + std::to_string(smart->skillId()) + ")");
+            } else if (const auto* full = dynamic_cast<const SkillFullScreenGroup*>(skill.get())) {
+                out.push_back("SkillFullScreenGroup(" + std::to_string(full->skillId()) + ")");
             } else {
                 const qz::skills::base::SkillBase& played = *skill;
                 out.push_back(base::classNameOf(typeid(played)));
