@@ -46,7 +46,8 @@ void GameModules::pushFixture(const std::string& relative, std::string_view host
     pushes_.insert(pushes_.end(), messages.begin(), messages.end());
 }
 
-std::vector<Message> GameModules::readFixture(const std::string& relative, std::string_view host, int port) const
+std::vector<Message> GameModules::readFixture(const std::string& relative, std::string_view host, int port,
+                                              const base::Value& request) const
 {
     auto file = fixtures_.load(relative, host, port);
     if (!file) return {};
@@ -68,31 +69,49 @@ std::vector<Message> GameModules::readFixture(const std::string& relative, std::
                 throw base::Error(relative + ": dataSet sets the fields of an object over an object");
             set.forEachField([&m](const std::string& key, const base::Value& v) { m.data.set(key, v); });
         }
+        if (element.has("requestSet")) {
+            // An echo of the request: the data's fields from the request's; without them, no message.
+            const base::Value set = element["requestSet"];
+            if (!set.isObject() || !m.data.isObject())
+                throw base::Error(relative + ": requestSet sets the fields of an object from the request's");
+            bool echoed = request.isObject();
+            set.forEachField([&](const std::string& key, const base::Value& from) {
+                if (!echoed || !request.has(from.toString())) {
+                    echoed = false;
+                    return;
+                }
+                m.data.set(key, request[from.toString()]);
+            });
+            if (!echoed) continue;
+        }
         out.push_back(std::move(m));
     }
     return out;
 }
 
-std::vector<Message> GameModules::answerMessages(int module, int action, std::string_view host, int port)
+std::vector<Message> GameModules::answerMessages(int module, int action, std::string_view host, int port,
+                                                 const base::Value& request)
 {
     std::vector<Message> out;
     if (auto it = scripts_.find({module, action}); it != scripts_.end())
         out = it->second;
     else
-        out = readFixture("game/" + std::to_string(module) + "-" + std::to_string(action) + ".json", host, port);
+        out =
+            readFixture("game/" + std::to_string(module) + "-" + std::to_string(action) + ".json", host, port, request);
     out.insert(out.end(), pushes_.begin(), pushes_.end());
     pushes_.clear();
     return out;
 }
 
-GameModules::Answer GameModules::answerHttp(int module, int action, std::string_view host, int port)
+GameModules::Answer GameModules::answerHttp(int module, int action, std::string_view host, int port,
+                                            const base::Value& request)
 {
     // One answer at a time: the scripted Values are shared with the test that made them.
     std::lock_guard lock(mutex_);
     Answer answer;
     try {
         auto list = base::Value::array();
-        for (const auto& m : answerMessages(module, action, host, port))
+        for (const auto& m : answerMessages(module, action, host, port, request))
             list.push(base::Value::object(
                 {{"mod", m.mod}, {"act", m.act}, {"data", m.data.isUndefined() ? base::Value(nullptr) : m.data}}));
         answer.body = base::Json::stringify(list).value_or("[]");
@@ -102,12 +121,13 @@ GameModules::Answer GameModules::answerHttp(int module, int action, std::string_
     return answer;
 }
 
-GameModules::Messages GameModules::answerSocket(int module, int action, std::string_view host, int port)
+GameModules::Messages GameModules::answerSocket(int module, int action, std::string_view host, int port,
+                                                const base::Value& request)
 {
     std::lock_guard lock(mutex_);
     Messages answer;
     try {
-        answer.messages = answerMessages(module, action, host, port);
+        answer.messages = answerMessages(module, action, host, port, request);
         for (auto& m : answer.messages)
             if (m.data.isUndefined()) m.data = base::Value(nullptr);
     } catch (const base::Error& e) {

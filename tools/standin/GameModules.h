@@ -39,21 +39,24 @@ public:
         std::string body;  // the HTTP answer: a JSON array of {"mod", "act", "data"}
         std::string error; // a fixture that could not be read: no body then
     };
-    // host and port fill the placeholders of fixture files.
-    Answer answerHttp(int module, int action, std::string_view host, int port);
+    // host and port fill the placeholders of fixture files; the request object (the form field
+    // "data") fills the fields of a fixture's echoes ("requestSet"), dropped without it.
+    Answer answerHttp(int module, int action, std::string_view host, int port, const base::Value& request = {});
 
     struct Messages {
         std::vector<Message> messages; // the socket answer: one frame each (undefined data is null)
         std::string error;             // a fixture that could not be read: no messages then
     };
-    Messages answerSocket(int module, int action, std::string_view host, int port);
+    Messages answerSocket(int module, int action, std::string_view host, int port, const base::Value& request = {});
 
     // The request's form field "data" as JSON; undefined with error set when it does not parse.
     static base::Value readRequestData(std::string_view text, std::string& error);
 
 private:
-    std::vector<Message> answerMessages(int module, int action, std::string_view host, int port);
-    std::vector<Message> readFixture(const std::string& relative, std::string_view host, int port) const;
+    std::vector<Message> answerMessages(int module, int action, std::string_view host, int port,
+                                        const base::Value& request);
+    std::vector<Message> readFixture(const std::string& relative, std::string_view host, int port,
+                                     const base::Value& request = {}) const;
 
     const Fixtures& fixtures_;
     std::mutex mutex_;

@@ -219,7 +219,7 @@ struct Server::Impl {
     {
         if (!r.dataError.empty()) return {400, "the field data is not JSON: " + r.dataError + "\n"};
         if (r.moduleId < 0 || r.actId < 0) return {400, "moduleId and actId must be given as numbers\n"};
-        auto answer = game.answerHttp(r.moduleId, r.actId, options.host, port);
+        auto answer = game.answerHttp(r.moduleId, r.actId, options.host, port, r.data);
         if (!answer.error.empty()) return {500, answer.error + "\n"};
         return {200, std::move(answer.body), "application/json; charset=utf-8"};
     }
@@ -291,7 +291,7 @@ struct Server::Impl {
         } else if (!readable) {
             r.status = 400; // dropped; the connection goes on
         } else {
-            auto answer = game.answerSocket(r.moduleId, r.actId, options.host, port);
+            auto answer = game.answerSocket(r.moduleId, r.actId, options.host, port, r.data);
             if (!answer.error.empty()) {
                 r.status = 500;
                 r.dataError = answer.error;

@@ -144,6 +144,22 @@ TEST_F(StandinGame, AFixtureMessageMaySetFieldsOverItsDataFile)
     EXPECT_EQ(answer(4, 4)[0]["data"]["type"].toInt(), 4);
 }
 
+TEST_F(StandinGame, AChatLineSentComesBackInTheAnswerAndWithoutOneNothingIsEchoed)
+{
+    const auto world = answer(10, 0, Value::object({{"message", "  大家好"}}));
+    ASSERT_EQ(world.length(), 8u) << "the fixture's seven lines, then the echo";
+    EXPECT_EQ(Json::stringify(world[7]["data"]),
+              R"({"position":2,"name":"林风","vip":2,"message":"  大家好","err":0})");
+    const auto guild = answer(34, 14, Value::object({{"message", "集合"}}));
+    ASSERT_EQ(guild.length(), 1u);
+    EXPECT_EQ(guild[0]["mod"].toInt(), 10);
+    EXPECT_EQ(guild[0]["data"]["position"].toInt(), 3);
+    EXPECT_EQ(guild[0]["data"]["message"].toString(), "集合");
+    // A request without the field, or none at all, leaves the echo out.
+    EXPECT_EQ(answer(10, 0).length(), 7u);
+    EXPECT_EQ(answer(34, 14, Value(nullptr)).length(), 0u);
+}
+
 TEST_F(StandinGame, AFixtureAnswerCanBePushed)
 {
     // Its messages, data files read, queued in order after the next answer's own.

@@ -75,18 +75,18 @@ TEST_F(MessageTest, ChatLinesGoToTheOperationOfTheirPosition)
 TEST_F(MessageTest, RepliesReachTheirListenerOperations)
 {
     auto& chat = listen<MockMessageListener>(*client->modMessage(), &MessageProcessor::listener);
-    checkReplies(
-        *client->modMessage(),
-        {
-            // A line that carries rightNow keeps it; one without a name keeps none.
-            {data(0, R"({"position":2,"message":"hi","rightNow":true})"),
-             [&] { EXPECT_CALL(chat, onMessageChat(AllOf(At("rightNow", "true"), At("name", "null")))); }},
-            {fixture(1), [&] { EXPECT_CALL(chat, onUpdateMessageItem(JsonIs(R"({"itemid":30005,"quantity":12})"))); }},
-            {pushes({"10-4"}),
-             [&] {
-                 EXPECT_CALL(chat,
-                             onMessageError(JsonIs(R"({"position":4,"err":2,"message":"你的账号已在别处登录"})")));
-             }},
-            {data(2, "{}"), [this] { expectTrace("Unknown action mod = 10, act = 2"); }},
-        });
+    checkReplies(*client->modMessage(),
+                 {
+                     // A line that carries rightNow keeps it; one without a name keeps none.
+                     {data(0, R"({"position":2,"message":"hi","rightNow":true})"),
+                      [&] { EXPECT_CALL(chat, onMessageChat(AllOf(At("rightNow", "true"), At("name", "null")))); }},
+                     {fixture(1),
+                      [&] { EXPECT_CALL(chat, onUpdateMessageItem(JsonIs(R"({"itemid":25000121,"quantity":12})"))); }},
+                     {pushes({"10-4"}),
+                      [&] {
+                          EXPECT_CALL(chat, onMessageError(
+                                                JsonIs(R"({"position":4,"err":2,"message":"你的账号已在别处登录"})")));
+                      }},
+                     {data(2, "{}"), [this] { expectTrace("Unknown action mod = 10, act = 2"); }},
+                 });
 }
