@@ -4,8 +4,10 @@
 // 60 frames a second as the fight page does, one frame an iteration, and reports the cost of a
 // frame (median and worst, in microseconds), the allocations a frame, and the allocations of the
 // frames that only advance clips (the same animations running, no notice, the same objects and
-// texts on the layer before and after), which must be none.
+// texts on the layer before and after, no display object made: the showdown's introduction builds
+// its standing clips off the layer, one a frame, and such a frame builds), which must be none.
 #include "base/Json.h"
+#include "engine/display/DisplayObjectsMade.h"
 #include "engine/display/Sprite.h"
 #include "engine/text/TextField.h"
 #include "qz/common/Constants.h"
@@ -170,6 +172,7 @@ void BM_BattleFrames(benchmark::State& state)
     std::size_t allocations = 0, clipOnlyFrames = 0, clipOnlyAllocations = 0, clipOnlyLoop = 0;
     for (auto _ : state) {
         const std::string before = signature(*fight);
+        const std::uint64_t made = engine::display::displayObjectsMade();
         const std::size_t allocated = gAllocations;
         const auto start = std::chrono::steady_clock::now();
         kit.step();
@@ -178,7 +181,7 @@ void BM_BattleFrames(benchmark::State& state)
         micros.push_back(std::chrono::duration<double, std::micro>(took).count());
         allocations += frameAllocations;
         state.PauseTiming();
-        if (signature(*fight) == before) {
+        if (signature(*fight) == before && engine::display::displayObjectsMade() == made) {
             ++clipOnlyFrames;
             clipOnlyAllocations += frameAllocations;
             clipOnlyLoop += kit.loopAllocations;

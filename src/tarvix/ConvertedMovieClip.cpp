@@ -126,10 +126,23 @@ void ConvertedMovieClip::changeFrame(std::int32_t frame)
     if (mEnterFrameFunc) mEnterFrameFunc(frame, sharedAs<ConvertedMovieClip>());
 }
 
+std::optional<std::string_view> ConvertedMovieClip::currentLabel() const
+{
+    if (!mLabelScenes || mLabel < 0) return std::nullopt;
+    return (*mLabelScenes)[std::size_t(mLabelScene)].labels[std::size_t(mLabel)].name;
+}
+
+std::optional<std::string_view> ConvertedMovieClip::currentFrameLabel() const
+{
+    return mOnLabel ? currentLabel() : std::nullopt;
+}
+
 void ConvertedMovieClip::updateSceneInfo()
 {
-    mCurrentFrameLabel.reset();
-    mCurrentLabel.reset();
+    mLabelScenes = mScenes;
+    mLabelScene = -1;
+    mLabel = -1;
+    mOnLabel = false;
     mLastSceneFrame = 0;
     const auto& list = scenes();
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -139,11 +152,12 @@ void ConvertedMovieClip::updateSceneInfo()
         if (mLastSceneFrame >= mGlobalFrame) {
             mCurrentScene = std::int32_t(i);
             mCurrentFrame = mGlobalFrame - mFirstSceneFrame + 1;
-            for (const FrameLabel& label : scene.labels) {
-                if (label.frame > mCurrentFrame) break;
-                mCurrentLabel = label.name;
-                if (label.frame == mCurrentFrame) {
-                    mCurrentFrameLabel = label.name;
+            mLabelScene = std::int32_t(i);
+            for (std::size_t l = 0; l < scene.labels.size(); ++l) {
+                if (scene.labels[l].frame > mCurrentFrame) break;
+                mLabel = std::int32_t(l);
+                if (scene.labels[l].frame == mCurrentFrame) {
+                    mOnLabel = true;
                     break;
                 }
             }
@@ -158,7 +172,8 @@ std::int32_t ConvertedMovieClip::getTargetFrame(const base::Value& frame, const 
     const double number = frame.toNumber();
     if (std::isnan(number)) {
         if (!frame.isString()) throw base::ArgumentError("Invalid frame object");
-        return scene ? getGlobalFrameFromSceneLabel(*scene, frame.asString()) : getGlobalFrameFromLabel(frame.asString());
+        return scene ? getGlobalFrameFromSceneLabel(*scene, frame.asString())
+                     : getGlobalFrameFromLabel(frame.asString());
     }
     const double n = std::trunc(number);
     if (n < 1) throw base::ArgumentError(ERROR_FRAME_RANGE);
@@ -322,8 +337,10 @@ void ConvertedMovieClip::dispose()
     }
     mScenes.reset();
     mCurrentScene = -1;
-    mCurrentFrameLabel.reset();
-    mCurrentLabel.reset();
+    mLabelScenes.reset();
+    mLabelScene = -1;
+    mLabel = -1;
+    mOnLabel = false;
 }
 
 } // namespace tarvix

@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace base {
@@ -84,8 +85,10 @@ public:
     // The global frame shown; -1 before the first frame is shown.
     std::int32_t globalFrame() const { return mGlobalFrame; }
     std::uint32_t totalFrames() const;
-    const std::optional<std::string>& currentFrameLabel() const { return mCurrentFrameLabel; }
-    const std::optional<std::string>& currentLabel() const { return mCurrentLabel; }
+    // The label of the frame shown, and the last label at or before it in its scene (views of the
+    // scene data the frame was shown with).
+    std::optional<std::string_view> currentFrameLabel() const;
+    std::optional<std::string_view> currentLabel() const;
     std::vector<FrameLabel> currentLabels() const;
     const Scene* currentScene() const;
     const std::vector<Scene>& scenes() const;
@@ -127,8 +130,12 @@ private:
     std::int32_t mFirstSceneFrame = 0;
     std::int32_t mLastSceneFrame = 0;
     std::int32_t mCurrentFrame = 0;
-    std::optional<std::string> mCurrentFrameLabel;
-    std::optional<std::string> mCurrentLabel;
+    // The scene data of the frame last shown, with its scene and label: a frame change copies no
+    // text.
+    std::shared_ptr<const std::vector<Scene>> mLabelScenes;
+    std::int32_t mLabelScene = -1;
+    std::int32_t mLabel = -1; // index into the scene's labels, -1 none
+    bool mOnLabel = false;    // the frame shown is the label's own
     bool mLoop = false;
     FrameCallback mEnterFrameFunc;
 };

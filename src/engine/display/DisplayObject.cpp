@@ -4,6 +4,7 @@
 #include "base/PropertyTable.h"
 #include "engine/core/Constants_Welcome.h"
 #include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/DisplayObjectsMade.h"
 #include "engine/display/Stage.h"
 #include "engine/errors/AbstractMethodError.h"
 #include "engine/events/Event.h"
@@ -14,6 +15,7 @@
 #include "platform/native/Mouse.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -42,9 +44,19 @@ double safeAcos(double v)
     return std::acos(v);
 }
 
+std::atomic<std::uint64_t> gMade{0};
+
 } // namespace
 
-DisplayObject::DisplayObject() = default;
+DisplayObject::DisplayObject()
+{
+    gMade.fetch_add(1, std::memory_order_relaxed);
+}
+
+std::uint64_t displayObjectsMade()
+{
+    return gMade.load(std::memory_order_relaxed);
+}
 
 DisplayObject::~DisplayObject() = default;
 

@@ -25,6 +25,9 @@ using engine::events::Event;
 // A control that re-queues itself from inside its own validation this many times in a row goes
 // to the next frame's list.
 constexpr std::int32_t kDelayAfterRequeues = 10;
+// Room for the flags a control is usually invalidated with, made with the control: a later
+// invalidation, on any frame, then adds its flag without allocating.
+constexpr std::size_t kFlagRoom = 4;
 
 std::shared_ptr<ITextEditor> newStageTextTextEditor()
 {
@@ -62,6 +65,7 @@ KitControl::KitControl()
     : explicitWidth(base::NaN), explicitHeight(base::NaN), _nameList(base::make<TokenList>()),
       _maxWidth(base::Infinity), _maxHeight(base::Infinity)
 {
+    _invalidationFlags.reserve(kFlagRoom);
     addEventListener(Event::ADDED_TO_STAGE, Listener(this, &KitControl::initialize_addedToStageHandler));
 }
 
@@ -391,19 +395,21 @@ const base::PropertyTable& KitControl::properties()
 {
     using P = base::PropertyTable;
     using C = KitControl;
-    static const P table(&engine::display::DisplayObject::properties(), {
-        P::property<&C::minWidth, &C::setMinWidth>("minWidth"),
-        P::property<&C::minHeight, &C::setMinHeight>("minHeight"),
-        P::property<&C::maxWidth, &C::setMaxWidth>("maxWidth"),
-        P::property<&C::maxHeight, &C::setMaxHeight>("maxHeight"),
-        P::property<&C::minTouchWidth, &C::setMinTouchWidth>("minTouchWidth"),
-        P::property<&C::minTouchHeight, &C::setMinTouchHeight>("minTouchHeight"),
-        P::property<&C::isEnabled, &C::setIsEnabled>("isEnabled"),
-        P::property<&C::isQuickHitAreaEnabled, &C::setIsQuickHitAreaEnabled>("isQuickHitAreaEnabled"),
-        P::property<&C::isInitialized, nullptr>("isInitialized"),
-        P::property<&C::nameList, nullptr>("nameList"),
-        P::property<&C::name, &C::setName>("name"),
-    });
+    static const P table(
+        &engine::display::DisplayObject::properties(),
+        {
+            P::property<&C::minWidth, &C::setMinWidth>("minWidth"),
+            P::property<&C::minHeight, &C::setMinHeight>("minHeight"),
+            P::property<&C::maxWidth, &C::setMaxWidth>("maxWidth"),
+            P::property<&C::maxHeight, &C::setMaxHeight>("maxHeight"),
+            P::property<&C::minTouchWidth, &C::setMinTouchWidth>("minTouchWidth"),
+            P::property<&C::minTouchHeight, &C::setMinTouchHeight>("minTouchHeight"),
+            P::property<&C::isEnabled, &C::setIsEnabled>("isEnabled"),
+            P::property<&C::isQuickHitAreaEnabled, &C::setIsQuickHitAreaEnabled>("isQuickHitAreaEnabled"),
+            P::property<&C::isInitialized, nullptr>("isInitialized"),
+            P::property<&C::nameList, nullptr>("nameList"),
+            P::property<&C::name, &C::setName>("name"),
+        });
     return table;
 }
 

@@ -19,7 +19,15 @@ std::shared_ptr<ValidationQueue>& theInstance()
 
 } // namespace
 
-ValidationQueue::ValidationQueue() = default;
+// Room for the controls a frame usually validates, made with the queue in both lists (they trade
+// places after each pass), so that a frame queueing more than ever before is rare.
+constexpr std::size_t kQueueRoom = 32;
+
+ValidationQueue::ValidationQueue()
+{
+    _queue.reserve(kQueueRoom);
+    _delayedQueue.reserve(kQueueRoom);
+}
 
 ValidationQueue::~ValidationQueue()
 {
@@ -77,7 +85,7 @@ void ValidationQueue::insert(std::vector<std::shared_ptr<KitControl>>& list, std
     for (; i < list.size(); ++i) {
         const KitControl* entry = list[i].get();
         if (entry == control.get() && isCurrent) return; // already waiting
-        if (control->contains(entry)) break;              // the container goes before its descendant
+        if (control->contains(entry)) break;             // the container goes before its descendant
     }
     list.insert(list.begin() + std::ptrdiff_t(i), control);
     if (isCurrent) ++control->_queuedCount;
