@@ -192,7 +192,7 @@ TEST_F(ChongZhiYouLiPopWindowTest, TwoTapsWithinASecondSendOneClaim)
 
     // The guard's timer goes with the row.
     row->onLingQu(nullptr);
-    row->dispose();
+    row->removeFromParent(true);
     wait(1100);
 }
 
@@ -304,7 +304,6 @@ TEST_F(ChongZhiYouLiPopWindowTest, NoWindowAtLevelOneAndThePoolGoesOnce)
     shown->closeWindow();
     EXPECT_FALSE(pools.getPoolByIndex(pool));
     EXPECT_FALSE(czyl().pop());
-    shown->dispose();
 }
 
 } // namespace

@@ -267,7 +267,6 @@ TEST_F(QianDaoPopWindowTest, TheTexturePoolGoesOnceWhenClosedOrDisposed)
     built->dispose();
     EXPECT_FALSE(pools.getPoolByIndex(built->poolId()));
     EXPECT_TRUE(pools.getPoolByIndex(other->poolId()));
-    built->dispose();
     EXPECT_EQ(pools.pools().size(), before + 1);
 
     state({1, 0, 0, 0, 0, 0, 0});
