@@ -12,6 +12,7 @@
 #include "platform/native/RemoteNotifier.h"
 #include "platform/native/StageWebView.h"
 #include "platform/native/System.h"
+#include "qz/common/Constants.h"
 #include "qz/common/Debug.h"
 #include "qz/common/Services.h"
 
@@ -56,6 +57,16 @@ struct Entry {
     // file's folder.
     std::optional<std::string> (*check)(const base::Value&, const std::filesystem::path& folder) = nullptr;
 };
+
+// The feature tips' switch, as a device fact.
+void setShowNewFunctionTip(bool show)
+{
+    Constants::ShowNewFunctionTip = show;
+}
+bool showNewFunctionTip()
+{
+    return Constants::ShowNewFunctionTip;
+}
 
 constexpr double kNoLimit = std::numeric_limits<double>::max();
 
@@ -216,6 +227,8 @@ constexpr Entry kTable[] = {
     fact<&StageWebView::setOpensInBrowser, &StageWebView::opensInBrowser>(
         "webViewOpensInBrowser", Kind::Flag,
         "in a window, the web view opens http(s) pages in the desktop browser (false)"),
+    fact<&setShowNewFunctionTip, &showNewFunctionTip>(
+        "showNewFunctionTip", Kind::Flag, "Constants::ShowNewFunctionTip: reaching a feature queues its tip (false)"),
 };
 
 constexpr std::string_view kBasePlaceholder = "${BASE}";

@@ -81,6 +81,11 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
                                 "events": [{"memberName": "林风", "type": 1, "value": 50, "seconds": 120}]}})"},
     // The loudspeaker offer: the chat item record of the loudspeaker, none held.
     {"BugLaBaPopWindow", R"([{"itemid": 25000121, "quantity": 0}])"},
+    // The level-up of a level with its row; a random event's soul (an item of no table closes it).
+    {"LevelUpWindow", "[8]"},
+    {"RandomResPopWindow", R"([{"type": 2, "id": 11000123, "num": 1}])"},
+    {"QuestTimePopWindow", R"([{"challengeTimes": 5, "refreshCount": 1, "chapter": 1, "id": 3}])"},
+    {"ZhaoCaiResultWindow", R"([{"cost": 100, "ybCount": 150}])"},
 };
 
 // Every region of every atlas fragment under content/: region name -> the atlases that have it.

@@ -12,7 +12,7 @@
 #include "qz/net/data/player/ItemRecords.h"
 #include "qz/ui/common/DataPersistenceServer.h"
 #include "qz/ui/common/QZPopUpManager.h"
-#include "qz/ui/displays/pop/NewFunctionTipPop.h"
+#include "qz/ui/displays/pop/newFunctionTip/NewFunctionTipPops.h"
 
 #include <gmock/gmock.h>
 
@@ -156,7 +156,7 @@ TEST_F(BagDataManagerTest, TheTrainingTipOncePerPlayerAndHeldDuringAFight)
     EXPECT_EQ(DataPersistenceServer::getValueForKey("isXiuLian"), std::optional<std::string>("true"));
     EXPECT_THAT(sent(), ElementsAre("3/7"));
     ASSERT_EQ(QZPopUpManager::delayPopWindow().size(), 1u);
-    EXPECT_NE(std::dynamic_pointer_cast<qz::ui::displays::pop::NewFunctionTipPop_XiuLian>(
+    EXPECT_NE(std::dynamic_pointer_cast<qz::ui::displays::pop::newFunctionTip::NewFunctionTipPop_XiuLian>(
                   QZPopUpManager::delayPopWindow()[0]),
               nullptr);
     EXPECT_THAT(kit::core::PopUpManager::popUps(), IsEmpty()); // waits for the fight's end

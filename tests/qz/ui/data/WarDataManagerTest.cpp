@@ -14,7 +14,7 @@
 #include "qz/ui/data/WarDataManager.h"
 #include "qz/ui/displays/bag/ItemInfoWindow.h"
 #include "qz/ui/displays/pop/CampaignPopWindows.h"
-#include "qz/ui/displays/pop/NewFunctionTipPop.h"
+#include "qz/ui/displays/pop/newFunctionTip/NewFunctionTipPops.h"
 #include "qz/ui/pages/PagePlaceholder.h"
 
 #include <gmock/gmock.h>
@@ -122,7 +122,13 @@ protected:
         for (const auto& control : QZPopUpManager::delayPopWindow()) {
             const auto least = std::dynamic_pointer_cast<qz::ui::displays::pop::LeastPopWindow>(control);
             const auto item = std::dynamic_pointer_cast<qz::ui::displays::bag::ItemInfoWindow>(control);
-            names.push_back(least ? least->lines().at(0) : item ? "ItemInfoWindow " + item->title() : "?");
+            const bool tip =
+                std::dynamic_pointer_cast<qz::ui::displays::pop::newFunctionTip::NewFunctionTipPop_ZhuangBeiQiangHua>(
+                    control) != nullptr;
+            names.push_back(least  ? least->lines().at(0)
+                            : item ? "ItemInfoWindow " + item->title()
+                            : tip  ? "NewFunctionTipPop_ZhuangBeiQiangHua"
+                                   : "?");
         }
         return names;
     }

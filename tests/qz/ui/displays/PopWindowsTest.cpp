@@ -20,9 +20,11 @@
 #include "qz/ui/displays/pop/ChongZhiConfirmWindow.h"
 #include "qz/ui/displays/pop/ChongZhiPopWindow.h"
 #include "qz/ui/displays/pop/DisconnectPop.h"
+#include "qz/ui/displays/pop/InfoPopWindow.h"
 #include "qz/ui/displays/pop/LevelUpWindow.h"
 #include "qz/ui/displays/pop/NoticePopWindow.h"
 #include "qz/ui/displays/pop/NoticePopWindow2.h"
+#include "qz/ui/displays/pop/newFunctionTip/NewFunctionTipPops.h"
 #include "qz/ui/pages/PagePlaceholders.h"
 
 #include <gtest/gtest.h>
@@ -96,11 +98,9 @@ TEST_F(PopWindowsTest, OkActsThenClosesAsEachPopUpSays)
         QZPopUpManager::removePopUpExceptClassName(QZPopUpManager::PopUpClass::of<DisconnectPop>());
     }
 
-    auto levelUp = shown(base::make<LevelUpWindow>(12));
-    EXPECT_EQ(levelUp->titleField()->text(), "LevelUpWindow");
-    EXPECT_EQ(levelUp->body()->text(), "LevelUpWindow\nlevel 12");
-    pressOk(levelUp);
-    EXPECT_FALSE(isOpen(levelUp)) << "without an action OK closes";
+    auto least = shown(base::make<InfoPopWindow>());
+    pressOk(least);
+    EXPECT_FALSE(isOpen(least)) << "without an action OK closes";
 }
 
 TEST_F(PopWindowsTest, EachStandsInTheScreenDirectoryUnderItsName)
@@ -108,8 +108,7 @@ TEST_F(PopWindowsTest, EachStandsInTheScreenDirectoryUnderItsName)
     auto& directory = ScreenDirectory::getInstance();
     PopWindows::addTo(directory);
     for (const char* name :
-         {"NoticePopWindow2", "LevelUpWindow", "NewFunctionTipPop_DuiYuanChuanCheng", "NewFunctionTipPop_XiuLian10",
-          "NewFunctionTipPop_DuiYuanTuPo", "NewFunctionTipPop_RenZheDaZhan", "NewFunctionTipPop_XinFa"}) {
+         {"NoticePopWindow2", "InfoPopWindow", "RonghePopWindow", "TiLiAddPopWindow", "SuZhanPopWindow"}) {
         SCOPED_TRACE(name);
         const auto made = std::dynamic_pointer_cast<LeastPopWindow>(directory.classOf(name).newInstance());
         ASSERT_TRUE(made);
@@ -131,7 +130,7 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
     }
     // 17 of them the events hub's cells, 3 the line-up's pages, 4 the recharge pages, 1 the awakening
     // page's talent pop-up, 1 the shared buy-item pop-up
-    EXPECT_EQ(standIns.size(), 70u);
+    EXPECT_EQ(standIns.size(), 57u);
     for (const char* name : {"ADPopWindow",
                              "NoticePopWindow",
                              "DisconnectPop",
@@ -155,12 +154,19 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
                              "FirstPage",
                              "BugLaBaPopWindow",
                              "ChatPage",
-                             "LeaveMessegeWindow"}) {
+                             "LeaveMessegeWindow",
+                             "LevelUpWindow",
+                             "NewFunctionTipPop_XinFa",
+                             "URLPopWindow",
+                             "QuestTimePopWindow",
+                             "RandomResPopWindow",
+                             "RongHeHelpWindow",
+                             "ZhaoCaiResultWindow",
+                             "KouYeWindow"}) {
         EXPECT_EQ(directory.standingOf(name), ScreenDirectory::Standing::Screen) << name << " is built";
     }
-    for (const char* name :
-         {"LevelUpWindow", "InfoPopWindow", "RonghePopWindow", "BuyItemPop", "LeitaiCell", "SubTeamCellRender",
-          "OtherTrainPage", "ChengHaoCellRender", "TelantPopWindow", "RenDaoInfoPopWindow"}) {
+    for (const char* name : {"InfoPopWindow", "RonghePopWindow", "BuyItemPop", "LeitaiCell", "SubTeamCellRender",
+                             "OtherTrainPage", "ChengHaoCellRender", "TelantPopWindow", "RenDaoInfoPopWindow"}) {
         EXPECT_NE(std::find(standIns.begin(), standIns.end(), name), standIns.end()) << name;
     }
     for (const auto& name : standIns) {
@@ -249,9 +255,10 @@ TEST_F(PopWindowsTest, TheShellsLinkQueuesLevelUpsAndTipsAndRedrawsWhatIsOpen)
     EXPECT_EQ(link.openPopUp(PopUps::newFunctionTip("NoSuchTip"), base::Value::array()), nullptr);
     const auto& queue = QZPopUpManager::delayPopWindow();
     ASSERT_EQ(queue.size(), 2u) << "the tip at the head, the level-up at the tail";
-    EXPECT_EQ(std::dynamic_pointer_cast<LeastPopWindow>(queue[0])->lines()[0], "NewFunctionTipPop_XinFa");
-    EXPECT_EQ(std::dynamic_pointer_cast<LeastPopWindow>(queue[1])->lines(),
-              (std::vector<std::string>{"LevelUpWindow", "level 10"}));
+    EXPECT_TRUE(std::dynamic_pointer_cast<newFunctionTip::NewFunctionTipPop_XinFa>(queue[0]));
+    const auto levelUp = std::dynamic_pointer_cast<LevelUpWindow>(queue[1]);
+    ASSERT_TRUE(levelUp);
+    EXPECT_EQ(levelUp->level(), 10);
     EXPECT_TRUE(traced("no pop-up is named \"NoSuchTip\""));
     EXPECT_TRUE(QZPopUpManager::popUps().empty()) << "queued, not shown";
 

@@ -126,7 +126,7 @@ void ModifyPasswardPage::youxiangHandler(Event*)
     const auto address = bindingAddress();
     if (!address) return;
     const auto window =
-        data::Screens::make("URLPopWindow", base::Value::array({base::Value("绑定邮箱"), base::Value(*address)}));
+        data::Screens::make("URLPopWindow", base::Value::array({base::Value(*address), base::Value("绑定邮箱")}));
     if (window) ui::common::QZPopUpManager::addPopUp(window, true);
 }
 

@@ -18,22 +18,10 @@ public:
     SuZhanPopWindow() : ArgumentPopWindow("SuZhanPopWindow") {}
 };
 
-// The reset of a stage's used-up attempts (the stage's list entry).
-class QuestTimePopWindow : public ArgumentPopWindow {
-public:
-    QuestTimePopWindow() : ArgumentPopWindow("QuestTimePopWindow") {}
-};
-
 // A chapter's dialogue (its talk id).
 class JuQingView : public ArgumentPopWindow {
 public:
     JuQingView() : ArgumentPopWindow("JuQingView") {}
-};
-
-// A random campaign find of a soul or of tutoring (the event).
-class RandomResPopWindow : public ArgumentPopWindow {
-public:
-    RandomResPopWindow() : ArgumentPopWindow("RandomResPopWindow") {}
 };
 
 // A skill's detail panel (the skill, its mode, the title, and what else the panel is given); shows

@@ -19,40 +19,48 @@
 #include "qz/ui/displays/pop/GemPopWindows.h"
 #include "qz/ui/displays/pop/GrowthPopWindows.h"
 #include "qz/ui/displays/pop/InfoPopWindow.h"
+#include "qz/ui/displays/pop/KouYeWindow.h"
 #include "qz/ui/displays/pop/LevelUpWindow.h"
 #include "qz/ui/displays/pop/MonthCardPopWindow.h"
-#include "qz/ui/displays/pop/NewFunctionTipPop.h"
 #include "qz/ui/displays/pop/NinjaWayPopWindows.h"
 #include "qz/ui/displays/pop/NoticePopWindow.h"
 #include "qz/ui/displays/pop/NoticePopWindow2.h"
+#include "qz/ui/displays/pop/QuestTimePopWindow.h"
+#include "qz/ui/displays/pop/RandomResPopWindow.h"
 #include "qz/ui/displays/pop/RankPopWindow.h"
 #include "qz/ui/displays/pop/RechargePopWindows.h"
+#include "qz/ui/displays/pop/RongHeHelpWindow.h"
 #include "qz/ui/displays/pop/ShopPopWindows.h"
 #include "qz/ui/displays/pop/ShowTeamPopWindow.h"
+#include "qz/ui/displays/pop/URLPopWindow.h"
 #include "qz/ui/displays/pop/VipContentPop.h"
 #include "qz/ui/displays/pop/YuanPopWindow.h"
+#include "qz/ui/displays/pop/ZhaoCaiResultWindow.h"
+#include "qz/ui/displays/pop/newFunctionTip/NewFunctionTipPops.h"
 #include "qz/ui/displays/qiandao/QianDaoPopWindow.h"
 
 namespace qz::ui::displays::pop {
+
+using namespace newFunctionTip;
 
 void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
 {
     directory.addScreen<NoticePopWindow>();
     directory.addStandIn<NoticePopWindow2>();
-    directory.addStandIn<LevelUpWindow>();
-    directory.addStandIn<NewFunctionTipPop_DuiYuanChuanCheng>();
-    directory.addStandIn<NewFunctionTipPop_XiuLian10>();
-    directory.addStandIn<NewFunctionTipPop_DuiYuanTuPo>();
-    directory.addStandIn<NewFunctionTipPop_RenZheDaZhan>();
-    directory.addStandIn<NewFunctionTipPop_XinFa>();
+    directory.addScreen<LevelUpWindow>();
+    directory.addScreen<NewFunctionTipPop_DuiYuanChuanCheng>();
+    directory.addScreen<NewFunctionTipPop_XiuLian10>();
+    directory.addScreen<NewFunctionTipPop_DuiYuanTuPo>();
+    directory.addScreen<NewFunctionTipPop_RenZheDaZhan>();
+    directory.addScreen<NewFunctionTipPop_XinFa>();
     directory.addScreen<ChongZhiConfirmWindow>();
     directory.addScreen<ChongZhiPopWindow>();
     directory.addScreen<DisconnectPop>();
     directory.addStandIn<EquipInfoPanel>();
     directory.addStandIn<GemstoneItemInfoPopWindow>();
     directory.addStandIn<JingLianReslutPopWindow>();
-    directory.addStandIn<NewFunctionTipPop_XiuLian>();
-    directory.addStandIn<NewFunctionTipPop_DuiYuanZhaoMu>();
+    directory.addScreen<NewFunctionTipPop_XiuLian>();
+    directory.addScreen<NewFunctionTipPop_DuiYuanZhaoMu>();
     directory.addScreen<ShowTeamPopWindow>();
     directory.addStandIn<BuyItemPopWindow>();
     directory.addStandIn<BuyItemPop>();
@@ -61,23 +69,23 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<RankPopWindow>();
     directory.addScreen<YuanPopWindow>();
     directory.addStandIn<TeamCreateWindow>();
-    directory.addStandIn<URLPopWindow>();
+    directory.addScreen<URLPopWindow>();
     // The campaign's
     directory.addStandIn<TiLiAddPopWindow>();
     directory.addStandIn<SuZhanPopWindow>();
     directory.addStandIn<JuQingView>();
-    directory.addStandIn<QuestTimePopWindow>();
-    directory.addStandIn<RandomResPopWindow>();
+    directory.addScreen<QuestTimePopWindow>();
+    directory.addScreen<RandomResPopWindow>();
     directory.addStandIn<SkillInfoPanel>();
     directory.addStandIn<TaBenSelectPopWindow>();
     // The ninja way's
     directory.addStandIn<RenDaoInfoPopWindow>();
-    directory.addStandIn<NewFunctionTipPop_ZhuangBeiQiangHua>();
+    directory.addScreen<NewFunctionTipPop_ZhuangBeiQiangHua>();
     // The scroll fragments'
     directory.addStandIn<CanJuanSuccessPopWindow>();
     directory.addStandIn<CanJuanSuccessPopWindow2>();
     directory.addScreen<CanJuanFailPopWindow>();
-    directory.addStandIn<NewFunctionTipPop_CanQuanPinHe>();
+    directory.addScreen<NewFunctionTipPop_CanQuanPinHe>();
     // The gate-climbing contest's and the finger-guessing event's
     directory.addStandIn<XueZhanRankWindow>();
     directory.addStandIn<XueZhanRankPrizeWindow>();
@@ -107,6 +115,10 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<FirstChongZhiMoreWindow>();
     directory.addScreen<VipContentPop>();
     directory.addScreen<MonthCardPopWindow>();
+    // The member advancement's help, the lucky cat's result and the world boss's automatic battle
+    directory.addScreen<RongHeHelpWindow>();
+    directory.addScreen<ZhaoCaiResultWindow>();
+    directory.addScreen<KouYeWindow>();
     // The top bars' stamina recovery query
     directory.addStandIn<InfoPopWindow>();
 }
