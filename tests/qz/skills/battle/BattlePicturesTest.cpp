@@ -78,7 +78,7 @@ TEST_F(BattlePicturesTest, TheWrappedSmartSkill)
 
 TEST_F(BattlePicturesTest, TheGroupSkill)
 {
-    twice("played_group", "run(1 SkillFullScreenGroup)", 100); // past the introduction
+    twice("played_group", "run(1 SkillFullScreenGroup)", 240); // past the introduction, into the loop
 }
 
 TEST_F(BattlePicturesTest, TheShowdown)

@@ -1,6 +1,7 @@
 // Every clip the content build makes imports with its own image as the battle loads it (a clip of
-// every full-screen single-target key, the introduction with its "-atlas0" image), and the
-// battle's caption atlases hold the pictures the skills ask for (the name of every wrapped skill).
+// every full-screen single-target key, three of every group key, the introduction with its
+// "-atlas0" image), and the battle's caption atlases hold the pictures the skills ask for (the name
+// of every wrapped skill).
 #include "base/ByteArray.h"
 #include "base/Value.h"
 #include "engine/textures/TextureAtlas.h"
@@ -10,6 +11,7 @@
 #include "qz/skills/buffSkills/BuffSkillTable.h"
 #include "qz/skills/effects/EffectFactory.h"
 #include "qz/skills/fullScreenSkills/dan/DanSkills.h"
+#include "qz/skills/fullScreenSkills/qun/QunSkills.h"
 #include "qz/skills/smartSkills/SmartSkillTable.h"
 #include "tarvix/ConvertedMovieClip.h"
 #include "tarvix/TimelineClipImporter.h"
@@ -81,6 +83,10 @@ TEST_F(ContentClipsTest, EveryClipBuiltImports)
                                    "resources/skills/fullscreen_common/Skill_fullscreen_common"};
     for (const auto& row : qz::skills::fullScreenSkills::dan::fullScreenDanRows()) {
         expected.insert("resources/skills/danskills/" + row.resKey);
+    }
+    for (const auto& row : qz::skills::fullScreenSkills::qun::fullScreenQunRows()) {
+        for (const char* clip : {"_effect", "_cycle", "_hit"})
+            expected.insert("resources/skills/qunskills/" + row.resKey + clip);
     }
     expected.insert("resources/skills/smartskills/smartcommon");
     for (const auto& row : qz::skills::buffSkills::buffSkillRows()) {

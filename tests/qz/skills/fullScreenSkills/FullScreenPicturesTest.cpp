@@ -1,6 +1,6 @@
 // Pictures of the full-screen skills on their clips of the content build: the introduction for the
 // left side mid-clip, a single-target skill (SkillZelMoth) on a frame of its count both ways, and a
-// group skill over three targets.
+// group skill (SkillVelTorin) over three targets.
 #include "engine/display/Quad.h"
 #include "engine/display/Sprite.h"
 #include "qz/skills/SkillFixture.h"
@@ -100,6 +100,15 @@ TEST_F(FullScreenPicturesTest, ASingleTargetSkillOnItsCountBothWays)
             play(BattleSkillFactory::getSkillClass(21010004).newInstance(), direction, {{52000012, 9000, 1}}, 21);
         });
     }
+}
+
+TEST_F(FullScreenPicturesTest, AGroupSkillOverThreeTargets)
+{
+    onEachScreenAt(kGolden, "group_three", [&](const Screen&) {
+        // SkillVelTorin loops from frame 25 of its opening: four loop frames in, the numbers counting.
+        play(BattleSkillFactory::getSkillClass(21020004).newInstance(), SkillDirection::LEFT,
+             {{52000012, 1500, 0}, {52000011, 900, 1}, {52000012, 300, 2}}, 28);
+    });
 }
 
 } // namespace
