@@ -8,11 +8,15 @@
 #include "engine/animation/Tween.h"
 #include "engine/display/Image.h"
 #include "engine/events/Event.h"
+#include "engine/events/Touch.h"
+#include "engine/events/TouchEvent.h"
+#include "engine/events/TouchPhase.h"
 #include "engine/text/TextField.h"
 #include "qz/common/Constants.h"
 #include "qz/game/dataCenter/managers/IKaoRouDataManager.h"
 #include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/net/data/huodong/TeaRecords.h"
+#include "qz/net/data/player/ItemRecords.h"
 #include "qz/net/data/player/RoleRecords.h"
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/components/HeaderStrips.h"
@@ -72,6 +76,16 @@ base::Value coupons(std::int32_t owned, std::int32_t today = 2)
 void trigger(engine::display::DisplayObject& button)
 {
     button.dispatchEventWith(engine::events::Event::TRIGGERED);
+}
+
+// One touch of `phase` on `target`, as the stage's touch processor dispatches it.
+void touch(const std::shared_ptr<engine::display::DisplayObject>& target, const char* phase)
+{
+    const auto one = base::make<engine::events::Touch>(0, 0, 0, phase, target);
+    const auto event = base::make<engine::events::TouchEvent>(
+        engine::events::TouchEvent::TOUCH,
+        std::make_shared<const engine::events::TouchEvent::TouchList>(engine::events::TouchEvent::TouchList{one}));
+    target->dispatchEvent(event.get());
 }
 
 class KaoRouTest : public ManagerTest {
@@ -502,6 +516,27 @@ TEST_F(KaoRouTest, TheFeastResultReportsTheGainOfTheFoodThatWasOnTheGrill)
     window->dispose();
 }
 
+TEST_F(KaoRouTest, TheSteaksFeastResultSaysPlusEightAndClosesOnAnEndedTouchOfOk)
+{
+    auto& page = ordering();
+    page.setData("kaorouDianCanRes", reply(4, 4, 3, 20));
+    page.setData("kaorouKaiChiRes", reply(0, 0, 2));
+    const auto opened = qz::ui::data::Screens::openPopUp("KaoRouKaiChiResultPopWindow");
+    auto* window = dynamic_cast<qz::ui::displays::qiyu::kaorou::KaoRouKaiChiResultPopWindow*>(opened.get());
+    ASSERT_NE(window, nullptr);
+    settle();
+    ASSERT_NE(window->titleField(), nullptr);
+    EXPECT_EQ(window->titleField()->text(), "队长！有惊喜！");
+    EXPECT_EQ(window->gain()->text(), "潜力+8");
+    const auto ok = window->okButton();
+    ASSERT_NE(ok, nullptr);
+    touch(ok, engine::events::TouchPhase::BEGAN);
+    EXPECT_NE(qz::ui::data::Screens::openPopUp("KaoRouKaiChiResultPopWindow"), nullptr) << "a touch that only began";
+    touch(ok, engine::events::TouchPhase::ENDED);
+    EXPECT_EQ(qz::ui::data::Screens::openPopUp("KaoRouKaiChiResultPopWindow"), nullptr);
+    EXPECT_EQ(window->heldPool(), -1);
+}
+
 TEST_F(KaoRouTest, TheExchangeResultOffersTheSameExchangeAgainOrTheMemberList)
 {
     table("TeShu", R"({"sections": {"25070001": {"info": {"name": "修炼卷轴", "desc": "用于队员修炼"}}}})");
@@ -529,13 +564,28 @@ TEST_F(KaoRouTest, TheExchangeResultOffersTheSameExchangeAgainOrTheMemberList)
         EXPECT_EQ(qz::ui::data::Screens::openPopUp("KaoRouDuiHuanResultPopWindow") != nullptr, !c.closed);
         qz::ui::data::Screens::closePopUps("KaoRouDuiHuanResultPopWindow");
     }
+    // With three scrolls in the bag: the count owned; the member-list button switches to "0101".
+    auto bag = base::make<player::ItemBagData>();
+    auto scrolls = base::make<player::ItemData>();
+    scrolls->itemid = 25070001;
+    scrolls->quantity = 3;
+    scrolls->uid = "u-scroll";
+    bag->items.array.push_back(scrolls);
+    data()->saveClintData("BagData", bag);
     auto window = base::make<qz::ui::displays::qiyu::kaorou::KaoRouDuiHuanResultPopWindow>(
         base::Value::object({{"prizeId", 0}, {"itemId", 25070001}, {"itemCount", 10}, {"totalQuan", 30}}));
     qz::ui::common::QZPopUpManager::addPopUp(window, true);
     settle();
+    EXPECT_DOUBLE_EQ(window->height(), 700 * qz::common::Constants::uiScale());
+    ASSERT_NE(window->titleField(), nullptr);
+    EXPECT_EQ(window->titleField()->text(), "队长！有惊喜！");
+    EXPECT_EQ(window->nameText()->text(), "修炼卷轴");
+    EXPECT_EQ(window->descText()->text(), "用于队员修炼");
+    EXPECT_EQ(window->countText()->text(), "拥有数量:3");
     mark();
     trigger(*window->fosterButton());
     EXPECT_THAT(sent(), IsEmpty());
+    EXPECT_THAT(log(), Contains("swapPage 0101"));
     EXPECT_EQ(qz::ui::data::Screens::openPopUp("KaoRouDuiHuanResultPopWindow"), nullptr);
 }
 
