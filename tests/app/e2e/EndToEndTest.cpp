@@ -263,8 +263,10 @@ TEST(EndToEnd, FromFreshStorageThroughTheSignInToTheHomePageAndAFight)
                          const auto team = handle().data()->getDataByType("teamRes").asObject<TeamRes>();
                          ASSERT_TRUE(team);
                          const base::Value members = team->toValue()["team"]["members"];
-                         ASSERT_EQ(members.length(), 1u);
+                         ASSERT_EQ(members.length(), 3u);
                          EXPECT_EQ(members[0]["role"]["role_id"].toInt(), 1001);
+                         EXPECT_EQ(members[1]["skills"].length(), 4u) << "the fourth slot held";
+                         EXPECT_EQ(members[2]["spirits"].length(), 8u) << "every ninja-way position held";
                      },
                      900});
     // The arena page's challenge of player 2 on server 1.

@@ -116,8 +116,11 @@ TEST_F(StandinGame, FixtureMessagesMayTakeTheirDataFromAFile)
     EXPECT_EQ(enter[0]["act"].toInt(), 1);
     EXPECT_EQ(enter[0]["data"]["name"].toString(), "林风");
     EXPECT_EQ(enter[1]["act"].toInt(), 2);
-    EXPECT_EQ(enter[1]["data"]["team"]["members"].length(), 1u);
-    EXPECT_EQ(enter[1]["data"]["team"]["members"][0]["role"]["role_id"].toInt(), 1001);
+    const Value members = enter[1]["data"]["team"]["members"];
+    ASSERT_EQ(members.length(), 3u);
+    EXPECT_EQ(members[0]["role"]["role_id"].toInt(), 1001);
+    EXPECT_EQ(members[1]["role"]["role_id"].toInt(), 1003);
+    EXPECT_EQ(members[2]["role"]["role_id"].toInt(), 1002);
     EXPECT_EQ(enter[2]["act"].toInt(), 3);
     EXPECT_EQ(Json::stringify(enter[0]["data"]), Json::stringify(answer(3, 1)[0]["data"]));
 }
