@@ -86,6 +86,9 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
     {"RandomResPopWindow", R"([{"type": 2, "id": 11000123, "num": 1}])"},
     {"QuestTimePopWindow", R"([{"challengeTimes": 5, "refreshCount": 1, "chapter": 1, "id": 3}])"},
     {"ZhaoCaiResultWindow", R"([{"cost": 100, "ybCount": 150}])"},
+    // The prize results: an arena exchange and a war ranking prize, as their managers give them.
+    {"PkPrizeGetResultPop", R"([{"prizeId": 2, "itemId": 25070001, "itemCount": 3}])"},
+    {"XueZhanRankPrizeWindow", R"([{"yinbi": 30000, "yuanbao": 100, "rank": 7}])"},
 };
 
 // Every region of every atlas fragment under content/: region name -> the atlases that have it.

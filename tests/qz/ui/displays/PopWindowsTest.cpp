@@ -130,7 +130,7 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
     }
     // 17 of them the events hub's cells, 3 the line-up's pages, 4 the recharge pages, 1 the awakening
     // page's talent pop-up, 1 the shared buy-item pop-up
-    EXPECT_EQ(standIns.size(), 57u);
+    EXPECT_EQ(standIns.size(), 55u);
     for (const char* name : {"ADPopWindow",
                              "NoticePopWindow",
                              "DisconnectPop",
@@ -146,6 +146,8 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
                              "BottomView",
                              "NoticeUI",
                              "CanJuanFailPopWindow",
+                             "PkPrizeGetResultPop",
+                             "XueZhanRankPrizeWindow",
                              "LiBaoInfoWindow",
                              "BaoXiangInfoWindow",
                              "TeamPage",

@@ -32,10 +32,4 @@ public:
     void updatePlayerData(const base::Value& update) override { recordCall("updatePlayerData", update); }
 };
 
-// What an arena prize exchange gave (ArenaPrize).
-class PkPrizeGetResultPop : public ArgumentPopWindow {
-public:
-    PkPrizeGetResultPop() : ArgumentPopWindow("PkPrizeGetResultPop") {}
-};
-
 } // namespace qz::ui::displays::pop

@@ -16,12 +16,6 @@ public:
     void closeWindow() override;
 };
 
-// The contest's rank prize.
-class XueZhanRankPrizeWindow : public ArgumentPopWindow {
-public:
-    XueZhanRankPrizeWindow() : ArgumentPopWindow("XueZhanRankPrizeWindow") {}
-};
-
 // The result of a lost contest fight.
 class XueZhanResultCell : public ArgumentPopWindow {
 public:

@@ -25,6 +25,7 @@
 #include "qz/ui/displays/pop/NinjaWayPopWindows.h"
 #include "qz/ui/displays/pop/NoticePopWindow.h"
 #include "qz/ui/displays/pop/NoticePopWindow2.h"
+#include "qz/ui/displays/pop/PkPrizeGetResultPop.h"
 #include "qz/ui/displays/pop/QuestTimePopWindow.h"
 #include "qz/ui/displays/pop/RandomResPopWindow.h"
 #include "qz/ui/displays/pop/RankPopWindow.h"
@@ -34,6 +35,7 @@
 #include "qz/ui/displays/pop/ShowTeamPopWindow.h"
 #include "qz/ui/displays/pop/URLPopWindow.h"
 #include "qz/ui/displays/pop/VipContentPop.h"
+#include "qz/ui/displays/pop/XueZhanRankPrizeWindow.h"
 #include "qz/ui/displays/pop/YuanPopWindow.h"
 #include "qz/ui/displays/pop/ZhaoCaiResultWindow.h"
 #include "qz/ui/displays/pop/newFunctionTip/NewFunctionTipPops.h"
@@ -88,7 +90,7 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<NewFunctionTipPop_CanQuanPinHe>();
     // The gate-climbing contest's and the finger-guessing event's
     directory.addStandIn<XueZhanRankWindow>();
-    directory.addStandIn<XueZhanRankPrizeWindow>();
+    directory.addScreen<XueZhanRankPrizeWindow>();
     directory.addStandIn<XueZhanResultCell>();
     directory.addStandIn<CaiQuanPopWindow>();
     // The events hub and daily sign-in
@@ -100,7 +102,7 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addStandIn<UseItemWindow>();
     directory.addStandIn<HuiFuYiZhiWindow>();
     directory.addStandIn<JiLiPopWindow>();
-    directory.addStandIn<PkPrizeGetResultPop>();
+    directory.addScreen<PkPrizeGetResultPop>();
     // The store's and the recharge rebate's
     directory.addStandIn<CashShopBuyResult>();
     directory.addScreen<chongzhiyouli::ChongZhiYouLiPopWindow>();
