@@ -7,8 +7,10 @@
 // Input: the first byte picks the row (modulo the rows), the rest is JSON. A row's arguments are
 // the JSON when it is an array, else [JSON]; a row of keys hands each declared key the JSON's
 // member of that name (the whole JSON when it is no object, and under the key "", the fight
-// pages' report), before the screen is shown and again once it is built. A screen that takes the skill panel's seal refresh is then handed the JSON as
-// its list of skills too, and the chat page's rows are made from each of the arguments as a chat list entry.
+// pages' report), before the screen is shown and again once it is built (a hub cell is built as
+// soon as it is on the stage, as its hub builds the chosen cell). A screen that takes the skill
+// panel's seal refresh is then handed the JSON as its list of skills too, and the chat page's rows
+// are made from each of the arguments as a chat list entry.
 //
 // The screens run on a kit stage over a recording GPU context, with the atlases each row names and
 // every table and per-id picture of content/, made from their sources at start-up as the content
@@ -42,6 +44,7 @@
 #include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/ui/GameScreens.h"
 #include "qz/ui/common/QZPopUpManager.h"
+#include "qz/ui/components/QzLayerPageListRender.h"
 #include "qz/ui/data/ScreenCalls.h"
 #include "qz/ui/data/Screens.h"
 #include "qz/ui/displays/chat/ChatElementRender.h"
@@ -214,6 +217,17 @@ const std::vector<Row>& rows()
         {"ChatPage", Given::Keys, false, {"ui_chat", "ui_tab"}, {"MessageChatItem", "ChatListData"}},
         {"SendMessageWindow", Given::Arguments, true, {"ui_popupwindow"}, {}},
         {"LeaveMessegeWindow", Given::Arguments, true, {"ui_popupwindow"}, {}},
+        // The feast's hub cell, built as the hub builds the chosen cell, and its two result pop-ups.
+        {"KaoRouCell",
+         Given::Keys,
+         false,
+         {"ui2_kaorou_firstpage", "ui2_kaorou_diancan", "ui2_kaorou_duihuan", "ui_role_head", "ui_icon",
+          "ui_selectlist", "ui_popupwindow"},
+         {"kaorouFirstPage", "kaorouDianCan", "kaorouDianCanRes", "kaorouKaiChiRes", "kaorouDuiHuan",
+          "kaorouDuiHuanRes"},
+         12},
+        {"KaoRouKaiChiResultPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui_role_head"}, {}},
+        {"KaoRouDuiHuanResultPopWindow", Given::Arguments, true, {"ui_popupwindow"}, {}},
     };
     return table;
 }
@@ -338,6 +352,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             qz::ui::common::QZPopUpManager::addPopUp(screen, true);
         } else {
             kit.stage->addChild(screen);
+            // A hub cell is built when its hub shows it.
+            if (auto* cell = dynamic_cast<qz::ui::components::QzLayerPageListRender*>(screen.get()))
+                cell->createUIWidthData();
         }
         for (int i = 0; i < row.frames; ++i) kit.frame();
         if (row.given == Given::Keys) {
