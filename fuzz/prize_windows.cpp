@@ -170,6 +170,8 @@ extern "C" const char* __lsan_default_suppressions()
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     prizeKit();
+    // The services (the busy indicator among them) go before the engine they reach at exit.
+    std::atexit([] { qz::common::Services::reset(); });
     return 0;
 }
 
