@@ -89,6 +89,7 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
     // The prize results: an arena exchange and a war ranking prize, as their managers give them.
     {"PkPrizeGetResultPop", R"([{"prizeId": 2, "itemId": 25070001, "itemCount": 3}])"},
     {"XueZhanRankPrizeWindow", R"([{"yinbi": 30000, "yuanbao": 100, "rank": 7}])"},
+    {"CanJuanSuccessPopWindow", R"([{"win": 1, "canjuan_id": 61002, "need_merge": 1}])"},
 };
 
 // Every region of every atlas fragment under content/: region name -> the atlases that have it.

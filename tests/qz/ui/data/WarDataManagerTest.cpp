@@ -14,6 +14,7 @@
 #include "qz/ui/data/WarDataManager.h"
 #include "qz/ui/displays/bag/ItemInfoWindow.h"
 #include "qz/ui/displays/pop/CampaignPopWindows.h"
+#include "qz/ui/displays/pop/CanJuanSuccessPopWindow.h"
 #include "qz/ui/displays/pop/newFunctionTip/NewFunctionTipPops.h"
 #include "qz/ui/pages/PagePlaceholder.h"
 
@@ -125,10 +126,13 @@ protected:
             const bool tip =
                 std::dynamic_pointer_cast<qz::ui::displays::pop::newFunctionTip::NewFunctionTipPop_ZhuangBeiQiangHua>(
                     control) != nullptr;
-            names.push_back(least  ? least->lines().at(0)
-                            : item ? "ItemInfoWindow " + item->title()
-                            : tip  ? "NewFunctionTipPop_ZhuangBeiQiangHua"
-                                   : "?");
+            const bool fragment =
+                std::dynamic_pointer_cast<qz::ui::displays::pop::CanJuanSuccessPopWindow>(control) != nullptr;
+            names.push_back(least      ? least->lines().at(0)
+                            : item     ? "ItemInfoWindow " + item->title()
+                            : tip      ? "NewFunctionTipPop_ZhuangBeiQiangHua"
+                            : fragment ? "CanJuanSuccessPopWindow"
+                                       : "?");
         }
         return names;
     }

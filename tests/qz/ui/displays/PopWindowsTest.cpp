@@ -130,7 +130,7 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
     }
     // 17 of them the events hub's cells, 3 the line-up's pages, 4 the recharge pages, 1 the awakening
     // page's talent pop-up, 1 the shared buy-item pop-up
-    EXPECT_EQ(standIns.size(), 55u);
+    EXPECT_EQ(standIns.size(), 54u);
     for (const char* name : {"ADPopWindow",
                              "NoticePopWindow",
                              "DisconnectPop",
@@ -147,6 +147,7 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
                              "NoticeUI",
                              "CanJuanFailPopWindow",
                              "PkPrizeGetResultPop",
+                             "CanJuanSuccessPopWindow",
                              "XueZhanRankPrizeWindow",
                              "LiBaoInfoWindow",
                              "BaoXiangInfoWindow",

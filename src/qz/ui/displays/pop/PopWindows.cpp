@@ -84,7 +84,7 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addStandIn<RenDaoInfoPopWindow>();
     directory.addScreen<NewFunctionTipPop_ZhuangBeiQiangHua>();
     // The scroll fragments'
-    directory.addStandIn<CanJuanSuccessPopWindow>();
+    directory.addScreen<CanJuanSuccessPopWindow>();
     directory.addStandIn<CanJuanSuccessPopWindow2>();
     directory.addScreen<CanJuanFailPopWindow>();
     directory.addScreen<NewFunctionTipPop_CanQuanPinHe>();
