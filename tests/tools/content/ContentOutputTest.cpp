@@ -188,7 +188,8 @@ protected:
     {
         ContentOutput::SetUp();
         tools::standin::Options o;
-        o.maxLifetime = std::chrono::seconds(30);
+        // Long enough to serve every unit one by one on a slow sanitized build.
+        o.maxLifetime = std::chrono::minutes(5);
         o.fixtures = {kOut / "standin", tools::standin::Options::defaultFixtures()};
         server = std::make_unique<tools::standin::Server>(o);
         server->start();
