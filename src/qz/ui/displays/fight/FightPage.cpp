@@ -1,44 +1,65 @@
 #include "qz/ui/displays/fight/FightPage.h"
 
 #include "base/Utf16.h"
+#include "engine/animation/Juggler.h"
+#include "engine/animation/Transitions.h"
+#include "engine/animation/Tween.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
 #include "engine/events/Event.h"
 #include "engine/events/TouchEvent.h"
+#include "engine/events/TouchPhase.h"
 #include "engine/text/TextField.h"
+#include "kit/core/CurrentEngine.h"
 #include "qz/common/Constants.h"
 #include "qz/common/Debug.h"
 #include "qz/common/QZUtil.h"
+#include "qz/common/SwitchConfig.h"
 #include "qz/common/TimerManager.h"
 #include "qz/common/WarDataLink.h"
 #include "qz/common/image/RIPicture.h"
 #include "qz/common/image/ResTexturePool.h"
 #include "qz/common/mp3/MP3Player.h"
+#include "qz/game/dataCenter/DataCenter.h"
+#include "qz/game/dataCenter/managers/IKouYeManager.h"
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/game/handlers/UiRoot.h"
+#include "qz/net/data/canjuan/canjuan.h"
 #include "qz/net/data/fight/fight.h"
 #include "qz/skills/Battle.h"
+#include "qz/skills/base/SkillBase.h"
 #include "qz/skills/effects/EffectFactory.h"
 #include "qz/skills/effects/EffectSet.h"
+#include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/components/QZButton.h"
+#include "qz/ui/data/CanJuanDataManager.h"
+#include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/Managers.h"
 #include "qz/ui/data/WarDataManager.h"
 #include "qz/ui/displays/fight/FightRoleCell.h"
+#include "qz/ui/displays/pop/FragmentPopWindows.h"
 #include "qz/ui/fonts/FontSize.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qz::ui::displays::fight {
 
 namespace {
 
+using engine::animation::Transitions;
+using engine::animation::Tween;
 using engine::display::Sprite;
 using qz::common::Constants;
 using qz::common::Debug;
 using qz::common::TimerManager;
+using qz::net::data::fight::FightBuff;
 using qz::net::data::fight::FightReport;
+using qz::net::data::fight::FightReportOne;
 using qz::net::data::fight::FightTeam;
+using qz::skills::base::SkillBase;
 using Listener = engine::events::EventDispatcher::Listener;
 using Effects = qz::skills::effects::EffectFactory;
 
@@ -420,15 +441,15 @@ std::shared_ptr<Sprite> FightPage::createQiShiSp(std::int32_t qishi, const std::
 
 void FightPage::disposeView()
 {
+    TimerManager::getInstance().remove(TimerManager::Function(this, &FightPage::showResultPage));
+    clearXianshouTween();
     removeAndDispose(_xianshouImg);
     _xianshouImg = nullptr;
-    if (_effectSet) _effectSet->clear();
-    _effectSet = nullptr;
-    if (_battle) {
-        _battle->stop();
-        _battle->clear();
+    clearEffectSet();
+    if (const auto battle = std::exchange(_battle, nullptr)) {
+        battle->stop();
+        battle->clear();
     }
-    _battle = nullptr;
     if (_effectBattleContainer) {
         _effectBattleContainer->removeAllChildren(true);
         removeAndDispose(_effectBattleContainer);
@@ -489,20 +510,301 @@ void FightPage::dispose()
     UIWindow::dispose();
 }
 
-// The playback flow's handlers: wired above, filled by the running half of the fight.
-void FightPage::battleLoadOk() {}
-void FightPage::battRoundOverHandler(std::int32_t) {}
-void FightPage::battleSkillOverHandler(std::int32_t, std::int32_t, std::int32_t,
-                                       std::shared_ptr<qz::net::data::fight::FightReportDamage>, const base::Value&,
-                                       const base::Value&)
+// --- the playback flow ---
+
+void FightPage::clearEffectSet()
 {
+    if (const auto set = std::exchange(_effectSet, nullptr)) set->clear();
 }
-void FightPage::oneEffectStopHandler(std::int32_t) {}
-void FightPage::onCellMoveEnd(std::int32_t) {}
-void FightPage::configJumpBtnEnabel() {}
-void FightPage::btnTouchEventHandle(engine::events::Event*) {}
-void FightPage::touchEventHandle(engine::events::Event*) {}
-void FightPage::skipFightScene() {}
-void FightPage::showResultPage() {}
+
+void FightPage::clearBattle()
+{
+    if (const auto battle = std::exchange(_battle, nullptr)) battle->clear();
+}
+
+void FightPage::clearXianshouTween()
+{
+    if (!_xianshouTween) return;
+    if (const auto juggler = kit::core::CurrentEngine::juggler()) juggler->remove(_xianshouTween.get());
+    _xianshouTween->setOnComplete(Tween::Call());
+    _xianshouTween = nullptr;
+}
+
+void FightPage::onCellMoveEnd(std::int32_t)
+{
+    if (++_moveEndNum < _totalMoveCount) return;
+    if (_moveRound >= 0 && std::size_t(_moveRound) < _aryMoveEndOK.size()) {
+        _aryMoveEndOK[std::size_t(_moveRound)] = true;
+    }
+    if (!_effectSet) {
+        Debug::qzTrace("FightPage: column " + std::to_string(_moveRound) + " arrived without an effect set");
+        return;
+    }
+    if (_moveRound == 2) {
+        _effectSet->startByIndex(3);
+    } else if (_moveRound == 1) {
+        _effectSet->startByIndex(2);
+    } else if (_moveRound == 0 && _batlleLoadOK) {
+        _effectSet->startByIndex(0);
+    }
+}
+
+void FightPage::battleLoadOk()
+{
+    _batlleLoadOK = true;
+    if (_aryMoveEndOK[0] && _effectSet) _effectSet->startByIndex(0);
+}
+
+void FightPage::oneEffectStopHandler(std::int32_t index)
+{
+    switch (index) {
+    case 0:
+        if (_effectSet) _effectSet->startByIndex(1);
+        return;
+    case 1:
+    case 2:
+    case 3:
+        if (!_battle) {
+            Debug::qzTrace("FightPage: effect " + std::to_string(index) + " ended without a battle");
+            return;
+        }
+        if (index == 1) {
+            xianshouAni();
+        } else {
+            _battle->start(index - 1);
+        }
+        return;
+    default: return;
+    }
+}
+
+void FightPage::xianshouAni()
+{
+    createQiShiView();
+    if (!_xianshouImg || _cells.empty() || _cells[0].empty()) return;
+    _xianshouImg->setVisible(true);
+    const auto& first = _cells[0][0]->data();
+    const std::int32_t qishi1 = first ? first->qishi1 : 0;
+    const std::int32_t qishi2 = first ? first->qishi2 : 0;
+    const double s = Constants::uiScale();
+    const IconVector* icons = qishi1 < qishi2 ? &_rightTeamCells[0] : &_leftTeamCells[0];
+    if (!icons->empty() && (*icons)[0]) _xianshouImg->setX((*icons)[0]->x() + (qishi1 < qishi2 ? 2 : 60) * s);
+    _xianshouImg->setY(_columnTop);
+    _xianshouImg->setScale(2 * s);
+    clearXianshouTween();
+    _xianshouTween = base::make<Tween>(_xianshouImg, XIANSHOU_SECONDS, Transitions::EASE_IN_OUT);
+    _xianshouTween->animate("scale", s);
+    _xianshouTween->setOnComplete(Tween::Call(this, [this] { oncomp(); }));
+    if (const auto juggler = kit::core::CurrentEngine::juggler()) juggler->add(_xianshouTween);
+}
+
+void FightPage::oncomp()
+{
+    clearXianshouTween();
+    callater(Callater(this, [this] { xianshou(); }));
+    if (!_battle) {
+        Debug::qzTrace("FightPage: the initiative intro ended without a battle");
+        return;
+    }
+    _battle->start(0);
+}
+
+void FightPage::xianshou()
+{
+    if (!_xianshouImg || _cells.empty() || _cells[0].empty()) return;
+    const auto& first = _cells[0][0]->data();
+    const bool left = !first || first->qishi1 >= first->qishi2;
+    const auto& plate = left ? _team1QiShi : _team2QiShi;
+    if (!plate) return; // no plate on that side: the picture stays where the tween left it
+    const double s = Constants::uiScale();
+    _xianshouImg->setX(left ? plate->x() + plate->width() - 100 * s : plate->x() + 10 * s);
+    _xianshouImg->setY(plate->y() - 10 * s);
+}
+
+void FightPage::battleSkillOverHandler(std::int32_t round, std::int32_t index, std::int32_t attactType,
+                                       std::shared_ptr<qz::net::data::fight::FightReportDamage> info,
+                                       const base::Value& telantEffects, const base::Value&)
+{
+    if (!_data || round < 0 || std::size_t(round) >= _data->rounds.size() || std::size_t(round) >= _cells.size())
+        return;
+    const auto& played = _data->rounds[std::size_t(round)];
+    if (!played || played->isSpecial) return;
+    if (index < 0 || std::size_t(index) >= played->fight.size() || !played->fight[std::size_t(index)]) return;
+    const FightReportOne& one = *played->fight[std::size_t(index)];
+    const auto& cards = _cells[std::size_t(round)];
+    const auto card = [&cards](std::int32_t pos) -> FightRoleCell* {
+        if (pos < 0 || std::size_t(pos) >= cards.size()) {
+            Debug::qzTrace("FightPage: no card at position " + std::to_string(pos));
+            return nullptr;
+        }
+        return cards[std::size_t(pos)].get();
+    };
+    const std::int32_t t = _data->type;
+    switch (attactType) {
+    case SkillBase::COMMON_ATTACK: {
+        for (auto d = one.toList.size(); d-- > 0;) {
+            const auto& damage = one.toList[d];
+            if (!damage) continue;
+            if (auto* c = card(damage->pos)) c->addDamage(one.toTeam, damage->damage, t);
+        }
+        if (!telantEffects.isArray()) break;
+        const auto res = _battle ? _battle->battleRes() : nullptr;
+        for (std::size_t e = 0; e < telantEffects.length(); ++e) {
+            const auto buff = telantEffects.at(e).asObject<FightBuff>();
+            if (!buff || buff->buffType != FightBuff::XUANYUN) continue;
+            if (auto* c = card(buff->pos)) c->setXuanyun(one.toTeam, true, res);
+        }
+        break;
+    }
+    case SkillBase::REBOUND:
+        if (one.Rebound) {
+            if (auto* c = card(one.Rebound->pos)) c->addDamage(one.fromTeam, one.Rebound->damage, t);
+        }
+        break;
+    case SkillBase::COUNTER:
+        if (!one.toList.empty() && one.toList[0]) {
+            if (auto* c = card(one.toList[0]->pos)) c->addDamage(one.toTeam, one.toList[0]->damage, t);
+        }
+        break;
+    case SkillBase::RELIFE:
+        if (info) {
+            if (auto* c = card(info->pos)) c->relife(info->team);
+        }
+        break;
+    case SkillBase::REMOVE:
+        if (info) {
+            if (auto* c = card(info->pos)) c->setXuanyun(info->team, false, _battle ? _battle->battleRes() : nullptr);
+        }
+        break;
+    default: break;
+    }
+}
+
+void FightPage::battRoundOverHandler(std::int32_t round)
+{
+    if (!_battle) return; // ends reported while the battle is cleared
+    // A fourth round has no cards: the fight ends after the third as after the last.
+    const std::int32_t last = std::min(_battle->roundNum(), MAX_ROUNDS) - 1;
+    if (round < last) {
+        if (round == 0) showmemberRound2();
+        if (round == 1) showmemberRound3();
+        return;
+    }
+    clearBattle();
+    TimerManager::getInstance().add(TimerManager::Function(this, &FightPage::showResultPage), true, RESULT_TICKS);
+}
+
+void FightPage::showmemberRound2()
+{
+    if (_data && _data->result && _data->result->round >= 2) createRoleCellByRound(1);
+}
+
+void FightPage::showmemberRound3()
+{
+    if (_data && _data->result && _data->result->round >= 3) createRoleCellByRound(2);
+}
+
+bool FightPage::onJumpButton(const engine::events::Event& event) const
+{
+    if (!_btnJump) return false;
+    const auto* target = dynamic_cast<const engine::display::DisplayObject*>(event.target());
+    return target && (target == _btnJump.get() || _btnJump->contains(target));
+}
+
+void FightPage::touchEventHandle(engine::events::Event* event)
+{
+    auto* touches = dynamic_cast<engine::events::TouchEvent*>(event);
+    if (!touches || !stage() || !touches->getTouch(stage(), engine::events::TouchPhase::ENDED)) return;
+    touches->stopPropagation();
+    if (_btnJump && !onJumpButton(*touches)) _btnJump->setVisible(!_btnJump->visible());
+}
+
+void FightPage::configJumpBtnEnabel()
+{
+    _jumpSecond += 1;
+    const bool now = _data && _data->type == FightReport::TYPE_BATTLE_FIGHT;
+    if (!now && !(_jumpSecond > qz::common::WarDataLink::current().jumpRound() * 10 && _btnJump &&
+                  _jumpSecond != JUMP_ENABLED)) {
+        return;
+    }
+    TimerManager::getInstance().remove(TimerManager::Function(this, &FightPage::configJumpBtnEnabel));
+    _jumpSecond = JUMP_ENABLED;
+    if (!_btnJump) return;
+    _btnJump->setIsEnabled(true);
+    const auto atlas = getAtlas(ATLAS);
+    _btnJump->setDefaultSkin(qz::common::QZUtil::getImage("qz_ui_btn_jump", atlas));
+    _btnJump->setDownSkin(qz::common::QZUtil::getImage("qz_ui_btn_jump_down", atlas));
+}
+
+void FightPage::btnTouchEventHandle(engine::events::Event* event)
+{
+    if (!event || !_btnJump || event->currentTarget() != _btnJump.get()) return;
+    if (_jumpSecond != JUMP_ENABLED) {
+        game::handlers::GameHandle::getInstance().addSystemNotice("队长，敌况未明，不能跳过战斗");
+        return;
+    }
+    clearEffectSet();
+    clearBattle();
+    showResultPage();
+}
+
+void FightPage::skipFightScene()
+{
+    TimerManager::getInstance().remove(TimerManager::Function(this, &FightPage::showResultPage));
+    clearEffectSet();
+    clearBattle();
+    data::ManagerSupport::swapPage("0502");
+}
+
+void FightPage::showResultPage()
+{
+    TimerManager::getInstance().remove(TimerManager::Function(this, &FightPage::showResultPage));
+    qz::common::mp3::MP3Player::getInstance().playMp3("bg");
+    const auto report = _data; // a page switch may hand this page a new report
+    const std::int32_t type = report ? report->type : 0;
+    const bool fanPai = qz::common::SwitchConfig::values().openFanPai;
+    const auto& ui = game::handlers::GameHandle::getInstance().ui();
+    const auto openResult = [&ui, &report] {
+        if (ui) ui->createFightResultView(report ? base::Value(report) : base::Value(nullptr));
+    };
+    if (type == FightReport::TYPE_KUAFU_ZHANKUANG) {
+        qz::common::WarDataLink::current().setJumpRound(4);
+        clearEffectSet();
+        clearBattle();
+        data::ManagerSupport::swapPage("05");
+    } else if (type == FightReport::TYPE_KOUYELAIXI) {
+        if (auto* centre = data::ManagerSupport::dataCenter(); centre && centre->kouyeData) {
+            centre->kouyeData->showPrizeNow();
+        }
+    } else if (type == FightReport::TYPE_ARENA_FIGHT && fanPai) {
+        data::ManagerSupport::swapPage("05");
+        if (report && report->result && report->result->winner == 1) {
+            auto pop = base::make<pop::CanJuanSuccessPopWindow2>();
+            pop->construct(base::Value::array(
+                {base::Value(base::make<qz::net::data::canjuan::CanjuanRobRes>()), base::Value(report), 1, 0, 0}));
+            qz::ui::common::QZPopUpManager::addPopUp(pop, true);
+        } else {
+            openResult();
+        }
+    } else if (type == FightReport::TYPE_SKILL_ROBBERY && fanPai) {
+        auto* canjuan = data::manager<data::CanJuanDataManager>();
+        const auto robbery = canjuan ? canjuan->canjuanResult : nullptr;
+        if (!robbery) {
+            Debug::qzTrace("FightPage: the robbery fight ended without a robbery result; nothing follows");
+            return;
+        }
+        if (robbery->win == 1 && robbery->canjuan_id != 0) {
+            canjuan->curSkillGot += 1;
+            data::ManagerSupport::swapPage(canjuan->curSkillGot == canjuan->curSkillTotal ? "04" : "0401");
+        } else if (robbery->win == 1) {
+            data::ManagerSupport::swapPage("0401");
+        } else {
+            openResult();
+        }
+        qz::ui::common::QZPopUpManager::popDelay();
+    } else {
+        openResult();
+    }
+}
 
 } // namespace qz::ui::displays::fight

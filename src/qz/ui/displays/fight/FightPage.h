@@ -24,8 +24,30 @@
 // outside the table) falls back to "xianren", traced; a report holding fewer rounds than
 // min(result.round, 3) gets columns for the rounds it has, traced.
 //
-// The running half of the fight (what the handlers below do) is the playback flow; here they are
-// wired only.
+// Playback: the fight start effect (index 0) waits for the first column and the battle's
+// resources, whichever comes last, then round start 1 (index 1), the initiative intro (the picture
+// shrinks over the first card of the side with more morale, equal morale counting as the left, then
+// settles on its plate) and round 0. Each later column arrives after the round before it has ended;
+// its round start effect (index 2, 3) starts its round. Each skill's end lands on the cards of its
+// round by attack type: 0 the damages last to first and the stuns of its talent effects, 1 the
+// rebound on the attacker's side, 2 the first damage, 4 a revival, 5 the end of a stun. Half a
+// second (five timer ticks) after the last round, or at once when the enabled skip button is
+// pressed, showResultPage plays "bg" and opens what follows by report type: 6 the arena list "05"
+// (skip wait 4), 5 the world boss's prize, with the card flip switch on 2 "05" and on a win the
+// card flip pop-up, 1 the robbery's outcome ("04", "0401" or the result page, then the delayed
+// pop-ups), otherwise the result page "0701". skipFightScene ends the fight for the world boss's
+// page "0502".
+//
+// Skip button: a tap anywhere but on the button shows or hides it; the timer counts a call at once
+// and one a second and enables it past jumpRound x 10 calls (type 3 at the first); pressed before,
+// it shows "队长，敌况未明，不能跳过战斗".
+//
+// Decided: a report of more than three rounds ends after its third as after its last (a fourth
+// round has no cards); with no plate on the side that moves first the initiative picture stays
+// where its tween left it. Mended: the pending showResultPage goes with skipFightScene,
+// disposeView and dispose, so it never runs on a page that is gone nor hands over twice; the end of
+// effect 1, 2 or 3 or of the intro without a battle, and an arrival without an effect set, start
+// nothing (traced).
 #include "qz/ui/data/ScreenCalls.h"
 #include "qz/ui/displays/UIWindow.h"
 
@@ -37,6 +59,9 @@
 #include <string>
 #include <vector>
 
+namespace engine::animation {
+class Tween;
+}
 namespace engine::display {
 class DisplayObject;
 class Image;
@@ -72,6 +97,12 @@ public:
     static constexpr const char* BG_ATLAS = "ui_quest_bg_";
     // The rounds that get a column and a round start effect.
     static constexpr std::int32_t MAX_ROUNDS = 3;
+    // The skip counter's value once skipping is allowed.
+    static constexpr std::int32_t JUMP_ENABLED = 10000;
+    // Timer ticks from the last round's end to showResultPage.
+    static constexpr std::int32_t RESULT_TICKS = 5;
+    // The initiative picture's shrink.
+    static constexpr double XIANSHOU_SECONDS = 0.5;
 
     FightPage();
     ~FightPage() override;
@@ -104,7 +135,7 @@ public:
                                                            std::int32_t side);
     void disposeView();
 
-    // The playback handlers, wired here; the playback flow fills them.
+    // The playback handlers.
     virtual void battleLoadOk();
     virtual void battRoundOverHandler(std::int32_t round);
     virtual void battleSkillOverHandler(std::int32_t round, std::int32_t index, std::int32_t attactType,
@@ -117,6 +148,13 @@ public:
     virtual void touchEventHandle(engine::events::Event* event);
     void skipFightScene() override;
     virtual void showResultPage();
+    // The second and third columns, after rounds 0 and 1.
+    void showmemberRound2();
+    void showmemberRound3();
+    // The initiative intro: plates and picture, its tween, round 0, the picture onto its plate.
+    void xianshouAni();
+    void oncomp();
+    void xianshou();
 
     // What the tests (and the playback flow) look at.
     bool isCreated() const { return _isCreated; }
@@ -136,6 +174,8 @@ public:
     const std::shared_ptr<engine::display::Sprite>& team2QiShi() const { return _team2QiShi; }
     std::int32_t poolid() const { return _poolid; }
     std::int32_t totalMoveCount() const { return _totalMoveCount; }
+    const std::array<bool, 3>& aryMoveEndOK() const { return _aryMoveEndOK; }
+    bool battleLoaded() const { return _batlleLoadOK; }
     // The top of the column shown last (stage pixels).
     std::int32_t columnTop() const { return _columnTop; }
 
@@ -150,6 +190,13 @@ protected:
     void buildFight();
     void removeQiShi();
     static void headLoadComplete() {}
+    // Clears and forgets the effect set and the battle (forgotten first: their ends reported while
+    // clearing find nothing to start).
+    void clearEffectSet();
+    void clearBattle();
+    void clearXianshouTween();
+    // Whether the event's target is the skip button or a part of it.
+    bool onJumpButton(const engine::events::Event& event) const;
 
     std::int32_t _poolid = 0;
     std::int32_t _jumpSecond = 0;
@@ -176,6 +223,7 @@ protected:
     std::shared_ptr<engine::display::Sprite> _team1QiShi;
     std::shared_ptr<engine::display::Sprite> _team2QiShi;
     bool _listening = false;
+    std::shared_ptr<engine::animation::Tween> _xianshouTween;
 };
 
 } // namespace qz::ui::displays::fight

@@ -195,8 +195,10 @@ TEST_F(FightPageTest, CampaignBackgroundsComeFromTheChapterOrFallBackToXianren)
 
 TEST_F(FightPageTest, ASecondReportRebuildsWithOneNewEffectSetAFreshCounterAndNoCardOfTheFirst)
 {
-    WarDataLink::current().setJumpRound(0);
+    WarDataLink::current().setJumpRound(1);
     FightPage& page = fightWith(makeReport(FightReport::TYPE_ARENA_FIGHT, 3, 3));
+    pass(1000);
+    ASSERT_EQ(page.jumpSecond(), 2);
     const auto firstCards = page.cells();
     const auto firstSet = page.effectSet();
     const auto firstBattle = page.battle();
@@ -208,7 +210,7 @@ TEST_F(FightPageTest, ASecondReportRebuildsWithOneNewEffectSetAFreshCounterAndNo
     EXPECT_NE(page.effectSet(), firstSet);
     EXPECT_NE(page.battle(), firstBattle);
     EXPECT_TRUE(firstBattle->rounds().empty()) << "the first battle was cleared";
-    EXPECT_EQ(page.jumpSecond(), 0);
+    EXPECT_EQ(page.jumpSecond(), 1) << "counted anew: its first call";
     EXPECT_EQ(page.backgroundImage(), background) << "the same background is kept";
     ASSERT_EQ(page.cells().size(), 1u);
     EXPECT_EQ(page.rolePanel()->numChildren(), 2);
@@ -230,10 +232,12 @@ TEST_F(FightPageTest, ASecondReportRebuildsWithOneNewEffectSetAFreshCounterAndNo
 
 TEST_F(FightPageTest, TheSkipTimerRunsOnlyForASkipWaitOfTwoOrLess)
 {
-    for (const std::int32_t wait : {0, 2, 3, 4}) {
+    // A wait of 0 enables the button at the timer's first call, which leaves the timer.
+    for (const std::int32_t wait : {0, 1, 2, 3, 4}) {
         WarDataLink::current().setJumpRound(wait);
-        FightPage& page = fightWith(makeReport(FightReport::TYPE_BATTLE_FIGHT, 1, 1));
-        EXPECT_EQ(skipTimerRuns(page), wait <= 2) << wait;
+        FightPage& page = fightWith(makeReport(FightReport::TYPE_ARENA_FIGHT, 1, 1));
+        EXPECT_EQ(skipTimerRuns(page), wait == 1 || wait == 2) << wait;
+        EXPECT_EQ(page.jumpSecond(), wait == 0 ? FightPage::JUMP_ENABLED : wait <= 2 ? 1 : 0) << wait;
         fight->dispose();
         fight = nullptr;
         EXPECT_FALSE(

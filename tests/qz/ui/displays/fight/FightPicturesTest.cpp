@@ -1,7 +1,8 @@
 // The fight page "07" and the result page "0701" drawn on the screen-picture fixture and compared
-// with their goldens (golden/README.md): an arena fight with its three columns flown in and both
-// plates, a campaign stage (the right morale hidden) and a world-boss fight (the right HP hidden);
-// a victory with member rows, an arena defeat and a gate-war victory.
+// with their goldens (golden/README.md): an arena fight with its three columns flown in, both
+// plates and the fight start effect playing, a campaign stage (the right morale hidden) and a
+// world-boss fight (the right HP hidden); a victory with member rows, an arena defeat and a
+// gate-war victory.
 #include "support/ScreenPictures.h"
 
 #include "qz/skills/SkillFixture.h"
@@ -47,7 +48,8 @@ protected:
         }
         return nullptr;
     }
-    // The cards flown in and the plates made, as the initiative intro shows them.
+    // The cards flown in and the plates made, as the initiative intro shows them (the fight start
+    // effect playing over the first column).
     std::function<void()> flownIn()
     {
         return [this] {
