@@ -17,9 +17,10 @@
 //   07 "01": the top bar, the home page's placeholder, the bottom bar; the title and main
 //      backgrounds lie under the opaque placeholders;
 //   08 "07", the fight page built for the arena report: its background and first column moving in;
-//   09 "0506", the guild page's home for the stand-in's guild: "木叶", level 3, its three events;
-//   10 "0507", the join-guild page (its placeholder);
-//   11 "0506" again, built anew from a second open request.
+//   09 the arena "05" under the card flip pop-up, once the report has played to its end unskipped;
+//   10 "0506", the guild page's home for the stand-in's guild: "木叶", level 3, its three events;
+//   11 "0507", the join-guild page (its placeholder);
+//   12 "0506" again, built anew from a second open request.
 #include "app/ClientRun.h"
 #include "base/Json.h"
 #include "base/Value.h"
@@ -56,6 +57,7 @@
 #include "qz/ui/displays/login/ChannelButton.h"
 #include "qz/ui/displays/login/LoginPage2.h"
 #include "qz/ui/displays/login/SelectetChanelPage.h"
+#include "qz/ui/displays/pop/FragmentPopWindows.h"
 #include "qz/welcome/VersionPage.h"
 #include "support/ClientDriver.h"
 #include "support/RenderFixtures.h"
@@ -285,6 +287,18 @@ TEST(EndToEnd, FromFreshStorageThroughTheSignInToTheHomePageAndAFight)
                          EXPECT_EQ(shown["rounds"].length(), 3u);
                      },
                      600});
+    // The report played to its end on the fight page, unskipped: an arena win with the card flip
+    // switch on goes back to the arena "05" under the card flip pop-up.
+    steps.push_back({"fight-end",
+                     [] {},
+                     [] {
+                         using qz::ui::common::QZPopUpManager;
+                         return ClientRun::shows("05") &&
+                                QZPopUpManager::getPopUpByClassName(
+                                    QZPopUpManager::PopUpClass::of<qz::ui::displays::pop::CanJuanSuccessPopWindow2>());
+                     },
+                     {},
+                     6000});
     // The guild: its home from the stand-in's open reply, the join page, and back.
     const auto guildHome = [] {
         const auto page = guildPage();
@@ -325,6 +339,10 @@ TEST(EndToEnd, FromFreshStorageThroughTheSignInToTheHomePageAndAFight)
     const e2e::StepEnd& home = run.ended[6];
     std::printf("e2e: peak resident memory %ld KiB; \"01\" complete after %ld frames, %.0f ms\n", usage.ru_maxrss,
                 home.frame, home.ms);
+    const e2e::StepEnd& fought = run.ended[7];
+    const e2e::StepEnd& ended = run.ended[8];
+    std::printf("e2e: the arena fight played to its ending in %ld frames, %.0f ms\n", ended.frame - fought.frame,
+                ended.ms - fought.ms);
 
     // What the stand-in was asked, in order (requests on separate connections that no reply
     // orders may arrive either way, and are looked for apart).
