@@ -1,7 +1,8 @@
 // The stage a fuzz target draws on: 640x960 over a recording GPU context, the loop on a manual
-// clock, its own temporary storage, traces silenced. Made once per run by the target.
+// clock, its own temporary storage (removed at exit), traces silenced. Made once per run by the target.
 #pragma once
 
+#include "TempFolder.h"
 #include "base/Trace.h"
 #include "engine/animation/Juggler.h"
 #include "engine/core/RenderContext.h"
@@ -12,13 +13,9 @@
 #include "platform/files/File.h"
 #include "platform/gpu/Stage3D.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <string>
 #include <string_view>
-
-#include <stdlib.h>
 
 namespace fuzzsupport {
 
@@ -39,11 +36,8 @@ struct RecordingStage {
     explicit RecordingStage(std::string_view name)
     {
         base::setTraceSink([](std::string_view) {});
-        std::string dir =
-            (std::filesystem::temp_directory_path() / ("qz-fuzz-" + std::string(name) + "-XXXXXX")).string();
-        if (!::mkdtemp(dir.data())) std::abort();
-        storage = dir;
-        platform::File::setApplicationStorageDirectory(dir);
+        storage = temporaryFolder(name);
+        platform::File::setApplicationStorageDirectory(storage.string());
         clock = std::make_shared<platform::ManualClock>();
         platform::Loop::reset(clock);
         platform::PostToLoop::setPoster(nullptr);

@@ -18,6 +18,7 @@
 //
 // Seeds (fuzz/seeds/data_package): "described", a description of three records; "raw", the byte 0
 // followed by a package of two records that tools/pakwriter made from a.txt and dat/item.dat.
+#include "TempFolder.h"
 #include "base/Amf3.h"
 #include "base/ByteArray.h"
 #include "base/Error.h"
@@ -159,16 +160,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     base::ByteArray::setMaxLength(std::size_t(16) << 20);
     base::ByteArray::setUncompressLimit(std::size_t(4) << 20);
     base::Amf3::setDecodeLimit(std::size_t(4) << 20);
-    std::string tmpl = (fs::temp_directory_path() / "qz-fuzz-pak-XXXXXX").string();
-    if (!::mkdtemp(tmpl.data())) std::abort();
-    gRoot = tmpl;
+    gRoot = fuzzsupport::temporaryFolder("pak");
     gStorage = gRoot / "storage";
     fs::create_directories(gStorage);
     fs::create_directories(gRoot / "outside");
-    std::atexit([] {
-        std::error_code ec;
-        fs::remove_all(gRoot, ec);
-    });
     platform::File::setApplicationStorageDirectory(gStorage.string());
     platform::Loop::reset(std::make_shared<platform::ManualClock>());
     return 0;

@@ -2,6 +2,7 @@
 // record stays, nothing throws, and the level and its row of the tables move together: without a
 // level change the row is not looked up, with one it is the table's row of the new level.
 // Seeds (fuzz/seeds/player_state): updates of each attribute code, a level-up, values of every kind.
+#include "TempFolder.h"
 #include "base/Error.h"
 #include "base/Json.h"
 #include "base/Trace.h"
@@ -30,8 +31,7 @@ constexpr std::int32_t kLevels = 20;
 void prepareStorage()
 {
     namespace fs = std::filesystem;
-    std::string dir = (fs::temp_directory_path() / "qz-fuzz-player-XXXXXX").string();
-    if (!::mkdtemp(dir.data())) std::abort();
+    const std::string dir = fuzzsupport::temporaryFolder("player").string();
     platform::File::setApplicationStorageDirectory(dir);
     std::string rows;
     for (std::int32_t level = 1; level <= kLevels; ++level) {

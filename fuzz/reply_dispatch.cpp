@@ -10,6 +10,7 @@
 // they send go nowhere. The arena's and the dungeon's checking listeners also hand what they get to
 // their managers' list builders, over the tables "Arena", "WorldArena" and "FB" written into a
 // storage folder of the target's own.
+#include "TempFolder.h"
 #include "reply_dispatch_arena.h"
 #include "reply_dispatch_banghui.h"
 #include "reply_dispatch_battle.h"
@@ -152,8 +153,7 @@ using reply_dispatch::checkRecord;
 void writeTables()
 {
     namespace fs = std::filesystem;
-    std::string dir = (fs::temp_directory_path() / "qz-fuzz-replies-XXXXXX").string();
-    if (!::mkdtemp(dir.data())) std::abort();
+    const std::string dir = fuzzsupport::temporaryFolder("replies").string();
     platform::File::setApplicationStorageDirectory(dir);
     const fs::path dat = fs::path(dir) / "quillframe" / "dat";
     fs::create_directories(dat);

@@ -13,6 +13,7 @@
 // deflated entry of repeated text and a stored one.
 #include "../tools/zipwriter/ArchiveBuilder.h"
 
+#include "TempFolder.h"
 #include "base/ByteArray.h"
 #include "base/Error.h"
 #include "platform/Loop.h"
@@ -127,13 +128,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     // input costs more than a moment and the fuzzer keeps exploring.
     base::ByteArray::setMaxLength(std::size_t(1) << 20);
     base::ByteArray::setUncompressLimit(std::size_t(256) << 10);
-    std::string tmpl = (std::filesystem::temp_directory_path() / "qz-fuzz-zip-XXXXXX").string();
-    if (!::mkdtemp(tmpl.data())) std::abort();
-    gStorage = tmpl;
-    std::atexit([] {
-        std::error_code ec;
-        std::filesystem::remove_all(gStorage, ec);
-    });
+    gStorage = fuzzsupport::temporaryFolder("zip");
     platform::File::setApplicationStorageDirectory(gStorage.string());
     platform::Loop::reset(std::make_shared<platform::ManualClock>());
     return 0;
