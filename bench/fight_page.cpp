@@ -7,12 +7,15 @@
 //   the page is given the report again. Before timing, one play and ten plays: the live display
 //   objects and GPU resources after ten plays equal those after one (otherwise the benchmark
 //   fails). Counters: median_us and worst_us (a frame, drawing included), draw_calls (the most of
-//   a frame), allocs/frame, and allocs/clip_only_frame over the frames that change nothing on the
-//   page (no display object made, the same texts and objects before and after; drawing included,
-//   and the battle's own steps counted with them).
+//   a frame), allocs/frame, and allocs/clip_only_frame over the frames that only play (no display
+//   object made; the same objects, texts, card moves, battle and started skills before and after;
+//   the battle's resources in; no hand-over: a frame that reads the resources, starts a column's
+//   move or a skill, or hands over builds), drawing included; a frame that only plays and
+//   allocates fails the benchmark.
 #include "base/Json.h"
 #include "engine/core/RenderSupport.h"
 #include "engine/display/DisplayObjectsMade.h"
+#include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/text/TextField.h"
 #include "platform/gpu/Context3D.h"
@@ -24,8 +27,12 @@
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/game/handlers/RecordedUi.h"
 #include "qz/net/data/fight/fight.h"
+#include "qz/skills/Battle.h"
+#include "qz/skills/battle/BattleOneRound.h"
+#include "qz/ui/components/QZButton.h"
 #include "qz/ui/data/DataManagers.h"
 #include "qz/ui/displays/fight/FightPage.h"
+#include "qz/ui/displays/fight/FightRoleCell.h"
 #include "tools/dattool/DatTableWriter.h"
 
 #include <benchmark/benchmark.h>
@@ -139,22 +146,39 @@ struct Setting : RecordingKit {
     std::size_t resources() const { return stage3D->context3D()->recordingDevice()->liveResources(); }
 };
 
-// What the page shows: its objects and texts.
-std::string signature(const engine::display::DisplayObject& root)
+// What a frame may change while it only plays: the page's objects (by identity) and texts, the
+// skip button's state and skins, the initiative picture's place, the cards' move tweens, whether the battle's resources are in, the battle and the skills its rounds
+// have started. A frame that loads, starts a column's move, starts a skill or hands over changes it.
+std::string signature(const WatchedPage& page)
 {
-    std::string out;
-    std::vector<const engine::display::DisplayObject*> open{&root};
-    std::size_t objects = 0;
+    std::string out = std::to_string(page.endings) + (page.battleLoaded() ? "L;" : ";");
+    const auto id = [](const void* p) { return std::to_string(reinterpret_cast<std::uintptr_t>(p)) + ","; };
+    if (const auto& battle = page.battle()) {
+        out += id(battle.get());
+        for (const auto& round : battle->rounds()) {
+            for (const auto& skill : round->started()) out += id(skill.get());
+        }
+    }
+    if (const auto& picture = page.xianshouImg()) // the initiative picture, put on its plate by a deferred call
+        out += std::to_string(picture->x()) + "," + std::to_string(picture->y()) + ";";
+    std::vector<const engine::display::DisplayObject*> open{&page};
+    if (const auto& jump = page.btnJump()) { // on the interface root: its skins change with the timer
+        out += jump->isEnabled() ? "E" : "-";
+        out += id(jump->defaultSkin().get());
+        open.push_back(jump.get());
+    }
     while (!open.empty()) {
         const auto* object = open.back();
         open.pop_back();
-        ++objects;
+        out += id(object);
         if (const auto* text = dynamic_cast<const engine::text::TextField*>(object)) out += text->text() + ",";
+        if (const auto* card = dynamic_cast<const qz::ui::displays::fight::FightRoleCell*>(object))
+            out += id(card->tween().get());
         if (const auto* c = dynamic_cast<const engine::display::DisplayObjectContainer*>(object)) {
             for (std::int32_t i = 0; i < c->numChildren(); ++i) open.push_back(c->getChildAt(i).get());
         }
     }
-    return out + std::to_string(objects);
+    return out;
 }
 
 void BM_FightPagePlay(benchmark::State& state)
@@ -186,7 +210,8 @@ void BM_FightPagePlay(benchmark::State& state)
         allocations += frameAllocations;
         drawCalls = std::max(drawCalls, setting.support->drawCount());
         state.PauseTiming();
-        if (signature(*setting.page) == before && engine::display::displayObjectsMade() == made) {
+        const bool playing = setting.page->battle() && setting.page->battleLoaded();
+        if (playing && signature(*setting.page) == before && engine::display::displayObjectsMade() == made) {
             ++clipOnlyFrames;
             clipOnlyAllocations += frameAllocations;
         }
@@ -208,6 +233,7 @@ void BM_FightPagePlay(benchmark::State& state)
     state.counters["objects_10_plays"] = double(objectsAfterTen);
     state.counters["resources_1_play"] = double(resourcesAfterOne);
     state.counters["resources_10_plays"] = double(resourcesAfterTen);
+    if (clipOnlyAllocations > 0) state.SkipWithError("a frame that only plays allocates");
     if (objectsAfterOne != objectsAfterTen || resourcesAfterOne != resourcesAfterTen)
         state.SkipWithError("display objects or GPU resources grow with the plays");
 }
