@@ -228,6 +228,8 @@ const std::vector<Row>& rows()
          12},
         {"KaoRouKaiChiResultPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui_role_head"}, {}},
         {"KaoRouDuiHuanResultPopWindow", Given::Arguments, true, {"ui_popupwindow"}, {}},
+        // The prologue fight: the fight's id under "" (any other value is ignored), its cards flown in.
+        {"StoryFightPage", Given::Keys, false, {"ui_fight", "ui_game_start_bg"}, {""}, 60},
     };
     return table;
 }

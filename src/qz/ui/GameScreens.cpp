@@ -13,6 +13,7 @@
 #include "qz/ui/displays/family/FamilyPage.h"
 #include "qz/ui/displays/fight/FightPage.h"
 #include "qz/ui/displays/fight/FightResultPage.h"
+#include "qz/ui/displays/fight/StoryFightPage.h"
 #include "qz/ui/displays/fire/FireCellPlaceholders.h"
 #include "qz/ui/displays/fire/FirePage.h"
 #include "qz/ui/displays/fire/LeitaiHelpPopWindow.h"
@@ -59,6 +60,7 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     displays::bag::BagScreens::addTo(directory);
     directory.addScreen<displays::fight::FightPage>();
     directory.addScreen<displays::fight::FightResultPage>();
+    directory.addScreen<displays::fight::StoryFightPage>();
     directory.addScreen<displays::fire::FirePage>();
     directory.addScreen<displays::war::WarPage>();
     directory.addScreen<displays::fire::LeitaiHelpPopWindow>();

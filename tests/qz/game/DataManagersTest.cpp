@@ -280,6 +280,8 @@ const MemberCall kMemberCalls[] = {
     {"playerCreateData", "PlayerCreateManager.onCreatePlayerSuccess", "ModPlayer", [](DataCenter& d) { d.playerCreateData->onCreatePlayerSuccess(); }},
     {"playerCreateData", "PlayerCreateManager.showCreatePlayerView", "ModPlayer", [](DataCenter& d) { d.playerCreateData->showCreatePlayerView(); }},
     {"playerCreateData", "PlayerCreateManager.onPlayerRename", "ModPlayer", [](DataCenter& d) { d.playerCreateData->onPlayerRename(nullptr); }},
+    {"playerCreateData", "PlayerCreateManager.showEffect2", "StoryFightPage", [](DataCenter& d) { d.playerCreateData->showEffect2(); }},
+    {"playerCreateData", "PlayerCreateManager.showEffect3", "StoryFightPage", [](DataCenter& d) { d.playerCreateData->showEffect3(); }},
     {"vipData", "VipDataManager.chongzhiPop", "DataCenter", [](DataCenter& d) { roundTrip(d.vipData, &IVipDataManager::setChongzhiPop, &IVipDataManager::chongzhiPop, base::make<engine::display::Sprite>()); }},
     {"vipData", "VipDataManager.onUserChargeResult", "ModPlayer", [](DataCenter& d) { d.vipData->onUserChargeResult(nullptr); }},
     {"vipData", "VipDataManager.onFirstChargeResult", "ModPlayer", [](DataCenter& d) { d.vipData->onFirstChargeResult(nullptr); }},

@@ -75,6 +75,8 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
     {"0701", R"({"": {"type": 2, "result": {"winner": 2, "round": 2, "members": [{"role": 10000001, "rounds": 1}]},
                       "reward": {"weiwang": 5, "meso": 120},
                       "rounds": [{"team2": {"serverId": 1, "playerId": 2}}]}})"},
+    // The prologue fight: the first fight, as the player-creation manager asks for it.
+    {"0702", R"({"": {"id": 1}})"},
     // The guild page: the stand-in's guild, so that its home is built.
     {"0506", R"({"familyopen": {"banghui_id": 7, "level": 3, "exp": 1250, "name": "木叶", "memberCount": 12,
                                 "notice": "每天记得建设", "myrank": 1,

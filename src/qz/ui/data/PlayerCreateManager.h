@@ -2,8 +2,8 @@
 // The player creation manager (DataCenter::playerCreateData): from the login reply of an account
 // without a player to the leader selection page, the team-naming window over the home page and the
 // create request; the same window in rename mode for the rename card; and the prologue, three
-// full-screen effects around the two story fights, which no flow enters yet (showEffect1 starts it,
-// onTrigger skips it).
+// full-screen effects around the two story fights of "0702" (showEffect1 starts it, the story
+// fight page calls showEffect2 and showEffect3 as its fights end, onTrigger skips it).
 //
 // At most one naming window is open: every opening first closes the one held.
 #include "qz/game/dataCenter/managers/IPlayerCreateManager.h"
@@ -38,8 +38,8 @@ public:
 
     // The prologue: step 1 plays before story fight 1, 2 between the fights, 3 after fight 2.
     void showEffect1();
-    void showEffect2();
-    void showEffect3();
+    void showEffect2() override;
+    void showEffect3() override;
     // The skip: ends every step still playing and goes to the selection page.
     void onTrigger();
     // A touch ended on the skip image shows or hides the skip button.

@@ -31,8 +31,6 @@ void PagePlaceholders::addTo(ScreenDirectory& directory)
     add<"BottomView", GuideViewPlaceholder>(directory);
     add<"SettingPage">(directory);
     add<"TitleInfoUI3">(directory);
-    // Battle screens
-    add<"StoryFightPage">(directory);
     // Team screens
     add<"TeamPage", TeamPagePlaceholder>(directory);
     add<"RoleSelectPage">(directory);

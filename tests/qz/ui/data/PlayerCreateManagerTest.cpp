@@ -9,6 +9,7 @@
 #include "qz/ui/data/FakeEffects.h"
 #include "qz/ui/data/PlayerCreateManager.h"
 #include "qz/ui/displays/guide/GuideManager.h"
+#include "qz/ui/pages/PagePlaceholder.h"
 
 #include <gmock/gmock.h>
 
@@ -34,6 +35,10 @@ protected:
     {
         ManagerTest::SetUp();
         table("Role", R"({"sections": {"Role": {}}})");
+        // The story fight page recorded, not played: its own tests play it.
+        using Directory = qz::game::handlers::ScreenDirectory;
+        Directory::getInstance().add(qz::ui::pages::PagePlaceholder<"StoryFightPage">::screenClass(),
+                                     Directory::Standing::PagePlaceholder);
         FakeEffects::install(effects, made);
         start();
     }

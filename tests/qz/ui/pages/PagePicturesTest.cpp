@@ -1,6 +1,6 @@
 // Page placeholders drawn through the headless GL backend at two stage sizes and compared with
 // golden pictures (tests/qz/ui/pages/golden/, described in its README): the home page's pair,
-// its top bar's strip over the page area, and the full-screen prologue fight page.
+// its top bar's strip over the page area, and the full-screen battle order page.
 //
 // Comparison: a pixel counts as different when red, green or blue differ by more than 24; at most
 // 0.5 % of the pixels may differ. To make a golden file again, run with QZ_UPDATE_GOLDEN=1 and
@@ -83,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Pages, PagePicturesTest,
                          ::testing::Values(Picture{640, 960, "01", {"TitleInfoUI", "FirstPage"}, "page_01_640x960.png"},
                                            Picture{
                                                750, 1334, "01", {"TitleInfoUI", "FirstPage"}, "page_01_750x1334.png"},
-                                           Picture{640, 960, "0702", {"StoryFightPage"}, "page_0702_640x960.png"},
-                                           Picture{750, 1334, "0702", {"StoryFightPage"}, "page_0702_750x1334.png"}),
+                                           Picture{640, 960, "0201", {"BuZhenPage"}, "page_0201_640x960.png"},
+                                           Picture{750, 1334, "0201", {"BuZhenPage"}, "page_0201_750x1334.png"}),
                          [](const ::testing::TestParamInfo<Picture>& info) {
                              return "Page" + info.param.code + "At" + std::to_string(info.param.width) + "x" +
                                     std::to_string(info.param.height);

@@ -119,7 +119,7 @@ TEST_F(PagePlaceholdersTest, EveryTableClassIsAScreenThatLoadsItsAtlasBuildsAndR
         const auto made = ScreenDirectory::getInstance().classOf(name).newInstance();
         EXPECT_NE(std::dynamic_pointer_cast<QZKitControl>(made), nullptr) << name;
     }
-    EXPECT_EQ(ScreenDirectory::getInstance().size(), 96u); // 74 pages and windows, 22 event cells
+    EXPECT_EQ(ScreenDirectory::getInstance().size(), 95u); // 73 pages and windows, 22 event cells
 }
 
 TEST_F(PagePlaceholdersTest, EachClassStandsForItselfAlone)
@@ -143,9 +143,9 @@ TEST_F(PagePlaceholdersTest, DrawsTheTopBarStripThePageAreaOrTheWholeStage)
         const char* code;
         double y, height;
     };
-    for (const Case& c : {Case{"TitleInfoUI", "01", 0, 150}, Case{"FirstPage", "01", 150, 715},
-                          Case{"BuZhenPage", "0201", 0, 960}, Case{"TitleInfoUI3", "9901", 0, 150},
-                          Case{"StoryFightPage", "0702", 0, 960}, Case{"FamilyPage", "0506", 150, 715}}) {
+    for (const Case& c :
+         {Case{"TitleInfoUI", "01", 0, 150}, Case{"FirstPage", "01", 150, 715}, Case{"BuZhenPage", "0201", 0, 960},
+          Case{"TitleInfoUI3", "9901", 0, 150}, Case{"FamilyPage", "0506", 150, 715}}) {
         SCOPED_TRACE(c.name);
         auto page = show(c.name, c.code);
         settle();

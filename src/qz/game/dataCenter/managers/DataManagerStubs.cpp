@@ -449,6 +449,8 @@ public:
     void onCreatePlayerSuccess() override { note("onCreatePlayerSuccess"); }
     void showCreatePlayerView() override { note("showCreatePlayerView"); }
     void onPlayerRename(const Rec<account::ErrorCode>& result) override { note("onPlayerRename", result); }
+    void showEffect2() override { note("showEffect2"); }
+    void showEffect3() override { note("showEffect3"); }
 };
 
 class VipDataManagerStub final : public IVipDataManager, Recording {

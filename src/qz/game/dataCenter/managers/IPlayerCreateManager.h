@@ -20,6 +20,11 @@ public:
 
     // Takes the rename reply.
     virtual void onPlayerRename(const Rec<account::ErrorCode>& result) = 0;
+
+    // The prologue's story fight 1 has ended: the intro between the fights.
+    virtual void showEffect2() = 0;
+    // Story fight 2 has ended: the intro before the leader selection.
+    virtual void showEffect3() = 0;
 };
 
 } // namespace qz::game::dataCenter::managers

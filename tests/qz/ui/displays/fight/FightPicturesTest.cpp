@@ -2,7 +2,7 @@
 // with their goldens (golden/README.md): an arena fight with its three columns flown in, both
 // plates and the fight start effect playing, a campaign stage (the right morale hidden) and a
 // world-boss fight (the right HP hidden); a victory with member rows, an arena defeat and a
-// gate-war victory.
+// gate-war victory; the prologue's two fights "0702" while a line is spoken.
 #include "support/ScreenPictures.h"
 
 #include "qz/skills/SkillFixture.h"
@@ -15,6 +15,8 @@
 #include "qz/ui/GameUI.h"
 #include "qz/ui/displays/fight/FightFixture.h"
 #include "qz/ui/displays/fight/FightPage.h"
+#include "qz/ui/displays/fight/FightSpeekText.h"
+#include "qz/ui/displays/fight/StoryFightPage.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,7 @@ namespace {
 
 using qz::ui::ScreenData;
 using qz::ui::displays::fight::FightPage;
+using qz::ui::displays::fight::StoryFightPage;
 using ui_test::makeReport;
 using ui_test::outcome;
 using FightReport = qz::net::data::fight::FightReport;
@@ -63,7 +66,42 @@ protected:
             run(2);
         };
     }
+    // The prologue fight page on the board, until its bubble shows the first line of the round.
+    std::function<void()> speaking()
+    {
+        return [this] {
+            std::shared_ptr<StoryFightPage> page;
+            for (int i = 0; i < 600; ++i) {
+                clock->advance(16);
+                run(1);
+                const auto& board = root().pageBoard();
+                for (std::int32_t c = 0; !page && c < board->numChildren(); ++c)
+                    page = std::dynamic_pointer_cast<StoryFightPage>(board->getChildAt(c));
+                if (page && page->talkTxt() && page->talkTxt()->parent()) break;
+            }
+            ASSERT_NE(page, nullptr);
+            ASSERT_NE(page->talkTxt(), nullptr);
+            ASSERT_NE(page->talkTxt()->parent(), nullptr);
+            run(2);
+        };
+    }
+    static ScreenData storyFight(std::int32_t id)
+    {
+        ScreenData data;
+        data.keys = {{"", base::Value::object({{"id", id}})}};
+        return data;
+    }
 };
+
+TEST_F(FightPicturesTest, TheFirstPrologueFightDuringALine)
+{
+    expectScreen("0702", storyFight(1), "tests/qz/ui/displays/fight/golden/story_fight1", {}, speaking());
+}
+
+TEST_F(FightPicturesTest, TheSecondPrologueFightDuringItsFirstRound)
+{
+    expectScreen("0702", storyFight(2), "tests/qz/ui/displays/fight/golden/story_fight2", {}, speaking());
+}
 
 TEST_F(FightPicturesTest, AnArenaFightWithThreeColumnsAndBothPlates)
 {
