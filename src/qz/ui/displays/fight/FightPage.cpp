@@ -30,7 +30,6 @@
 #include "qz/net/data/fight/fight.h"
 #include "qz/skills/Battle.h"
 #include "qz/skills/base/SkillBase.h"
-#include "qz/skills/effects/EffectFactory.h"
 #include "qz/skills/effects/EffectSet.h"
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/components/QZButton.h"
@@ -38,6 +37,7 @@
 #include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/Managers.h"
 #include "qz/ui/data/WarDataManager.h"
+#include "qz/ui/displays/fight/FightColumns.h"
 #include "qz/ui/displays/fight/FightRoleCell.h"
 #include "qz/ui/displays/pop/FragmentPopWindows.h"
 #include "qz/ui/fonts/FontSize.h"
@@ -61,7 +61,6 @@ using qz::net::data::fight::FightReportOne;
 using qz::net::data::fight::FightTeam;
 using qz::skills::base::SkillBase;
 using Listener = engine::events::EventDispatcher::Listener;
-using Effects = qz::skills::effects::EffectFactory;
 
 std::string musicOf(std::int32_t type, bool rebuild)
 {
@@ -84,18 +83,6 @@ engine::display::DisplayObjectContainer* rootContainer()
 void removeAndDispose(const std::shared_ptr<engine::display::DisplayObject>& part)
 {
     if (part) part->removeFromParent(true);
-}
-
-std::shared_ptr<FightRoleEntry> entryOf(const std::shared_ptr<qz::net::data::fight::FightMember>& member,
-                                        std::int32_t poolid)
-{
-    if (!member) return nullptr;
-    auto entry = std::make_shared<FightRoleEntry>();
-    entry->name = member->name.value_or("");
-    entry->hp = member->hp;
-    entry->curhp = member->hp;
-    entry->head = qz::common::image::RIFaceIcon::create(member->face, poolid);
-    return entry;
 }
 
 } // namespace
@@ -185,13 +172,7 @@ void FightPage::initEffect()
     _dataChanged = false;
     _effectBattleContainer = base::make<Sprite>();
     addChild(_effectBattleContainer);
-    auto entry = [](std::int32_t key, base::Value data) {
-        return base::Value::object({{"effectKey", key}, {"data", std::move(data)}});
-    };
-    const base::Value keys =
-        base::Value::array({entry(Effects::KEY_FightStart, nullptr), entry(Effects::KEY_RoundStart, 0),
-                            entry(Effects::KEY_RoundStart, 1), entry(Effects::KEY_RoundStart, 2)});
-    _effectSet = qz::skills::effects::EffectSet::make(keys, _effectBattleContainer);
+    _effectSet = qz::skills::effects::EffectSet::make(introEffectKeys(), _effectBattleContainer);
     _effectSet->setFuncOneEffectStop(
         qz::skills::effects::EffectSet::StopFunction(this, &FightPage::oneEffectStopHandler));
     _effectSet->loadRes(qz::skills::effects::EffectSet::ReadyFunction(this, &FightPage::effectSetLoadOkHandler));
@@ -318,30 +299,8 @@ void FightPage::initRoundCell()
         const auto& round = _data->rounds[i];
         const FightTeam& team1 = round && round->team1 ? *round->team1 : *kNoTeam;
         const FightTeam& team2 = round && round->team2 ? *round->team2 : *kNoTeam;
-        std::vector<std::shared_ptr<FightRoleCell>> cards;
-        IconVector left, right;
-        for (std::size_t j = 0; j < team1.members.size() || j < team2.members.size(); ++j) {
-            auto card = base::make<FightRoleCell>(atlas, true);
-            auto data = std::make_shared<FightRoleData>();
-            data->qishi1 = team1.qishi;
-            data->qishi2 = team2.qishi;
-            if (j < team1.members.size()) {
-                data->role1 = entryOf(team1.members[j], _poolid);
-                if (data->role1) left.push_back(data->role1->head);
-            }
-            if (j < team2.members.size()) {
-                data->role2 = entryOf(team2.members[j], _poolid);
-                if (data->role2) {
-                    if (_data->type == FightReport::TYPE_KOUYELAIXI) data->role2->hpHidden = true;
-                    right.push_back(data->role2->head);
-                }
-            }
-            card->setData(std::move(data));
-            cards.push_back(std::move(card));
-        }
-        _cells.push_back(std::move(cards));
-        _leftTeamCells.push_back(std::move(left));
-        _rightTeamCells.push_back(std::move(right));
+        addRoundColumn(team1, team2, atlas, _poolid, true, _data->type == FightReport::TYPE_KOUYELAIXI, _cells,
+                       _leftTeamCells, _rightTeamCells);
     }
 }
 
@@ -353,19 +312,10 @@ void FightPage::createRoleCellByRound(std::int32_t round)
         return;
     }
     const auto& cards = _cells[std::size_t(round)];
-    const double s = Constants::uiScale();
-    const auto n = std::int32_t(cards.size());
-    const double total = (n - 1) * 2 * s + 110 * s * n;
-    _columnTop = std::int32_t(Constants::StageHeight - total) >> 1;
-    _totalMoveCount = n;
+    _totalMoveCount = std::int32_t(cards.size());
     _moveEndNum = 0;
     _moveRound = round;
-    for (std::int32_t i = 0; i < n; ++i) {
-        const auto& card = cards[std::size_t(i)];
-        card->setY(_columnTop + (card->height() + 2 * s) * i);
-        card->startMoveAni(100 * i, i, FightRoleCell::MoveEnd(this, &FightPage::onCellMoveEnd));
-        _rolePanel->addChild(card);
-    }
+    _columnTop = layColumn(*_rolePanel, cards, FightRoleCell::MoveEnd(this, &FightPage::onCellMoveEnd));
 }
 
 void FightPage::removeQiShi()
@@ -455,20 +405,7 @@ void FightPage::disposeView()
         removeAndDispose(_effectBattleContainer);
     }
     _effectBattleContainer = nullptr;
-    for (const auto& cards : _cells) {
-        for (const auto& card : cards) {
-            if (card && !card->disposed()) card->removeFromParent(true);
-        }
-    }
-    for (auto* side : {&_leftTeamCells, &_rightTeamCells}) {
-        for (const auto& icons : *side) {
-            for (const auto& icon : icons) {
-                if (icon && icon->parent()) removeAndDispose(icon); // else its card disposed it
-            }
-        }
-        side->clear();
-    }
-    _cells.clear();
+    releaseCards(_cells, _leftTeamCells, _rightTeamCells);
     // The plates belong to the report played: the next one makes its own.
     removeQiShi();
     TimerManager::getInstance().remove(TimerManager::Function(this, &FightPage::configJumpBtnEnabel));

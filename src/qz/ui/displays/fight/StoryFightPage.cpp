@@ -6,15 +6,14 @@
 #include "qz/common/Debug.h"
 #include "qz/common/QZUtil.h"
 #include "qz/common/TimerManager.h"
-#include "qz/common/image/RIPicture.h"
 #include "qz/common/image/ResTexturePool.h"
 #include "qz/game/dataCenter/DataCenter.h"
 #include "qz/game/dataCenter/managers/IPlayerCreateManager.h"
 #include "qz/net/data/fight/fight.h"
 #include "qz/skills/Battle.h"
-#include "qz/skills/effects/EffectFactory.h"
 #include "qz/skills/effects/EffectSet.h"
 #include "qz/ui/data/ManagerSupport.h"
+#include "qz/ui/displays/fight/FightColumns.h"
 #include "qz/ui/displays/fight/FightRoleCell.h"
 #include "qz/ui/displays/fight/FightSpeekText.h"
 
@@ -35,7 +34,6 @@ using qz::net::data::fight::FightReportOne;
 using qz::net::data::fight::FightReportRound;
 using qz::net::data::fight::FightResult;
 using qz::net::data::fight::FightTeam;
-using Effects = qz::skills::effects::EffectFactory;
 using Hit = StoryFightPage::Hit;
 
 // The prologue's fixed data, one row per member, action and line, by fight and round. Members are
@@ -145,17 +143,6 @@ void removeAndDispose(const std::shared_ptr<engine::display::DisplayObject>& par
     if (part) part->removeFromParent(true);
 }
 
-std::shared_ptr<FightRoleEntry> entryOf(const std::shared_ptr<FightMember>& member, std::int32_t poolid)
-{
-    if (!member) return nullptr;
-    auto entry = std::make_shared<FightRoleEntry>();
-    entry->name = member->name.value_or("");
-    entry->hp = member->hp;
-    entry->curhp = member->hp;
-    entry->head = qz::common::image::RIFaceIcon::create(member->face, poolid);
-    return entry;
-}
-
 } // namespace
 
 StoryFightPage::RoundPtr StoryFightPage::createNewFightReportRound()
@@ -247,13 +234,7 @@ void StoryFightPage::setData(std::string_view, const base::Value& data)
     if (_effectSet) return; // the first build is under way; it plays the fight asked for last
     _effectRoundContainer = base::make<Sprite>();
     addChild(_effectRoundContainer);
-    auto entry = [](std::int32_t key, base::Value value) {
-        return base::Value::object({{"effectKey", key}, {"data", std::move(value)}});
-    };
-    const base::Value keys =
-        base::Value::array({entry(Effects::KEY_FightStart, nullptr), entry(Effects::KEY_RoundStart, 0),
-                            entry(Effects::KEY_RoundStart, 1), entry(Effects::KEY_RoundStart, 2)});
-    _effectSet = qz::skills::effects::EffectSet::make(keys, _effectRoundContainer);
+    _effectSet = qz::skills::effects::EffectSet::make(introEffectKeys(), _effectRoundContainer);
     _effectSet->setFuncOneEffectStop(
         qz::skills::effects::EffectSet::StopFunction(this, &StoryFightPage::oneEffectStopHandler));
     _effectSet->loadRes(qz::skills::effects::EffectSet::ReadyFunction(this, &StoryFightPage::effectSetLoadOkHandler));
@@ -332,20 +313,7 @@ void StoryFightPage::removeFightUI()
         battle->stop();
         battle->clear();
     }
-    for (const auto& cards : _cells) {
-        for (const auto& card : cards) {
-            if (card && !card->disposed()) card->removeFromParent(true);
-        }
-    }
-    for (auto* side : {&_leftTeamCells, &_rightTeamCells}) {
-        for (const auto& icons : *side) {
-            for (const auto& icon : icons) {
-                if (icon && icon->parent()) removeAndDispose(icon); // else its card disposed it
-            }
-        }
-        side->clear();
-    }
-    _cells.clear();
+    releaseCards(_cells, _leftTeamCells, _rightTeamCells);
 }
 
 void StoryFightPage::dispose()
@@ -375,27 +343,8 @@ void StoryFightPage::initRoundCell()
     const std::size_t count = std::min<std::size_t>({std::size_t(_data->result->round), 3, _data->rounds.size()});
     for (std::size_t i = 0; i < count; ++i) {
         const auto& round = *_data->rounds[i];
-        const auto& team1 = round.team1->members;
-        const auto& team2 = round.team2->members;
-        std::vector<std::shared_ptr<FightRoleCell>> cards;
-        IconVector left, right;
-        for (std::size_t j = 0; j < team1.size() || j < team2.size(); ++j) {
-            auto card = base::make<FightRoleCell>(atlas, true);
-            auto data = std::make_shared<FightRoleData>();
-            if (j < team1.size()) {
-                data->role1 = entryOf(team1[j], _poolid);
-                left.push_back(data->role1->head);
-            }
-            if (j < team2.size()) {
-                data->role2 = entryOf(team2[j], _poolid);
-                right.push_back(data->role2->head);
-            }
-            card->setData(std::move(data));
-            cards.push_back(std::move(card));
-        }
-        _cells.push_back(std::move(cards));
-        _leftTeamCells.push_back(std::move(left));
-        _rightTeamCells.push_back(std::move(right));
+        addRoundColumn(*round.team1, *round.team2, atlas, _poolid, false, false, _cells, _leftTeamCells,
+                       _rightTeamCells);
     }
 }
 
@@ -404,19 +353,11 @@ void StoryFightPage::createRoleCellByRound(std::int32_t round)
     _rolePanel->removeAllChildren(true);
     if (round < 0 || std::size_t(round) >= _cells.size()) return;
     const auto& cards = _cells[std::size_t(round)];
-    const double s = Constants::uiScale();
-    const auto n = std::int32_t(cards.size());
-    const std::int32_t top = std::int32_t(Constants::StageHeight - ((n - 1) * 2 * s + 110 * s * n)) >> 1;
-    for (std::int32_t i = 0; i < n; ++i) {
-        const auto& card = cards[std::size_t(i)];
-        card->setY(top + (card->height() + 2 * s) * i);
-        card->startMoveAni(100 * i, i, FightRoleCell::MoveEnd(this, &StoryFightPage::onCellMoveEnd));
-        _rolePanel->addChild(card);
-    }
-    _totalMoveCount = n;
+    _totalMoveCount = std::int32_t(cards.size());
     _moveEndNum = 0;
     _moveRound = round;
     _fightRoundId = round;
+    layColumn(*_rolePanel, cards, FightRoleCell::MoveEnd(this, &StoryFightPage::onCellMoveEnd));
 }
 
 void StoryFightPage::onCellMoveEnd(std::int32_t index)
