@@ -175,14 +175,16 @@ const std::vector<Row>& rows()
          {}},
         {"RoleCard", Given::Arguments, true, {"ui_team"}, {}},
         {"TeamRoleView", Given::Arguments, false, {"ui_team"}, {}},
-        // The fight pages take the report under "": long enough for the first column to fly in.
+        // The fight pages take the report under "". The fight page plays it for 600 frames (12 s on
+        // the clock): with no battle content every clip ends on the next frame, so a report plays
+        // through its columns, rounds and hand-over, or still waits, within them.
         {"FightPage",
          Given::Keys,
          false,
          {"ui_fight", "ui_quest_bg_xianren", "ui_quest_bg_xuezhan", "ui_quest_bg_kouyelaixi", "ui_quest_bg_1",
           "ui_quest_bg_2", "ui_quest_bg_3"},
          {""},
-         60},
+         600},
         {"FightResultPage",
          Given::Keys,
          false,
