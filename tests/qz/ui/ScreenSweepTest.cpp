@@ -92,6 +92,12 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
     {"PkPrizeGetResultPop", R"([{"prizeId": 2, "itemId": 25070001, "itemCount": 3}])"},
     {"XueZhanRankPrizeWindow", R"([{"yinbi": 30000, "yuanbao": 100, "rank": 7}])"},
     {"CanJuanSuccessPopWindow", R"([{"win": 1, "canjuan_id": 61002, "need_merge": 1}])"},
+    // The player state with its four countdowns running, a gem's purchase and its result.
+    {"InfoPopWindow",
+     R"([null, {"nextTiliInc": 300, "tiliFullSec": 3600, "nextYizhiInc": 600, "YizhiFullSec": 7200}])"},
+    {"BuyItemPop",
+     R"([{"itemData": {"sn": 2, "itemid": 27000001, "onsale": 1, "origPrice": 50, "data": {"name": "攻击石"}}}, ""])"},
+    {"CashShopBuyResult", R"([{"sn": 2, "count": 1, "itemid": 27000001}, ""])"},
 };
 
 // Every region of every atlas fragment under content/: region name -> the atlases that have it.

@@ -193,7 +193,7 @@ TEST_F(FBDataManagerTest, AFightNeedsStaminaAndSetsTheSkipWaitByStars)
     data()->tili = held;
     mark();
     fbm().requestFight(7, 1, 3);
-    EXPECT_THAT(sent(), IsEmpty());
+    EXPECT_THAT(sent(), ElementsAre("4/9")) << "only the pop-up's own query of today's counts";
     ASSERT_NE(data()->tili, nullptr);
     EXPECT_NE(data()->tili, held);
     EXPECT_EQ(data()->tili->total, 0);

@@ -150,7 +150,7 @@ TEST_F(WarDataManagerTest, WithoutStaminaOneStaminaPopUpOpensAndIsRefreshedOnlyW
 {
     data()->player->tili = 0;
     war().requestFight(1, 0, 3);
-    EXPECT_THAT(sent(), IsEmpty());
+    EXPECT_THAT(sent(), ElementsAre("4/9")) << "only the pop-up's own query of today's counts";
     ASSERT_NE(data()->tili, nullptr);
     EXPECT_EQ(data()->tili->total, 0);
     EXPECT_EQ(qz::common::WarDataLink::current().jumpRound(), 4);
@@ -161,7 +161,8 @@ TEST_F(WarDataManagerTest, WithoutStaminaOneStaminaPopUpOpensAndIsRefreshedOnlyW
     auto bought = base::make<player::BuyTiliRes>();
     bought->total = 5;
     war().onBuyTiliResult(bought);
-    EXPECT_THAT(log(), ElementsAre("TiLiAddPopWindow.refreshTili"));
+    EXPECT_EQ(data()->tili, bought);
+    EXPECT_TRUE(war().tiliPop()) << "refreshed while open";
 
     qz::ui::data::Screens::closePopUps("TiLiAddPopWindow");
     mark();

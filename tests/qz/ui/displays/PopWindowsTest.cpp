@@ -17,10 +17,10 @@
 #include "qz/ui/common/InterfaceShellLink.h"
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/components/QZButton.h"
+#include "qz/ui/displays/pop/CampaignPopWindows.h"
 #include "qz/ui/displays/pop/ChongZhiConfirmWindow.h"
 #include "qz/ui/displays/pop/ChongZhiPopWindow.h"
 #include "qz/ui/displays/pop/DisconnectPop.h"
-#include "qz/ui/displays/pop/InfoPopWindow.h"
 #include "qz/ui/displays/pop/LevelUpWindow.h"
 #include "qz/ui/displays/pop/NoticePopWindow.h"
 #include "qz/ui/displays/pop/NoticePopWindow2.h"
@@ -98,7 +98,7 @@ TEST_F(PopWindowsTest, OkActsThenClosesAsEachPopUpSays)
         QZPopUpManager::removePopUpExceptClassName(QZPopUpManager::PopUpClass::of<DisconnectPop>());
     }
 
-    auto least = shown(base::make<InfoPopWindow>());
+    auto least = shown(base::make<SuZhanPopWindow>());
     pressOk(least);
     EXPECT_FALSE(isOpen(least)) << "without an action OK closes";
 }
@@ -108,7 +108,7 @@ TEST_F(PopWindowsTest, EachStandsInTheScreenDirectoryUnderItsName)
     auto& directory = ScreenDirectory::getInstance();
     PopWindows::addTo(directory);
     for (const char* name :
-         {"NoticePopWindow2", "InfoPopWindow", "RonghePopWindow", "TiLiAddPopWindow", "SuZhanPopWindow"}) {
+         {"NoticePopWindow2", "JuQingView", "RonghePopWindow", "SkillInfoPanel", "SuZhanPopWindow"}) {
         SCOPED_TRACE(name);
         const auto made = std::dynamic_pointer_cast<LeastPopWindow>(directory.classOf(name).newInstance());
         ASSERT_TRUE(made);
@@ -129,8 +129,8 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
         if (directory.standingOf(name) == ScreenDirectory::Standing::StandIn) standIns.push_back(name);
     }
     // 17 of them the events hub's cells, 3 the line-up's pages, 4 the recharge pages, 1 the awakening
-    // page's talent pop-up, 1 the shared buy-item pop-up
-    EXPECT_EQ(standIns.size(), 54u);
+    // page's talent pop-up
+    EXPECT_EQ(standIns.size(), 50u);
     for (const char* name : {"ADPopWindow",
                              "NoticePopWindow",
                              "DisconnectPop",
@@ -165,10 +165,14 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
                              "RandomResPopWindow",
                              "RongHeHelpWindow",
                              "ZhaoCaiResultWindow",
-                             "KouYeWindow"}) {
+                             "KouYeWindow",
+                             "InfoPopWindow",
+                             "TiLiAddPopWindow",
+                             "BuyItemPop",
+                             "CashShopBuyResult"}) {
         EXPECT_EQ(directory.standingOf(name), ScreenDirectory::Standing::Screen) << name << " is built";
     }
-    for (const char* name : {"InfoPopWindow", "RonghePopWindow", "BuyItemPop", "LeitaiCell", "SubTeamCellRender",
+    for (const char* name : {"JuQingView", "RonghePopWindow", "SuZhanPopWindow", "LeitaiCell", "SubTeamCellRender",
                              "OtherTrainPage", "ChengHaoCellRender", "TelantPopWindow", "RenDaoInfoPopWindow"}) {
         EXPECT_NE(std::find(standIns.begin(), standIns.end(), name), standIns.end()) << name;
     }

@@ -5,13 +5,6 @@
 
 namespace qz::ui::displays::pop {
 
-// The stamina purchase pop-up; shows the figures of DataCenter::tili again on refreshTili.
-class TiLiAddPopWindow : public ArgumentPopWindow, public data::TiLiAddPopWindowCalls {
-public:
-    TiLiAddPopWindow() : ArgumentPopWindow("TiLiAddPopWindow") {}
-    void refreshTili() override { recordCall("refreshTili"); }
-};
-
 // The sweep's result; it reads its rows and title from the campaign data manager.
 class SuZhanPopWindow : public ArgumentPopWindow {
 public:

@@ -11,13 +11,6 @@ public:
     BuyItemPopWindow() : ArgumentPopWindow("BuyItemPopWindow") {}
 };
 
-// The shared buy-item pop-up ({itemData: the shop entry with its game-data record as `data`}, the
-// title).
-class BuyItemPop : public ArgumentPopWindow {
-public:
-    BuyItemPop() : ArgumentPopWindow("BuyItemPop") {}
-};
-
 // An experience card's result (the result record).
 class TeamRoleAddExpResultPopWindow : public ArgumentPopWindow {
 public:

@@ -3,8 +3,10 @@
 #include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/ui/displays/chongzhiyouli/ChongZhiYouLiPopWindow.h"
 #include "qz/ui/displays/pop/ArenaPopWindows.h"
+#include "qz/ui/displays/pop/BuyItemPop.h"
 #include "qz/ui/displays/pop/CDKeyResult.h"
 #include "qz/ui/displays/pop/CampaignPopWindows.h"
+#include "qz/ui/displays/pop/CashShopBuyResult.h"
 #include "qz/ui/displays/pop/ChongZhiConfirmWindow.h"
 #include "qz/ui/displays/pop/ChongZhiPopWindow.h"
 #include "qz/ui/displays/pop/CodeWindows.h"
@@ -31,8 +33,8 @@
 #include "qz/ui/displays/pop/RankPopWindow.h"
 #include "qz/ui/displays/pop/RechargePopWindows.h"
 #include "qz/ui/displays/pop/RongHeHelpWindow.h"
-#include "qz/ui/displays/pop/ShopPopWindows.h"
 #include "qz/ui/displays/pop/ShowTeamPopWindow.h"
+#include "qz/ui/displays/pop/TiLiAddPopWindow.h"
 #include "qz/ui/displays/pop/URLPopWindow.h"
 #include "qz/ui/displays/pop/VipContentPop.h"
 #include "qz/ui/displays/pop/XueZhanRankPrizeWindow.h"
@@ -65,7 +67,7 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<NewFunctionTipPop_DuiYuanZhaoMu>();
     directory.addScreen<ShowTeamPopWindow>();
     directory.addStandIn<BuyItemPopWindow>();
-    directory.addStandIn<BuyItemPop>();
+    directory.addScreen<BuyItemPop>();
     directory.addStandIn<TeamRoleAddExpResultPopWindow>();
     directory.addStandIn<RonghePopWindow>();
     directory.addScreen<RankPopWindow>();
@@ -73,7 +75,7 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addStandIn<TeamCreateWindow>();
     directory.addScreen<URLPopWindow>();
     // The campaign's
-    directory.addStandIn<TiLiAddPopWindow>();
+    directory.addScreen<TiLiAddPopWindow>();
     directory.addStandIn<SuZhanPopWindow>();
     directory.addStandIn<JuQingView>();
     directory.addScreen<QuestTimePopWindow>();
@@ -104,7 +106,7 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addStandIn<JiLiPopWindow>();
     directory.addScreen<PkPrizeGetResultPop>();
     // The store's and the recharge rebate's
-    directory.addStandIn<CashShopBuyResult>();
+    directory.addScreen<CashShopBuyResult>();
     directory.addScreen<chongzhiyouli::ChongZhiYouLiPopWindow>();
     // The recharge's and the gift code's
     directory.addScreen<CDKeyResult>();
@@ -122,7 +124,7 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<ZhaoCaiResultWindow>();
     directory.addScreen<KouYeWindow>();
     // The top bars' stamina recovery query
-    directory.addStandIn<InfoPopWindow>();
+    directory.addScreen<InfoPopWindow>();
 }
 
 } // namespace qz::ui::displays::pop

@@ -563,7 +563,7 @@ TEST_F(BugLaBaPopWindowTest, BuyHandsOverToTheBuyPopUpInOneStepCloseOnlyCloses)
     tap(*window->rightBtn());
     EXPECT_THAT(openPopUps(), ElementsAre("BuyItemPop"));
     EXPECT_TRUE(window->disposed());
-    EXPECT_TRUE(traced(R"(BuyItemPop.new [{"itemData":{"sn":5,"itemid":25000121,"onsale":1,"price":20,)"
+    EXPECT_TRUE(traced(R"(BuyItemPop.new [{"itemData":{"sn":5,"itemid":25000121,"onsale":1,"price":20,"origPrice":20,)"
                        R"("data":{"info":{"name":"小喇叭")",
                        from));
     kit::core::PopUpManager::reset();
