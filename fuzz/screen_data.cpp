@@ -232,6 +232,12 @@ const std::vector<Row>& rows()
         {"KaoRouDuiHuanResultPopWindow", Given::Arguments, true, {"ui_popupwindow"}, {}},
         // The prologue fight: the fight's id under "" (any other value is ignored), its cards flown in.
         {"StoryFightPage", Given::Keys, false, {"ui_fight", "ui_game_start_bg"}, {""}, 60},
+        // The player state runs 60 frames, so that its countdowns tick; the stamina top-up, the purchase
+        // and its result.
+        {"InfoPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui_info_bg", "ui_icon"}, {}, 60},
+        {"TiLiAddPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui_tili"}, {}},
+        {"BuyItemPop", Given::Arguments, true, {"ui_popupwindow", "ui_buy_pop", "ui_icon"}, {}},
+        {"CashShopBuyResult", Given::Arguments, true, {"ui_popupwindow"}, {}},
     };
     return table;
 }

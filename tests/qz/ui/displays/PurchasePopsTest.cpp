@@ -586,6 +586,8 @@ TEST_F(PurchasePopsTest, TheResultNamesTheItemAndWhereToFindIt)
     const Case cases[] = {
         {"unknown item", [&] { return bought(25059999); }, "队长，您购买的物品已经放入包裹，可在【首页-背包】中查看",
          "0105"},
+        {"a kind without its table", [&] { return bought(28000001); },
+         "队长，您购买的物品已经放入包裹，可在【首页-背包】中查看", "0105"},
         {"an item", [&] { return bought(25050002); }, "队长，您购买的体力丹已经放入包裹，可在【首页-背包】中查看",
          "0105"},
         {"a gem", [&] { return bought(27000001); },

@@ -1,8 +1,10 @@
 #include "qz/ui/displays/pop/CashShopBuyResult.h"
 
+#include "base/Error.h"
 #include "engine/events/Event.h"
 #include "engine/text/TextField.h"
 #include "qz/common/Constants.h"
+#include "qz/common/Debug.h"
 #include "qz/common/dat/DatTool.h"
 #include "qz/common/enum/ItemType.h"
 #include "qz/ui/components/QZButton.h"
@@ -24,20 +26,29 @@ base::Value field(const base::Value& record, std::string_view name)
     return data::ManagerSupport::property(record, name);
 }
 
+// A table's record; undefined, traced, when the table cannot be read (an item of a kind without
+// its table).
+base::Value record(std::string_view table, const base::Value& id)
+{
+    try {
+        return DatTool::getDatObj(table, id);
+    } catch (const base::Error& error) {
+        qz::common::Debug::qzTrace("CashShopBuyResult: " + std::string(error.what()));
+        return base::Value();
+    }
+}
+
 // The record of the last pack on sale whose `info.reqVip` is `level`; undefined when none.
 base::Value packOfLevel(const base::Value& level)
 {
     base::Value found;
-    for (const auto& entry :
-         data::ManagerSupport::numbered(DatTool::getDatObj("CashItems", base::Value("libao"))).elements()) {
+    for (const auto& entry : data::ManagerSupport::numbered(record("CashItems", base::Value("libao"))).elements()) {
         if (field(entry, "onsale").toNumber() != 1) continue;
         const std::int32_t itemid = field(entry, "itemid").toInt();
         const auto kind = ItemType::getDatTypeByItemid(itemid);
         if (!kind) continue;
-        const base::Value record = DatTool::getDatObj(*kind, itemid);
-        if (!record.isNullish() && field(field(record, "info"), "reqVip").toNumber() == level.toNumber()) {
-            found = record;
-        }
+        const base::Value pack = record(*kind, itemid);
+        if (!pack.isNullish() && field(field(pack, "info"), "reqVip").toNumber() == level.toNumber()) found = pack;
     }
     return found;
 }
@@ -62,24 +73,24 @@ void CashShopBuyResult::construct(const base::Value& args)
 
 std::string CashShopBuyResult::message(const base::Value& reply, const std::string& type, bool* gem)
 {
-    base::Value record;
+    base::Value item;
     bool stone = false;
     if (type == LIBAO) {
-        record = packOfLevel(field(reply, "level"));
+        item = packOfLevel(field(reply, "level"));
     } else {
         const std::int32_t itemid = field(reply, "itemid").toInt();
         const auto kind = ItemType::getDatTypeByItemid(itemid);
         stone = kind == ItemType::Stone();
         if (stone) {
-            record = field(DatTool::getDatObj(*kind, base::Value("items")), std::to_string(itemid));
+            item = field(record(*kind, base::Value("items")), std::to_string(itemid));
         } else if (kind) {
-            record = DatTool::getDatObj(*kind, itemid);
+            item = record(*kind, itemid);
         }
     }
     if (gem) *gem = stone;
-    const base::Value name = stone ? field(record, "name") : field(field(record, "info"), "name");
+    const base::Value name = stone ? field(item, "name") : field(field(item, "info"), "name");
     // No record, or a record without a name where one is read: the item is "物品".
-    const std::string shown = record.isNullish() || name.isNullish() ? "物品" : name.toString();
+    const std::string shown = item.isNullish() || name.isNullish() ? "物品" : name.toString();
     return "队长，您购买的" + shown +
            (stone ? "已经放入包裹，可在【装备-镶嵌-宝石升级】中查看" : "已经放入包裹，可在【首页-背包】中查看");
 }

@@ -1,9 +1,11 @@
 #include "qz/ui/displays/pop/TiLiAddPopWindow.h"
 
+#include "base/Error.h"
 #include "engine/display/Image.h"
 #include "engine/events/Event.h"
 #include "engine/text/TextField.h"
 #include "qz/common/Constants.h"
+#include "qz/common/Debug.h"
 #include "qz/common/QZUtil.h"
 #include "qz/common/dat/DatTool.h"
 #include "qz/game/dataCenter/DataCenter.h"
@@ -66,7 +68,12 @@ std::string TiLiAddPopWindow::countText(std::int32_t vip)
 
 std::string TiLiAddPopWindow::priceText()
 {
-    const base::Value row = common::dat::DatTool::getDatObj("Vip", base::Value("tili"));
+    base::Value row;
+    try {
+        row = common::dat::DatTool::getDatObj("Vip", base::Value("tili"));
+    } catch (const base::Error& error) {
+        common::Debug::qzTrace("TiLiAddPopWindow: " + std::string(error.what()));
+    }
     const base::Value price = data::ManagerSupport::numberedEntry(row, bowls().first + 1);
     return price.isNullish() ? DEFAULT_PRICE : price.toString();
 }
