@@ -10,7 +10,8 @@
 // pages' report), before the screen is shown and again once it is built (a hub cell is built as
 // soon as it is on the stage, as its hub builds the chosen cell). A screen that takes the skill
 // panel's seal refresh is then handed the JSON as its list of skills too, and the chat page's rows
-// are made from each of the arguments as a chat list entry.
+// are made from each of the arguments as a chat list entry. The gate war's ranking takes the JSON
+// as a ranking reply, and the ring's manager as its three list replies.
 //
 // The screens run on a kit stage over a recording GPU context, with the atlases each row names and
 // every table and per-id picture of content/, made from their sources at start-up as the content
@@ -42,6 +43,10 @@
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/game/handlers/RecordedUi.h"
 #include "qz/game/handlers/ScreenDirectory.h"
+#include "qz/net/data/arena/ArenaRecords.h"
+#include "qz/net/data/arena/ReportList.h"
+#include "qz/net/data/battle/BattleRecords.h"
+#include "qz/net/data/worldboss/WorldBossRecords.h"
 #include "qz/ui/GameScreens.h"
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/components/QzLayerPageListRender.h"
@@ -52,6 +57,7 @@
 #include "qz/ui/displays/family/FamilyEventsInfoRender.h"
 #include "qz/ui/displays/family/FamilyPage.h"
 #include "qz/ui/displays/pop/PopWindows.h"
+#include "qz/ui/displays/qiyu/leitai/LeitaiManager.h"
 #include "qz/ui/pages/PagePlaceholders.h"
 #include "qz/ui/uiatlas/QZUIAtlasManager.h"
 #include "tools/dattool/DatTableWriter.h"
@@ -238,6 +244,20 @@ const std::vector<Row>& rows()
         {"TiLiAddPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui_tili"}, {}},
         {"BuyItemPop", Given::Arguments, true, {"ui_popupwindow", "ui_buy_pop", "ui_icon"}, {}},
         {"CashShopBuyResult", Given::Arguments, true, {"ui_popupwindow"}, {}},
+        // The gate war's hub cell under its five keys (its views made by name), and its ranking,
+        // which also takes the JSON as a ranking reply (below).
+        {"XueZhanCell",
+         Given::Keys,
+         false,
+         {"ui_xuezhan"},
+         {"xueZhanIndex", "xueZhanYesterdayBuffer", "xueZhanGateInfo", "xueZhanNodeBuffer", "xueZhanNodePrize"}},
+        {"XueZhanRankWindow", Given::Arguments, true, {"ui_popupwindow", "ui_xuezhan_rank", "ui_tab"}, {}},
+        // The ring's top ranking; the ring's manager also takes the JSON as its three replies (below).
+        {"LeitaiTopPaiHangWindow",
+         Given::Arguments,
+         true,
+         {"ui3_recruit_extra_window", "ui_number", "ui_ruvath_rank", "ui4_leitai_page2"},
+         {}},
     };
     return table;
 }
@@ -314,6 +334,41 @@ static void guildLists(Kit& kit, const base::Value& json)
     }
 }
 
+// The gate war's ranking takes the JSON as a ranking reply (read as one where it reads).
+static void warRanking(Kit& kit, const base::Value& json, const std::shared_ptr<engine::display::DisplayObject>& screen)
+{
+    auto* window = dynamic_cast<qz::game::handlers::DataScreen*>(screen.get());
+    if (!window) return;
+    window->setData("", json);
+    auto ranking = base::make<qz::net::data::battle::BattlePaiHang>();
+    if (ranking->fromObject(json)) window->setData("", base::Value(ranking));
+    kit.frame();
+}
+
+// The ring's manager takes the JSON as its shop, fight-report and top-ranking replies (each read
+// where it reads), twice, opens their windows, builds their rows, and the windows close.
+static void ringReplies(Kit& kit, const base::Value& json)
+{
+    using namespace qz::net::data;
+    const auto ring = base::make<qz::ui::displays::qiyu::leitai::LeitaiManager>();
+    for (int pass = 0; pass < 2; ++pass) {
+        auto shop = base::make<arena::leitaiShopData>();
+        if (shop->fromObject(json)) ring->onShop(shop);
+        auto reports = base::make<arena::ReportList>();
+        if (reports->fromObject(json)) ring->onPaiHang(reports);
+        auto ranking = base::make<worldboss::RankList>();
+        if (ranking->fromObject(json)) ring->onTopPaiHang(ranking);
+        kit.frame();
+    }
+    ring->getShopListData(json, nullptr);
+    ring->getPaiHangListData(nullptr, json);
+    ring->getTopPaiHangListData(json, json);
+    ring->getShopInfo(), ring->getPaiHangInfo(), ring->getTopPaiHangInfo();
+    for (const char* name : {"LeitaiShopWindow", "LeitaiPaiHangWindow", "LeitaiTopPaiHangWindow"})
+        qz::ui::data::Screens::closePopUps(name);
+    kit.frame();
+}
+
 // The content is made once, before the first input (outside the inputs' time limit).
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -379,6 +434,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The guild page's row also hands the JSON to the guild lists' builders (as the list, and as
         // the member list) and shows each event row built.
         if (dynamic_cast<qz::ui::displays::family::FamilyPage*>(screen.get())) guildLists(kit, json);
+        if (std::string_view(row.name) == "XueZhanRankWindow") warRanking(kit, json, screen);
+        if (std::string_view(row.name) == "LeitaiTopPaiHangWindow") ringReplies(kit, json);
         if (std::string_view(row.name) == "ChatPage") {
             for (const auto& entry : args.elements()) {
                 const auto line =

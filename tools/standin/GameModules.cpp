@@ -46,6 +46,22 @@ void GameModules::pushFixture(const std::string& relative, std::string_view host
     pushes_.insert(pushes_.end(), messages.begin(), messages.end());
 }
 
+namespace {
+
+// Whether the request object holds each field of `is` with its value (compared as JSON).
+bool requestIs(const base::Value& is, const base::Value& request, const std::string& relative)
+{
+    if (!is.isObject()) throw base::Error(relative + ": requestIs names the request's fields and values");
+    bool matches = request.isObject();
+    is.forEachField([&](const std::string& key, const base::Value& value) {
+        if (matches && (!request.has(key) || base::Json::stringify(request[key]) != base::Json::stringify(value)))
+            matches = false;
+    });
+    return matches;
+}
+
+} // namespace
+
 std::vector<Message> GameModules::readFixture(const std::string& relative, std::string_view host, int port,
                                               const base::Value& request) const
 {
@@ -53,6 +69,12 @@ std::vector<Message> GameModules::readFixture(const std::string& relative, std::
     if (!file) return {};
     base::Value list = base::Json::parse(file->body);
     if (!list.isArray()) throw base::Error(relative + ": not an array of messages");
+    // Whether an element answers this request in particular: then the "otherwise" elements stay out.
+    bool answered = false;
+    for (const auto& element : list.elements()) {
+        if (element.isObject() && element.has("requestIs") && requestIs(element["requestIs"], request, relative))
+            answered = true;
+    }
     std::vector<Message> out;
     for (const auto& element : list.elements()) {
         if (!element.isObject()) throw base::Error(relative + ": a message is not an object");
@@ -69,6 +91,8 @@ std::vector<Message> GameModules::readFixture(const std::string& relative, std::
                 throw base::Error(relative + ": dataSet sets the fields of an object over an object");
             set.forEachField([&m](const std::string& key, const base::Value& v) { m.data.set(key, v); });
         }
+        if (element.has("requestIs") && !requestIs(element["requestIs"], request, relative)) continue;
+        if (element["otherwise"].toBool() && answered) continue;
         if (element.has("requestSet")) {
             // An echo of the request: the data's fields from the request's; without them, no message.
             const base::Value set = element["requestSet"];

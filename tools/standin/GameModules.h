@@ -40,7 +40,8 @@ public:
         std::string error; // a fixture that could not be read: no body then
     };
     // host and port fill the placeholders of fixture files; the request object (the form field
-    // "data") fills the fields of a fixture's echoes ("requestSet"), dropped without it.
+    // "data") fills the fields of a fixture's echoes ("requestSet"), dropped without it, and picks the
+    // elements that answer it in particular ("requestIs", "otherwise").
     Answer answerHttp(int module, int action, std::string_view host, int port, const base::Value& request = {});
 
     struct Messages {

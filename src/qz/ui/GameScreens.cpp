@@ -29,8 +29,13 @@
 #include "qz/ui/displays/login/RegisterPage.h"
 #include "qz/ui/displays/qiyu/HubCellPlaceholders.h"
 #include "qz/ui/displays/qiyu/QiYuPage.h"
+#include "qz/ui/displays/qiyu/XueZhanCell.h"
+#include "qz/ui/displays/qiyu/XueZhanRankWindow.h"
+#include "qz/ui/displays/qiyu/XueZhanViewPlaceholders.h"
 #include "qz/ui/displays/qiyu/kaorou/KaoRouCell.h"
 #include "qz/ui/displays/qiyu/kaorou/KaoRouResultPopWindows.h"
+#include "qz/ui/displays/qiyu/leitai/LeitaiRoleSelectPage.h"
+#include "qz/ui/displays/qiyu/leitai/LeitaiTopPaiHangWindow.h"
 #include "qz/ui/displays/skill/SkillInfoPanel.h"
 #include "qz/ui/displays/skill/SkillInfoPanel2.h"
 #include "qz/ui/displays/team/FlyInfoPanel.h"
@@ -67,9 +72,14 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     displays::fire::FireCellPlaceholderControl::addTo(directory);
     directory.addScreen<displays::qiyu::QiYuPage>();
     displays::qiyu::HubCellPlaceholderControl::addTo(directory);
+    directory.addScreen<displays::qiyu::XueZhanCell>();
+    displays::qiyu::XueZhanViewPlaceholderControl::addTo(directory);
+    directory.addScreen<displays::qiyu::XueZhanRankWindow>();
     directory.addScreen<displays::qiyu::kaorou::KaoRouCell>();
     directory.addScreen<displays::qiyu::kaorou::KaoRouKaiChiResultPopWindow>();
     directory.addScreen<displays::qiyu::kaorou::KaoRouDuiHuanResultPopWindow>();
+    directory.addScreen<displays::qiyu::leitai::LeitaiTopPaiHangWindow>();
+    directory.addScreen<displays::qiyu::leitai::LeitaiRoleSelectPage>();
     directory.addScreen<displays::kuafu::TeamRoleAddExpPopWindow>();
     directory.addScreen<displays::kuafu::TeamRoleAddExpResultPopWindow>();
     directory.addScreen<displays::team::RoleInfoPanel>();

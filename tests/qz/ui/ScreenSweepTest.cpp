@@ -98,6 +98,8 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
     {"BuyItemPop",
      R"([{"itemData": {"sn": 2, "itemid": 27000001, "onsale": 1, "origPrice": 50, "data": {"name": "攻击石"}}}, ""])"},
     {"CashShopBuyResult", R"([{"sn": 2, "count": 1, "itemid": 27000001}, ""])"},
+    // The gate war's cell shows the view of its record's key (it asks for the front page without).
+    {"XueZhanCell", R"({"xueZhanIndex": {"enter": 1, "gates": 12, "stars": 27, "paihang": 25}})"},
 };
 
 // Every region of every atlas fragment under content/: region name -> the atlases that have it.

@@ -163,6 +163,21 @@ TEST_F(StandinGame, AChatLineSentComesBackInTheAnswerAndWithoutOneNothingIsEchoe
     EXPECT_EQ(answer(34, 14, Value(nullptr)).length(), 0u);
 }
 
+TEST_F(StandinGame, TheWarRankingAnswersTheTeamSizeAskedFor)
+{
+    for (const int players : {5, 6, 7, 8}) {
+        const auto ranking = answer(24, 6, Value::object({{"players", players}}));
+        ASSERT_EQ(ranking.length(), 1u) << players;
+        EXPECT_EQ(ranking[0]["data"]["players"].toInt(), players);
+    }
+    // Any other request (a size outside, a text for a number, none) gets the ranking of 6.
+    for (const Value& other : {Value::object({{"players", 4}}), Value::object({{"players", "5"}}), Value::object()}) {
+        const auto ranking = answer(24, 6, other);
+        ASSERT_EQ(ranking.length(), 1u);
+        EXPECT_EQ(ranking[0]["data"]["players"].toInt(), 6);
+    }
+}
+
 TEST_F(StandinGame, AFixtureAnswerCanBePushed)
 {
     // Its messages, data files read, queued in order after the next answer's own.

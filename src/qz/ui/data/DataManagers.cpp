@@ -29,6 +29,7 @@
 #include "qz/ui/displays/family/FamilyDataManager.h"
 #include "qz/ui/displays/qiyu/bamen/BaMenManager.h"
 #include "qz/ui/displays/qiyu/kaorou/KaoRouDataManager.h"
+#include "qz/ui/displays/qiyu/leitai/LeitaiManager.h"
 
 namespace qz::ui::data {
 
@@ -73,6 +74,7 @@ void DataManagers::install()
     installMaker<displays::qiyu::bamen::BaMenManager, managers::IBaMenManager>();
     installMaker<MessageDataManager, managers::IMessageDataManager>();
     installMaker<displays::family::FamilyDataManager, managers::IFamilyDataManager>();
+    installMaker<displays::qiyu::leitai::LeitaiManager, managers::ILeitaiManager>();
 }
 
 } // namespace qz::ui::data

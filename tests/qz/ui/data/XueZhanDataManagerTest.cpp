@@ -8,6 +8,7 @@
 #include "qz/ui/components/PopupFrame.h"
 #include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/XueZhanDataManager.h"
+#include "qz/ui/displays/qiyu/XueZhanRankWindow.h"
 #include "qz/ui/pages/GrowthPagePlaceholders.h"
 
 #include <gmock/gmock.h>
@@ -19,6 +20,7 @@ namespace {
 
 namespace battle = qz::net::data::battle;
 using qz::ui::data::ManagerSupport;
+using RankWindow = qz::ui::displays::qiyu::XueZhanRankWindow;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::StartsWith;
@@ -29,6 +31,7 @@ protected:
     {
         ManagerTest::SetUp();
         qz::game::handlers::ScreenDirectory::getInstance().addPlaceholder<"XueZhanCell">();
+        qz::game::handlers::ScreenDirectory::getInstance().addScreen<RankWindow>();
         table("Role", R"({"sections": {"Role": {}}})");
         start();
     }
@@ -115,25 +118,31 @@ TEST_F(XueZhanDataManagerTest, TheRankingWindowIsOneAndTakesRankingsOnlyWhileOpe
     EXPECT_EQ(openPopUps(), 1u);
     EXPECT_NE(contest().rankWindow(), first);
 
-    mark();
-    contest().onPaiHang(base::make<battle::BattlePaiHang>());
-    ASSERT_EQ(log().size(), 1u);
-    EXPECT_THAT(log()[0], StartsWith("XueZhanRankWindow.setData {"));
+    const auto ranking = [] {
+        auto r = base::make<battle::BattlePaiHang>();
+        r->players = 6;
+        return r;
+    };
+    const auto window = std::dynamic_pointer_cast<RankWindow>(contest().rankWindow());
+    ASSERT_TRUE(window);
+    contest().onPaiHang(ranking());
+    EXPECT_TRUE(window->hasRank(6));
 
     // Its own close goes through the manager.
-    std::dynamic_pointer_cast<qz::ui::components::PopupFrame>(contest().rankWindow())->closeWindow();
+    window->closeWindow();
     EXPECT_EQ(openPopUps(), 0u);
     EXPECT_EQ(contest().rankWindow(), nullptr);
     mark();
-    contest().onPaiHang(base::make<battle::BattlePaiHang>());
+    contest().onPaiHang(ranking());
     EXPECT_THAT(log(), IsEmpty());
 
     // Closed by another road (as the disconnect notice closes every pop-up): no longer counted.
     contest().showRankWindow();
-    kit::core::PopUpManager::removePopUp(contest().rankWindow(), true);
-    mark();
-    contest().onPaiHang(base::make<battle::BattlePaiHang>());
-    EXPECT_THAT(log(), IsEmpty());
+    const auto second = std::dynamic_pointer_cast<RankWindow>(contest().rankWindow());
+    ASSERT_TRUE(second);
+    kit::core::PopUpManager::removePopUp(second, true);
+    contest().onPaiHang(ranking());
+    EXPECT_FALSE(second->hasRank(6));
     contest().closeRankWindow();
     contest().showRankWindow();
     EXPECT_EQ(openPopUps(), 1u);

@@ -128,9 +128,9 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
     for (const auto& name : directory.names()) {
         if (directory.standingOf(name) == ScreenDirectory::Standing::StandIn) standIns.push_back(name);
     }
-    // 17 of them the events hub's cells, 3 the line-up's pages, 4 the recharge pages, 1 the awakening
-    // page's talent pop-up
-    EXPECT_EQ(standIns.size(), 50u);
+    // 17 of them the events hub's cells, 5 the gate war's views, 3 the line-up's pages, 4 the
+    // recharge pages, 2 the ring's shop and fight reports, 1 the awakening page's talent pop-up
+    EXPECT_EQ(standIns.size(), 55u);
     for (const char* name : {"ADPopWindow",
                              "NoticePopWindow",
                              "DisconnectPop",
@@ -169,11 +169,15 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
                              "InfoPopWindow",
                              "TiLiAddPopWindow",
                              "BuyItemPop",
-                             "CashShopBuyResult"}) {
+                             "CashShopBuyResult",
+                             "XueZhanRankWindow",
+                             "XueZhanCell",
+                             "LeitaiTopPaiHangWindow"}) {
         EXPECT_EQ(directory.standingOf(name), ScreenDirectory::Standing::Screen) << name << " is built";
     }
     for (const char* name : {"JuQingView", "RonghePopWindow", "SuZhanPopWindow", "LeitaiCell", "SubTeamCellRender",
-                             "OtherTrainPage", "ChengHaoCellRender", "TelantPopWindow", "RenDaoInfoPopWindow"}) {
+                             "OtherTrainPage", "ChengHaoCellRender", "TelantPopWindow", "RenDaoInfoPopWindow",
+                             "LeitaiShopWindow", "LeitaiPaiHangWindow", "XueZhanIndexCell"}) {
         EXPECT_NE(std::find(standIns.begin(), standIns.end(), name), standIns.end()) << name;
     }
     for (const auto& name : standIns) {

@@ -32,7 +32,6 @@ void FireCellPlaceholderControl::addTo(ScreenDirectory& directory)
 {
     directory.add(FireCellPlaceholder<"LeitaiCell">::screenClass(), ScreenDirectory::Standing::StandIn);
     directory.add(FireCellPlaceholder<"KouYeCell">::screenClass(), ScreenDirectory::Standing::StandIn);
-    directory.add(FireCellPlaceholder<"XueZhanCell">::screenClass(), ScreenDirectory::Standing::StandIn);
     directory.add(FireCellPlaceholder<"CanJuanCell2">::screenClass(), ScreenDirectory::Standing::StandIn);
 }
 

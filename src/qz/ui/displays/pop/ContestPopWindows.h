@@ -1,19 +1,23 @@
 #pragma once
-// The pop-ups that the gate-climbing contest's and the finger-guessing event's data managers open
-// or close by name, in their least form (ArgumentPopWindow) until each is built.
+// The pop-ups that the gate-climbing contest's, the arena ring's and the finger-guessing event's
+// data managers open or close by name, in their least form (ArgumentPopWindow) until each is built.
 #include "qz/ui/displays/pop/ArgumentPopWindow.h"
-
-#include <string_view>
+#include "qz/ui/displays/qiyu/leitai/LeitaiShopWindowCalls.h"
 
 namespace qz::ui::displays::pop {
 
-// The contest's ranking; writes each ranking it is given. Its close goes through the contest's
-// manager, which takes the window down.
-class XueZhanRankWindow : public ArgumentPopWindow {
+// The arena ring's shop (no arguments); the ring's manager has it redraw from a newer shop reply
+// while it is open (refesh).
+class LeitaiShopWindow : public ArgumentPopWindow, public qiyu::leitai::LeitaiShopWindowCalls {
 public:
-    XueZhanRankWindow() : ArgumentPopWindow("XueZhanRankWindow") {}
-    void setData(std::string_view, const base::Value& data) override { recordCall("setData", data); }
-    void closeWindow() override;
+    LeitaiShopWindow() : ArgumentPopWindow("LeitaiShopWindow") {}
+    void refesh() override { recordCall("refesh"); }
+};
+
+// The arena ring's fight reports (no arguments), read from the ring's manager.
+class LeitaiPaiHangWindow : public ArgumentPopWindow {
+public:
+    LeitaiPaiHangWindow() : ArgumentPopWindow("LeitaiPaiHangWindow") {}
 };
 
 // The result of a lost contest fight.

@@ -90,8 +90,9 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addStandIn<CanJuanSuccessPopWindow2>();
     directory.addScreen<CanJuanFailPopWindow>();
     directory.addScreen<NewFunctionTipPop_CanQuanPinHe>();
-    // The gate-climbing contest's and the finger-guessing event's
-    directory.addStandIn<XueZhanRankWindow>();
+    // The gate-climbing contest's, the arena ring's and the finger-guessing event's
+    directory.addStandIn<LeitaiShopWindow>();
+    directory.addStandIn<LeitaiPaiHangWindow>();
     directory.addScreen<XueZhanRankPrizeWindow>();
     directory.addStandIn<XueZhanResultCell>();
     directory.addStandIn<CaiQuanPopWindow>();

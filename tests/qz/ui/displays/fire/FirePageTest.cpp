@@ -4,6 +4,7 @@
 // the follow-ups of each contest, the fragment bag's request and the busy indicator, the page cache.
 #include "qz/ui/data/ManagerFixture.h"
 
+#include "base/Json.h"
 #include "engine/display/DisplayObject.h"
 #include "kit/controls/ScrollContainer.h"
 #include "qz/game/dataCenter/managers/ICanJuanDataManager.h"
@@ -18,6 +19,8 @@
 #include "qz/ui/displays/fire/FireCellPlaceholders.h"
 #include "qz/ui/displays/fire/FirePage.h"
 #include "qz/ui/displays/fire/LeitaiHelpPopWindow.h"
+#include "qz/ui/displays/qiyu/XueZhanCell.h"
+#include "qz/ui/displays/qiyu/XueZhanViewPlaceholders.h"
 
 #include <gmock/gmock.h>
 
@@ -27,6 +30,7 @@ namespace {
 using qz::ui::common::Loading;
 using qz::ui::displays::fire::FireCellPlaceholderControl;
 using qz::ui::displays::fire::FirePage;
+using qz::ui::displays::qiyu::XueZhanCell;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -42,6 +46,9 @@ protected:
         directory.addScreen<FirePage>();
         directory.addScreen<qz::ui::displays::fire::LeitaiHelpPopWindow>();
         FireCellPlaceholderControl::addTo(directory);
+        directory.addScreen<XueZhanCell>();
+        qz::ui::displays::qiyu::XueZhanViewPlaceholderControl::addTo(directory);
+        putContentAtlas(tmp / "storage", "ui_xuezhan");
         table("Role", R"({"sections": {"Role": {"10000001": {"apt": 1}}}})");
         table("Skill", R"({"entries": {"2001": {"name": "火遁", "aptitude": 2, "merge": 3}}})");
         start();
@@ -228,11 +235,12 @@ TEST_F(FirePageTest, EveryGateWarKeyReachesTheGateWarPageAndOthersTheirOwn)
         page->setData(key, base::Value::object({{"k", key}}));
     }
     page->setData("xueZhanIndex", nullptr); // nothing
-    EXPECT_THAT(followUps(),
-                ElementsAre("XueZhanCell.setData", "XueZhanCell.setData", "XueZhanCell.setData", "XueZhanCell.setData",
-                            "XueZhanCell.setData", "LeitaiCell.setData", "KouYeCell.setData"));
-    EXPECT_THAT(log(), Contains(R"(XueZhanCell.setData ["xueZhanNodePrize",{"k":"xueZhanNodePrize"}])"))
-        << "with the key as delivered";
+    EXPECT_THAT(followUps(), ElementsAre("LeitaiCell.setData", "KouYeCell.setData"));
+    // The gate war's page (not built: two pages off) keeps the last of its keys, as delivered.
+    const auto war = std::dynamic_pointer_cast<XueZhanCell>(page->scroll()->cells()[2]);
+    ASSERT_TRUE(war);
+    EXPECT_EQ(war->type(), "xueZhanYesterdayBuffer");
+    EXPECT_EQ(base::Json::stringify(war->data()).value_or(""), R"({"k":"xueZhanYesterdayBuffer"})");
 }
 
 TEST_F(FirePageTest, AnIndexPastThePagesFallsBackToTheLast)

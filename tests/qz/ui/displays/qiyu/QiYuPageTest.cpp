@@ -24,6 +24,8 @@
 #include "qz/ui/displays/fire/FireCellPlaceholders.h"
 #include "qz/ui/displays/qiyu/HubCellPlaceholders.h"
 #include "qz/ui/displays/qiyu/QiYuPage.h"
+#include "qz/ui/displays/qiyu/XueZhanCell.h"
+#include "qz/ui/displays/qiyu/XueZhanViewPlaceholders.h"
 
 #include <gmock/gmock.h>
 
@@ -56,6 +58,9 @@ protected:
         directory.addScreen<QiYuPage>();
         qz::ui::displays::fire::FireCellPlaceholderControl::addTo(directory);
         qz::ui::displays::qiyu::HubCellPlaceholderControl::addTo(directory);
+        directory.addScreen<qz::ui::displays::qiyu::XueZhanCell>();
+        qz::ui::displays::qiyu::XueZhanViewPlaceholderControl::addTo(directory);
+        putContentAtlas(tmp / "storage", "ui_xuezhan");
         table("Role", R"({"sections": {"Role": {"10000001": {"apt": 1}}}})");
         table("Huodong", R"({"sections": {
             "levelPrize": {"0": {"reqLevel": 5, "yuanbao": 20}, "1": {"reqLevel": 10, "yuanbao": 50}},
@@ -169,15 +174,17 @@ TEST_F(QiYuPageTest, TheBatchAsksForEveryEventInOrder)
     };
     const std::vector<std::string> head{"6/3", "23/1", "19/1", "26/1", "38/4", "20/11", "20/1"};
     const std::vector<std::string> tail{"28/11", "28/31", "28/21", "28/41"};
-    const auto with = [&](std::vector<std::string> middle) {
+    const auto with = [&](std::vector<std::string> middle, std::vector<std::string> after = {}) {
         std::vector<std::string> all = head;
         all.insert(all.end(), middle.begin(), middle.end());
         all.insert(all.end(), tail.begin(), tail.end());
+        all.insert(all.end(), after.begin(), after.end());
         return all;
     };
-    for (const Case& c :
-         {Case{1, with({})}, Case{10, with({"19/5"})}, Case{13, with({"19/5"})}, Case{14, with({"3/20", "19/5"})},
-          Case{19, with({"3/20", "19/5"})}, Case{20, with({"33/1", "3/20", "19/5"})}}) {
+    // At 10 the gate war's page is built next to the first and asks for the war's front page.
+    for (const Case& c : {Case{1, with({})}, Case{10, with({"19/5"}, {"24/1"})}, Case{13, with({"19/5"})},
+                          Case{14, with({"3/20", "19/5"})}, Case{19, with({"3/20", "19/5"})},
+                          Case{20, with({"33/1", "3/20", "19/5"})}}) {
         SCOPED_TRACE(c.level);
         level(c.level);
         Loading::hideLoading();
@@ -291,7 +298,7 @@ TEST_F(QiYuPageTest, EveryKeyReachesThePageThatOwnsIt)
         {"consumeRebateGain", false, "ConsumeRebateCell"},
         {"kouYeLaiXiOpen", false, "KouYeCell"},
         {"tanBaoOpen", false, "TanBaoCell"},
-        {"xueZhanGateInfo", false, "XueZhanCell"},
+        {"xueZhanGateInfo", false, ""}, // kept by the gate war's cell (below)
         {"caiQuan", false, "CaiQuanCell"},
         {"caiQuanResult", false, "CaiQuanCell"},
         {"kaorouFirstPage", true, "KaoRouCell"},
@@ -334,6 +341,11 @@ TEST_F(QiYuPageTest, EveryKeyReachesThePageThatOwnsIt)
             if (line.find(".setData ") != std::string::npos) setDatas.push_back(line);
         EXPECT_EQ(setDatas, expected);
     }
+    std::shared_ptr<qz::ui::displays::qiyu::XueZhanCell> war;
+    for (const auto& shown : page->scroll()->cells())
+        if (!war) war = std::dynamic_pointer_cast<qz::ui::displays::qiyu::XueZhanCell>(shown);
+    ASSERT_TRUE(war);
+    EXPECT_EQ(war->type(), "xueZhanGateInfo") << "with the key as delivered";
 }
 
 TEST_F(QiYuPageTest, EachLoginPageGetsItsOwnElement)
@@ -420,7 +432,7 @@ TEST_F(QiYuPageTest, APageComingIntoViewGetsItsFollowUps)
     };
     for (const Case& c :
          {Case{1, {"TanBaoCell.requestOpen"}, {}}, Case{2, {"KouYeCell.requestOpen", "KouYeManager.showPrizeNow"}, {}},
-          Case{3, {"LaMianCell.showEffect false"}, {}}, Case{4, {"XueZhanRankPrizeWindow.new"}, {}},
+          Case{3, {"LaMianCell.showEffect false"}, {"24/1"}}, Case{4, {"XueZhanRankPrizeWindow.new"}, {}},
           Case{6, {"BaMenCell.requestOpen"}, {}}, Case{7, {}, {"3/20"}}, Case{0, {"LaMianCell.showEffect true"}, {}}}) {
         SCOPED_TRACE(c.page);
         mark();
