@@ -284,7 +284,7 @@ TEST_F(WarListCellTest, QuickBattleControlsCountsAndRefusals)
     tired->setIsSelected(true);
     mark();
     press(tired->suzhanButton());
-    EXPECT_THAT(sent(), IsEmpty());
+    EXPECT_THAT(sent(), ElementsAre("4/9")) << "only the pop-up's own query of today's counts";
     EXPECT_NE(war().tiliPop(), nullptr);
 }
 
