@@ -100,6 +100,11 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
     {"CashShopBuyResult", R"([{"sn": 2, "count": 1, "itemid": 27000001}, ""])"},
     // The gate war's cell shows the view of its record's key (it asks for the front page without).
     {"XueZhanCell", R"({"xueZhanIndex": {"enter": 1, "gates": 12, "stars": 27, "paihang": 25}})"},
+    {"CanJuanFailPopWindow", R"([{"win": 1, "canjuan_id": 0}])"},
+    // The card deal of a won robbery: the fragment taken, the report's leader and unchosen prizes.
+    {"CanJuanSuccessPopWindow2", R"([{"win": 1, "canjuan_id": 12361002, "need_merge": 1},
+                                     {"type": 1, "rounds": [{"team1": {"name": "鸣人"}}],
+                                      "extra": {"items": [{"itemid": 25070001, "quantity": 3}]}}, true, true, true])"},
 };
 
 // Every region of every atlas fragment under content/: region name -> the atlases that have it.

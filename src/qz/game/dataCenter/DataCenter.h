@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -100,6 +101,10 @@ public:
     base::Value playerDat;
     // The list screens' sort and filter descriptors, kinds 0 to 4.
     std::vector<std::shared_ptr<ui::data::UIListRankData>> listRankConfig;
+    // The names of the opponents the player chose last for a fragment robbery and in the arena,
+    // which the fight's card deal shows.
+    std::string curSelectPlayerNameCanquan;
+    std::string curSelectPlayerNamePk;
 
     // The feature data managers.
     std::shared_ptr<managers::IWarDataManager> warData;

@@ -130,7 +130,7 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
     }
     // 17 of them the events hub's cells, 5 the gate war's views, 3 the line-up's pages, 4 the
     // recharge pages, 2 the ring's shop and fight reports, 1 the awakening page's talent pop-up
-    EXPECT_EQ(standIns.size(), 55u);
+    EXPECT_EQ(standIns.size(), 54u);
     for (const char* name : {"ADPopWindow",
                              "NoticePopWindow",
                              "DisconnectPop",
@@ -148,6 +148,7 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
                              "CanJuanFailPopWindow",
                              "PkPrizeGetResultPop",
                              "CanJuanSuccessPopWindow",
+                             "CanJuanSuccessPopWindow2",
                              "XueZhanRankPrizeWindow",
                              "LiBaoInfoWindow",
                              "BaoXiangInfoWindow",

@@ -45,7 +45,12 @@ CanJuanFailPopWindow::~CanJuanFailPopWindow() = default;
 void CanJuanFailPopWindow::construct(const base::Value& args)
 {
     data::recordScreenCall("CanJuanFailPopWindow", "new", args);
-    _data = args.at(0).asObject<CanjuanRobRes>();
+    const base::Value& robRes = args.at(0);
+    _data = robRes.asObject<CanjuanRobRes>();
+    if (!_data && robRes.isObject()) {
+        auto read = base::make<CanjuanRobRes>();
+        if (read->fromObject(robRes)) _data = std::move(read);
+    }
 }
 
 std::string CanJuanFailPopWindow::reasonFor(const CanjuanRobRes* robRes)

@@ -1,7 +1,7 @@
 #pragma once
 // The robbery that took no fragment: a small pop-up titled "夺取残卷失败" with the reason, a close
 // button and a retry that robs the remembered target again. Made by name with [robRes] (a
-// CanjuanRobRes) and queued by the fragment data manager.
+// CanjuanRobRes, or its fields as an object) and queued by the fragment data manager.
 //
 // | reply                        | reason                                                         |
 // |------------------------------|----------------------------------------------------------------|

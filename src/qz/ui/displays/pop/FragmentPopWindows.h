@@ -1,18 +1,7 @@
 #pragma once
-// The robbery results that the scroll-fragment data manager queues by name with arguments; the
-// card flip in its least form (ArgumentPopWindow) until it is built. The failure is
-// CanJuanFailPopWindow.h, the success without the card flip CanJuanSuccessPopWindow.h.
-#include "qz/ui/displays/pop/ArgumentPopWindow.h"
+// The robbery results that the scroll-fragment data manager queues by name with arguments: the
+// card deal of a won fight (CanJuanSuccessPopWindow2.h), and, while the card flip is off, the
+// success (CanJuanSuccessPopWindow.h) and the failure (CanJuanFailPopWindow.h).
 #include "qz/ui/displays/pop/CanJuanFailPopWindow.h"
 #include "qz/ui/displays/pop/CanJuanSuccessPopWindow.h"
-
-namespace qz::ui::displays::pop {
-
-// A won robbery as a card flip (the result, the fight report, its three flags, whether to offer the
-// merge).
-class CanJuanSuccessPopWindow2 : public ArgumentPopWindow {
-public:
-    CanJuanSuccessPopWindow2() : ArgumentPopWindow("CanJuanSuccessPopWindow2") {}
-};
-
-} // namespace qz::ui::displays::pop
+#include "qz/ui/displays/pop/CanJuanSuccessPopWindow2.h"

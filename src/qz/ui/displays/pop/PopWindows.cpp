@@ -87,7 +87,7 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<NewFunctionTipPop_ZhuangBeiQiangHua>();
     // The scroll fragments'
     directory.addScreen<CanJuanSuccessPopWindow>();
-    directory.addStandIn<CanJuanSuccessPopWindow2>();
+    directory.addScreen<CanJuanSuccessPopWindow2>();
     directory.addScreen<CanJuanFailPopWindow>();
     directory.addScreen<NewFunctionTipPop_CanQuanPinHe>();
     // The gate-climbing contest's, the arena ring's and the finger-guessing event's
