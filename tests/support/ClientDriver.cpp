@@ -4,6 +4,7 @@
 #include "base/Json.h"
 #include "base/Trace.h"
 #include "base/Value.h"
+#include "engine/core/Engine.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/ImageCodec.h"
 #include "platform/native/CredentialStore.h"
@@ -130,6 +131,8 @@ Outcome ClientDriver::run(const ClientOptions& options, std::vector<Step> steps)
     };
     auto watcher = [&](platform::NativeStage& stage) {
         ++frames_;
+        const auto engine = engine::core::Engine::current();
+        if (engine) engine->setFramesDrawn(!drawOnlyPictures_);
         if (current >= steps.size()) return false;
         Step& step = steps[current];
         if (!begun) {
@@ -156,6 +159,8 @@ Outcome ClientDriver::run(const ClientOptions& options, std::vector<Step> steps)
         StepEnd end{step.name, frames_,
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
                     pictures_ / (prefix + step.name + ".png")};
+        // The frame just stepped, drawn for its picture when frames are not drawn.
+        if (engine && !engine->framesDrawn()) engine->render();
         platform::ImageCodec::writePng(stage.snapshot(), end.picture.string());
         outcome.ended.push_back(std::move(end));
         ++current;

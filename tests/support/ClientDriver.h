@@ -14,6 +14,12 @@
 // says which step stalled, after how many frames and seconds, which requests were still under way
 // (their addresses without the query), and the last trace lines. The run's end is the program's:
 // the game layer reset, the engine disposed.
+//
+// Every frame is drawn unless the driver is told to draw only its pictures (`drawOnlyPictures`):
+// then each frame's logic runs as ever on the stepped clock, and the stage is drawn and presented
+// only on the frames whose picture is written. Drawing runs nothing the frames' logic reads, so
+// both runs step the same frames (the fight replays show it); the software drawing is most of a
+// headless run's time.
 #include "app/ClientOptions.h"
 #include "tools/standin/Server.h"
 
@@ -111,12 +117,15 @@ public:
     bool traced(const std::string& text) const;
     // The frames stepped so far.
     long frames() const { return frames_; }
+    // Draws only the frames whose picture is written (see above); off by default.
+    void drawOnlyPictures(bool on) { drawOnlyPictures_ = on; }
 
 private:
     std::filesystem::path pictures_;
     mutable std::mutex traceMutex_;
     std::vector<std::string> trace_;
     long frames_ = 0;
+    bool drawOnlyPictures_ = false;
 };
 
 } // namespace e2e

@@ -251,7 +251,7 @@ void Engine::nextFrame()
     const double passedTime = now - mLastFrameTimestamp;
     mLastFrameTimestamp = now;
     advanceTime(passedTime);
-    render();
+    if (mFramesDrawn) render();
 }
 
 void Engine::advanceTime(double passedTime)

@@ -110,8 +110,14 @@ public:
     void stop();
     bool isStarted() const { return mStarted; }
 
-    // One frame: advance by the time since the last one, then render.
+    // One frame: advance by the time since the last one, then render (unless frames are not drawn).
     void nextFrame();
+    // Whether nextFrame draws and presents (on by default). Off, frames only advance: what the
+    // stage shows is drawn by an explicit render, as a stepped run that reads only some pictures
+    // does. The frames' logic reads nothing the drawing does (native text inputs take their place
+    // on the screen at the next render).
+    void setFramesDrawn(bool drawn) { mFramesDrawn = drawn; }
+    bool framesDrawn() const { return mFramesDrawn; }
     // Touches, then the stage's "enterFrame", then the juggler.
     void advanceTime(double passedTime);
     // Draws the stage into the back buffer and presents it; nothing while no valid context exists.
@@ -216,6 +222,7 @@ private:
     std::vector<std::string> mTouchEventTypes; // as listened to at construction
     std::vector<StatsRequest> mPendingStats;   // showStatsAt calls waiting for the root
     bool mDisposed = false;
+    bool mFramesDrawn = true;
 };
 
 } // namespace engine::core

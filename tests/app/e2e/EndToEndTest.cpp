@@ -149,6 +149,8 @@ TEST(EndToEnd, FromFreshStorageThroughTheSignInToTheHomePageAndAFight)
     world.startServer();
     tools::standin::Server& server = world.server();
     e2e::ClientDriver driver(fs::path(QZ_CONTENT_DIR).parent_path() / "e2e");
+    // Only the steps' pictures are drawn: the frames between them only play (the fight's 2,500).
+    driver.drawOnlyPictures(true);
     auto said = [&](const char* state) { return driver.traced("[VersionPage] " + std::string(state)); };
     const auto main = [] { return qz::API::main(); };
 

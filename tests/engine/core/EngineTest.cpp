@@ -237,6 +237,30 @@ TEST_F(EngineFixture, AFrameRunsTouchesThenEnterFrameThenTheJugglerThenRendersAn
     EXPECT_EQ(device().log().back(), "present");
 }
 
+TEST_F(EngineFixture, FramesNotDrawnStillAdvanceAndAnExplicitRenderDrawsTheirState)
+{
+    make();
+    settle();
+    engine->start();
+    int renders = 0;
+    box->onRender = [&](testing_display::Box&, engine::core::RenderSupport&, double) { ++renders; };
+    const auto presents = [&] { return std::count(device().log().begin(), device().log().end(), "present"); };
+    engine->setFramesDrawn(false);
+    device().clearLog();
+    const double before = engine->juggler()->elapsedTime();
+    frames(3);
+    EXPECT_NEAR(engine->juggler()->elapsedTime() - before, 3.0 / 60, 0.002);
+    EXPECT_EQ(renders, 0);
+    EXPECT_EQ(presents(), 0);
+    engine->render();
+    EXPECT_EQ(renders, 1);
+    EXPECT_EQ(presents(), 1);
+    engine->setFramesDrawn(true);
+    frames();
+    EXPECT_EQ(renders, 2);
+    EXPECT_EQ(presents(), 2);
+}
+
 TEST_F(EngineFixture, AStoppedEngineRendersButNeitherAdvancesNorTakesInput)
 {
     make();
