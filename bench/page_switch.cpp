@@ -31,6 +31,11 @@
 // - BM_GuildHome: "01" to the guild page "0506" and back, the page's open reply (a guild of 14
 //   events) handed over once it is built, so that each visit builds the guild home view; timed
 //   together; texture pools after ten visits reported against those after one.
+// - BM_GuildJoinList: the join-guild page "0507" shown, a ranking of 1,000 guilds (and the own
+//   guild first) delivered: the delivery replaces every row, then a frame lays the list out;
+// - BM_GuildJoinTap: on those 1,000 rows, what a tap on a row does: every strip closed, the
+//   row's opened, every row taken out of the list and added again, then a frame (the layout and
+//   the closed strip's disposal); the tapped row goes round the first ten.
 // A switch is counted from swapPage to the end of its completion (a few frames).
 #include "AtlasManifest.h"
 #include "tools/dattool/DatTableWriter.h"
@@ -56,6 +61,8 @@
 #include "qz/ui/common/Loading.h"
 #include "qz/ui/components/QzLayerPageList.h"
 #include "qz/ui/data/DataManagers.h"
+#include "qz/ui/displays/family/FamilyJoinCell.h"
+#include "qz/ui/displays/family/FamilyJoinPage.h"
 #include "qz/ui/displays/guide/GuideManager.h"
 #include "qz/ui/displays/index/FirstPage.h"
 #include "qz/ui/displays/index/TalkBox.h"
@@ -413,5 +420,68 @@ void BM_GuildHome(benchmark::State& state)
     state.counters["pools_after_10"] = double(afterTen);
 }
 BENCHMARK(BM_GuildHome)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+using qz::ui::displays::family::FamilyJoinPage;
+
+// The join page shown with the ranking of `guilds` guilds after the own one, as one record.
+struct JoinSetting : Setting {
+    std::shared_ptr<FamilyJoinPage> page;
+    std::shared_ptr<qz::net::data::banghui::BanghuiList> ranking;
+
+    explicit JoinSetting(int guilds) : Setting(false)
+    {
+        qz::common::SwitchConfig::values().openFamily = true;
+        std::string list;
+        for (int i = 0; i <= guilds; ++i) {
+            list += std::string(i ? "," : "") + R"({"banghui_id": )" + std::to_string(i + 1) +
+                    R"(, "leader_server_id": 1, "leader_player_id": 3, "rank": )" + std::to_string(i) +
+                    R"(, "level": 3, "name": "家族)" + std::to_string(i) +
+                    R"(", "leader_name": "旗木卡卡西君", "memberCount": 12, "applied": )" + std::to_string(i % 7 == 0) +
+                    "}";
+        }
+        ranking = base::make<qz::net::data::banghui::BanghuiList>();
+        ranking->fromObject(base::Json::parse(R"({"banghuis": [)" + list + "]}"));
+        if (!switchTo("0507")) std::abort();
+        const auto& pages = *root().pageBoard();
+        for (int i = 0; i < pages.numChildren() && !page; ++i)
+            page = std::dynamic_pointer_cast<FamilyJoinPage>(pages.pageAt(i));
+        if (!page) std::abort();
+    }
+    void deliver()
+    {
+        GameHandle::getInstance().sendDataToUI("familyRankList", base::Value(ranking));
+        frame();
+    }
+};
+
+void BM_GuildJoinList(benchmark::State& state)
+{
+    JoinSetting setting(1000);
+    setting.deliver();
+    for (auto _ : state) setting.deliver();
+    state.counters["rows"] = double(setting.page->cells().size());
+}
+BENCHMARK(BM_GuildJoinList)->Unit(benchmark::kMillisecond);
+
+void BM_GuildJoinTap(benchmark::State& state)
+{
+    JoinSetting setting(1000);
+    setting.deliver();
+    const auto& cells = setting.page->cells();
+    std::size_t tapped = 0;
+    for (auto _ : state) {
+        for (const auto& cell : cells) cell->hidebtn();
+        cells[tapped++ % 10]->showbtn();
+        setting.page->updateFamilyList();
+        setting.frame();
+        for (const auto& cell : cells) cell->strip().disposeClosed();
+    }
+    state.counters["rows"] = double(cells.size());
+}
+BENCHMARK(BM_GuildJoinTap)->Unit(benchmark::kMillisecond);
+
+} // namespace
 
 BENCHMARK_MAIN();

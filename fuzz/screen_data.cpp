@@ -55,6 +55,8 @@
 #include "qz/ui/displays/chat/ChatElementRender.h"
 #include "qz/ui/displays/family/FamilyDataManager.h"
 #include "qz/ui/displays/family/FamilyEventsInfoRender.h"
+#include "qz/ui/displays/family/FamilyJoinCell.h"
+#include "qz/ui/displays/family/FamilyJoinPage.h"
 #include "qz/ui/displays/family/FamilyPage.h"
 #include "qz/ui/displays/pop/PopWindows.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiManager.h"
@@ -258,6 +260,19 @@ const std::vector<Row>& rows()
          true,
          {"ui3_recruit_extra_window", "ui_number", "ui_ruvath_rank", "ui4_leitai_page2"},
          {}},
+        // The join and ranking pages under their keys (the join page's first row also has its strip
+        // open when the keys come again), and the guild information pop-up with the JSON as detail.
+        {"FamilyJoinPage",
+         Given::Keys,
+         false,
+         {"ui2_family_join", "ui_tab", "ui_popupwindow", "ui2_family_infopop"},
+         {"familyRankList", "familyJoinSearchRes", "FamilyApplyRes", "familyDetail"}},
+        {"FamilyRankPage",
+         Given::Keys,
+         false,
+         {"ui2_family_rank", "ui_tab", "ui_popupwindow", "ui2_family_infopop"},
+         {"familyRankList", "familyDetail"}},
+        {"FamilyInfoPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui2_family_infopop"}, {}},
     };
     return table;
 }
@@ -424,6 +439,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int i = 0; i < row.frames; ++i) kit.frame();
         if (row.given == Given::Keys) {
             handKeys(); // built now: the keys reach the screen's handling
+            for (int i = 0; i < 3; ++i) kit.frame();
+        }
+        // The join page's rows are replaced while a strip is open.
+        if (auto* join = dynamic_cast<qz::ui::displays::family::FamilyJoinPage*>(screen.get());
+            join && !join->cells().empty()) {
+            join->cells().front()->showbtn();
+            join->updateFamilyList();
+            handKeys();
             for (int i = 0; i < 3; ++i) kit.frame();
         }
         // A screen the managers refresh with a list (the skill panel's seals) takes the JSON as that list.

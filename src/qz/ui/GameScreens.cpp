@@ -9,8 +9,11 @@
 #include "qz/ui/displays/create/SelectPlayerPage.h"
 #include "qz/ui/displays/create/TeamCreateWindow.h"
 #include "qz/ui/displays/family/FamilyCreatePopWindow.h"
+#include "qz/ui/displays/family/FamilyInfoPopWindow.h"
+#include "qz/ui/displays/family/FamilyJoinPage.h"
 #include "qz/ui/displays/family/FamilyModifyNoticePopWindow.h"
 #include "qz/ui/displays/family/FamilyPage.h"
+#include "qz/ui/displays/family/FamilyRankPage.h"
 #include "qz/ui/displays/fight/FightPage.h"
 #include "qz/ui/displays/fight/FightResultPage.h"
 #include "qz/ui/displays/fight/StoryFightPage.h"
@@ -105,6 +108,9 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::family::FamilyPage>();
     directory.addScreen<displays::family::FamilyCreatePopWindow>();
     directory.addScreen<displays::family::FamilyModifyNoticePopWindow>();
+    directory.addScreen<displays::family::FamilyJoinPage>();
+    directory.addScreen<displays::family::FamilyRankPage>();
+    directory.addScreen<displays::family::FamilyInfoPopWindow>();
     directory.addScreen<displays::chat::SendMessageWindow>();
     directory.addScreen<displays::title::NoticeUI>();
     directory.addScreen<displays::friend_::LeaveMessegeWindow>();

@@ -19,7 +19,7 @@
 //   08 "07", the fight page built for the arena report: its background and first column moving in;
 //   09 the arena "05" under the card flip pop-up, once the report has played to its end unskipped;
 //   10 "0506", the guild page's home for the stand-in's guild: "木叶", level 3, its three events;
-//   11 "0507", the join-guild page (its placeholder);
+//   11 "0507", the join-guild page with the stand-in's ranking: four guilds (its own left out);
 //   12 "0506" again, built anew from a second open request.
 #include "app/ClientRun.h"
 #include "base/Json.h"
@@ -52,6 +52,8 @@
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/displays/ADPopWindow.h"
 #include "qz/ui/displays/family/FamilyContent.h"
+#include "qz/ui/displays/family/FamilyJoinCell.h"
+#include "qz/ui/displays/family/FamilyJoinPage.h"
 #include "qz/ui/displays/family/FamilyPage.h"
 #include "qz/ui/displays/fight/FightPage.h"
 #include "qz/ui/displays/login/ChannelButton.h"
@@ -130,6 +132,12 @@ std::shared_ptr<qz::ui::displays::family::FamilyPage> guildPage()
 {
     const auto screen = qz::game::handlers::ScreenDirectory::getInstance().find("FamilyPage");
     return std::dynamic_pointer_cast<qz::ui::displays::family::FamilyPage>(handle().getUiFromStage(screen));
+}
+
+std::shared_ptr<qz::ui::displays::family::FamilyJoinPage> joinPage()
+{
+    const auto screen = qz::game::handlers::ScreenDirectory::getInstance().find("FamilyJoinPage");
+    return std::dynamic_pointer_cast<qz::ui::displays::family::FamilyJoinPage>(handle().getUiFromStage(screen));
 }
 
 // A still tap on the middle of the part, through the engine's touches.
@@ -317,8 +325,18 @@ TEST(EndToEnd, FromFreshStorageThroughTheSignInToTheHomePageAndAFight)
                          openRequests = server.requests().size();
                      },
                      600});
-    steps.push_back(
-        {"join", [] { handle().ui()->swapPage("0507"); }, [] { return ClientRun::shows("0507"); }, {}, 300});
+    steps.push_back({"join", [] { handle().ui()->swapPage("0507"); },
+                     [] {
+                         const auto page = joinPage();
+                         return ClientRun::shows("0507") && page && !page->cells().empty();
+                     },
+                     [] {
+                         const auto& cells = joinPage()->cells();
+                         ASSERT_EQ(cells.size(), 4u);
+                         EXPECT_EQ(cells[0]->infoArr()[1]->text(), "砂隐");
+                         EXPECT_EQ(cells[0]->shenQingStatsTf()->text(), "已申请");
+                     },
+                     300});
     steps.push_back(
         {"guild-again", [] { handle().ui()->swapPage("0506"); }, guildHome,
          [&] {

@@ -81,6 +81,19 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
     {"0506", R"({"familyopen": {"banghui_id": 7, "level": 3, "exp": 1250, "name": "木叶", "memberCount": 12,
                                 "notice": "每天记得建设", "myrank": 1,
                                 "events": [{"memberName": "林风", "type": 1, "value": 50, "seconds": 120}]}})"},
+    // The join and ranking pages: the own guild, then two ranked guilds; a guild's details.
+    {"0507", R"({"familyRankList": {"banghuis": [
+                    {"banghui_id": 7, "rank": 3, "level": 3, "name": "木叶", "leader_name": "林风", "memberCount": 12},
+                    {"banghui_id": 9, "leader_server_id": 2, "rank": 1, "level": 5, "name": "砂隐",
+                     "leader_name": "我爱罗", "memberCount": 28, "applied": 1},
+                    {"banghui_id": 15, "rank": 2, "level": 2, "name": "云隐", "leader_name": "旗木卡卡西君", "memberCount": 9}]}})"},
+    {"0509", R"({"familyRankList": {"banghuis": [
+                    {"banghui_id": 7, "rank": 3, "level": 3, "name": "木叶", "leader_name": "林风", "memberCount": 12},
+                    {"banghui_id": 9, "rank": 1, "level": 5, "name": "砂隐", "leader_name": "我爱罗", "memberCount": 28}]}})"},
+    {"FamilyInfoPopWindow", R"([{"banghui": {"banghui_id": 9, "leader_server_id": 2, "level": 2, "name": "砂隐",
+                                              "memberCount": 8, "notice": "沙漠之中"},
+                                 "members": [{"name": "我爱罗", "rank": 1, "level": 38, "arena_rank": 3},
+                                             {"name": "手鞠", "rank": 2, "level": 36, "arena_rank": 15}]}])"},
     // The loudspeaker offer: the chat item record of the loudspeaker, none held.
     {"BugLaBaPopWindow", R"([{"itemid": 25000121, "quantity": 0}])"},
     // The level-up of a level with its row; a random event's soul (an item of no table closes it).

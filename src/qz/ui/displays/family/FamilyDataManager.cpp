@@ -3,8 +3,10 @@
 #include "base/Error.h"
 #include "engine/textures/TextureAtlas.h"
 #include "kit/data/ListCollection.h"
+#include "qz/common/Constants.h"
 #include "qz/common/Debug.h"
 #include "qz/common/dat/DatTool.h"
+#include "qz/net/data/banghui/BanghuiRecords.h"
 #include "qz/ui/data/ManagerSupport.h"
 
 #include <algorithm>
@@ -102,6 +104,34 @@ std::string FamilyDataManager::getFamilyMemberPost(std::int32_t post)
     case MEMBER_POST_JINGYING: return "精英";
     case MEMBER_POST_PUTONG: return "普通成员";
     default: return "";
+    }
+}
+
+std::vector<std::shared_ptr<net::data::banghui::Banghui>> FamilyDataManager::guildsOf(const base::Value& list)
+{
+    using net::data::banghui::Banghui;
+    std::vector<std::shared_ptr<Banghui>> guilds;
+    for (const base::Value& entry : elementsOf(read(list, "banghuis"))) {
+        auto guild = entry.asObject<Banghui>();
+        if (!guild && entry.isObject()) {
+            guild = base::make<Banghui>();
+            guild->fromObject(entry); // a field of the wrong kind keeps its default
+        }
+        guilds.push_back(std::move(guild));
+    }
+    return guilds;
+}
+
+FamilyTableColumn FamilyDataManager::tableColumn(std::int32_t index, double leaderExtra)
+{
+    const double fifth = static_cast<double>(common::Constants::StageWidth) / 5;
+    const auto cut = [](double w) { return std::max(1, static_cast<std::int32_t>(w)); };
+    switch (index) {
+    case 0: return {6, cut(fifth - 20)};
+    case 1: return {fifth - 20, cut(fifth + 80)};
+    case 2: return {2 * fifth + 60, cut(fifth - 20 + leaderExtra)};
+    case 3: return {3 * fifth + 40, cut(fifth - 20)};
+    default: return {4 * fifth + 20, cut(fifth - 20)};
     }
 }
 

@@ -20,12 +20,16 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine::textures {
 class TextureAtlas;
 }
 namespace kit::data {
 class ListCollection;
+}
+namespace qz::net::data::banghui {
+class Banghui;
 }
 
 namespace qz::ui::displays::family {
@@ -37,6 +41,13 @@ public:
     std::int32_t exp = 0;
     // Member cap of the level.
     std::int32_t maxMemmber = 0;
+};
+
+// One column of the guild tables (the join page's and the ranking's header, rows and own line):
+// x and width in stage pixels, the width cut to an integer.
+struct FamilyTableColumn {
+    double x = 0;
+    std::int32_t width = 0;
 };
 
 class FamilyDataManager final : public base::Object, public game::dataCenter::managers::IFamilyDataManager {
@@ -80,6 +91,14 @@ public:
     static std::string getFamilyMemberPost(std::int32_t post);
     // The level's row of "Banghui"/"levelup" (exp, memberLimit); zeros without the table or row.
     static FamilyCurLevelInfo getCurLevelFamilyInfoByCurFamilyLevel(std::int32_t level);
+    // The guilds of a guild list (a BanghuiList, or its plain object): `banghuis` in order, the
+    // record's own guilds by reference, plain objects read into new ones; null in the place of an
+    // entry that is no guild. Empty for a missing or non-array `banghuis`.
+    static std::vector<std::shared_ptr<net::data::banghui::Banghui>> guildsOf(const base::Value& list);
+    // Column `index` (0 rank, 1 name, 2 leader, 3 level, 4 members) of the guild tables on a stage
+    // W wide: x 6, W/5 - 20, 2W/5 + 60, 3W/5 + 40, 4W/5 + 20, each W/5 - 20 wide but the name's
+    // W/5 + 80 and the leader's, which is `leaderExtra` wider.
+    static FamilyTableColumn tableColumn(std::int32_t index, double leaderExtra = 0);
     // Rows {server_id, player_id, name, rank (the post), level, arena_rank, total_contrib,
     // last_login, atlas, poolid} of a BanghuiMemberList's `members`: by last_login descending, then
     // level descending, then post ascending. Empty for a null list.

@@ -1,7 +1,7 @@
 // The guild page "0506" on the interface root: its gates, the open request on every entry, the
 // two views by the reply, the notice change's reply; the home view's texts, shared state, event
 // feed and buttons; the notice editor and the creation pop-up typed on the headless native text.
-#include "qz/ui/GameUIFixture.h"
+#include "FamilyScreenTest.h"
 #include "tools/uiatlas/AtlasBuilder.h"
 
 #include "base/Json.h"
@@ -43,7 +43,6 @@
 
 namespace {
 
-using namespace ui_test;
 using qz::common::SwitchConfig;
 using qz::ui::displays::family::FamilyContent;
 using qz::ui::displays::family::FamilyCreatePopWindow;
@@ -54,39 +53,9 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 namespace banghui = qz::net::data::banghui;
 
-class FamilyPageTest : public GameUITest {
+class FamilyPageTest : public family_test::FamilyScreenTest {
 protected:
-    void SetUp() override
-    {
-        GameUITest::SetUp();
-        qz::ui::data::DataManagers::install();
-        start();
-        qz::game::GameClient::inst().init("127.0.0.1", 1);
-        playerAt(20);
-        SwitchConfig::values().openFamily = true;
-        SwitchConfig::values().openFamilyChuangGuan = false;
-        processor = base::make<engine::core::TouchProcessor>(stage);
-    }
-    void TearDown() override
-    {
-        processor->dispose();
-        kit::core::CurrentEngine::setNativeSource({});
-        GameUITest::TearDown();
-    }
-
-    void go(const std::string& code)
-    {
-        root().swapPage(code);
-        run();
-    }
-    static std::shared_ptr<FamilyPage> page()
-    {
-        const auto& pages = *root().pageBoard();
-        for (int i = 0; i < pages.numChildren(); ++i) {
-            if (auto found = std::dynamic_pointer_cast<FamilyPage>(pages.pageAt(i))) return found;
-        }
-        return nullptr;
-    }
+    static std::shared_ptr<FamilyPage> page() { return shownPage<FamilyPage>(); }
     static FamilyDataManager& family() { return *qz::ui::data::manager<FamilyDataManager>(); }
 
     static std::shared_ptr<banghui::BanghuiOpenInfo> guild(std::int32_t id, std::int32_t myrank = 1,
@@ -118,74 +87,6 @@ protected:
         run();
         return page();
     }
-
-    void step(const char* phase, double x, double y)
-    {
-        processor->enqueue(0, phase, x, y);
-        processor->advanceTime(1.0 / 60);
-        frame();
-    }
-    void tap(const engine::display::DisplayObject& target)
-    {
-        const base::Point centre = target.localToGlobal(base::Point(target.width() / 2, target.height() / 2));
-        step("began", centre.x, centre.y);
-        step("ended", centre.x, centre.y);
-        run();
-    }
-    static void trigger(qz::ui::components::QZButton& button)
-    {
-        button.dispatchEventWith(engine::events::Event::TRIGGERED);
-    }
-    bool noticeShown(const std::string& text) const
-    {
-        for (int i = 0; i < stage->numChildren(); ++i) {
-            const auto box = std::dynamic_pointer_cast<qz::ui::displays::title::SystemNoticeView>(stage->getChildAt(i));
-            if (box && box->msg() == text) return true;
-        }
-        return false;
-    }
-    // The requests since trace `from` with their bodies: "MODULE/ACTION BODY".
-    std::vector<std::string> bodies(std::size_t from) const
-    {
-        std::vector<std::string> out;
-        for (std::size_t i = from; i < traces.size(); ++i) {
-            const std::string& t = traces[i];
-            if (t.rfind("sendRequest_", 0) != 0) continue;
-            const auto colon = t.find(':');
-            std::string code = t.substr(12, colon - 12);
-            std::replace(code.begin(), code.end(), '_', '/');
-            const std::string body = colon == std::string::npos ? "null" : t.substr(colon + 1);
-            out.push_back(code + " " + base::Json::stringify(base::Json::parse(body)).value_or(""));
-        }
-        return out;
-    }
-    template <class Window>
-    static std::shared_ptr<Window> popUp()
-    {
-        for (const auto& shown : kit::core::PopUpManager::popUps()) {
-            if (auto window = std::dynamic_pointer_cast<Window>(shown)) return window;
-        }
-        return nullptr;
-    }
-    // Types on the headless native text into the input, which takes the focus.
-    std::shared_ptr<platform::NativeStage> typing()
-    {
-        auto native = platform::NativeStage::headless(640, 960, platform::NativeStage::HeadlessGpu::Recording);
-        const base::Rectangle viewPort{0, 0, 640, 960};
-        kit::core::CurrentEngine::setNativeSource([native, viewPort] {
-            return kit::core::CurrentEngine::Native{native, viewPort};
-        });
-        return native;
-    }
-    void type(kit::controls::TextInput& input, const std::string& text)
-    {
-        input.setFocus();
-        run(1);
-        native->injectText(text);
-    }
-
-    std::shared_ptr<engine::core::TouchProcessor> processor;
-    std::shared_ptr<platform::NativeStage> native;
 };
 
 TEST_F(FamilyPageTest, TheGatesThenOneOpenRequestOnEveryEntry)
@@ -313,15 +214,16 @@ TEST_F(FamilyPageTest, EveryButtonLeadsWhereItSays)
     struct Case {
         const std::shared_ptr<qz::ui::components::QZButton>& (FamilyContent::*button)() const;
         bool challenge;
-        const char* page;   // "" when the page stays
-        const char* notice; // "" when none
+        const char* page;                    // "" when the page stays
+        const char* notice;                  // "" when none
+        std::vector<std::string> sends = {}; // what the page opened asks for
     };
     const Case cases[] = {
         {&FamilyContent::jiansheBtn, false, "0511", ""},
         {&FamilyContent::caiquanBtn, false, "0512", ""},
         {&FamilyContent::guanliBtn, false, "0508", ""},
         {&FamilyContent::chengyuanBtn, false, "0510", ""},
-        {&FamilyContent::paihangBtn, false, "0509", ""},
+        {&FamilyContent::paihangBtn, false, "0509", "", {"34/3"}},
         {&FamilyContent::zhanzhengBtn, false, "", "暂未开放敬请期待"},
         {&FamilyContent::zhanzhengBtn, true, "", "暂未开放敬请期待"},
         {&FamilyContent::zhanlipinBtn, false, "", "暂未开放敬请期待"},
@@ -341,7 +243,7 @@ TEST_F(FamilyPageTest, EveryButtonLeadsWhereItSays)
         if (*c.notice) {
             EXPECT_TRUE(noticeShown(c.notice));
         }
-        EXPECT_THAT(sent(from), IsEmpty());
+        EXPECT_EQ(sent(from), c.sends) << where;
     }
     SwitchConfig::values().openFamilyChuangGuan = false;
     const auto& home = *entered(guild(7, 4))->familyContent();
