@@ -5,13 +5,18 @@
 #include "base/Trace.h"
 #include "base/Value.h"
 #include "engine/core/Engine.h"
+#include "engine/core/TouchProcessor.h"
+#include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/Stage.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/ImageCodec.h"
 #include "platform/native/CredentialStore.h"
 #include "platform/net/HttpTransfers.h"
+#include "platform/stage/NativeChild.h"
 #include "platform/stage/NativeStage.h"
 #include "qz/common/ClientSettings.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -83,6 +88,63 @@ bool ClientDriver::traced(const std::string& text) const
         if (line.find(text) != std::string::npos) return true;
     }
     return false;
+}
+
+namespace {
+
+// The topmost visible object named `name` under `parent`, every ancestor visible too.
+std::shared_ptr<engine::display::DisplayObject> findShown(const engine::display::DisplayObjectContainer& parent,
+                                                          const std::string& name)
+{
+    for (std::int32_t i = parent.numChildren() - 1; i >= 0; --i) {
+        const auto child = parent.getChildAt(i);
+        if (!child || !child->visible()) continue;
+        if (const auto container = std::dynamic_pointer_cast<engine::display::DisplayObjectContainer>(child)) {
+            if (auto found = findShown(*container, name)) return found;
+        }
+        if (child->name() && *child->name() == name) return child;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::vector<std::string> secretsShown(const Outcome& run, const std::vector<std::string>& log,
+                                      const std::vector<std::string>& secrets)
+{
+    auto holds = [](const std::vector<std::string>& lines, const std::string& text) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    };
+    std::vector<std::string> found;
+    for (const std::string& secret : secrets) {
+        if (holds(run.trace, secret)) found.push_back(secret + " in the trace");
+        if (holds(log, secret)) found.push_back(secret + " in the stand-in's log");
+        if (run.out.find(secret) != std::string::npos) found.push_back(secret + " in the output");
+        if (run.err.find(secret) != std::string::npos) found.push_back(secret + " in the error text");
+    }
+    return found;
+}
+
+bool ClientDriver::tap(const std::string& name)
+{
+    const auto engine = engine::core::Engine::current();
+    if (!engine || !engine->stage()) return false;
+    const auto part = findShown(*engine->stage(), name);
+    if (!part) return false;
+    const auto b = part->getBounds(part->stage());
+    engine->touchProcessor()->enqueue(0, "began", b.x + b.width / 2, b.y + b.height / 2);
+    engine->touchProcessor()->enqueue(0, "ended", b.x + b.width / 2, b.y + b.height / 2);
+    return true;
+}
+
+bool ClientDriver::type(const std::string& text)
+{
+    const auto engine = engine::core::Engine::current();
+    const auto stage = engine ? engine->nativeStage() : nullptr;
+    if (!stage || !std::dynamic_pointer_cast<platform::NativeChild>(stage->focus())) return false;
+    stage->injectText(text);
+    return true;
 }
 
 Outcome ClientDriver::run(const ClientWorld& world, std::vector<Step> steps)

@@ -102,6 +102,11 @@ struct Outcome {
     long frames = 0;
 };
 
+// Where any of `secrets` shows in the run's trace, its output and error text, or the stand-in's
+// `log`: one line per place found ("SECRET in the trace"); empty when none does.
+std::vector<std::string> secretsShown(const Outcome& run, const std::vector<std::string>& log,
+                                      const std::vector<std::string>& secrets);
+
 class ClientDriver {
 public:
     static constexpr std::size_t kTraceTail = 40;
@@ -119,6 +124,14 @@ public:
     long frames() const { return frames_; }
     // Draws only the frames whose picture is written (see above); off by default.
     void drawOnlyPictures(bool on) { drawOnlyPictures_ = on; }
+
+    // While running, as a player does (the touches and the text reach the game on the next frame):
+    // taps the middle of the visible control named `name` on the stage (the topmost one of that
+    // name); false when none shows.
+    static bool tap(const std::string& name);
+    // Types `text` into the native text field that has the focus (its scripted input, as typed
+    // text arrives); false when no field has it.
+    static bool type(const std::string& text);
 
 private:
     std::filesystem::path pictures_;

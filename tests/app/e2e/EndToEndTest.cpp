@@ -425,11 +425,6 @@ TEST(EndToEnd, FromFreshStorageThroughTheSignInToTheHomePageAndAFight)
         EXPECT_TRUE(holds(run.trace, "sendRequest_" + m + "_" + a + ": ")) << m << "/" << a;
         EXPECT_TRUE(holds(log, "module " + m + " action " + a + " ->")) << m << "/" << a;
     }
-    for (const char* secret : kSecrets) {
-        EXPECT_FALSE(holds(run.trace, secret)) << secret << " in the trace";
-        EXPECT_FALSE(holds(log, secret)) << secret << " in the stand-in's log";
-        EXPECT_EQ(run.out.find(secret), std::string::npos) << secret;
-        EXPECT_EQ(run.err.find(secret), std::string::npos) << secret;
-    }
+    EXPECT_EQ(e2e::secretsShown(run, log, {std::begin(kSecrets), std::end(kSecrets)}), std::vector<std::string>{});
     world.stopServer();
 }

@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 namespace fs = std::filesystem;
 using tools::standin::RecordedRequest;
@@ -164,12 +165,7 @@ TEST(EndToEnd, ANewAccountChoosesALeaderAndNamesItsTeam)
     EXPECT_EQ(requests[std::size_t(create)].data["role_id"].toInt(), 10000003);
     EXPECT_EQ(requests[std::size_t(create)].data["name"].toString(), "林风");
     EXPECT_EQ(requests[std::size_t(random)].data["gender"].toString(), "m");
-    const std::vector<std::string> log = world.serverLog();
-    for (const char* secret : kSecrets) {
-        for (const auto& line : run.trace) EXPECT_EQ(line.find(secret), std::string::npos) << secret;
-        for (const auto& line : log) EXPECT_EQ(line.find(secret), std::string::npos) << secret;
-        EXPECT_EQ(run.out.find(secret), std::string::npos) << secret;
-        EXPECT_EQ(run.err.find(secret), std::string::npos) << secret;
-    }
+    EXPECT_EQ(e2e::secretsShown(run, world.serverLog(), {std::begin(kSecrets), std::end(kSecrets)}),
+              std::vector<std::string>{});
     world.stopServer();
 }

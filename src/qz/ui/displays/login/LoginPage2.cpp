@@ -404,6 +404,11 @@ void LoginPage2::buildForm(const std::shared_ptr<engine::textures::TextureAtlas>
     _submitBtn = makeButton(atlas, "tijiao_upSkin", "tijiao_downSkin");
     _returnBtn = registers ? makeButton(atlas, "fanghui_upSkin", "fanghui_downSkin")
                            : makeButton(atlas, "fanhui_upSkin", "fanhui_downSkin");
+    // Named for whoever drives the form as a player does (the end-to-end runs).
+    _loginBtn->setName("loginBtn");
+    _registerBtn->setName("registerBtn");
+    _submitBtn->setName("submitBtn");
+    _returnBtn->setName("returnBtn");
     addChild(_loginBtn);
     if (registers) {
         addChild(_registerBtn);
@@ -423,6 +428,8 @@ void LoginPage2::buildForm(const std::shared_ptr<engine::textures::TextureAtlas>
 
     _nameInput = getTextInput(atlas);
     _passwordInput = getTextInput(atlas);
+    _nameInput->setName("nameInput");
+    _passwordInput->setName("passwordInput");
     _nameInput->setX((sw - _nameInput->width()) / 2);
     _passwordInput->setX((sw - _passwordInput->width()) / 2);
     _passwordInput->setY(_loginBtn->y() - _passwordInput->height() - 10 * rh);
