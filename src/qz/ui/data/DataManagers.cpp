@@ -11,6 +11,7 @@
 #include "qz/ui/data/EquipDataManager.h"
 #include "qz/ui/data/FightDataManager.h"
 #include "qz/ui/data/FumoDataManager.h"
+#include "qz/ui/data/GemStoneDataManger.h"
 #include "qz/ui/data/InfoPopDataManager.h"
 #include "qz/ui/data/MessageDataManager.h"
 #include "qz/ui/data/NoticeDataManager.h"
@@ -75,6 +76,7 @@ void DataManagers::install()
     installMaker<MessageDataManager, managers::IMessageDataManager>();
     installMaker<displays::family::FamilyDataManager, managers::IFamilyDataManager>();
     installMaker<displays::qiyu::leitai::LeitaiManager, managers::ILeitaiManager>();
+    installMaker<GemStoneDataManger, managers::IGemStoneDataManger>();
 }
 
 } // namespace qz::ui::data
