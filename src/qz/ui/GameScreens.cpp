@@ -3,6 +3,8 @@
 #include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/ui/displays/ADPopWindow.h"
 #include "qz/ui/displays/bag/BagScreens.h"
+#include "qz/ui/displays/baoshi/GemstonePage.h"
+#include "qz/ui/displays/baoshi/GemstoneSelectPopWindow.h"
 #include "qz/ui/displays/bottom/BottomView.h"
 #include "qz/ui/displays/chat/ChatPage.h"
 #include "qz/ui/displays/chat/SendMessageWindow.h"
@@ -106,6 +108,8 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::index::BugLaBaPopWindow>();
     directory.addScreen<displays::chat::ChatPage>();
     directory.addScreen<displays::family::FamilyPage>();
+    directory.addScreen<displays::baoshi::GemstonePage>();
+    directory.addScreen<displays::baoshi::GemstoneSelectPopWindow>();
     directory.addScreen<displays::family::FamilyCreatePopWindow>();
     directory.addScreen<displays::family::FamilyModifyNoticePopWindow>();
     directory.addScreen<displays::family::FamilyJoinPage>();

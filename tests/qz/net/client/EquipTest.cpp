@@ -130,13 +130,17 @@ TEST_F(EquipTest, RepliesReachTheirListenerOperations)
              [&] {
                  EXPECT_CALL(equip, onReslutAdvance(JsonIs(R"({"uid":"eq-1","advanceLevel":2,"itemid":22000302})")));
              }},
-            {fixture(11), [&] { EXPECT_CALL(equip, onOpenStoneBag(ResultOf(gems, "27000101x6 27000201x1 "))); }},
+            {fixture(11),
+             [&] {
+                 EXPECT_CALL(equip,
+                             onOpenStoneBag(ResultOf(gems, "27010001x6 27010002x3 27010003x1 27020001x2 27060001x1 ")));
+             }},
             {fixture(12),
              [&] {
                  EXPECT_CALL(equip, onMergeStoneRes(JsonIs(
                                         R"({"from":27000101,"from_quantity":4,"to":27000102,"to_quantity":2})")));
              }},
-            {fixture(13), [&] { EXPECT_CALL(equip, onInlayStoneRes(At("stones", "[101,27000102,0]"))); }},
+            {fixture(13), [&] { EXPECT_CALL(equip, onInlayStoneRes(At("stones", "[101,27010001,0]"))); }},
             {fixture(14), [&] { EXPECT_CALL(equip, onUnlayStoneRes(At("stones", "[0,0,0]"))); }},
             {fixture(15),
              [&] {

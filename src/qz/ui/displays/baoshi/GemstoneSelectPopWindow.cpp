@@ -1,0 +1,286 @@
+#include "qz/ui/displays/baoshi/GemstoneSelectPopWindow.h"
+
+#include "engine/display/Image.h"
+#include "engine/events/Event.h"
+#include "engine/events/TouchEvent.h"
+#include "engine/text/TextField.h"
+#include "engine/textures/TextureAtlas.h"
+#include "kit/controls/List.h"
+#include "kit/core/PropertyProxy.h"
+#include "kit/data/ListCollection.h"
+#include "kit/layout/VerticalLayout.h"
+#include "qz/common/Constants.h"
+#include "qz/common/QZUtil.h"
+#include "qz/common/dat/DatTool.h"
+#include "qz/common/image/ResTexturePool.h"
+#include "qz/game/handlers/GameHandle.h"
+#include "qz/net/client/QzClient.h"
+#include "qz/net/client/handlers/EquipProcessor.h"
+#include "qz/ui/components/LeafCheckBox.h"
+#include "qz/ui/components/QZButton.h"
+#include "qz/ui/components/QZIconLabel.h"
+#include "qz/ui/components/QzList.h"
+#include "qz/ui/data/GemStoneDataManger.h"
+#include "qz/ui/data/ManagerSupport.h"
+#include "qz/ui/data/Managers.h"
+#include "qz/ui/displays/baoshi/GemStoneCell.h"
+#include "qz/ui/fonts/FontSize.h"
+
+#include <algorithm>
+
+namespace qz::ui::displays::baoshi {
+
+namespace {
+
+using data::GemStoneDataManger;
+using data::ManagerSupport;
+using qz::common::Constants;
+using qz::common::image::ResTexturePool;
+using Listener = engine::events::EventDispatcher::Listener;
+
+std::string textOf(const base::Value& value)
+{
+    return value.isNullish() ? std::string() : value.toString();
+}
+
+std::shared_ptr<engine::text::TextField> rowName(double s)
+{
+    auto field =
+        base::make<engine::text::TextField>(std::max(1, std::int32_t(200 * s)), std::max(1, std::int32_t(40 * s)), "",
+                                            "Verdana", fonts::FontSize::NORMAL(), 0x000000, false);
+    field->setHAlign("left");
+    field->setTouchable(false);
+    return field;
+}
+
+} // namespace
+
+// --- GemstoneSelectPopWindow ---------------------------------------------------------------------
+
+GemstoneSelectPopWindow::GemstoneSelectPopWindow(std::int32_t qianghuaLv, std::string equipUid, std::int32_t pos)
+    : QZPopupWindow(true, NORMAL), _pos(pos), _qianghuaLv(qianghuaLv), _equipUid(std::move(equipUid))
+{
+    _poolid = ResTexturePool::getInstance().addOnePool(
+        ResTexturePool::OkFunc(this, &GemstoneSelectPopWindow::faceLoadComplete));
+}
+
+GemstoneSelectPopWindow::~GemstoneSelectPopWindow() = default;
+
+void GemstoneSelectPopWindow::construct(const base::Value& args)
+{
+    _qianghuaLv = args.at(0).toInt();
+    _equipUid = textOf(args.at(1));
+    _pos = args.at(2).toInt();
+}
+
+void GemstoneSelectPopWindow::initialize()
+{
+    addAtlas(ATLAS);
+    QZPopupWindow::initialize();
+}
+
+void GemstoneSelectPopWindow::configUI()
+{
+    QZPopupWindow::configUI();
+    const double s = Constants::uiScale();
+    const auto atlas = getAtlas(ATLAS);
+    setTitle("选择宝石");
+
+    _list = base::make<components::QzList>();
+    _list->setWidth(_width);
+    _list->setHeight(600 * s);
+    _list->setX(20 * s);
+    _list->setY(80 * s);
+    _list->setItemRendererType(components::QzList::RendererClass::of<GemstoneSelectRender>());
+    addChild(_list);
+
+    _quitBtn = createButton("text_close", "btn_upSkin2", "btn_upSkin2_down");
+    _okBtn = createButton("text_ok", "btn_upSkin2", "btn_upSkin2_down");
+    for (const auto& button : {_quitBtn, _okBtn}) {
+        button->addEventListener(engine::events::Event::TRIGGERED, Listener(this, &GemstoneSelectPopWindow::onTrigger));
+        button->setY(_height - 107 * s);
+    }
+    _quitBtn->setX(halved(_width - 430 * s));
+    _okBtn->setX(_quitBtn->x() + 230 * s);
+
+    if (const auto* gems = data::manager<GemStoneDataManger>()) {
+        _list->setDataProvider(gems->getStoneInfo(ManagerSupport::storedValue("baoshiOpenRes"),
+                                                  atlas ? base::Value(atlas) : base::Value(nullptr), _poolid, false));
+    }
+    _list->scrollerProperties()->set("horizontalScrollPolicy", "off");
+    _list->scrollerProperties()->set("verticalScrollPolicy", "on");
+    auto layout = base::make<kit::layout::VerticalLayout>();
+    layout->setHorizontalAlign("left");
+    layout->setGap(qz::common::QZUtil::numberDPITransPC(2));
+    _list->setLayout(layout);
+}
+
+bool GemstoneSelectPopWindow::confirm(const base::Value& row)
+{
+    const std::int32_t id = ManagerSupport::property(row, "itemid").toInt();
+    const base::Value levels = qz::common::dat::DatTool::getDatObj("Stone", base::Value("level"));
+    const std::int32_t need = ManagerSupport::numberedEntry(levels, GemStoneDataManger::lv(id)).toInt();
+    if (_qianghuaLv < need) {
+        game::handlers::GameHandle::getInstance().addSystemNotice("强化等级过低，不能镶嵌高级宝石");
+        return false;
+    }
+    if (auto* client = ManagerSupport::client("requestInlayStone"))
+        client->modEquip()->requestInlayStone(id, _equipUid, _pos);
+    return true;
+}
+
+void GemstoneSelectPopWindow::onTrigger(engine::events::Event* event)
+{
+    if (!event) return;
+    if (_okBtn && event->currentTarget() == _okBtn.get() && _list) {
+        const base::Value row = _list->selectedItem();
+        if (!row.isNullish() && !confirm(row)) return;
+    }
+    closeWindow();
+}
+
+void GemstoneSelectPopWindow::faceLoadComplete()
+{
+    if (_list) _list->childrenFlatten();
+}
+
+void GemstoneSelectPopWindow::closeWindow()
+{
+    for (auto* part : {&_okBtn, &_quitBtn}) {
+        if (*part) {
+            (*part)->removeEventListener(engine::events::Event::TRIGGERED,
+                                         Listener(this, &GemstoneSelectPopWindow::onTrigger));
+            (*part)->removeFromParent(true);
+            part->reset();
+        }
+    }
+    if (_list) {
+        _list->removeFromParent(true);
+        _list.reset();
+    }
+    if (!poolReleased_) ResTexturePool::getInstance().releaseOnePool(_poolid);
+    poolReleased_ = true;
+    QZPopupWindow::closeWindow();
+}
+
+// --- GemstoneSelectRender ------------------------------------------------------------------------
+
+GemstoneSelectRender::GemstoneSelectRender() : QzListRender(false) {}
+
+void GemstoneSelectRender::setData(const base::Value& value)
+{
+    if (!value.isNullish()) QzListRender::setData(value);
+}
+
+void GemstoneSelectRender::applyData()
+{
+    const double s = Constants::uiScale();
+    const base::Value& d = _data;
+    _atlas = ManagerSupport::property(d, "atlas").asObject<engine::textures::TextureAtlas>();
+    if (!_bg && _atlas) {
+        if (auto plate = qz::common::QZUtil::findImage("cell_bg", _atlas, true)) {
+            plate->setScale(s);
+            plate->setHeight(140 * s);
+            plate->setWidth(plate->width() - 30 * s);
+            plate->addEventListener(engine::events::TouchEvent::TOUCH, Listener(this, &QzListRender::touchEventHandle));
+            _bg = plate;
+            addChildAt(_bg, 0);
+        }
+    }
+    const std::int32_t itemid = ManagerSupport::property(d, "itemid").toInt();
+    const base::Value record = GemStoneDataManger::stoneRecord(itemid);
+    if (!record.isUndefined()) {
+        if (_itemIcon) _itemIcon->removeFromParent(true);
+        _itemIcon = base::make<GemStoneCell>(itemid, ManagerSupport::property(d, "poolid").toInt(), false);
+        _itemIcon->setTouchable(false);
+        _itemIcon->setX(20 * s);
+        _itemIcon->setY(10 * s);
+        addChild(_itemIcon);
+        if (!_nameTxt) {
+            _nameTxt = rowName(s);
+            _nameTxt->setX(_itemIcon->x() + 150 * s);
+            _nameTxt->setY(_itemIcon->y());
+            addChild(_nameTxt);
+        }
+        _nameTxt->setText(textOf(ManagerSupport::property(record, "name")));
+        const auto* gems = data::manager<GemStoneDataManger>();
+        const std::string icon = gems ? gems->getAttrType(itemid) : GemStoneDataManger::attrIcon(base::Value());
+        if (!_levelIcon) {
+            _levelIcon = GemStoneCell::iconLabel("level_white", "");
+            _levelIcon->setX(_nameTxt->x());
+            _levelIcon->setY(_nameTxt->y() + _nameTxt->height());
+            addChild(_levelIcon);
+        }
+        _levelIcon->setText(std::to_string(GemStoneDataManger::lv(itemid)));
+        if (_attrIcon) _attrIcon->removeFromParent(true);
+        _attrIcon = GemStoneCell::iconLabel(icon, textOf(ManagerSupport::property(record, "attrValue")));
+        _attrIcon->setX(_nameTxt->x());
+        _attrIcon->setY(_levelIcon->y() + _levelIcon->height());
+        addChild(_attrIcon);
+        if (!_numTxt) {
+            _numTxt = rowName(s);
+            _numTxt->setX(_nameTxt->x());
+            addChild(_numTxt);
+        }
+        _numTxt->setY(_attrIcon->y() + _attrIcon->height() + 20 * s);
+        _numTxt->setText("数量：" + textOf(ManagerSupport::property(d, "quantity")));
+        if (!_check && _atlas) {
+            _check = base::make<components::PointRadioBox>(_atlas);
+            _check->setX((_bg ? _bg->x() + _bg->width() : width()) - 150 * s);
+            _check->setY(((_bg ? _bg->height() : height()) - 90 * s) * 0.5);
+            _check->setTouchable(false);
+            addChild(_check);
+            callater(Callater(this, [this] { initSelected(); }));
+        }
+    }
+    flatten();
+}
+
+void GemstoneSelectRender::initSelected()
+{
+    if (_data.isObject() && _data.has("selected")) setIsSelected(_data.get("selected").toBool());
+}
+
+void GemstoneSelectRender::onTouch(engine::events::TouchEvent*)
+{
+    const auto list = ownerList();
+    if (!list) return;
+    list->setSelectedIndex(list->selectedIndex() == index() ? -1 : index());
+}
+
+void GemstoneSelectRender::setIsSelected(bool value)
+{
+    if (value == _isSelected) return;
+    _isSelected = value;
+    if (_check) _check->setSelected(value);
+    flatten();
+}
+
+double GemstoneSelectRender::width() const
+{
+    return _bg ? _bg->width() : Constants::StageWidth - 60 * Constants::uiScale();
+}
+
+double GemstoneSelectRender::height() const
+{
+    return _bg ? _bg->height() : 130 * Constants::uiScale();
+}
+
+void GemstoneSelectRender::dispose()
+{
+    const auto drop = [](auto& part) {
+        if (part) part->removeFromParent(true);
+        part.reset();
+    };
+    drop(_numTxt);
+    drop(_bg);
+    drop(_nameTxt);
+    drop(_levelIcon);
+    drop(_attrIcon);
+    drop(_check);
+    drop(_itemIcon);
+    _atlas.reset();
+    QzListRender::dispose();
+}
+
+} // namespace qz::ui::displays::baoshi
