@@ -66,6 +66,11 @@ const std::map<std::string, std::string, std::less<>> kKnownFailures = {};
 // JSON form: an array is a pop-up's constructor arguments, an object's members are data keys);
 // every other screen opens with none.
 const std::map<std::string, std::string, std::less<>> kArguments = {
+    // The gem page: the piece an equipment row hands over, a gem, an open and a locked socket.
+    {"0517", R"({"handOver": {"selectEquip.xiangQian": {"equip_id": 22000301, "name": "青锋剑", "apt": 2,
+                  "uid": "eq-1", "level": 12, "attr": 120, "attrType": "attack+", "stones": [27010001, 0, 0]}}})"},
+    // The gem picker: the strengthen level, the piece and the socket of an open socket row.
+    {"GemstoneSelectPopWindow", R"([12, "eq-1", 1])"},
     // The member bonds: a member whose records do not hold (none given) closes the pop-up.
     {"YuanPopWindow", R"([{"role_id": 1003, "content": {"combines": ["2"]}}])"},
     // The fight pages: a report under "", as the interface root hands it over.

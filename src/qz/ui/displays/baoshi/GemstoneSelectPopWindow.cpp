@@ -158,9 +158,20 @@ void GemstoneSelectPopWindow::closeWindow()
         _list->removeFromParent(true);
         _list.reset();
     }
+    releasePool();
+    QZPopupWindow::closeWindow();
+}
+
+void GemstoneSelectPopWindow::dispose()
+{
+    releasePool();
+    QZPopupWindow::dispose();
+}
+
+void GemstoneSelectPopWindow::releasePool()
+{
     if (!poolReleased_) ResTexturePool::getInstance().releaseOnePool(_poolid);
     poolReleased_ = true;
-    QZPopupWindow::closeWindow();
 }
 
 // --- GemstoneSelectRender ------------------------------------------------------------------------
@@ -214,15 +225,15 @@ void GemstoneSelectRender::applyData()
         _levelIcon->setText(std::to_string(GemStoneDataManger::lv(itemid)));
         if (_attrIcon) _attrIcon->removeFromParent(true);
         _attrIcon = GemStoneCell::iconLabel(icon, textOf(ManagerSupport::property(record, "attrValue")));
-        _attrIcon->setX(_nameTxt->x());
-        _attrIcon->setY(_levelIcon->y() + _levelIcon->height());
+        _attrIcon->setX(_levelIcon->x() + 100 * s);
+        _attrIcon->setY(_levelIcon->y());
         addChild(_attrIcon);
         if (!_numTxt) {
             _numTxt = rowName(s);
             _numTxt->setX(_nameTxt->x());
             addChild(_numTxt);
         }
-        _numTxt->setY(_attrIcon->y() + _attrIcon->height() + 20 * s);
+        _numTxt->setY(_attrIcon->y() + _attrIcon->height() + 10 * s);
         _numTxt->setText("数量：" + textOf(ManagerSupport::property(d, "quantity")));
         if (!_check && _atlas) {
             _check = base::make<components::PointRadioBox>(_atlas);

@@ -48,6 +48,7 @@ public:
     // The handler of both bottom buttons.
     void onTrigger(engine::events::Event* event);
     void closeWindow() override;
+    void dispose() override;
 
     const std::shared_ptr<components::QzList>& list() const { return _list; }
     const std::shared_ptr<components::QZButton>& quitButton() const { return _quitBtn; }
@@ -59,6 +60,7 @@ protected:
 
 private:
     void faceLoadComplete();
+    void releasePool();
     // Whether the confirmation may close the picker (false when the level check refused).
     bool confirm(const base::Value& row);
 
