@@ -20,14 +20,21 @@
 //   09 the arena "05" under the card flip pop-up, once the report has played to its end unskipped;
 //   10 "0506", the guild page's home for the stand-in's guild: "木叶", level 3, its three events;
 //   11 "0507", the join-guild page with the stand-in's ranking: four guilds (its own left out);
-//   12 "0506" again, built anew from a second open request.
+//   12 "0506" again, built anew from a second open request;
+//   13 "0517", the gem page's inlay tab for the stand-in's piece "eq-1" handed over as an equipment
+//      row's inlay button hands it: the unknown gem 101, an open and a locked socket;
+//   14 the gem picker over the stand-in's stone bag;
+//   15 "0517" after the inlay: socket 1 holds gem 27010001.
 #include "app/ClientRun.h"
 #include "base/Json.h"
 #include "base/Value.h"
 #include "engine/core/Engine.h"
 #include "engine/core/TouchProcessor.h"
 #include "engine/display/Stage.h"
+#include "engine/events/Event.h"
 #include "engine/text/TextField.h"
+#include "kit/core/PopUpManager.h"
+#include "kit/data/ListCollection.h"
 #include "platform/native/KY_ChannelSDK.h"
 #include "qz/API.h"
 #include "qz/GameContainer.h"
@@ -47,10 +54,16 @@
 #include "qz/net/data/fight/fight.h"
 #include "qz/net/data/player/PlayerModuleRecords.h"
 #include "qz/net/data/player/PlayerRecords.h"
+#include "qz/ui/ScreenHandOvers.h"
 #include "qz/ui/common/Loading.h"
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/components/QZButton.h"
+#include "qz/ui/components/QzList.h"
 #include "qz/ui/displays/ADPopWindow.h"
+#include "qz/ui/displays/baoshi/GemstonePage.h"
+#include "qz/ui/displays/baoshi/GemstoneSelectPopWindow.h"
+#include "qz/ui/displays/baoshi/GemstoneXiangQianPanel.h"
+#include "qz/ui/displays/baoshi/GemstoneXiangQianRender.h"
 #include "qz/ui/displays/family/FamilyContent.h"
 #include "qz/ui/displays/family/FamilyJoinCell.h"
 #include "qz/ui/displays/family/FamilyJoinPage.h"
@@ -138,6 +151,42 @@ std::shared_ptr<qz::ui::displays::family::FamilyJoinPage> joinPage()
 {
     const auto screen = qz::game::handlers::ScreenDirectory::getInstance().find("FamilyJoinPage");
     return std::dynamic_pointer_cast<qz::ui::displays::family::FamilyJoinPage>(handle().getUiFromStage(screen));
+}
+
+// The gem page's socket row of `index` on the page board, or null.
+std::shared_ptr<qz::ui::displays::baoshi::GemstoneXiangQianRender> gemRow(int index)
+{
+    const auto screen = qz::game::handlers::ScreenDirectory::getInstance().find("GemstonePage");
+    const auto page =
+        std::dynamic_pointer_cast<qz::ui::displays::baoshi::GemstonePage>(handle().getUiFromStage(screen));
+    const auto panel =
+        page ? std::dynamic_pointer_cast<qz::ui::displays::baoshi::GemstoneXiangQianPanel>(page->currentView())
+             : nullptr;
+    if (!panel || !panel->list()) return nullptr;
+    std::vector<std::shared_ptr<engine::display::DisplayObjectContainer>> todo{panel->list()};
+    while (!todo.empty()) {
+        const auto in = todo.back();
+        todo.pop_back();
+        for (int i = 0; i < in->numChildren(); ++i) {
+            const auto child = in->getChildAt(i);
+            if (auto row = std::dynamic_pointer_cast<qz::ui::displays::baoshi::GemstoneXiangQianRender>(child)) {
+                if (row->index() == index) return row;
+            } else if (auto inner = std::dynamic_pointer_cast<engine::display::DisplayObjectContainer>(child)) {
+                todo.push_back(inner);
+            }
+        }
+    }
+    return nullptr;
+}
+
+// The open gem picker, or null.
+std::shared_ptr<qz::ui::displays::baoshi::GemstoneSelectPopWindow> gemPicker()
+{
+    for (const auto& shown : kit::core::PopUpManager::popUps()) {
+        if (auto window = std::dynamic_pointer_cast<qz::ui::displays::baoshi::GemstoneSelectPopWindow>(shown))
+            return window;
+    }
+    return nullptr;
 }
 
 // A still tap on the middle of the part, through the engine's touches.
@@ -346,6 +395,45 @@ TEST(EndToEnd, FromFreshStorageThroughTheSignInToTheHomePageAndAFight)
                  << "asked again on the way back";
          },
          600});
+
+    // The gems: the piece as an equipment row's inlay button hands it over, the picker over the
+    // stand-in's stone bag, the inlay and the stone bag asked for again.
+    std::size_t inlayFrom = 0;
+    steps.push_back({"gems",
+                     [] {
+                         qz::ui::ScreenHandOvers::apply(
+                             "selectEquip.xiangQian",
+                             base::Json::parse(R"({"equip_id": 22000301, "name": "青锋剑", "apt": 2, "uid": "eq-1",
+                                                   "level": 12, "attr": 120, "attrType": "attack+", "teamMember": 0,
+                                                   "stones": [101, 0, 0]})"));
+                         handle().ui()->swapPage("0517");
+                     },
+                     [&] { return ClientRun::shows("0517") && gemRow(1) && asked(server, 5, 11); },
+                     [] { EXPECT_EQ(gemRow(1)->data().get("itemid").toInt(), 0); }, 600});
+    steps.push_back({"gem-picker", [] { gemRow(1)->button()->dispatchEventWith(engine::events::Event::TRIGGERED); },
+                     [] {
+                         return gemPicker() && gemPicker()->list() && gemPicker()->list()->dataProvider() &&
+                                gemPicker()->list()->dataProvider()->length() > 0;
+                     },
+                     [&] { inlayFrom = server.requests().size(); }, 600});
+    steps.push_back({"gem-inlaid",
+                     [] {
+                         gemPicker()->list()->setSelectedIndex(0);
+                         gemPicker()->okButton()->dispatchEventWith(engine::events::Event::TRIGGERED);
+                     },
+                     [] { return gemRow(1) && gemRow(1)->data().get("itemid").toInt() == 27010001; },
+                     [&] {
+                         const auto requests = server.requests();
+                         const auto from = requests.begin() + long(std::min(inlayFrom, requests.size()));
+                         const auto inlay = std::find_if(from, requests.end(), [](const RecordedRequest& r) {
+                             return r.moduleId == 5 && r.actId == 13;
+                         });
+                         ASSERT_NE(inlay, requests.end());
+                         EXPECT_TRUE(std::any_of(inlay, requests.end(), [](const RecordedRequest& r) {
+                             return r.moduleId == 5 && r.actId == 11;
+                         })) << "the stone bag asked for after the inlay";
+                     },
+                     600});
 
     const e2e::Outcome run = driver.run(world, steps);
     if (run.err.find("no GPU context") != std::string::npos && !testing_render::gpuRequired())
