@@ -1,11 +1,12 @@
 // The gem page "0517" on the interface root with the content's gem table ("level" 1 to 10 at
 // 0, 10, ... 90; "equip" {0: 0, 1: 10, 2: 30}): the stone-bag query, the replies on either tab, the
 // way back; the inlay rows by socket state and their buttons; the picker's level check, selection
-// and request.
+// (a tap on the selected row clears it) and request.
 #include "qz/ui/GameUIFixture.h"
 #include "tools/uiatlas/AtlasBuilder.h"
 
 #include "base/Json.h"
+#include "engine/core/TouchProcessor.h"
 #include "engine/events/Event.h"
 #include "engine/text/TextField.h"
 #include "kit/core/PopUpManager.h"
@@ -170,6 +171,23 @@ protected:
     {
         button.dispatchEventWith(engine::events::Event::TRIGGERED);
     }
+    // The picker opened by the button of socket row `socket` on the inlay tab.
+    std::shared_ptr<GemstoneSelectPopWindow> openPicker(const GemstonePage& page, std::size_t socket)
+    {
+        const auto panel = inlay(page);
+        if (!panel) return nullptr;
+        trigger(*rows(*panel).at(socket)->button());
+        run();
+        return picker();
+    }
+    // The picker's rows, by index.
+    static std::vector<std::shared_ptr<GemstoneSelectRender>> pickerRows(const GemstoneSelectPopWindow& window)
+    {
+        std::vector<std::shared_ptr<GemstoneSelectRender>> out;
+        collect(*window.list(), out);
+        std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->index() < b->index(); });
+        return out;
+    }
     static void bag(std::vector<std::pair<int, int>> stacks)
     {
         auto b = base::make<player::StoneBagData>();
@@ -312,14 +330,10 @@ TEST_F(GemstonePageTest, PickerChecksTheLevelAndSendsTheInlay)
     bag({{27010003, 1}, {27010002, 4}, {27990001, 2}});
     auto page = go();
     ASSERT_TRUE(page && inlay(*page));
-    trigger(*rows(*inlay(*page)).at(1)->button());
-    run();
-    auto window = picker();
+    auto window = openPicker(*page, 1);
     ASSERT_TRUE(window && window->list());
     ASSERT_EQ(window->list()->dataProvider()->length(), 3);
-    std::vector<std::shared_ptr<GemstoneSelectRender>> shown;
-    collect(*window->list(), shown);
-    std::sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a->index() < b->index(); });
+    const auto shown = pickerRows(*window);
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown[1]->countText()->text(), "数量：4");
     EXPECT_EQ(shown[1]->nameText()->text(), "二级生命宝石");
@@ -342,6 +356,44 @@ TEST_F(GemstonePageTest, PickerChecksTheLevelAndSendsTheInlay)
     run();
     EXPECT_THAT(bodies(from), ElementsAre(R"(5/13 {"stoneid":27010002,"uid":"e1","pos":1})"));
     EXPECT_EQ(picker(), nullptr);
+}
+
+TEST_F(GemstonePageTest, TappingTheSelectedPickerRowClearsItAndConfirmOnlyCloses)
+{
+    choose({0, 0}, 15);
+    bag({{27010002, 4}, {27010001, 1}});
+    auto page = go();
+    ASSERT_TRUE(page && inlay(*page));
+    auto window = openPicker(*page, 1);
+    ASSERT_TRUE(window && window->list());
+    const auto shown = pickerRows(*window);
+    ASSERT_EQ(shown.size(), 2u);
+
+    // A still tap on the row's plate, clear of its labels (they are not the plate's).
+    engine::core::TouchProcessor touches(stage);
+    const auto tap = [&](const GemstoneSelectRender& row) {
+        const auto b = row.getBounds(stage.get());
+        for (const char* phase : {"began", "ended"}) {
+            touches.enqueue(0, phase, b.x + 10, b.y + b.height - 10);
+            touches.advanceTime(1.0 / 60);
+            run(1);
+        }
+    };
+    tap(*shown[1]);
+    EXPECT_EQ(window->list()->selectedIndex(), 1);
+    EXPECT_TRUE(shown[1]->isSelected());
+    EXPECT_TRUE(shown[1]->check()->selected());
+    tap(*shown[1]);
+    EXPECT_EQ(window->list()->selectedIndex(), -1) << "the selected row tapped again clears it";
+    EXPECT_FALSE(shown[1]->isSelected());
+    EXPECT_FALSE(shown[1]->check()->selected());
+    EXPECT_FALSE(shown[0]->isSelected());
+
+    const std::size_t from = traces.size();
+    trigger(*window->okButton());
+    run();
+    EXPECT_EQ(picker(), nullptr) << "confirm without a choice only closes";
+    EXPECT_THAT(bodies(from), IsEmpty());
 }
 
 TEST_F(GemstonePageTest, PickerWithoutBagOrChoiceOnlyCloses)
@@ -371,13 +423,9 @@ TEST_F(GemstonePageTest, PickerTakesALevelWithoutEntry)
     bag({{27010009, 1}});
     auto page = go();
     ASSERT_TRUE(page && inlay(*page));
-    trigger(*rows(*inlay(*page)).at(0)->button());
-    run();
-    auto window = picker();
+    auto window = openPicker(*page, 0);
     ASSERT_TRUE(window);
-    std::vector<std::shared_ptr<GemstoneSelectRender>> shown;
-    collect(*window->list(), shown);
-    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_EQ(pickerRows(*window).size(), 1u);
     window->list()->setSelectedIndex(0);
     std::size_t from = traces.size();
     trigger(*window->okButton());
