@@ -11,7 +11,8 @@
 // soon as it is on the stage, as its hub builds the chosen cell). A screen that takes the skill
 // panel's seal refresh is then handed the JSON as its list of skills too, and the chat page's rows
 // are made from each of the arguments as a chat list entry. The gate war's ranking takes the JSON
-// as a ranking reply, and the ring's manager as its three list replies.
+// as a ranking reply, the ring's manager as its three list replies, and the card deal's cards
+// are tapped.
 //
 // The screens run on a kit stage over a recording GPU context, with the atlases each row names and
 // every table and per-id picture of content/, made from their sources at start-up as the content
@@ -25,6 +26,7 @@
 #include "base/Value.h"
 #include "engine/animation/Juggler.h"
 #include "engine/core/RenderContext.h"
+#include "engine/core/TouchProcessor.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "kit/core/CurrentEngine.h"
@@ -49,6 +51,7 @@
 #include "qz/net/data/worldboss/WorldBossRecords.h"
 #include "qz/ui/GameScreens.h"
 #include "qz/ui/common/QZPopUpManager.h"
+#include "qz/ui/components/QZLootChipCell.h"
 #include "qz/ui/components/QzLayerPageListRender.h"
 #include "qz/ui/data/ScreenCalls.h"
 #include "qz/ui/data/Screens.h"
@@ -58,6 +61,7 @@
 #include "qz/ui/displays/family/FamilyJoinCell.h"
 #include "qz/ui/displays/family/FamilyJoinPage.h"
 #include "qz/ui/displays/family/FamilyPage.h"
+#include "qz/ui/displays/pop/CanJuanSuccessPopWindow2.h"
 #include "qz/ui/displays/pop/PopWindows.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiManager.h"
 #include "qz/ui/pages/PagePlaceholders.h"
@@ -273,6 +277,16 @@ const std::vector<Row>& rows()
          {"ui2_family_rank", "ui_tab", "ui_popupwindow", "ui2_family_infopop"},
          {"familyRankList", "familyDetail"}},
         {"FamilyInfoPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui2_family_infopop"}, {}},
+        // The fight and robbery results and the prize results; the card deal's cards are tapped too.
+        {"CanJuanSuccessPopWindow2", Given::Arguments, true, {"ui_popupwindow", "ui_popupwindow2", "ui3_lootchip"}, {}},
+        {"CanJuanSuccessPopWindow",
+         Given::Arguments,
+         true,
+         {"ui_popupwindow", "ui_popupwindow2", "ui_icon_canjuan_2"},
+         {}},
+        {"CanJuanFailPopWindow", Given::Arguments, true, {"ui_small_popup_window"}, {}},
+        {"PkPrizeGetResultPop", Given::Arguments, true, {"ui_popupwindow"}, {}},
+        {"XueZhanRankPrizeWindow", Given::Arguments, true, {"ui_popupwindow"}, {}},
     };
     return table;
 }
@@ -459,6 +473,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (dynamic_cast<qz::ui::displays::family::FamilyPage*>(screen.get())) guildLists(kit, json);
         if (std::string_view(row.name) == "XueZhanRankWindow") warRanking(kit, json, screen);
         if (std::string_view(row.name) == "LeitaiTopPaiHangWindow") ringReplies(kit, json);
+        // The card deal deals from each card in turn, once face down and again after a deal.
+        if (auto* cards = dynamic_cast<qz::ui::displays::pop::CanJuanSuccessPopWindow2*>(screen.get())) {
+            const auto touches = base::make<engine::core::TouchProcessor>(kit.stage);
+            for (const auto& card : cards->cells()) {
+                const auto b = card->getBounds(kit.stage.get());
+                for (const char* phase : {"began", "ended"}) {
+                    touches->enqueue(0, phase, b.x + b.width / 2, b.y + b.height / 3);
+                    touches->advanceTime(1.0 / 60);
+                    kit.frame();
+                }
+            }
+            touches->dispose();
+        }
         if (std::string_view(row.name) == "ChatPage") {
             for (const auto& entry : args.elements()) {
                 const auto line =
