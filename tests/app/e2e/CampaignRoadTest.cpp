@@ -1,12 +1,15 @@
 // The second whole run: a new player as a person plays it, on the account form's channel (1003),
 // through the screens' own buttons and text fields: start-up and update, the start screen's form,
-// the registration mode, the new account's name and password typed into its fields.
+// the registration mode, the new account's name and password typed into its fields, submitted
+// (the client then signs in with the new account by itself), the advert closed by its close
+// button, the server list.
 //
 // The pictures land in the build folder's e2e2/ (NN-step.png):
 //   01 the update page unzipping the downloaded update;
 //   02 "00" with the account form: the login and register buttons;
 //   03 "00" in the registration mode, the account name and the password typed (the password
-//      shown as stars).
+//      shown as stars);
+//   04 "00" with the server list.
 #include "app/ClientRun.h"
 #include "kit/controls/TextInput.h"
 #include "platform/native/KY_ChannelSDK.h"
@@ -14,8 +17,11 @@
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/ui/common/Loading.h"
+#include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/components/QZButton.h"
+#include "qz/ui/displays/ADPopWindow.h"
 #include "qz/ui/displays/login/LoginPage2.h"
+#include "qz/ui/displays/login/SelectetChanelPage.h"
 #include "qz/welcome/VersionPage.h"
 #include "support/ClientDriver.h"
 #include "support/RenderFixtures.h"
@@ -74,6 +80,7 @@ TEST(EndToEnd, ANewPlayerFromTheAccountFormToACampaignFight)
     using e2e::ClientDriver;
 
     std::vector<e2e::Step> steps;
+    int formFrames = 0;
     steps.push_back(
         {"update",
          {},
@@ -84,8 +91,12 @@ TEST(EndToEnd, ANewPlayerFromTheAccountFormToACampaignFight)
                      {},
                      [&] {
                          const auto page = loginPage();
-                         return ClientRun::shows("00") && page && page->registerBtn() &&
-                                page->registerBtn()->visible() && !qz::ui::common::Loading::isLoading();
+                         // The form fills its fields from the remembered account a moment after it
+                         // shows (LoginPage2::INIT_INPUT_MS): no player types that fast.
+                         if (!(ClientRun::shows("00") && page && page->registerBtn() &&
+                               page->registerBtn()->visible() && !qz::ui::common::Loading::isLoading()))
+                             return false;
+                         return ++formFrames > int(qz::ui::displays::login::LoginPage2::INIT_INPUT_MS * 60 / 1000) + 1;
                      },
                      [&] {
                          EXPECT_TRUE(loginPage()->loginBtn()->visible());
@@ -107,6 +118,24 @@ TEST(EndToEnd, ANewPlayerFromTheAccountFormToACampaignFight)
                                 page->passwordInput()->text() == kPassword;
                      },
                      [] { EXPECT_FALSE(loginPage()->loginBtn()->visible()); }, 600});
+    bool advertSeen = false;
+    steps.push_back({"server-list",
+                     [] { EXPECT_TRUE(ClientDriver::tap("submitBtn")); },
+                     [&] {
+                         using qz::ui::common::QZPopUpManager;
+                         using qz::ui::displays::ADPopWindow;
+                         const auto advert = std::dynamic_pointer_cast<ADPopWindow>(
+                             QZPopUpManager::getPopUpByClassName(QZPopUpManager::PopUpClass::of<ADPopWindow>()));
+                         if (advert) {
+                             advertSeen = true;
+                             if (!qz::ui::common::Loading::isLoading()) ClientDriver::tap("closeBtn");
+                             return false;
+                         }
+                         const auto page = loginPage();
+                         return advertSeen && page && page->channelPanel() && !page->channelPanel()->buttons().empty();
+                     },
+                     {},
+                     900});
     const e2e::Outcome run = driver.run(world, steps);
     if (run.err.find("no GPU context") != std::string::npos && !testing_render::gpuRequired())
         GTEST_SKIP() << "Skipped: " << run.err;
@@ -114,6 +143,15 @@ TEST(EndToEnd, ANewPlayerFromTheAccountFormToACampaignFight)
     EXPECT_EQ(run.status, 0) << run.err;
     ASSERT_EQ(run.ended.size(), steps.size());
 
+    // The registration, then the sign-in with the new account by itself, then the server list.
+    const std::vector<RecordedRequest> requests = server.requests();
+    const long reg = indexOf(requests, "/account/reg.php"), auth = indexOf(requests, "/account/auth.php"),
+               list = indexOf(requests, "/account/server_status2.php");
+    EXPECT_GE(reg, 0);
+    EXPECT_LT(reg, auth);
+    EXPECT_LT(auth, list);
+    ASSERT_GE(reg, 0);
+    EXPECT_EQ(requests[std::size_t(reg)].formValue("account_name").value_or(""), kAccount);
     EXPECT_EQ(e2e::secretsShown(run, world.serverLog(), {std::begin(kSecrets), std::end(kSecrets)}),
               std::vector<std::string>{});
     world.stopServer();

@@ -62,6 +62,7 @@ double PopupFrame::defaultHeight()
 void PopupFrame::makeCloseButton(std::string_view upSkin, std::string_view downSkin, std::string_view eventType)
 {
     _closeBtn = base::make<QZButton>();
+    _closeBtn->setName("closeBtn"); // for whoever closes pop-ups as a player does (the end-to-end runs)
     _closeBtn->setDefaultSkin(QZUtil::getImage(upSkin, _atlas, false));
     _closeBtn->setDownSkin(QZUtil::getImage(downSkin, _atlas, false));
     addChild(_closeBtn);
