@@ -53,6 +53,7 @@
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/components/QZLootChipCell.h"
 #include "qz/ui/components/QzLayerPageListRender.h"
+#include "qz/ui/data/DataManagers.h"
 #include "qz/ui/data/ScreenCalls.h"
 #include "qz/ui/data/Screens.h"
 #include "qz/ui/displays/chat/ChatElementRender.h"
@@ -287,6 +288,17 @@ const std::vector<Row>& rows()
         {"CanJuanFailPopWindow", Given::Arguments, true, {"ui_small_popup_window"}, {}},
         {"PkPrizeGetResultPop", Given::Arguments, true, {"ui_popupwindow"}, {}},
         {"XueZhanRankPrizeWindow", Given::Arguments, true, {"ui_popupwindow"}, {}},
+        // The arena page over the real data managers (below): once built it shows the ranking, so
+        // the JSON reaches the ranking as an arena panel, its rows built from it.
+        {"PkPage",
+         Given::Keys,
+         false,
+         {"ui_pk", "ui_tab"},
+         {"AreanPanelData", "ArenaScore", "ArenaJinJiCount", "kuaFuPkPlayer", "kuaFuPkZhanBao"},
+         10},
+        {"UseItemWindow", Given::Arguments, true, {"ui_popupwindow"}, {}},
+        {"HuiFuYiZhiWindow", Given::Arguments, true, {"ui_popupwindow", "ui_pk_huifu_yizhi"}, {}},
+        {"FriendInviteView", Given::Arguments, true, {"ui_popupwindow"}, {}},
     };
     return table;
 }
@@ -429,6 +441,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     qz::ui::displays::pop::PopWindows::addTo(directory);
     qz::ui::GameScreens::addTo(directory);
     qz::game::handlers::UiLink::install(std::make_shared<qz::game::handlers::RecordedUi>());
+    // The arena page reads its tab and builds its rows through the arena data manager.
+    std::shared_ptr<engine::display::Sprite> game;
+    if (std::string_view(row.name) == "PkPage") {
+        qz::ui::data::DataManagers::install();
+        game = base::make<engine::display::Sprite>();
+        kit.stage->addChild(game);
+        qz::game::handlers::GameHandle::getInstance().init(game, 0);
+    }
 
     {
         const base::Value args = json.isArray() ? json : base::Value::array({json});

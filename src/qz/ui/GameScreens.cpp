@@ -32,6 +32,7 @@
 #include "qz/ui/displays/login/LoginPage2.h"
 #include "qz/ui/displays/login/ModifyPasswardPage.h"
 #include "qz/ui/displays/login/RegisterPage.h"
+#include "qz/ui/displays/pk/PkPage.h"
 #include "qz/ui/displays/qiyu/HubCellPlaceholders.h"
 #include "qz/ui/displays/qiyu/QiYuPage.h"
 #include "qz/ui/displays/qiyu/XueZhanCell.h"
@@ -73,6 +74,7 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::fight::StoryFightPage>();
     directory.addScreen<displays::fire::FirePage>();
     directory.addScreen<displays::war::WarPage>();
+    directory.addScreen<displays::pk::PkPage>();
     directory.addScreen<displays::fire::LeitaiHelpPopWindow>();
     displays::fire::FireCellPlaceholderControl::addTo(directory);
     directory.addScreen<displays::qiyu::QiYuPage>();

@@ -123,6 +123,9 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
     {"CanJuanSuccessPopWindow2", R"([{"win": 1, "canjuan_id": 12361002, "need_merge": 1},
                                      {"type": 1, "rounds": [{"team1": {"name": "鸣人"}}],
                                       "extra": {"items": [{"itemid": 25070001, "quantity": 3}]}}, true, true, true])"},
+    // The arena's will window for a will query's answer, and the actions on a ranking row.
+    {"HuiFuYiZhiWindow", R"([{"total": 21, "used": 3}])"},
+    {"FriendInviteView", R"([{"name": "忍者丙", "serverid": 1, "playerid": 10041, "type": "attack"}, true])"},
 };
 
 // Every region of every atlas fragment under content/: region name -> the atlases that have it.

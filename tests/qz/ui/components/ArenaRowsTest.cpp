@@ -14,6 +14,8 @@
 #include "qz/ui/components/RoleHeadCell.h"
 #include "qz/ui/components/listRender/PkListRender.h"
 
+#include "qz/ui/displays/pk/UseItemWindow.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -97,13 +99,13 @@ TEST_F(ArenaRowsTest, AChallengeUsesAnItemBuysWillOrFights)
         const char* panel; // the stored arena panel, null for none
         std::int32_t will;
         std::vector<std::string> sent;
-        std::vector<std::string> opened;
+        bool purchase; // the challenge purchase window opened
     };
     const Case cases[] = {
-        {"no challenge left", R"({"challenge": 0})", 5, {}, {"UseItemWindow.new []"}},
-        {"no will", R"({"challenge": 3})", 0, {"sendRequest_13_8:{}"}, {}},
-        {"no panel, no will", nullptr, 0, {"sendRequest_13_8:{}"}, {}},
-        {"fight", R"({"challenge": 3})", 1, {R"(sendRequest_13_3:{"serverid":2,"playerid":77})"}, {}},
+        {"no challenge left", R"({"challenge": 0})", 5, {}, true},
+        {"no will", R"({"challenge": 3})", 0, {"sendRequest_13_8:{}"}, false},
+        {"no panel, no will", nullptr, 0, {"sendRequest_13_8:{}"}, false},
+        {"fight", R"({"challenge": 3})", 1, {R"(sendRequest_13_3:{"serverid":2,"playerid":77})"}, false},
     };
     for (const char* type : {"attack", "beatback"}) {
         for (const Case& c : cases) {
@@ -120,13 +122,12 @@ TEST_F(ArenaRowsTest, AChallengeUsesAnItemBuysWillOrFights)
                       std::string(type) == "attack" ? "qz_ui_btn_pk_attack" : "qz_ui_btn_pk_reattack");
             startNetworkClient();
             traces.clear();
-            const std::size_t before = ui->lines().size();
             tap(*r.btn());
             EXPECT_EQ(requests(), c.sent);
             if (!c.sent.empty()) {
                 EXPECT_TRUE(qz::ui::common::Loading::isLoading());
             }
-            EXPECT_EQ(logged(before, "UseItemWindow"), c.opened);
+            EXPECT_EQ(qz::ui::displays::pk::UseItemWindow::window() != nullptr, c.purchase);
             closePopUps();
             l->removeFromParent(true);
         }

@@ -22,6 +22,7 @@
 #include "qz/ui/components/listRender/RowRequests.h"
 #include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/Screens.h"
+#include "qz/ui/displays/pk/UseItemWindow.h"
 #include "qz/ui/fonts/FontManager.h"
 #include "qz/ui/fonts/FontSize.h"
 
@@ -204,7 +205,7 @@ void PkListRender::onTrigger(engine::events::Event* event)
         const base::Value panel =
             data ? data->getDataByType(game::dataCenter::ClientDataType::ARENA_PANEL_DATA) : base::Value();
         if (!panel.isNullish() && data::ManagerSupport::property(panel, "challenge").toNumber() == 0) {
-            data::Screens::popUp("UseItemWindow");
+            displays::pk::UseItemWindow::showWindow();
         } else if (!data || !data->player || data->player->yuanqi < 1) {
             requestQueryBuyYiZhi();
             qz::ui::common::Loading::showLoading(10, "");

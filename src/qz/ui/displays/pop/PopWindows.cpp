@@ -2,6 +2,9 @@
 
 #include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/ui/displays/chongzhiyouli/ChongZhiYouLiPopWindow.h"
+#include "qz/ui/displays/pk/FriendInviteView.h"
+#include "qz/ui/displays/pk/HuiFuYiZhiWindow.h"
+#include "qz/ui/displays/pk/UseItemWindow.h"
 #include "qz/ui/displays/pop/ArenaPopWindows.h"
 #include "qz/ui/displays/pop/BuyItemPop.h"
 #include "qz/ui/displays/pop/CDKeyResult.h"
@@ -101,9 +104,9 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addStandIn<GongGaoPopWindow>();
     directory.addStandIn<XuYuanResultWindow>();
     directory.addStandIn<ZhiDianResultWindow>();
-    directory.addStandIn<FriendInviteView>();
-    directory.addStandIn<UseItemWindow>();
-    directory.addStandIn<HuiFuYiZhiWindow>();
+    directory.addScreen<pk::FriendInviteView>();
+    directory.addScreen<pk::UseItemWindow>();
+    directory.addScreen<pk::HuiFuYiZhiWindow>();
     directory.addStandIn<JiLiPopWindow>();
     directory.addScreen<PkPrizeGetResultPop>();
     // The store's and the recharge rebate's

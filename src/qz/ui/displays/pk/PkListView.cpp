@@ -1,0 +1,157 @@
+#include "qz/ui/displays/pk/PkListView.h"
+
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
+#include "kit/core/PropertyProxy.h"
+#include "kit/data/ListCollection.h"
+#include "kit/layout/VerticalLayout.h"
+#include "qz/common/Constants.h"
+#include "qz/common/QZUtil.h"
+#include "qz/common/image/ResTexturePool.h"
+#include "qz/net/data/arena/ArenaRecords.h"
+#include "qz/ui/components/QzList.h"
+#include "qz/ui/components/listRender/PkListRender.h"
+#include "qz/ui/components/listRender/RowParts.h"
+#include "qz/ui/data/Managers.h"
+#include "qz/ui/data/PkDataManager.h"
+#include "qz/ui/fonts/FontSize.h"
+
+#include <algorithm>
+
+namespace qz::ui::displays::pk {
+
+namespace {
+
+using net::data::arena::ArenaPanel;
+using qz::common::Constants;
+using qz::common::image::ResTexturePool;
+
+constexpr std::uint32_t kBrown = 0x5C442A;
+// The height of a row for the scroll to the player's own row, in design units.
+constexpr double kRowHeight = 150;
+
+data::PkDataManager* handle()
+{
+    return data::manager<data::PkDataManager>();
+}
+
+} // namespace
+
+PkListView::PkListView()
+{
+    _poolid = ResTexturePool::getInstance().addOnePool(ResTexturePool::OkFunc(this, &PkListView::imgLoaded));
+}
+
+PkListView::~PkListView() = default;
+
+std::string PkListView::stateText(double rank, std::int32_t challenge)
+{
+    return "当前排名：" + base::Value(rank).toString() + "         当前剩余挑战次数：" + std::to_string(challenge);
+}
+
+void PkListView::initialize()
+{
+    PkTabView::initialize();
+    if (auto* pk = handle()) pk->requestOpen();
+    addAtlas(ATLAS);
+    loadAtlas();
+}
+
+void PkListView::initUI()
+{
+    const double s = Constants::uiScale();
+    const double width = Constants::StageWidth;
+
+    _stateTxt =
+        base::make<engine::text::TextField>(std::int32_t(width), std::max(1, std::int32_t(40 * s)), stateText(0, 0),
+                                            "Verdana", fonts::FontSize::LITTLE_SMALL(), kBrown, false);
+    _stateTxt->setTouchable(false);
+    _stateTxt->setMy(60);
+    addChild(_stateTxt);
+
+    _titleDesc = qz::common::QZUtil::getImage("pk_desc", getAtlas(ATLAS));
+    if (_titleDesc) {
+        _titleDesc->setScale(s);
+        _titleDesc->setMy(10);
+        _titleDesc->setX((width - _titleDesc->width()) / 2);
+        _titleDesc->setTouchable(false);
+        addChild(_titleDesc);
+    }
+
+    _list = base::make<components::QzList>();
+    _list->setWidth(width);
+    _list->setMy(102);
+    _list->setHeight(
+        std::max(0.0, Constants::MainBoardHeight - _list->y() - 15 * s - 220 * Constants::RationScreenHeight));
+    auto layout = base::make<kit::layout::VerticalLayout>();
+    layout->setHorizontalAlign(kit::layout::VerticalLayout::HORIZONTAL_ALIGN_JUSTIFY);
+    layout->setGap(8);
+    layout->setPaddingTop(10);
+    layout->setPaddingBottom(10);
+    _list->setLayout(layout);
+    _list->scrollerProperties()->set("horizontalScrollPolicy", "off");
+    _list->scrollerProperties()->set("verticalScrollPolicy", "on");
+    addChild(_list);
+}
+
+void PkListView::setData(std::string_view key, const base::Value& data)
+{
+    if (key != "AreanPanelData" || data.isNullish()) return;
+    auto panel = components::listRender::recordOf<ArenaPanel>(data);
+    if (!panel) return;
+    _data = std::move(panel);
+    const auto atlas = atlasLoadComplete() ? getAtlas(ATLAS) : nullptr;
+    if (!atlas || !inStage() || !_list) return;
+    showState();
+    auto* pk = handle();
+    if (!pk) return;
+    // The rows draw from the page's atlas (ScreenAtlases "PkPage"); the builder takes none.
+    const auto rows = pk->getArenaListData(_data, base::Value(nullptr), _poolid);
+    _list->setDataProvider(rows);
+    _list->setItemRendererType(components::QzList::RendererClass::of<components::listRender::PkListRender>());
+    const std::int32_t count = rows ? rows->length() : 0;
+    for (std::int32_t i = 0; i < count; ++i) {
+        if (rows->getItemAt(i).get("type").toString() != "me") continue;
+        _list->setVerticalScrollPosition(i * kRowHeight * Constants::uiScale());
+        _list->validate();
+        break;
+    }
+}
+
+void PkListView::updateChallenge(const Challenge& challenge)
+{
+    if (!_data || !challenge) return;
+    _data->challenge = challenge->remainCount;
+    showState();
+}
+
+void PkListView::showState()
+{
+    if (_stateTxt && _data) _stateTxt->setText(stateText(_data->rank, _data->challenge));
+}
+
+void PkListView::imgLoaded()
+{
+    if (_list) _list->childrenFlatten();
+}
+
+void PkListView::reAddToStage()
+{
+    PkTabView::reAddToStage();
+    if (auto* pk = handle()) pk->requestOpen();
+}
+
+void PkListView::dispose()
+{
+    if (_list) _list->removeFromParent(true);
+    _list = nullptr;
+    if (_stateTxt) _stateTxt->removeFromParent(true);
+    _stateTxt = nullptr;
+    if (_titleDesc) _titleDesc->removeFromParent(true);
+    _titleDesc = nullptr;
+    _data = nullptr;
+    ResTexturePool::getInstance().releaseOnePool(_poolid);
+    PkTabView::dispose();
+}
+
+} // namespace qz::ui::displays::pk

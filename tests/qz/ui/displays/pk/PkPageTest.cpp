@@ -1,0 +1,384 @@
+// The arena page "05" on the interface root: its tabs by server and level, the tab it reopens on,
+// its views made once and kept, the routing of the arena keys, the page cache's hooks; the ranking
+// view's requests, status line, scroll to the player's own row; and the challenge road from the
+// ranking's rows over the stand-in's answers: the purchase window, the will query and its window,
+// a fight reaching "07", the score, the line-ups, the invitation.
+#include "qz/ui/displays/pk/PkFixture.h"
+
+#include "engine/display/Sprite.h"
+#include "engine/text/TextField.h"
+#include "kit/data/ListCollection.h"
+#include "qz/common/Constants.h"
+#include "qz/net/data/arena/ArenaRecords.h"
+#include "qz/ui/common/Loading.h"
+#include "qz/ui/components/QZTitlePanel.h"
+#include "qz/ui/components/QzList.h"
+#include "qz/ui/components/listRender/PkListRender.h"
+#include "qz/ui/displays/pk/FriendInviteView.h"
+#include "qz/ui/displays/pk/HuiFuYiZhiWindow.h"
+#include "qz/ui/displays/pk/PkListView.h"
+#include "qz/ui/displays/pk/UseItemWindow.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+namespace ui_test {
+namespace {
+
+using qz::ui::components::listRender::PkListRender;
+using qz::ui::displays::pk::FriendInviteView;
+using qz::ui::displays::pk::HuiFuYiZhiWindow;
+using qz::ui::displays::pk::PkListView;
+using qz::ui::displays::pk::PkPage;
+using qz::ui::displays::pk::UseItemWindow;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// An arena panel: `shown`, `enemies`, `targets` and `weaker` players around the player's own row.
+base::Value panelJson(double rank, int challenge, int shown = 0, int enemies = 0, int targets = 0, int weaker = 0)
+{
+    base::Value panel = base::Value::object({{"rank", rank}, {"score", 320}, {"challenge", challenge}, {"level", 40}});
+    int player = 1;
+    const auto players = [&](const char* key, int count, bool enemy) {
+        base::Value list = base::Value::array();
+        for (int i = 0; i < count; ++i, ++player) {
+            list.push(base::Value::object({{"serverid", 1},
+                                           {"playerid", 10000 + player},
+                                           {"name", "忍者" + std::to_string(player)},
+                                           {"level", 30 + player},
+                                           {"rank", 10 * player},
+                                           {"faces", base::Value::array({1001})},
+                                           {"enemy", enemy}}));
+        }
+        panel.set(key, list);
+    };
+    players("showPlayers", shown, false);
+    players("enemyPlayers", enemies, true);
+    players("challengePlayers", targets, false);
+    players("weakPlayers", weaker, false);
+    return panel;
+}
+
+std::shared_ptr<qz::net::data::arena::ArenaPanel> panel(const base::Value& json)
+{
+    auto made = base::make<qz::net::data::arena::ArenaPanel>();
+    EXPECT_TRUE(made->fromObject(json));
+    return made;
+}
+
+class PkPageTest : public PkFixture {
+protected:
+    // The arena page's ranking view; null when the page or the view is missing.
+    static std::shared_ptr<PkListView> ranking()
+    {
+        const auto shown = page();
+        return shown ? std::dynamic_pointer_cast<PkListView>(shown->view(0)) : nullptr;
+    }
+    // Delivers a panel as the arena listener does (stored, then handed over).
+    void deliverPanel(const base::Value& json)
+    {
+        const auto record = panel(json);
+        data().saveClintData("AreanPanelData", base::Value(record));
+        handle().sendDataToUI("AreanPanelData", base::Value(record), 0);
+        run();
+    }
+    // The row of the ranking whose record matches, brought into view.
+    PkListRender& row(const std::function<bool(const base::Value&)>& matches)
+    {
+        auto& list = *ranking()->list();
+        const auto rows = list.dataProvider();
+        for (std::int32_t i = 0; rows && i < rows->length(); ++i) {
+            if (!matches(rows->getItemAt(i))) continue;
+            list.scrollToDisplayIndex(i);
+            run();
+            for (std::int32_t c = 0; list.getRenderByIndex(c); ++c) {
+                auto* found = dynamic_cast<PkListRender*>(list.getRenderByIndex(c).get());
+                if (found &&
+                    found->data().get("playerid").toString() == rows->getItemAt(i).get("playerid").toString() &&
+                    found->data().get("type").toString() == rows->getItemAt(i).get("type").toString())
+                    return *found;
+            }
+        }
+        ADD_FAILURE() << "no such row";
+        throw std::runtime_error("no such row");
+    }
+    PkListRender& rowOfType(const std::string& type)
+    {
+        return row([&](const base::Value& r) { return r.get("type").toString() == type; });
+    }
+    // The ordered log's entries of the tab placeholders since trace `from`.
+    std::vector<std::string> tabCalls(std::size_t from) const
+    {
+        std::vector<std::string> out;
+        for (std::size_t i = from; i < traces.size(); ++i) {
+            for (const char* name : {"PkPrizeListView.", "KuaFuPkView.", "ZhanBaoView."}) {
+                const auto at = traces[i].find(std::string("[ui] ") + name);
+                if (at != std::string::npos) out.push_back(traces[i].substr(at + 5));
+            }
+        }
+        return out;
+    }
+    std::vector<std::string> arenaOpens(std::size_t from) const
+    {
+        std::vector<std::string> out;
+        for (const auto& b : bodies(from)) {
+            if (b.rfind("13/1 ", 0) == 0) out.push_back(b);
+        }
+        return out;
+    }
+};
+
+TEST_F(PkPageTest, TheCrossServerTabsNeedTheServersArenaAndLevel25)
+{
+    qz::common::Constants::Config_Channel = 7;
+    struct Case {
+        const char* name;
+        std::int32_t level;
+        const char* kuafu; // the game configuration's "kuafu", null for none
+        std::size_t tabs;
+    };
+    const Case cases[] = {
+        {"level 24 on a cross-server server", 24, R"({"allopen": "0", "serverids": [{"serverid": 7}]})", 2},
+        {"level 25 there", 25, R"({"allopen": "0", "serverids": [{"serverid": 7}]})", 4},
+        {"level 25 with no list at all", 25, nullptr, 4},
+        {"level 40 outside the list", 40, R"({"allopen": "0", "serverids": [{"serverid": 8}]})", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        playerAt(c.level);
+        data().gameConfig =
+            c.kuafu ? base::Value::object({{"kuafu", base::Json::parse(c.kuafu)}}) : base::Value::object();
+        go("05");
+        ASSERT_NE(page(), nullptr);
+        EXPECT_EQ(page()->tabPanel()->btns().size(), c.tabs);
+        EXPECT_EQ(PkPage::showsKuaFu(), c.tabs == 4);
+        go("01"); // the guide is not finished: the page is disposed, not cached
+        EXPECT_EQ(page(), nullptr);
+    }
+}
+
+TEST_F(PkPageTest, ItReopensOnTheLastTabAndKeepsEachViewItMade)
+{
+    playerAt(25);
+    pk().curPageIndex = 1;
+    go("05");
+    const auto shown = page();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->tabPanel()->selectIndex(), 1);
+    EXPECT_EQ(shown->view(0), nullptr) << "the ranking is not made before its tab is chosen";
+    ASSERT_NE(shown->view(1), nullptr);
+    EXPECT_EQ(shown->contentView()->numChildren(), 1);
+    EXPECT_EQ(shown->contentView()->getChildAt(0), shown->view(1));
+    EXPECT_EQ(shown->view(1)->className(), "PkPrizeListView");
+
+    std::size_t from = traces.size();
+    shown->tabPanel()->setSelectIndex(0);
+    run();
+    const auto list = shown->view(0);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(pk().curPageIndex, 0);
+    EXPECT_THAT(arenaOpens(from), ElementsAre("13/1 {}")) << "made: the panel asked for at once";
+    shown->tabPanel()->setSelectIndex(1);
+    run();
+    from = traces.size();
+    shown->tabPanel()->setSelectIndex(0);
+    run();
+    EXPECT_EQ(shown->view(0), list) << "the same view again";
+    EXPECT_EQ(shown->contentView()->getChildAt(0), list);
+    EXPECT_THAT(arenaOpens(from), ElementsAre("13/1 {}")) << "and asked again on every re-add";
+    shown->tabPanel()->setSelectIndex(3);
+    run();
+    EXPECT_EQ(shown->view(3)->className(), "ZhanBaoView");
+    EXPECT_EQ(pk().curPageIndex, 3);
+}
+
+TEST_F(PkPageTest, EachKeyGoesToItsViewWhenItExistsAndHidesTheBusyIndicator)
+{
+    playerAt(25);
+    pk().curPageIndex = 2;
+    go("05");
+    const auto shown = page();
+    ASSERT_NE(shown, nullptr);
+    shown->tabPanel()->setSelectIndex(0);
+    run();
+    deliverPanel(panelJson(57, 3, 1, 0, 1, 1));
+    const auto list = ranking();
+    ASSERT_NE(list, nullptr);
+    const auto rows = list->list()->dataProvider();
+
+    using qz::ui::common::Loading;
+    struct Case {
+        const char* key;
+        const char* data;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"ArenaJinJiCount", R"({"remainCount": 5})", {R"(KuaFuPkView.updateChallenge {"remainCount":5})"}},
+        {"kuaFuPkPlayer", R"({"rank": 3})", {R"(KuaFuPkView.setData ["kuaFuPkPlayer",{"rank":3}])"}},
+        {"ArenaScore", R"({"score": 9})", {}},
+        {"kuaFuPkZhanBao", R"({"reports": []})", {}},
+        {"leitaiZhanKongRes", R"({"value": 1})", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        Loading::showLoading(10, "");
+        const std::size_t from = traces.size();
+        base::Value value = base::Json::parse(c.data);
+        if (std::string(c.key) == "ArenaJinJiCount") {
+            auto challenge = base::make<qz::net::data::arena::ArenaChallenge>();
+            challenge->remainCount = 5;
+            value = base::Value(challenge);
+        }
+        shown->setData(c.key, value);
+        EXPECT_FALSE(Loading::isLoading());
+        std::vector<std::string> calls = tabCalls(from);
+        for (auto& call : calls) std::erase(call, ' ');
+        std::vector<std::string> expected = c.calls;
+        for (auto& call : expected) std::erase(call, ' ');
+        EXPECT_EQ(calls, expected);
+    }
+    EXPECT_EQ(list->stateTxt()->text(), "当前排名：57         当前剩余挑战次数：5") << "both counts";
+    EXPECT_EQ(list->list()->dataProvider(), rows) << "the count rewrites the line only";
+}
+
+TEST_F(PkPageTest, TheCacheStopsThePrizesCountdownAndRedrawsTheChosenTabFromTheStoredKey)
+{
+    finishGuide();
+    pk().curPageIndex = 1;
+    go("05");
+    const auto shown = page();
+    ASSERT_NE(shown, nullptr);
+    std::size_t from = traces.size();
+    go("01");
+    EXPECT_THAT(tabCalls(from), ElementsAre("PkPrizeListView.stopTimer"));
+    data().saveClintData("ArenaScore", base::Json::parse(R"({"score": 44})"));
+    from = traces.size();
+    go("05");
+    EXPECT_EQ(page(), shown) << "from the page cache";
+    EXPECT_THAT(tabCalls(from), ElementsAre(::testing::StartsWith("PkPrizeListView.setData [\"ArenaScore\"")));
+
+    // Back on the ranking: the stored panel is drawn again.
+    shown->tabPanel()->setSelectIndex(0);
+    run();
+    go("01");
+    data().saveClintData("AreanPanelData", base::Value(panel(panelJson(12, 4, 0, 0, 1, 0))));
+    go("05");
+    EXPECT_EQ(shown->tabPanel()->selectIndex(), 0);
+    EXPECT_EQ(ranking()->stateTxt()->text(), "当前排名：12         当前剩余挑战次数：4");
+}
+
+TEST_F(PkPageTest, TheRankingShowsTheRankAndChallengesAndScrollsToThePlayersOwnRow)
+{
+    pk().curPageIndex = 0;
+    const std::size_t from = traces.size();
+    go("05");
+    EXPECT_THAT(arenaOpens(from), ElementsAre("13/1 {}"));
+    const auto list = ranking();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->stateTxt()->text(), "当前排名：0         当前剩余挑战次数：0");
+    ASSERT_NE(list->titleDesc(), nullptr);
+
+    deliverPanel(panelJson(57, 3, 2, 1, 1, 6));
+    EXPECT_EQ(list->stateTxt()->text(), "当前排名：57         当前剩余挑战次数：3");
+    const auto rows = list->list()->dataProvider();
+    ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(rows->length(), 11);
+    EXPECT_EQ(rows->getItemAt(4).get("type").toString(), "me");
+    const double s = qz::common::Constants::uiScale();
+    EXPECT_DOUBLE_EQ(list->list()->verticalScrollPosition(), 4 * 150 * s);
+
+    deliverPanel(panelJson(1, 3, 0, 0, 0, 6));
+    EXPECT_DOUBLE_EQ(list->list()->verticalScrollPosition(), 0) << "the own row first";
+}
+
+TEST_F(PkPageTest, APanelBeforeTheViewIsOnTheStageIsOnlyKept)
+{
+    auto view = base::make<PkListView>();
+    view->setData("AreanPanelData", base::Value(panel(panelJson(9, 2))));
+    EXPECT_NE(view->panel(), nullptr);
+    EXPECT_EQ(view->list(), nullptr);
+    view->setData("ArenaScore", base::Json::parse(R"({"rank": 1})"));
+    EXPECT_EQ(view->panel()->rank, 9) << "other keys are ignored";
+    view->dispose();
+}
+
+TEST_F(PkPageTest, TheChallengeRoadOverTheStandIn)
+{
+    finishGuide();
+    pk().curPageIndex = 0;
+    go("05");
+    answer(13, 1);
+    run();
+    ASSERT_NE(ranking(), nullptr);
+    EXPECT_EQ(ranking()->stateTxt()->text(), "当前排名：57         当前剩余挑战次数：8");
+    const auto target = [](const base::Value& r) { return r.get("type").toString() == "attack"; };
+
+    // The fixture player has no will: the will query, whose answer opens the will window.
+    data().player->yuanqi = 0;
+    std::size_t from = traces.size();
+    trigger(*row(target).btn());
+    EXPECT_THAT(bodies(from), ElementsAre("13/8 {}"));
+    answer(13, 8);
+    run();
+    ASSERT_EQ(open<HuiFuYiZhiWindow>().size(), 1u);
+    EXPECT_EQ(open<HuiFuYiZhiWindow>()[0]->data()->used, 3);
+    closeAll();
+
+    // No challenges left: the purchase window, whatever the will, and nothing sent.
+    auto stored = data().getDataByType("AreanPanelData").asObject<qz::net::data::arena::ArenaPanel>();
+    ASSERT_NE(stored, nullptr);
+    stored->challenge = 0;
+    from = traces.size();
+    trigger(*row(target).btn());
+    run();
+    EXPECT_THAT(bodies(from), IsEmpty());
+    ASSERT_EQ(open<UseItemWindow>().size(), 1u);
+    EXPECT_EQ(UseItemWindow::window(), open<UseItemWindow>()[0]);
+    closeAll();
+    EXPECT_EQ(UseItemWindow::window(), nullptr);
+    stored->challenge = 8;
+
+    // The score.
+    from = traces.size();
+    trigger(*rowOfType("me").btn());
+    EXPECT_THAT(bodies(from), ElementsAre("13/2 {}"));
+
+    // The line-up of a shown player; a shown player without a server has none.
+    from = traces.size();
+    trigger(*rowOfType("show").btn());
+    EXPECT_THAT(bodies(from), ElementsAre(R"(9/5 {"serverid":1,"playerid":10021})"));
+
+    // A tap on an opponent's plate: the invitation with the row.
+    tap(*row(target).bg());
+    ASSERT_EQ(open<FriendInviteView>().size(), 1u);
+    EXPECT_TRUE(open<FriendInviteView>()[0]->showInvite());
+    EXPECT_EQ(open<FriendInviteView>()[0]->data().get("playerid").toInt(), 10041);
+    closeAll();
+
+    // With will: the fight, and its report plays on "07".
+    data().player->yuanqi = 1;
+    from = traces.size();
+    trigger(*row(target).btn());
+    EXPECT_THAT(bodies(from), ElementsAre(R"(13/3 {"serverid":1,"playerid":10041})"));
+    answer(13, 3);
+    run();
+    EXPECT_EQ(root().nowPageIndex(), "07");
+}
+
+TEST_F(PkPageTest, AShownPlayerWithoutAServerHasNoLineUp)
+{
+    pk().curPageIndex = 0;
+    go("05");
+    base::Value json = panelJson(57, 3, 1, 0, 0, 0);
+    json.get("showPlayers").at(0).set("serverid", 0);
+    deliverPanel(json);
+    const std::size_t from = traces.size();
+    trigger(*rowOfType("show").btn());
+    run();
+    EXPECT_TRUE(noticeShown("该队伍无法查看阵容"));
+    EXPECT_THAT(bodies(from), IsEmpty());
+}
+
+} // namespace
+} // namespace ui_test
