@@ -38,7 +38,8 @@ class Sprite;
 }
 namespace engine::events {
 class Event;
-}
+class TouchEvent;
+} // namespace engine::events
 namespace platform {
 class Event;
 class NativeStage;
@@ -173,7 +174,9 @@ public:
     // While set, "resize" from the view port is ignored.
     bool ignoreViewPortResizing = false;
 
-    // Stops both throws and freezes following the finger until the next touch begins.
+    // Stops both throws and freezes following the finger until the next touch begins; that
+    // finger's release then throws nothing and snaps to no page: the content rests where it is
+    // (an axis past an edge still springs back).
     void stopScrolling();
     // Animates each position whose target is a number.
     void throwTo(double targetHorizontalScrollPosition = base::NaN, double targetVerticalScrollPosition = base::NaN,
@@ -256,6 +259,11 @@ private:
     void touchHandler(engine::events::Event* event);
     void enterFrameHandler();
     void stage_touchHandler(engine::events::Event* event);
+    // Whether the event still carries the followed touch, not ended and not begun anew.
+    bool stillFollows(const engine::events::TouchEvent& event) const;
+    // The followed touch is over: its listeners go, "endInteraction" is told, an axis past an edge
+    // springs back, and a dragging axis is thrown, or with `throwing` false comes to rest where it is.
+    void endTouch(bool throwing);
     void horizontalScrollBar_touchHandler(engine::events::Event* event);
     void verticalScrollBar_touchHandler(engine::events::Event* event);
     void scrollBarTouch(engine::events::Event* event, const std::shared_ptr<IScrollBar>& bar,

@@ -69,10 +69,24 @@ bool Scroller::isVerticallyScrollable() const
            (_verticalScrollPolicy == SCROLL_POLICY_AUTO && _maxVerticalScrollPosition > 0);
 }
 
+bool Scroller::stillFollows(const TouchEvent& event) const
+{
+    for (const auto& touch : event.touches()) {
+        if (touch->id() == _touchPointID) return touch->phase() != TouchPhase::BEGAN;
+    }
+    return false;
+}
+
 void Scroller::touchHandler(Event* event)
 {
     auto* touchEvent = dynamic_cast<TouchEvent*>(event);
-    if (!touchEvent || !isEnabled() || _touchPointID >= 0) return;
+    if (!touchEvent || !isEnabled()) return;
+    if (_touchPointID >= 0) {
+        // A control inside that took a tap may have kept the release from the stage: the finger
+        // followed is gone (or its id now names a new touch), and it ends here, at rest.
+        if (stillFollows(*touchEvent)) return;
+        endTouch(false);
+    }
     const std::shared_ptr<Touch> touch = touchEvent->getTouch(this, TouchPhase::BEGAN);
     if (!touch) return;
     const base::Point location = touch->getLocation(*this);
@@ -136,29 +150,43 @@ void Scroller::stage_touchHandler(Event* event)
             _currentTouchY = location.y;
         }
     } else if (touch->phase() == TouchPhase::ENDED) {
-        _hasTouchBeginPoint = false;
-        removeEventListener(Event::ENTER_FRAME, Listener(this, &Scroller::enterFrameHandler));
+        // Stopped scrolling stays stopped: no throw, and no page snap either.
+        endTouch(!_isScrollingStopped);
+    }
+}
+
+void Scroller::endTouch(bool throwing)
+{
+    _hasTouchBeginPoint = false;
+    removeEventListener(Event::ENTER_FRAME, Listener(this, &Scroller::enterFrameHandler));
+    if (auto* onStage = stage())
         onStage->removeEventListener(TouchEvent::TOUCH, Listener(this, &Scroller::stage_touchHandler));
-        _touchPointID = -1;
-        dispatchEventWith(KitEventType::END_INTERACTION);
+    _touchPointID = -1;
+    dispatchEventWith(KitEventType::END_INTERACTION);
 
-        const bool finishingX =
-            _horizontalScrollPosition < 0 || _horizontalScrollPosition > _maxHorizontalScrollPosition;
-        const bool finishingY = _verticalScrollPosition < 0 || _verticalScrollPosition > _maxVerticalScrollPosition;
-        if (finishingX) finishScrollingHorizontally();
-        if (finishingY) finishScrollingVertically();
-        if (finishingX && finishingY) return;
+    const bool finishingX = _horizontalScrollPosition < 0 || _horizontalScrollPosition > _maxHorizontalScrollPosition;
+    const bool finishingY = _verticalScrollPosition < 0 || _verticalScrollPosition > _maxVerticalScrollPosition;
+    if (finishingX) finishScrollingHorizontally();
+    if (finishingY) finishScrollingVertically();
+    if (finishingX && finishingY) return;
 
-        if (!finishingX && _isDraggingHorizontally) {
+    if (!finishingX && _isDraggingHorizontally) {
+        if (throwing) {
             throwHorizontally(releaseVelocity(_velocityX, _previousVelocityX));
         } else {
-            hideHorizontalScrollBar(0);
+            finishScrollingHorizontally();
         }
-        if (!finishingY && _isDraggingVertically) {
+    } else {
+        hideHorizontalScrollBar(0);
+    }
+    if (!finishingY && _isDraggingVertically) {
+        if (throwing) {
             throwVertically(releaseVelocity(_velocityY, _previousVelocityY));
         } else {
-            hideVerticalScrollBar(0);
+            finishScrollingVertically();
         }
+    } else {
+        hideVerticalScrollBar(0);
     }
 }
 

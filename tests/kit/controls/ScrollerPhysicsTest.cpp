@@ -5,12 +5,14 @@
 #include "kit/controls/Scroller.h"
 #include "kit/controls/supportClasses/ScrollerThrow.h"
 
+#include "ScrollFixture.h"
+#include "engine/events/Touch.h"
+#include "engine/events/TouchEvent.h"
 #include "engine/events/TouchPhase.h"
 #include "kit/controls/IScrollBar.h"
 #include "kit/core/CurrentEngine.h"
 #include "kit/events/KitEventType.h"
 #include "platform/stage/NativeStage.h"
-#include "ScrollFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -61,8 +63,8 @@ TEST(ScrollerThrowNumbers, FrictionThrowsLandWhereTheWorkedNumbersSay)
 TEST(ScrollerThrowNumbers, PageThrowsGoToTheEdgeInTheFingersDirectionWhenFast)
 {
     const double ppi = 326;
-    const double fast = 2; // pixels per ms: 6.1 inches per second
-    const double slow = 1; // 3.1 inches per second
+    const double fast = 2;                                            // pixels per ms: 6.1 inches per second
+    const double slow = 1;                                            // 3.1 inches per second
     EXPECT_EQ(ScrollerThrow::page(700, fast, 640, 5000, ppi), 640);   // finger right: back a page
     EXPECT_EQ(ScrollerThrow::page(700, -fast, 640, 5000, ppi), 1280); // finger left: on a page
     EXPECT_EQ(ScrollerThrow::page(700, slow, 640, 5000, ppi), 640);   // slow: the nearest
@@ -198,6 +200,46 @@ TEST_F(ScrollerPhysics, StopScrollingFreezesTheDragAndTheReleaseThrowsNothing)
     EXPECT_EQ(count(KitEventType::END_INTERACTION), 1);
 }
 
+// A tap on the content that stops the scrolling, as a row's tap handler does, on a page throw
+// caught by the finger: the list stays where the finger caught it, whether the tap lets its release
+// reach the stage or keeps it to itself, and the next finger drives the scroller again.
+TEST_F(ScrollerPhysics, ATapThatStopsACaughtPageThrowLeavesItWhereItWas)
+{
+    for (const bool keepsTheRelease : {false, true}) {
+        SCOPED_TRACE(keepsTheRelease ? "the tap keeps its release" : "the release reaches the stage");
+        auto s = scrollerOver(300, 300, 3000, 300);
+        s->setSnapToPages(true);
+        step();
+        bool tapping = false;
+        box->addEventListener(engine::events::TouchEvent::TOUCH, [&](engine::events::Event* event) {
+            const auto touch = dynamic_cast<engine::events::TouchEvent*>(event)->getTouch(box.get());
+            if (!tapping || !touch || touch->phase() != engine::events::TouchPhase::ENDED) return;
+            s->stopScrolling();
+            if (keepsTheRelease) event->stopPropagation();
+        });
+        press(280, 150);
+        double x = 280;
+        for (int i = 0; i < 5; ++i) moveTo(x -= 30, 150);
+        release(x, 150); // thrown on to page 1 over half a second
+        run(100);
+        const double caught = s->horizontalScrollPosition();
+        ASSERT_GT(caught, 150);
+        ASSERT_LT(caught, 300);
+        tapping = true;
+        press(150, 150, 1);
+        release(150, 150, 1);
+        run(1000);
+        EXPECT_EQ(s->horizontalScrollPosition(), caught);
+        tapping = false;
+        press(200, 150, 2);
+        moveTo(150, 150, 2);
+        moveTo(100, 150, 2);
+        EXPECT_NEAR(s->horizontalScrollPosition(), caught + 50, 1e-9) << "the next finger drags";
+        release(100, 150, 2);
+        s->removeFromParent(true);
+    }
+}
+
 TEST_F(ScrollerPhysics, APageSnappingThrowEndsOnAPageAndCountsIt)
 {
     auto s = scrollerOver(300, 300, 3000, 300);
@@ -267,7 +309,7 @@ TEST_F(ScrollerPhysics, TheNativeStagesWheelScrollsTheScrollerUnderThePointerByI
     EXPECT_EQ(s->verticalScrollPosition(), 0); // not below 0
     native->injectWheel(150, 150, -1000);
     EXPECT_EQ(s->verticalScrollPosition(), 2700); // nor past the end
-    native->injectWheel(500, 500, 3); // outside the window
+    native->injectWheel(500, 500, 3);             // outside the window
     EXPECT_EQ(s->verticalScrollPosition(), 2700);
     run(240);
     EXPECT_EQ(bar->displayObject().alpha(), 1); // the fade waits 0.25 s
@@ -357,7 +399,7 @@ TEST_F(ScrollerPhysics, AFloatingBarShowsWhileItsAxisDragsAndFadesAtRest)
     press(150, 250);
     moveTo(150, 200);
     EXPECT_EQ(bar.alpha(), 1);
-    run(100); // the finger holds still: the saved velocities fall to 0
+    run(100);          // the finger holds still: the saved velocities fall to 0
     release(150, 200); // comes to rest at once
     EXPECT_EQ(count(KitEventType::SCROLL_COMPLETE), 1);
     run(100);
