@@ -1,12 +1,14 @@
 // The team member page: the open position, the fourth skill slot by levels and switch, where skills
 // and equipment land, the bonds' rows, another player's page, the ninja-way positions by level and
-// the bonus summary, the view buttons and the page's taps.
+// the bonus summary, the view buttons, the page's taps, and the pages still swiped after a body tap
+// that stopped them.
 #include "TeamViewsFixture.h"
 
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "engine/events/TouchEvent.h"
 #include "engine/text/TextField.h"
+#include "kit/controls/ScrollContainer.h"
 #include "qz/common/Constants.h"
 #include "qz/common/NinjaWayCell.h"
 #include "qz/common/NinjaWayLink.h"
@@ -17,6 +19,7 @@
 #include "qz/ui/components/EquipIcon.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZIconLabel.h"
+#include "qz/ui/components/QzLayerPageList.h"
 #include "qz/ui/data/EquipDataManager.h"
 #include "qz/ui/data/Managers.h"
 #include "qz/ui/data/SkillDataManager.h"
@@ -493,6 +496,35 @@ TEST_F(TeamRoleCellRenderTest, GuideStepsTheFrameAfterTheBuildAndTheirFinishing)
     guide.hideGuide();
     page(weapon);
     EXPECT_FALSE(guide.shown() && guide.shown()->step == 17);
+}
+
+TEST_F(TeamRoleCellRenderTest, AfterABodyTapTheNextFingerStillSwipesThePages)
+{
+    auto list = base::make<qz::ui::components::QzLayerPageList>("horizontal");
+    list->setWidth(640);
+    list->setHeight(700);
+    stage->addChild(list);
+    for (int i = 0; i < 3; ++i)
+        list->addCell(
+            base::make<TeamRoleCellRender>(base::Json::parse(memberEntry(30)), holder->getAtlas("ui_team"), 0, true));
+    list->setQiYuCellInitState(0);
+    settle();
+    step();
+    // The body's tap keeps its release to itself and stops the list: the list must not stay
+    // frozen on the finger it no longer hears of.
+    tap(*dynamic_cast<TeamRoleCellRender&>(*list->cells()[0]).body());
+    EXPECT_THAT(memberPopUps(), ElementsAre("RoleInfoPanel role 1003 level 30, no atlas, type 0"));
+    closePopUps();
+
+    processor->enqueue(1, "began", 600, 300);
+    step();
+    for (double x = 560; x >= 400; x -= 40) {
+        processor->enqueue(1, "moved", x, 300);
+        step();
+    }
+    EXPECT_GT(list->scroll()->horizontalScrollPosition(), 100);
+    processor->enqueue(1, "ended", 400, 300);
+    step();
 }
 
 } // namespace
