@@ -71,7 +71,10 @@ bool Scroller::isVerticallyScrollable() const
 
 bool Scroller::stillFollows(const TouchEvent& event) const
 {
-    for (const auto& touch : event.touches()) {
+    ClearHelperTouches clear;
+    TouchEvent::TouchList& touches = helperTouches();
+    event.getTouches(stage(), {}, touches);
+    for (const auto& touch : touches) {
         if (touch->id() == _touchPointID) return touch->phase() != TouchPhase::BEGAN;
     }
     return false;
