@@ -4,7 +4,8 @@
 //
 // The ninja-way screens install their own link. Until then the default makes a stand-in cell
 // that shows the ninja-way picture (RISpiritIcon) of the item it holds, none for an id below 1, and
-// only keeps the looks it is given.
+// only keeps the looks it is given but the seal: once given one, it draws a dark box under the
+// picture, "封" on it while sealed.
 #include <cstdint>
 #include <memory>
 
