@@ -1,7 +1,8 @@
 // The team member page: the open position, the fourth skill slot by levels and switch, where skills
-// and equipment land, the bonds' rows, another player's page, the ninja-way positions by level and
-// the bonus summary, the view buttons, the page's taps, and the pages still swiped after a body tap
-// that stopped them.
+// and equipment land (a realm member's backgrounds, items without records), the bonds' rows,
+// another player's page, the ninja-way positions by level and the bonus summary, the view buttons,
+// a dropped page's turning cells, the page's taps, the guide's points, and a body tap that stops
+// the pages and leaves them to the next finger.
 #include "TeamViewsFixture.h"
 
 #include "engine/display/Image.h"
@@ -25,12 +26,14 @@
 #include "qz/ui/data/SkillDataManager.h"
 #include "qz/ui/displays/guide/GuideManager.h"
 #include "qz/ui/displays/guide/GuideStore.h"
+#include "qz/ui/displays/skill/SkillInfoPanel.h"
 #include "qz/ui/displays/team/TeamRoleCellRender.h"
 #include "qz/ui/displays/team/TeamRoleView.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 namespace ui_test {
@@ -42,7 +45,6 @@ using qz::common::SwitchConfig;
 using qz::ui::displays::team::TeamRoleCellRender;
 using ::testing::Contains;
 using ::testing::ElementsAre;
-using ::testing::HasSubstr;
 
 namespace player = qz::net::data::player;
 
@@ -127,6 +129,30 @@ protected:
         return out;
     }
 
+    // What a tap did: the recorded log's lines from `from` on, then one line per pop-up open (a
+    // least pop-up's body lines joined by " | ", the skill pop-up's slot, title, skill and practice,
+    // a member pop-up as memberPopUps gives it, another by its class).
+    std::vector<std::string> tapOutcome(std::size_t from) const
+    {
+        auto out = logFrom(from);
+        const auto members = memberPopUps();
+        out.insert(out.end(), members.begin(), members.end());
+        for (const auto& open : kit::core::PopUpManager::popUps()) {
+            if (const auto* skill = dynamic_cast<const qz::ui::displays::skill::SkillInfoPanel*>(open.get())) {
+                out.push_back("SkillInfoPanel " + std::to_string(skill->index()) + " " + skill->title() +
+                              (skill->skill() ? " skill " + std::to_string(skill->skill()->itemid) : " no skill") +
+                              (skill->biguan().isNullish() ? " no practice" : " practice"));
+            } else if (const auto* least = dynamic_cast<const qz::ui::displays::pop::LeastPopWindow*>(open.get())) {
+                std::string line;
+                for (const auto& part : least->lines()) line += (line.empty() ? "" : " | ") + part;
+                out.push_back(line);
+            } else if (const auto* control = dynamic_cast<const qz::ui::components::QZKitControl*>(open.get())) {
+                out.push_back(control->className());
+            }
+        }
+        return out;
+    }
+
     std::shared_ptr<FakeRenDao> rendao;
     std::shared_ptr<qz::ui::data::EquipDataManager> equips;
     std::shared_ptr<qz::ui::data::SkillDataManager> skills;
@@ -193,6 +219,42 @@ TEST_F(TeamRoleCellRenderTest, SkillsAndEquipmentLandInTheirSlots)
     EXPECT_TRUE(p->cells()[3]->icon()) << "digit 1: slot 3";
     EXPECT_FALSE(p->cells()[4]->icon());
     for (std::size_t i = 0; i < 3; ++i) EXPECT_FALSE(p->cells()[i]->icon()) << i;
+}
+
+TEST_F(TeamRoleCellRenderTest, ARealmMemberShowsTheSecondBackgroundAndGoldBacksUntilTheNextMember)
+{
+    const std::string items = R"(, "skills": [{"itemid": 21000001, "memberPos": 0, "level": 2}],
+        "equips": [{"itemid": 22010001, "strength": 1}])";
+    const auto backgrounds = holder->getAtlas("ui3_team_bg");
+    // The bottom part of the icon in a slot: its frame.
+    const auto frame = [](const TeamRoleCellRender& p, std::size_t slot) {
+        const auto* icon = dynamic_cast<const engine::display::DisplayObjectContainer*>(p.cells()[slot]->icon().get());
+        return icon && icon->numChildren() ? partName(icon->getChildAt(0).get()) : std::string("none");
+    };
+    const auto p = page(memberEntry(80, items, R"(, "isRealm": 1)"));
+    EXPECT_EQ(regionIn(p->bgImage().get(), backgrounds), "qz_ui_team_bg_2");
+    EXPECT_EQ(frame(*p, 0), "head_gold") << "the skill";
+    EXPECT_EQ(frame(*p, 3), "head_gold") << "the weapon";
+    p->setData("", base::Json::parse(memberEntry(80, items)));
+    EXPECT_EQ(regionIn(p->bgImage().get(), backgrounds), "qz_ui_team_bg");
+    EXPECT_EQ(p->getChildIndex(p->bgImage().get()), 0) << "beneath every other child";
+    EXPECT_NE(frame(*p, 0), "head_gold");
+    EXPECT_EQ(frame(*p, 3), "head_3") << "the weapon's own grade again";
+}
+
+TEST_F(TeamRoleCellRenderTest, AnItemWithoutATableRecordTakesItsSlotWithoutNameOrGrade)
+{
+    const auto p = page(memberEntry(30, R"(, "skills": [{"itemid": 21019999, "memberPos": 1, "level": 4}],
+        "equips": [{"itemid": 22019999, "strength": 2}])"));
+    for (const std::size_t slot : {1, 3}) {
+        SCOPED_TRACE(slot);
+        const auto& cell = *p->cells()[slot];
+        EXPECT_TRUE(cell.icon()) << "the slot holds it (a tap opens its pop-up)";
+        EXPECT_FALSE(cell.data().isNullish());
+        ASSERT_TRUE(cell.nameText());
+        EXPECT_EQ(cell.nameText()->text(), "");
+        EXPECT_FALSE(cell.levelCorner()) << "grade 0 has no corner";
+    }
 }
 
 TEST_F(TeamRoleCellRenderTest, BondRowsAndTheirColours)
@@ -281,9 +343,17 @@ TEST_F(TeamRoleCellRenderTest, TheBonusSummarySumsByKey)
     const auto p = page(memberEntry(155, R"(, "spirits": [{"itemid": 26000001, "memberPos": 0, "level": 3},
         {"itemid": 26000001, "memberPos": 1, "level": 3}])"));
     EXPECT_THAT(lines(*p), ElementsAre("+28"));
+    EXPECT_EQ(partName(p->attsVec()[0]->icon().get()), "icon_attack_white");
     const auto mixed = page(memberEntry(155, R"(, "spirits": [{"itemid": 26000002, "memberPos": 0, "level": 3},
         {"itemid": 26000001, "memberPos": 1, "level": 3}])"));
     EXPECT_THAT(lines(*mixed), ElementsAre("+7", "+8", "+14")) << "its two keys are other strings than \"attack\"";
+    std::vector<std::string> icons;
+    for (const auto& line : mixed->attsVec()) icons.push_back(partName(line->icon().get()));
+    EXPECT_THAT(icons, ElementsAre("icon_attack_white", "icon_define_white", "icon_attack_white"));
+    // An id the ninja-way manager has no item for holds its cell but adds nothing.
+    const auto unknown = page(memberEntry(155, R"(, "spirits": [{"itemid": 26009999, "memberPos": 0, "level": 3}])"));
+    EXPECT_EQ(unknown->rendaoCells()[0]->itemid(), 26009999);
+    EXPECT_THAT(lines(*unknown), ElementsAre());
 
     // Places: five lines in rows of three, four in rows of two.
     const double s = Constants::uiScale();
@@ -343,93 +413,131 @@ TEST_F(TeamRoleCellRenderTest, TheViewButtonsCycleTheScreensView)
     }
     team->isOtherTeamPop = true;
     team->curTeamView = 0;
+    qz::ui::data::TeamDataManager::levelUpIndex = -1;
     page(memberEntry(30))->onSwitchViewHandler(nullptr);
     EXPECT_EQ(team->curTeamView, 0) << "another player's pop-up cycles its own view";
+    EXPECT_EQ(qz::ui::data::TeamDataManager::levelUpIndex, -1);
 }
 
 TEST_F(TeamRoleCellRenderTest, TapsByControl)
 {
     SwitchConfig::values().openGuidao = true;
     rendao->items[26000001] = RenDaoItem{};
-    const std::string full = memberEntry(154,
-                                         R"(, "skills": [{"itemid": 21000001, "memberPos": 0, "level": 2}],
-        "equips": [{"itemid": 22010001, "strength": 1}],
-        "spirits": [{"itemid": 26000001, "memberPos": 0, "level": 2}])",
-                                         R"(, "biguan_level": 0)");
+    // Hero 1003 with the fourth slot locked, a skill in slot 0, a weapon and an item on position 0.
+    const auto full = [](std::int32_t level) {
+        return memberEntry(level, R"(, "skills": [{"itemid": 21000001, "memberPos": 0, "level": 2}],
+            "equips": [{"itemid": 22010001, "strength": 1}],
+            "spirits": [{"itemid": 26000001, "memberPos": 0, "level": 2}])",
+                           R"(, "biguan_level": 0)");
+    };
+    // Hero 1003's talent skill is 21000001; another skill in slot 1.
+    const std::string other = memberEntry(30, R"(, "skills": [{"itemid": 21010001, "memberPos": 1, "level": 1}])");
+    using Part = std::function<const engine::display::DisplayObject*(TeamRoleCellRender&)>;
+    const Part ninja7 = [](TeamRoleCellRender& p) { return p.rendaoCells()[7].get(); };
+    const Part ninja0 = [](TeamRoleCellRender& p) { return p.rendaoCells()[0].get(); };
+    // A slot is tapped on its label: the pictures of the tests' items do not load.
+    const auto slot = [](std::size_t i) {
+        return Part([i](TeamRoleCellRender& p) { return p.cells()[i]->label().get(); });
+    };
+    const Part strip = [](TeamRoleCellRender& p) { return p.attBg().get(); };
+    const Part body = [](TeamRoleCellRender& p) {
+        return static_cast<engine::display::DisplayObject*>(p.body().get());
+    };
+    const Part open = [](TeamRoleCellRender& p) { return p.noBody().get(); };
     const struct {
         const char* name;
-        std::function<const engine::display::DisplayObject&(TeamRoleCellRender&)> part;
+        std::string entry;
+        bool isMe, gems;
         std::int32_t view;
-        std::string expected; // a line of the log, or the pop-up opened
-        // (a slot is tapped on its label: the pictures of the tests' items do not load)
-    } cases[] = {{"ninja 7 at 154", [](TeamRoleCellRender & p) -> auto& {return *p.rendaoCells()[7];
-}
-, 1, "队员等级达到155级开启"
-} // namespace
-, {"ninja 1 empty", [](TeamRoleCellRender& p) -> auto& {return *p.rendaoCells()[1];
-} // namespace ui_test
-, 1, "swapPage 0505"
-}
-, {"ninja 0 held", [](TeamRoleCellRender& p) -> auto& {return *p.rendaoCells()[0];
-}
-, 1, "RenDaoInfoPopWindow.new"
-}
-, {"locked fourth", [](TeamRoleCellRender& p) -> auto& {return *p.cellSkill4()->label();
-}
-, 0, "修炼一次后，将开启第四个技能栏。是否前往？"
-}
-, {"slot 0", [](TeamRoleCellRender& p) -> auto& {return *p.cells()[0]->label();
-}
-, 0, "SkillInfoPanel"
-}
-, {"empty slot 1", [](TeamRoleCellRender& p) -> auto& {return *p.cells()[1]->label();
-}
-, 0, "swapPage 0205"
-}
-, {"weapon", [](TeamRoleCellRender& p) -> auto& {return *p.cells()[3]->label();
-}
-, 0, "EquipInfoPanel"
-}
-, {"empty armour", [](TeamRoleCellRender& p) -> auto& {return *p.cells()[4]->label();
-}
-, 0, "swapPage 0207"
-}
-, {"strip", [](TeamRoleCellRender& p) -> auto& {return *p.attBg();
-}
-, 0, "YuanPopWindow"
-}
-, {"body", [](TeamRoleCellRender& p) -> auto& {return *p.body();
-}
-, 0, "RoleInfoPanel"
-}
-,
-}
-;
-for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    roles->selectRolePos = -1;
-    const auto p = page(full);
-    p->setIndex(3);
-    p->switchViewNow(c.view);
-    step();
-    const std::size_t from = ui->lines().size();
-    tap(c.part(*p));
-    step();
-    EXPECT_EQ(roles->selectRolePos, 3);
-    std::string seen;
-    for (const auto& line : logFrom(from)) seen += line + "\n";
-    for (const auto& open : kit::core::PopUpManager::popUps()) {
-        if (const auto* control = dynamic_cast<const qz::ui::components::QZKitControl*>(open.get()))
-            seen += control->className() + "\n";
+        Part part;
+        std::string expected;                      // a line of the log or of the pop-ups open; "" for nothing at all
+        std::int32_t skillPos, equipPos, ninjaPos; // the selections written, -1 for none
+    } cases[] = {
+        {"ninja 7 at 154", full(154), true, false, 1, ninja7, "showSystemNotice 队员等级达到155级开启", -1, -1, -1},
+        {"ninja 7 at 155, empty", full(155), true, false, 1, ninja7, "swapPage 0505", -1, -1, 7},
+        {"ninja 0 held", full(154), true, false, 1, ninja0, R"(RenDaoInfoPopWindow | {} | "team" | null)", -1, -1, 0},
+        {"own locked fourth", full(154), true, false, 0, slot(6),
+         "open NoticePopWindow 提示 | 修炼一次后，将开启第四个技能栏。是否前往？ | ok | 0 | modal", -1, -1, -1},
+        {"another's locked fourth, gems on", full(154), false, true, 0, slot(6), "swapPage 0205", 3, -1, -1},
+        {"slot 0 held, the talent skill", full(154), true, false, 0, slot(0),
+         "SkillInfoPanel 0 忍术信息 skill 21000001 practice", 0, -1, -1},
+        {"slot 0 empty", memberEntry(154), true, false, 0, slot(0), "SkillInfoPanel 0 忍术信息 no skill no practice", 0,
+         -1, -1},
+        {"another skill", other, true, false, 0, slot(1), "SkillInfoPanel 1 忍术信息 skill 21010001 no practice", 1, -1,
+         -1},
+        {"empty slot 1", full(154), true, false, 0, slot(1), "swapPage 0205", 1, -1, -1},
+        {"weapon", full(154), true, false, 0, slot(3), "EquipInfoPanel | equip 22010001 - | type 0", -1, 0, -1},
+        {"weapon, gems on", full(154), true, true, 0, slot(3),
+         "GemstoneItemInfoPopWindow | equip 22010001 - | type 5 | isMe true", -1, 0, -1},
+        {"another's weapon, gems on", full(154), false, true, 0, slot(3),
+         "GemstoneItemInfoPopWindow | equip 22010001 - | type 5 | isMe false", -1, 0, -1},
+        {"empty armour", full(154), true, false, 0, slot(4), "swapPage 0207", -1, 1, -1},
+        {"strip", full(154), true, false, 0, strip, "YuanPopWindow", -1, -1, -1},
+        {"body", full(154), true, false, 0, body, "RoleInfoPanel role 1003 level 154, no atlas, type 0", -1, -1, -1},
+        {"open position", R"({"content": {"type": "open"}})", true, false, 0, open, "swapPage 0203", -1, -1, -1},
+        // Another player's page, gems off: only the strip answers.
+        {"another's strip", full(154), false, false, 0, strip, "YuanPopWindow", -1, -1, -1},
+        {"another's slot 0", full(154), false, false, 0, slot(0), "", -1, -1, -1},
+        {"another's weapon", full(154), false, false, 0, slot(3), "", -1, -1, -1},
+        {"another's body", full(154), false, false, 0, body, "", -1, -1, -1},
+        {"another's ninja 0", full(154), false, false, 1, ninja0, "", -1, -1, -1},
+        {"another's open position", R"({"content": {"type": "open"}})", false, false, 0, open, "", -1, -1, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SwitchConfig::values().openBaoShi = c.gems;
+        roles->selectRolePos = skills->selectSkillPos = equips->selectEquipPos = rendao->pos_ = -1;
+        equips->setEquipOperateFromPage("");
+        const auto p = page(c.entry, c.isMe);
+        p->setIndex(3);
+        p->switchViewNow(c.view);
+        step();
+        const std::size_t from = ui->lines().size();
+        const auto* part = c.part(*p);
+        ASSERT_TRUE(part);
+        tap(*part);
+        step();
+        const auto seen = tapOutcome(from);
+        if (c.expected.empty()) {
+            EXPECT_THAT(seen, ElementsAre());
+            EXPECT_EQ(roles->selectRolePos, -1) << "nothing took the tap";
+        } else {
+            EXPECT_THAT(seen, Contains(c.expected));
+            EXPECT_EQ(roles->selectRolePos, 3) << "the team position first";
+        }
+        EXPECT_EQ(skills->selectSkillPos, c.skillPos);
+        EXPECT_EQ(equips->selectEquipPos, c.equipPos);
+        // "02" only before an equipment pop-up, not on the way to the choice page.
+        const bool equipDetail = c.equipPos >= 0 && c.expected.rfind("swapPage", 0) != 0;
+        EXPECT_EQ(equips->equipOperateFromPage(), equipDetail ? "02" : "");
+        EXPECT_EQ(rendao->pos(), c.ninjaPos);
+        if (std::string(c.name) == "own locked fourth") {
+            const auto confirm = ui->lastOk();
+            ASSERT_TRUE(confirm);
+            const std::size_t before = ui->lines().size();
+            confirm();
+            EXPECT_THAT(logFrom(before), Contains("swapPage 04")) << "confirm goes to the practice";
+        }
+        closePopUps();
+        p->removeFromParent(true);
     }
-    EXPECT_THAT(seen, HasSubstr(c.expected));
-    closePopUps();
-    p->removeFromParent(true);
 }
-EXPECT_EQ(rendao->pos(), 0);
-EXPECT_EQ(equips->selectEquipPos, 1) << "the armour slot tapped last";
-EXPECT_EQ(equips->equipOperateFromPage(), "02");
-EXPECT_EQ(skills->selectSkillPos, 1) << "the second skill slot tapped last";
+
+TEST_F(TeamRoleCellRenderTest, TheStandInCellsShowTheirSealAndTakeTapsWithoutAnItem)
+{
+    qz::common::NinjaWayLink::install(nullptr); // the default, until the ninja-way screens install theirs
+    const auto p = page(memberEntry(65));
+    p->switchViewNow(1);
+    step();
+    for (const auto& [pos, expected] : std::vector<std::pair<std::size_t, std::string>>{
+             {1, "swapPage 0505"}, {7, "showSystemNotice 队员等级达到155级开启"}}) {
+        SCOPED_TRACE(pos);
+        const auto& cell = *p->rendaoCells()[pos];
+        EXPECT_GT(cell.getBounds(stage.get()).width, 0) << "an empty cell has its box";
+        const std::size_t from = ui->lines().size();
+        tap(cell);
+        EXPECT_THAT(logFrom(from), Contains(expected));
+    }
 }
 
 TEST_F(TeamRoleCellRenderTest, GuideStepsTheFrameAfterTheBuildAndTheirFinishing)
@@ -441,7 +549,13 @@ TEST_F(TeamRoleCellRenderTest, GuideStepsTheFrameAfterTheBuildAndTheirFinishing)
 
     // Step 6 at the background's centre, finished after the page is gone: still the picker.
     guideAt(6);
-    auto p = page(R"({"content": {"type": "open"}})");
+    auto p = base::make<TeamRoleCellRender>(base::Json::parse(R"({"content": {"type": "open"}})"),
+                                            holder->getAtlas("ui_team"), 0, true);
+    stage->addChild(p);
+    settle();
+    ASSERT_TRUE(p->bgImage()) << "built";
+    EXPECT_FALSE(guide.shown()) << "not in the build itself";
+    step();
     ASSERT_TRUE(guide.shown());
     EXPECT_EQ(guide.shown()->step, 6);
     EXPECT_DOUBLE_EQ(guide.shown()->x, p->bgImage()->x() + p->bgImage()->width() / 2);
@@ -498,7 +612,69 @@ TEST_F(TeamRoleCellRenderTest, GuideStepsTheFrameAfterTheBuildAndTheirFinishing)
     EXPECT_FALSE(guide.shown() && guide.shown()->step == 17);
 }
 
-TEST_F(TeamRoleCellRenderTest, AfterABodyTapTheNextFingerStillSwipesThePages)
+TEST_F(TeamRoleCellRenderTest, ADroppedPageStopsItsItemsTurningAndTurnsThemAgainWhenShown)
+{
+    rendao->items[26000001] = RenDaoItem{};
+    const auto p = page(memberEntry(65, R"(, "spirits": [{"itemid": 26000001, "memberPos": 1, "level": 2}])"));
+    const auto turning = [&] {
+        std::vector<bool> out;
+        for (const auto& cell : p->rendaoCells()) out.push_back(cell->startRotation());
+        return out;
+    };
+    p->rendaoCells()[1]->setStartRotation(true); // as the cell turns once its picture is in
+    p->removeDisExceptData();
+    EXPECT_FALSE(p->visible());
+    EXPECT_EQ(turning(), std::vector<bool>(8, false));
+    const auto* background = p->bgImage().get();
+    p->createUIWidthData();
+    EXPECT_TRUE(p->visible());
+    EXPECT_EQ(p->bgImage().get(), background) << "the same display shown again";
+    EXPECT_EQ(turning(), (std::vector<bool>{false, true, false, false, false, false, false, false}))
+        << "only the cell holding an item";
+}
+
+TEST_F(TeamRoleCellRenderTest, GuidePointsInAListTakeTheListsPlaceOnTheScreen)
+{
+    auto& guide = qz::ui::displays::guide::GuideManager::getInstance();
+    auto list = base::make<qz::ui::components::QzLayerPageList>("horizontal");
+    list->setY(150);
+    list->setWidth(640);
+    list->setHeight(700);
+    stage->addChild(list);
+    const auto add = [&] {
+        auto p =
+            base::make<TeamRoleCellRender>(base::Json::parse(memberEntry(30, R"(, "equips": [{"itemid": 22010001}])")),
+                                           holder->getAtlas("ui_team"), 0, true);
+        list->addCell(p);
+        list->setQiYuCellInitState(0);
+        settle();
+        step();
+        return p;
+    };
+    guideAt(6);
+    const auto p = add();
+    ASSERT_TRUE(guide.shown());
+    EXPECT_EQ(guide.shown()->step, 6);
+    EXPECT_DOUBLE_EQ(guide.shown()->y, 150 + p->bgImage()->y() + p->bgImage()->height() / 2)
+        << "the list's y in place of 191 x RationScreenHeight";
+    guide.hideGuide();
+
+    guideAt(14);
+    const auto second = add();
+    ASSERT_TRUE(guide.shown());
+    EXPECT_EQ(guide.shown()->step, 14);
+    const auto& weapon = *second->cells()[3];
+    EXPECT_DOUBLE_EQ(guide.shown()->y, 150 + weapon.y() + weapon.height() / 2);
+    EXPECT_EQ(guide.shown()->arrowDirection, 1);
+    EXPECT_DOUBLE_EQ(guide.shown()->npcX, -1);
+    EXPECT_DOUBLE_EQ(guide.shown()->npcY, -1);
+    guide.hideGuide();
+}
+
+// A body tap on a page of a list: the member pop-up, the list stopped where it is, and the next
+// finger swiping again. (A tap is only taken while the list has not scrolled since it began: a
+// finger that catches moving pages is no tap.)
+TEST_F(TeamRoleCellRenderTest, ABodyTapStopsThePagesAndTheNextFingerSwipesThemAgain)
 {
     auto list = base::make<qz::ui::components::QzLayerPageList>("horizontal");
     list->setWidth(640);
@@ -510,19 +686,24 @@ TEST_F(TeamRoleCellRenderTest, AfterABodyTapTheNextFingerStillSwipesThePages)
     list->setQiYuCellInitState(0);
     settle();
     step();
-    // The body's tap keeps its release to itself and stops the list: the list must not stay
-    // frozen on the finger it no longer hears of.
+    const auto& scroll = *list->scroll();
+    const double before = scroll.horizontalScrollPosition();
+
     tap(*dynamic_cast<TeamRoleCellRender&>(*list->cells()[0]).body());
     EXPECT_THAT(memberPopUps(), ElementsAre("RoleInfoPanel role 1003 level 30, no atlas, type 0"));
+    for (int i = 0; i < 60; ++i) step();
+    EXPECT_EQ(scroll.horizontalScrollPosition(), before) << "the pages stay where the tap found them";
     closePopUps();
 
+    // The body's tap kept its release to itself: the list must not stay frozen on the finger it no
+    // longer hears of.
     processor->enqueue(1, "began", 600, 300);
     step();
     for (double x = 560; x >= 400; x -= 40) {
         processor->enqueue(1, "moved", x, 300);
         step();
     }
-    EXPECT_GT(list->scroll()->horizontalScrollPosition(), 100);
+    EXPECT_GT(scroll.horizontalScrollPosition(), before + 100);
     processor->enqueue(1, "ended", 400, 300);
     step();
 }
