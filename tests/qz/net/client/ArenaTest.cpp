@@ -127,7 +127,7 @@ TEST_F(ArenaTest, RepliesReachTheirListenerOperations)
              }},
             {fixture(5),
              [&] {
-                 EXPECT_CALL(arena, onArenaGainPrizeResult(JsonIs(R"({"prizeId":2,"itemId":20001,"itemCount":3})")));
+                 EXPECT_CALL(arena, onArenaGainPrizeResult(JsonIs(R"({"prizeId":2,"itemId":25070001,"itemCount":3})")));
              }},
             {fixture(6), [&] { EXPECT_CALL(arena, onArenaGainTzfResult(JsonIs(R"({"remainCount":13})"))); }},
             {fixture(8), [&] { EXPECT_CALL(arena, onArenaQueryBuyYiZhiResult(JsonIs(R"({"total":10,"used":3})"))); }},

@@ -140,10 +140,7 @@ TEST_F(CanJuanFailPopWindowTest, TheRetryWithWillClosesThenRobsTheRememberedTarg
     const auto window = show(1, 0);
     touch(*window->reFightButton());
     EXPECT_FALSE(isOpen(window));
-    const auto sentNow = sentWithBodies();
-    ASSERT_EQ(sentNow.size(), 1u);
-    EXPECT_THAT(sentNow[0], HasSubstr("6/6"));
-    for (const char* value : {"101", "202", "12000001"}) EXPECT_THAT(sentNow[0], HasSubstr(value));
+    EXPECT_THAT(sentWithBodies(), ElementsAre(R"(6/6 {"sid":101,"pid":202,"cid":12000001})"));
     EXPECT_TRUE(canJuan().canjuanRobberyTempObject.isObject()) << "the robbery remembers it again";
 }
 

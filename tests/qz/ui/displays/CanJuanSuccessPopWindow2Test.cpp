@@ -195,6 +195,19 @@ TEST_F(CanJuanSuccessPopWindow2Test, ATapDealsTheRewardAndTheUnchosenPrizesAndRe
     EXPECT_THAT(captions(*window), ElementsAre("风遁 X1", "风遁残卷 X1", "元宝 X50"));
     window->closeWindow();
 
+    // No report: the tapped card is silver, the others stay face down.
+    window = show(robbery(0), base::Value(nullptr));
+    tap(*window, 1);
+    EXPECT_THAT(captions(*window), ElementsAre("", "银币 X20000", ""));
+    EXPECT_TRUE(enabled(*window));
+    window->closeWindow();
+
+    // A reward of a kind without its table names nothing, and the deal goes on.
+    window = show(base::make<CanjuanRobRes>(), report(2, 14000001, 2), false);
+    tap(*window, 0);
+    EXPECT_THAT(captions(*window), ElementsAre(" X2", "银币 X30000", "银币 X30000"));
+    window->closeWindow();
+
     // Another kind of report leaves the unchosen cards face down; every completed tap deals again.
     window = show(robbery(0), report(3, 0, 0, items));
     tap(*window, 0);

@@ -7,6 +7,8 @@
 #include "engine/core/TouchProcessor.h"
 #include "engine/display/Stage.h"
 #include "kit/core/PopUpManager.h"
+#include "qz/game/dataCenter/DataCenter.h"
+#include "qz/game/handlers/GameHandle.h"
 #include "qz/ui/components/QZLootChipCell.h"
 #include "qz/ui/displays/pop/CanJuanSuccessPopWindow2.h"
 
@@ -58,9 +60,15 @@ TEST_F(PrizeResultPicturesTest, TheFightResultCardsFaceDownAndDealt)
               {"extra", base::Value::object({{"items", base::Value::array({base::Value::object(
                                                            {{"itemid", 25070001}, {"quantity", 3}})})}})}}),
          true, true, true});
-    expectScreen("CanJuanSuccessPopWindow2", robbery, std::string(GOLDEN) + "cards");
+    // Opened as the robbery's reply opens it, against the opponent chosen on the fragment page.
+    const auto opened = [this, &robbery] {
+        handle().data()->curSelectPlayerNameCanquan = "佐助";
+        open("CanJuanSuccessPopWindow2", robbery);
+    };
+    expectScreen("", {}, std::string(GOLDEN) + "cards", {}, opened);
     // The middle card tapped, the turns played out.
-    expectScreen("CanJuanSuccessPopWindow2", robbery, std::string(GOLDEN) + "cards_dealt", {}, [this] {
+    expectScreen("", {}, std::string(GOLDEN) + "cards_dealt", {}, [this, &opened] {
+        opened();
         for (const auto& popUp : kit::core::PopUpManager::popUps()) {
             const auto cards = std::dynamic_pointer_cast<qz::ui::displays::pop::CanJuanSuccessPopWindow2>(popUp);
             if (!cards) continue;

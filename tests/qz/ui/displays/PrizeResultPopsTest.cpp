@@ -109,7 +109,9 @@ TEST_F(PrizeResultPopsTest, TheExchangeSpeaksOfTrainingScrollsWhateverTheItem)
     };
     for (const Case& c : {Case{25070001, {}, "修炼卷轴", "队员修炼所需", "拥有数量:0"},
                           Case{25070002, {{25070002, 9}, {25070001, 4}}, "体力丹", "恢复体力", "拥有数量:4"},
-                          Case{20001, {{25070002, 1}}, "", "", "拥有数量:0"}}) {
+                          Case{20001, {{25070002, 1}}, "", "", "拥有数量:0"},
+                          // Silver, and a kind without its table: no record, yet the window builds.
+                          Case{-2, {{25070001, 2}}, "", "", "拥有数量:2"}, Case{14000001, {}, "", "", "拥有数量:0"}}) {
         SCOPED_TRACE(c.itemId);
         stock(c.bag);
         const auto window = exchange(2, c.itemId, 3);

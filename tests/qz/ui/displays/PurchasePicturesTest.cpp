@@ -1,7 +1,8 @@
 // The golden pictures of the player state, stamina top-up, item purchase and purchase result
 // pop-ups through the shared fixture over the content build's tables: the state as the recovery
-// answer opens it through its manager with the bar's atlas (a VIP 5 player, the countdowns before
-// their first second), the others made by name with their openers' arguments.
+// answer opens it through its manager with the bar's atlas (a VIP 5 player with four in the
+// line-up, the countdowns two seconds on), the top-up as a fight asked for without stamina opens
+// it (with the day's counts come in), the others made by name with their openers' arguments.
 #include "support/ScreenPictures.h"
 
 #include "base/Json.h"
@@ -11,8 +12,10 @@
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/net/data/player/PlayerModuleRecords.h"
 #include "qz/net/data/player/PlayerRecords.h"
+#include "qz/net/data/player/QuestRecords.h"
 #include "qz/ui/GameUI.h"
 #include "qz/ui/data/InfoPopDataManager.h"
+#include "qz/ui/data/WarDataManager.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +55,11 @@ TEST_F(PurchasePicturesTest, ThePlayerState)
         player->yuanqi = 8;
         centre->player = player;
         centre->playerDat = base::Json::parse(R"({"max_tili": 100, "max_yuanqi": 20})");
+        auto team = base::make<qz::net::data::player::TeamRes>();
+        team->team = base::make<qz::net::data::player::TeamData>();
+        for (int i = 0; i < 4; ++i)
+            team->team->members.array.push_back(base::make<qz::net::data::player::TeamMember>());
+        centre->saveClintData("teamRes", team);
         qz::common::ShellLink::current().setAccountSession("1000207");
         auto res = base::make<qz::net::data::player::TiliRecoverRes>();
         res->nextTiliInc = 300;
@@ -62,12 +70,31 @@ TEST_F(PurchasePicturesTest, ThePlayerState)
         manager._atlas = root().getAtlas("ui_title");
         centre->infoPopData->onTiliRecoverRes(res);
         run(30);
+        // Two seconds on the clock: each line has shown its first two ticks.
+        for (int i = 0; i < 20; ++i) {
+            clock->advance(100);
+            run(1);
+        }
     });
 }
 
 TEST_F(PurchasePicturesTest, TheStaminaTopUp)
 {
-    expectPopUp("TiLiAddPopWindow", nullptr, "stamina");
+    // Opened as a fight asked for without stamina opens it, for a VIP 6 player; then the stand-in's
+    // counts of today's bowls come in: 2 of 5.
+    expectScreen("", {}, std::string(GOLDEN) + "stamina", {}, [this] {
+        auto* centre = handle().data().get();
+        auto player = base::make<qz::net::data::player::PlayerData>();
+        player->vip = 6;
+        centre->player = player;
+        dynamic_cast<qz::ui::data::WarDataManager&>(*centre->warData).requestFight(1, 0, 3);
+        run(30);
+        auto counts = base::make<qz::net::data::player::BuyTiliRes>();
+        counts->total = 5;
+        counts->used = 2;
+        centre->warData->onBuyTiliResult(counts);
+        run(3);
+    });
 }
 
 TEST_F(PurchasePicturesTest, ThePurchaseOfAGemAndItsResult)

@@ -502,6 +502,8 @@ TEST_F(PurchasePopsTest, TheTotalStartsAtTheDiscountAndTheConfirmBuysTheQuantity
     trigger(window->addButton());
     EXPECT_EQ(total(*window), "200") << "a step prices at origPrice";
     trigger(window->addButton());
+    // The yuanbao fell meanwhile below the three (300), not below one unit: bought all the same.
+    data()->player->yuanbao = 150;
     mark();
     trigger(window->buyButton());
     EXPECT_FALSE(isOpen(window));

@@ -13,7 +13,6 @@
 #include "qz/common/Lang.h"
 #include "qz/common/QZUtil.h"
 #include "qz/common/SwitchConfig.h"
-#include "qz/common/dat/DatTool.h"
 #include "qz/common/enum/ItemType.h"
 #include "qz/common/image/ResAllItemBase.h"
 #include "qz/common/image/ResTexturePool.h"
@@ -29,6 +28,7 @@
 #include "qz/ui/components/QZLootChipCell.h"
 #include "qz/ui/components/listRender/RowParts.h"
 #include "qz/ui/data/ManagerSupport.h"
+#include "qz/ui/displays/pop/SectionRow.h"
 #include "qz/ui/fonts/FontSize.h"
 
 #include <cmath>
@@ -44,7 +44,6 @@ using components::listRender::recordOf;
 using net::data::canjuan::CanjuanRobRes;
 using net::data::fight::FightReport;
 using qz::common::Constants;
-using qz::common::dat::DatTool;
 using qz::common::enums::ItemType;
 using qz::common::image::ResTexturePool;
 
@@ -55,6 +54,7 @@ constexpr double kTapBelow = 10;
 // What a card without an item prize shows: the chosen one 20000 silver, the others 30000.
 constexpr std::int32_t kChosenSilver = 20000;
 constexpr const char* kUnchosenSilver = "银币 X30000";
+constexpr const char* kReader = "CanJuanSuccessPopWindow2";
 
 game::dataCenter::DataCenter* centre()
 {
@@ -187,7 +187,7 @@ void CanJuanSuccessPopWindow2::configUI()
         if (_typePage) {
             // The fragment's number within its skill is the third character of its id.
             const std::string id = std::to_string(canjuanId);
-            caption = qz::common::Lang::substitute("{0}残卷之{1}", field(DatTool::getItemObj(canjuanId), "name"),
+            caption = qz::common::Lang::substitute("{0}残卷之{1}", field(itemRecord(canjuanId, kReader), "name"),
                                                    id.size() > 2 ? id.substr(2, 1) : "");
         }
         _lootCaption = text(300 * u, 60 * u, caption, kLootColor, "left");
@@ -344,9 +344,9 @@ std::string CanJuanSuccessPopWindow2::itemName(std::int32_t itemId)
         const base::Value heroes = data && data->roleData ? data->roleData->roleDats() : base::Value();
         record = qz::common::QZUtil::getFromObject(heroes, std::to_string(ItemType::getSouldByFragment(itemId)));
     } else if (kind == ItemType::Stone()) {
-        record = DatTool::getDatObj(ItemType::Stone(), "items").get(std::to_string(itemId));
+        record = tableRecord(ItemType::Stone(), base::Value("items"), kReader).get(std::to_string(itemId));
     } else {
-        record = DatTool::getItemObj(itemId);
+        record = itemRecord(itemId, kReader);
     }
     // A missing record names nothing.
     if (!record.isObject()) return "";

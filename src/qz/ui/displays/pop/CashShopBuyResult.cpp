@@ -1,14 +1,12 @@
 #include "qz/ui/displays/pop/CashShopBuyResult.h"
 
-#include "base/Error.h"
 #include "engine/events/Event.h"
 #include "engine/text/TextField.h"
 #include "qz/common/Constants.h"
-#include "qz/common/Debug.h"
-#include "qz/common/dat/DatTool.h"
 #include "qz/common/enum/ItemType.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/data/ManagerSupport.h"
+#include "qz/ui/displays/pop/SectionRow.h"
 #include "qz/ui/fonts/FontSize.h"
 
 #include <utility>
@@ -16,7 +14,6 @@
 namespace qz::ui::displays::pop {
 
 using qz::common::Constants;
-using qz::common::dat::DatTool;
 using qz::common::enums::ItemType;
 
 namespace {
@@ -30,12 +27,7 @@ base::Value field(const base::Value& record, std::string_view name)
 // its table).
 base::Value record(std::string_view table, const base::Value& id)
 {
-    try {
-        return DatTool::getDatObj(table, id);
-    } catch (const base::Error& error) {
-        qz::common::Debug::qzTrace("CashShopBuyResult: " + std::string(error.what()));
-        return base::Value();
-    }
+    return tableRecord(table, id, "CashShopBuyResult");
 }
 
 // The record of the last pack on sale whose `info.reqVip` is `level`; undefined when none.

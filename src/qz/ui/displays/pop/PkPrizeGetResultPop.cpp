@@ -4,8 +4,6 @@
 #include "engine/text/TextField.h"
 #include "qz/common/Constants.h"
 #include "qz/common/QZUtil.h"
-#include "qz/common/dat/DatTool.h"
-#include "qz/common/enum/ItemType.h"
 #include "qz/common/image/ResTexturePool.h"
 #include "qz/game/dataCenter/managers/IBagDataManager.h"
 #include "qz/net/data/arena/ArenaRecords.h"
@@ -14,6 +12,7 @@
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/data/Managers.h"
 #include "qz/ui/data/PkDataManager.h"
+#include "qz/ui/displays/pop/SectionRow.h"
 #include "qz/ui/fonts/FontSize.h"
 
 #include <string>
@@ -78,10 +77,9 @@ void PkPrizeGetResultPop::configUI()
     setTitle("队长！有惊喜！");
     const std::int32_t itemId = _data ? _data->itemId : 0;
     const std::int32_t count = _data ? _data->itemCount : 0;
-    // An id of no known kind has no record: its name and description stay empty.
-    const auto kind = qz::common::enums::ItemType::getDatTypeByItemid(itemId);
-    const base::Value info =
-        kind ? qz::common::dat::DatTool::getDatObj(*kind, std::to_string(itemId)).get("info") : base::Value();
+    // An item without a record (an id of no kind, or of a kind without its table: the currencies)
+    // leaves the name and the description empty.
+    const base::Value info = itemRecord(itemId, "PkPrizeGetResultPop").get("info");
 
     _titleDesc = text(_width - 90 * u, 80 * u, "恭喜队长！此次兑换获得" + std::to_string(count) + "个修炼卷轴！",
                       qz::common::QZUtil::getFontDPI(7), kBrown, nullptr);

@@ -1,10 +1,11 @@
 #pragma once
 // What an arena points exchange gave ("队长！有惊喜！"), 700s high with a close button: the count in
-// words of training scrolls whatever the item, the item's icon, name and description, the training
-// scrolls (25070001) the bag holds, and two buttons: exchange the same prize again (13/5; its reply
-// queues a new pop-up) and member training (page "0101"). Either closes the window. Made by name
-// with [prize] (an ArenaPrize, or its fields as an object) and queued by the arena data manager
-// once the exchange effect has played.
+// words of training scrolls whatever the item, the item's icon, name and description (empty for an
+// item without a record, such as silver or yuanbao), the training scrolls (25070001) the bag holds,
+// and two buttons: exchange the same prize again (13/5; its reply queues a new pop-up) and member
+// training (page "0101"). Either closes the window. Made by name with [prize] (an ArenaPrize, or
+// its fields as an object) and queued by the arena data manager once the exchange effect has
+// played.
 #include "qz/ui/components/QZPopupWindow.h"
 #include "qz/ui/data/ScreenCalls.h"
 

@@ -1,13 +1,10 @@
 #include "qz/ui/displays/pop/TiLiAddPopWindow.h"
 
-#include "base/Error.h"
 #include "engine/display/Image.h"
 #include "engine/events/Event.h"
 #include "engine/text/TextField.h"
 #include "qz/common/Constants.h"
-#include "qz/common/Debug.h"
 #include "qz/common/QZUtil.h"
-#include "qz/common/dat/DatTool.h"
 #include "qz/game/dataCenter/DataCenter.h"
 #include "qz/net/data/player/PlayerRecords.h"
 #include "qz/net/data/player/QuestRecords.h"
@@ -15,6 +12,7 @@
 #include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/Managers.h"
 #include "qz/ui/data/WarDataManager.h"
+#include "qz/ui/displays/pop/SectionRow.h"
 #include "qz/ui/fonts/FontSize.h"
 
 namespace qz::ui::displays::pop {
@@ -68,12 +66,7 @@ std::string TiLiAddPopWindow::countText(std::int32_t vip)
 
 std::string TiLiAddPopWindow::priceText()
 {
-    base::Value row;
-    try {
-        row = common::dat::DatTool::getDatObj("Vip", base::Value("tili"));
-    } catch (const base::Error& error) {
-        common::Debug::qzTrace("TiLiAddPopWindow: " + std::string(error.what()));
-    }
+    const base::Value row = tableRecord("Vip", base::Value("tili"), "TiLiAddPopWindow");
     const base::Value price = data::ManagerSupport::numberedEntry(row, bowls().first + 1);
     return price.isNullish() ? DEFAULT_PRICE : price.toString();
 }
