@@ -204,6 +204,8 @@ struct Said {
     double at;
     std::string text;
     double x, y;
+    // Where the bubble stands over each fighter of the round on screen: "TEAM/POS" -> (x, y).
+    std::map<std::string, std::pair<double, double>> over;
 };
 
 class StoryFightPageTest : public FightTest {
@@ -283,7 +285,16 @@ protected:
             const auto& bubble = story->talkTxt();
             if (bubble && bubble->parent() && bubble->textField() &&
                 (w.said.empty() || w.said.back().text != bubble->textField()->text())) {
-                w.said.push_back({now, bubble->textField()->text(), bubble->x(), bubble->y()});
+                Said said{now, bubble->textField()->text(), bubble->x(), bubble->y(), {}};
+                const auto round = std::size_t(story->fightRoundId());
+                for (std::int32_t team : {1, 2}) {
+                    const auto& icons = (team == 1 ? story->leftTeamCells() : story->rightTeamCells())[round];
+                    for (std::size_t i = 0; i < icons.size(); ++i) {
+                        said.over[std::to_string(team) + "/" + std::to_string(i)] =
+                            placeOver(team, std::int32_t(i), bubble->width());
+                    }
+                }
+                w.said.push_back(std::move(said));
                 if (auto* watched = dynamic_cast<WatchedStoryFightPage*>(story.get()))
                     watched->events.push_back("line");
             }
@@ -332,6 +343,18 @@ TEST_F(StoryFightPageTest, TheBubbleFitsEachTextAndIsAHundredWideOnceDisposed)
     EXPECT_DOUBLE_EQ(bubble->width(), 100);
 }
 
+// Each line shown stood over its speaker's face icon.
+void expectOverTheSpeakers(const std::vector<Said>& said, const std::vector<StoryFightPage::Line>& lines)
+{
+    ASSERT_GE(said.size(), lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto speaker = std::to_string(lines[i].pos) + "/" + std::to_string(lines[i].index);
+        ASSERT_TRUE(said[i].over.count(speaker)) << speaker;
+        EXPECT_DOUBLE_EQ(said[i].x, said[i].over.at(speaker).first) << said[i].text;
+        EXPECT_DOUBLE_EQ(said[i].y, said[i].over.at(speaker).second) << said[i].text;
+    }
+}
+
 // Lines `from` to `to` (excluded) are 2 s apart.
 void expectTwoSecondsApart(const std::vector<Said>& said, std::size_t from, std::size_t to)
 {
@@ -363,10 +386,11 @@ TEST_F(StoryFightPageTest, FightOneSpeaksFourLinesThenFightsAndHandsOverToTheSec
     ASSERT_GE(w.said.size(), 4u);
     const auto lines = StoryFightPage::getTalkById(1)[0];
     for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(w.said[i].text, lines[i].content);
-    // Left, right, left, right: the bubble centred over the speaker's icon.
+    // Left, right, left, right: the bubble centred over the speaker's icon, below its card.
     EXPECT_LT(w.said[0].x, w.said[1].x);
     EXPECT_LT(w.said[2].x, w.said[3].x);
     EXPECT_GT(w.said[1].x, w.said[2].x);
+    expectOverTheSpeakers(w.said, lines);
     ASSERT_GT(w.loadedAt, 0);
     ASSERT_GT(w.arrivedAt, 0);
     const double start = std::max(w.loadedAt, w.arrivedAt);
@@ -512,6 +536,12 @@ TEST_F(StoryFightPageTest, FightTwoPlaysThreeRoundsEachAfterItsLinesAndHandsOver
     std::vector<std::string> spoken;
     for (const auto& said : w.said) spoken.push_back(said.text);
     ASSERT_EQ(spoken, expected);
+    // Round 0's two lines over team 2's members 1 and 2, each later line over its speaker.
+    std::vector<StoryFightPage::Line> lines;
+    for (const auto& round : talks) lines.insert(lines.end(), round.begin(), round.end());
+    expectOverTheSpeakers(w.said, lines);
+    EXPECT_EQ(w.said[0].over.at("2/1"), std::make_pair(w.said[0].x, w.said[0].y));
+    EXPECT_EQ(w.said[1].over.at("2/2"), std::make_pair(w.said[1].x, w.said[1].y));
     EXPECT_GE(w.said[0].at, w.loadedAt + 1000 - 120);
     // Each round's lines come before its banner: fight start and round 0's banner, round 1's, round 2's.
     ASSERT_GE(w.effectsAt.size(), 3u);
