@@ -17,7 +17,9 @@
 // last, 2 s after the last card otherwise.
 //
 // Mended: a fight asked for while another plays first releases the one playing (its battle, cards,
-// dialogue timer and intro effects stop); the dialogue timer ends with the page.
+// dialogue timer and intro effects stop); the dialogue timer ends with the page. Decided: a
+// delivery without a numeric id is traced and ignored; one that comes while the first build loads
+// replaces the fight asked for, so the last one asked for plays.
 #include "qz/ui/displays/UIWindow.h"
 
 #include <array>
@@ -106,13 +108,13 @@ public:
     void speak();
 
     // The playback handlers.
-    void battleLoadOk();
-    void onCellMoveEnd(std::int32_t index);
-    void oneEffectStopHandler(std::int32_t index);
-    void battleSkillOverHandler(std::int32_t round, std::int32_t index, std::int32_t attactType,
-                                std::shared_ptr<qz::net::data::fight::FightReportDamage> info,
-                                const base::Value& telantEffects, const base::Value& removeEffects);
-    void battRoundOverHandler(std::int32_t round);
+    virtual void battleLoadOk();
+    virtual void onCellMoveEnd(std::int32_t index);
+    virtual void oneEffectStopHandler(std::int32_t index);
+    virtual void battleSkillOverHandler(std::int32_t round, std::int32_t index, std::int32_t attactType,
+                                        std::shared_ptr<qz::net::data::fight::FightReportDamage> info,
+                                        const base::Value& telantEffects, const base::Value& removeEffects);
+    virtual void battRoundOverHandler(std::int32_t round);
 
     // What the tests look at.
     const ReportPtr& fightReport() const { return _data; }

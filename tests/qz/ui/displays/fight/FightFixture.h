@@ -6,6 +6,7 @@
 #include "qz/skills/SkillFixture.h"
 #include "qz/ui/data/ManagerFixture.h"
 
+#include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
 #include "qz/common/TimerManager.h"
@@ -16,6 +17,7 @@
 #include "qz/ui/displays/fight/FightResultPage.h"
 #include "qz/ui/displays/fight/FightRoleCell.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -151,6 +153,47 @@ protected:
     std::shared_ptr<FightResultPage> result;
 };
 
+// A fight page (the fight page or the prologue's) with its flow written down: the battle loaded,
+// effects ended, rounds over; the battle's load may be held back to come after the first column.
+template <class Page>
+class WatchedFight : public Page {
+public:
+    std::vector<std::string> events;
+    bool holdLoad = false;
+    bool loadHeld = false;
+
+    void battleLoadOk() override
+    {
+        if (holdLoad) {
+            loadHeld = true;
+            return;
+        }
+        events.push_back("loaded");
+        Page::battleLoadOk();
+    }
+    void oneEffectStopHandler(std::int32_t index) override
+    {
+        events.push_back("effect " + std::to_string(index));
+        Page::oneEffectStopHandler(index);
+    }
+    void battRoundOverHandler(std::int32_t round) override
+    {
+        events.push_back("round " + std::to_string(round));
+        Page::battRoundOverHandler(round);
+    }
+};
+
+// A watched page under the page code, on the board.
+template <class Page>
+std::shared_ptr<Page> watchedOnBoard(const char* code, bool holdLoad)
+{
+    auto page = base::make<Page>();
+    page->holdLoad = holdLoad;
+    page->pageType = code;
+    GameHandle::getInstance().ui()->stageView()->addChild(page);
+    return page;
+}
+
 // The texts of a display object's text fields, depth first.
 inline void textsOf(const engine::display::DisplayObject& object, std::vector<std::string>& out)
 {
@@ -167,6 +210,34 @@ inline std::vector<std::string> textsOf(const engine::display::DisplayObject& ob
     std::vector<std::string> out;
     textsOf(object, out);
     return out;
+}
+
+// Every display object under `object`, itself included, as weak references.
+inline void madeUnder(const std::shared_ptr<engine::display::DisplayObject>& object,
+                      std::vector<std::weak_ptr<base::Object>>& out)
+{
+    if (!object) return;
+    out.push_back(object);
+    if (const auto* container = dynamic_cast<const engine::display::DisplayObjectContainer*>(object.get())) {
+        for (std::int32_t i = 0; i < container->numChildren(); ++i) madeUnder(container->getChildAt(i), out);
+    }
+}
+// What a fight page made: the page and what lies on it, every card and face icon of its rounds
+// (those of rounds not shown yet too).
+template <class Cards, class Icons>
+void madeByFight(const std::shared_ptr<engine::display::DisplayObject>& page, const Cards& cells, const Icons& left,
+                 const Icons& right, std::vector<std::weak_ptr<base::Object>>& out)
+{
+    madeUnder(page, out);
+    for (const auto& cards : cells)
+        for (const auto& card : cards) madeUnder(card, out);
+    for (const auto* side : {&left, &right})
+        for (const auto& icons : *side)
+            for (const auto& icon : icons) madeUnder(icon, out);
+}
+inline std::size_t stillAlive(const std::vector<std::weak_ptr<base::Object>>& made)
+{
+    return std::size_t(std::count_if(made.begin(), made.end(), [](const auto& m) { return !m.expired(); }));
 }
 
 } // namespace ui_test

@@ -10,11 +10,13 @@
 #include "engine/events/TouchEvent.h"
 #include "engine/events/TouchPhase.h"
 #include "kit/core/PopUpManager.h"
+#include "platform/gpu/Context3D.h"
 #include "qz/common/SwitchConfig.h"
 #include "qz/common/mp3/MP3Player.h"
 #include "qz/net/data/canjuan/canjuan.h"
 #include "qz/skills/Battle.h"
 #include "qz/skills/base/SkillBase.h"
+#include "qz/skills/battle/BattleOneRound.h"
 #include "qz/skills/battle/BattleRes.h"
 #include "qz/skills/effects/EffectSet.h"
 #include "qz/skills/fixtures/PlayedReport.h"
@@ -27,6 +29,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace ui_test {
 namespace {
@@ -42,14 +45,9 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::Not;
 
-// The page with its flow written down: columns arrived, effects ended, rounds over; the battle's
-// load may be held back to come after the first column.
-class WatchedFightPage : public FightPage {
+// The page with its flow written down: also its columns' arrivals and the hand-over.
+class WatchedFightPage : public WatchedFight<FightPage> {
 public:
-    std::vector<std::string> events;
-    bool holdLoad = false;
-    bool loadHeld = false;
-
     void onCellMoveEnd(std::int32_t index) override
     {
         const auto before = aryMoveEndOK();
@@ -57,25 +55,6 @@ public:
         for (std::size_t i = 0; i < 3; ++i) {
             if (aryMoveEndOK()[i] && !before[i]) events.push_back("column " + std::to_string(i));
         }
-    }
-    void battleLoadOk() override
-    {
-        if (holdLoad) {
-            loadHeld = true;
-            return;
-        }
-        events.push_back("loaded");
-        FightPage::battleLoadOk();
-    }
-    void oneEffectStopHandler(std::int32_t index) override
-    {
-        events.push_back("effect " + std::to_string(index));
-        FightPage::oneEffectStopHandler(index);
-    }
-    void battRoundOverHandler(std::int32_t round) override
-    {
-        events.push_back("round " + std::to_string(round));
-        FightPage::battRoundOverHandler(round);
     }
     void showResultPage() override
     {
@@ -103,10 +82,7 @@ protected:
     }
     WatchedFightPage& watched(bool holdLoad = false)
     {
-        auto page = base::make<WatchedFightPage>();
-        page->holdLoad = holdLoad;
-        page->pageType = "07";
-        GameHandle::getInstance().ui()->stageView()->addChild(page);
+        auto page = watchedOnBoard<WatchedFightPage>("07", holdLoad);
         fight = page;
         return *page;
     }
@@ -383,6 +359,7 @@ TEST_F(FightPlaybackTest, WhatFollowsTheFightByTypeAndCardFlipSwitch)
     };
     const std::vector<Case> cases = {
         {FightReport::TYPE_KUAFU_ZHANKUANG, false, 1, nullptr, {"swapPage 05"}, false},
+        {FightReport::TYPE_KOUYELAIXI, true, 1, nullptr, {"KouYeManager.showPrizeNow"}, false},
         {FightReport::TYPE_ARENA_FIGHT, true, 1, nullptr, {"swapPage 05"}, true},
         {FightReport::TYPE_ARENA_FIGHT, true, 2, nullptr, {"swapPage 05", "createFightResultView"}, false},
         {FightReport::TYPE_ARENA_FIGHT, false, 1, nullptr, {"createFightResultView"}, false},
@@ -399,7 +376,7 @@ TEST_F(FightPlaybackTest, WhatFollowsTheFightByTypeAndCardFlipSwitch)
         qz::common::SwitchConfig::values().openFanPai = c.fanPai;
         canjuan->canjuanResult = c.robbery;
         canjuan->curSkillGot = 2;
-        canjuan->curSkillTotal = i == 4 ? 3 : 5;
+        canjuan->curSkillTotal = i == 5 ? 3 : 5;
         WarDataLink::current().setJumpRound(3);
         auto report = makeReport(c.type, 1, 1);
         report->result->winner = c.winner;
@@ -410,7 +387,9 @@ TEST_F(FightPlaybackTest, WhatFollowsTheFightByTypeAndCardFlipSwitch)
         page.showResultPage();
         std::vector<std::string> lines;
         for (const auto& line : log()) {
-            if (line.rfind("swapPage", 0) == 0 || line == "createFightResultView") lines.push_back(line);
+            if (line.rfind("swapPage", 0) == 0 || line == "createFightResultView" ||
+                line.rfind("KouYeManager.", 0) == 0)
+                lines.push_back(line.substr(0, line.rfind("swapPage", 0) == 0 ? std::string::npos : line.find(' ')));
         }
         EXPECT_EQ(lines, c.lines) << i;
         EXPECT_EQ(qz::common::mp3::MP3Player::getInstance().mp3Name().value_or(""), "bg") << i;
@@ -456,23 +435,73 @@ TEST_F(FightPlaybackTest, SkipFightSceneAndLeavingInTheLastHalfSecondLeaveNothin
     }
 }
 
-TEST_F(FightPlaybackTest, LeavingMidRoundAndMidEffectLeavesNoTimerAndNoListenerAndFramesRunOn)
+bool skillStarted(const FightPage& page)
 {
+    if (!page.battle()) return false;
+    const auto& rounds = page.battle()->rounds();
+    return !rounds.empty() && !rounds[0]->started().empty();
+}
+
+TEST_F(FightPlaybackTest, LeavingAtAnyMomentLeavesNoTimerListenerObjectOrTextureAndFramesRunOn)
+{
+    // Left as the interface root leaves "07": taken off the board and disposed. Whatever the page
+    // made (its objects, cards, icons, clips, tweens' targets, the battle and the effect set) is
+    // gone once it has been left: nothing on the juggler, the timer or the root holds any of it,
+    // and its textures are released.
     const auto* root = &GameHandle::getInstance().ui()->displayObject();
     const bool listened = root->hasEventListener(engine::events::TouchEvent::TOUCH);
-    for (const double at : {300.0, 1500.0, 4000.0, 9000.0}) {
+    struct Moment {
+        const char* name;
+        std::function<bool(WatchedFightPage&)> reached;
+    };
+    const auto has = [](const WatchedFightPage& page, const char* event) {
+        return std::find(page.events.begin(), page.events.end(), event) != page.events.end();
+    };
+    const std::vector<Moment> moments = {
+        {"columns moving in", [](WatchedFightPage& page) { return page.totalMoveCount() > 0; }},
+        {"fight start effect", [&](WatchedFightPage& page) { return has(page, "column 0"); }},
+        {"initiative intro", [&](WatchedFightPage& page) { return has(page, "effect 1"); }},
+        {"mid-round", [](WatchedFightPage& page) { return skillStarted(page); }},
+        {"second column", [&](WatchedFightPage& page) { return has(page, "round 0"); }},
+        {"last half second", [](WatchedFightPage& page) { return pending(page); }},
+    };
+    // What the run keeps once made (the fonts of the hit numbers, the engine's plain textures)
+    // comes with a first play to its hand-over; the textures live then are the measure.
+    {
+        WatchedFightPage& page = watched();
+        page.setData("", base::Value(playedReport()));
+        run();
+        until([&] { return has(page, "result"); });
+        ASSERT_TRUE(has(page, "result"));
+        fight->removeFromParent(true);
+        fight = nullptr;
+        pass(100);
+    }
+    const int textures = gpu->context->liveTextures();
+    for (const auto& moment : moments) {
+        SCOPED_TRACE(moment.name);
         WarDataLink::current().setJumpRound(0);
         WatchedFightPage& page = watched();
         page.setData("", base::Value(playedReport()));
         run();
-        pass(at);
+        until([&] { return moment.reached(page); });
+        ASSERT_TRUE(moment.reached(page));
+        pass(48); // a few frames into it
         EXPECT_TRUE(root->hasEventListener(engine::events::TouchEvent::TOUCH));
-        fight->dispose();
+        std::vector<std::weak_ptr<base::Object>> made{page.battle(), page.effectSet()};
+        madeUnder(page.btnJump(), made);
+        madeByFight(fight, page.cells(), page.leftTeamCells(), page.rightTeamCells(), made);
+
+        mark();
+        fight->removeFromParent(true);
         fight = nullptr;
-        EXPECT_TRUE(TimerManager::getInstance().registrations().empty()) << at;
-        EXPECT_EQ(root->hasEventListener(engine::events::TouchEvent::TOUCH), listened) << at;
+        EXPECT_TRUE(TimerManager::getInstance().registrations().empty());
+        EXPECT_EQ(root->hasEventListener(engine::events::TouchEvent::TOUCH), listened);
+        EXPECT_EQ(stillAlive(made), 0u) << "at once";
         pass(1000); // the juggler and the loop run on over what the page left
-        EXPECT_EQ(count("createFightResultView"), 0u) << at;
+        EXPECT_EQ(count("createFightResultView"), 0u);
+        EXPECT_EQ(stillAlive(made), 0u) << "of " << made.size() << " objects the page made";
+        EXPECT_EQ(gpu->context->liveTextures(), textures);
     }
 }
 

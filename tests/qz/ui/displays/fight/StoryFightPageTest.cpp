@@ -6,9 +6,12 @@
 #include "qz/ui/data/FakeEffects.h"
 #include "tools/uiatlas/AtlasBuilder.h"
 
+#include "base/Json.h"
 #include "base/Utf16.h"
 #include "engine/display/Sprite.h"
+#include "engine/events/TouchEvent.h"
 #include "kit/display/Scale9Image.h"
+#include "platform/gpu/Context3D.h"
 #include "qz/common/mp3/MP3Player.h"
 #include "qz/skills/Battle.h"
 #include "qz/skills/effects/EffectFactory.h"
@@ -174,11 +177,35 @@ TEST(StoryFightReportTest, EachBuildGivesItsOwnRecordsAndLines)
     EXPECT_EQ(StoryFightPage::getTalkById(1)[0].size(), 4u);
 }
 
+// The page with its flow written down: also each round's cards arrived and each skill's end.
+class WatchedStoryFightPage : public WatchedFight<StoryFightPage> {
+public:
+    void onCellMoveEnd(std::int32_t index) override
+    {
+        StoryFightPage::onCellMoveEnd(index);
+        if (++arrived_ < cells()[std::size_t(fightRoundId())].size()) return;
+        arrived_ = 0;
+        events.push_back("column " + std::to_string(fightRoundId()));
+    }
+    void battleSkillOverHandler(std::int32_t round, std::int32_t index, std::int32_t attactType,
+                                std::shared_ptr<qz::net::data::fight::FightReportDamage> info,
+                                const base::Value& telantEffects, const base::Value& removeEffects) override
+    {
+        events.push_back("skill " + std::to_string(round) + " " + std::to_string(index));
+        StoryFightPage::battleSkillOverHandler(round, index, attactType, std::move(info), telantEffects, removeEffects);
+    }
+
+private:
+    std::size_t arrived_ = 0;
+};
+
 // A line as shown: when, what and where.
 struct Said {
     double at;
     std::string text;
     double x, y;
+    // Where the bubble stands over each fighter of the round on screen: "TEAM/POS" -> (x, y).
+    std::map<std::string, std::pair<double, double>> over;
 };
 
 class StoryFightPageTest : public FightTest {
@@ -206,6 +233,14 @@ protected:
         story->setData("", base::Value::object({{"id", id}}));
         return *story;
     }
+
+    WatchedStoryFightPage& watched(bool holdLoad)
+    {
+        auto page = watchedOnBoard<WatchedStoryFightPage>("0702", holdLoad);
+        story = page;
+        return *page;
+    }
+    static base::Value fight(std::int32_t id) { return base::Value::object({{"id", id}}); }
 
     // What the page shows, frame by frame on the loop clock.
     struct Watch {
@@ -250,7 +285,18 @@ protected:
             const auto& bubble = story->talkTxt();
             if (bubble && bubble->parent() && bubble->textField() &&
                 (w.said.empty() || w.said.back().text != bubble->textField()->text())) {
-                w.said.push_back({now, bubble->textField()->text(), bubble->x(), bubble->y()});
+                Said said{now, bubble->textField()->text(), bubble->x(), bubble->y(), {}};
+                const auto round = std::size_t(story->fightRoundId());
+                for (std::int32_t team : {1, 2}) {
+                    const auto& icons = (team == 1 ? story->leftTeamCells() : story->rightTeamCells())[round];
+                    for (std::size_t i = 0; i < icons.size(); ++i) {
+                        said.over[std::to_string(team) + "/" + std::to_string(i)] =
+                            placeOver(team, std::int32_t(i), bubble->width());
+                    }
+                }
+                w.said.push_back(std::move(said));
+                if (auto* watched = dynamic_cast<WatchedStoryFightPage*>(story.get()))
+                    watched->events.push_back("line");
             }
             const bool drawing = story->effectRoundContainer() && story->effectRoundContainer()->numChildren() > 0;
             if (drawing && !w.drawing) w.effectsAt.push_back(now);
@@ -297,6 +343,18 @@ TEST_F(StoryFightPageTest, TheBubbleFitsEachTextAndIsAHundredWideOnceDisposed)
     EXPECT_DOUBLE_EQ(bubble->width(), 100);
 }
 
+// Each line shown stood over its speaker's face icon.
+void expectOverTheSpeakers(const std::vector<Said>& said, const std::vector<StoryFightPage::Line>& lines)
+{
+    ASSERT_GE(said.size(), lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto speaker = std::to_string(lines[i].pos) + "/" + std::to_string(lines[i].index);
+        ASSERT_TRUE(said[i].over.count(speaker)) << speaker;
+        EXPECT_DOUBLE_EQ(said[i].x, said[i].over.at(speaker).first) << said[i].text;
+        EXPECT_DOUBLE_EQ(said[i].y, said[i].over.at(speaker).second) << said[i].text;
+    }
+}
+
 // Lines `from` to `to` (excluded) are 2 s apart.
 void expectTwoSecondsApart(const std::vector<Said>& said, std::size_t from, std::size_t to)
 {
@@ -328,10 +386,11 @@ TEST_F(StoryFightPageTest, FightOneSpeaksFourLinesThenFightsAndHandsOverToTheSec
     ASSERT_GE(w.said.size(), 4u);
     const auto lines = StoryFightPage::getTalkById(1)[0];
     for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(w.said[i].text, lines[i].content);
-    // Left, right, left, right: the bubble centred over the speaker's icon.
+    // Left, right, left, right: the bubble centred over the speaker's icon, below its card.
     EXPECT_LT(w.said[0].x, w.said[1].x);
     EXPECT_LT(w.said[2].x, w.said[3].x);
     EXPECT_GT(w.said[1].x, w.said[2].x);
+    expectOverTheSpeakers(w.said, lines);
     ASSERT_GT(w.loadedAt, 0);
     ASSERT_GT(w.arrivedAt, 0);
     const double start = std::max(w.loadedAt, w.arrivedAt);
@@ -349,6 +408,99 @@ TEST_F(StoryFightPageTest, FightOneSpeaksFourLinesThenFightsAndHandsOverToTheSec
     EXPECT_EQ(page.rolePanel(), nullptr);
     EXPECT_EQ(page.fightReport(), nullptr);
     EXPECT_FALSE(TimerManager::getInstance().isExist(TimerManager::Function(&page, &StoryFightPage::speak)));
+}
+
+TEST_F(StoryFightPageTest, RoundZeroSpeaksASecondAfterALateLoadOrTwoAfterTheLastCardThenPlaysBannerAndActions)
+{
+    auto& root =
+        dynamic_cast<engine::display::DisplayObjectContainer&>(GameHandle::getInstance().ui()->displayObject());
+    const bool listened = root.hasEventListener(engine::events::TouchEvent::TOUCH);
+    const std::int32_t rootChildren = root.numChildren();
+    for (const bool late : {false, true}) {
+        SCOPED_TRACE(late ? "the load after the cards" : "the load before the cards");
+        WatchedStoryFightPage& page = watched(late);
+        page.setData("", fight(1));
+        Watch w;
+        if (late) {
+            until = [&] { return page.loadHeld && !page.events.empty(); };
+            watch(w, 10000);
+            ASSERT_THAT(page.events, ElementsAre("column 0"));
+            until = nullptr;
+            watch(w, 1500);
+            EXPECT_TRUE(w.said.empty()) << "no line before the battle's resources";
+            page.holdLoad = false;
+            page.battleLoadOk();
+        }
+        // The first action plays: on the page only its background, the cards' and the effects' layers
+        // (no initiative picture, no morale plate) over the control's empty layer of static pictures; on the root nothing of the page's (no skip
+        // button) and no listener (no touch toggle).
+        until = [&] { return page.effectBattleContainer() && page.effectBattleContainer()->numChildren() > 0; };
+        watch(w, 60000);
+        ASSERT_TRUE(until());
+        ASSERT_EQ(page.numChildren(), 5);
+        const auto* statics = dynamic_cast<const engine::display::Sprite*>(page.getChildAt(0).get());
+        ASSERT_NE(statics, nullptr);
+        EXPECT_EQ(statics->numChildren(), 0) << "the control's static pictures: none";
+        const auto* bg = dynamic_cast<const engine::display::Image*>(page.getChildAt(1).get());
+        ASSERT_NE(bg, nullptr);
+        EXPECT_DOUBLE_EQ(bg->width(), Constants::StageWidth);
+        EXPECT_EQ(page.getChildAt(2), page.rolePanel());
+        EXPECT_EQ(page.getChildAt(3), page.effectRoundContainer());
+        EXPECT_EQ(page.getChildAt(4), page.effectBattleContainer());
+        EXPECT_EQ(root.numChildren(), rootChildren);
+        EXPECT_EQ(root.hasEventListener(engine::events::TouchEvent::TOUCH), listened);
+
+        until = [&] { return !made.empty(); };
+        watch(w, 60000);
+        ASSERT_EQ(made.size(), 1u) << "showEffect2";
+        ASSERT_EQ(w.said.size(), 4u);
+        ASSERT_GT(w.loadedAt, 0);
+        if (late) {
+            EXPECT_NEAR(w.said[0].at - w.loadedAt, 1000, 120);
+        } else {
+            ASSERT_GT(w.arrivedAt, w.loadedAt);
+            EXPECT_NEAR(w.said[0].at - w.arrivedAt, 2000, 120);
+        }
+        std::vector<std::string> expected{"column 0", "loaded"};
+        if (!late) std::swap(expected[0], expected[1]);
+        for (const char* next :
+             {"line", "line", "line", "line", "effect 0", "effect 1", "skill 0 0", "skill 0 1", "round 0"})
+            expected.push_back(next);
+        EXPECT_EQ(page.events, expected);
+        EXPECT_TRUE(page.cells().empty());
+
+        story->removeFromParent(true);
+        story = nullptr;
+        made.clear();
+        effects.clear();
+    }
+}
+
+TEST_F(StoryFightPageTest, ADeliveryWithoutANumericIdIsIgnoredAndDuringTheLoadTheFightAskedForLastPlays)
+{
+    story = base::make<StoryFightPage>();
+    story->pageType = "0702";
+    GameHandle::getInstance().ui()->stageView()->addChild(story);
+    for (const char* json : {"null", "{}", R"({"id": null})", R"({"fight": 1})", R"("1")"}) {
+        SCOPED_TRACE(json);
+        mark();
+        story->setData("", base::Json::parse(json));
+        EXPECT_TRUE(traced("StoryFightPage.setData: no fight id; ignored"));
+        EXPECT_EQ(story->effectSet(), nullptr) << "no load started";
+    }
+    run();
+    EXPECT_EQ(story->fightReport(), nullptr);
+    EXPECT_TRUE(story->cells().empty());
+
+    story->setData("", fight(1));
+    const auto loading = story->effectSet();
+    ASSERT_NE(loading, nullptr);
+    story->setData("", fight(2));
+    EXPECT_EQ(story->effectSet(), loading) << "one load";
+    run();
+    EXPECT_EQ(story->fightId(), 2);
+    EXPECT_EQ(story->cells().size(), 3u);
+    EXPECT_EQ(story->fightReport()->result->round, 3);
 }
 
 TEST_F(StoryFightPageTest, FightTwoPlaysThreeRoundsEachAfterItsLinesAndHandsOverToTheLastIntro)
@@ -384,6 +536,12 @@ TEST_F(StoryFightPageTest, FightTwoPlaysThreeRoundsEachAfterItsLinesAndHandsOver
     std::vector<std::string> spoken;
     for (const auto& said : w.said) spoken.push_back(said.text);
     ASSERT_EQ(spoken, expected);
+    // Round 0's two lines over team 2's members 1 and 2, each later line over its speaker.
+    std::vector<StoryFightPage::Line> lines;
+    for (const auto& round : talks) lines.insert(lines.end(), round.begin(), round.end());
+    expectOverTheSpeakers(w.said, lines);
+    EXPECT_EQ(w.said[0].over.at("2/1"), std::make_pair(w.said[0].x, w.said[0].y));
+    EXPECT_EQ(w.said[1].over.at("2/2"), std::make_pair(w.said[1].x, w.said[1].y));
     EXPECT_GE(w.said[0].at, w.loadedAt + 1000 - 120);
     // Each round's lines come before its banner: fight start and round 0's banner, round 1's, round 2's.
     ASSERT_GE(w.effectsAt.size(), 3u);
@@ -461,6 +619,11 @@ TEST_F(StoryFightPageTest, HitsLandOnTheCardOfEachPositionOfTheTargetTeamAndNone
     page.battleSkillOverHandler(0, 3, 0, nullptr, base::Value(), base::Value()); // 1,1 -> team 2 1:640
     EXPECT_EQ(hp(1, 2), "1040");
     EXPECT_EQ(hp(1, 1), "300");
+    // Last to first: row 0 of team 2 (2610) heals 100, then takes 2650: 60 (first to last: 0, then 100).
+    auto& first = *page.fightReport()->rounds[0]->fight[0];
+    first.toList.array = StoryFightPage::getDamangeList({{0, 2650}, {0, -100}});
+    page.battleSkillOverHandler(0, 0, 0, nullptr, base::Value(), base::Value());
+    EXPECT_EQ(hp(0, 2), "60");
     // Out of the report, or the showdown: nothing.
     page.battleSkillOverHandler(0, 9, 0, nullptr, base::Value(), base::Value());
     page.battleSkillOverHandler(2, 0, 0, nullptr, base::Value(), base::Value());
@@ -469,19 +632,72 @@ TEST_F(StoryFightPageTest, HitsLandOnTheCardOfEachPositionOfTheTargetTeamAndNone
     EXPECT_EQ(page.cells()[2][0]->roleHp(2)->text(), "60");
 }
 
-TEST_F(StoryFightPageTest, DisposedMidFightNothingRunsOn)
+TEST_F(StoryFightPageTest, LeftMidDialogueOrMidFightNothingRunsOnAndNothingStays)
 {
-    StoryFightPage& page = storyWith(1);
-    Watch w;
-    until = [&] { return page.effectBattleContainer() && page.effectBattleContainer()->numChildren() > 0; };
-    watch(w, 30000);
-    ASSERT_TRUE(until()) << "the first action plays";
-    ASSERT_NE(page.battle(), nullptr);
-    story->dispose();
-    story = nullptr;
-    until = nullptr;
-    watch(w, 20000);
-    EXPECT_TRUE(made.empty()) << "no hand-over from a disposed page";
+    // Left as the interface root leaves a page: taken off the board and disposed. No timer, no
+    // hand-over, and whatever the page made (its objects, cards, icons, clips, the bubble, the
+    // battle and the effect set) is gone: nothing on the juggler or the timer holds any of it, and
+    // its textures are released.
+    struct Moment {
+        const char* name;
+        std::int32_t fight;
+        std::function<bool(StoryFightPage&, const Watch&)> reached;
+    };
+    const auto layerDraws = [](const std::shared_ptr<engine::display::Sprite>& layer) {
+        return layer && layer->numChildren() > 0;
+    };
+    const std::vector<Moment> moments = {
+        {"cards flying in", 1, [](StoryFightPage& page, const Watch&) { return !page.cells().empty(); }},
+        {"mid-dialogue", 1, [](StoryFightPage&, const Watch& w) { return w.said.size() == 2; }},
+        {"intro effect", 1,
+         [&](StoryFightPage& page, const Watch&) { return layerDraws(page.effectRoundContainer()); }},
+        {"mid-fight", 1, [&](StoryFightPage& page, const Watch&) { return layerDraws(page.effectBattleContainer()); }},
+        {"fight 2, round 1's dialogue", 2,
+         [](StoryFightPage& page, const Watch& w) { return page.fightRoundId() == 1 && w.said.size() == 3; }},
+        {"fight 2, the showdown", 2,
+         [&](StoryFightPage& page, const Watch&) {
+             return page.fightRoundId() == 2 && layerDraws(page.effectBattleContainer());
+         }},
+    };
+    // What the run keeps once made (the fonts of the hit numbers, the engine's plain textures)
+    // comes with a first play of both fights; the textures live then are the measure.
+    {
+        Watch w;
+        storyWith(1);
+        until = [&] { return !made.empty(); };
+        watch(w, 60000);
+        storyWith(2);
+        until = [&] { return made.size() > 1; };
+        watch(w, 120000);
+        ASSERT_EQ(made.size(), 2u);
+        story->removeFromParent(true);
+        story = nullptr;
+        made.clear();
+        until = nullptr;
+        watch(w, 100);
+    }
+    const int textures = gpu->context->liveTextures();
+    for (const auto& moment : moments) {
+        SCOPED_TRACE(moment.name);
+        StoryFightPage& page = storyWith(moment.fight);
+        Watch w;
+        until = [&] { return moment.reached(page, w); };
+        watch(w, 120000);
+        ASSERT_TRUE(until());
+        std::vector<std::weak_ptr<base::Object>> objects{page.battle(), page.effectSet()};
+        madeUnder(page.talkTxt(), objects);
+        madeByFight(story, page.cells(), page.leftTeamCells(), page.rightTeamCells(), objects);
+
+        story->removeFromParent(true);
+        story = nullptr;
+        EXPECT_TRUE(TimerManager::getInstance().registrations().empty());
+        until = nullptr;
+        EXPECT_EQ(stillAlive(objects), 0u) << "at once";
+        watch(w, 20000);
+        EXPECT_TRUE(made.empty()) << "no hand-over from a page left";
+        EXPECT_EQ(stillAlive(objects), 0u) << "of " << objects.size() << " objects the page made";
+        EXPECT_EQ(gpu->context->liveTextures(), textures);
+    }
 }
 
 } // namespace
