@@ -247,16 +247,46 @@ TEST_F(FamilyJoinPageTest, TheTapRule)
     EXPECT_EQ(cells[1]->strip().closedCount(), 4u) << "the old strip waits for the next frame";
     run();
     EXPECT_EQ(cells[1]->strip().closedCount(), 0u);
+}
 
-    // A reply replacing the rows while a strip is open.
-    tapRow(*cells[0]);
+TEST_F(FamilyJoinPageTest, AReplyReplacesTheRowsWhileAStripIsOpen)
+{
+    const auto shown = entered();
     deliver("familyRankList", list(kRanking));
+    tapRow(*shown->cells()[0]);
+    ASSERT_TRUE(shown->cells()[0]->stripOpen());
+
+    // A tap on the open strip's join button rebuilds the strip; its old parts wait for the next
+    // frame, and the replies replace every row before that frame.
+    const std::vector<std::shared_ptr<FamilyJoinCell>> old = shown->cells();
+    const auto button = old[0]->joinBtn();
+    const base::Point at = button->localToGlobal(base::Point(button->width() / 2, button->height() / 2));
+    qz::ui::common::Loading::hideLoading();
+    step("began", at.x, at.y);
+    processor->enqueue(0, "ended", at.x, at.y);
+    processor->advanceTime(1.0 / 60);
+    ASSERT_GT(old[0]->strip().closedCount(), 0u);
+    handle().sendDataToUI("familyJoinSearchRes", list({kRanking[2]}));
+    handle().sendDataToUI("familyRankList", list(kRanking));
     run();
+    ASSERT_EQ(shown->cells().size(), 3u);
+    for (std::size_t i = 0; i < old.size(); ++i) {
+        EXPECT_NE(shown->cells()[i], old[i]) << "every row made anew";
+        EXPECT_EQ(old[i]->parent(), nullptr);
+        EXPECT_EQ(old[i]->strip().closedCount(), 0u) << "disposed with its row";
+    }
+    EXPECT_EQ(button->parent(), nullptr);
     EXPECT_THAT(strips(*shown), ElementsAre(false, false, false));
+
+    // The new rows answer taps; the old ones are gone from the list.
+    tapRow(*shown->cells()[2]);
+    EXPECT_THAT(strips(*shown), ElementsAre(false, false, true));
+    EXPECT_EQ(shown->searchResult()->numChildren(), 3);
 }
 
 TEST_F(FamilyJoinPageTest, TheSearchFieldAndBack)
 {
+    native = typing();
     const auto shown = entered();
     auto& field = *shown->searchTf();
     EXPECT_EQ(field.text(), "输入家族名称");
@@ -269,10 +299,10 @@ TEST_F(FamilyJoinPageTest, TheSearchFieldAndBack)
     field.dispatchEventWith(kit::controls::TextInput::EVENT_FOCUS_OUT);
     EXPECT_EQ(field.text(), "输入家族名称");
 
-    field.dispatchEventWith(kit::controls::TextInput::EVENT_FOCUS_IN);
-    field.setText("木叶");
+    type(field, "木叶"); // the focus empties the placeholder first
+    EXPECT_EQ(field.text(), "木叶");
     trigger(*shown->searchBtn());
-    field.setText("");
+    field.setText(""); // emptied, still focused: the placeholder is not back
     trigger(*shown->searchBtn());
     EXPECT_THAT(bodies(from), ElementsAre(R"(34/15 {"bangName":"木叶"})", R"(34/15 {"bangName":""})"));
 

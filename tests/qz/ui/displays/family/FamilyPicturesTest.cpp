@@ -52,6 +52,22 @@ protected:
                                                       notice + R"(", "myrank": 1, "events": [)" + list + "]}")}};
         return data;
     }
+    // The join page over the ranking with the strip of row `row` open.
+    void expectJoinStrip(std::size_t row, const std::string& golden)
+    {
+        using qz::ui::displays::family::FamilyJoinPage;
+        expectScreen("0507", ranking(), "tests/qz/ui/displays/family/golden/" + golden, {}, [this, row] {
+            std::shared_ptr<FamilyJoinPage> page;
+            const auto& pages = *root().pageBoard();
+            for (int i = 0; i < pages.numChildren() && !page; ++i)
+                page = std::dynamic_pointer_cast<FamilyJoinPage>(pages.pageAt(i));
+            ASSERT_TRUE(page);
+            ASSERT_EQ(page->cells().size(), 4u);
+            page->cells()[row]->showbtn();
+            page->updateFamilyList();
+            run();
+        });
+    }
     // The stand-in's ranking: the own guild, then four ranked guilds (one applied to, one whose
     // line-up cannot be seen, the own guild again, one with a leader name of six characters).
     static qz::ui::ScreenData ranking()
@@ -95,18 +111,8 @@ TEST_F(FamilyPicturesTest, TheNoticeEditor)
 
 TEST_F(FamilyPicturesTest, TheJoinPageWithAStripOpen)
 {
-    using qz::ui::displays::family::FamilyJoinPage;
-    expectScreen("0507", ranking(), "tests/qz/ui/displays/family/golden/join_strip", {}, [this] {
-        std::shared_ptr<FamilyJoinPage> page;
-        const auto& pages = *root().pageBoard();
-        for (int i = 0; i < pages.numChildren() && !page; ++i)
-            page = std::dynamic_pointer_cast<FamilyJoinPage>(pages.pageAt(i));
-        ASSERT_TRUE(page);
-        ASSERT_EQ(page->cells().size(), 4u);
-        page->cells()[0]->showbtn(); // 砂隐, applied to: join shows cancel
-        page->updateFamilyList();
-        run();
-    });
+    expectJoinStrip(0, "join_strip");      // 砂隐, applied to: join shows cancel
+    expectJoinStrip(1, "join_strip_join"); // 雾隐, not applied to: join
 }
 
 TEST_F(FamilyPicturesTest, TheRanking)

@@ -120,13 +120,20 @@ TEST_F(LeitaiManagerTest, EmptyListsOpenWindowsWithoutRows)
 {
     ring().onShop(parsed<leitaiShopData>(R"({"rank": 3, "score": 10, "goods": []})"));
     ring().onPaiHang(parsed<ReportList>(R"({"info": "战报"})"));
-    ring().onTopPaiHang(parsed<RankList>(R"({"reports": []})"));
+    ring().onTopPaiHang(parsed<RankList>(R"({"reports": [], "info": "本周暂无排名"})"));
     EXPECT_THAT(openNames(), ElementsAre("LeitaiShopWindow", "LeitaiPaiHangWindow", "LeitaiTopPaiHangWindow"));
     EXPECT_EQ(ring().getShopListData(nullptr, nullptr)->length(), 0U);
     EXPECT_EQ(ring().getPaiHangListData(nullptr, nullptr)->length(), 0U);
     const auto top = topWindow();
-    ASSERT_TRUE(top && top->list());
+    ASSERT_TRUE(top && top->list() && top->title() && top->info());
     EXPECT_EQ(top->list()->dataProvider()->length(), 0U);
+    // The title and the line over the empty list.
+    EXPECT_EQ(regionOf(top->title().get(), top->getAtlas(LeitaiTopPaiHangWindow::PAGE_ATLAS)), "title_bd");
+    EXPECT_TRUE(top->contains(top->title().get()));
+    EXPECT_EQ(top->info()->text(), "本周暂无排名");
+    EXPECT_TRUE(top->contains(top->info().get()));
+
+    ring().onTopPaiHang(parsed<RankList>(R"({"reports": []})"));
     // A reply without its info line gives an empty line.
     EXPECT_EQ(ring().getTopPaiHangInfo(), "");
     EXPECT_EQ(ring().getPaiHangInfo(), "战报");
