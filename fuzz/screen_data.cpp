@@ -299,6 +299,15 @@ const std::vector<Row>& rows()
         {"UseItemWindow", Given::Arguments, true, {"ui_popupwindow"}, {}},
         {"HuiFuYiZhiWindow", Given::Arguments, true, {"ui_popupwindow", "ui_pk_huifu_yizhi"}, {}},
         {"FriendInviteView", Given::Arguments, true, {"ui_popupwindow"}, {}},
+        // The equipment detail panel (frames enough for its guide check a frame after the build and
+        // the card's pictures) and the advancing help.
+        {"EquipInfoPanel",
+         Given::Arguments,
+         true,
+         {"ui_popupwindow", "ui_infopanel", "ui_equip_bg_1_2", "ui_equip_bg_2_2", "ui_equip_bg_3_2", "ui_equip_bg_4_2"},
+         {},
+         10},
+        {"EquipAdvanceHelpPopWindow", Given::Arguments, true, {"ui_popupwindow"}, {}},
     };
     return table;
 }

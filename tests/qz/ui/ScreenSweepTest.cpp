@@ -126,6 +126,10 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
     // The arena's will window for a will query's answer, and the actions on a ranking row.
     {"HuiFuYiZhiWindow", R"([{"total": 21, "used": 3}])"},
     {"FriendInviteView", R"([{"name": "忍者丙", "serverid": 1, "playerid": 10041, "type": "attack"}, true])"},
+    // The equipment detail panel of a refined, priced piece with its two buttons; the advancing help.
+    {"EquipInfoPanel", R"([{"itemid": 22010021, "uid": "eq-21", "strength": 15, "shenjia": 880, "jingLianLevel": 2},
+                           0, "装备信息"])"},
+    {"EquipAdvanceHelpPopWindow", R"(["装备进阶说明"])"},
 };
 
 // Every region of every atlas fragment under content/: region name -> the atlases that have it.

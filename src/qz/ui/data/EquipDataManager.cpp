@@ -19,7 +19,7 @@
 #include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/Screens.h"
 #include "qz/ui/data/SortOn.h"
-#include "qz/ui/displays/pop/EquipInfoPanel.h"
+#include "qz/ui/displays/equip/EquipInfoPanel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -182,7 +182,7 @@ void EquipDataManager::onHechengOver(std::int32_t)
     }
     auto made = base::make<EquipData>();
     made->itemid = selectFragment->id + 9000000;
-    common::QZPopUpManager::addPopUp(base::make<displays::pop::EquipInfoPanel>(made, 2, "合成成功"), true);
+    common::QZPopUpManager::addPopUp(base::make<displays::equip::EquipInfoPanel>(made, 2, "合成成功"), true);
 }
 
 void EquipDataManager::onReslutJingLIian(const base::Value& result)

@@ -171,7 +171,7 @@ TEST_F(EquipRowsTest, TheIconOpensThePiecesDetailsByTheGemSwitch)
     auto l = list<EquipListRender>({equipRecord()});
     auto& r = row<EquipListRender>(*l, 0);
     tap(*r.cell());
-    EXPECT_THAT(popUpLines(), ElementsAre(ElementsAre("EquipInfoPanel", "equip 22000001 eq-1", "type 1")));
+    EXPECT_THAT(equipPanels(), ElementsAre("equip 22000001 eq-1, type 1, 装备信息"));
     closePopUps();
     qz::common::SwitchConfig::values().openBaoShi = true;
     tap(*r.cell());
@@ -182,6 +182,7 @@ TEST_F(EquipRowsTest, TheIconOpensThePiecesDetailsByTheGemSwitch)
     closePopUps();
     tap(*r.nameTxt());
     EXPECT_TRUE(popUpLines().empty());
+    EXPECT_TRUE(equipPanels().empty());
 }
 
 TEST_F(EquipRowsTest, ANewRecordReplacesAndDisposesTheIconAndBadgesAndKeepsTheLayout)
@@ -259,7 +260,7 @@ TEST_F(EquipRowsTest, TheSynthesizeButtonSendsTheFragmentId)
     traces.clear();
     tap(*r.btn());
     EXPECT_THAT(requests(), ElementsAre(R"(sendRequest_5_6:{"fragmentId":13000001})"));
-    EXPECT_TRUE(popUpLines().empty());
+    EXPECT_TRUE(equipPanels().empty());
 }
 
 TEST_F(EquipRowsTest, AFragmentsIconOpensThePieceItMakes)
@@ -267,7 +268,7 @@ TEST_F(EquipRowsTest, AFragmentsIconOpensThePieceItMakes)
     auto l = list<EquipFragmentListRender>({fragmentRecord()});
     auto& r = row<EquipFragmentListRender>(*l, 0);
     tap(*r.cell());
-    EXPECT_THAT(popUpLines(), ElementsAre(ElementsAre("EquipInfoPanel", "equip 22000001 -", "type 3")));
+    EXPECT_THAT(equipPanels(), ElementsAre("equip 22000001 -, type 3, 装备信息"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // as "EquipPage" and "SkillPage" in ScreenAtlases, the page placeholders in the screen directory, a
 // game handle on a recording root and a player record. Rows live in a QzList on the stage and are tapped through a touch processor.
 #include "GameCellsFixture.h"
+#include "qz/ui/GuideFlags.h"
 
 #include "engine/core/TouchProcessor.h"
 #include "kit/core/PopUpManager.h"
@@ -17,6 +18,7 @@
 #include "qz/ui/common/Loading.h"
 #include "qz/ui/common/ScreenAtlases.h"
 #include "qz/ui/components/QzList.h"
+#include "qz/ui/displays/equip/EquipInfoPanel.h"
 #include "qz/ui/displays/guide/GuideManager.h"
 #include "qz/ui/displays/guide/GuideStore.h"
 #include "qz/ui/displays/pop/LeastPopWindow.h"
@@ -129,6 +131,21 @@ protected:
         return out;
     }
 
+    // The equipment detail panels open now: "equip ID UID, type TYPE, TITLE" (UID "-" when none).
+    static std::vector<std::string> equipPanels()
+    {
+        std::vector<std::string> out;
+        for (const auto& p : kit::core::PopUpManager::popUps()) {
+            const auto* panel = dynamic_cast<const qz::ui::displays::equip::EquipInfoPanel*>(p.get());
+            if (!panel) continue;
+            const auto& equip = panel->equip();
+            out.push_back((equip ? "equip " + std::to_string(equip->itemid) + " " + equip->uid.value_or("-")
+                                 : std::string("equip null")) +
+                          ", type " + std::to_string(panel->type()) + ", " + panel->title());
+        }
+        return out;
+    }
+
     // The member pop-ups open now: "CLASS role ID level LEVEL, no atlas|atlas, type TYPE".
     static std::vector<std::string> memberPopUps()
     {
@@ -166,16 +183,6 @@ protected:
         return out;
     }
 
-    // The guide's flags loaded with every step before `step` done and `step` still to do.
-    static void guideAt(std::size_t step)
-    {
-        std::string flags;
-        for (std::size_t i = 0; i < 24; ++i) flags += std::string(i ? "," : "") + (i < step ? "1" : "0");
-        qz::game::handlers::GameHandle::getInstance().data()->saveClintData(
-            "UserData", base::Value::object({{"config", base::Value::object({{"guideInfo", flags}})}}));
-        qz::ui::displays::guide::GuideStore::current().setKeyValue("guideInfo", flags);
-        qz::ui::displays::guide::GuideManager::getInstance().onUserData();
-    }
     // Milliseconds on the manual clock, with the loop turned.
     void wait(double ms)
     {

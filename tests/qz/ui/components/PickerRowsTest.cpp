@@ -68,7 +68,7 @@ TEST_F(PickerRowsTest, TheBackgroundSelectsAndClearsTheIconOnlyOpensDetails)
 
     tap(*r.cell());
     EXPECT_EQ(l->selectedIndex(), -1);
-    EXPECT_THAT(popUpLines(), ElementsAre(ElementsAre("EquipInfoPanel", "equip 22000001 eq-9", "type 1")));
+    EXPECT_THAT(equipPanels(), ElementsAre("equip 22000001 eq-9, type 1, 装备信息"));
 }
 
 TEST_F(PickerRowsTest, ARecordShowsGradeFrameRefineAndWearer)

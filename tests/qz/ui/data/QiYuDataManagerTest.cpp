@@ -22,6 +22,7 @@
 #include "qz/ui/data/QiYuDataManager.h"
 #include "qz/ui/data/Screens.h"
 #include "qz/ui/displays/bag/ItemInfoWindow.h"
+#include "qz/ui/displays/equip/EquipInfoPanel.h"
 #include "tools/uiatlas/AtlasBuilder.h"
 
 #include <gmock/gmock.h>
@@ -254,7 +255,7 @@ TEST_F(QiYuDataManagerTest, TheDailyAdventureTellsItsStreakAndShowsItsFind)
              Case{0, 24000058, {"showSystemNotice 连续3天，终得宝物。", "ItemInfoWindow"}},
              Case{0, 0, {"showSystemNotice 连续探险终得宝物，神秘饰品、高级忍术等你拿。"}},
              Case{0, 21000001, {"showSystemNotice 连续3天，终得宝物。", "SkillInfoPanel.new"}},
-             Case{0, 22000001, {"showSystemNotice 连续3天，终得宝物。", "EquipInfoPanel.new"}},
+             Case{0, 22000001, {"showSystemNotice 连续3天，终得宝物。", "EquipInfoPanel 22000001 strength 3 意外收获"}},
          }) {
         auto res = base::make<huodong::CanBaiSignResult>();
         res->again = c.again;
@@ -265,10 +266,16 @@ TEST_F(QiYuDataManagerTest, TheDailyAdventureTellsItsStreakAndShowsItsFind)
         hub().onCanBaiSignResult(res);
         std::vector<std::string> seen;
         for (const auto& line : log()) seen.push_back(line.substr(0, line.find(' ', line.find(".new"))));
-        // The item window, built, writes no line: it is open.
+        // The item window and the equipment panel, built, write no line: they are open.
         if (const auto window = itemWindow()) {
             seen.push_back("ItemInfoWindow");
             qz::ui::data::Screens::close(window);
+        }
+        if (const auto panel = std::dynamic_pointer_cast<qz::ui::displays::equip::EquipInfoPanel>(
+                qz::ui::data::Screens::openPopUp("EquipInfoPanel"))) {
+            seen.push_back("EquipInfoPanel " + std::to_string(panel->equip()->itemid) + " strength " +
+                           std::to_string(panel->equip()->strength) + " " + panel->title());
+            qz::ui::data::Screens::close(panel);
         }
         EXPECT_EQ(seen, c.log) << c.itemid;
     }

@@ -13,6 +13,7 @@
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/data/WarDataManager.h"
 #include "qz/ui/displays/bag/ItemInfoWindow.h"
+#include "qz/ui/displays/equip/EquipInfoPanel.h"
 #include "qz/ui/displays/pop/CampaignPopWindows.h"
 #include "qz/ui/displays/pop/CanJuanSuccessPopWindow.h"
 #include "qz/ui/displays/pop/newFunctionTip/NewFunctionTipPops.h"
@@ -128,10 +129,17 @@ protected:
                     control) != nullptr;
             const bool fragment =
                 std::dynamic_pointer_cast<qz::ui::displays::pop::CanJuanSuccessPopWindow>(control) != nullptr;
+            const auto equip = std::dynamic_pointer_cast<qz::ui::displays::equip::EquipInfoPanel>(control);
+            const auto piece = [](const qz::ui::displays::equip::EquipInfoPanel& panel) {
+                return "EquipInfoPanel " + (panel.equip() ? std::to_string(panel.equip()->itemid) : "null") +
+                       " strength " + (panel.equip() ? std::to_string(panel.equip()->strength) : "-") + " type " +
+                       std::to_string(panel.type()) + " " + panel.title();
+            };
             names.push_back(least      ? least->lines().at(0)
                             : item     ? "ItemInfoWindow " + item->title()
                             : tip      ? "NewFunctionTipPop_ZhuangBeiQiangHua"
                             : fragment ? "CanJuanSuccessPopWindow"
+                            : equip    ? piece(*equip)
                                        : "?");
         }
         return names;
@@ -215,7 +223,7 @@ TEST_F(WarDataManagerTest, RandomFindsAreQueuedAtTheBackByTheItemsKind)
         std::int32_t type;
         std::int32_t id;
         std::int32_t num;
-        const char* line; // "" for nothing; the item window writes no line but is queued
+        const char* line; // "" for nothing; the item window and the equipment panel write no line but are queued
     };
     const Case cases[] = {
         {2, 24000001, 5, "ItemInfoWindow 哈哈！捡到5个宝啦！"},
@@ -223,7 +231,7 @@ TEST_F(WarDataManagerTest, RandomFindsAreQueuedAtTheBackByTheItemsKind)
         {2, 11010001, 1, "RandomResPopWindow.new [{\"type\":2,\"id\":11010001,\"num\":1}]"},
         {1, 0, 1, "RandomResPopWindow.new [{\"type\":1,\"id\":0,\"num\":1}]"},
         {2, 21000001, 1, "SkillInfoPanel.new [{"},
-        {2, 22000001, 1, "EquipInfoPanel.new [{"},
+        {2, 22000001, 1, "EquipInfoPanel 22000001 strength 1 type 2 意外收获"},
         // A fragment: the fragment manager takes it as a won robbery outside the card flip.
         {2, 12000001, 1, "CanJuanSuccessPopWindow.new [{\"win\":1,\"canjuan_id\":12000001,"},
         {2, 99000001, 1, ""},
@@ -242,6 +250,11 @@ TEST_F(WarDataManagerTest, RandomFindsAreQueuedAtTheBackByTheItemsKind)
             continue;
         }
         EXPECT_EQ(QZPopUpManager::delayPopWindow().size(), before + 1) << c.id;
+        if (std::string_view(c.line).starts_with("EquipInfoPanel ")) {
+            EXPECT_THAT(log(), IsEmpty()) << c.id;
+            EXPECT_EQ(queued().back(), c.line);
+            continue;
+        }
         if (std::string_view(c.line).starts_with("ItemInfoWindow ")) {
             EXPECT_THAT(log(), IsEmpty()) << c.id;
             EXPECT_EQ(queued().back(), c.line);
@@ -259,7 +272,6 @@ TEST_F(WarDataManagerTest, RandomFindsAreQueuedAtTheBackByTheItemsKind)
         return std::any_of(lines.begin(), lines.end(),
                            [&](const auto& l) { return l.find(text) != std::string::npos; });
     };
-    EXPECT_TRUE(has("\"strength\":1"));
     EXPECT_TRUE(has(",100,\"意外收获\",null,true,true]"));
     // Back of the queue: the first find is shown last.
     EXPECT_EQ(queued().front(), "ItemInfoWindow 哈哈！捡到5个宝啦！");

@@ -17,6 +17,7 @@
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZIconLabel.h"
 #include "qz/ui/components/listRender/RowRequests.h"
+#include "qz/ui/displays/equip/EquipInfoPanel.h"
 #include "qz/ui/displays/pop/EquipInfoPanel.h"
 #include "qz/ui/fonts/FontManager.h"
 #include "qz/ui/fonts/FontSize.h"
@@ -241,7 +242,7 @@ void EquipListRender::onTouch(engine::events::TouchEvent* event)
     if (qz::common::SwitchConfig::values().openBaoShi) {
         panel = base::make<displays::pop::GemstoneItemInfoPopWindow>(equip, 4, true, "装备信息");
     } else {
-        panel = base::make<displays::pop::EquipInfoPanel>(equip, 1, "装备信息");
+        panel = base::make<displays::equip::EquipInfoPanel>(equip, 1, "装备信息");
     }
     qz::ui::common::QZPopUpManager::addPopUp(panel, true);
     if (const auto list = ownerList()) list->stopScrolling();
@@ -364,7 +365,8 @@ void EquipFragmentListRender::onTouch(engine::events::TouchEvent* event)
         auto equip = base::make<net::data::player::EquipData>();
         equip->itemid = integer(_data, "equip_id");
         equip->strength = 1;
-        qz::ui::common::QZPopUpManager::addPopUp(base::make<displays::pop::EquipInfoPanel>(equip, 3, "装备信息"), true);
+        qz::ui::common::QZPopUpManager::addPopUp(base::make<displays::equip::EquipInfoPanel>(equip, 3, "装备信息"),
+                                                 true);
     }
 }
 

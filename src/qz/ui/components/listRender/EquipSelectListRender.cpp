@@ -14,7 +14,7 @@
 #include "qz/ui/components/LeafCheckBox.h"
 #include "qz/ui/components/QZIconLabel.h"
 #include "qz/ui/data/ScreenCalls.h"
-#include "qz/ui/displays/pop/EquipInfoPanel.h"
+#include "qz/ui/displays/equip/EquipInfoPanel.h"
 #include "qz/ui/fonts/FontManager.h"
 #include "qz/ui/fonts/FontSize.h"
 
@@ -181,7 +181,7 @@ QZCell* EquipSelectListRender::icon() const
 void EquipSelectListRender::openDetails()
 {
     const auto equip = equipOf(_data.isObject() ? _data.get("content") : base::Value());
-    qz::ui::common::QZPopUpManager::addPopUp(base::make<displays::pop::EquipInfoPanel>(equip, 1, "装备信息"), true);
+    qz::ui::common::QZPopUpManager::addPopUp(base::make<displays::equip::EquipInfoPanel>(equip, 1, "装备信息"), true);
 }
 
 void EquipSelectListRender::dispose()

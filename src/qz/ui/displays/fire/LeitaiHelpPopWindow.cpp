@@ -1,22 +1,12 @@
 #include "qz/ui/displays/fire/LeitaiHelpPopWindow.h"
 
-#include "engine/display/DisplayObject.h"
-#include "engine/display/Image.h"
-#include "engine/text/TextField.h"
-#include "qz/common/Constants.h"
-#include "qz/common/image/ResTexturePool.h"
-#include "qz/ui/common/ReturnPanelHandler.h"
-#include "qz/ui/fonts/FontSize.h"
-
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace qz::ui::displays::fire {
 
 namespace {
-
-using qz::common::Constants;
-using qz::common::image::ResTexturePool;
 
 constexpr std::array<std::string_view, 19> kHelpLines{
     "一、比赛安排",
@@ -44,70 +34,10 @@ constexpr std::array<std::string_view, 19> kHelpLines{
 
 const std::string& LeitaiHelpPopWindow::helpText()
 {
-    static const std::string text = [] {
-        std::string all;
-        for (const std::string_view line : kHelpLines) (all += line) += "\n";
-        return all;
-    }();
+    static const std::string text = linesText(kHelpLines);
     return text;
 }
 
-LeitaiHelpPopWindow::LeitaiHelpPopWindow(std::string title) : QZPopupWindow(true, NORMAL), _title(std::move(title))
-{
-    _height = Constants::StageHeight - 100 * Constants::uiScale();
-    _poolid =
-        ResTexturePool::getInstance().addOnePool(ResTexturePool::OkFunc(this, &LeitaiHelpPopWindow::faceLoadComplete));
-    common::ReturnPanelHandler::inst().addToQueue(*this);
-}
-
-LeitaiHelpPopWindow::~LeitaiHelpPopWindow() = default;
-
-void LeitaiHelpPopWindow::construct(const base::Value& args)
-{
-    if (args.at(0).isString()) _title = args.at(0).asString();
-}
-
-void LeitaiHelpPopWindow::faceLoadComplete() {}
-
-void LeitaiHelpPopWindow::configUI()
-{
-    QZPopupWindow::configUI();
-    setTitle(_title);
-    const double s = Constants::uiScale();
-    const double topBottom = _topImag ? _topImag->y() + _topImag->height() : 0;
-    const double bgWidth = _bg ? _bg->width() : _width;
-    const double bgHeight = _bg ? _bg->height() : _height;
-    _contentText = base::make<engine::text::TextField>(
-        std::int32_t(bgWidth - 80 * s), std::int32_t(bgHeight - (_topImag ? _topImag->height() : 0) - 20 * s), "",
-        "Verdana", fonts::FontSize::LITTLE_SMALL(), 0x5C442A);
-    _contentText->setX((_bg ? _bg->x() : 0) + 40 * s);
-    _contentText->setY(topBottom + 50 * s);
-    _contentText->setHAlign("left");
-    _contentText->setVAlign("top");
-    _contentText->setTouchable(false);
-    _contentText->setText(helpText());
-    addChild(_contentText);
-}
-
-void LeitaiHelpPopWindow::returnToLastPnl()
-{
-    closeWindow();
-}
-
-void LeitaiHelpPopWindow::closeWindow()
-{
-    QZPopupWindow::closeWindow();
-}
-
-void LeitaiHelpPopWindow::dispose()
-{
-    QZPopupWindow::dispose();
-    if (_contentText) {
-        _contentText->removeFromParent(true);
-        _contentText = nullptr;
-    }
-    ResTexturePool::getInstance().releaseOnePool(_poolid);
-    common::ReturnPanelHandler::inst().removeFromQueue(*this);
-}
+LeitaiHelpPopWindow::LeitaiHelpPopWindow(std::string title) : TextHelpPopWindow(std::move(title), helpText(), true) {}
 
 } // namespace qz::ui::displays::fire

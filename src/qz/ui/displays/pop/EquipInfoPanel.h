@@ -1,10 +1,9 @@
 #pragma once
-// The detail pop-ups of one equipment piece: EquipInfoPanel (its type chooses the buttons: 0 change
-// the equipment, 1 and 3 close, 2 accept) and GemstoneItemInfoPopWindow (with the gem, advance and
-// enchantment tabs). Both show the piece's item id and uid. EquipInfoPanel is also made by name
-// with its arguments (equipment, type, title), as the data managers make it.
+// The least form of the gem screens' detail pop-up of one equipment piece,
+// GemstoneItemInfoPopWindow (with the gem, advance and enchantment tabs), which the equipment rows
+// open in place of the equipment detail panel (qz/ui/displays/equip/EquipInfoPanel) while the gem
+// feature is on. It shows the piece's item id and uid, the type and whether it is the player's.
 #include "qz/net/data/player/PlayerRecords.h"
-#include "qz/ui/data/ScreenCalls.h"
 #include "qz/ui/displays/pop/LeastPopWindow.h"
 
 #include <cstdint>
@@ -22,21 +21,6 @@ inline std::vector<std::string> equipLines(const std::shared_ptr<net::data::play
     lines.insert(lines.end(), more.begin(), more.end());
     return lines;
 }
-
-class EquipInfoPanel : public LeastPopWindow, public data::MadeWithArguments {
-public:
-    explicit EquipInfoPanel(std::shared_ptr<net::data::player::EquipData> equip = nullptr, std::int32_t type = 0,
-                            const std::string& title = "装备信息")
-        : LeastPopWindow("EquipInfoPanel", title, equipLines(equip, {"type " + std::to_string(type)}))
-    {
-    }
-    void construct(const base::Value& args) override
-    {
-        data::recordScreenCall("EquipInfoPanel", "new", args);
-        setArguments(equipLines(args.at(0).asObject<net::data::player::EquipData>(),
-                                {"type " + std::to_string(args.at(1).toInt()), args.at(2).toString()}));
-    }
-};
 
 class GemstoneItemInfoPopWindow : public LeastPopWindow {
 public:

@@ -2,6 +2,8 @@
 
 #include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/ui/displays/chongzhiyouli/ChongZhiYouLiPopWindow.h"
+#include "qz/ui/displays/equip/EquipAdvanceHelpPopWindow.h"
+#include "qz/ui/displays/equip/EquipInfoPanel.h"
 #include "qz/ui/displays/pk/FriendInviteView.h"
 #include "qz/ui/displays/pk/HuiFuYiZhiWindow.h"
 #include "qz/ui/displays/pk/UseItemWindow.h"
@@ -63,7 +65,8 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<ChongZhiConfirmWindow>();
     directory.addScreen<ChongZhiPopWindow>();
     directory.addScreen<DisconnectPop>();
-    directory.addStandIn<EquipInfoPanel>();
+    directory.addScreen<equip::EquipInfoPanel>();
+    directory.addScreen<equip::EquipAdvanceHelpPopWindow>();
     directory.addStandIn<GemstoneItemInfoPopWindow>();
     directory.addStandIn<JingLianReslutPopWindow>();
     directory.addScreen<NewFunctionTipPop_XiuLian>();

@@ -19,6 +19,7 @@
 #include "qz/net/data/player/PlayerRecords.h"
 #include "qz/ui/components/BodyCells.h"
 #include "qz/ui/components/CellPictures.h"
+#include "qz/ui/components/InfoPanelParts.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZIconLabel.h"
 #include "qz/ui/components/listRender/RowParts.h"
@@ -162,13 +163,7 @@ std::string SkillInfoPanel::valueText(double value)
 SkillInfoPanel::ImagePtr SkillInfoPanel::addStaticImageMXY(const AtlasPtr& from, std::string_view textureName,
                                                            double mx, double my, double scaleX, double scaleY)
 {
-    auto image = QZUtil::getImage(textureName, from, false);
-    _scroll->addChild(image);
-    image->setMx(mx);
-    image->setMy(my);
-    image->setScaleX(scaleX);
-    image->setScaleY(scaleY);
-    return image;
+    return components::infoPanel::addImageMXY(*_scroll, from, textureName, mx, my, scaleX, scaleY);
 }
 
 void SkillInfoPanel::configUI()
@@ -186,13 +181,8 @@ void SkillInfoPanel::configUI()
                        " has no \"Skill\" record; no description or effect line");
     }
 
-    _scroll = base::make<kit::controls::ScrollContainer>();
-    _scroll->setMy(65);
-    addChild(_scroll);
+    _scroll = components::infoPanel::addScrollArea(*this, _bg->height());
     _scroll->setWidth(_bg->width());
-    _scroll->setHeight(_bg->height() - 90 * s);
-    _scroll->scrollerProperties()->set("horizontalScrollPolicy", "off");
-    _scroll->scrollerProperties()->set("verticalScrollPolicy", "on");
 
     info_bg = addStaticImageMXY(atlas, "info_bg", 25, 20, s, s);
     buildTexts(rec);
@@ -203,34 +193,13 @@ void SkillInfoPanel::configUI()
     _skillImg->setScale(0.9);
     _scroll->addChild(_skillImg);
 
-    _cloud1 = QZUtil::getImage("cloud_1", atlas, false);
-    _cloud1->setScale(s);
-    _cloud1->setX(info_bg->x());
-    _cloud1->setY(info_bg->y() - 20 * s);
-    _scroll->addChild(_cloud1);
-    _cloud2 = QZUtil::getImage("cloud_2", atlas, false);
-    _cloud2->setScale(s);
-    _cloud2->setX(info_bg->x() + info_bg->width() - _cloud2->width() + 20 * s);
-    _cloud2->setY(info_bg->y() + info_bg->height() - _cloud2->height() + 20 * s);
-    _scroll->addChild(_cloud2);
+    const auto clouds = components::infoPanel::addClouds(*_scroll, atlas, *info_bg);
+    _cloud1 = clouds.first;
+    _cloud2 = clouds.second;
 
-    // The shared icon atlas's dot; a stand-in (traced) while that atlas is not there.
-    blackPoint = components::cellPictures::icon("icon_blackpoint", false);
-    if (!blackPoint) blackPoint = QZUtil::getImage("icon_blackpoint", std::string("ICON"), false);
-    blackPoint->setScale(s);
-    blackPoint->setMx(info_bg->mx() + 25);
-    blackPoint->setY(info_bg->y() + info_bg->height() - blackPoint->height() - 30 * s);
-    _scroll->addChild(blackPoint);
-
-    level =
-        base::make<engine::text::TextField>(std::int32_t(100 * s), std::int32_t(40 * s), std::to_string(_skill->level),
-                                            labelFontName(), FontSize::getFontSizeFromPC(7), 0xFFFFFF, true);
-    level->setMx(blackPoint->mx() + 30);
-    level->setMy(blackPoint->my() + 18);
-    level->setHAlign("left");
-    level->setVAlign("top");
-    level->setTouchable(false);
-    _scroll->addChild(level);
+    const auto dot = components::infoPanel::addLevelDot(*_scroll, *info_bg, std::to_string(_skill->level));
+    blackPoint = dot.dot;
+    level = dot.level;
 
     if (rec.isObject()) buildEffectLines(rec);
     buildBiguanLine();

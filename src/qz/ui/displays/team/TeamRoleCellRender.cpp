@@ -35,6 +35,7 @@
 #include "qz/ui/data/Screens.h"
 #include "qz/ui/data/SkillDataManager.h"
 #include "qz/ui/data/TeamDataManager.h"
+#include "qz/ui/displays/equip/EquipInfoPanel.h"
 #include "qz/ui/displays/guide/GuideManager.h"
 #include "qz/ui/displays/pop/EquipInfoPanel.h"
 #include "qz/ui/displays/team/TeamParts.h"
@@ -685,7 +686,7 @@ void TeamRoleCellRender::showEquip(const EquipCell& cell, bool isMe)
     if (SwitchConfig::values().openBaoShi) {
         panel = base::make<pop::GemstoneItemInfoPopWindow>(equip, 5, isMe, "装备信息");
     } else {
-        panel = base::make<pop::EquipInfoPanel>(equip, 0, "装备信息");
+        panel = base::make<displays::equip::EquipInfoPanel>(equip, 0, "装备信息");
     }
     qz::ui::common::QZPopUpManager::addPopUp(panel, true);
 }

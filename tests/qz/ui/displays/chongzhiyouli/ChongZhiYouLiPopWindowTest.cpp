@@ -13,9 +13,11 @@
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QzList.h"
 #include "qz/ui/data/CzylDataManager.h"
+#include "qz/ui/data/Screens.h"
 #include "qz/ui/displays/chongzhiyouli/ChongZhiYouLiListRender.h"
 #include "qz/ui/displays/chongzhiyouli/ChongZhiYouLiPopWindow.h"
 #include "qz/ui/displays/chongzhiyouli/PrizeTaps.h"
+#include "qz/ui/displays/equip/EquipInfoPanel.h"
 #include "qz/ui/displays/qiandao/ItemIcon.h"
 
 #include <gmock/gmock.h>
@@ -251,12 +253,7 @@ TEST_F(ChongZhiYouLiPopWindowTest, ATapOnAPrizeOpensWhatItsKindGives)
         std::string made; // "" none
     };
     const Case cases[] = {
-        {22000001, R"(EquipInfoPanel.new [{)"},
-        {21000001, R"(SkillInfoPanel.new [{)"},
-        {13000002, ""},
-        {11000005, ""},
-        {27999999, ""},
-        {-3, ""},
+        {21000001, R"(SkillInfoPanel.new [{)"}, {13000002, ""}, {11000005, ""}, {27999999, ""}, {-3, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -269,9 +266,17 @@ TEST_F(ChongZhiYouLiPopWindowTest, ATapOnAPrizeOpensWhatItsKindGives)
             EXPECT_THAT(lines, ::testing::Contains(HasSubstr(c.made)));
         }
     }
+    // The equipment panel, built, writes no line: it is open, at strength 1 in type 3.
     mark();
     openPrize(22000001, 1);
-    EXPECT_THAT(log(), ::testing::Contains(AllOf(HasSubstr("\"strength\":1"), HasSubstr(",3,\"装备信息\"]"))));
+    EXPECT_THAT(log(), ::testing::Not(::testing::Contains(HasSubstr(".new ["))));
+    const auto panel = std::dynamic_pointer_cast<qz::ui::displays::equip::EquipInfoPanel>(
+        qz::ui::data::Screens::openPopUp("EquipInfoPanel"));
+    ASSERT_TRUE(panel && panel->equip());
+    EXPECT_EQ(panel->equip()->itemid, 22000001);
+    EXPECT_EQ(panel->equip()->strength, 1);
+    EXPECT_EQ(panel->type(), 3);
+    EXPECT_EQ(panel->title(), "装备信息");
     mark();
     openPrize(21000001, 1);
     EXPECT_THAT(log(),
