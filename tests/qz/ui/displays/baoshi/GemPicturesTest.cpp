@@ -19,7 +19,7 @@ TEST_F(GemPicturesTest, TheInlayTabWithAGemAnOpenAndALockedSocket)
 {
     qz::ui::ScreenData data;
     data.handOvers = {
-        {"selectEquip.xiangQian", base::Json::parse(R"({"equip_id": 22000301, "name": "青锋剑", "apt": 2, "uid": "eq-1",
+        {"selectEquip.xiangQian", base::Json::parse(R"({"equip_id": 22000001, "name": "青锋剑", "apt": 2, "uid": "eq-1",
                                              "level": 12, "attr": 120, "attrType": "attack+", "teamMember": -1,
                                              "stones": [27010001, 0, 0]})")}};
     expectScreen("0517", data, "tests/qz/ui/displays/baoshi/golden/inlay_tab");
