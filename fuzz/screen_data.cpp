@@ -14,7 +14,7 @@
 // as a ranking reply, the ring's manager as its three list replies, and the card deal's cards
 // are tapped. The gem page's row also takes the JSON as the stored stone bag and as the piece on
 // the page, and its replies as records, on each tab; the gem rules and the gem rows take it too,
-// every button pressed, and the picker's rows are chosen and confirmed.
+// every button pressed, and the gem pop-ups' buttons are pressed.
 //
 // The screens run on a kit stage over a recording GPU context, with the atlases each row names and
 // every table and per-id picture of content/, made from their sources at start-up as the content
@@ -69,6 +69,9 @@
 #include "qz/ui/data/Managers.h"
 #include "qz/ui/data/ScreenCalls.h"
 #include "qz/ui/data/Screens.h"
+#include "qz/ui/displays/baoshi/GemLevelUpPanel.h"
+#include "qz/ui/displays/baoshi/GemstoneLevelUpPopWindow.h"
+#include "qz/ui/displays/baoshi/GemstoneLevelUpRender.h"
 #include "qz/ui/displays/baoshi/GemstonePage.h"
 #include "qz/ui/displays/baoshi/GemstoneSelectPopWindow.h"
 #include "qz/ui/displays/baoshi/GemstoneXiangQianPanel.h"
@@ -317,13 +320,14 @@ const std::vector<Row>& rows()
         {"HuiFuYiZhiWindow", Given::Arguments, true, {"ui_popupwindow", "ui_pk_huifu_yizhi"}, {}},
         {"FriendInviteView", Given::Arguments, true, {"ui_popupwindow"}, {}},
         // The gem page over the real data managers, the JSON also as the stored stone bag and as the
-        // piece on the page (below); the picker made from the JSON as its arguments.
+        // piece on the page (below); its pop-ups made from the JSON as their arguments.
         {"GemstonePage",
          Given::Keys,
          false,
          {"ui2_baoshi_page", "ui_tab", "ui_popupwindow", "ui2_baoshi_select_pop", "ui2_baoshi_levelup_pop"},
          {"baoshiOpenRes", "baoshiXiangQianRes", "baoshiChaiChuRes"}},
         {"GemstoneSelectPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui2_baoshi_select_pop"}, {}},
+        {"GemstoneLevelUpPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui2_baoshi_levelup_pop"}, {}},
     };
     return table;
 }
@@ -491,6 +495,23 @@ static void gemData(const base::Value& json)
     equip->equipXiangQianData = json;
 }
 
+// The merge pop-up's buttons: plus, plus, minus, confirm, plus, confirm; then the merge reply.
+static void pressMerge(Kit& kit)
+{
+    for (int i = 0; i < 3; ++i) kit.frame();
+    const auto merge = openPopUp<qz::ui::displays::baoshi::GemstoneLevelUpPopWindow>();
+    if (!merge) return;
+    for (const auto& button : {merge->plusButton(), merge->plusButton(), merge->minusButton(), merge->okButton(),
+                               merge->plusButton(), merge->okButton()}) {
+        press(button);
+    }
+    kit.frame();
+    if (auto* gems = qz::ui::data::manager<qz::ui::data::GemStoneDataManger>())
+        gems->updateStoneLevelUpPop(base::make<qz::net::data::player::MergeStoneRes>());
+    kit.frame();
+    qz::ui::data::Screens::closePopUps("GemstoneLevelUpPopWindow");
+}
+
 // The picker's rows chosen in turn and confirmed (a level check that refuses keeps it open), then
 // closed.
 static void pressPicker(Kit& kit)
@@ -508,9 +529,9 @@ static void pressPicker(Kit& kit)
     qz::ui::data::Screens::closePopUps("GemstoneSelectPopWindow");
 }
 
-// The gem rules and rows on the JSON: the bag's rows (in bag order and sorted) in the picker's
-// rows, the socket rows in the inlay rows, the JSON's own elements as rows of both kinds, the
-// inlay rows' button pressed; the numbers asked of the rules.
+// The gem rules and rows on the JSON: the bag's rows (in bag order and sorted) in the picker's and
+// the merge tab's rows, the socket rows in the inlay rows, the JSON's own elements as rows of
+// every kind, each row's button pressed; the numbers asked of the rules.
 static void gemRows(Kit& kit, const base::Value& json, const base::Value& atlas)
 {
     using namespace qz::ui::displays::baoshi;
@@ -533,20 +554,26 @@ static void gemRows(Kit& kit, const base::Value& json, const base::Value& atlas)
     for (const base::Value& record : records) {
         auto inlay = base::make<GemstoneXiangQianRender>();
         auto pick = base::make<GemstoneSelectRender>();
-        for (const auto& row : std::initializer_list<std::shared_ptr<qz::ui::components::QzListRender>>{inlay, pick}) {
+        auto merge = base::make<GemstoneLevelUpRender>();
+        for (const auto& row :
+             std::initializer_list<std::shared_ptr<qz::ui::components::QzListRender>>{inlay, pick, merge}) {
             row->setData(record);
             kit.stage->addChild(row);
         }
         kit.frame();
+        press(merge->button());
+        pressMerge(kit);
         inlay->listener();
         pressPicker(kit);
-        for (const auto& row : std::initializer_list<std::shared_ptr<qz::ui::components::QzListRender>>{inlay, pick})
+        for (const auto& row :
+             std::initializer_list<std::shared_ptr<qz::ui::components::QzListRender>>{inlay, pick, merge})
             row->removeFromParent(true);
     }
 }
 
 // The gem page with the JSON (gemData before it was made): the replies as records on each tab, the
-// inlay rows' buttons and the pickers they open, and the rules and rows on the JSON.
+// inlay rows' buttons and the pickers they open, the merge tab's sort and its rows' pop-ups, and the
+// rules and rows on the JSON.
 static void gemPage(Kit& kit, const base::Value& json, const std::shared_ptr<engine::display::DisplayObject>& screen)
 {
     using namespace qz::ui::displays::baoshi;
@@ -571,6 +598,15 @@ static void gemPage(Kit& kit, const base::Value& json, const std::shared_ptr<eng
             for (const auto& row : listRows<GemstoneXiangQianRender>(inlay->list())) {
                 press(row->button());
                 pressPicker(kit);
+            }
+        }
+        if (const auto merge = std::dynamic_pointer_cast<GemLevelUpPanel>(page->currentView())) {
+            press(merge->sortButton());
+            kit.frame();
+            for (const auto& row : listRows<GemstoneLevelUpRender>(merge->list())) {
+                press(row->button());
+                kit.frame();
+                pressMerge(kit);
             }
         }
     }
@@ -665,6 +701,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (std::string_view(row.name) == "LeitaiTopPaiHangWindow") ringReplies(kit, json);
         if (std::string_view(row.name) == "GemstonePage") gemPage(kit, json, screen);
         if (std::string_view(row.name) == "GemstoneSelectPopWindow") pressPicker(kit);
+        if (std::string_view(row.name) == "GemstoneLevelUpPopWindow") pressMerge(kit);
         // The card deal deals from each card in turn, once face down and again after a deal.
         if (auto* cards = dynamic_cast<qz::ui::displays::pop::CanJuanSuccessPopWindow2*>(screen.get())) {
             const auto touches = base::make<engine::core::TouchProcessor>(kit.stage);

@@ -211,6 +211,13 @@ protected:
         }
         qz::ui::data::ManagerSupport::save("baoshiOpenRes", base::Value(b));
     }
+    // The stone bag as the server answers it: stored and handed to the page.
+    void stoneBagReply(std::vector<std::pair<int, int>> stacks)
+    {
+        bag(std::move(stacks));
+        handle().sendDataToUI("baoshiOpenRes", qz::ui::data::ManagerSupport::storedValue("baoshiOpenRes"));
+        run();
+    }
     void reply(const char* key, const std::shared_ptr<player::EquipData>& equip)
     {
         handle().sendDataToUI(key, base::Value(equip));

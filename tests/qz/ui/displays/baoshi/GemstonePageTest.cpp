@@ -22,17 +22,19 @@ TEST_F(GemstonePageTest, OpensWithOneStoneBagQueryAndRoutesTheReplies)
     EXPECT_THAT(bodies(from), ElementsAre("5/11 {}"));
     ASSERT_TRUE(inlay(*page)) << "opens on the inlay tab";
 
+    const auto inlayList = inlay(*page)->list();
     from = traces.size();
-    handle().sendDataToUI("baoshiOpenRes", base::Value(base::make<player::StoneBagData>()));
-    run();
-    EXPECT_EQ(tracesWith("GemLevelUpPanel.showList", from), 0u) << "the inlay tab takes no bag";
+    stoneBagReply({{27010001, 3}});
+    EXPECT_EQ(inlay(*page)->list(), inlayList) << "the inlay tab takes no bag";
+    EXPECT_THAT(bodies(from), IsEmpty());
 
     page->titlePanel()->setSelectIndex(1);
     run();
-    ASSERT_TRUE(std::dynamic_pointer_cast<GemLevelUpPanel>(page->currentView()));
-    handle().sendDataToUI("baoshiOpenRes", base::Value(base::make<player::StoneBagData>()));
-    run();
-    EXPECT_EQ(tracesWith("GemLevelUpPanel.showList", from), 1u);
+    const auto merge = std::dynamic_pointer_cast<GemLevelUpPanel>(page->currentView());
+    ASSERT_TRUE(merge);
+    EXPECT_THAT(bodies(from), ElementsAre("5/11 {}")) << "the merge panel asks for the bag";
+    stoneBagReply({{27010001, 3}, {27010002, 1}});
+    EXPECT_EQ(merge->list()->dataProvider()->length(), 2);
 
     // An inlay reply on the merge tab still reaches the stored bag and the page's record.
     from = traces.size();
