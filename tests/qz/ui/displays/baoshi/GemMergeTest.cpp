@@ -305,4 +305,24 @@ TEST_F(GemMergeTest, WithoutTheLevelSectionOrARecord)
     EXPECT_EQ(window->levelGroup(), nullptr);
 }
 
+// A table whose merge number is 0 merges nothing: no step moves the count, and confirm refuses.
+TEST_F(GemMergeTest, AMergeNumberOfZeroMovesNoCountAndSendsNothing)
+{
+    putStorage("quillframe/dat/Stone.dat", tools::dattool::DatTableWriter::buildFromJson(R"({"entries": {
+        "items": {"27010001": {"name": "一级生命宝石", "attrType": "HP", "attrValue": 50}},
+        "info": {"mergeReqNum": 0}}})"));
+    qz::common::dat::DatTool::clearCaches();
+    const auto window = openMerge(27010001, 7);
+    ASSERT_TRUE(window && window->plusButton());
+    trigger(*window->plusButton());
+    trigger(*window->minusButton());
+    EXPECT_EQ(window->count(), 0);
+    EXPECT_EQ(arrow(window->countGroup()), "0 → 0");
+    const std::size_t from = traces.size();
+    trigger(*window->okButton());
+    run();
+    EXPECT_TRUE(noticeShown("输入的宝石数量不足"));
+    EXPECT_THAT(bodies(from), IsEmpty());
+}
+
 } // namespace
