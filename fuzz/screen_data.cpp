@@ -454,17 +454,22 @@ static void press(const std::shared_ptr<qz::ui::components::QZButton>& button)
     if (button) button->dispatchEventWith(engine::events::Event::TRIGGERED);
 }
 
-// The rows of a list that exist, at most 8.
+// How many of the gem screens' rows are shown, and how many have their buttons pressed, for one
+// input: enough for every kind of row, few enough that an input stays a moment.
+constexpr std::size_t kGemRows = 4;
+constexpr std::size_t kGemPresses = 2;
+
+// The rows of a list that exist, at most kGemPresses.
 template <class Row>
 static std::vector<std::shared_ptr<Row>> listRows(const std::shared_ptr<qz::ui::components::QzList>& list)
 {
     std::vector<std::shared_ptr<Row>> out;
     std::vector<std::shared_ptr<engine::display::DisplayObjectContainer>> todo;
     if (list) todo.push_back(list);
-    while (!todo.empty() && out.size() < 8) {
+    while (!todo.empty() && out.size() < kGemPresses) {
         const auto in = todo.back();
         todo.pop_back();
-        for (int i = 0; i < in->numChildren() && out.size() < 8; ++i) {
+        for (int i = 0; i < in->numChildren() && out.size() < kGemPresses; ++i) {
             const auto child = in->getChildAt(i);
             if (auto row = std::dynamic_pointer_cast<Row>(child)) {
                 out.push_back(row);
@@ -518,7 +523,7 @@ static void pressPicker(Kit& kit)
 {
     using qz::ui::displays::baoshi::GemstoneSelectPopWindow;
     for (int i = 0; i < 3; ++i) kit.frame();
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < int(kGemPresses); ++i) {
         const auto picker = openPopUp<GemstoneSelectPopWindow>();
         if (!picker || !picker->list()) break;
         picker->list()->setSelectedIndex(i);
@@ -529,9 +534,9 @@ static void pressPicker(Kit& kit)
     qz::ui::data::Screens::closePopUps("GemstoneSelectPopWindow");
 }
 
-// The gem rules and rows on the JSON: the bag's rows (in bag order and sorted) in the picker's and
-// the merge tab's rows, the socket rows in the inlay rows, the JSON's own elements as rows of
-// every kind, each row's button pressed; the numbers asked of the rules.
+// The gem rules and rows on the JSON: the bag's rows in the picker's and the merge tab's rows, the
+// socket rows in the inlay rows, the JSON's own elements as rows of every kind (the first few of
+// each), the first row's buttons pressed; the numbers asked of the rules.
 static void gemRows(Kit& kit, const base::Value& json, const base::Value& atlas)
 {
     using namespace qz::ui::displays::baoshi;
@@ -541,17 +546,19 @@ static void gemRows(Kit& kit, const base::Value& json, const base::Value& atlas)
     gems->getStoneCountByStoneid(n), gems->getEquipQhLevel(n), gems->getStoneMaxLevelByQhLevle(n);
     gems->getAttrType(n), qz::ui::data::GemStoneDataManger::lv(n);
     std::vector<base::Value> records;
-    for (bool sorted : {false, true}) {
-        const auto bagRows = gems->getStoneInfo(json, atlas, 0, sorted);
-        for (std::int32_t i = 0; i < bagRows->length() && i < 8; ++i) records.push_back(bagRows->getItemAt(i));
-    }
+    gems->getStoneInfo(json, atlas, 0, true);
+    const auto bagRows = gems->getStoneInfo(json, atlas, 0, false);
+    for (std::int32_t i = 0; i < bagRows->length() && std::size_t(i) < kGemRows; ++i)
+        records.push_back(bagRows->getItemAt(i));
     const auto sockets = gems->getbaoshiStats(json, atlas, 0);
-    for (std::int32_t i = 0; i < sockets->length() && i < 8; ++i) records.push_back(sockets->getItemAt(i));
+    for (std::int32_t i = 0; i < sockets->length() && std::size_t(i) < kGemRows; ++i)
+        records.push_back(sockets->getItemAt(i));
     if (json.isArray()) {
         const auto own = json.elements();
-        records.insert(records.end(), own.begin(), own.begin() + std::ptrdiff_t(std::min<std::size_t>(own.size(), 8)));
+        records.insert(records.end(), own.begin(), own.begin() + std::ptrdiff_t(std::min(own.size(), kGemRows)));
     }
-    for (const base::Value& record : records) {
+    for (std::size_t r = 0; r < records.size(); ++r) {
+        const base::Value& record = records[r];
         auto inlay = base::make<GemstoneXiangQianRender>();
         auto pick = base::make<GemstoneSelectRender>();
         auto merge = base::make<GemstoneLevelUpRender>();
@@ -561,10 +568,13 @@ static void gemRows(Kit& kit, const base::Value& json, const base::Value& atlas)
             kit.stage->addChild(row);
         }
         kit.frame();
-        press(merge->button());
-        pressMerge(kit);
-        inlay->listener();
-        pressPicker(kit);
+        // The pop-ups take any JSON in their own rows: the first row's open them here.
+        if (r == 0) {
+            press(merge->button());
+            pressMerge(kit);
+            inlay->listener();
+            pressPicker(kit);
+        }
         for (const auto& row :
              std::initializer_list<std::shared_ptr<qz::ui::components::QzListRender>>{inlay, pick, merge})
             row->removeFromParent(true);
@@ -584,16 +594,20 @@ static void gemPage(Kit& kit, const base::Value& json, const std::shared_ptr<eng
     const bool isPiece = piece->fromObject(json);
     auto bag = base::make<StoneBagData>();
     const bool isBag = bag->fromObject(json);
-    for (std::int32_t tab : {0, 1, 0}) {
+    for (std::int32_t pass = 0; pass < 3; ++pass) {
+        const std::int32_t tab = pass % 2;
         page->titlePanel()->setSelectIndex(tab);
         kit.frame();
-        page->setData("baoshiOpenRes", json);
-        if (isBag) page->setData("baoshiOpenRes", base::Value(bag));
-        if (isPiece) {
-            page->setData("baoshiXiangQianRes", base::Value(piece));
-            page->setData("baoshiChaiChuRes", base::Value(piece));
+        // The bag on the merge tab (the inlay tab takes none), the inlay reply on the inlay tab and
+        // the removal reply on the merge tab.
+        if (tab == 1) {
+            page->setData("baoshiOpenRes", json);
+            if (isBag) page->setData("baoshiOpenRes", base::Value(bag));
         }
+        if (isPiece && pass < 2)
+            page->setData(tab == 0 ? "baoshiXiangQianRes" : "baoshiChaiChuRes", base::Value(piece));
         kit.frame();
+        if (pass == 2) continue; // the inlay tab built again from the record
         if (const auto inlay = std::dynamic_pointer_cast<GemstoneXiangQianPanel>(page->currentView())) {
             for (const auto& row : listRows<GemstoneXiangQianRender>(inlay->list())) {
                 press(row->button());
