@@ -12,7 +12,9 @@
 // panel's seal refresh is then handed the JSON as its list of skills too, and the chat page's rows
 // are made from each of the arguments as a chat list entry. The gate war's ranking takes the JSON
 // as a ranking reply, the ring's manager as its three list replies, and the card deal's cards
-// are tapped.
+// are tapped. The gem page's row also takes the JSON as the stored stone bag and as the piece on
+// the page, and its replies as records, on each tab; the gem rules and the gem rows take it too,
+// every button pressed, and the gem pop-ups' buttons are pressed.
 //
 // The screens run on a kit stage over a recording GPU context, with the atlases each row names and
 // every table and per-id picture of content/, made from their sources at start-up as the content
@@ -29,6 +31,8 @@
 #include "engine/core/TouchProcessor.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
+#include "engine/events/Event.h"
+#include "engine/textures/TextureAtlas.h"
 #include "kit/core/CurrentEngine.h"
 #include "kit/core/PopUpManager.h"
 #include "kit/core/ValidationQueue.h"
@@ -48,14 +52,30 @@
 #include "qz/net/data/arena/ArenaRecords.h"
 #include "qz/net/data/arena/ReportList.h"
 #include "qz/net/data/battle/BattleRecords.h"
+#include "qz/net/data/player/EquipRecords.h"
+#include "qz/net/data/player/PlayerRecords.h"
 #include "qz/net/data/worldboss/WorldBossRecords.h"
 #include "qz/ui/GameScreens.h"
 #include "qz/ui/common/QZPopUpManager.h"
+#include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZLootChipCell.h"
+#include "qz/ui/components/QZTitlePanel.h"
 #include "qz/ui/components/QzLayerPageListRender.h"
+#include "qz/ui/components/QzList.h"
 #include "qz/ui/data/DataManagers.h"
+#include "qz/ui/data/EquipDataManager.h"
+#include "qz/ui/data/GemStoneDataManger.h"
+#include "qz/ui/data/ManagerSupport.h"
+#include "qz/ui/data/Managers.h"
 #include "qz/ui/data/ScreenCalls.h"
 #include "qz/ui/data/Screens.h"
+#include "qz/ui/displays/baoshi/GemLevelUpPanel.h"
+#include "qz/ui/displays/baoshi/GemstoneLevelUpPopWindow.h"
+#include "qz/ui/displays/baoshi/GemstoneLevelUpRender.h"
+#include "qz/ui/displays/baoshi/GemstonePage.h"
+#include "qz/ui/displays/baoshi/GemstoneSelectPopWindow.h"
+#include "qz/ui/displays/baoshi/GemstoneXiangQianPanel.h"
+#include "qz/ui/displays/baoshi/GemstoneXiangQianRender.h"
 #include "qz/ui/displays/chat/ChatElementRender.h"
 #include "qz/ui/displays/family/FamilyDataManager.h"
 #include "qz/ui/displays/family/FamilyEventsInfoRender.h"
@@ -308,6 +328,15 @@ const std::vector<Row>& rows()
          {},
          10},
         {"EquipAdvanceHelpPopWindow", Given::Arguments, true, {"ui_popupwindow"}, {}},
+        // The gem page over the real data managers, the JSON also as the stored stone bag and as the
+        // piece on the page (below); its pop-ups made from the JSON as their arguments.
+        {"GemstonePage",
+         Given::Keys,
+         false,
+         {"ui2_baoshi_page", "ui_tab", "ui_popupwindow", "ui2_baoshi_select_pop", "ui2_baoshi_levelup_pop"},
+         {"baoshiOpenRes", "baoshiXiangQianRes", "baoshiChaiChuRes"}},
+        {"GemstoneSelectPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui2_baoshi_select_pop"}, {}},
+        {"GemstoneLevelUpPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui2_baoshi_levelup_pop"}, {}},
     };
     return table;
 }
@@ -419,6 +448,195 @@ static void ringReplies(Kit& kit, const base::Value& json)
     kit.frame();
 }
 
+// The open pop-up of that class, or null.
+template <class Window>
+static std::shared_ptr<Window> openPopUp()
+{
+    for (const auto& shown : kit::core::PopUpManager::popUps()) {
+        if (auto window = std::dynamic_pointer_cast<Window>(shown)) return window;
+    }
+    return nullptr;
+}
+
+static void press(const std::shared_ptr<qz::ui::components::QZButton>& button)
+{
+    if (button) button->dispatchEventWith(engine::events::Event::TRIGGERED);
+}
+
+// How many of the gem screens' rows are shown, and how many have their buttons pressed, for one
+// input: enough for every kind of row, few enough that an input stays a moment.
+constexpr std::size_t kGemRows = 4;
+constexpr std::size_t kGemPresses = 2;
+
+// The rows of a list that exist, at most kGemPresses.
+template <class Row>
+static std::vector<std::shared_ptr<Row>> listRows(const std::shared_ptr<qz::ui::components::QzList>& list)
+{
+    std::vector<std::shared_ptr<Row>> out;
+    std::vector<std::shared_ptr<engine::display::DisplayObjectContainer>> todo;
+    if (list) todo.push_back(list);
+    while (!todo.empty() && out.size() < kGemPresses) {
+        const auto in = todo.back();
+        todo.pop_back();
+        for (int i = 0; i < in->numChildren() && out.size() < kGemPresses; ++i) {
+            const auto child = in->getChildAt(i);
+            if (auto row = std::dynamic_pointer_cast<Row>(child)) {
+                out.push_back(row);
+            } else if (auto inner = std::dynamic_pointer_cast<engine::display::DisplayObjectContainer>(child)) {
+                todo.push_back(inner);
+            }
+        }
+    }
+    return out;
+}
+
+// The gem screens' data before the page is made: the JSON as the stored stone bag and as the piece
+// on the page (selectEquip, the page's record read from it, then the JSON itself as that record,
+// any `stones`), and the piece it reads as in the stored equipment bag.
+static void gemData(const base::Value& json)
+{
+    using namespace qz::net::data::player;
+    qz::ui::data::ManagerSupport::save("baoshiOpenRes", json);
+    if (auto piece = base::make<EquipData>(); piece->fromObject(json)) {
+        auto bag = base::make<EquipBagData>();
+        bag->equips.array.push_back(piece);
+        qz::ui::data::ManagerSupport::save("EquipBagData", base::Value(bag));
+    }
+    auto* equip = qz::ui::data::manager<qz::ui::data::EquipDataManager>();
+    if (!equip) return;
+    equip->setSelectEquip(json);
+    equip->getEquipXiangQianInfo();
+    equip->equipXiangQianData = json;
+}
+
+// The merge pop-up's buttons: plus, plus, minus, confirm, plus, confirm; then the merge reply.
+static void pressMerge(Kit& kit)
+{
+    for (int i = 0; i < 3; ++i) kit.frame();
+    const auto merge = openPopUp<qz::ui::displays::baoshi::GemstoneLevelUpPopWindow>();
+    if (!merge) return;
+    for (const auto& button : {merge->plusButton(), merge->plusButton(), merge->minusButton(), merge->okButton(),
+                               merge->plusButton(), merge->okButton()}) {
+        press(button);
+    }
+    kit.frame();
+    if (auto* gems = qz::ui::data::manager<qz::ui::data::GemStoneDataManger>())
+        gems->updateStoneLevelUpPop(base::make<qz::net::data::player::MergeStoneRes>());
+    kit.frame();
+    qz::ui::data::Screens::closePopUps("GemstoneLevelUpPopWindow");
+}
+
+// The picker's rows chosen in turn and confirmed (a level check that refuses keeps it open), then
+// closed.
+static void pressPicker(Kit& kit)
+{
+    using qz::ui::displays::baoshi::GemstoneSelectPopWindow;
+    for (int i = 0; i < 3; ++i) kit.frame();
+    for (int i = 0; i < int(kGemPresses); ++i) {
+        const auto picker = openPopUp<GemstoneSelectPopWindow>();
+        if (!picker || !picker->list()) break;
+        picker->list()->setSelectedIndex(i);
+        kit.frame();
+        press(picker->okButton());
+        kit.frame();
+    }
+    qz::ui::data::Screens::closePopUps("GemstoneSelectPopWindow");
+}
+
+// The gem rules and rows on the JSON: the bag's rows in the picker's and the merge tab's rows, the
+// socket rows in the inlay rows, the JSON's own elements as rows of every kind (the first few of
+// each), the first row's buttons pressed; the numbers asked of the rules.
+static void gemRows(Kit& kit, const base::Value& json, const base::Value& atlas)
+{
+    using namespace qz::ui::displays::baoshi;
+    auto* gems = qz::ui::data::manager<qz::ui::data::GemStoneDataManger>();
+    if (!gems) return;
+    const std::int32_t n = json.toInt();
+    gems->getStoneCountByStoneid(n), gems->getEquipQhLevel(n), gems->getStoneMaxLevelByQhLevle(n);
+    gems->getAttrType(n), qz::ui::data::GemStoneDataManger::lv(n);
+    std::vector<base::Value> records;
+    gems->getStoneInfo(json, atlas, 0, true);
+    const auto bagRows = gems->getStoneInfo(json, atlas, 0, false);
+    for (std::int32_t i = 0; i < bagRows->length() && std::size_t(i) < kGemRows; ++i)
+        records.push_back(bagRows->getItemAt(i));
+    const auto sockets = gems->getbaoshiStats(json, atlas, 0);
+    for (std::int32_t i = 0; i < sockets->length() && std::size_t(i) < kGemRows; ++i)
+        records.push_back(sockets->getItemAt(i));
+    if (json.isArray()) {
+        const auto own = json.elements();
+        records.insert(records.end(), own.begin(), own.begin() + std::ptrdiff_t(std::min(own.size(), kGemRows)));
+    }
+    for (std::size_t r = 0; r < records.size(); ++r) {
+        const base::Value& record = records[r];
+        auto inlay = base::make<GemstoneXiangQianRender>();
+        auto pick = base::make<GemstoneSelectRender>();
+        auto merge = base::make<GemstoneLevelUpRender>();
+        for (const auto& row :
+             std::initializer_list<std::shared_ptr<qz::ui::components::QzListRender>>{inlay, pick, merge}) {
+            row->setData(record);
+            kit.stage->addChild(row);
+        }
+        kit.frame();
+        // The pop-ups take any JSON in their own rows: the first row's open them here.
+        if (r == 0) {
+            press(merge->button());
+            pressMerge(kit);
+            inlay->listener();
+            pressPicker(kit);
+        }
+        for (const auto& row :
+             std::initializer_list<std::shared_ptr<qz::ui::components::QzListRender>>{inlay, pick, merge})
+            row->removeFromParent(true);
+    }
+}
+
+// The gem page with the JSON (gemData before it was made): the replies as records on each tab, the
+// inlay rows' buttons and the pickers they open, the merge tab's sort and its rows' pop-ups, and the
+// rules and rows on the JSON.
+static void gemPage(Kit& kit, const base::Value& json, const std::shared_ptr<engine::display::DisplayObject>& screen)
+{
+    using namespace qz::ui::displays::baoshi;
+    using namespace qz::net::data::player;
+    auto* page = dynamic_cast<GemstonePage*>(screen.get());
+    if (!page || !page->titlePanel()) return;
+    auto piece = base::make<EquipData>();
+    const bool isPiece = piece->fromObject(json);
+    auto bag = base::make<StoneBagData>();
+    const bool isBag = bag->fromObject(json);
+    for (std::int32_t pass = 0; pass < 3; ++pass) {
+        const std::int32_t tab = pass % 2;
+        page->titlePanel()->setSelectIndex(tab);
+        kit.frame();
+        // The bag on the merge tab (the inlay tab takes none), the inlay reply on the inlay tab and
+        // the removal reply on the merge tab.
+        if (tab == 1) {
+            page->setData("baoshiOpenRes", json);
+            if (isBag) page->setData("baoshiOpenRes", base::Value(bag));
+        }
+        if (isPiece && pass < 2)
+            page->setData(tab == 0 ? "baoshiXiangQianRes" : "baoshiChaiChuRes", base::Value(piece));
+        kit.frame();
+        if (pass == 2) continue; // the inlay tab built again from the record
+        if (const auto inlay = std::dynamic_pointer_cast<GemstoneXiangQianPanel>(page->currentView())) {
+            for (const auto& row : listRows<GemstoneXiangQianRender>(inlay->list())) {
+                press(row->button());
+                pressPicker(kit);
+            }
+        }
+        if (const auto merge = std::dynamic_pointer_cast<GemLevelUpPanel>(page->currentView())) {
+            press(merge->sortButton());
+            kit.frame();
+            for (const auto& row : listRows<GemstoneLevelUpRender>(merge->list())) {
+                press(row->button());
+                kit.frame();
+                pressMerge(kit);
+            }
+        }
+    }
+    const auto atlas = page->getAtlas(GemstonePage::ATLAS);
+    gemRows(kit, json, atlas ? base::Value(atlas) : base::Value(nullptr));
+}
+
 // The content is made once, before the first input (outside the inputs' time limit).
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -452,12 +670,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     qz::game::handlers::UiLink::install(std::make_shared<qz::game::handlers::RecordedUi>());
     // The arena page reads its tab and builds its rows through the arena data manager.
     std::shared_ptr<engine::display::Sprite> game;
-    if (std::string_view(row.name) == "PkPage") {
+    const bool gems = std::string_view(row.name).rfind("Gem", 0) == 0;
+    if (std::string_view(row.name) == "PkPage" || gems) {
         qz::ui::data::DataManagers::install();
         game = base::make<engine::display::Sprite>();
         kit.stage->addChild(game);
         qz::game::handlers::GameHandle::getInstance().init(game, 0);
     }
+    if (gems) gemData(json);
 
     {
         const base::Value args = json.isArray() ? json : base::Value::array({json});
@@ -502,6 +722,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (dynamic_cast<qz::ui::displays::family::FamilyPage*>(screen.get())) guildLists(kit, json);
         if (std::string_view(row.name) == "XueZhanRankWindow") warRanking(kit, json, screen);
         if (std::string_view(row.name) == "LeitaiTopPaiHangWindow") ringReplies(kit, json);
+        if (std::string_view(row.name) == "GemstonePage") gemPage(kit, json, screen);
+        if (std::string_view(row.name) == "GemstoneSelectPopWindow") pressPicker(kit);
+        if (std::string_view(row.name) == "GemstoneLevelUpPopWindow") pressMerge(kit);
         // The card deal deals from each card in turn, once face down and again after a deal.
         if (auto* cards = dynamic_cast<qz::ui::displays::pop::CanJuanSuccessPopWindow2*>(screen.get())) {
             const auto touches = base::make<engine::core::TouchProcessor>(kit.stage);

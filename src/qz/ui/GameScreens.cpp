@@ -3,6 +3,7 @@
 #include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/ui/displays/ADPopWindow.h"
 #include "qz/ui/displays/bag/BagScreens.h"
+#include "qz/ui/displays/baoshi/GemstoneLevelUpPopWindow.h"
 #include "qz/ui/displays/baoshi/GemstonePage.h"
 #include "qz/ui/displays/baoshi/GemstoneSelectPopWindow.h"
 #include "qz/ui/displays/bottom/BottomView.h"
@@ -112,6 +113,7 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::family::FamilyPage>();
     directory.addScreen<displays::baoshi::GemstonePage>();
     directory.addScreen<displays::baoshi::GemstoneSelectPopWindow>();
+    directory.addScreen<displays::baoshi::GemstoneLevelUpPopWindow>();
     directory.addScreen<displays::family::FamilyCreatePopWindow>();
     directory.addScreen<displays::family::FamilyModifyNoticePopWindow>();
     directory.addScreen<displays::family::FamilyJoinPage>();

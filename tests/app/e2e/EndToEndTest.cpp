@@ -24,7 +24,10 @@
 //   13 "0517", the gem page's inlay tab for the stand-in's piece "eq-1" handed over as an equipment
 //      row's inlay button hands it: the unknown gem 101, an open and a locked socket;
 //   14 the gem picker over the stand-in's stone bag;
-//   15 "0517" after the inlay: socket 1 holds gem 27010001.
+//   15 "0517" after the inlay: socket 1 holds gem 27010001;
+//   16 "0517" on the merge tab over the stand-in's stone bag;
+//   17 the merge pop-up "升级宝石" for the six gems 27010001;
+//   18 the merge tab once the merge's reply closed the pop-up.
 #include "app/ClientRun.h"
 #include "base/Json.h"
 #include "base/Value.h"
@@ -58,8 +61,12 @@
 #include "qz/ui/common/Loading.h"
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/components/QZButton.h"
+#include "qz/ui/components/QZTitlePanel.h"
 #include "qz/ui/components/QzList.h"
 #include "qz/ui/displays/ADPopWindow.h"
+#include "qz/ui/displays/baoshi/GemLevelUpPanel.h"
+#include "qz/ui/displays/baoshi/GemstoneLevelUpPopWindow.h"
+#include "qz/ui/displays/baoshi/GemstoneLevelUpRender.h"
 #include "qz/ui/displays/baoshi/GemstonePage.h"
 #include "qz/ui/displays/baoshi/GemstoneSelectPopWindow.h"
 #include "qz/ui/displays/baoshi/GemstoneXiangQianPanel.h"
@@ -153,15 +160,19 @@ std::shared_ptr<qz::ui::displays::family::FamilyJoinPage> joinPage()
     return std::dynamic_pointer_cast<qz::ui::displays::family::FamilyJoinPage>(handle().getUiFromStage(screen));
 }
 
-// The gem page's socket row of `index` on the page board, or null.
-std::shared_ptr<qz::ui::displays::baoshi::GemstoneXiangQianRender> gemRow(int index)
+// The gem page on the page board, or null.
+std::shared_ptr<qz::ui::displays::baoshi::GemstonePage> gemPage()
 {
     const auto screen = qz::game::handlers::ScreenDirectory::getInstance().find("GemstonePage");
-    const auto page =
-        std::dynamic_pointer_cast<qz::ui::displays::baoshi::GemstonePage>(handle().getUiFromStage(screen));
-    const auto panel =
-        page ? std::dynamic_pointer_cast<qz::ui::displays::baoshi::GemstoneXiangQianPanel>(page->currentView())
-             : nullptr;
+    return std::dynamic_pointer_cast<qz::ui::displays::baoshi::GemstonePage>(handle().getUiFromStage(screen));
+}
+
+// The row of `index` of the gem page's shown panel, of the panel's kind, or null.
+template <class Panel, class Row>
+std::shared_ptr<Row> gemPanelRow(int index)
+{
+    const auto page = gemPage();
+    const auto panel = page ? std::dynamic_pointer_cast<Panel>(page->currentView()) : nullptr;
     if (!panel || !panel->list()) return nullptr;
     std::vector<std::shared_ptr<engine::display::DisplayObjectContainer>> todo{panel->list()};
     while (!todo.empty()) {
@@ -169,12 +180,36 @@ std::shared_ptr<qz::ui::displays::baoshi::GemstoneXiangQianRender> gemRow(int in
         todo.pop_back();
         for (int i = 0; i < in->numChildren(); ++i) {
             const auto child = in->getChildAt(i);
-            if (auto row = std::dynamic_pointer_cast<qz::ui::displays::baoshi::GemstoneXiangQianRender>(child)) {
+            if (auto row = std::dynamic_pointer_cast<Row>(child)) {
                 if (row->index() == index) return row;
             } else if (auto inner = std::dynamic_pointer_cast<engine::display::DisplayObjectContainer>(child)) {
                 todo.push_back(inner);
             }
         }
+    }
+    return nullptr;
+}
+
+// The socket row of `index` on the inlay tab, or null.
+std::shared_ptr<qz::ui::displays::baoshi::GemstoneXiangQianRender> gemRow(int index)
+{
+    return gemPanelRow<qz::ui::displays::baoshi::GemstoneXiangQianPanel,
+                       qz::ui::displays::baoshi::GemstoneXiangQianRender>(index);
+}
+
+// The merge row of `index` on the merge tab, or null.
+std::shared_ptr<qz::ui::displays::baoshi::GemstoneLevelUpRender> mergeRow(int index)
+{
+    return gemPanelRow<qz::ui::displays::baoshi::GemLevelUpPanel, qz::ui::displays::baoshi::GemstoneLevelUpRender>(
+        index);
+}
+
+// The open merge pop-up, or null.
+std::shared_ptr<qz::ui::displays::baoshi::GemstoneLevelUpPopWindow> mergePop()
+{
+    for (const auto& shown : kit::core::PopUpManager::popUps()) {
+        if (auto window = std::dynamic_pointer_cast<qz::ui::displays::baoshi::GemstoneLevelUpPopWindow>(shown))
+            return window;
     }
     return nullptr;
 }
@@ -434,6 +469,39 @@ TEST(EndToEnd, FromFreshStorageThroughTheSignInToTheHomePageAndAFight)
                          })) << "the stone bag asked for after the inlay";
                      },
                      600});
+
+    // The merge: the merge tab over the stand-in's bag, two pluses and confirm for the six gems
+    // 27010001; the stand-in's merge reply closes the pop-up, and the bag is asked for again.
+    std::size_t mergeFrom = 0;
+    steps.push_back({"gem-merge-tab",
+                     [&] {
+                         mergeFrom = server.requests().size();
+                         gemPage()->titlePanel()->setSelectIndex(1);
+                     },
+                     [] { return mergeRow(0) && mergeRow(0)->button(); },
+                     [] { EXPECT_EQ(mergeRow(0)->data().get("itemid").toInt(), 27010001); }, 600});
+    steps.push_back({"gem-merge-pop",
+                     [] { mergeRow(0)->button()->dispatchEventWith(engine::events::Event::TRIGGERED); },
+                     [] { return mergePop() && mergePop()->plusButton(); },
+                     [] {
+                         for (int i = 0; i < 2; ++i)
+                             mergePop()->plusButton()->dispatchEventWith(engine::events::Event::TRIGGERED);
+                         EXPECT_EQ(mergePop()->count(), 6);
+                     },
+                     600});
+    steps.push_back({"gem-merged", [] { mergePop()->okButton()->dispatchEventWith(engine::events::Event::TRIGGERED); },
+                     [&] {
+                         // Closed by the reply, and the bag asked for after the merge.
+                         const auto requests = server.requests();
+                         const auto from = requests.begin() + long(std::min(mergeFrom, requests.size()));
+                         const auto merge = std::find_if(from, requests.end(), [](const RecordedRequest& r) {
+                             return r.moduleId == 5 && r.actId == 12;
+                         });
+                         return !mergePop() && merge != requests.end() &&
+                                std::any_of(merge, requests.end(),
+                                            [](const RecordedRequest& r) { return r.moduleId == 5 && r.actId == 11; });
+                     },
+                     [] { EXPECT_TRUE(mergeRow(0)); }, 600});
 
     const e2e::Outcome run = driver.run(world, steps);
     if (run.err.find("no GPU context") != std::string::npos && !testing_render::gpuRequired())

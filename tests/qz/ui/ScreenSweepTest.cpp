@@ -71,6 +71,8 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
                   "uid": "eq-1", "level": 12, "attr": 120, "attrType": "attack+", "stones": [27010001, 0, 0]}}})"},
     // The gem picker: the strengthen level, the piece and the socket of an open socket row.
     {"GemstoneSelectPopWindow", R"([12, "eq-1", 1])"},
+    // The merge pop-up: the stack of a merge row.
+    {"GemstoneLevelUpPopWindow", R"([{"itemid": 27010001, "quantity": 7}])"},
     // The member bonds: a member whose records do not hold (none given) closes the pop-up.
     {"YuanPopWindow", R"([{"role_id": 1003, "content": {"combines": ["2"]}}])"},
     // The fight pages: a report under "", as the interface root hands it over.

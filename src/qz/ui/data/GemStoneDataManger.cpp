@@ -4,6 +4,8 @@
 #include "base/Numbers.h"
 #include "kit/data/ListCollection.h"
 #include "qz/common/dat/DatTool.h"
+#include "qz/net/client/QzClient.h"
+#include "qz/net/client/handlers/EquipProcessor.h"
 #include "qz/net/data/player/EquipRecords.h"
 #include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/Screens.h"
@@ -73,6 +75,11 @@ std::string GemStoneDataManger::attrIcon(const base::Value& attrType)
     return std::string(OTHER_KIND);
 }
 
+std::int32_t GemStoneDataManger::mergeReqNum()
+{
+    return whole(ManagerSupport::property(section("info"), "mergeReqNum"));
+}
+
 base::Value GemStoneDataManger::stoneRecord(std::int32_t itemid)
 {
     const base::Value record = ManagerSupport::property(section("items"), std::to_string(itemid));
@@ -86,7 +93,11 @@ void GemStoneDataManger::showGemstoneLevelupPop(const base::Value& gem)
 
 void GemStoneDataManger::updateStoneLevelUpPop(const managers::Rec<managers::player::MergeStoneRes>& res)
 {
-    if (const auto open = stoneLeveupPop_.get()) open->updateView(base::Value(res));
+    if (const auto open = stoneLeveupPop_.get()) {
+        open->updateView(base::Value(res));
+    } else if (auto* client = ManagerSupport::client("requestOpenStoneBag")) {
+        client->modEquip()->requestOpenStoneBag();
+    }
 }
 
 std::shared_ptr<kit::data::ListCollection> GemStoneDataManger::getStoneInfo(const base::Value& bag,

@@ -4,7 +4,8 @@
 // level a piece accepts (table "Stone"), how many of a gem the stored bag ("baoshiOpenRes") holds,
 // and the rows of the stone bag and of a piece's sockets. It keeps nothing but the merge pop-up it
 // opened; every answer is read at call time, and a missing section or record gives the fallback
-// ("hp+", 0, -1, no rows) without a word to the player.
+// ("hp+", 0, -1, no rows) without a word to the player. A merge reply with no open pop-up asks
+// for the stone bag again.
 //
 // A socket row's `itemid` is the gem's id when a gem is in it, else 1 (locked) or 0 (open).
 #include "qz/game/dataCenter/managers/IGemStoneDataManger.h"
@@ -40,8 +41,13 @@ public:
     static constexpr std::int32_t SOCKET_OPEN = 0;
     static constexpr std::int32_t SOCKET_LOCKED = 1;
 
+    // The highest gem level: a gem of a lower level merges into the one of the next id.
+    static constexpr std::int32_t TOP_LEVEL = 10;
+
     // A gem's level: the last two decimal digits of its item id, read as a whole number.
     static std::int32_t lv(std::int32_t itemid);
+    // How many gems of one id a merge takes: "Stone"/"info" mergeReqNum (0 without it).
+    static std::int32_t mergeReqNum();
     // The icon of an attribute kind ("UNTI_BSK" -> "fangbao"); "hp+" for any other value.
     static std::string attrIcon(const base::Value& attrType);
     // The "Stone" "items" record of a gem; undefined when there is none.
@@ -49,6 +55,8 @@ public:
 
     // Opens the merge pop-up for a stone-bag row and keeps it.
     void showGemstoneLevelupPop(const base::Value& gem);
+    // The merge reply to the open pop-up; with none open (it was closed before the reply) only the
+    // stone bag is asked for again (5/11), so that the lists match the server.
     void updateStoneLevelUpPop(const managers::Rec<managers::player::MergeStoneRes>& res) override;
 
     // One row {atlas, poolid, itemid, quantity, lv} per stack of the bag, in bag order, or highest

@@ -138,7 +138,7 @@ TEST_F(EquipTest, RepliesReachTheirListenerOperations)
             {fixture(12),
              [&] {
                  EXPECT_CALL(equip, onMergeStoneRes(JsonIs(
-                                        R"({"from":27000101,"from_quantity":4,"to":27000102,"to_quantity":2})")));
+                                        R"({"from":27010001,"from_quantity":6,"to":27010002,"to_quantity":2})")));
              }},
             {fixture(13), [&] { EXPECT_CALL(equip, onInlayStoneRes(At("stones", "[101,27010001,0]"))); }},
             {fixture(14), [&] { EXPECT_CALL(equip, onUnlayStoneRes(At("stones", "[0,0,0]"))); }},

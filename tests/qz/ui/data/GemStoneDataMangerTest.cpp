@@ -137,11 +137,18 @@ TEST_F(GemStoneDataMangerTest, StoneBagCountsAndRows)
     EXPECT_EQ(gems().getStoneCountByStoneid(27010001), 0);
 }
 
-TEST_F(GemStoneDataMangerTest, AMergeReplyWithoutAPopUpIsDropped)
+TEST_F(GemStoneDataMangerTest, AMergeReplyWithoutAnOpenPopUpOnlyAsksForTheStoneBag)
 {
     stones("");
+    mark();
     gems().updateStoneLevelUpPop(base::make<player::MergeStoneRes>());
-    SUCCEED();
+    EXPECT_THAT(sent(), ElementsAre("5/11"));
+}
+
+TEST_F(GemStoneDataMangerTest, TheMergeNumberComesFromTheInfoSection)
+{
+    stones(R"(, "info": {"mergeReqNum": 4})");
+    EXPECT_EQ(GemStoneDataManger::mergeReqNum(), 4);
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "qz/ui/data/GemStoneDataManger.h"
 #include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/Managers.h"
+#include "qz/ui/displays/baoshi/GemParts.h"
 #include "qz/ui/displays/baoshi/GemStoneCell.h"
 #include "qz/ui/fonts/FontSize.h"
 
@@ -38,19 +39,12 @@ using qz::common::Constants;
 using qz::common::image::ResTexturePool;
 using Listener = engine::events::EventDispatcher::Listener;
 
-std::string textOf(const base::Value& value)
-{
-    return value.isNullish() ? std::string() : value.toString();
-}
+using gemparts::drop;
+using gemparts::textOf;
 
 std::shared_ptr<engine::text::TextField> rowName(double s)
 {
-    auto field =
-        base::make<engine::text::TextField>(std::max(1, std::int32_t(200 * s)), std::max(1, std::int32_t(40 * s)), "",
-                                            "Verdana", fonts::FontSize::NORMAL(), 0x000000, false);
-    field->setHAlign("left");
-    field->setTouchable(false);
-    return field;
+    return gemparts::text(200 * s, 40 * s, "", fonts::FontSize::NORMAL(), false, "left");
 }
 
 } // namespace
@@ -200,7 +194,10 @@ void GemstoneSelectRender::applyData()
     }
     const std::int32_t itemid = ManagerSupport::property(d, "itemid").toInt();
     const base::Value record = GemStoneDataManger::stoneRecord(itemid);
-    if (!record.isUndefined()) {
+    if (record.isUndefined()) {
+        // The plate alone, also on a row that showed another stack before.
+        dropGemParts();
+    } else {
         if (_itemIcon) _itemIcon->removeFromParent(true);
         _itemIcon = base::make<GemStoneCell>(itemid, ManagerSupport::property(d, "poolid").toInt(), false);
         _itemIcon->setTouchable(false);
@@ -240,6 +237,7 @@ void GemstoneSelectRender::applyData()
             _check->setX((_bg ? _bg->x() + _bg->width() : width()) - 150 * s);
             _check->setY(((_bg ? _bg->height() : height()) - 90 * s) * 0.5);
             _check->setTouchable(false);
+            _check->setSelected(_isSelected);
             addChild(_check);
             callater(Callater(this, [this] { initSelected(); }));
         }
@@ -277,19 +275,20 @@ double GemstoneSelectRender::height() const
     return _bg ? _bg->height() : 130 * Constants::uiScale();
 }
 
-void GemstoneSelectRender::dispose()
+void GemstoneSelectRender::dropGemParts()
 {
-    const auto drop = [](auto& part) {
-        if (part) part->removeFromParent(true);
-        part.reset();
-    };
     drop(_numTxt);
-    drop(_bg);
     drop(_nameTxt);
     drop(_levelIcon);
     drop(_attrIcon);
     drop(_check);
     drop(_itemIcon);
+}
+
+void GemstoneSelectRender::dispose()
+{
+    drop(_bg);
+    dropGemParts();
     _atlas.reset();
     QzListRender::dispose();
 }

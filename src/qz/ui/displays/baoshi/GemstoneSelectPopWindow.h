@@ -76,7 +76,8 @@ private:
 
 // A picker row: a stone-bag row {atlas, poolid, itemid, quantity, lv} as the plate "cell_bg", and,
 // for a gem with a "Stone" record, its picture, name, level, attribute and "数量：" + quantity;
-// the selection mark on the right follows the list's selection.
+// the selection mark on the right follows the list's selection. A stack without record shows the
+// plate alone, also on a row reused from another stack.
 class GemstoneSelectRender : public components::QzListRender {
 public:
     GemstoneSelectRender();
@@ -101,6 +102,8 @@ protected:
 
 private:
     void initSelected();
+    // Takes the picture, texts and mark off the plate.
+    void dropGemParts();
 
     bool _isSelected = false;
     std::shared_ptr<engine::display::DisplayObject> _bg;

@@ -18,6 +18,7 @@
 #include "qz/ui/data/GemStoneDataManger.h"
 #include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/Managers.h"
+#include "qz/ui/displays/baoshi/GemParts.h"
 #include "qz/ui/displays/baoshi/GemStoneCell.h"
 #include "qz/ui/displays/baoshi/GemstoneXiangQianRender.h"
 #include "qz/ui/fonts/FontSize.h"
@@ -40,10 +41,7 @@ base::Value piece()
     return equip ? equip->equipXiangQianData : base::Value(nullptr);
 }
 
-std::string textOf(const base::Value& value)
-{
-    return value.isNullish() ? std::string() : value.toString();
-}
+using gemparts::textOf;
 
 // The last `count` characters of a UTF-8 text.
 std::string lastCharacters(const std::string& text, std::size_t count)
@@ -201,10 +199,7 @@ void GemstoneXiangQianPanel::imgListFlatten()
 void GemstoneXiangQianPanel::dispose()
 {
     ResTexturePool::getInstance().releaseOnePool(_poolid);
-    const auto drop = [](auto& part) {
-        if (part) part->removeFromParent(true);
-        part.reset();
-    };
+    using gemparts::drop;
     drop(_bg);
     drop(_itemName);
     drop(_xiangQianInfo);

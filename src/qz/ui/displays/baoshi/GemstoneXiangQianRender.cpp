@@ -15,6 +15,7 @@
 #include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/Managers.h"
 #include "qz/ui/data/Screens.h"
+#include "qz/ui/displays/baoshi/GemParts.h"
 #include "qz/ui/displays/baoshi/GemStoneCell.h"
 #include "qz/ui/fonts/FontSize.h"
 
@@ -44,13 +45,7 @@ std::shared_ptr<engine::textures::TextureAtlas> atlasOf(const base::Value& row)
 // The rows' bold black text, left aligned and centred on its height.
 std::shared_ptr<engine::text::TextField> rowText(double width, double height, const std::string& text)
 {
-    auto field =
-        base::make<engine::text::TextField>(std::max(1, std::int32_t(width)), std::max(1, std::int32_t(height)), text,
-                                            "Verdana", fonts::FontSize::NORMAL(), 0x000000, true);
-    field->setHAlign("left");
-    field->setVAlign("center");
-    field->setTouchable(false);
-    return field;
+    return gemparts::text(width, height, text, fonts::FontSize::NORMAL(), true, "left");
 }
 
 } // namespace
@@ -161,10 +156,7 @@ double GemstoneXiangQianRender::height() const
 
 void GemstoneXiangQianRender::removeAllDis()
 {
-    const auto drop = [](auto& part) {
-        if (part) part->removeFromParent(true);
-        part.reset();
-    };
+    using gemparts::drop;
     drop(_cellBg);
     drop(_itemIcon);
     drop(_levelIcon);

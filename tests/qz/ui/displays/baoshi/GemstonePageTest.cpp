@@ -2,209 +2,16 @@
 // 0, 10, ... 90; "equip" {0: 0, 1: 10, 2: 30}): the stone-bag query, the replies on either tab, the
 // way back; the inlay rows by socket state and their buttons; the picker's level check, selection
 // (a tap on the selected row clears it) and request.
-#include "qz/ui/GameUIFixture.h"
-#include "tools/uiatlas/AtlasBuilder.h"
-
-#include "base/Json.h"
-#include "engine/core/TouchProcessor.h"
-#include "engine/events/Event.h"
-#include "engine/text/TextField.h"
-#include "kit/core/PopUpManager.h"
-#include "kit/data/ListCollection.h"
-#include "qz/common/dat/DatTool.h"
-#include "qz/game/GameClient.h"
-#include "qz/game/dataCenter/DataCenter.h"
-#include "qz/net/data/player/EquipRecords.h"
-#include "qz/net/data/player/PlayerRecords.h"
-#include "qz/ui/components/LeafCheckBox.h"
-#include "qz/ui/components/QZButton.h"
-#include "qz/ui/components/QZIconLabel.h"
-#include "qz/ui/components/QZTitlePanel.h"
-#include "qz/ui/components/QzList.h"
-#include "qz/ui/data/DataManagers.h"
-#include "qz/ui/data/EquipDataManager.h"
-#include "qz/ui/data/ManagerSupport.h"
-#include "qz/ui/data/Managers.h"
-#include "qz/ui/displays/baoshi/GemLevelUpPanel.h"
-#include "qz/ui/displays/baoshi/GemStoneCell.h"
-#include "qz/ui/displays/baoshi/GemstonePage.h"
-#include "qz/ui/displays/baoshi/GemstoneSelectPopWindow.h"
-#include "qz/ui/displays/baoshi/GemstoneXiangQianPanel.h"
-#include "qz/ui/displays/baoshi/GemstoneXiangQianRender.h"
-#include "qz/ui/displays/title/SystemNoticeView.h"
-#include "tools/dattool/DatTableWriter.h"
+#include "qz/ui/displays/baoshi/GemScreensFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <string>
-#include <vector>
-
 namespace {
 
-using namespace ui_test;
-using qz::ui::displays::baoshi::GemLevelUpPanel;
-using qz::ui::displays::baoshi::GemstonePage;
-using qz::ui::displays::baoshi::GemstoneSelectPopWindow;
-using qz::ui::displays::baoshi::GemstoneSelectRender;
-using qz::ui::displays::baoshi::GemstoneXiangQianPanel;
-using qz::ui::displays::baoshi::GemstoneXiangQianRender;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
-using ::testing::IsEmpty;
-namespace player = qz::net::data::player;
+using namespace gem_test;
 
-class GemstonePageTest : public GameUITest {
-protected:
-    void SetUp() override
-    {
-        GameUITest::SetUp();
-        qz::ui::data::DataManagers::install();
-        start();
-        qz::game::GameClient::inst().init("127.0.0.1", 1);
-        playerAt(20);
-    }
-
-    static qz::ui::data::EquipDataManager& equip() { return *qz::ui::data::manager<qz::ui::data::EquipDataManager>(); }
-
-    static std::shared_ptr<player::EquipData> piece(const std::string& uid, std::vector<int> stones, int strength = 12)
-    {
-        auto p = base::make<player::EquipData>();
-        p->uid = uid;
-        p->itemid = 22000012;
-        p->strength = strength;
-        p->teamMember = -1;
-        for (int s : stones) p->stones.array.push_back(base::Value(s));
-        return p;
-    }
-    // The piece chosen as an opener chooses it, with a stored equipment bag holding it and "e2".
-    static void choose(std::vector<int> stones, int strength = 12)
-    {
-        auto bag = base::make<player::EquipBagData>();
-        bag->equips.array.push_back(piece("e1", stones, strength));
-        bag->equips.array.push_back(piece("e2", {0, 0}, strength));
-        qz::ui::data::ManagerSupport::save("EquipBagData", base::Value(bag));
-        base::Value stonesValue = base::Value::array();
-        for (int s : stones) stonesValue.push(s);
-        equip().setSelectEquip(base::Value::object({{"equip_id", 22000012},
-                                                    {"name", "青锋剑"},
-                                                    {"apt", 2},
-                                                    {"uid", "e1"},
-                                                    {"level", strength},
-                                                    {"attr", 120},
-                                                    {"attrType", "attack+"},
-                                                    {"teamMember", -1},
-                                                    {"stones", stonesValue}}));
-        equip().getEquipXiangQianInfo();
-    }
-    std::shared_ptr<GemstonePage> go()
-    {
-        root().swapPage("0517");
-        run();
-        const auto& pages = *root().pageBoard();
-        for (int i = 0; i < pages.numChildren(); ++i) {
-            if (auto found = std::dynamic_pointer_cast<GemstonePage>(pages.pageAt(i))) return found;
-        }
-        return nullptr;
-    }
-    static std::shared_ptr<GemstoneXiangQianPanel> inlay(const GemstonePage& page)
-    {
-        return std::dynamic_pointer_cast<GemstoneXiangQianPanel>(page.currentView());
-    }
-    // The rows the list made, by index.
-    static std::vector<std::shared_ptr<GemstoneXiangQianRender>> rows(const GemstoneXiangQianPanel& panel)
-    {
-        std::vector<std::shared_ptr<GemstoneXiangQianRender>> out;
-        collect(*panel.list(), out);
-        std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->index() < b->index(); });
-        return out;
-    }
-    template <class Row>
-    static void collect(const engine::display::DisplayObjectContainer& in, std::vector<std::shared_ptr<Row>>& out)
-    {
-        for (int i = 0; i < in.numChildren(); ++i) {
-            const auto child = in.getChildAt(i);
-            if (auto row = std::dynamic_pointer_cast<Row>(child)) {
-                out.push_back(row);
-            } else if (auto inner = std::dynamic_pointer_cast<engine::display::DisplayObjectContainer>(child)) {
-                collect(*inner, out);
-            }
-        }
-    }
-    // The requests since trace `from` with their bodies: "MODULE/ACTION BODY".
-    std::vector<std::string> bodies(std::size_t from) const
-    {
-        std::vector<std::string> out;
-        for (std::size_t i = from; i < traces.size(); ++i) {
-            const std::string& t = traces[i];
-            if (t.rfind("sendRequest_", 0) != 0) continue;
-            const auto colon = t.find(':');
-            std::string code = t.substr(12, colon - 12);
-            std::replace(code.begin(), code.end(), '_', '/');
-            const std::string body = colon == std::string::npos ? "null" : t.substr(colon + 1);
-            out.push_back(code + " " + base::Json::stringify(base::Json::parse(body)).value_or(""));
-        }
-        return out;
-    }
-    std::size_t tracesWith(const std::string& part, std::size_t from = 0) const
-    {
-        return std::size_t(std::count_if(traces.begin() + std::ptrdiff_t(from), traces.end(),
-                                         [&](const std::string& t) { return t.find(part) != std::string::npos; }));
-    }
-    bool noticeShown(const std::string& text) const
-    {
-        for (int i = 0; i < stage->numChildren(); ++i) {
-            const auto box = std::dynamic_pointer_cast<qz::ui::displays::title::SystemNoticeView>(stage->getChildAt(i));
-            if (box && box->msg() == text) return true;
-        }
-        return false;
-    }
-    static std::shared_ptr<GemstoneSelectPopWindow> picker()
-    {
-        for (const auto& shown : kit::core::PopUpManager::popUps()) {
-            if (auto window = std::dynamic_pointer_cast<GemstoneSelectPopWindow>(shown)) return window;
-        }
-        return nullptr;
-    }
-    static void trigger(qz::ui::components::QZButton& button)
-    {
-        button.dispatchEventWith(engine::events::Event::TRIGGERED);
-    }
-    // The picker opened by the button of socket row `socket` on the inlay tab.
-    std::shared_ptr<GemstoneSelectPopWindow> openPicker(const GemstonePage& page, std::size_t socket)
-    {
-        const auto panel = inlay(page);
-        if (!panel) return nullptr;
-        trigger(*rows(*panel).at(socket)->button());
-        run();
-        return picker();
-    }
-    // The picker's rows, by index.
-    static std::vector<std::shared_ptr<GemstoneSelectRender>> pickerRows(const GemstoneSelectPopWindow& window)
-    {
-        std::vector<std::shared_ptr<GemstoneSelectRender>> out;
-        collect(*window.list(), out);
-        std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->index() < b->index(); });
-        return out;
-    }
-    static void bag(std::vector<std::pair<int, int>> stacks)
-    {
-        auto b = base::make<player::StoneBagData>();
-        for (const auto& [id, count] : stacks) {
-            auto item = base::make<player::SimpleItemData>();
-            item->itemid = id;
-            item->quantity = count;
-            b->items.array.push_back(item);
-        }
-        qz::ui::data::ManagerSupport::save("baoshiOpenRes", base::Value(b));
-    }
-    void reply(const char* key, const std::shared_ptr<player::EquipData>& equip)
-    {
-        handle().sendDataToUI(key, base::Value(equip));
-        run();
-    }
-};
+class GemstonePageTest : public GemScreensTest {};
 
 TEST_F(GemstonePageTest, OpensWithOneStoneBagQueryAndRoutesTheReplies)
 {
@@ -215,17 +22,19 @@ TEST_F(GemstonePageTest, OpensWithOneStoneBagQueryAndRoutesTheReplies)
     EXPECT_THAT(bodies(from), ElementsAre("5/11 {}"));
     ASSERT_TRUE(inlay(*page)) << "opens on the inlay tab";
 
+    const auto inlayList = inlay(*page)->list();
     from = traces.size();
-    handle().sendDataToUI("baoshiOpenRes", base::Value(base::make<player::StoneBagData>()));
-    run();
-    EXPECT_EQ(tracesWith("GemLevelUpPanel.showList", from), 0u) << "the inlay tab takes no bag";
+    stoneBagReply({{27010001, 3}});
+    EXPECT_EQ(inlay(*page)->list(), inlayList) << "the inlay tab takes no bag";
+    EXPECT_THAT(bodies(from), IsEmpty());
 
     page->titlePanel()->setSelectIndex(1);
     run();
-    ASSERT_TRUE(std::dynamic_pointer_cast<GemLevelUpPanel>(page->currentView()));
-    handle().sendDataToUI("baoshiOpenRes", base::Value(base::make<player::StoneBagData>()));
-    run();
-    EXPECT_EQ(tracesWith("GemLevelUpPanel.showList", from), 1u);
+    const auto merge = std::dynamic_pointer_cast<GemLevelUpPanel>(page->currentView());
+    ASSERT_TRUE(merge);
+    EXPECT_THAT(bodies(from), ElementsAre("5/11 {}")) << "the merge panel asks for the bag";
+    stoneBagReply({{27010001, 3}, {27010002, 1}});
+    EXPECT_EQ(merge->list()->dataProvider()->length(), 2);
 
     // An inlay reply on the merge tab still reaches the stored bag and the page's record.
     from = traces.size();
@@ -247,24 +56,34 @@ TEST_F(GemstonePageTest, OpensWithOneStoneBagQueryAndRoutesTheReplies)
 
 TEST_F(GemstonePageTest, ARemovalReplyUpdatesTheShownPieceAndAsksForTheBag)
 {
-    choose({27010001, 27020001, 27030001, 27040001});
+    choose({27010001, 27020001, 27030001, 27040001, 0, 0, 0, 0});
     auto page = go();
     ASSERT_TRUE(page && inlay(*page));
-    EXPECT_EQ(inlay(*page)->summary()->text(), "生命宝石    攻击宝石    防御宝石    \n气力宝石    ")
+    const auto panel = inlay(*page);
+    EXPECT_EQ(panel->summary()->text(), "生命宝石    攻击宝石    防御宝石    \n气力宝石    ")
         << "a break after socket 2";
 
+    // Each reply rebuilds the list at the scroll position it had.
+    panel->list()->setVerticalScrollPosition(120);
+    run();
+    auto before = panel->list();
     std::size_t from = traces.size();
     reply("baoshiChaiChuRes", piece("e2", {27010001, 0}));
     EXPECT_THAT(bodies(from), ElementsAre("5/11 {}"));
-    EXPECT_EQ(inlay(*page)->summary()->text(), "生命宝石    攻击宝石    防御宝石    \n气力宝石    ")
+    EXPECT_EQ(panel->summary()->text(), "生命宝石    攻击宝石    防御宝石    \n气力宝石    ")
         << "another piece: only the list";
+    EXPECT_NE(panel->list(), before);
+    EXPECT_EQ(panel->list()->verticalScrollPosition(), 120);
 
+    before = panel->list();
     from = traces.size();
-    reply("baoshiChaiChuRes", piece("e1", {27010001, 0, 27030001, 27040001}));
+    reply("baoshiChaiChuRes", piece("e1", {27010001, 0, 27030001, 27040001, 0, 0, 0, 0}));
     EXPECT_THAT(bodies(from), ElementsAre("5/11 {}"));
-    EXPECT_EQ(inlay(*page)->summary()->text(), "生命宝石    防御宝石    \n气力宝石    ");
+    EXPECT_EQ(panel->summary()->text(), "生命宝石    防御宝石    \n气力宝石    ");
     EXPECT_EQ(equip().selectEquip().get("stones").get(std::size_t(1)).toInt(), 0);
-    EXPECT_EQ(rows(*inlay(*page))[1]->data().get("itemid").toInt(), 0);
+    EXPECT_NE(panel->list(), before);
+    EXPECT_EQ(panel->list()->verticalScrollPosition(), 120);
+    EXPECT_EQ(rows(*panel)[1]->data().get("itemid").toInt(), 0);
 }
 
 TEST_F(GemstonePageTest, BackReturnsToThePageTheOpenerLeft)
@@ -320,8 +139,29 @@ TEST_F(GemstonePageTest, AGemWithoutRecordShowsItsLevelAndTheDefaultIcon)
     const auto row = rows(*inlay(*page)).at(0);
     EXPECT_EQ(row->levelIcon()->text(), "4");
     EXPECT_EQ(row->attrIcon()->text(), "");
-    EXPECT_TRUE(row->gemCell()->frame());
+    ASSERT_TRUE(row->attrIcon()->icon());
+    ASSERT_NE(regionOf(*qz::common::QZUtil::findImage("icon_hp+", icons())),
+              regionOf(*qz::common::QZUtil::findImage("icon_attack+", icons())));
+    EXPECT_EQ(regionOf(*row->attrIcon()->icon()), regionOf(*qz::common::QZUtil::findImage("icon_hp+", icons())));
+    ASSERT_TRUE(row->gemCell()->frame());
+    EXPECT_EQ(regionOf(*row->gemCell()->frame()), regionOf(*qz::common::QZUtil::findImage("stone_heise", icons())));
     EXPECT_EQ(row->gemCell()->picture(), nullptr);
+}
+
+TEST_F(GemstonePageTest, ALockedSocketWithoutTheEquipSectionSaysTheLevelIsTooLow)
+{
+    putStorage("quillframe/dat/Stone.dat", tools::dattool::DatTableWriter::buildFromJson(R"({"entries": {
+        "items": {"27010001": {"name": "一级生命宝石", "attrType": "HP", "attrValue": 50}}}})"));
+    qz::common::dat::DatTool::clearCaches();
+    auto row = base::make<GemstoneXiangQianRender>();
+    row->setData(base::Value::object({{"index", 2}, {"itemid", 1}, {"qianhuaLevel", 0}, {"uid", "e1"}}));
+    stage->addChild(row);
+    run();
+    EXPECT_EQ(row->getEquipQhLevel(), -1);
+    ASSERT_TRUE(row->openingText());
+    EXPECT_EQ(row->openingText()->text(), "装备强化等级不足");
+    EXPECT_EQ(row->button(), nullptr);
+    row->removeFromParent(true);
 }
 
 TEST_F(GemstonePageTest, PickerChecksTheLevelAndSendsTheInlay)
@@ -394,6 +234,26 @@ TEST_F(GemstonePageTest, TappingTheSelectedPickerRowClearsItAndConfirmOnlyCloses
     run();
     EXPECT_EQ(picker(), nullptr) << "confirm without a choice only closes";
     EXPECT_THAT(bodies(from), IsEmpty());
+}
+
+TEST_F(GemstonePageTest, APickerRowWithoutRecordShowsThePlateAloneAlsoWhenReused)
+{
+    auto row = base::make<GemstoneSelectRender>();
+    row->setData(base::Value::object({{"itemid", 27010002}, {"quantity", 4}, {"lv", 2}}));
+    stage->addChild(row);
+    run();
+    ASSERT_TRUE(row->nameText() && row->gemCell());
+    row->setData(base::Value::object({{"itemid", 27990001}, {"quantity", 2}, {"lv", 1}}));
+    run();
+    EXPECT_EQ(row->nameText(), nullptr);
+    EXPECT_EQ(row->countText(), nullptr);
+    EXPECT_EQ(row->gemCell(), nullptr);
+    row->setData(base::Value::object({{"itemid", 27010001}, {"quantity", 1}, {"lv", 1}}));
+    run();
+    ASSERT_TRUE(row->nameText());
+    EXPECT_EQ(row->nameText()->text(), "一级生命宝石");
+    EXPECT_EQ(row->countText()->text(), "数量：1");
+    row->removeFromParent(true);
 }
 
 TEST_F(GemstonePageTest, PickerWithoutBagOrChoiceOnlyCloses)

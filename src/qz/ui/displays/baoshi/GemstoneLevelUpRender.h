@@ -1,0 +1,69 @@
+#pragma once
+// A row of the merge tab: a stone-bag row {atlas, poolid, itemid, quantity, lv} on the plate
+// "shengji_cellbg"; for a gem with a "Stone" record also its picture, name, description, level,
+// attribute, "数量:" + quantity (an ASCII colon) and the upgrade button, which opens the merge
+// pop-up for the row (GemStoneDataManger::showGemstoneLevelupPop). The button is disabled for a
+// gem above level 9 and for a stack smaller than "Stone"/"info" mergeReqNum. A gem without record
+// shows the plate alone. The row is rebuilt from scratch for every record and flattened.
+#include "qz/ui/components/QzListRender.h"
+
+#include <memory>
+
+namespace engine::display {
+class Image;
+}
+namespace engine::events {
+class Event;
+}
+namespace engine::text {
+class TextField;
+}
+namespace qz::ui::components {
+class QZButton;
+class QZIconLabel;
+} // namespace qz::ui::components
+
+namespace qz::ui::displays::baoshi {
+
+class GemStoneCell;
+
+class GemstoneLevelUpRender : public components::QzListRender {
+public:
+    GemstoneLevelUpRender();
+
+    // A null row leaves the row as it is.
+    using QzListRender::setData;
+    void setData(const base::Value& value) override;
+
+    // The upgrade button's handler.
+    void listener(engine::events::Event* event = nullptr);
+
+    double width() const override;
+    double height() const override;
+    void dispose() override;
+
+    const std::shared_ptr<components::QZButton>& button() const { return _btn; }
+    const std::shared_ptr<GemStoneCell>& gemCell() const { return _itemIcon; }
+    const std::shared_ptr<components::QZIconLabel>& levelIcon() const { return _levelIcon; }
+    const std::shared_ptr<components::QZIconLabel>& attrIcon() const { return _attrIcon; }
+    const std::shared_ptr<engine::text::TextField>& nameText() const { return _nameTf; }
+    const std::shared_ptr<engine::text::TextField>& descText() const { return _descTf; }
+    const std::shared_ptr<engine::text::TextField>& countText() const { return _numTf; }
+
+protected:
+    void applyData() override;
+
+private:
+    void removeAllDis();
+
+    std::shared_ptr<engine::display::Image> _cellBg;
+    std::shared_ptr<GemStoneCell> _itemIcon;
+    std::shared_ptr<components::QZIconLabel> _levelIcon;
+    std::shared_ptr<components::QZIconLabel> _attrIcon;
+    std::shared_ptr<engine::text::TextField> _nameTf;
+    std::shared_ptr<engine::text::TextField> _descTf;
+    std::shared_ptr<engine::text::TextField> _numTf;
+    std::shared_ptr<components::QZButton> _btn;
+};
+
+} // namespace qz::ui::displays::baoshi
