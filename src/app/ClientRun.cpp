@@ -33,6 +33,7 @@
 #include "qz/Game.h"
 #include "qz/GameContainer.h"
 #include "qz/ShellConfigLink.h"
+#include "qz/common/Assets.h"
 #include "qz/common/ClientSettings.h"
 #include "qz/common/CredentialLink.h"
 #include "qz/common/Services.h"
@@ -69,8 +70,11 @@ namespace {
 constexpr const char* kLoginPage = "00";
 // Before a stepped frame, how long (real time) the run waits for work under way to report; an
 // HTTP transfer that has shown no sign of life for kQuietMs (real time) is not waited for, so
-// that its time-outs come on the stepped clock at the pace of the frames.
-constexpr double kPendingWaitMs = 50;
+// that its time-outs come on the stepped clock at the pace of the frames. As long as the quiet
+// time: an answer that takes a busy server a few hundred milliseconds still lands on the frame it
+// lands on an idle machine (waiting 50 ms, a busy machine moved every later frame, and a fight
+// played from the same report in two runs differed in its cards' places).
+constexpr double kPendingWaitMs = 1000;
 constexpr double kQuietMs = 1000;
 // --open: the frames within which the interface root must show the login page.
 constexpr int kOpenStartFrames = 3600;
@@ -80,7 +84,7 @@ constexpr std::size_t kMaxDataBytes = 16 << 20;
 
 // What the control kit asks of the running engine for the length of the run: its current stage
 // and juggler, its native stage and view port, and its clipping through the render support.
-// Undone, and the engine disposed, at the end.
+// Undone, and the engine disposed with the textures kept for it, at the end.
 class EngineWiring {
 public:
     // `engine` gives the engine to dispose at the end (null: none).
@@ -107,6 +111,10 @@ public:
         kit::core::KitControl::setScissorSetter(nullptr);
         kit::core::CurrentEngine::setNativeSource({});
         kit::core::CurrentEngine::setSource({});
+        // The kept colour textures and the compiled-in atlas belong to this run's GPU context: made
+        // again by the next run's (a second run in one process drew the overlays' black with the
+        // first run's disposed texture: nothing).
+        qz::common::Assets::dispose();
         if (const auto engine = engine_()) engine->dispose();
     }
     EngineWiring(const EngineWiring&) = delete;

@@ -7,13 +7,18 @@
 #include "engine/core/Engine.h"
 #include "engine/core/TouchProcessor.h"
 #include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/Image.h"
 #include "engine/display/Stage.h"
+#include "engine/text/TextField.h"
+#include "kit/controls/text/StageTextTextEditor.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/ImageCodec.h"
 #include "platform/native/CredentialStore.h"
 #include "platform/net/HttpTransfers.h"
 #include "platform/stage/NativeChild.h"
 #include "platform/stage/NativeStage.h"
+#include "platform/text/StageText.h"
+#include "platform/text/TextField.h"
 #include "qz/common/ClientSettings.h"
 
 #include <algorithm>
@@ -107,7 +112,94 @@ std::shared_ptr<engine::display::DisplayObject> findShown(const engine::display:
     return nullptr;
 }
 
+std::string asShown(const std::string& text, bool password)
+{
+    if (!password) return text;
+    // One star a character (UTF-8 continuation bytes counted with their lead).
+    return std::string(
+        std::size_t(std::count_if(text.begin(), text.end(),
+                                  [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; })),
+        '*');
+}
+
+// The texts a picture of the stage shows (StepEnd::texts).
+void collectTexts(const engine::display::DisplayObject& object, std::vector<std::string>& texts)
+{
+    if (!object.visible()) return;
+    if (const auto* field = dynamic_cast<const engine::text::TextField*>(&object)) {
+        if (!field->text().empty()) texts.push_back(field->text());
+        return;
+    }
+    // A text input without the focus shows its native field's picture in the scene.
+    if (const auto* editor = dynamic_cast<const kit::controls::text::StageTextTextEditor*>(&object)) {
+        if (editor->snapshot() && editor->snapshot()->visible() && !editor->text().empty())
+            texts.push_back(asShown(editor->text(), editor->displayAsPassword()));
+        return;
+    }
+    if (const auto* container = dynamic_cast<const engine::display::DisplayObjectContainer*>(&object)) {
+        for (std::int32_t i = 0; i < container->numChildren(); ++i) {
+            if (const auto child = container->getChildAt(i)) collectTexts(*child, texts);
+        }
+    }
+}
+
+std::vector<std::string> shownTexts(const engine::core::Engine* engine, const platform::NativeStage& stage)
+{
+    std::vector<std::string> texts;
+    if (engine && engine->stage()) collectTexts(*engine->stage(), texts);
+    for (const auto& child : stage.children()) {
+        if (!child || !child->overlayRect()) continue;
+        std::string text;
+        if (const auto* input = dynamic_cast<const platform::StageText*>(child.get())) {
+            text = asShown(input->text(), input->displayAsPassword());
+        } else if (const auto* field = dynamic_cast<const platform::TextField*>(child.get())) {
+            text = asShown(field->text(), field->displayAsPassword());
+        }
+        if (!text.empty()) texts.push_back(std::move(text));
+    }
+    return texts;
+}
+
 } // namespace
+
+RequestMatch path(std::string path)
+{
+    return [path = std::move(path)](const tools::standin::RecordedRequest& r) { return r.path == path; };
+}
+
+RequestMatch cmd(int module, int action)
+{
+    return [module, action](const tools::standin::RecordedRequest& r) {
+        return r.moduleId == module && r.actId == action;
+    };
+}
+
+long indexOf(const std::vector<tools::standin::RecordedRequest>& requests, const RequestMatch& match, long from)
+{
+    const auto begin = requests.begin() + std::clamp<long>(from, 0, long(requests.size()));
+    const auto it = std::find_if(begin, requests.end(), match);
+    return it == requests.end() ? -1 : long(it - requests.begin());
+}
+
+long count(const std::vector<tools::standin::RecordedRequest>& requests, const RequestMatch& match)
+{
+    return long(std::count_if(requests.begin(), requests.end(), match));
+}
+
+long peakResidentKiB()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    }
+    return -1;
+}
+
+void resetPeakResident()
+{
+    // Linux: "5" sets the peak back to the memory resident now.
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
 
 std::vector<std::string> secretsShown(const Outcome& run, const std::vector<std::string>& log,
                                       const std::vector<std::string>& secrets)
@@ -122,6 +214,9 @@ std::vector<std::string> secretsShown(const Outcome& run, const std::vector<std:
         if (holds(log, secret)) found.push_back(secret + " in the stand-in's log");
         if (run.out.find(secret) != std::string::npos) found.push_back(secret + " in the output");
         if (run.err.find(secret) != std::string::npos) found.push_back(secret + " in the error text");
+        for (const StepEnd& end : run.ended) {
+            if (holds(end.texts, secret)) found.push_back(secret + " in " + end.picture.filename().string());
+        }
     }
     return found;
 }
@@ -164,6 +259,10 @@ Outcome ClientDriver::run(const ClientOptions& options, std::vector<Step> steps)
     }
     frames_ = 0;
     fs::create_directories(pictures_);
+    // The folder holds this run's pictures only.
+    for (const auto& entry : fs::directory_iterator(pictures_)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".png") fs::remove(entry.path());
+    }
     // Every line is kept; none is written, so that a passing run stays quiet.
     const base::TraceSink previous = base::setTraceSink([this](std::string_view line) {
         const std::lock_guard lock(traceMutex_);
@@ -218,12 +317,15 @@ Outcome ClientDriver::run(const ClientOptions& options, std::vector<Step> steps)
         if (step.then) step.then();
         char prefix[8];
         std::snprintf(prefix, sizeof prefix, "%02zu-", current + 1);
-        StepEnd end{step.name, frames_,
+        StepEnd end{step.name,
+                    frames_,
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
-                    pictures_ / (prefix + step.name + ".png")};
+                    pictures_ / (prefix + step.name + ".png"),
+                    {}};
         // The frame just stepped, drawn for its picture when frames are not drawn.
         if (engine && !engine->framesDrawn()) engine->render();
         platform::ImageCodec::writePng(stage.snapshot(), end.picture.string());
+        end.texts = shownTexts(engine.get(), stage);
         outcome.ended.push_back(std::move(end));
         ++current;
         begun = false;

@@ -10,7 +10,8 @@
 // frame, through the steps: a step may act as it begins (what a screen not built yet will do),
 // then frames are stepped until its condition holds or its budgets end (frames and real time,
 // both). When the condition holds, the step's checks run (the client still running), and the
-// stage's picture is written as PICTURES/NN-name.png. A step that does not end stops the run and
+// stage's picture is written as PICTURES/NN-name.png (the folder's pictures of an earlier run are
+// removed as the run begins). A step that does not end stops the run and
 // says which step stalled, after how many frames and seconds, which requests were still under way
 // (their addresses without the query), and the last trace lines. The run's end is the program's:
 // the game layer reset, the engine disposed.
@@ -91,6 +92,10 @@ struct StepEnd {
     long frame = 0; // frames since the run began
     double ms = 0;  // real time since the run began
     std::filesystem::path picture;
+    // The texts the picture shows, as shown: every visible text field of the display tree, every
+    // text input's picture of its text while it has no focus, and every native field and text
+    // input shown above the scene (one that displays as a password as one "*" a character).
+    std::vector<std::string> texts;
 };
 
 struct Outcome {
@@ -102,10 +107,25 @@ struct Outcome {
     long frames = 0;
 };
 
-// Where any of `secrets` shows in the run's trace, its output and error text, or the stand-in's
-// `log`: one line per place found ("SECRET in the trace"); empty when none does.
+// What the stand-in was asked, looked for in its recorded requests: a match for the requests to a
+// path (without the query) and for a game module's requests of an action; where the first one
+// matching comes from `from` on, -1 when none does; how many match.
+using RequestMatch = std::function<bool(const tools::standin::RecordedRequest&)>;
+RequestMatch path(std::string path);
+RequestMatch cmd(int module, int action);
+long indexOf(const std::vector<tools::standin::RecordedRequest>& requests, const RequestMatch& match, long from = 0);
+long count(const std::vector<tools::standin::RecordedRequest>& requests, const RequestMatch& match);
+
+// Where any of `secrets` shows in the run's trace, its output and error text, the texts its
+// pictures show, or the stand-in's `log`: one line per place found ("SECRET in the trace",
+// "SECRET in 03-registration.png"); empty when none does.
 std::vector<std::string> secretsShown(const Outcome& run, const std::vector<std::string>& log,
                                       const std::vector<std::string>& secrets);
+
+// The process's peak resident memory in KiB since the last resetPeakResident() (or its start): a
+// run's own peak when several run in one test program.
+long peakResidentKiB();
+void resetPeakResident();
 
 class ClientDriver {
 public:

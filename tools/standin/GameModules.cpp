@@ -4,6 +4,8 @@
 #include "base/Json.h"
 #include "tools/standin/Fixtures.h"
 
+#include <exception>
+
 namespace tools::standin {
 
 namespace {
@@ -41,8 +43,8 @@ void GameModules::push(Message message)
 void GameModules::pushFixture(const std::string& relative, std::string_view host, int port)
 {
     if (!fixtures_.resolve(relative)) throw base::Error(relative + ": no such fixture");
+    std::lock_guard lock(mutex_); // the fixture may read what has been answered
     std::vector<Message> messages = readFixture(relative, host, port);
-    std::lock_guard lock(mutex_);
     pushes_.insert(pushes_.end(), messages.begin(), messages.end());
 }
 
@@ -60,6 +62,25 @@ bool requestIs(const base::Value& is, const base::Value& request, const std::str
     return matches;
 }
 
+// An element's "after": the (module, action) named "MODULE-ACTION".
+std::pair<int, int> afterOf(const base::Value& after, const std::string& relative)
+{
+    const std::string text = after.isString() ? after.toString() : std::string();
+    const auto dash = text.find('-');
+    try {
+        std::size_t used = 0;
+        if (dash != std::string::npos && dash > 0 && dash + 1 < text.size()) {
+            const int module = std::stoi(text.substr(0, dash), &used);
+            if (used == dash) {
+                const int action = std::stoi(text.substr(dash + 1), &used);
+                if (used == text.size() - dash - 1) return {module, action};
+            }
+        }
+    } catch (const std::exception&) {
+    }
+    throw base::Error(relative + ": after names a request as \"MODULE-ACTION\"");
+}
+
 } // namespace
 
 std::vector<Message> GameModules::readFixture(const std::string& relative, std::string_view host, int port,
@@ -69,11 +90,16 @@ std::vector<Message> GameModules::readFixture(const std::string& relative, std::
     if (!file) return {};
     base::Value list = base::Json::parse(file->body);
     if (!list.isArray()) throw base::Error(relative + ": not an array of messages");
-    // Whether an element answers this request in particular: then the "otherwise" elements stay out.
+    // Whether an element answers this request in particular (its request, or the world as the
+    // requests before have left it): then the "otherwise" elements stay out.
+    const auto after = [&](const base::Value& element) {
+        return answered_.count(afterOf(element["after"], relative)) > 0;
+    };
     bool answered = false;
     for (const auto& element : list.elements()) {
-        if (element.isObject() && element.has("requestIs") && requestIs(element["requestIs"], request, relative))
-            answered = true;
+        if (!element.isObject()) continue;
+        if (element.has("requestIs") && requestIs(element["requestIs"], request, relative)) answered = true;
+        if (element.has("after") && after(element)) answered = true;
     }
     std::vector<Message> out;
     for (const auto& element : list.elements()) {
@@ -92,6 +118,7 @@ std::vector<Message> GameModules::readFixture(const std::string& relative, std::
             set.forEachField([&m](const std::string& key, const base::Value& v) { m.data.set(key, v); });
         }
         if (element.has("requestIs") && !requestIs(element["requestIs"], request, relative)) continue;
+        if (element.has("after") && !after(element)) continue;
         if (element["otherwise"].toBool() && answered) continue;
         if (element.has("requestSet")) {
             // An echo of the request: the data's fields from the request's; without them, no message.
@@ -124,6 +151,7 @@ std::vector<Message> GameModules::answerMessages(int module, int action, std::st
             readFixture("game/" + std::to_string(module) + "-" + std::to_string(action) + ".json", host, port, request);
     out.insert(out.end(), pushes_.begin(), pushes_.end());
     pushes_.clear();
+    answered_.insert({module, action});
     return out;
 }
 

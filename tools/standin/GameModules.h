@@ -8,6 +8,9 @@
 // A fixture answer is a JSON array of {"mod", "act", "data"}; in place of "data" an element may
 // name a fixture file holding it, {"mod", "act", "dataFile": "game/player.json"}, and "dataSet" may
 // set some fields over the data's object, {"dataFile": "game/fightReport.json", "dataSet": {"type": 92}}.
+// An element with "after": "MODULE-ACTION" answers only once a request of that module and action
+// has been answered (the world it left: a campaign fight clears its stage); it then keeps the
+// "otherwise" elements out, as an element answering the request's own fields ("requestIs") does.
 //
 // This is where the stand-in reads and writes JSON. Scripted Values are kept as given (objects are
 // shared): do not change them after handing them over.
@@ -15,6 +18,7 @@
 
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -63,6 +67,7 @@ private:
     std::mutex mutex_;
     std::map<std::pair<int, int>, std::vector<Message>> scripts_;
     std::vector<Message> pushes_;
+    std::set<std::pair<int, int>> answered_; // every (module, action) answered so far
 };
 
 } // namespace tools::standin

@@ -86,8 +86,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -123,14 +121,6 @@ bool asked(const tools::standin::Server& server, int mod, int act)
     const auto all = server.requests();
     return std::any_of(all.begin(), all.end(),
                        [&](const RecordedRequest& r) { return r.moduleId == mod && r.actId == act; });
-}
-
-// Where in `requests` the first one matching comes; -1 when none does.
-template <class Match>
-long indexOf(const std::vector<RecordedRequest>& requests, Match match)
-{
-    const auto it = std::find_if(requests.begin(), requests.end(), match);
-    return it == requests.end() ? -1 : long(it - requests.begin());
 }
 
 // The start screen on the page board, or null.
@@ -503,18 +493,18 @@ TEST(EndToEnd, FromFreshStorageThroughTheSignInToTheHomePageAndAFight)
                      },
                      [] { EXPECT_TRUE(mergeRow(0)); }, 600});
 
+    e2e::resetPeakResident(); // the run's own peak, whatever ran before it in the program
     const e2e::Outcome run = driver.run(world, steps);
+    const long peak = e2e::peakResidentKiB();
     if (run.err.find("no GPU context") != std::string::npos && !testing_render::gpuRequired())
         GTEST_SKIP() << "Skipped: " << run.err;
     ASSERT_EQ(run.stall, "") << run.out << run.err;
     EXPECT_EQ(run.status, 0) << run.err;
     ASSERT_EQ(run.ended.size(), steps.size());
 
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
     const e2e::StepEnd& home = run.ended[6];
-    std::printf("e2e: peak resident memory %ld KiB; \"01\" complete after %ld frames, %.0f ms\n", usage.ru_maxrss,
-                home.frame, home.ms);
+    std::printf("e2e: peak resident memory %ld KiB; \"01\" complete after %ld frames, %.0f ms\n", peak, home.frame,
+                home.ms);
     const e2e::StepEnd& fought = run.ended[7];
     const e2e::StepEnd& ended = run.ended[8];
     std::printf("e2e: the arena fight played to its ending in %ld frames, %.0f ms\n", ended.frame - fought.frame,
@@ -523,10 +513,9 @@ TEST(EndToEnd, FromFreshStorageThroughTheSignInToTheHomePageAndAFight)
     // What the stand-in was asked, in order (requests on separate connections that no reply
     // orders may arrive either way, and are looked for apart).
     const std::vector<RecordedRequest> requests = server.requests();
-    auto path = [](std::string p) { return [p](const RecordedRequest& r) { return r.path == p; }; };
-    auto cmd = [](int mod, int act) {
-        return [mod, act](const RecordedRequest& r) { return r.moduleId == mod && r.actId == act; };
-    };
+    using e2e::cmd;
+    using e2e::indexOf;
+    using e2e::path;
     const long entrance = indexOf(requests, path("/cdn/entrance/1005.html"));
     const long version = indexOf(requests, path("/static/version.json"));
     const long auth = indexOf(requests, path("/account/auth.php"));

@@ -71,13 +71,6 @@ void tap(const engine::display::DisplayObject& part)
     engine->touchProcessor()->enqueue(0, "ended", b.x + b.width / 2, b.y + b.height / 2);
 }
 
-long indexOf(const std::vector<RecordedRequest>& requests, int mod, int act)
-{
-    const auto it = std::find_if(requests.begin(), requests.end(),
-                                 [&](const RecordedRequest& r) { return r.moduleId == mod && r.actId == act; });
-    return it == requests.end() ? -1 : long(it - requests.begin());
-}
-
 } // namespace
 
 TEST(EndToEnd, ANewAccountChoosesALeaderAndNamesItsTeam)
@@ -141,7 +134,7 @@ TEST(EndToEnd, ANewAccountChoosesALeaderAndNamesItsTeam)
                      [&] {
                          const auto& data = handle().data();
                          return ClientRun::shows("01") && !popUp<TeamCreateWindow>() && data && data->player &&
-                                indexOf(server.requests(), 3, 3) >= 0;
+                                e2e::indexOf(server.requests(), e2e::cmd(3, 3)) >= 0;
                      },
                      [] { EXPECT_EQ(handle().data()->player->name.value_or(""), "林风"); }, 900});
 
@@ -155,8 +148,9 @@ TEST(EndToEnd, ANewAccountChoosesALeaderAndNamesItsTeam)
     // The road's requests, in order: the account login, the random name, the creation with the
     // leader chosen (the middle one of "RoleCreate") and the name, then the player.
     const std::vector<RecordedRequest> requests = server.requests();
-    const long login = indexOf(requests, 2, 2), random = indexOf(requests, 2, 3), create = indexOf(requests, 2, 4),
-               player = indexOf(requests, 3, 3);
+    using e2e::cmd;
+    const long login = e2e::indexOf(requests, cmd(2, 2)), random = e2e::indexOf(requests, cmd(2, 3)),
+               create = e2e::indexOf(requests, cmd(2, 4)), player = e2e::indexOf(requests, cmd(3, 3));
     EXPECT_GE(login, 0);
     EXPECT_LT(login, random);
     EXPECT_LT(random, create);

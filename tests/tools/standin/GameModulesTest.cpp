@@ -178,6 +178,29 @@ TEST_F(StandinGame, TheWarRankingAnswersTheTeamSizeAskedFor)
     }
 }
 
+TEST_F(StandinGame, TheCampaignRemembersTheStageAFightCleared)
+{
+    auto chapterTwo = [](const Value& answer) {
+        EXPECT_EQ(answer.length(), 1u) << "one answer: the world as it is, never both";
+        return answer[0]["data"]["chapters"][1]["missions"];
+    };
+    // Before any fight (and after requests of other actions) chapter 2 is open at its first stage.
+    answer(4, 3);
+    const Value before = chapterTwo(answer(4, 1));
+    ASSERT_EQ(before.length(), 1u);
+    EXPECT_EQ(before[0]["star"].toInt(), 0);
+    // The fight's mission update gives the stage two stars; the chapters asked for again say so,
+    // with the next stage open.
+    const Value fight = answer(4, 4, Value::object({{"chapter", 2}, {"mission", 0}}));
+    ASSERT_EQ(fight.length(), 2u);
+    EXPECT_EQ(fight[1]["data"]["star"].toInt(), 2);
+    const Value after = chapterTwo(answer(4, 1));
+    ASSERT_EQ(after.length(), 2u);
+    EXPECT_EQ(Json::stringify(after[0]), Json::stringify(fight[1]["data"]));
+    EXPECT_EQ(after[1]["star"].toInt(), 0);
+    EXPECT_EQ(after[1]["mission"].toInt(), 1);
+}
+
 TEST_F(StandinGame, AFixtureAnswerCanBePushed)
 {
     // Its messages, data files read, queued in order after the next answer's own.
@@ -234,12 +257,17 @@ TEST_F(StandinGame, ABrokenFixtureAnswersAServerError)
     std::ofstream(dir / "game" / "5-4.json") << R"([{"mod": 5, "act": 4, "data": )";
     std::ofstream(dir / "game" / "5-5.json") << R"([{"mod": 5, "act": 5, "data": [], "dataSet": {"a": 1}}])";
     std::ofstream(dir / "game" / "5-6.json") << R"([{"mod": 5, "act": 6, "data": {}, "dataSet": 1}])";
+    // "after" names a request as MODULE-ACTION.
+    std::ofstream(dir / "game" / "5-7.json") << R"([{"mod": 5, "act": 7, "data": {}, "after": "4"}])";
+    std::ofstream(dir / "game" / "5-8.json") << R"([{"mod": 5, "act": 8, "data": {}, "after": 44}])";
+    std::ofstream(dir / "game" / "5-10.json") << R"([{"mod": 5, "act": 10, "data": {}, "after": "a-4"}])";
+    std::ofstream(dir / "game" / "5-11.json") << R"([{"mod": 5, "act": 11, "data": {}, "after": "4-4x"}])";
     Options o = testOptions();
     o.fixtures = {dir};
     Server broken(o);
     broken.start();
     broken.push(Message{3, 4, Value::object()});
-    for (int action : {1, 2, 3, 4, 5, 6}) {
+    for (int action : {1, 2, 3, 4, 5, 6, 7, 8, 10, 11}) {
         auto r = fetch::postForm(broken.baseUrl() + cmdQuery(5, action), {{"data", "{}"}});
         EXPECT_EQ(r.status, 500) << action << ": " << r.body;
     }

@@ -17,6 +17,7 @@ BtnBottomMenuItem::BtnBottomMenuItem(const std::string& name, std::string index,
                                      std::shared_ptr<engine::textures::TextureAtlas> atlas)
     : _skin("qz_ui_bottom_" + name), _index(std::move(index)), _atlas(std::move(atlas))
 {
+    setName("bottom_" + name); // for whoever taps the menu as a player does (the end-to-end runs)
     init();
 }
 

@@ -71,6 +71,7 @@ void SelectPlayerPage::initUI()
     for (std::size_t i = 0; i < 3; ++i) {
         names[i] = make(kNames[i]);
         players_[i] = make(kPortraits[i]);
+        players_[i]->setName("leader" + std::to_string(i + 1)); // left to right, for the end-to-end runs
         captions[i] = make(kCaptions[i]);
         icons[i] = make(kIcons[i]);
     }

@@ -133,6 +133,10 @@ void TeamCreateWindow::configUI()
     _randBtn->setScale(u);
     _createBtn = createButton("text_ok", "btn_upSkin2", "btn_upSkin2_down");
     _createBtn->setScale(u);
+    // For whoever names the team as a player does (the end-to-end runs).
+    _input->setName("nameInput");
+    _randBtn->setName("randBtn");
+    _createBtn->setName("createBtn");
 
     _randBtn->setMy(twice ? 140 : 180);
     _input->setMy(180);

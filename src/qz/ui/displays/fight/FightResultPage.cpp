@@ -164,6 +164,8 @@ void FightResultPage::initUI()
     _replayBtn->setY(Constants::StageHeight - 125 * s);
     addChild(_replayBtn);
     _closeBtn = makeButton("btn_skin2", "btn_skin21", "txt_close");
+    _replayBtn->setName("replayBtn"); // both for whoever plays as a player does (the end-to-end runs)
+    _closeBtn->setName("closeBtn");
     _closeBtn->setY(_replayBtn->y());
     addChild(_closeBtn);
     drawUI();

@@ -91,6 +91,7 @@ void GameGuide::initUI()
 
         _circle = QZUtil::getImage("circle", atlas, true);
         _circle->setBlendMode(engine::display::BlendMode::ADD);
+        _circle->setName("guideRing"); // what a player taps, for the end-to-end runs
         _circle->setScaleX(_circleScale * u);
         _circle->setScaleY(_circleScale * u);
         _circle->setX(_circleX - _circle->width() * 0.5);

@@ -40,6 +40,8 @@ ChannelButton::ChannelButton(const base::Value& data, const std::shared_ptr<engi
     : _data(data)
 {
     const double u = Constants::uiScale();
+    // "server" and the server's number, for whoever picks a server as a player does (the end-to-end runs).
+    setName("server" + _data.get("channel").toString());
     button_ = ui::common::QZCommonUI::getButton(atlas, "chanel_upSkin", "chanel_downSkin", "", "");
     button_->addEventListener(engine::events::TouchEvent::TOUCH, Listener(this, &ChannelButton::touchBtnHandler));
     addChild(button_);
