@@ -71,14 +71,15 @@ protected:
     static qz::ui::data::PkDataManager& pk() { return *qz::ui::data::manager<qz::ui::data::PkDataManager>(); }
     static qz::game::dataCenter::DataCenter& data() { return *handle().data(); }
 
-    // The stand-in's answer to (module, action), handed to the client as it would arrive.
-    static void answer(int module, int action)
+    // The stand-in's answer to (module, action) for the request `request` (JSON; its fields pick
+    // the fixture's elements that answer it in particular), handed to the client as it would arrive.
+    static void answer(int module, int action, const char* request = "null")
     {
         namespace fs = std::filesystem;
         const tools::standin::Fixtures fixtures(
             {fs::path(QZ_CONTENT_DIR) / "standin", fs::path(QZ_SOURCE_DIR) / "tools/standin/fixtures"});
         tools::standin::GameModules modules(fixtures);
-        const auto reply = modules.answerHttp(module, action, "127.0.0.1", 1);
+        const auto reply = modules.answerHttp(module, action, "127.0.0.1", 1, base::Json::parse(request));
         ASSERT_TRUE(reply.error.empty()) << reply.error;
         base::Json::parse(reply.body).forEachElement([](const base::Value& message) {
             qz::game::GameClient::inst().client()->dispatchMessage(message);

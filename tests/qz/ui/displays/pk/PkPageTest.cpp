@@ -11,6 +11,7 @@
 #include "qz/common/Constants.h"
 #include "qz/net/data/arena/ArenaRecords.h"
 #include "qz/ui/common/Loading.h"
+#include "qz/ui/common/ScreenAtlases.h"
 #include "qz/ui/components/QZTitlePanel.h"
 #include "qz/ui/components/QzList.h"
 #include "qz/ui/components/listRender/PkListRender.h"
@@ -18,6 +19,8 @@
 #include "qz/ui/displays/pk/HuiFuYiZhiWindow.h"
 #include "qz/ui/displays/pk/PkListView.h"
 #include "qz/ui/displays/pk/UseItemWindow.h"
+#include "qz/ui/displays/pop/BuyItemPop.h"
+#include "qz/ui/displays/pop/CashShopBuyResult.h"
 
 #include <gmock/gmock.h>
 
@@ -107,6 +110,16 @@ protected:
     {
         return row([&](const base::Value& r) { return r.get("type").toString() == type; });
     }
+    // "05" on the ranking with the stand-in's panel (13/1), the guide finished (the page cached).
+    void openOnTheStandInsPanel()
+    {
+        finishGuide();
+        pk().curPageIndex = 0;
+        go("05");
+        answer(13, 1);
+        run();
+        ASSERT_NE(ranking(), nullptr);
+    }
     // The ordered log's entries of the tab placeholders since trace `from`.
     std::vector<std::string> tabCalls(std::size_t from) const
     {
@@ -153,8 +166,10 @@ TEST_F(PkPageTest, TheCrossServerTabsNeedTheServersArenaAndLevel25)
         ASSERT_NE(page(), nullptr);
         EXPECT_EQ(page()->tabPanel()->btns().size(), c.tabs);
         EXPECT_EQ(PkPage::showsKuaFu(), c.tabs == 4);
+        EXPECT_NE(qz::ui::common::ScreenAtlases::of("PkPage"), nullptr) << "the rows' atlas";
         go("01"); // the guide is not finished: the page is disposed, not cached
         EXPECT_EQ(page(), nullptr);
+        EXPECT_EQ(qz::ui::common::ScreenAtlases::of("PkPage"), nullptr) << "cleared with the page";
     }
 }
 
@@ -220,7 +235,7 @@ TEST_F(PkPageTest, EachKeyGoesToItsViewWhenItExistsAndHidesTheBusyIndicator)
         {"kuaFuPkZhanBao", R"({"reports": []})", {}},
         {"leitaiZhanKongRes", R"({"value": 1})", {}},
     };
-    for (const Case& c : cases) {
+    const auto hand = [&](const Case& c) {
         SCOPED_TRACE(c.key);
         Loading::showLoading(10, "");
         const std::size_t from = traces.size();
@@ -237,9 +252,21 @@ TEST_F(PkPageTest, EachKeyGoesToItsViewWhenItExistsAndHidesTheBusyIndicator)
         std::vector<std::string> expected = c.calls;
         for (auto& call : expected) std::erase(call, ' ');
         EXPECT_EQ(calls, expected);
-    }
+    };
+    for (const Case& c : cases) hand(c);
     EXPECT_EQ(list->stateTxt()->text(), "当前排名：57         当前剩余挑战次数：5") << "both counts";
     EXPECT_EQ(list->list()->dataProvider(), rows) << "the count rewrites the line only";
+
+    // Once made, the prizes and the reports take their keys too.
+    for (const std::int32_t tab : {1, 3}) {
+        shown->tabPanel()->setSelectIndex(tab);
+        run();
+    }
+    const Case made[] = {
+        {"ArenaScore", R"({"score": 9})", {R"(PkPrizeListView.setData ["ArenaScore",{"score":9}])"}},
+        {"kuaFuPkZhanBao", R"({"reports": []})", {R"(ZhanBaoView.setData ["kuaFuPkZhanBao",{"reports":[]}])"}},
+    };
+    for (const Case& c : made) hand(c);
 }
 
 TEST_F(PkPageTest, TheCacheStopsThePrizesCountdownAndRedrawsTheChosenTabFromTheStoredKey)
@@ -263,9 +290,12 @@ TEST_F(PkPageTest, TheCacheStopsThePrizesCountdownAndRedrawsTheChosenTabFromTheS
     run();
     go("01");
     data().saveClintData("AreanPanelData", base::Value(panel(panelJson(12, 4, 0, 0, 1, 0))));
+    from = traces.size();
     go("05");
     EXPECT_EQ(shown->tabPanel()->selectIndex(), 0);
     EXPECT_EQ(ranking()->stateTxt()->text(), "当前排名：12         当前剩余挑战次数：4");
+    EXPECT_THAT(arenaOpens(from), ElementsAre("13/1 {}")) << "and a fresh panel asked for";
+    EXPECT_THAT(tabCalls(from), IsEmpty()) << "the prizes' countdown stays stopped";
 }
 
 TEST_F(PkPageTest, TheRankingShowsTheRankAndChallengesAndScrollsToThePlayersOwnRow)
@@ -305,12 +335,7 @@ TEST_F(PkPageTest, APanelBeforeTheViewIsOnTheStageIsOnlyKept)
 
 TEST_F(PkPageTest, TheChallengeRoadOverTheStandIn)
 {
-    finishGuide();
-    pk().curPageIndex = 0;
-    go("05");
-    answer(13, 1);
-    run();
-    ASSERT_NE(ranking(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(openOnTheStandInsPanel());
     EXPECT_EQ(ranking()->stateTxt()->text(), "当前排名：57         当前剩余挑战次数：8");
     const auto target = [](const base::Value& r) { return r.get("type").toString() == "attack"; };
 
@@ -364,6 +389,72 @@ TEST_F(PkPageTest, TheChallengeRoadOverTheStandIn)
     answer(13, 3);
     run();
     EXPECT_EQ(root().nowPageIndex(), "07");
+}
+
+TEST_F(PkPageTest, ThePurchasesOverTheStandInLetTheChallengeGoOn)
+{
+    using qz::ui::displays::pop::BuyItemPop;
+    ASSERT_NO_FATAL_FAILURE(openOnTheStandInsPanel());
+    const auto target = [](const base::Value& r) { return r.get("type").toString() == "attack"; };
+    data().player->yuanbao = 500;
+
+    // No challenges left and none held: the purchase window's use opens the shop's buy pop-up
+    // over it.
+    auto stored = data().getDataByType("AreanPanelData").asObject<qz::net::data::arena::ArenaPanel>();
+    ASSERT_NE(stored, nullptr);
+    stored->challenge = 0;
+    trigger(*row(target).btn());
+    run();
+    const auto window = UseItemWindow::window();
+    ASSERT_NE(window, nullptr);
+    trigger(*window->useBtn());
+    run();
+    const auto buy = open<BuyItemPop>();
+    ASSERT_EQ(buy.size(), 1u);
+    EXPECT_EQ(kit::core::PopUpManager::popUps().back(), buy[0]) << "over the purchase window";
+    EXPECT_THAT(open<UseItemWindow>(), ElementsAre(window));
+
+    // Bought: the stand-in's item update raises the badge; the shop's own result stays away.
+    std::size_t from = traces.size();
+    trigger(*buy[0]->buyButton());
+    run();
+    EXPECT_THAT(bodies(from), ElementsAre(R"(17/3 {"sn":6,"count":1})"));
+    answer(17, 3, R"({"sn": 6, "count": 1})");
+    run();
+    EXPECT_THAT(open<qz::ui::displays::pop::CashShopBuyResult>(), IsEmpty());
+    EXPECT_EQ(window->count(), 1);
+    ASSERT_NE(window->countField(), nullptr);
+    EXPECT_EQ(window->countField()->text(), "1");
+
+    // Used: the stand-in's count reaches the status line; the rows stay as they were.
+    const auto rows = ranking()->list()->dataProvider();
+    from = traces.size();
+    trigger(*window->useBtn());
+    run();
+    EXPECT_THAT(bodies(from), ElementsAre(R"(13/6 {"itemid":25040001,"data":1})"));
+    EXPECT_EQ(UseItemWindow::window(), nullptr);
+    answer(13, 6);
+    run();
+    EXPECT_EQ(ranking()->stateTxt()->text(), "当前排名：57         当前剩余挑战次数：13");
+    EXPECT_EQ(ranking()->list()->dataProvider(), rows);
+
+    // No will: a cup bought from the will window, the stand-in's will lets the challenge go.
+    data().player->yuanqi = 0;
+    trigger(*row(target).btn());
+    answer(13, 8);
+    run();
+    ASSERT_EQ(open<HuiFuYiZhiWindow>().size(), 1u);
+    from = traces.size();
+    trigger(*open<HuiFuYiZhiWindow>()[0]->huifuBtn());
+    run();
+    EXPECT_THAT(bodies(from), ElementsAre("13/7 {}"));
+    EXPECT_THAT(open<HuiFuYiZhiWindow>(), IsEmpty());
+    answer(13, 7);
+    run();
+    EXPECT_EQ(data().player->yuanqi, 8);
+    from = traces.size();
+    trigger(*row(target).btn());
+    EXPECT_THAT(bodies(from), ElementsAre(R"(13/3 {"serverid":1,"playerid":10041})"));
 }
 
 TEST_F(PkPageTest, AShownPlayerWithoutAServerHasNoLineUp)
