@@ -475,6 +475,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             handKeys(); // built now: the keys reach the screen's handling
             for (int i = 0; i < 3; ++i) kit.frame();
         }
+        // The arena page also takes the whole JSON as the arena panel, which reaches the ranking.
+        if (std::string_view(row.name) == "PkPage") {
+            if (auto* target = dynamic_cast<qz::game::handlers::DataScreen*>(screen.get()))
+                target->setData("AreanPanelData", json);
+            for (int i = 0; i < 3; ++i) kit.frame();
+        }
         // The join page's rows are replaced while a strip is open.
         if (auto* join = dynamic_cast<qz::ui::displays::family::FamilyJoinPage*>(screen.get());
             join && !join->cells().empty()) {
