@@ -1,7 +1,8 @@
 // A game list of 1,000 rows scrolled from end to end and back, on the recording GPU backend, with the
 // placeholder content's atlases and tables (made from content/ into a temporary storage root) and the
 // rows' page atlases in place: equipment bag rows (EquipListRender), whose fixed parts stay across
-// records, and arena rows (PkListRender), which rebuild every part for each record.
+// records, and arena rows (PkListRender) and cross-server arena rows (KuaFuPkListRender, their four
+// totals too), which rebuild every part for each record.
 //
 // Before timing, ten passes end to end and back: the rows that exist are only those the window
 // shows (and the list's spare ones), and the live display objects and GPU resources after ten
@@ -34,6 +35,7 @@
 #include "qz/ui/components/QzList.h"
 #include "qz/ui/components/listRender/EquipListRender.h"
 #include "qz/ui/components/listRender/PkListRender.h"
+#include "qz/ui/displays/kuafu/KuaFuPkListRender.h"
 
 #include <benchmark/benchmark.h>
 
@@ -113,6 +115,21 @@ std::vector<base::Value> arenaRecords()
             {"playerid", 1000 + i},
             {"poolid", -1},
         }));
+    }
+    return records;
+}
+
+// Cross-server rows: the arena rows with their servers (computer entries among them), the
+// challenge window, the four totals, and an arena closed now and then.
+std::vector<base::Value> kuafuRecords()
+{
+    std::vector<base::Value> records = arenaRecords();
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        base::Value& r = records[i];
+        r.set("serverid", i % 7 ? 1000 + std::int32_t(i % 30) : 0);
+        r.set("canTiaoZhan", i % 3 ? "1" : "0");
+        r.set("open", i % 11 ? 1 : 0);
+        r.set("attrs", base::Value::array({5200 + std::int32_t(i), 880, 410, 300}));
     }
     return records;
 }
@@ -297,6 +314,13 @@ void BM_ArenaRowsScroll(benchmark::State& state)
     rowsScroll(state, setting);
 }
 BENCHMARK(BM_ArenaRowsScroll)->Unit(benchmark::kMicrosecond);
+
+void BM_KuaFuRowsScroll(benchmark::State& state)
+{
+    Setting setting(QzList::RendererClass::of<qz::ui::displays::kuafu::KuaFuPkListRender>(), &kuafuRecords);
+    rowsScroll(state, setting);
+}
+BENCHMARK(BM_KuaFuRowsScroll)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

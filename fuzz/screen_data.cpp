@@ -62,6 +62,7 @@
 #include "qz/ui/components/QZTitlePanel.h"
 #include "qz/ui/components/QzLayerPageListRender.h"
 #include "qz/ui/components/QzList.h"
+#include "qz/ui/components/listRender/RowParts.h"
 #include "qz/ui/data/DataManagers.h"
 #include "qz/ui/data/EquipDataManager.h"
 #include "qz/ui/data/GemStoneDataManger.h"
@@ -82,6 +83,9 @@
 #include "qz/ui/displays/family/FamilyJoinCell.h"
 #include "qz/ui/displays/family/FamilyJoinPage.h"
 #include "qz/ui/displays/family/FamilyPage.h"
+#include "qz/ui/displays/kuafu/KuaFuPkView.h"
+#include "qz/ui/displays/kuafu/ZhanBaoView.h"
+#include "qz/ui/displays/pk/PkPrizeListView.h"
 #include "qz/ui/displays/pop/CanJuanSuccessPopWindow2.h"
 #include "qz/ui/displays/pop/PopWindows.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiManager.h"
@@ -313,7 +317,7 @@ const std::vector<Row>& rows()
         {"PkPage",
          Given::Keys,
          false,
-         {"ui_pk", "ui_tab"},
+         {"ui_pk", "ui_tab", "ui_pkprize"},
          {"AreanPanelData", "ArenaScore", "ArenaJinJiCount", "kuaFuPkPlayer", "kuaFuPkZhanBao"},
          10},
         {"UseItemWindow", Given::Arguments, true, {"ui_popupwindow"}, {}},
@@ -337,6 +341,8 @@ const std::vector<Row>& rows()
          {"baoshiOpenRes", "baoshiXiangQianRes", "baoshiChaiChuRes"}},
         {"GemstoneSelectPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui2_baoshi_select_pop"}, {}},
         {"GemstoneLevelUpPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui2_baoshi_levelup_pop"}, {}},
+        // The cross-server inspiration: any attribute texts and time.
+        {"JiLiPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui2_kuafu_jili"}, {}},
     };
     return table;
 }
@@ -703,6 +709,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (row.given == Given::Keys) {
             handKeys(); // built now: the keys reach the screen's handling
             for (int i = 0; i < 3; ++i) kit.frame();
+        }
+        // The arena page also takes the whole JSON as the arena panel, which reaches the ranking,
+        // and the views of its other tabs each take it as their data (made beside it, as the page
+        // makes them): the prizes a score, the cross-server arena a panel and a count of
+        // challenges, the reports a list of reports; their rows are built from it.
+        if (std::string_view(row.name) == "PkPage") {
+            if (auto* target = dynamic_cast<qz::game::handlers::DataScreen*>(screen.get()))
+                target->setData("AreanPanelData", json);
+            for (int i = 0; i < 3; ++i) kit.frame();
+            const std::pair<std::shared_ptr<qz::ui::displays::pk::PkTabView>, const char*> views[] = {
+                {base::make<qz::ui::displays::pk::PkPrizeListView>(), "ArenaScore"},
+                {base::make<qz::ui::displays::kuafu::KuaFuPkView>(), "kuaFuPkPlayer"},
+                {base::make<qz::ui::displays::kuafu::ZhanBaoView>(), "kuaFuPkZhanBao"}};
+            for (const auto& [view, key] : views) {
+                kit.stage->addChild(view);
+                for (int i = 0; i < 5; ++i) kit.frame();
+                view->setData(key, json);
+                view->updateChallenge(
+                    qz::ui::components::listRender::recordOf<qz::net::data::arena::ArenaChallenge>(json));
+                for (int i = 0; i < 3; ++i) kit.frame();
+                view->removeFromParent(true);
+            }
         }
         // The join page's rows are replaced while a strip is open.
         if (auto* join = dynamic_cast<qz::ui::displays::family::FamilyJoinPage*>(screen.get());

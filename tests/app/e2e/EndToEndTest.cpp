@@ -1,8 +1,8 @@
 // The first whole run: the program's run in this process, headless on the stepped clock, against
 // the stand-in over the content build, from fresh storage through the update, the sign-in and the
-// server's login to the home page and a fight. Where a screen is not built yet (the arena page), or
-// the channel's own view would answer (its sign-in), the test does what it will do, through the
-// same calls.
+// server's login to the home page and an arena fight challenged from the arena's ranking. Where a
+// screen is not built yet, or the channel's own view would answer (its sign-in), the test does what
+// it will do, through the same calls.
 //
 // The pictures land in the build folder's e2e/ (NN-step.png), each taken on the frame at which its
 // step's condition first holds; what each shows:
@@ -16,18 +16,20 @@
 //      show: the server's replies come within one frame's wait);
 //   07 "01": the top bar, the home page's placeholder, the bottom bar; the title and main
 //      backgrounds lie under the opaque placeholders;
-//   08 "07", the fight page built for the arena report: its background and first column moving in;
-//   09 the arena "05" under the card flip pop-up, once the report has played to its end unskipped;
-//   10 "0506", the guild page's home for the stand-in's guild: "木叶", level 3, its three events;
-//   11 "0507", the join-guild page with the stand-in's ranking: four guilds (its own left out);
-//   12 "0506" again, built anew from a second open request;
-//   13 "0517", the gem page's inlay tab for the stand-in's piece "eq-1" handed over as an equipment
+//   08 "05", the arena's ranking of the stand-in's panel: rank 57 and 8 challenges, the list
+//      scrolled to the player's own row;
+//   09 "07", the fight page built for the arena report: its background and first column moving in;
+//   10 the arena "05" under the card flip pop-up, once the report has played to its end unskipped;
+//   11 "0506", the guild page's home for the stand-in's guild: "木叶", level 3, its three events;
+//   12 "0507", the join-guild page with the stand-in's ranking: four guilds (its own left out);
+//   13 "0506" again, built anew from a second open request;
+//   14 "0517", the gem page's inlay tab for the stand-in's piece "eq-1" handed over as an equipment
 //      row's inlay button hands it: the unknown gem 101, an open and a locked socket;
-//   14 the gem picker over the stand-in's stone bag;
-//   15 "0517" after the inlay: socket 1 holds gem 27010001;
-//   16 "0517" on the merge tab over the stand-in's stone bag;
-//   17 the merge pop-up "升级宝石" for the six gems 27010001;
-//   18 the merge tab once the merge's reply closed the pop-up.
+//   15 the gem picker over the stand-in's stone bag;
+//   16 "0517" after the inlay: socket 1 holds gem 27010001;
+//   17 "0517" on the merge tab over the stand-in's stone bag;
+//   18 the merge pop-up "升级宝石" for the six gems 27010001;
+//   19 the merge tab once the merge's reply closed the pop-up.
 #include "app/ClientRun.h"
 #include "base/Json.h"
 #include "base/Value.h"
@@ -63,6 +65,7 @@
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZTitlePanel.h"
 #include "qz/ui/components/QzList.h"
+#include "qz/ui/components/listRender/PkListRender.h"
 #include "qz/ui/displays/ADPopWindow.h"
 #include "qz/ui/displays/baoshi/GemLevelUpPanel.h"
 #include "qz/ui/displays/baoshi/GemstoneLevelUpPopWindow.h"
@@ -79,6 +82,9 @@
 #include "qz/ui/displays/login/ChannelButton.h"
 #include "qz/ui/displays/login/LoginPage2.h"
 #include "qz/ui/displays/login/SelectetChanelPage.h"
+#include "qz/ui/displays/pk/PkListView.h"
+#include "qz/ui/displays/pk/PkPage.h"
+#include "qz/ui/displays/pop/EventPopWindows.h"
 #include "qz/ui/displays/pop/FragmentPopWindows.h"
 #include "qz/welcome/VersionPage.h"
 #include "support/ClientDriver.h"
@@ -135,6 +141,47 @@ std::shared_ptr<qz::ui::displays::fight::FightPage> fightPage()
 {
     const auto screen = qz::game::handlers::ScreenDirectory::getInstance().find("FightPage");
     return std::dynamic_pointer_cast<qz::ui::displays::fight::FightPage>(handle().getUiFromStage(screen));
+}
+
+// The arena page's ranking on the page board, or null.
+std::shared_ptr<qz::ui::displays::pk::PkListView> arenaRanking()
+{
+    const auto screen = qz::game::handlers::ScreenDirectory::getInstance().find("PkPage");
+    const auto page = std::dynamic_pointer_cast<qz::ui::displays::pk::PkPage>(handle().getUiFromStage(screen));
+    return page ? std::dynamic_pointer_cast<qz::ui::displays::pk::PkListView>(page->view(0)) : nullptr;
+}
+
+// The index of the ranking's first challenge target; -1 when there is none.
+std::int32_t arenaTargetIndex()
+{
+    const auto ranking = arenaRanking();
+    const auto rows = ranking && ranking->list() ? ranking->list()->dataProvider() : nullptr;
+    for (std::int32_t i = 0; rows && i < rows->length(); ++i) {
+        if (rows->getItemAt(i).get("type").toString() == "attack") return i;
+    }
+    return -1;
+}
+
+// The ranking's first challenge target as drawn, once its button lies wholly in the list's view;
+// null until then.
+std::shared_ptr<qz::ui::components::QZButton> arenaTargetButton()
+{
+    const std::int32_t index = arenaTargetIndex();
+    if (index < 0) return nullptr;
+    const auto& list = arenaRanking()->list();
+    const base::Value target = list->dataProvider()->getItemAt(index);
+    const auto view = list->getBounds(list->stage());
+    for (std::int32_t c = 0; list->getRenderByIndex(c); ++c) {
+        const auto row =
+            std::dynamic_pointer_cast<qz::ui::components::listRender::PkListRender>(list->getRenderByIndex(c));
+        if (!row || !row->btn() || row->data().get("type") != target.get("type") ||
+            row->data().get("playerid") != target.get("playerid"))
+            continue;
+        const auto b = row->btn()->getBounds(list->stage());
+        const bool inView = b.y >= view.y && b.y + b.height <= view.y + view.height;
+        return inView ? row->btn() : nullptr;
+    }
+    return nullptr;
 }
 
 // The guild page on the page board, or null.
@@ -355,9 +402,49 @@ TEST(EndToEnd, FromFreshStorageThroughTheSignInToTheHomePageAndAFight)
                          EXPECT_EQ(members[2]["spirits"].length(), 8u) << "every ninja-way position held";
                      },
                      900});
-    // The arena page's challenge of player 2 on server 1.
-    steps.push_back({"fight", [] { qz::game::GameClient::inst().client()->modArena()->requestFight(1, 2); },
+    // The arena "05" on the stand-in's panel (13/1); the announcement board that entering the
+    // game opened is closed first with its OK, as the player would.
+    const void* boardTapped = nullptr;
+    steps.push_back({"arena", [] { handle().ui()->swapPage("05"); },
                      [&] {
+                         using qz::ui::common::QZPopUpManager;
+                         using qz::ui::displays::pop::GongGaoPopWindow;
+                         const auto board = std::dynamic_pointer_cast<GongGaoPopWindow>(
+                             QZPopUpManager::getPopUpByClassName(QZPopUpManager::PopUpClass::of<GongGaoPopWindow>()));
+                         if (board) {
+                             if (boardTapped != board.get() && board->okButton() && board->okButton()->stage()) {
+                                 boardTapped = board.get();
+                                 tap(*board->okButton());
+                             }
+                             return false;
+                         }
+                         const auto ranking = arenaRanking();
+                         return ClientRun::shows("05") && ranking && ranking->list() &&
+                                ranking->list()->dataProvider() && ranking->list()->dataProvider()->length() > 0;
+                     },
+                     [&] {
+                         EXPECT_EQ(arenaRanking()->stateTxt()->text(), "当前排名：57         当前剩余挑战次数：8");
+                         EXPECT_TRUE(asked(server, 13, 1));
+                     },
+                     600});
+    // The challenge of the ranking's first target (player 10041 on server 1), scrolled into view and
+    // tapped on its button; the stand-in's player has no will, with which the row would ask for a
+    // cup instead.
+    bool challenged = false;
+    steps.push_back({"fight",
+                     [] {
+                         handle().data()->player->yuanqi = 1;
+                         ASSERT_GE(arenaTargetIndex(), 0);
+                         arenaRanking()->list()->scrollToDisplayIndex(arenaTargetIndex());
+                     },
+                     [&] {
+                         if (!challenged) {
+                             if (const auto button = arenaTargetButton()) {
+                                 challenged = true;
+                                 tap(*button);
+                             }
+                             return false;
+                         }
                          const auto fight = fightPage();
                          return ClientRun::shows("07") && fight && fight->fightReport() && fight->isCreated();
                      },
@@ -369,6 +456,14 @@ TEST(EndToEnd, FromFreshStorageThroughTheSignInToTheHomePageAndAFight)
                          const base::Value shown = report->toValue();
                          EXPECT_EQ(shown["type"].toInt(), 2) << "the arena's kind";
                          EXPECT_EQ(shown["rounds"].length(), 3u);
+                         const auto requests = server.requests();
+                         const auto fought =
+                             std::find_if(requests.begin(), requests.end(),
+                                          [](const RecordedRequest& r) { return r.moduleId == 13 && r.actId == 3; });
+                         ASSERT_NE(fought, requests.end());
+                         EXPECT_EQ(fought->data.get("serverid").toInt(), 1);
+                         EXPECT_EQ(fought->data.get("playerid").toInt(), 10041);
+                         EXPECT_FALSE(asked(server, 13, 8)) << "no cup asked for";
                      },
                      600});
     // The report played to its end on the fight page, unskipped: an arena win with the card flip
@@ -505,8 +600,8 @@ TEST(EndToEnd, FromFreshStorageThroughTheSignInToTheHomePageAndAFight)
     const e2e::StepEnd& home = run.ended[6];
     std::printf("e2e: peak resident memory %ld KiB; \"01\" complete after %ld frames, %.0f ms\n", peak, home.frame,
                 home.ms);
-    const e2e::StepEnd& fought = run.ended[7];
-    const e2e::StepEnd& ended = run.ended[8];
+    const e2e::StepEnd& fought = run.ended[8];
+    const e2e::StepEnd& ended = run.ended[9];
     std::printf("e2e: the arena fight played to its ending in %ld frames, %.0f ms\n", ended.frame - fought.frame,
                 ended.ms - fought.ms);
 

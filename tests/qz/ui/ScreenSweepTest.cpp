@@ -132,6 +132,8 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
     {"EquipInfoPanel", R"([{"itemid": 22010021, "uid": "eq-21", "strength": 15, "shenjia": 880, "jingLianLevel": 2},
                            0, "装备信息"])"},
     {"EquipAdvanceHelpPopWindow", R"(["装备进阶说明"])"},
+    // The cross-server arena's inspire window for a status answer.
+    {"JiLiPopWindow", R"([{"hp": "3:15", "mp": "0:0", "atk": "10:50", "def": "1:5", "left": 3720}])"},
 };
 
 // Every region of every atlas fragment under content/: region name -> the atlases that have it.

@@ -142,18 +142,27 @@ TEST_F(ArenaTest, RepliesReachTheirListenerOperations)
                  EXPECT_CALL(arena, onOpenWorldReports(AllOf(At("reports.0.defender.name", R"("水影")"),
                                                              At("reports.1.reportId", "502"))));
              }},
-            // A replay is a whole report.
+            // A replay is a whole report, pushed on the fight module too (as the challenge's is).
             {fixture(23),
              [&] {
+                 InSequence s;
                  EXPECT_CALL(arena,
                              onOpenWorldReport(RecordWith(Field(&FightReport::type, FightReport::TYPE_KUAFU_ZHANKUANG),
                                                           Field(&FightReport::rounds, SizeIs(3)))));
+                 EXPECT_CALL(fight, onFight(RecordWith(Field(&FightReport::type, FightReport::TYPE_KUAFU_ZHANKUANG),
+                                                       Field(&FightReport::rounds, SizeIs(3)))));
+             }},
+            // The cross-server challenge is answered by its battle on the fight module only.
+            {fixture(25),
+             [&] {
+                 EXPECT_CALL(fight, onFight(RecordWith(Field(&FightReport::type, FightReport::TYPE_KUAFU_ZHANKUANG),
+                                                       Field(&FightReport::rounds, SizeIs(3)))));
              }},
             // The inspiration's values are texts, whatever came.
             {fixture(24),
              [&] {
-                 EXPECT_CALL(arena,
-                             onOpenWorldStatus(JsonIs(R"({"hp":"3","mp":"0","atk":"10","def":"1","left":1200})")));
+                 EXPECT_CALL(arena, onOpenWorldStatus(
+                                        JsonIs(R"({"hp":"3:15","mp":"0:0","atk":"10:50","def":"1:5","left":1200})")));
              }},
             {data(24, R"({"hp":10,"left":5})"),
              [&] {

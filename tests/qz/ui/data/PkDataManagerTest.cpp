@@ -15,6 +15,7 @@
 #include "qz/ui/data/FakeEffects.h"
 #include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/PkDataManager.h"
+#include "qz/ui/displays/kuafu/JiLiPopWindow.h"
 
 #include <gmock/gmock.h>
 
@@ -347,13 +348,17 @@ TEST_F(PkDataManagerTest, TheEncouragementPopUpIsRefreshedOnlyWhileOpen)
     pk().updatePlayerData(base::Value::object());
     EXPECT_THAT(linesWith("JiLiPopWindow"), IsEmpty());
     pk().showJiLiPopWindow(attrs);
-    pk().showJiLiPopWindow(attrs);
-    pk().updatePlayerData(base::Value::object({{"yuanbao", 5}}));
+    auto second = base::make<arena::Attributes>();
+    second->hp = "4:8";
+    pk().showJiLiPopWindow(second);
+    pk().updatePlayerData(base::Value::object({{"4", 5}}));
     const auto lines = linesWith("JiLiPopWindow");
-    ASSERT_EQ(lines.size(), 3u);
+    ASSERT_EQ(lines.size(), 1u) << "one window";
     EXPECT_THAT(lines[0], HasSubstr("JiLiPopWindow.new"));
-    EXPECT_THAT(lines[1], HasSubstr("JiLiPopWindow.updateView"));
-    EXPECT_THAT(lines[2], HasSubstr("JiLiPopWindow.updatePlayerData"));
+    const auto open = std::dynamic_pointer_cast<qz::ui::displays::kuafu::JiLiPopWindow>(
+        qz::ui::data::Screens::openPopUp("JiLiPopWindow"));
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->data(), second) << "the second status handed to the open window";
 
     qz::ui::data::Screens::closePopUps("JiLiPopWindow");
     mark();

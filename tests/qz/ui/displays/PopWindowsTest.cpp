@@ -178,7 +178,8 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
                              "HuiFuYiZhiWindow",
                              "FriendInviteView",
                              "EquipInfoPanel",
-                             "EquipAdvanceHelpPopWindow"}) {
+                             "EquipAdvanceHelpPopWindow",
+                             "JiLiPopWindow"}) {
         EXPECT_EQ(directory.standingOf(name), ScreenDirectory::Standing::Screen) << name << " is built";
     }
     for (const char* name : {"JuQingView", "RonghePopWindow", "SuZhanPopWindow", "LeitaiCell", "SubTeamCellRender",

@@ -19,6 +19,7 @@
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZIconLabel.h"
 #include "qz/ui/components/RoleHeadCell.h"
+#include "qz/ui/components/listRender/ArenaRowParts.h"
 #include "qz/ui/components/listRender/RowRequests.h"
 #include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/Screens.h"
@@ -73,19 +74,11 @@ void PkListRender::applyData()
 {
     const base::Value& r = _data;
     const double u = Constants::uiScale();
-    const double stageWidth = Constants::StageWidth;
     clear();
     const auto atlas = qz::ui::common::ScreenAtlases::of("PkPage");
     const bool own = isOwnRow();
 
-    if ((_bg = cellPictures::fromAtlas(atlas, own ? "qz_ui_list_pk_me" : "qz_ui_list_pk_other", !own))) {
-        if (!own)
-            _bg->addEventListener(engine::events::TouchEvent::TOUCH, Listener(this, &PkListRender::touchEventHandle));
-        _bg->setScale(u);
-        _bg->setWidth(stageWidth - 20 * u);
-        _bg->setX(std::floor((stageWidth - _bg->width()) / 2));
-        addChild(_bg);
-    }
+    _bg = arenaPlate(*this, atlas, own);
     // Without its plate the row lays out on the plate's nominal size: a text box of 0 pixels could
     // not be drawn.
     const double bgX = _bg ? _bg->x() : 10 * u;
@@ -125,24 +118,10 @@ void PkListRender::applyData()
     _level->setY(_name->y());
     addChild(_level);
 
-    _rank = rowText(
-        {std::int32_t(200 * u), std::int32_t(bgHeight), double(FontSize::H2()), "left", "center", 0xFFFFFF, true},
-        field(r, "rank"));
-    _rank->setFontName(fonts::FontManager::commonFont()->name());
-    _rank->setX(_name->x());
-    _rank->setY((bgHeight - _rank->height()) / 2);
-    addChild(_rank);
-
-    _exp = rowText({std::int32_t(100 * u), std::int32_t(40 * u), double(FontSize::NORMAL()), "left", "top", 0},
-                   "+" + field(r, "exp"));
-    _exp->setX(_rank->x());
-    _exp->setY(bgHeight - _exp->height() - 20 * u);
-    addChild(_exp);
-
-    flatten();
-    for (const auto& cell : _cells) {
-        if (auto* sprite = dynamic_cast<engine::display::Sprite*>(cell.get())) sprite->flatten();
-    }
+    const auto [rank, exp] = arenaRankAndPoints(*this, r, _name->x(), bgHeight);
+    _rank = rank;
+    _exp = exp;
+    flattenWithCells(*this, _cells);
 }
 
 void PkListRender::makeButton(const PageAtlas& atlas, const std::string& type)

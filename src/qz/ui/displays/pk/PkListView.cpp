@@ -2,9 +2,7 @@
 
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
-#include "kit/core/PropertyProxy.h"
 #include "kit/data/ListCollection.h"
-#include "kit/layout/VerticalLayout.h"
 #include "qz/common/Constants.h"
 #include "qz/common/QZUtil.h"
 #include "qz/common/image/ResTexturePool.h"
@@ -14,6 +12,7 @@
 #include "qz/ui/components/listRender/RowParts.h"
 #include "qz/ui/data/Managers.h"
 #include "qz/ui/data/PkDataManager.h"
+#include "qz/ui/displays/pk/ArenaList.h"
 #include "qz/ui/fonts/FontSize.h"
 
 #include <algorithm>
@@ -25,10 +24,6 @@ namespace {
 using net::data::arena::ArenaPanel;
 using qz::common::Constants;
 using qz::common::image::ResTexturePool;
-
-constexpr std::uint32_t kBrown = 0x5C442A;
-// The height of a row for the scroll to the player's own row, in design units.
-constexpr double kRowHeight = 150;
 
 data::PkDataManager* handle()
 {
@@ -62,11 +57,7 @@ void PkListView::initUI()
     const double s = Constants::uiScale();
     const double width = Constants::StageWidth;
 
-    _stateTxt =
-        base::make<engine::text::TextField>(std::int32_t(width), std::max(1, std::int32_t(40 * s)), stateText(0, 0),
-                                            "Verdana", fonts::FontSize::LITTLE_SMALL(), kBrown, false);
-    _stateTxt->setTouchable(false);
-    _stateTxt->setMy(60);
+    _stateTxt = arenaStatusLine(60, stateText(0, 0));
     addChild(_stateTxt);
 
     _titleDesc = qz::common::QZUtil::getImage("pk_desc", getAtlas(ATLAS));
@@ -78,19 +69,9 @@ void PkListView::initUI()
         addChild(_titleDesc);
     }
 
-    _list = base::make<components::QzList>();
-    _list->setWidth(width);
-    _list->setMy(102);
+    _list = arenaList(102);
     _list->setHeight(
         std::max(0.0, Constants::MainBoardHeight - _list->y() - 15 * s - 220 * Constants::RationScreenHeight));
-    auto layout = base::make<kit::layout::VerticalLayout>();
-    layout->setHorizontalAlign(kit::layout::VerticalLayout::HORIZONTAL_ALIGN_JUSTIFY);
-    layout->setGap(8);
-    layout->setPaddingTop(10);
-    layout->setPaddingBottom(10);
-    _list->setLayout(layout);
-    _list->scrollerProperties()->set("horizontalScrollPolicy", "off");
-    _list->scrollerProperties()->set("verticalScrollPolicy", "on");
     addChild(_list);
 }
 
@@ -109,13 +90,7 @@ void PkListView::setData(std::string_view key, const base::Value& data)
     const auto rows = pk->getArenaListData(_data, base::Value(nullptr), _poolid);
     _list->setDataProvider(rows);
     _list->setItemRendererType(components::QzList::RendererClass::of<components::listRender::PkListRender>());
-    const std::int32_t count = rows ? rows->length() : 0;
-    for (std::int32_t i = 0; i < count; ++i) {
-        if (rows->getItemAt(i).get("type").toString() != "me") continue;
-        _list->setVerticalScrollPosition(i * kRowHeight * Constants::uiScale());
-        _list->validate();
-        break;
-    }
+    scrollToOwnRow(*_list, rows.get());
 }
 
 void PkListView::updateChallenge(const Challenge& challenge)

@@ -11,8 +11,10 @@
 #include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/Managers.h"
 #include "qz/ui/data/PkDataManager.h"
+#include "qz/ui/displays/kuafu/KuaFuPkView.h"
+#include "qz/ui/displays/kuafu/ZhanBaoView.h"
 #include "qz/ui/displays/pk/PkListView.h"
-#include "qz/ui/displays/pk/PkTabPlaceholders.h"
+#include "qz/ui/displays/pk/PkPrizeListView.h"
 
 namespace qz::ui::displays::pk {
 
@@ -92,8 +94,8 @@ std::shared_ptr<PkTabView> PkPage::makeView(std::int32_t index)
     switch (index) {
     case 0: return base::make<PkListView>();
     case 1: return base::make<PkPrizeListView>();
-    case 2: return base::make<KuaFuPkView>();
-    default: return base::make<ZhanBaoView>();
+    case 2: return base::make<kuafu::KuaFuPkView>();
+    default: return base::make<kuafu::ZhanBaoView>();
     }
 }
 

@@ -4,10 +4,10 @@
 #include "qz/ui/displays/chongzhiyouli/ChongZhiYouLiPopWindow.h"
 #include "qz/ui/displays/equip/EquipAdvanceHelpPopWindow.h"
 #include "qz/ui/displays/equip/EquipInfoPanel.h"
+#include "qz/ui/displays/kuafu/JiLiPopWindow.h"
 #include "qz/ui/displays/pk/FriendInviteView.h"
 #include "qz/ui/displays/pk/HuiFuYiZhiWindow.h"
 #include "qz/ui/displays/pk/UseItemWindow.h"
-#include "qz/ui/displays/pop/ArenaPopWindows.h"
 #include "qz/ui/displays/pop/BuyItemPop.h"
 #include "qz/ui/displays/pop/CDKeyResult.h"
 #include "qz/ui/displays/pop/CampaignPopWindows.h"
@@ -110,7 +110,7 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<pk::FriendInviteView>();
     directory.addScreen<pk::UseItemWindow>();
     directory.addScreen<pk::HuiFuYiZhiWindow>();
-    directory.addStandIn<JiLiPopWindow>();
+    directory.addScreen<kuafu::JiLiPopWindow>();
     directory.addScreen<PkPrizeGetResultPop>();
     // The store's and the recharge rebate's
     directory.addScreen<CashShopBuyResult>();

@@ -7,6 +7,7 @@
 
 #include "engine/text/TextField.h"
 #include "qz/common/Constants.h"
+#include "qz/common/image/ResTexturePool.h"
 #include "qz/net/data/arena/ArenaRecords.h"
 #include "qz/ui/common/Loading.h"
 #include "qz/ui/data/BagDataManager.h"
@@ -21,6 +22,9 @@
 #include "tools/dattool/DatTableWriter.h"
 
 #include <gmock/gmock.h>
+
+#include <functional>
+#include <utility>
 
 namespace ui_test {
 namespace {
@@ -253,6 +257,29 @@ TEST_F(ArenaWindowsTest, TheTrainingButtonOpensTheCampaignAndClosesTheRobberyFai
     EXPECT_THAT(open<HuiFuYiZhiWindow>(), IsEmpty());
 }
 
+TEST_F(ArenaWindowsTest, EveryButtonClosesTheWillWindowAndGivesItsPoolBack)
+{
+    auto& pools = qz::common::image::ResTexturePool::getInstance();
+    using Button = std::function<qz::ui::components::QZButton*(HuiFuYiZhiWindow&)>;
+    const std::pair<const char*, Button> buttons[] = {
+        {"training", [](HuiFuYiZhiWindow& w) { return w.lilianBtn().get(); }},
+        {"buy", [](HuiFuYiZhiWindow& w) { return w.huifuBtn().get(); }},
+        {"corner close", [](HuiFuYiZhiWindow& w) { return w.closeButton().get(); }},
+    };
+    for (const auto& [name, button] : buttons) {
+        SCOPED_TRACE(name);
+        const auto window = will(21, 21, 9);
+        ASSERT_NE(window, nullptr);
+        const std::int32_t pool = window->poolid();
+        EXPECT_NE(pools.getPoolByIndex(pool), nullptr) << "its pool, for the head and the drink";
+        ASSERT_NE(button(*window), nullptr);
+        tap(*button(*window));
+        EXPECT_THAT(open<HuiFuYiZhiWindow>(), IsEmpty());
+        EXPECT_EQ(pools.getPoolByIndex(pool), nullptr);
+        closeAll();
+    }
+}
+
 TEST_F(ArenaWindowsTest, TheInvitationLeavesAMessageOrAsksForFriendshipOnceTheTouchEnds)
 {
     auto view = invitation(true);
@@ -271,7 +298,11 @@ TEST_F(ArenaWindowsTest, TheInvitationLeavesAMessageOrAsksForFriendshipOnceTheTo
     touch(*view->msgBtn(), "ended");
     run();
     EXPECT_THAT(open<FriendInviteView>(), IsEmpty());
-    ASSERT_EQ(open<qz::ui::displays::friend_::LeaveMessegeWindow>().size(), 1u);
+    const auto message = open<qz::ui::displays::friend_::LeaveMessegeWindow>();
+    ASSERT_EQ(message.size(), 1u);
+    EXPECT_EQ(message[0]->serverId(), 1);
+    EXPECT_EQ(message[0]->playerId(), 10041);
+    EXPECT_EQ(message[0]->playName(), "忍者丙");
     closeAll();
 
     view = invitation(true);

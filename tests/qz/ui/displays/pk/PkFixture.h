@@ -12,6 +12,7 @@
 #include "engine/core/TouchProcessor.h"
 #include "engine/events/Event.h"
 #include "kit/core/PopUpManager.h"
+#include "qz/common/Constants.h"
 #include "qz/game/GameClient.h"
 #include "qz/game/dataCenter/DataCenter.h"
 #include "qz/net/client/QzClient.h"
@@ -40,7 +41,9 @@ protected:
     void SetUp() override
     {
         GameUITest::SetUp();
-        for (const char* atlas : {"ui_pk", "ui_pk_huifu_yizhi"}) putContentAtlas(tmp / "storage", atlas);
+        qz::common::Constants::RatioDPI = 1; // a 326-dpi device, as the game sets it
+        for (const char* atlas : {"ui_pk", "ui_pk_huifu_yizhi", "ui2_kuafu_jili"})
+            putContentAtlas(tmp / "storage", atlas);
         for (const char* table : {"Arena", "WorldArena", "TeShu", "CashItems", "Vip", "Quest", "Etc"})
             putContentTable(tmp / "storage", table);
         qz::ui::data::DataManagers::install();
@@ -71,14 +74,15 @@ protected:
     static qz::ui::data::PkDataManager& pk() { return *qz::ui::data::manager<qz::ui::data::PkDataManager>(); }
     static qz::game::dataCenter::DataCenter& data() { return *handle().data(); }
 
-    // The stand-in's answer to (module, action), handed to the client as it would arrive.
-    static void answer(int module, int action)
+    // The stand-in's answer to (module, action) for the request `request` (JSON; its fields pick
+    // the fixture's elements that answer it in particular), handed to the client as it would arrive.
+    static void answer(int module, int action, const char* request = "null")
     {
         namespace fs = std::filesystem;
         const tools::standin::Fixtures fixtures(
             {fs::path(QZ_CONTENT_DIR) / "standin", fs::path(QZ_SOURCE_DIR) / "tools/standin/fixtures"});
         tools::standin::GameModules modules(fixtures);
-        const auto reply = modules.answerHttp(module, action, "127.0.0.1", 1);
+        const auto reply = modules.answerHttp(module, action, "127.0.0.1", 1, base::Json::parse(request));
         ASSERT_TRUE(reply.error.empty()) << reply.error;
         base::Json::parse(reply.body).forEachElement([](const base::Value& message) {
             qz::game::GameClient::inst().client()->dispatchMessage(message);
@@ -96,9 +100,14 @@ protected:
         const auto bounds = target.getBounds(stage.get());
         step(phase, bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
     }
-    // A still tap on the middle of `target`.
+    // A still tap on the middle of `target`; the notices shown are taken off first (a notice of
+    // the requests nobody answers lies over the top of the page and would take the touch).
     void tap(const engine::display::DisplayObject& target)
     {
+        for (int i = stage->numChildren() - 1; i >= 0; --i) {
+            if (std::dynamic_pointer_cast<qz::ui::displays::title::SystemNoticeView>(stage->getChildAt(i)))
+                stage->removeChildAt(i, true);
+        }
         touch(target, "began");
         touch(target, "ended");
         run();

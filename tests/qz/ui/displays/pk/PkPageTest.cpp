@@ -8,16 +8,24 @@
 #include "engine/display/Sprite.h"
 #include "engine/text/TextField.h"
 #include "kit/data/ListCollection.h"
+#include "platform/Timers.h"
 #include "qz/common/Constants.h"
 #include "qz/net/data/arena/ArenaRecords.h"
+#include "qz/net/data/arena/ReportList.h"
 #include "qz/ui/common/Loading.h"
+#include "qz/ui/common/ScreenAtlases.h"
 #include "qz/ui/components/QZTitlePanel.h"
 #include "qz/ui/components/QzList.h"
 #include "qz/ui/components/listRender/PkListRender.h"
+#include "qz/ui/displays/kuafu/KuaFuPkView.h"
+#include "qz/ui/displays/kuafu/ZhanBaoView.h"
 #include "qz/ui/displays/pk/FriendInviteView.h"
 #include "qz/ui/displays/pk/HuiFuYiZhiWindow.h"
 #include "qz/ui/displays/pk/PkListView.h"
+#include "qz/ui/displays/pk/PkPrizeListView.h"
 #include "qz/ui/displays/pk/UseItemWindow.h"
+#include "qz/ui/displays/pop/BuyItemPop.h"
+#include "qz/ui/displays/pop/CashShopBuyResult.h"
 
 #include <gmock/gmock.h>
 
@@ -27,10 +35,13 @@ namespace ui_test {
 namespace {
 
 using qz::ui::components::listRender::PkListRender;
+using qz::ui::displays::kuafu::KuaFuPkView;
+using qz::ui::displays::kuafu::ZhanBaoView;
 using qz::ui::displays::pk::FriendInviteView;
 using qz::ui::displays::pk::HuiFuYiZhiWindow;
 using qz::ui::displays::pk::PkListView;
 using qz::ui::displays::pk::PkPage;
+using qz::ui::displays::pk::PkPrizeListView;
 using qz::ui::displays::pk::UseItemWindow;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -107,17 +118,15 @@ protected:
     {
         return row([&](const base::Value& r) { return r.get("type").toString() == type; });
     }
-    // The ordered log's entries of the tab placeholders since trace `from`.
-    std::vector<std::string> tabCalls(std::size_t from) const
+    // "05" on the ranking with the stand-in's panel (13/1), the guide finished (the page cached).
+    void openOnTheStandInsPanel()
     {
-        std::vector<std::string> out;
-        for (std::size_t i = from; i < traces.size(); ++i) {
-            for (const char* name : {"PkPrizeListView.", "KuaFuPkView.", "ZhanBaoView."}) {
-                const auto at = traces[i].find(std::string("[ui] ") + name);
-                if (at != std::string::npos) out.push_back(traces[i].substr(at + 5));
-            }
-        }
-        return out;
+        finishGuide();
+        pk().curPageIndex = 0;
+        go("05");
+        answer(13, 1);
+        run();
+        ASSERT_NE(ranking(), nullptr);
     }
     std::vector<std::string> arenaOpens(std::size_t from) const
     {
@@ -153,8 +162,10 @@ TEST_F(PkPageTest, TheCrossServerTabsNeedTheServersArenaAndLevel25)
         ASSERT_NE(page(), nullptr);
         EXPECT_EQ(page()->tabPanel()->btns().size(), c.tabs);
         EXPECT_EQ(PkPage::showsKuaFu(), c.tabs == 4);
+        EXPECT_NE(qz::ui::common::ScreenAtlases::of("PkPage"), nullptr) << "the rows' atlas";
         go("01"); // the guide is not finished: the page is disposed, not cached
         EXPECT_EQ(page(), nullptr);
+        EXPECT_EQ(qz::ui::common::ScreenAtlases::of("PkPage"), nullptr) << "cleared with the page";
     }
 }
 
@@ -208,64 +219,76 @@ TEST_F(PkPageTest, EachKeyGoesToItsViewWhenItExistsAndHidesTheBusyIndicator)
     const auto rows = list->list()->dataProvider();
 
     using qz::ui::common::Loading;
-    struct Case {
-        const char* key;
-        const char* data;
-        std::vector<std::string> calls;
-    };
-    const Case cases[] = {
-        {"ArenaJinJiCount", R"({"remainCount": 5})", {R"(KuaFuPkView.updateChallenge {"remainCount":5})"}},
-        {"kuaFuPkPlayer", R"({"rank": 3})", {R"(KuaFuPkView.setData ["kuaFuPkPlayer",{"rank":3}])"}},
-        {"ArenaScore", R"({"score": 9})", {}},
-        {"kuaFuPkZhanBao", R"({"reports": []})", {}},
-        {"leitaiZhanKongRes", R"({"value": 1})", {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
+    const auto hand = [&](const char* key, base::Value value) {
+        SCOPED_TRACE(key);
         Loading::showLoading(10, "");
-        const std::size_t from = traces.size();
-        base::Value value = base::Json::parse(c.data);
-        if (std::string(c.key) == "ArenaJinJiCount") {
-            auto challenge = base::make<qz::net::data::arena::ArenaChallenge>();
-            challenge->remainCount = 5;
-            value = base::Value(challenge);
-        }
-        shown->setData(c.key, value);
-        EXPECT_FALSE(Loading::isLoading());
-        std::vector<std::string> calls = tabCalls(from);
-        for (auto& call : calls) std::erase(call, ' ');
-        std::vector<std::string> expected = c.calls;
-        for (auto& call : expected) std::erase(call, ' ');
-        EXPECT_EQ(calls, expected);
-    }
+        shown->setData(key, value);
+        EXPECT_FALSE(Loading::isLoading()) << "every key hides the busy indicator";
+    };
+    const auto kuafu = std::dynamic_pointer_cast<KuaFuPkView>(shown->view(2));
+    ASSERT_NE(kuafu, nullptr);
+    hand("kuaFuPkPlayer", base::Json::parse(R"({"rank": 3, "challenge": 2, "open": 1})"));
+    ASSERT_NE(kuafu->panel(), nullptr) << "kept while its tab is not shown";
+    EXPECT_EQ(kuafu->panel()->rank, 3);
+    auto challenge = base::make<qz::net::data::arena::ArenaChallenge>();
+    challenge->remainCount = 5;
+    hand("ArenaJinJiCount", base::Value(challenge));
     EXPECT_EQ(list->stateTxt()->text(), "当前排名：57         当前剩余挑战次数：5") << "both counts";
+    EXPECT_EQ(kuafu->stateTxt()->text(), "当前排名：3         当前剩余挑战次数：5");
     EXPECT_EQ(list->list()->dataProvider(), rows) << "the count rewrites the line only";
+    // Keys of views not made yet, and of none, are dropped.
+    hand("ArenaScore", base::Json::parse(R"({"score": 9})"));
+    hand("kuaFuPkZhanBao", base::Json::parse(R"({"reports": []})"));
+    hand("leitaiZhanKongRes", base::Json::parse(R"({"value": 1})"));
+
+    // Once made, the prizes and the reports take their keys too.
+    for (const std::int32_t tab : {1, 3}) {
+        shown->tabPanel()->setSelectIndex(tab);
+        run();
+    }
+    hand("ArenaScore", base::Json::parse(R"({"score": 9, "remain": 0})"));
+    hand("kuaFuPkZhanBao", base::Json::parse(R"({"reports": [], "info": "x"})"));
+    const auto prizes = std::dynamic_pointer_cast<PkPrizeListView>(shown->view(1));
+    ASSERT_NE(prizes, nullptr);
+    ASSERT_NE(prizes->score(), nullptr);
+    EXPECT_EQ(prizes->score()->score, 9);
+    const auto reports = std::dynamic_pointer_cast<ZhanBaoView>(shown->view(3));
+    ASSERT_NE(reports, nullptr);
+    ASSERT_NE(reports->reports(), nullptr);
+    EXPECT_EQ(reports->reports()->info, "x");
 }
 
 TEST_F(PkPageTest, TheCacheStopsThePrizesCountdownAndRedrawsTheChosenTabFromTheStoredKey)
 {
     finishGuide();
     pk().curPageIndex = 1;
+    pk().arenTime = platform::getTimer();
+    data().saveClintData("ArenaScore", base::Json::parse(R"({"score": 44, "remain": 3600})"));
     go("05");
     const auto shown = page();
     ASSERT_NE(shown, nullptr);
-    std::size_t from = traces.size();
+    const auto prizes = std::dynamic_pointer_cast<PkPrizeListView>(shown->view(1));
+    ASSERT_NE(prizes, nullptr);
+    EXPECT_TRUE(prizes->counting()) << "the stored score shown at once";
     go("01");
-    EXPECT_THAT(tabCalls(from), ElementsAre("PkPrizeListView.stopTimer"));
-    data().saveClintData("ArenaScore", base::Json::parse(R"({"score": 44})"));
-    from = traces.size();
+    EXPECT_FALSE(prizes->counting()) << "stopped in the cache";
+    data().saveClintData("ArenaScore", base::Json::parse(R"({"score": 45, "remain": 3600})"));
     go("05");
     EXPECT_EQ(page(), shown) << "from the page cache";
-    EXPECT_THAT(tabCalls(from), ElementsAre(::testing::StartsWith("PkPrizeListView.setData [\"ArenaScore\"")));
+    EXPECT_TRUE(prizes->counting());
+    EXPECT_EQ(prizes->score()->score, 45) << "redrawn from the stored key";
 
-    // Back on the ranking: the stored panel is drawn again.
+    // Back on the ranking: the stored panel is drawn again, the countdown left stopped.
     shown->tabPanel()->setSelectIndex(0);
     run();
     go("01");
     data().saveClintData("AreanPanelData", base::Value(panel(panelJson(12, 4, 0, 0, 1, 0))));
+    const std::size_t from = traces.size();
     go("05");
     EXPECT_EQ(shown->tabPanel()->selectIndex(), 0);
     EXPECT_EQ(ranking()->stateTxt()->text(), "当前排名：12         当前剩余挑战次数：4");
+    EXPECT_THAT(arenaOpens(from), ElementsAre("13/1 {}")) << "and a fresh panel asked for";
+    EXPECT_FALSE(prizes->counting()) << "the prizes' countdown stays stopped";
 }
 
 TEST_F(PkPageTest, TheRankingShowsTheRankAndChallengesAndScrollsToThePlayersOwnRow)
@@ -305,12 +328,7 @@ TEST_F(PkPageTest, APanelBeforeTheViewIsOnTheStageIsOnlyKept)
 
 TEST_F(PkPageTest, TheChallengeRoadOverTheStandIn)
 {
-    finishGuide();
-    pk().curPageIndex = 0;
-    go("05");
-    answer(13, 1);
-    run();
-    ASSERT_NE(ranking(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(openOnTheStandInsPanel());
     EXPECT_EQ(ranking()->stateTxt()->text(), "当前排名：57         当前剩余挑战次数：8");
     const auto target = [](const base::Value& r) { return r.get("type").toString() == "attack"; };
 
@@ -364,6 +382,72 @@ TEST_F(PkPageTest, TheChallengeRoadOverTheStandIn)
     answer(13, 3);
     run();
     EXPECT_EQ(root().nowPageIndex(), "07");
+}
+
+TEST_F(PkPageTest, ThePurchasesOverTheStandInLetTheChallengeGoOn)
+{
+    using qz::ui::displays::pop::BuyItemPop;
+    ASSERT_NO_FATAL_FAILURE(openOnTheStandInsPanel());
+    const auto target = [](const base::Value& r) { return r.get("type").toString() == "attack"; };
+    data().player->yuanbao = 500;
+
+    // No challenges left and none held: the purchase window's use opens the shop's buy pop-up
+    // over it.
+    auto stored = data().getDataByType("AreanPanelData").asObject<qz::net::data::arena::ArenaPanel>();
+    ASSERT_NE(stored, nullptr);
+    stored->challenge = 0;
+    trigger(*row(target).btn());
+    run();
+    const auto window = UseItemWindow::window();
+    ASSERT_NE(window, nullptr);
+    trigger(*window->useBtn());
+    run();
+    const auto buy = open<BuyItemPop>();
+    ASSERT_EQ(buy.size(), 1u);
+    EXPECT_EQ(kit::core::PopUpManager::popUps().back(), buy[0]) << "over the purchase window";
+    EXPECT_THAT(open<UseItemWindow>(), ElementsAre(window));
+
+    // Bought: the stand-in's item update raises the badge; the shop's own result stays away.
+    std::size_t from = traces.size();
+    trigger(*buy[0]->buyButton());
+    run();
+    EXPECT_THAT(bodies(from), ElementsAre(R"(17/3 {"sn":6,"count":1})"));
+    answer(17, 3, R"({"sn": 6, "count": 1})");
+    run();
+    EXPECT_THAT(open<qz::ui::displays::pop::CashShopBuyResult>(), IsEmpty());
+    EXPECT_EQ(window->count(), 1);
+    ASSERT_NE(window->countField(), nullptr);
+    EXPECT_EQ(window->countField()->text(), "1");
+
+    // Used: the stand-in's count reaches the status line; the rows stay as they were.
+    const auto rows = ranking()->list()->dataProvider();
+    from = traces.size();
+    trigger(*window->useBtn());
+    run();
+    EXPECT_THAT(bodies(from), ElementsAre(R"(13/6 {"itemid":25040001,"data":1})"));
+    EXPECT_EQ(UseItemWindow::window(), nullptr);
+    answer(13, 6);
+    run();
+    EXPECT_EQ(ranking()->stateTxt()->text(), "当前排名：57         当前剩余挑战次数：13");
+    EXPECT_EQ(ranking()->list()->dataProvider(), rows);
+
+    // No will: a cup bought from the will window, the stand-in's will lets the challenge go.
+    data().player->yuanqi = 0;
+    trigger(*row(target).btn());
+    answer(13, 8);
+    run();
+    ASSERT_EQ(open<HuiFuYiZhiWindow>().size(), 1u);
+    from = traces.size();
+    trigger(*open<HuiFuYiZhiWindow>()[0]->huifuBtn());
+    run();
+    EXPECT_THAT(bodies(from), ElementsAre("13/7 {}"));
+    EXPECT_THAT(open<HuiFuYiZhiWindow>(), IsEmpty());
+    answer(13, 7);
+    run();
+    EXPECT_EQ(data().player->yuanqi, 8);
+    from = traces.size();
+    trigger(*row(target).btn());
+    EXPECT_THAT(bodies(from), ElementsAre(R"(13/3 {"serverid":1,"playerid":10041})"));
 }
 
 TEST_F(PkPageTest, AShownPlayerWithoutAServerHasNoLineUp)
