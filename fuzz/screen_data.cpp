@@ -29,6 +29,7 @@
 #include "engine/core/TouchProcessor.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
+#include "engine/events/Event.h"
 #include "kit/core/CurrentEngine.h"
 #include "kit/core/PopUpManager.h"
 #include "kit/core/ValidationQueue.h"
@@ -51,6 +52,7 @@
 #include "qz/net/data/worldboss/WorldBossRecords.h"
 #include "qz/ui/GameScreens.h"
 #include "qz/ui/common/QZPopUpManager.h"
+#include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZLootChipCell.h"
 #include "qz/ui/components/QzLayerPageListRender.h"
 #include "qz/ui/data/DataManagers.h"
@@ -65,6 +67,9 @@
 #include "qz/ui/displays/pop/CanJuanSuccessPopWindow2.h"
 #include "qz/ui/displays/pop/PopWindows.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiManager.h"
+#include "qz/ui/displays/qiyu/leitai/LeitaiShopListRender.h"
+#include "qz/ui/displays/qiyu/leitai/PaiHangListRender.h"
+#include "qz/ui/displays/qiyu/leitai/TopPaiHangListRender.h"
 #include "qz/ui/pages/PagePlaceholders.h"
 #include "qz/ui/uiatlas/QZUIAtlasManager.h"
 #include "tools/dattool/DatTableWriter.h"
@@ -299,6 +304,25 @@ const std::vector<Row>& rows()
         {"UseItemWindow", Given::Arguments, true, {"ui_popupwindow"}, {}},
         {"HuiFuYiZhiWindow", Given::Arguments, true, {"ui_popupwindow", "ui_pk_huifu_yizhi"}, {}},
         {"FriendInviteView", Given::Arguments, true, {"ui_popupwindow"}, {}},
+        // The ring's cell under its key for 60 frames (its countdown steps), and the shop and the
+        // fight reports; each of these also hands the JSON, and each element of it, to the ring's
+        // three row classes as their row data, and taps each row's button (below).
+        {"LeitaiCell",
+         Given::Keys,
+         false,
+         {"ui4_leitai_page1", "ui4_leitai_page2", "ui2_family_chuangguan_page", "ui3_recruit_extra_window"},
+         {"leitaiZhanIndex"},
+         60},
+        {"LeitaiShopWindow",
+         Given::Arguments,
+         true,
+         {"ui3_recruit_extra_window", "ui_number", "ui_ruvath_rank", "ui4_leitai_page2"},
+         {}},
+        {"LeitaiPaiHangWindow",
+         Given::Arguments,
+         true,
+         {"ui3_recruit_extra_window", "ui_number", "ui_ruvath_rank", "ui4_leitai_page2"},
+         {}},
     };
     return table;
 }
@@ -410,6 +434,30 @@ static void ringReplies(Kit& kit, const base::Value& json)
     kit.frame();
 }
 
+// The ring's rows given the JSON (and each of its elements) as their row data, beside the ring's
+// cell or window (whose atlases they draw from), each row's button triggered, then dropped.
+template <class Row>
+static void ringRow(Kit& kit, const base::Value& json)
+{
+    const auto row = base::make<Row>();
+    kit.stage->addChild(row);
+    row->setData(json);
+    json.forEachElement([&](const base::Value& element) { row->setData(element); });
+    kit.frame();
+    if (row->btn()) row->btn()->dispatchEventWith(engine::events::Event::TRIGGERED);
+    kit.frame();
+    row->removeFromParent(true);
+}
+
+static void ringRows(Kit& kit, const base::Value& json)
+{
+    using namespace qz::ui::displays::qiyu::leitai;
+    ringRow<LeitaiShopListRender>(kit, json);
+    ringRow<PaiHangListRender>(kit, json);
+    ringRow<TopPaiHangListRender>(kit, json);
+    kit.frame();
+}
+
 // The content is made once, before the first input (outside the inputs' time limit).
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -493,6 +541,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (dynamic_cast<qz::ui::displays::family::FamilyPage*>(screen.get())) guildLists(kit, json);
         if (std::string_view(row.name) == "XueZhanRankWindow") warRanking(kit, json, screen);
         if (std::string_view(row.name) == "LeitaiTopPaiHangWindow") ringReplies(kit, json);
+        if (std::string_view(row.name).rfind("Leitai", 0) == 0 && std::string_view(row.name) != "LeitaiHelpPopWindow")
+            ringRows(kit, json);
         // The card deal deals from each card in turn, once face down and again after a deal.
         if (auto* cards = dynamic_cast<qz::ui::displays::pop::CanJuanSuccessPopWindow2*>(screen.get())) {
             const auto touches = base::make<engine::core::TouchProcessor>(kit.stage);
