@@ -8,27 +8,19 @@
 //
 // Counters: rows (the report's fights), renderers (the rows that exist), pass_frames, the objects and
 // resources after one and ten passes, and frame_us (the mean frame).
-#include "tools/dattool/DatTableWriter.h"
-
 #include "base/Json.h"
 #include "engine/core/RenderSupport.h"
 #include "kit/controls/supportClasses/ListDataViewPort.h"
 #include "kit/core/PopUpManager.h"
+#include "kit/data/ListCollection.h"
 #include "platform/gpu/Context3D.h"
 #include "platform/gpu/RecordingDevice.h"
-#include "qz/common/Constants.h"
 #include "qz/game/dataCenter/DataCenter.h"
+#include "qz/game/dataCenter/managers/ILeitaiManager.h"
 #include "qz/game/handlers/GameHandle.h"
-#include "qz/game/handlers/RecordedUi.h"
-#include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/net/data/arena/ReportList.h"
-#include "qz/net/data/player/PlayerRecords.h"
-#include "qz/ui/GameScreens.h"
 #include "qz/ui/components/QzList.h"
-#include "qz/ui/data/DataManagers.h"
-#include "qz/ui/displays/pop/PopWindows.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiPaiHangWindow.h"
-#include "qz/ui/pages/PagePlaceholders.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,6 +31,7 @@
 #include <memory>
 #include <string>
 
+#include "support/GameLayer.h"
 #include "support/RecordingKit.h"
 
 namespace {
@@ -58,29 +51,10 @@ struct Setting : RecordingKit {
     Setting() : RecordingKit("ring-reports")
     {
         stage3D->context3D()->recordingDevice()->setLogging(false);
-        for (const char* name :
-             {"ui3_recruit_extra_window", "ui_number", "ui_ruvath_rank", "ui4_leitai_page2", "ui_icon", "ui_role_head"})
-            putContentAtlas(name);
-        tools::dattool::DatTableWriter::buildFolder(std::filesystem::path(QZ_SOURCE_DIR) / "content" / "tables",
-                                                    contentRoot() / "dat");
+        auto& handle = startGameLayer(*this, {"ui3_recruit_extra_window", "ui_number", "ui_ruvath_rank",
+                                              "ui4_leitai_page2", "ui_icon", "ui_role_head"});
         support = std::make_unique<engine::core::RenderSupport>();
         support->configureBackBuffer(640, 960, 0, false);
-        qz::common::Constants::StageWidth = 640;
-        qz::common::Constants::StageHeight = 960;
-        qz::common::Constants::MainBoardHeight = 960;
-        qz::common::Constants::refreshRatioScreen();
-
-        auto& directory = qz::game::handlers::ScreenDirectory::getInstance();
-        qz::ui::pages::PagePlaceholders::addTo(directory);
-        qz::ui::displays::pop::PopWindows::addTo(directory);
-        qz::ui::GameScreens::addTo(directory);
-        qz::game::handlers::UiLink::install(std::make_shared<qz::game::handlers::RecordedUi>());
-        qz::ui::data::DataManagers::install();
-        auto game = base::make<engine::display::Sprite>();
-        stage->addChild(game);
-        auto& handle = qz::game::handlers::GameHandle::getInstance();
-        handle.init(game, 0);
-        handle.data()->player = base::make<qz::net::data::player::PlayerData>();
 
         base::Value reports = base::Value::array();
         for (std::int32_t i = 0; i < kFights; ++i) {

@@ -7,7 +7,6 @@
 #include "qz/common/Debug.h"
 #include "qz/net/client/QzClient.h"
 #include "qz/net/client/handlers/LeiTaiProcessor.h"
-#include "qz/ui/common/Loading.h"
 #include "qz/ui/components/ItemIcon2.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/data/ManagerSupport.h"
@@ -98,10 +97,8 @@ void LeitaiShopListRender::flattenHeads()
     if (_cell) _cell->flatten();
 }
 
-void LeitaiShopListRender::onTrigger(engine::events::Event* event)
+void LeitaiShopListRender::tapped()
 {
-    if (!event || !_btn || event->currentTarget() != _btn.get() || !_btn->isEnabled()) return;
-    common::Loading::showLoading(10, "");
     // The ware's id is a number that may lie above 2^31: sent as it came.
     const double id = data::ManagerSupport::property(_data, "id").toNumber();
     if (const auto client = data::ManagerSupport::client("requestDistributeWarPrize"))

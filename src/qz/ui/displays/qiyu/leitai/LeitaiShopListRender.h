@@ -27,9 +27,8 @@ public:
     const std::shared_ptr<engine::text::TextField>& cost() const { return _cost; }
     const std::shared_ptr<components::QZCell>& cell() const { return _cell; }
 
-    void onTrigger(engine::events::Event* event) override;
-
 protected:
+    void tapped() override;
     void applyData() override;
     void flattenHeads() override;
 

@@ -8,7 +8,6 @@
 #include "qz/common/QZUtil.h"
 #include "qz/net/client/QzClient.h"
 #include "qz/net/client/handlers/LeiTaiProcessor.h"
-#include "qz/ui/common/Loading.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZCell.h"
 #include "qz/ui/components/QZIconLabel.h"
@@ -131,10 +130,8 @@ void PaiHangListRender::flattenHeads()
     if (_cell_2) _cell_2->flatten();
 }
 
-void PaiHangListRender::onTrigger(engine::events::Event* event)
+void PaiHangListRender::tapped()
 {
-    if (!event || !_btn || event->currentTarget() != _btn.get()) return;
-    common::Loading::showLoading(10, "");
     // The id goes as the decimal text of the number it was sent as.
     const std::string reportId = data::ManagerSupport::property(_data, "reportId").toString();
     if (const auto client = data::ManagerSupport::client("requestWatchWarReplay"))

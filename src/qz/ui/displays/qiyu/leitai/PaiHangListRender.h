@@ -39,9 +39,8 @@ public:
     const std::shared_ptr<engine::display::Image>& vsImg() const { return _vsImg; }
     const std::shared_ptr<engine::display::Image>& winImg() const { return _winImg; }
 
-    void onTrigger(engine::events::Event* event) override;
-
 protected:
+    void tapped() override;
     void applyData() override;
     void flattenHeads() override;
 

@@ -9,6 +9,7 @@
 #include "qz/common/Constants.h"
 #include "qz/common/QZUtil.h"
 #include "qz/common/image/RIPicture.h"
+#include "qz/ui/common/Loading.h"
 #include "qz/ui/components/CellPictures.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZCell.h"
@@ -78,7 +79,7 @@ void RingRow::addPlateAndButton(std::string_view up, std::string_view down, std:
     const double plateWidth = _bg ? _bg->width() : w - 50 * u;
     _btn->setX(plateWidth - _btn->width() - 20 * u);
     _btn->setY((height() - _btn->height()) * 0.5);
-    _btn->addEventListener(engine::events::Event::TRIGGERED, Listener(this, &RingRow::triggered));
+    _btn->addEventListener(engine::events::Event::TRIGGERED, Listener(this, &RingRow::onTrigger));
     addChild(_btn);
 }
 
@@ -151,9 +152,16 @@ void RingRow::flattenLater(double ms)
                          ms);
 }
 
+void RingRow::onTrigger(engine::events::Event* event)
+{
+    if (!event || !_btn || event->currentTarget() != _btn.get() || !_btn->isEnabled()) return;
+    common::Loading::showLoading(10, "");
+    tapped();
+}
+
 void RingRow::clearParts()
 {
-    if (_btn) _btn->removeEventListener(engine::events::Event::TRIGGERED, Listener(this, &RingRow::triggered));
+    if (_btn) _btn->removeEventListener(engine::events::Event::TRIGGERED, Listener(this, &RingRow::onTrigger));
     _bg = nullptr;
     _btn = nullptr;
     removeChildren(0, -1, true);

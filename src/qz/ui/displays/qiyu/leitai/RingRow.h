@@ -52,6 +52,10 @@ public:
     const std::shared_ptr<engine::display::Image>& bg() const { return _bg; }
     const std::shared_ptr<components::QZButton>& btn() const { return _btn; }
 
+    // The button's "triggered": only for the row's own enabled button, the busy indicator and then
+    // the row's request (tapped); any other event is ignored.
+    void onTrigger(engine::events::Event* event);
+
     // "[z区]name" for z = sid mod 1000 other than 0, else the name; cut at 10 characters.
     static std::string zoneName(std::int32_t sid, const std::string& name);
     // The first number of a "," list of faces; 0 when it is empty or no number.
@@ -81,7 +85,8 @@ protected:
     void flattenLater(double ms);
     // Removes and disposes every part, the fields included (subclasses clear their own first).
     void clearParts();
-    virtual void onTrigger(engine::events::Event* event) = 0;
+    // What the button asks for.
+    virtual void tapped() = 0;
     // The heads flattened with the row.
     virtual void flattenHeads() {}
 
@@ -89,8 +94,6 @@ protected:
     std::shared_ptr<components::QZButton> _btn;
 
 private:
-    void triggered(engine::events::Event* event) { onTrigger(event); }
-
     // The owner of the delayed flattens: dropped at dispose, which drops them.
     std::shared_ptr<base::Object> flattens_;
 };

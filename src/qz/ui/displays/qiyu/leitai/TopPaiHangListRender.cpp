@@ -7,7 +7,6 @@
 #include "qz/common/QZUtil.h"
 #include "qz/net/client/QzClient.h"
 #include "qz/net/client/handlers/LeiTaiProcessor.h"
-#include "qz/ui/common/Loading.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZCell.h"
 #include "qz/ui/components/QZIconLabel.h"
@@ -74,10 +73,8 @@ void TopPaiHangListRender::flattenHeads()
     if (_cell) _cell->flatten();
 }
 
-void TopPaiHangListRender::onTrigger(engine::events::Event* event)
+void TopPaiHangListRender::tapped()
 {
-    if (!event || !_btn || event->currentTarget() != _btn.get()) return;
-    common::Loading::showLoading(10, "");
     if (const auto client = data::ManagerSupport::client("requestViewTeam"))
         client->modLeiTai()->requestViewTeam(intOf(_data, "sid"), intOf(_data, "pid"));
 }

@@ -26,9 +26,8 @@ public:
     // The place's picture; null for a place of 0 or none.
     const std::shared_ptr<engine::display::Image>& rank() const { return _rank; }
 
-    void onTrigger(engine::events::Event* event) override;
-
 protected:
+    void tapped() override;
     void applyData() override;
     void flattenHeads() override;
 

@@ -4,12 +4,10 @@
 // the open requests 500 ms on (two calls, two requests; none after dispose), a record while stripped,
 // the atlases it publishes to the rows; and the cell as the contest hub's page over the stand-in's
 // 40/1.
-#include "qz/ui/data/ManagerFixture.h"
+#include "RingFixture.h"
 #include "tools/standin/Fixtures.h"
 #include "tools/standin/GameModules.h"
-#include "tools/uiatlas/AtlasBuilder.h"
 
-#include "engine/core/TouchProcessor.h"
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
 #include "qz/common/TimerManager.h"
@@ -51,15 +49,10 @@ base::Value record(int status, int time, std::vector<std::string> names = {})
     return base::Value::object({{"status", status}, {"time", time}, {"events", events}});
 }
 
-class LeitaiCellTest : public ManagerTest {
+class LeitaiCellTest : public RingTest {
 protected:
-    void SetUp() override
+    void registerScreens(qz::game::handlers::ScreenDirectory& directory) override
     {
-        ManagerTest::SetUp();
-        for (const char* atlas : {"ui4_leitai_page1", "ui4_leitai_page2", "ui2_family_chuangguan_page",
-                                  "ui3_recruit_extra_window", "ui_number", "ui_ruvath_rank"})
-            putContentAtlas(tmp / "storage", atlas);
-        auto& directory = qz::game::handlers::ScreenDirectory::getInstance();
         directory.addScreen<LeitaiCell>();
         directory.addScreen<qz::ui::displays::fire::LeitaiHelpPopWindow>();
         // The contest hub, for the hub's tests.
@@ -69,17 +62,12 @@ protected:
         qz::ui::displays::fire::FireCellPlaceholderControl::addTo(directory);
         directory.addScreen<qz::ui::displays::qiyu::XueZhanCell>();
         qz::ui::displays::qiyu::XueZhanViewPlaceholderControl::addTo(directory);
-        table("Role", R"({"sections": {"Role": {}}})");
-        start();
-        data()->player = base::make<player::PlayerData>();
-        processor = base::make<engine::core::TouchProcessor>(stage);
     }
     void TearDown() override
     {
-        processor->dispose();
         if (cell) cell->removeFromParent(true);
         cell.reset();
-        ManagerTest::TearDown();
+        RingTest::TearDown();
     }
 
     // The cell alone on the stage, built (its open request sent); the log from here on.
@@ -93,24 +81,6 @@ protected:
         return *cell;
     }
     void deliver(const base::Value& value) { cell->setData("leitaiZhanIndex", value); }
-    void wait(double ms)
-    {
-        for (double done = 0; done < ms; done += 100) {
-            clock->advance(100);
-            loop->runOnce(0);
-        }
-    }
-    void tap(const engine::display::DisplayObject& target)
-    {
-        frame(); // the controls laid out
-        const auto b = target.getBounds(stage.get());
-        for (const char* phase : {"began", "ended"}) {
-            processor->enqueue(0, phase, b.x + b.width / 2, b.y + b.height / 2);
-            processor->advanceTime(1.0 / 60);
-            frame();
-        }
-        settle();
-    }
     std::string skin(const std::shared_ptr<QZButton>& button, const char* atlas, bool down = false) const
     {
         if (!button) return "";
@@ -123,7 +93,6 @@ protected:
     }
 
     std::shared_ptr<LeitaiCell> cell;
-    std::shared_ptr<engine::core::TouchProcessor> processor;
 };
 
 TEST_F(LeitaiCellTest, EachStatusShowsItsView)

@@ -3,11 +3,9 @@
 // reports' names with zones, win marks, heads and the watch button that closes the window; the top
 // ranking's rows (zone names, hero, place picture, line-up button); a record given again; the rows'
 // atlases while no ring cell holds them; the rows' delayed flatten ending with the row.
-#include "qz/ui/data/ManagerFixture.h"
-#include "tools/uiatlas/AtlasBuilder.h"
+#include "RingFixture.h"
 
 #include "base/Json.h"
-#include "engine/core/TouchProcessor.h"
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
 #include "kit/core/PopUpManager.h"
@@ -50,27 +48,17 @@ std::shared_ptr<Record> parsed(const std::string& json)
     return record;
 }
 
-class LeitaiListsTest : public ManagerTest {
+class LeitaiListsTest : public RingTest {
 protected:
-    void SetUp() override
+    void registerScreens(qz::game::handlers::ScreenDirectory& directory) override
     {
-        ManagerTest::SetUp();
-        for (const char* atlas : {"ui3_recruit_extra_window", "ui_number", "ui_ruvath_rank", "ui4_leitai_page2"})
-            putContentAtlas(tmp / "storage", atlas);
-        auto& directory = qz::game::handlers::ScreenDirectory::getInstance();
         directory.addScreen<LeitaiShopWindow>();
         directory.addScreen<LeitaiPaiHangWindow>();
         directory.addScreen<LeitaiTopPaiHangWindow>();
-        table("Role", R"({"sections": {"Role": {}}})");
-        table("TeShu", R"({"entries": {"25070001": {"info": {"name": "修炼卷轴", "desc": "修炼时使用。"}}}})");
-        start();
-        data()->player = base::make<player::PlayerData>();
-        processor = base::make<engine::core::TouchProcessor>(stage);
     }
-    void TearDown() override
+    void tables() override
     {
-        processor->dispose();
-        ManagerTest::TearDown();
+        table("TeShu", R"({"entries": {"25070001": {"info": {"name": "修炼卷轴", "desc": "修炼时使用。"}}}})");
     }
 
     static LeitaiManager& ring() { return dynamic_cast<LeitaiManager&>(*data()->leitaiData); }
@@ -95,17 +83,6 @@ protected:
             if (auto drawn = std::dynamic_pointer_cast<Row>(row)) out.push_back(drawn);
         std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->index() < b->index(); });
         return out;
-    }
-    void tap(const engine::display::DisplayObject& target)
-    {
-        frame(); // the controls laid out
-        const auto b = target.getBounds(stage.get());
-        for (const char* phase : {"began", "ended"}) {
-            processor->enqueue(0, phase, b.x + b.width / 2, b.y + b.height / 2);
-            processor->advanceTime(1.0 / 60);
-            frame();
-        }
-        settle();
     }
     static std::string text(const std::shared_ptr<engine::text::TextField>& field)
     {
