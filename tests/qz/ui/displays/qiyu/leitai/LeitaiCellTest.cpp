@@ -3,7 +3,7 @@
 // the top three, the join button made again after the preparing view, the taps and what each sends,
 // the open requests 500 ms on (two calls, two requests; none after dispose), a record while stripped,
 // the atlases it publishes to the rows; and the cell as the contest hub's page over the stand-in's
-// 40/1.
+// answers (40/1 shows the sign-up, 40/7 and 40/8 answer nothing, 40/4 plays on the fight page).
 #include "RingFixture.h"
 #include "tools/standin/Fixtures.h"
 #include "tools/standin/GameModules.h"
@@ -359,7 +359,7 @@ protected:
     }
 };
 
-TEST_F(LeitaiCellHubTest, TheStandInsOpenReplyShowsTheSignUpViewOnTheHubsRingPage)
+TEST_F(LeitaiCellHubTest, TheStandInsAnswersShowTheSignUpViewAndPlayAReplay)
 {
     data()->player->level = 13;
     data()->saveClintData("leitaiZhanIndex", base::Value::object({{"status", 1}}));
@@ -378,9 +378,12 @@ TEST_F(LeitaiCellHubTest, TheStandInsOpenReplyShowsTheSignUpViewOnTheHubsRingPag
     EXPECT_EQ(ring->baomingType(), LeitaiCell::TYPE_BAOMING);
     EXPECT_EQ(ring->timeTf()->text(), "01:00:00");
     EXPECT_EQ(ring->zhanKuangInfo()->text(), "今日擂台战的前三名是：林风,水影,寒霜.");
-    // The purchase and the line-up request have no answer.
+    // The purchase and the line-up request have no answer; a replay plays on the fight page.
     EXPECT_EQ(answer(40, 7), 0U);
     EXPECT_EQ(answer(40, 8), 0U);
+    mark();
+    EXPECT_EQ(answer(40, 4), 1U);
+    EXPECT_THAT(log(), Contains(::testing::StartsWith("createFightView")));
     hub->removeFromParent(true);
 }
 
