@@ -89,6 +89,9 @@
 #include "qz/ui/displays/pop/CanJuanSuccessPopWindow2.h"
 #include "qz/ui/displays/pop/PopWindows.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiManager.h"
+#include "qz/ui/displays/qiyu/leitai/LeitaiShopListRender.h"
+#include "qz/ui/displays/qiyu/leitai/PaiHangListRender.h"
+#include "qz/ui/displays/qiyu/leitai/TopPaiHangListRender.h"
 #include "qz/ui/pages/PagePlaceholders.h"
 #include "qz/ui/uiatlas/QZUIAtlasManager.h"
 #include "tools/dattool/DatTableWriter.h"
@@ -343,6 +346,25 @@ const std::vector<Row>& rows()
         {"GemstoneLevelUpPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui2_baoshi_levelup_pop"}, {}},
         // The cross-server inspiration: any attribute texts and time.
         {"JiLiPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui2_kuafu_jili"}, {}},
+        // The ring's cell under its key for 60 frames (its countdown steps), and the shop and the
+        // fight reports; each of these also hands the JSON, and each element of it, to the ring's
+        // three row classes as their row data, and taps each row's button (below).
+        {"LeitaiCell",
+         Given::Keys,
+         false,
+         {"ui4_leitai_page1", "ui4_leitai_page2", "ui2_family_chuangguan_page", "ui3_recruit_extra_window"},
+         {"leitaiZhanIndex"},
+         60},
+        {"LeitaiShopWindow",
+         Given::Arguments,
+         true,
+         {"ui3_recruit_extra_window", "ui_number", "ui_ruvath_rank", "ui4_leitai_page2"},
+         {}},
+        {"LeitaiPaiHangWindow",
+         Given::Arguments,
+         true,
+         {"ui3_recruit_extra_window", "ui_number", "ui_ruvath_rank", "ui4_leitai_page2"},
+         {}},
     };
     return table;
 }
@@ -641,6 +663,28 @@ static void gemPage(Kit& kit, const base::Value& json, const std::shared_ptr<eng
     }
     const auto atlas = page->getAtlas(GemstonePage::ATLAS);
     gemRows(kit, json, atlas ? base::Value(atlas) : base::Value(nullptr));
+// The ring's rows given the JSON (and each of its elements) as their row data, beside the ring's
+// cell or window (whose atlases they draw from), each row's button triggered, then dropped.
+template <class Row>
+static void ringRow(Kit& kit, const base::Value& json)
+{
+    const auto row = base::make<Row>();
+    kit.stage->addChild(row);
+    row->setData(json);
+    json.forEachElement([&](const base::Value& element) { row->setData(element); });
+    kit.frame();
+    if (row->btn()) row->btn()->dispatchEventWith(engine::events::Event::TRIGGERED);
+    kit.frame();
+    row->removeFromParent(true);
+}
+
+static void ringRows(Kit& kit, const base::Value& json)
+{
+    using namespace qz::ui::displays::qiyu::leitai;
+    ringRow<LeitaiShopListRender>(kit, json);
+    ringRow<PaiHangListRender>(kit, json);
+    ringRow<TopPaiHangListRender>(kit, json);
+    kit.frame();
 }
 
 // The content is made once, before the first input (outside the inputs' time limit).
@@ -753,6 +797,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (std::string_view(row.name) == "GemstonePage") gemPage(kit, json, screen);
         if (std::string_view(row.name) == "GemstoneSelectPopWindow") pressPicker(kit);
         if (std::string_view(row.name) == "GemstoneLevelUpPopWindow") pressMerge(kit);
+        if (std::string_view(row.name).rfind("Leitai", 0) == 0 && std::string_view(row.name) != "LeitaiHelpPopWindow")
+            ringRows(kit, json);
         // The card deal deals from each card in turn, once face down and again after a deal.
         if (auto* cards = dynamic_cast<qz::ui::displays::pop::CanJuanSuccessPopWindow2*>(screen.get())) {
             const auto touches = base::make<engine::core::TouchProcessor>(kit.stage);

@@ -41,7 +41,10 @@
 #include "qz/ui/displays/qiyu/XueZhanViewPlaceholders.h"
 #include "qz/ui/displays/qiyu/kaorou/KaoRouCell.h"
 #include "qz/ui/displays/qiyu/kaorou/KaoRouResultPopWindows.h"
+#include "qz/ui/displays/qiyu/leitai/LeitaiCell.h"
+#include "qz/ui/displays/qiyu/leitai/LeitaiPaiHangWindow.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiRoleSelectPage.h"
+#include "qz/ui/displays/qiyu/leitai/LeitaiShopWindow.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiTopPaiHangWindow.h"
 #include "qz/ui/displays/skill/SkillInfoPanel.h"
 #include "qz/ui/displays/skill/SkillInfoPanel2.h"
@@ -86,6 +89,9 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::qiyu::kaorou::KaoRouCell>();
     directory.addScreen<displays::qiyu::kaorou::KaoRouKaiChiResultPopWindow>();
     directory.addScreen<displays::qiyu::kaorou::KaoRouDuiHuanResultPopWindow>();
+    directory.addScreen<displays::qiyu::leitai::LeitaiCell>();
+    directory.addScreen<displays::qiyu::leitai::LeitaiShopWindow>();
+    directory.addScreen<displays::qiyu::leitai::LeitaiPaiHangWindow>();
     directory.addScreen<displays::qiyu::leitai::LeitaiTopPaiHangWindow>();
     directory.addScreen<displays::qiyu::leitai::LeitaiRoleSelectPage>();
     directory.addScreen<displays::kuafu::TeamRoleAddExpPopWindow>();

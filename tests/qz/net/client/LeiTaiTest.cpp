@@ -74,8 +74,8 @@ TEST_F(LeiTaiTest, RepliesReachTheirListenerOperations)
         {
             {fixture(1),
              [&] {
-                 EXPECT_CALL(ring, onOpenLeitaiResult(AllOf(At("time", "5400"), At("status", "1"),
-                                                            At("events.1.otherName", R"("土影")"))));
+                 EXPECT_CALL(ring, onOpenLeitaiResult(AllOf(At("time", "3600"), At("status", "0"),
+                                                            At("events.2.memberName", R"("寒霜")"))));
              }},
             // The ware id above 2^31 is the number sent, not a wrapped one; `extra` as it came.
             {fixture(3),

@@ -129,8 +129,8 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
         if (directory.standingOf(name) == ScreenDirectory::Standing::StandIn) standIns.push_back(name);
     }
     // 17 of them the events hub's cells, 5 the gate war's views, 3 the line-up's pages, 4 the
-    // recharge pages, 2 the ring's shop and fight reports, 1 the awakening page's talent pop-up
-    EXPECT_EQ(standIns.size(), 49u);
+    // recharge pages, 1 the awakening page's talent pop-up
+    EXPECT_EQ(standIns.size(), 46u);
     for (const char* name : {"ADPopWindow",
                              "NoticePopWindow",
                              "DisconnectPop",
@@ -174,6 +174,9 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
                              "XueZhanRankWindow",
                              "XueZhanCell",
                              "LeitaiTopPaiHangWindow",
+                             "LeitaiCell",
+                             "LeitaiShopWindow",
+                             "LeitaiPaiHangWindow",
                              "UseItemWindow",
                              "HuiFuYiZhiWindow",
                              "FriendInviteView",
@@ -182,9 +185,8 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
                              "JiLiPopWindow"}) {
         EXPECT_EQ(directory.standingOf(name), ScreenDirectory::Standing::Screen) << name << " is built";
     }
-    for (const char* name : {"JuQingView", "RonghePopWindow", "SuZhanPopWindow", "LeitaiCell", "SubTeamCellRender",
-                             "OtherTrainPage", "ChengHaoCellRender", "TelantPopWindow", "RenDaoInfoPopWindow",
-                             "LeitaiShopWindow", "LeitaiPaiHangWindow", "XueZhanIndexCell"}) {
+    for (const char* name : {"JuQingView", "RonghePopWindow", "SuZhanPopWindow", "SubTeamCellRender", "OtherTrainPage",
+                             "ChengHaoCellRender", "TelantPopWindow", "RenDaoInfoPopWindow", "XueZhanIndexCell"}) {
         EXPECT_NE(std::find(standIns.begin(), standIns.end(), name), standIns.end()) << name;
     }
     for (const auto& name : standIns) {

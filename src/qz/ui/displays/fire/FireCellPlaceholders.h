@@ -1,16 +1,15 @@
 #pragma once
-// The contest hub's page cells until each is built: the ring tournament (LeitaiCell), the world
-// boss (KouYeCell) and the skill-fragment pages (CanJuanCell2, made with the hub's row); the
-// gate-climbing war's is built (qiyu/XueZhanCell). Each is a page of the paged list under its real class
-// name, standing over the interface's page placeholders of those names (which are no cells): a
-// labelled panel of the page's size that writes every call it takes into the ordered log
-// ("LeitaiCell.requestOpen", "KouYeCell.setData [KEY, DATA]", "CanJuanCell2.new [ENTRY]").
-// The ring tournament's panel has a help button under it that opens LeitaiHelpPopWindow
-// ("擂台战说明"), as the ring cell's help button does.
+// The contest hub's page cells until each is built: the world boss (KouYeCell) and the
+// skill-fragment pages (CanJuanCell2, made with the hub's row); the ring tournament's
+// (qiyu/leitai/LeitaiCell) and the gate-climbing war's (qiyu/XueZhanCell) are built. Each is a page
+// of the paged list under its real class name, standing over the interface's page placeholders of
+// those names (which are no cells): a labelled panel of the page's size that writes every call it
+// takes into the ordered log ("KouYeCell.requestOpen", "KouYeCell.setData [KEY, DATA]",
+// "CanJuanCell2.new [ENTRY]"). Tests make one under any name as a recording page.
 //
 // They are the events hub's cell placeholders (qiyu/HubCellPlaceholders.h) in another colour.
 //
-// Ownership: owns its panel (and the help button), dropped when the list strips the cell.
+// Ownership: owns its panel, dropped when the list strips the cell.
 #include "base/Class.h"
 #include "base/Object.h"
 #include "engine/display/DisplayObject.h"
@@ -21,9 +20,6 @@
 #include <string>
 #include <string_view>
 
-namespace engine::events {
-class Event;
-}
 namespace qz::game::handlers {
 class ScreenDirectory;
 }
@@ -34,23 +30,13 @@ class FireCellPlaceholderControl : public qiyu::HubCellPlaceholderControl {
 public:
     ~FireCellPlaceholderControl() override;
 
-    // The ring tournament's help button; null for the others and while stripped.
-    const std::shared_ptr<engine::display::DisplayObject>& helpButton() const { return help_; }
-
-    // This package's table: the three cells, standing over the page placeholders of their names.
+    // This package's table: the cells not yet built, standing over the page placeholders of their
+    // names.
     static void addTo(game::handlers::ScreenDirectory& directory);
 
 protected:
     // `screenName` lives as long as the program (the template argument).
     explicit FireCellPlaceholderControl(std::string_view screenName);
-
-    void buildExtras(double width) override;
-    void dropExtras() override;
-
-private:
-    void onHelp(engine::events::Event* event);
-
-    std::shared_ptr<engine::display::DisplayObject> help_;
 };
 
 template <game::handlers::ScreenName Name>

@@ -96,9 +96,7 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<CanJuanSuccessPopWindow2>();
     directory.addScreen<CanJuanFailPopWindow>();
     directory.addScreen<NewFunctionTipPop_CanQuanPinHe>();
-    // The gate-climbing contest's, the arena ring's and the finger-guessing event's
-    directory.addStandIn<LeitaiShopWindow>();
-    directory.addStandIn<LeitaiPaiHangWindow>();
+    // The gate-climbing contest's and the finger-guessing event's
     directory.addScreen<XueZhanRankPrizeWindow>();
     directory.addStandIn<XueZhanResultCell>();
     directory.addStandIn<CaiQuanPopWindow>();

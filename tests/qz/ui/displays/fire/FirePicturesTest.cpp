@@ -1,6 +1,6 @@
-// The contest hub "09" at the fixture's level with the ring tournament open (the ring's page shown
-// under its strip of four headers: ring, world boss, gate war, fragments of none) and the ring's
-// help window, through the shared picture fixture.
+// The contest hub "09" at the fixture's level with the ring tournament open (the ring's page shown,
+// built and waiting for its record, under its strip of four headers: ring, world boss, gate war,
+// fragments of none) and the ring's help window, through the shared picture fixture.
 #include "support/ScreenPictures.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@ namespace {
 
 class FirePicturesTest : public screen_test::ScreenPictureTest {};
 
-TEST_F(FirePicturesTest, TheHubShowsTheRingsPlaceholderUnderItsHeaders)
+TEST_F(FirePicturesTest, TheHubShowsTheRingsPageUnderItsHeaders)
 {
     qz::ui::ScreenData data;
     data.keys = {{"leitaiZhanIndex", base::Value::object({{"state", 1}})}};

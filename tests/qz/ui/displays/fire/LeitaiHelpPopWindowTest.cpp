@@ -1,14 +1,12 @@
 // The ring tournament's help: its title and text, the back key, leaving the back-key queue when
-// disposed; and the ring cell's placeholder opening it from its help button.
+// disposed (the ring cell's help button opening it: tests/qz/ui/displays/qiyu/leitai).
 #include "qz/ui/displays/fire/LeitaiHelpPopWindow.h"
-#include "engine/core/TouchProcessor.h"
 #include "engine/text/TextField.h"
 #include "qz/game/handlers/RecordedUi.h"
 #include "qz/ui/ContentAtlases.h"
 #include "qz/ui/UiFixture.h"
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/common/ReturnPanelHandler.h"
-#include "qz/ui/displays/fire/FireCellPlaceholders.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +17,6 @@ namespace {
 
 using qz::ui::common::QZPopUpManager;
 using qz::ui::common::ReturnPanelHandler;
-using qz::ui::displays::fire::FireCellPlaceholder;
 using qz::ui::displays::fire::LeitaiHelpPopWindow;
 
 class LeitaiHelpPopWindowTest : public UiTest {
@@ -64,30 +61,6 @@ TEST_F(LeitaiHelpPopWindowTest, DisposedWithoutClosingItLeavesTheBackKeyQueue)
     window->construct(base::Value::array({"说明"}));
     window->dispose();
     EXPECT_FALSE(ReturnPanelHandler::inst().removeOne());
-}
-
-TEST_F(LeitaiHelpPopWindowTest, TheRingCellsHelpButtonOpensIt)
-{
-    auto cell = base::make<FireCellPlaceholder<"LeitaiCell">>();
-    stage->addChild(cell); // alone: it builds on the stage
-    ASSERT_TRUE(cell->helpButton());
-    auto processor = base::make<engine::core::TouchProcessor>(stage);
-    const auto b = cell->helpButton()->getBounds(stage.get());
-    processor->enqueue(0, "began", b.x + b.width / 2, b.y + b.height / 2);
-    processor->advanceTime(1.0 / 60);
-    processor->enqueue(0, "ended", b.x + b.width / 2, b.y + b.height / 2);
-    processor->advanceTime(1.0 / 60);
-    settle();
-    frame();
-    const auto help = std::dynamic_pointer_cast<LeitaiHelpPopWindow>(
-        QZPopUpManager::getPopUpByClassName(QZPopUpManager::PopUpClass::of<LeitaiHelpPopWindow>()));
-    ASSERT_TRUE(help);
-    EXPECT_EQ(help->titleField()->text(), "擂台战说明");
-    help->closeWindow();
-    processor->dispose();
-
-    cell->removeDisExceptData();
-    EXPECT_FALSE(cell->helpButton()) << "stripped with its display";
 }
 
 } // namespace

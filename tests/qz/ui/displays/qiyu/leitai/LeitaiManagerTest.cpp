@@ -19,6 +19,8 @@
 #include "qz/ui/components/QzList.h"
 #include "qz/ui/data/CzylDataManager.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiManager.h"
+#include "qz/ui/displays/qiyu/leitai/LeitaiPaiHangWindow.h"
+#include "qz/ui/displays/qiyu/leitai/LeitaiShopWindow.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiTopPaiHangWindow.h"
 #include "qz/ui/displays/qiyu/leitai/TopPaiHangListRender.h"
 
@@ -74,7 +76,10 @@ protected:
         ManagerTest::SetUp();
         for (const char* atlas : {"ui3_recruit_extra_window", "ui_number", "ui_ruvath_rank", "ui4_leitai_page2"})
             putContentAtlas(tmp / "storage", atlas);
-        qz::game::handlers::ScreenDirectory::getInstance().addScreen<LeitaiTopPaiHangWindow>();
+        auto& directory = qz::game::handlers::ScreenDirectory::getInstance();
+        directory.addScreen<LeitaiTopPaiHangWindow>();
+        directory.addScreen<qz::ui::displays::qiyu::leitai::LeitaiShopWindow>();
+        directory.addScreen<qz::ui::displays::qiyu::leitai::LeitaiPaiHangWindow>();
         table("Role", R"({"sections": {"Role": {}}})");
         start();
         data()->player = base::make<player::PlayerData>();
@@ -142,21 +147,22 @@ TEST_F(LeitaiManagerTest, EmptyListsOpenWindowsWithoutRows)
 TEST_F(LeitaiManagerTest, AShopReplyRefreshesTheOpenShopAndOpensOneAfterAnUnreportedClose)
 {
     ring().onShop(shop(100));
+    settle();
     ring().onShop(shop(200));
     EXPECT_THAT(openNames(), ElementsAre("LeitaiShopWindow"));
-    EXPECT_THAT(log(), ::testing::Contains("LeitaiShopWindow.refesh"));
     EXPECT_EQ(ring().ShopData()->score, 200);
     const auto first = ring().shopWin();
     ASSERT_TRUE(first);
+    const auto shown = std::dynamic_pointer_cast<qz::ui::displays::qiyu::leitai::LeitaiShopWindow>(first);
+    ASSERT_TRUE(shown && shown->info());
+    EXPECT_EQ(shown->info()->text(), "擂台商店\n当前积分:200\t最新排名:12") << "refreshed in place";
 
     // Taken off the layer without telling the manager: the next reply opens a new window.
     kit::core::PopUpManager::removePopUp(first, true);
     EXPECT_FALSE(ring().shopWin());
-    mark();
     ring().onShop(shop(300));
     EXPECT_THAT(openNames(), ElementsAre("LeitaiShopWindow"));
     EXPECT_NE(ring().shopWin(), first);
-    EXPECT_THAT(log(), ::testing::Not(::testing::Contains("LeitaiShopWindow.refesh")));
 }
 
 TEST_F(LeitaiManagerTest, EveryReportOrTopReplyOpensANewWindowOnTop)
@@ -221,12 +227,13 @@ TEST_F(LeitaiManagerTest, TheTopWindowShowsTitleLineAndRows)
     EXPECT_THAT(rowLabels(*window), ElementsAre("1 水影", "2 林风"));
     frame();
     settle();
-    std::vector<std::string> labels;
+    std::vector<std::string> names;
     for (std::int32_t i = 0; const auto row = window->list()->getRenderByIndex(i); ++i) {
-        if (const auto drawn = std::dynamic_pointer_cast<TopPaiHangListRender>(row)) labels.push_back(drawn->label());
+        if (const auto drawn = std::dynamic_pointer_cast<TopPaiHangListRender>(row))
+            names.push_back(drawn->name()->text());
     }
-    std::sort(labels.begin(), labels.end());
-    EXPECT_THAT(labels, ElementsAre("TopPaiHangListRender #1 pid 30021 s3", "TopPaiHangListRender #2 pid 10001 s1"));
+    std::sort(names.begin(), names.end());
+    EXPECT_THAT(names, ElementsAre("[1区]林风", "[3区]水影"));
 }
 
 TEST_F(LeitaiManagerTest, ClosingTheTopWindowLeavesTheOtherAndTakesItsPoolAndTheRebatePopUp)
