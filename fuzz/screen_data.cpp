@@ -663,6 +663,8 @@ static void gemPage(Kit& kit, const base::Value& json, const std::shared_ptr<eng
     }
     const auto atlas = page->getAtlas(GemstonePage::ATLAS);
     gemRows(kit, json, atlas ? base::Value(atlas) : base::Value(nullptr));
+}
+
 // The ring's rows given the JSON (and each of its elements) as their row data, beside the ring's
 // cell or window (whose atlases they draw from), each row's button triggered, then dropped.
 template <class Row>
