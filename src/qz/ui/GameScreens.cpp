@@ -40,6 +40,9 @@
 #include "qz/ui/displays/qiyu/XueZhanViewPlaceholders.h"
 #include "qz/ui/displays/qiyu/kaorou/KaoRouCell.h"
 #include "qz/ui/displays/qiyu/kaorou/KaoRouResultPopWindows.h"
+#include "qz/ui/displays/qiyu/kouye/KouYeCell.h"
+#include "qz/ui/displays/qiyu/kouye/KouYeFightPage.h"
+#include "qz/ui/displays/qiyu/kouye/KouYePaiHangWindow.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiRoleSelectPage.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiTopPaiHangWindow.h"
 #include "qz/ui/displays/skill/SkillInfoPanel.h"
@@ -85,6 +88,9 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::qiyu::kaorou::KaoRouCell>();
     directory.addScreen<displays::qiyu::kaorou::KaoRouKaiChiResultPopWindow>();
     directory.addScreen<displays::qiyu::kaorou::KaoRouDuiHuanResultPopWindow>();
+    directory.addScreen<displays::qiyu::kouye::KouYeCell>();
+    directory.addScreen<displays::qiyu::kouye::KouYeFightPage>();
+    directory.addScreen<displays::qiyu::kouye::KouYePaiHangWindow>();
     directory.addScreen<displays::qiyu::leitai::LeitaiTopPaiHangWindow>();
     directory.addScreen<displays::qiyu::leitai::LeitaiRoleSelectPage>();
     directory.addScreen<displays::kuafu::TeamRoleAddExpPopWindow>();

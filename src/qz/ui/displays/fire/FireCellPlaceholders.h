@@ -1,10 +1,10 @@
 #pragma once
-// The contest hub's page cells until each is built: the ring tournament (LeitaiCell), the world
-// boss (KouYeCell) and the skill-fragment pages (CanJuanCell2, made with the hub's row); the
-// gate-climbing war's is built (qiyu/XueZhanCell). Each is a page of the paged list under its real class
-// name, standing over the interface's page placeholders of those names (which are no cells): a
-// labelled panel of the page's size that writes every call it takes into the ordered log
-// ("LeitaiCell.requestOpen", "KouYeCell.setData [KEY, DATA]", "CanJuanCell2.new [ENTRY]").
+// The contest hub's page cells until each is built: the ring tournament (LeitaiCell) and the
+// skill-fragment pages (CanJuanCell2, made with the hub's row); the gate-climbing war's
+// (qiyu/XueZhanCell) and the world boss's (qiyu/kouye/KouYeCell) are built. Each is a page of the
+// paged list under its real class name, standing over the interface's page placeholders of those
+// names (which are no cells): a labelled panel of the page's size that writes every call it takes
+// into the ordered log ("LeitaiCell.requestOpen", "CanJuanCell2.new [ENTRY]").
 // The ring tournament's panel has a help button under it that opens LeitaiHelpPopWindow
 // ("擂台战说明"), as the ring cell's help button does.
 //
@@ -37,7 +37,7 @@ public:
     // The ring tournament's help button; null for the others and while stripped.
     const std::shared_ptr<engine::display::DisplayObject>& helpButton() const { return help_; }
 
-    // This package's table: the three cells, standing over the page placeholders of their names.
+    // This package's table: the two cells, standing over the page placeholders of their names.
     static void addTo(game::handlers::ScreenDirectory& directory);
 
 protected:
