@@ -26,6 +26,7 @@
 #include "qz/ui/data/QiYuDataManager.h"
 #include "qz/ui/displays/pop/KouYeWindow.h"
 #include "qz/ui/displays/pop/SectionRow.h"
+#include "qz/ui/displays/qiyu/kouye/KouYeParts.h"
 #include "qz/ui/fonts/FontManager.h"
 #include "qz/ui/fonts/FontSize.h"
 
@@ -38,9 +39,7 @@ namespace qz::ui::displays::qiyu::kouye {
 
 namespace {
 
-using engine::display::Image;
 using engine::events::TouchEvent;
-using engine::text::TextField;
 using qz::common::Constants;
 using qz::common::QZUtil;
 using Key = qz::game::dataCenter::ClientDataType;
@@ -51,34 +50,6 @@ constexpr std::uint32_t kYellow = 0xFFFF66;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kGoldText = 0xFFFFFE;
 constexpr double kOpenDelayMs = 500;
-
-std::shared_ptr<TextField> textField(double width, double height, std::uint32_t color, double size,
-                                     const char* hAlign = "center")
-{
-    auto field = base::make<TextField>(std::max(1, std::int32_t(width)), std::max(1, std::int32_t(height)), "",
-                                       "Verdana", size, color, false);
-    field->setHAlign(hAlign);
-    field->setVAlign("center");
-    field->setTouchable(false);
-    return field;
-}
-
-std::shared_ptr<Image> image(const std::shared_ptr<engine::textures::TextureAtlas>& atlas, const char* name)
-{
-    auto picture = QZUtil::getImage(name, atlas);
-    picture->setScale(Constants::uiScale());
-    return picture;
-}
-
-std::shared_ptr<components::QZButton> button(const std::shared_ptr<engine::textures::TextureAtlas>& atlas,
-                                             const std::string& name)
-{
-    auto made = base::make<components::QZButton>();
-    made->setDefaultSkin(QZUtil::getImage(name, atlas));
-    made->setDownSkin(QZUtil::getImage(name + "_clicked", atlas));
-    made->setDisabledSkin(QZUtil::getImage(name + "_disable", atlas));
-    return made;
-}
 
 void drop(std::shared_ptr<engine::display::DisplayObject> part)
 {
@@ -150,15 +121,15 @@ void KouYeCell::drawUI()
     addChild(_bgImg);
 
     // The title, its caption, the level badge and the level.
-    _titleImg = image(atlas, "big_title");
+    _titleImg = scaledImage(atlas, "big_title");
     _titleImg->setX(std::int32_t(w - _titleImg->width()) >> 1);
     _titleImg->setY(10 * u);
     addChild(_titleImg);
-    _titleImg2 = image(atlas, "title");
+    _titleImg2 = scaledImage(atlas, "title");
     _titleImg2->setX(_titleImg->x() + _titleImg->width() + 4 * u);
     _titleImg2->setY(_titleImg->y() + (std::int32_t(_titleImg->height() - _titleImg2->height()) >> 1));
     addChild(_titleImg2);
-    _jiImg = image(atlas, "ji");
+    _jiImg = scaledImage(atlas, "ji");
     _jiImg->setX(_titleImg2->x() + _titleImg2->width() + 4 * u);
     _jiImg->setY(_titleImg->y() + (std::int32_t(_titleImg->height() - _jiImg->height()) >> 1));
     addChild(_jiImg);
@@ -172,7 +143,7 @@ void KouYeCell::drawUI()
 
     // The clock, the daily start and the countdown; the description.
     const double below = _titleImg->y() + _titleImg->height();
-    _timeImg = image(atlas, "time");
+    _timeImg = scaledImage(atlas, "time");
     _timeImg->setX(40 * u);
     _timeImg->setY(below + 60 * u);
     addChild(_timeImg);
@@ -185,13 +156,13 @@ void KouYeCell::drawUI()
     _timeTf->setX(_timeFight->x() + 260 * u);
     _timeTf->setY(_timeFight->y());
     addChild(_timeTf);
-    _descImg = image(atlas, "desc");
+    _descImg = scaledImage(atlas, "desc");
     _descImg->setX(std::int32_t(w - _descImg->width()) >> 1);
     _descImg->setY(_timeImg->y() + _timeImg->height() + 14 * u);
     addChild(_descImg);
 
     // The result strip, hidden until a result comes.
-    _rankBgImg = image(atlas, "rank_bg");
+    _rankBgImg = scaledImage(atlas, "rank_bg");
     _rankBgImg->setX(std::int32_t(w - _rankBgImg->width()) >> 1);
     _rankBgImg->setY(_descImg->y() + _descImg->height() + 10 * u);
     _rankBgImg->setVisible(false);
@@ -202,12 +173,12 @@ void KouYeCell::drawUI()
     addChild(_zhanKuangInfo);
 
     // The two buttons at the bottom, the minutes run above them.
-    _zhanKuangBtn = button(atlas, "btn_sczk");
+    _zhanKuangBtn = skinnedButton(atlas, "btn_sczk");
     _zhanKuangBtn->setX(25 * u);
     _zhanKuangBtn->setY(h - _zhanKuangBtn->height() - 20 * u);
     _zhanKuangBtn->addEventListener(TouchEvent::TOUCH, Listener(this, &KouYeCell::onButtonTouch));
     addChild(_zhanKuangBtn);
-    _canZhanBtn = button(atlas, "btn_canzhan");
+    _canZhanBtn = skinnedButton(atlas, "btn_canzhan");
     _canZhanBtn->setX(w - 205 * u);
     _canZhanBtn->setY(h - _canZhanBtn->height() - 20 * u);
     _canZhanBtn->addEventListener(TouchEvent::TOUCH, Listener(this, &KouYeCell::onButtonTouch));

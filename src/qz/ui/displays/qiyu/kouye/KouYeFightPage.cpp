@@ -30,6 +30,7 @@
 #include "qz/ui/data/Managers.h"
 #include "qz/ui/displays/qiyu/kouye/DamageRankPanel.h"
 #include "qz/ui/displays/qiyu/kouye/KouYeManager.h"
+#include "qz/ui/displays/qiyu/kouye/KouYeParts.h"
 #include "qz/ui/fonts/FontSize.h"
 
 #include <algorithm>
@@ -72,35 +73,6 @@ std::shared_ptr<Record> recordOf(const base::Value& data)
 KouYeManager* manager()
 {
     return data::manager<KouYeManager>();
-}
-
-std::shared_ptr<TextField> textField(double width, double height, std::uint32_t color, double size,
-                                     const char* hAlign = "center")
-{
-    auto field = base::make<TextField>(std::max(1, std::int32_t(width)), std::max(1, std::int32_t(height)), "",
-                                       "Verdana", size, color, false);
-    field->setHAlign(hAlign);
-    field->setVAlign("center");
-    field->setTouchable(false);
-    return field;
-}
-
-std::shared_ptr<engine::display::Image> image(const std::shared_ptr<engine::textures::TextureAtlas>& atlas,
-                                              const char* name)
-{
-    auto picture = QZUtil::getImage(name, atlas);
-    picture->setScale(Constants::uiScale());
-    return picture;
-}
-
-std::shared_ptr<components::QZButton> button(const std::shared_ptr<engine::textures::TextureAtlas>& atlas,
-                                             const std::string& name)
-{
-    auto made = base::make<components::QZButton>();
-    made->setDefaultSkin(QZUtil::getImage(name, atlas));
-    made->setDownSkin(QZUtil::getImage(name + "_clicked", atlas));
-    made->setDisabledSkin(QZUtil::getImage(name + "_disable", atlas));
-    return made;
 }
 
 std::shared_ptr<components::QZIconLabel> iconLabel(const char* icon, const std::string& text, std::uint32_t color)
@@ -167,7 +139,7 @@ void KouYeFightPage::initUI()
     mask->setY(_hpBar->y());
     mask->setTouchable(false);
     addChild(mask);
-    auto yun = image(atlas, "bar_hp_yun");
+    auto yun = scaledImage(atlas, "bar_hp_yun");
     yun->setY(_hpBar->y() + (std::int32_t(barHeight - yun->height()) >> 1));
     addChild(yun);
     _hpYun = yun;
@@ -178,7 +150,7 @@ void KouYeFightPage::initUI()
     _cdLable = textField(w, 40 * u, kRed, fonts::FontSize::NORMAL());
     _cdLable->setY(_selfInfo->y() + 40 * u);
     addChild(_cdLable);
-    const auto glow = image(atlas, "guang");
+    const auto glow = scaledImage(atlas, "guang");
     glow->setX(std::int32_t(w - glow->width()) >> 1);
     glow->setY(_cdLable->y() + 44 * u);
     glow->setTouchable(false);
@@ -187,7 +159,7 @@ void KouYeFightPage::initUI()
     // The four buttons on one line under the glow, centred on its middle.
     const double row = glow->y() + glow->height() + 50 * u;
     const auto place = [&](std::shared_ptr<components::QZButton>& made, const char* name, double x) {
-        made = button(atlas, name);
+        made = skinnedButton(atlas, name);
         made->setX(x);
         made->setY(row - std::floor(made->height() / 2));
         made->addEventListener(TouchEvent::TOUCH, Listener(this, &KouYeFightPage::onTouch));
@@ -230,7 +202,7 @@ void KouYeFightPage::initUI()
     _container->scrollerProperties()->set("verticalScrollPolicy", "on");
     addChild(_container);
     buildLog(w);
-    auto title = image(atlas, "btn_rank");
+    auto title = scaledImage(atlas, "btn_rank");
     title->setTouchable(false);
     _container->addChild(title);
     _rankTitle = title;
@@ -244,7 +216,7 @@ void KouYeFightPage::buildLog(double /*width*/)
     const auto atlas = getAtlas(ATLAS);
     const double u = Constants::uiScale();
     auto box = base::make<engine::display::Sprite>();
-    auto bg = image(atlas, "info_bg");
+    auto bg = scaledImage(atlas, "info_bg");
     box->addChild(bg);
     _tfBgImg = bg;
     _rollTextContainer = base::make<components::QZKitControl>();
@@ -293,7 +265,7 @@ void KouYeFightPage::updateView(const std::shared_ptr<PlayerInfo>& info)
     _selfInfo->setText("本队伍已攻击：" + std::to_string(info->count) + "次，共伤血：" +
                        std::to_string(info->totalDamage));
     _cdLable->setText("复活剩余时间：" + std::to_string(info->cd < 1 ? 0 : info->cd) + "秒");
-    _goldLabel2->setText(std::to_string(10 + 5 * info->buyCount));
+    _goldLabel2->setText(std::to_string(10 + 5 * std::int64_t(info->buyCount))); // no overflow on any count
     if (info->cd < 1) {
         _totalTime = 0;
         _cdLable->setText("可以对战");

@@ -147,6 +147,8 @@ TEST_F(KouYeFightPageTest, TheBuildAsksForThePlayersStateAndAReadyStateOnlyAllow
     EXPECT_DOUBLE_EQ(page->hpBar()->value(), 4213000);
     EXPECT_EQ(boss().tmpPlayerInfo->buyCount, 3) << "kept by the manager";
     EXPECT_FALSE(juggler->contains(page.get()));
+    deliver("kouYeLaiXiEnterFight", base::Value(state(0, 2147483647)));
+    EXPECT_EQ(page->goldLabel2()->text(), "10737418245") << "the price of any count, without overflow";
 }
 
 TEST_F(KouYeFightPageTest, AWaitingStateCountsDownOnTheAnimationClockThenAllowsTheAttack)
