@@ -12,7 +12,8 @@
 // panel's seal refresh is then handed the JSON as its list of skills too, and the chat page's rows
 // are made from each of the arguments as a chat list entry. The gate war's ranking takes the JSON
 // as a ranking reply, the ring's manager as its three list replies, and the card deal's cards
-// are tapped.
+// are tapped. The world boss's cell asks to open and counts a while; its fight page takes the
+// attack six times more and rolls its log; its manager takes the JSON as its replies and prizes.
 //
 // The screens run on a kit stage over a recording GPU context, with the atlases each row names and
 // every table and per-id picture of content/, made from their sources at start-up as the content
@@ -54,6 +55,7 @@
 #include "qz/ui/components/QZLootChipCell.h"
 #include "qz/ui/components/QzLayerPageListRender.h"
 #include "qz/ui/data/DataManagers.h"
+#include "qz/ui/data/Managers.h"
 #include "qz/ui/data/ScreenCalls.h"
 #include "qz/ui/data/Screens.h"
 #include "qz/ui/displays/chat/ChatElementRender.h"
@@ -64,6 +66,7 @@
 #include "qz/ui/displays/family/FamilyPage.h"
 #include "qz/ui/displays/pop/CanJuanSuccessPopWindow2.h"
 #include "qz/ui/displays/pop/PopWindows.h"
+#include "qz/ui/displays/qiyu/kouye/KouYeManager.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiManager.h"
 #include "qz/ui/pages/PagePlaceholders.h"
 #include "qz/ui/uiatlas/QZUIAtlasManager.h"
@@ -299,6 +302,22 @@ const std::vector<Row>& rows()
         {"UseItemWindow", Given::Arguments, true, {"ui_popupwindow"}, {}},
         {"HuiFuYiZhiWindow", Given::Arguments, true, {"ui_popupwindow", "ui_pk_huifu_yizhi"}, {}},
         {"FriendInviteView", Given::Arguments, true, {"ui_popupwindow"}, {}},
+        // The world boss: its hub cell (the open request and a second of countdown), its fight page
+        // over the real managers (the attack handed six times more, the log rolled, left mid-roll)
+        // and its ranking window, whose manager also takes the JSON as its replies (below).
+        {"KouYeCell",
+         Given::Keys,
+         false,
+         {"ui_ruvath_page1", "ui_small_popup_window", "ui_popupwindow"},
+         {"kouYeLaiXiOpen"},
+         60},
+        {"KouYeFightPage",
+         Given::Keys,
+         false,
+         {"ui_ruvath_page2"},
+         {"kouYeLaiXiEnterFight", "kouYeLaiXiActivePaiHang", "kouYeLaiXiPlayerInfo"},
+         30},
+        {"KouYePaiHangWindow", Given::Arguments, true, {"ui_popupwindow", "ui_number", "ui_ruvath_rank", "ui_bag"}, {}},
     };
     return table;
 }
@@ -410,6 +429,41 @@ static void ringReplies(Kit& kit, const base::Value& json)
     kit.frame();
 }
 
+// The world boss's manager takes the JSON as its ranking, its live ranking and, in turn, each kind of
+// prize (a fight prize kept and shown, a place prize, the summary); every window it opens closes.
+static void bossReplies(Kit& kit, const base::Value& json)
+{
+    using namespace qz::net::data::worldboss;
+    using qz::ui::displays::qiyu::kouye::KouYeManager;
+    auto* boss = qz::ui::data::manager<KouYeManager>();
+    if (!boss) std::abort(); // installed by the row
+    auto ranking = base::make<WorldBossPaiHang>();
+    if (ranking->fromObject(json)) boss->onPaiHang(ranking);
+    auto live = base::make<WorldBossActivePaiHang>();
+    if (live->fromObject(json)) KouYeManager::getDamageRankListData(live);
+    boss->showPrize(KouYeManager::FIGHT_PRIZE, json, false);
+    boss->showPrizeNow();
+    boss->showPrize(KouYeManager::PAIHANG_PRIZE, json, true);
+    boss->showPrize(KouYeManager::SUMMARY, json, true);
+    kit.frame();
+    boss->getPaiHangListData(json, json);
+    boss->getWorldBossSummary(nullptr, json);
+    for (const char* name : {"KouYePaiHangWindow", "LiBaoInfoWindow"}) qz::ui::data::Screens::closePopUps(name);
+    kit.frame();
+}
+
+// The world boss's fight page takes the attack six times more (a roll once five are queued) and
+// runs a second and a half: the log's timer and its tweens are running when the page goes.
+static void bossLog(Kit& kit, const base::Value& json, const std::shared_ptr<engine::display::DisplayObject>& screen)
+{
+    auto* page = dynamic_cast<qz::game::handlers::DataScreen*>(screen.get());
+    if (!page) return;
+    const base::Value attack =
+        json.isObject() && json.has("kouYeLaiXiPlayerInfo") ? json.get("kouYeLaiXiPlayerInfo") : json;
+    for (int i = 0; i < 6; ++i) page->setData("kouYeLaiXiPlayerInfo", attack);
+    for (int i = 0; i < 75; ++i) kit.frame();
+}
+
 // The content is made once, before the first input (outside the inputs' time limit).
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -443,7 +497,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     qz::game::handlers::UiLink::install(std::make_shared<qz::game::handlers::RecordedUi>());
     // The arena page reads its tab and builds its rows through the arena data manager.
     std::shared_ptr<engine::display::Sprite> game;
-    if (std::string_view(row.name) == "PkPage") {
+    const std::string_view named(row.name);
+    if (named == "PkPage" || named == "KouYeFightPage" || named == "KouYePaiHangWindow") {
         qz::ui::data::DataManagers::install();
         game = base::make<engine::display::Sprite>();
         kit.stage->addChild(game);
@@ -493,6 +548,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (dynamic_cast<qz::ui::displays::family::FamilyPage*>(screen.get())) guildLists(kit, json);
         if (std::string_view(row.name) == "XueZhanRankWindow") warRanking(kit, json, screen);
         if (std::string_view(row.name) == "LeitaiTopPaiHangWindow") ringReplies(kit, json);
+        if (named == "KouYePaiHangWindow") bossReplies(kit, json);
+        if (named == "KouYeFightPage") bossLog(kit, json, screen);
+        if (named == "KouYeCell") {
+            if (const auto open = qz::ui::data::Screens::calls<qz::ui::data::CellOpenCalls>(screen))
+                open->requestOpen();
+            for (int i = 0; i < 30; ++i) kit.frame(); // the open request's half second
+        }
         // The card deal deals from each card in turn, once face down and again after a deal.
         if (auto* cards = dynamic_cast<qz::ui::displays::pop::CanJuanSuccessPopWindow2*>(screen.get())) {
             const auto touches = base::make<engine::core::TouchProcessor>(kit.stage);
