@@ -15,6 +15,8 @@
 // are tapped. The gem page's row also takes the JSON as the stored stone bag and as the piece on
 // the page, and its replies as records, on each tab; the gem rules and the gem rows take it too,
 // every button pressed, and the gem pop-ups' buttons are pressed.
+// are tapped. The world boss's cell asks to open and counts a while; its fight page takes the
+// attack six times more and rolls its log; its manager takes the JSON as its replies and prizes.
 //
 // The screens run on a kit stage over a recording GPU context, with the atlases each row names and
 // every table and per-id picture of content/, made from their sources at start-up as the content
@@ -88,6 +90,7 @@
 #include "qz/ui/displays/pk/PkPrizeListView.h"
 #include "qz/ui/displays/pop/CanJuanSuccessPopWindow2.h"
 #include "qz/ui/displays/pop/PopWindows.h"
+#include "qz/ui/displays/qiyu/kouye/KouYeManager.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiManager.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiShopListRender.h"
 #include "qz/ui/displays/qiyu/leitai/PaiHangListRender.h"
@@ -365,6 +368,22 @@ const std::vector<Row>& rows()
          true,
          {"ui3_recruit_extra_window", "ui_number", "ui_ruvath_rank", "ui4_leitai_page2"},
          {}},
+        // The world boss: its hub cell (the open request and a second of countdown), its fight page
+        // over the real managers (the attack handed six times more, the log rolled, left mid-roll)
+        // and its ranking window, whose manager also takes the JSON as its replies (below).
+        {"KouYeCell",
+         Given::Keys,
+         false,
+         {"ui_ruvath_page1", "ui_small_popup_window", "ui_popupwindow"},
+         {"kouYeLaiXiOpen"},
+         60},
+        {"KouYeFightPage",
+         Given::Keys,
+         false,
+         {"ui_ruvath_page2"},
+         {"kouYeLaiXiEnterFight", "kouYeLaiXiActivePaiHang", "kouYeLaiXiPlayerInfo"},
+         30},
+        {"KouYePaiHangWindow", Given::Arguments, true, {"ui_popupwindow", "ui_number", "ui_ruvath_rank", "ui_bag"}, {}},
     };
     return table;
 }
@@ -689,6 +708,41 @@ static void ringRows(Kit& kit, const base::Value& json)
     kit.frame();
 }
 
+// The world boss's manager takes the JSON as its ranking, its live ranking and, in turn, each kind of
+// prize (a fight prize kept and shown, a place prize, the summary); every window it opens closes.
+static void bossReplies(Kit& kit, const base::Value& json)
+{
+    using namespace qz::net::data::worldboss;
+    using qz::ui::displays::qiyu::kouye::KouYeManager;
+    auto* boss = qz::ui::data::manager<KouYeManager>();
+    if (!boss) std::abort(); // installed by the row
+    auto ranking = base::make<WorldBossPaiHang>();
+    if (ranking->fromObject(json)) boss->onPaiHang(ranking);
+    auto live = base::make<WorldBossActivePaiHang>();
+    if (live->fromObject(json)) KouYeManager::getDamageRankListData(live);
+    boss->showPrize(KouYeManager::FIGHT_PRIZE, json, false);
+    boss->showPrizeNow();
+    boss->showPrize(KouYeManager::PAIHANG_PRIZE, json, true);
+    boss->showPrize(KouYeManager::SUMMARY, json, true);
+    kit.frame();
+    boss->getPaiHangListData(json, json);
+    boss->getWorldBossSummary(nullptr, json);
+    for (const char* name : {"KouYePaiHangWindow", "LiBaoInfoWindow"}) qz::ui::data::Screens::closePopUps(name);
+    kit.frame();
+}
+
+// The world boss's fight page takes the attack six times more (a roll once five are queued) and
+// runs a second and a half: the log's timer and its tweens are running when the page goes.
+static void bossLog(Kit& kit, const base::Value& json, const std::shared_ptr<engine::display::DisplayObject>& screen)
+{
+    auto* page = dynamic_cast<qz::game::handlers::DataScreen*>(screen.get());
+    if (!page) return;
+    const base::Value attack =
+        json.isObject() && json.has("kouYeLaiXiPlayerInfo") ? json.get("kouYeLaiXiPlayerInfo") : json;
+    for (int i = 0; i < 6; ++i) page->setData("kouYeLaiXiPlayerInfo", attack);
+    for (int i = 0; i < 75; ++i) kit.frame();
+}
+
 // The content is made once, before the first input (outside the inputs' time limit).
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -722,8 +776,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     qz::game::handlers::UiLink::install(std::make_shared<qz::game::handlers::RecordedUi>());
     // The arena page reads its tab and builds its rows through the arena data manager.
     std::shared_ptr<engine::display::Sprite> game;
-    const bool gems = std::string_view(row.name).rfind("Gem", 0) == 0;
-    if (std::string_view(row.name) == "PkPage" || gems) {
+    const std::string_view named(row.name);
+    const bool gems = named.rfind("Gem", 0) == 0;
+    if (named == "PkPage" || gems || named == "KouYeFightPage" || named == "KouYePaiHangWindow") {
         qz::ui::data::DataManagers::install();
         game = base::make<engine::display::Sprite>();
         kit.stage->addChild(game);
@@ -801,6 +856,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (std::string_view(row.name) == "GemstoneLevelUpPopWindow") pressMerge(kit);
         if (std::string_view(row.name).rfind("Leitai", 0) == 0 && std::string_view(row.name) != "LeitaiHelpPopWindow")
             ringRows(kit, json);
+        if (named == "KouYePaiHangWindow") bossReplies(kit, json);
+        if (named == "KouYeFightPage") bossLog(kit, json, screen);
+        if (named == "KouYeCell") {
+            if (const auto open = qz::ui::data::Screens::calls<qz::ui::data::CellOpenCalls>(screen))
+                open->requestOpen();
+            for (int i = 0; i < 30; ++i) kit.frame(); // the open request's half second
+        }
         // The card deal deals from each card in turn, once face down and again after a deal.
         if (auto* cards = dynamic_cast<qz::ui::displays::pop::CanJuanSuccessPopWindow2*>(screen.get())) {
             const auto touches = base::make<engine::core::TouchProcessor>(kit.stage);

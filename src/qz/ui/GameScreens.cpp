@@ -41,6 +41,9 @@
 #include "qz/ui/displays/qiyu/XueZhanViewPlaceholders.h"
 #include "qz/ui/displays/qiyu/kaorou/KaoRouCell.h"
 #include "qz/ui/displays/qiyu/kaorou/KaoRouResultPopWindows.h"
+#include "qz/ui/displays/qiyu/kouye/KouYeCell.h"
+#include "qz/ui/displays/qiyu/kouye/KouYeFightPage.h"
+#include "qz/ui/displays/qiyu/kouye/KouYePaiHangWindow.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiCell.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiPaiHangWindow.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiRoleSelectPage.h"
@@ -92,6 +95,9 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::qiyu::leitai::LeitaiCell>();
     directory.addScreen<displays::qiyu::leitai::LeitaiShopWindow>();
     directory.addScreen<displays::qiyu::leitai::LeitaiPaiHangWindow>();
+    directory.addScreen<displays::qiyu::kouye::KouYeCell>();
+    directory.addScreen<displays::qiyu::kouye::KouYeFightPage>();
+    directory.addScreen<displays::qiyu::kouye::KouYePaiHangWindow>();
     directory.addScreen<displays::qiyu::leitai::LeitaiTopPaiHangWindow>();
     directory.addScreen<displays::qiyu::leitai::LeitaiRoleSelectPage>();
     directory.addScreen<displays::kuafu::TeamRoleAddExpPopWindow>();

@@ -83,12 +83,12 @@ TEST_F(ScreenBindingsTest, InitMakesTheTablesBindingsAndNoOthers)
             ++keysPerClass[name];
         }
     }
-    EXPECT_EQ(count, 157u);
+    EXPECT_EQ(count, 158u);
     EXPECT_EQ(bindings.size(), 139u); // only keys of the table are bound
     EXPECT_EQ(classes.size(), 63u);
     EXPECT_THAT(unbound, ElementsAre("UserData", "kaorouFirstPage", "kaorouDianCan", "kaorouDuiHuan",
                                      "xiulianSelectRole", "bamenOpen", "leitaiGuanZhanRes"));
-    EXPECT_EQ(keysPerClass["QiYuPage"], 36);
+    EXPECT_EQ(keysPerClass["QiYuPage"], 37); // the world boss's opening record too, for its page on "04"
     EXPECT_EQ(keysPerClass["FirePage"], 9);
     EXPECT_EQ(keysPerClass["PkPage"], 6);
     EXPECT_EQ(keysPerClass["TrainPage"], 1);
@@ -115,6 +115,7 @@ TEST_F(ScreenBindingsTest, KeysOfSeveralClassesReachThemInTheTablesOrder)
         {"familyMember", {"FamilyMemberPage", "FamilyZhanLiPinPage"}},
         {"familyDetail", {"FamilyJoinPage", "FamilyRankPage"}},
         {"fumo_bag_data", {"FumoPage", "FumoSelectPage"}},
+        {"kouYeLaiXiOpen", {"FirePage", "QiYuPage"}},
     };
     std::size_t found = 0;
     for (std::string_view key : ClientDataType::all) {

@@ -8,6 +8,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace std::chrono_literals;
 using base::Json;
@@ -199,6 +202,37 @@ TEST_F(StandinGame, TheCampaignRemembersTheStageAFightCleared)
     EXPECT_EQ(Json::stringify(after[0]), Json::stringify(fight[1]["data"]));
     EXPECT_EQ(after[1]["star"].toInt(), 0);
     EXPECT_EQ(after[1]["mission"].toInt(), 1);
+}
+
+TEST_F(StandinGame, TheWorldBossAnswersItsAutomaticModeAttackAndWaitingState)
+{
+    // The automatic mode asked comes back in the opening record; without a known type, nothing.
+    for (const auto& [type, tuoguan] : {std::pair{"apply", 1}, std::pair{"apply_yuanbao", 2}, std::pair{"cancel", 0}}) {
+        const auto open = answer(27, 11, Value::object({{"type", type}}));
+        ASSERT_EQ(open.length(), 1u) << type;
+        EXPECT_EQ(open[0]["act"].toInt(), 1);
+        EXPECT_EQ(open[0]["data"]["tuoguan"].toInt(), tuoguan);
+        EXPECT_EQ(open[0]["data"]["sec"].toInt(), -125) << "the running event";
+    }
+    EXPECT_EQ(answer(27, 11, Value::object({{"type", "other"}})).length(), 0u);
+    EXPECT_EQ(answer(27, 8).length(), 0u);
+
+    // The attack: the team's attack, the live ranking, the fight prize, then the report of kind 5.
+    const auto attack = answer(27, 3, Value::object({{"type", "0"}}));
+    ASSERT_EQ(attack.length(), 4u);
+    std::vector<std::string> messages;
+    for (const auto& m : attack.elements()) messages.push_back(m["mod"].toString() + "/" + m["act"].toString());
+    EXPECT_EQ(messages, (std::vector<std::string>{"27/4", "27/9", "27/6", "11/0"}));
+    EXPECT_EQ(attack[3]["data"]["type"].toInt(), 5);
+    EXPECT_EQ(attack[3]["data"]["rounds"].length(), 3u);
+
+    // The waiting state, pushed behind the next answer.
+    server.pushFixture("game/worldBossWaiting.json");
+    const auto waiting = answer(27, 1);
+    ASSERT_EQ(waiting.length(), 2u);
+    EXPECT_EQ(waiting[1]["data"]["sec"].toInt(), 3725);
+    EXPECT_EQ(waiting[1]["data"]["tuoguan"].toInt(), 1);
+    EXPECT_EQ(waiting[1]["data"]["top3Name"].toString(), waiting[0]["data"]["top3Name"].toString());
 }
 
 TEST_F(StandinGame, AFixtureAnswerCanBePushed)

@@ -88,7 +88,7 @@ constexpr Binding kBindings[] = {
     {Key::LANGHUANFUDI_RESULT, {"QiYuPage"}},
     {Key::EQUIP_FRAGMENT_BAG_DATA, {"EquipPage"}},
     {Key::EQUIP_JINGLIAN, {"EquipJingLianWindow"}},
-    {Key::KOUYELAIXI_OPEN, {"FirePage"}},
+    {Key::KOUYELAIXI_OPEN, {"FirePage", "QiYuPage"}},
     {Key::KOUYELAIXI_ENTERFIGHT, {"KouYeFightPage"}},
     {Key::KOUYELAIXI_ACTIVEPAIHANG, {"KouYeFightPage"}},
     {Key::KOUYELAIXI_PLAYERINFO, {"KouYeFightPage"}},

@@ -30,6 +30,7 @@
 #include "qz/ui/displays/family/FamilyDataManager.h"
 #include "qz/ui/displays/qiyu/bamen/BaMenManager.h"
 #include "qz/ui/displays/qiyu/kaorou/KaoRouDataManager.h"
+#include "qz/ui/displays/qiyu/kouye/KouYeManager.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiManager.h"
 
 namespace qz::ui::data {
@@ -77,6 +78,7 @@ void DataManagers::install()
     installMaker<displays::family::FamilyDataManager, managers::IFamilyDataManager>();
     installMaker<displays::qiyu::leitai::LeitaiManager, managers::ILeitaiManager>();
     installMaker<GemStoneDataManger, managers::IGemStoneDataManger>();
+    installMaker<displays::qiyu::kouye::KouYeManager, managers::IKouYeManager>();
 }
 
 } // namespace qz::ui::data

@@ -66,7 +66,7 @@ TEST_F(WorldBossTest, RepliesAndPushesReachTheirListenerOperations)
         {
             {fixture(1),
              [&] {
-                 EXPECT_CALL(boss, onOpenResult(AllOf(At("sec", "1800"), At("lastHitName", R"("佐助")"),
+                 EXPECT_CALL(boss, onOpenResult(AllOf(At("sec", "-125"), At("lastHitName", R"("青山")"),
                                                       At("bossLevel", "40"))));
              }},
             // A boss that retreated: nobody's name, and not a missing one.
@@ -93,7 +93,7 @@ TEST_F(WorldBossTest, RepliesAndPushesReachTheirListenerOperations)
             {fixture(1).then("27-4").then("27-6").then("27-9").then("27-10"),
              [&] {
                  InSequence s;
-                 EXPECT_CALL(boss, onOpenResult(At("sec", "1800")));
+                 EXPECT_CALL(boss, onOpenResult(At("sec", "-125")));
                  EXPECT_CALL(boss, onPlayerFight(JsonIs(R"({"name":"忍者甲","count":3,"hp":4180000,"damage":33000})")));
                  EXPECT_CALL(boss, onShowFightPrize(JsonIs(R"({"quantity":1,"yinbi":1850})")));
                  EXPECT_CALL(

@@ -21,7 +21,6 @@ FireCellPlaceholderControl::~FireCellPlaceholderControl() = default;
 
 void FireCellPlaceholderControl::addTo(ScreenDirectory& directory)
 {
-    directory.add(FireCellPlaceholder<"KouYeCell">::screenClass(), ScreenDirectory::Standing::StandIn);
     directory.add(FireCellPlaceholder<"CanJuanCell2">::screenClass(), ScreenDirectory::Standing::StandIn);
 }
 

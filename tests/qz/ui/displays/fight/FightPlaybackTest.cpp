@@ -359,7 +359,7 @@ TEST_F(FightPlaybackTest, WhatFollowsTheFightByTypeAndCardFlipSwitch)
     };
     const std::vector<Case> cases = {
         {FightReport::TYPE_KUAFU_ZHANKUANG, false, 1, nullptr, {"swapPage 05"}, false},
-        {FightReport::TYPE_KOUYELAIXI, true, 1, nullptr, {"KouYeManager.showPrizeNow"}, false},
+        {FightReport::TYPE_KOUYELAIXI, true, 1, nullptr, {"swapPage 0502"}, false}, // back through skipFightScene
         {FightReport::TYPE_ARENA_FIGHT, true, 1, nullptr, {"swapPage 05"}, true},
         {FightReport::TYPE_ARENA_FIGHT, true, 2, nullptr, {"swapPage 05", "createFightResultView"}, false},
         {FightReport::TYPE_ARENA_FIGHT, false, 1, nullptr, {"createFightResultView"}, false},
@@ -387,9 +387,7 @@ TEST_F(FightPlaybackTest, WhatFollowsTheFightByTypeAndCardFlipSwitch)
         page.showResultPage();
         std::vector<std::string> lines;
         for (const auto& line : log()) {
-            if (line.rfind("swapPage", 0) == 0 || line == "createFightResultView" ||
-                line.rfind("KouYeManager.", 0) == 0)
-                lines.push_back(line.substr(0, line.rfind("swapPage", 0) == 0 ? std::string::npos : line.find(' ')));
+            if (line.rfind("swapPage", 0) == 0 || line == "createFightResultView") lines.push_back(line);
         }
         EXPECT_EQ(lines, c.lines) << i;
         EXPECT_EQ(qz::common::mp3::MP3Player::getInstance().mp3Name().value_or(""), "bg") << i;

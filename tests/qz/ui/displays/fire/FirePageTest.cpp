@@ -6,14 +6,18 @@
 
 #include "base/Json.h"
 #include "engine/display/DisplayObject.h"
+#include "engine/text/TextField.h"
 #include "kit/controls/ScrollContainer.h"
+#include "kit/core/PopUpManager.h"
 #include "qz/game/dataCenter/managers/ICanJuanDataManager.h"
 #include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/net/data/battle/BattleRecords.h"
 #include "qz/net/data/canjuan/canjuan.h"
+#include "qz/net/data/worldboss/WorldBossRecords.h"
 #include "qz/ui/common/Loading.h"
 #include "qz/ui/components/HeaderStrips.h"
 #include "qz/ui/components/QzLayerPageList.h"
+#include "qz/ui/data/Managers.h"
 #include "qz/ui/data/QiYuDataManager.h"
 #include "qz/ui/data/XueZhanDataManager.h"
 #include "qz/ui/displays/fire/FireCellPlaceholders.h"
@@ -21,6 +25,8 @@
 #include "qz/ui/displays/fire/LeitaiHelpPopWindow.h"
 #include "qz/ui/displays/qiyu/XueZhanCell.h"
 #include "qz/ui/displays/qiyu/XueZhanViewPlaceholders.h"
+#include "qz/ui/displays/qiyu/kouye/KouYeCell.h"
+#include "qz/ui/displays/qiyu/kouye/KouYeManager.h"
 
 #include <gmock/gmock.h>
 
@@ -31,6 +37,8 @@ using qz::ui::common::Loading;
 using qz::ui::displays::fire::FireCellPlaceholderControl;
 using qz::ui::displays::fire::FirePage;
 using qz::ui::displays::qiyu::XueZhanCell;
+using qz::ui::displays::qiyu::kouye::KouYeCell;
+using qz::ui::displays::qiyu::kouye::KouYeManager;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -51,7 +59,9 @@ protected:
                       qz::game::handlers::ScreenDirectory::Standing::StandIn);
         directory.addScreen<XueZhanCell>();
         qz::ui::displays::qiyu::XueZhanViewPlaceholderControl::addTo(directory);
+        directory.addScreen<KouYeCell>();
         putContentAtlas(tmp / "storage", "ui_xuezhan");
+        putContentAtlas(tmp / "storage", "ui_ruvath_page1");
         table("Role", R"({"sections": {"Role": {"10000001": {"apt": 1}}}})");
         table("Skill", R"({"entries": {"2001": {"name": "火遁", "aptitude": 2, "merge": 3}}})");
         start();
@@ -72,6 +82,19 @@ protected:
         return dynamic_cast<qz::ui::data::XueZhanDataManager&>(*data()->xueZhanData);
     }
     static void level(std::int32_t value) { data()->player->level = value; }
+    static KouYeManager& boss() { return *qz::ui::data::manager<KouYeManager>(); }
+    // A fight prize kept for the world boss's page: shown once its page comes into view.
+    static void pendingPrize()
+    {
+        auto prize = base::make<qz::net::data::worldboss::WorldBossFightPrize>();
+        prize->yinbi = 5;
+        boss().showPrize(KouYeManager::FIGHT_PRIZE, base::Value(prize), false);
+    }
+    static void closePopUps()
+    {
+        while (!kit::core::PopUpManager::popUps().empty())
+            kit::core::PopUpManager::removePopUp(kit::core::PopUpManager::popUps().back(), true);
+    }
     static void ringOpen() { data()->saveClintData("leitaiZhanIndex", base::Value::object({{"state", 1}})); }
     static void fragmentBag()
     {
@@ -206,16 +229,25 @@ TEST_F(FirePageTest, TheStripAndThePagesMoveTogether)
     level(13);
     ringOpen();
     open();
+    pendingPrize();
     page->list_scrollHandler(1); // a swipe
     EXPECT_EQ(page->headerList()->selectedItemIndex(), 1);
     EXPECT_EQ(hub().showFirePage, 1);
-    EXPECT_THAT(followUps(), ElementsAre("KouYeCell.requestOpen", "KouYeManager.showPrizeNow"));
+    EXPECT_THAT(followUps(), IsEmpty());
+    EXPECT_EQ(itemLists().size(), 1u) << "the world boss's pending prize";
+    closePopUps();
+    mark();
+    wait(500);
+    EXPECT_THAT(sent(), ElementsAre("27/1")) << "the world boss's open request";
 
+    pendingPrize();
     mark();
     page->headerList()->setSelectedItemIndex(0); // a header pick
     EXPECT_EQ(page->currentPage(), 0);
     EXPECT_EQ(page->scroll()->scroll()->horizontalScrollPosition(), 0);
-    EXPECT_THAT(followUps(), ElementsAre("LeitaiCell.requestOpen", "KouYeManager.showPrizeNow"));
+    EXPECT_THAT(followUps(), ElementsAre("LeitaiCell.requestOpen"));
+    EXPECT_EQ(itemLists().size(), 1u) << "the ring's page shows the world boss's prize too";
+    closePopUps();
 
     mark();
     page->onPageChanged(0); // the header already shown
@@ -238,7 +270,10 @@ TEST_F(FirePageTest, EveryGateWarKeyReachesTheGateWarPageAndOthersTheirOwn)
         page->setData(key, base::Value::object({{"k", key}}));
     }
     page->setData("xueZhanIndex", nullptr); // nothing
-    EXPECT_THAT(followUps(), ElementsAre("LeitaiCell.setData", "KouYeCell.setData"));
+    EXPECT_THAT(followUps(), ElementsAre("LeitaiCell.setData"));
+    const auto boss = std::dynamic_pointer_cast<KouYeCell>(page->scroll()->cells()[1]);
+    ASSERT_TRUE(boss && boss->fightTime());
+    EXPECT_EQ(boss->fightTime()->text(), "已开战0分钟") << "the world boss's page shows its record";
     // The gate war's page (not built: two pages off) keeps the last of its keys, as delivered.
     const auto war = std::dynamic_pointer_cast<XueZhanCell>(page->scroll()->cells()[2]);
     ASSERT_TRUE(war);
@@ -297,16 +332,20 @@ TEST_F(FirePageTest, BackFromTheCacheAfterAGateWarFightOnlyTheIndicatorAFrameLat
     EXPECT_TRUE(Loading::isLoading());
     EXPECT_THAT(sent(), IsEmpty());
 
+    page->setData("kouYeLaiXiOpen", base::Value::object({{"sec", 100}}));
+    const auto boss = std::dynamic_pointer_cast<KouYeCell>(page->scroll()->cells()[0]);
+    ASSERT_TRUE(boss && boss->currentCountdown());
+    boss->currentCountdown()->stop();
     Loading::hideLoading();
     mark();
     page->createFromCache();
-    EXPECT_THAT(followUps(), ElementsAre("KouYeCell.resetCacheView"));
+    EXPECT_TRUE(boss->currentCountdown()->running()) << "the world boss's countdown goes on";
     EXPECT_THAT(sent(), ElementsAre("6/3"));
     EXPECT_TRUE(Loading::isLoading());
 
     mark();
     page->addToCache();
-    EXPECT_THAT(followUps(), ElementsAre("KouYeCell.addToCache"));
+    EXPECT_FALSE(boss->currentCountdown()->running()) << "and stops in the cache";
 
     war().inBattle = true;
     page->dispose();

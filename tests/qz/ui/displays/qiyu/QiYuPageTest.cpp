@@ -7,6 +7,7 @@
 
 #include "engine/display/DisplayObject.h"
 #include "kit/controls/ScrollContainer.h"
+#include "kit/core/PopUpManager.h"
 #include "qz/common/Constants.h"
 #include "qz/common/SwitchConfig.h"
 #include "qz/common/mp3/MP3Player.h"
@@ -16,9 +17,11 @@
 #include "qz/net/data/huodong/ContinuousLoginQueryResult.h"
 #include "qz/net/data/huodong/LevelPrizeRecords.h"
 #include "qz/net/data/huodong/ZhidianRecords.h"
+#include "qz/net/data/worldboss/WorldBossRecords.h"
 #include "qz/ui/common/Loading.h"
 #include "qz/ui/components/HeaderStrips.h"
 #include "qz/ui/components/QzLayerPageList.h"
+#include "qz/ui/data/Managers.h"
 #include "qz/ui/data/QiYuDataManager.h"
 #include "qz/ui/data/XueZhanDataManager.h"
 #include "qz/ui/displays/fire/FireCellPlaceholders.h"
@@ -26,6 +29,8 @@
 #include "qz/ui/displays/qiyu/QiYuPage.h"
 #include "qz/ui/displays/qiyu/XueZhanCell.h"
 #include "qz/ui/displays/qiyu/XueZhanViewPlaceholders.h"
+#include "qz/ui/displays/qiyu/kouye/KouYeCell.h"
+#include "qz/ui/displays/qiyu/kouye/KouYeManager.h"
 
 #include <gmock/gmock.h>
 
@@ -60,7 +65,9 @@ protected:
         qz::ui::displays::qiyu::HubCellPlaceholderControl::addTo(directory);
         directory.addScreen<qz::ui::displays::qiyu::XueZhanCell>();
         qz::ui::displays::qiyu::XueZhanViewPlaceholderControl::addTo(directory);
+        directory.addScreen<qz::ui::displays::qiyu::kouye::KouYeCell>();
         putContentAtlas(tmp / "storage", "ui_xuezhan");
+        putContentAtlas(tmp / "storage", "ui_ruvath_page1");
         table("Role", R"({"sections": {"Role": {"10000001": {"apt": 1}}}})");
         table("Huodong", R"({"sections": {
             "levelPrize": {"0": {"reqLevel": 5, "yuanbao": 20}, "1": {"reqLevel": 10, "yuanbao": 50}},
@@ -296,7 +303,7 @@ TEST_F(QiYuPageTest, EveryKeyReachesThePageThatOwnsIt)
         {"langhuanfudiResult", false, "LangHunFuDiCell"},
         {"consumeRebateQuery", true, "ConsumeRebateCell"},
         {"consumeRebateGain", false, "ConsumeRebateCell"},
-        {"kouYeLaiXiOpen", false, "KouYeCell"},
+        {"kouYeLaiXiOpen", false, ""}, // kept by the world boss's cell (below)
         {"tanBaoOpen", false, "TanBaoCell"},
         {"xueZhanGateInfo", false, ""}, // kept by the gate war's cell (below)
         {"caiQuan", false, "CaiQuanCell"},
@@ -346,6 +353,11 @@ TEST_F(QiYuPageTest, EveryKeyReachesThePageThatOwnsIt)
         if (!war) war = std::dynamic_pointer_cast<qz::ui::displays::qiyu::XueZhanCell>(shown);
     ASSERT_TRUE(war);
     EXPECT_EQ(war->type(), "xueZhanGateInfo") << "with the key as delivered";
+    std::shared_ptr<qz::ui::displays::qiyu::kouye::KouYeCell> boss;
+    for (const auto& shown : page->scroll()->cells())
+        if (!boss) boss = std::dynamic_pointer_cast<qz::ui::displays::qiyu::kouye::KouYeCell>(shown);
+    ASSERT_TRUE(boss);
+    EXPECT_TRUE(boss->waitingInfo()) << "stripped, it keeps the record for its drawing";
 }
 
 TEST_F(QiYuPageTest, EachLoginPageGetsItsOwnElement)
@@ -425,15 +437,24 @@ TEST_F(QiYuPageTest, APageComingIntoViewGetsItsFollowUps)
     ASSERT_THAT(pages(), ElementsAre("LaMianCell", "TanBaoCell", "KouYeCell", "CaiQuanCell", "XueZhanCell",
                                      "KaoRouCell", "BaMenCell", "XiuLianCell", "CanBaiCell"));
     war().onShowPaihangPrize(base::make<qz::net::data::battle::BattlePaihangPrize>());
+    // The world boss's pending prize shows when its page comes into view.
+    auto* boss = qz::ui::data::manager<qz::ui::displays::qiyu::kouye::KouYeManager>();
+    ASSERT_TRUE(boss);
+    auto prize = base::make<qz::net::data::worldboss::WorldBossFightPrize>();
+    prize->yinbi = 5;
+    boss->showPrize(1, base::Value(prize), false);
     struct Case {
         std::int32_t page;
         std::vector<std::string> calls;
         std::vector<std::string> sent;
+        std::vector<std::string> halfASecondLater;
+        bool prizeShown;
     };
     for (const Case& c :
-         {Case{1, {"TanBaoCell.requestOpen"}, {}}, Case{2, {"KouYeCell.requestOpen", "KouYeManager.showPrizeNow"}, {}},
-          Case{3, {"LaMianCell.showEffect false"}, {"24/1"}}, Case{4, {"XueZhanRankPrizeWindow.new"}, {}},
-          Case{6, {"BaMenCell.requestOpen"}, {}}, Case{7, {}, {"3/20"}}, Case{0, {"LaMianCell.showEffect true"}, {}}}) {
+         {Case{1, {"TanBaoCell.requestOpen"}, {}, {}, false}, Case{2, {}, {}, {"27/1"}, true},
+          Case{3, {"LaMianCell.showEffect false"}, {"24/1"}, {}, false},
+          Case{4, {"XueZhanRankPrizeWindow.new"}, {}, {}, false}, Case{6, {"BaMenCell.requestOpen"}, {}, {}, false},
+          Case{7, {}, {"3/20"}, {}, false}, Case{0, {"LaMianCell.showEffect true"}, {}, {}, false}}) {
         SCOPED_TRACE(c.page);
         mark();
         page->headerList()->setSelectedItemIndex(c.page); // a header tapped
@@ -445,6 +466,12 @@ TEST_F(QiYuPageTest, APageComingIntoViewGetsItsFollowUps)
         EXPECT_EQ(heads, c.calls);
         EXPECT_EQ(sent(), c.sent);
         EXPECT_EQ(page->currentPage(), c.page);
+        EXPECT_EQ(!itemLists().empty(), c.prizeShown);
+        while (!kit::core::PopUpManager::popUps().empty())
+            kit::core::PopUpManager::removePopUp(kit::core::PopUpManager::popUps().back(), true);
+        mark();
+        wait(500); // the world boss's open request
+        EXPECT_EQ(sent(), c.halfASecondLater);
     }
 }
 
