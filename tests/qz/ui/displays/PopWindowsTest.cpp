@@ -129,8 +129,9 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
         if (directory.standingOf(name) == ScreenDirectory::Standing::StandIn) standIns.push_back(name);
     }
     // 17 of them the events hub's cells, 5 the gate war's views, 3 the line-up's pages, 4 the
-    // recharge pages, 2 the ring's shop and fight reports, 1 the awakening page's talent pop-up
-    EXPECT_EQ(standIns.size(), 51u);
+    // recharge pages, 2 the ring's shop and fight reports, 1 the awakening page's talent pop-up, 1
+    // the breakthrough page's help
+    EXPECT_EQ(standIns.size(), 52u);
     for (const char* name : {"ADPopWindow",
                              "NoticePopWindow",
                              "DisconnectPop",
