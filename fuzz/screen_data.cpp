@@ -55,21 +55,26 @@
 #include "qz/net/data/arena/ReportList.h"
 #include "qz/net/data/battle/BattleRecords.h"
 #include "qz/net/data/player/EquipRecords.h"
+#include "qz/net/data/player/ItemRecords.h"
 #include "qz/net/data/player/PlayerRecords.h"
+#include "qz/net/data/player/RoleRecords.h"
 #include "qz/net/data/worldboss/WorldBossRecords.h"
 #include "qz/ui/GameScreens.h"
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZLootChipCell.h"
 #include "qz/ui/components/QZTitlePanel.h"
+#include "qz/ui/components/QZTitlePanel2.h"
 #include "qz/ui/components/QzLayerPageListRender.h"
 #include "qz/ui/components/QzList.h"
+#include "qz/ui/components/listRender/MaterialTile.h"
 #include "qz/ui/components/listRender/RowParts.h"
 #include "qz/ui/data/DataManagers.h"
 #include "qz/ui/data/EquipDataManager.h"
 #include "qz/ui/data/GemStoneDataManger.h"
 #include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/Managers.h"
+#include "qz/ui/data/RoleDataManger.h"
 #include "qz/ui/data/ScreenCalls.h"
 #include "qz/ui/data/Screens.h"
 #include "qz/ui/displays/baoshi/GemLevelUpPanel.h"
@@ -95,6 +100,8 @@
 #include "qz/ui/displays/qiyu/leitai/LeitaiShopListRender.h"
 #include "qz/ui/displays/qiyu/leitai/PaiHangListRender.h"
 #include "qz/ui/displays/qiyu/leitai/TopPaiHangListRender.h"
+#include "qz/ui/displays/team/DiscipleBreakPage.h"
+#include "qz/ui/displays/team/DiscipleFostePager.h"
 #include "qz/ui/pages/PagePlaceholders.h"
 #include "qz/ui/uiatlas/QZUIAtlasManager.h"
 #include "tools/dattool/DatTableWriter.h"
@@ -384,6 +391,17 @@ const std::vector<Row>& rows()
          {"kouYeLaiXiEnterFight", "kouYeLaiXiActivePaiHang", "kouYeLaiXiPlayerInfo"},
          30},
         {"KouYePaiHangWindow", Given::Arguments, true, {"ui_popupwindow", "ui_number", "ui_ruvath_rank", "ui_bag"}, {}},
+        // The member-development pages over the real data managers (below): the JSON is also their
+        // member (selectRole), its "realmpage" the breakthrough tab, its "RoleBagData" and "BagData"
+        // the stored bags; their replies reach them as records read from the JSON; the buttons that
+        // send are tapped, and the breakthrough page's soul rows.
+        {"DiscipleFostePager", Given::Keys, false, {"ui_foster", "ui_tab", "ui_icon"}, {"RoleData"}},
+        {"FosterResultView", Given::Keys, false, {"ui_foster", "ui_tab", "ui_icon"}, {"RoleTrainRes"}},
+        {"DiscipleBreakPage",
+         Given::Keys,
+         false,
+         {"ui_disciple_break", "ui_icon", "ui_xinfa", "ui_tab", "ui_role_head"},
+         {"SoulBreakData", "SoulRealmBreakData"}},
     };
     return table;
 }
@@ -743,6 +761,69 @@ static void bossLog(Kit& kit, const base::Value& json, const std::shared_ptr<eng
     for (int i = 0; i < 75; ++i) kit.frame();
 }
 
+// A still tap on the middle of each target shown on the stage.
+static void tapAll(Kit& kit, const std::vector<std::shared_ptr<engine::display::DisplayObject>>& targets)
+{
+    const auto touches = base::make<engine::core::TouchProcessor>(kit.stage);
+    for (const auto& target : targets) {
+        if (!target || !target->stage()) continue;
+        const auto b = target->getBounds(kit.stage.get());
+        for (const char* phase : {"began", "ended"}) {
+            touches->enqueue(0, phase, b.x + b.width / 2, b.y + b.height / 2);
+            touches->advanceTime(1.0 / 60);
+            kit.frame();
+        }
+    }
+    touches->dispose();
+}
+
+static bool growthPage(std::string_view name)
+{
+    return name == "DiscipleFostePager" || name == "FosterResultView" || name == "DiscipleBreakPage";
+}
+
+// The JSON as the member its opener leaves, its tab and the bags the pages read (each read as its
+// record where it is one).
+static void handOverMember(const base::Value& json)
+{
+    auto* roles = qz::ui::data::manager<qz::ui::data::RoleDataManger>();
+    auto* centre = qz::game::handlers::GameHandle::getInstance().data().get();
+    if (!roles || !centre) return;
+    roles->selectRole = json;
+    if (!json.isObject()) return;
+    roles->realmPage(json.get("realmpage").toInt());
+    auto souls = base::make<qz::net::data::player::RoleBagData>();
+    if (souls->fromObject(json.get("RoleBagData"))) centre->saveClintData("RoleBagData", base::Value(souls));
+    auto items = base::make<qz::net::data::player::ItemBagData>();
+    if (items->fromObject(json.get("BagData"))) centre->saveClintData("BagData", base::Value(items));
+    centre->player = base::make<qz::net::data::player::PlayerData>();
+    centre->player->level = json.get("level").toInt();
+    centre->player->yuanbao = json.get("yuanbao").toInt();
+}
+
+// The training and breakthrough buttons that send (none of them switches the page), then each of
+// the breakthrough page's soul rows, tapped.
+static void tapGrowthButtons(Kit& kit, const std::shared_ptr<engine::display::DisplayObject>& screen)
+{
+    std::vector<std::shared_ptr<engine::display::DisplayObject>> targets;
+    if (auto* training = dynamic_cast<qz::ui::displays::team::DiscipleFostePager*>(screen.get())) {
+        targets.push_back(training->fosterBtn());
+    } else if (auto* page = dynamic_cast<qz::ui::displays::team::DiscipleBreakPage*>(screen.get())) {
+        for (std::int32_t tab = 0; tab < 2; ++tab) {
+            if (page->tabPanel()) page->tabPanel()->setSelectIndex(tab);
+            kit.frame();
+            targets = {page->breakBtn(), page->practiceBtn(), page->quickpracticeBtn()};
+            for (std::int32_t i = 0; page->listSoul() && page->listSoul()->getRenderByIndex(i); ++i) {
+                if (auto* tile = dynamic_cast<qz::ui::components::listRender::MaterialTile*>(
+                        page->listSoul()->getRenderByIndex(i).get()))
+                    targets.push_back(tile->btn());
+            }
+            tapAll(kit, targets);
+        }
+        return;
+    }
+    tapAll(kit, targets);
+}
 // The content is made once, before the first input (outside the inputs' time limit).
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -774,17 +855,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     qz::ui::displays::pop::PopWindows::addTo(directory);
     qz::ui::GameScreens::addTo(directory);
     qz::game::handlers::UiLink::install(std::make_shared<qz::game::handlers::RecordedUi>());
-    // The arena page reads its tab and builds its rows through the arena data manager.
+    // The arena page reads its tab and builds its rows through the arena data manager; the
+    // member-development pages read their member and bags through the data managers.
     std::shared_ptr<engine::display::Sprite> game;
     const std::string_view named(row.name);
     const bool gems = named.rfind("Gem", 0) == 0;
-    if (named == "PkPage" || gems || named == "KouYeFightPage" || named == "KouYePaiHangWindow") {
+    const bool growth = growthPage(row.name);
+    if (named == "PkPage" || gems || growth || named == "KouYeFightPage" || named == "KouYePaiHangWindow") {
         qz::ui::data::DataManagers::install();
         game = base::make<engine::display::Sprite>();
         kit.stage->addChild(game);
         qz::game::handlers::GameHandle::getInstance().init(game, 0);
     }
     if (gems) gemData(json);
+    if (growth) handOverMember(json);
 
     {
         const base::Value args = json.isArray() ? json : base::Value::array({json});
@@ -863,6 +947,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 open->requestOpen();
             for (int i = 0; i < 30; ++i) kit.frame(); // the open request's half second
         }
+        if (growth) tapGrowthButtons(kit, screen);
         // The card deal deals from each card in turn, once face down and again after a deal.
         if (auto* cards = dynamic_cast<qz::ui::displays::pop::CanJuanSuccessPopWindow2*>(screen.get())) {
             const auto touches = base::make<engine::core::TouchProcessor>(kit.stage);

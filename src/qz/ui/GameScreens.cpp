@@ -51,7 +51,10 @@
 #include "qz/ui/displays/qiyu/leitai/LeitaiTopPaiHangWindow.h"
 #include "qz/ui/displays/skill/SkillInfoPanel.h"
 #include "qz/ui/displays/skill/SkillInfoPanel2.h"
+#include "qz/ui/displays/team/DiscipleBreakPage.h"
+#include "qz/ui/displays/team/DiscipleFostePager.h"
 #include "qz/ui/displays/team/FlyInfoPanel.h"
+#include "qz/ui/displays/team/FosterResultView.h"
 #include "qz/ui/displays/team/LineUpPagePlaceholders.h"
 #include "qz/ui/displays/team/RoleCard.h"
 #include "qz/ui/displays/team/RoleInfoPanel.h"
@@ -109,6 +112,9 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addStandIn<displays::team::TelantPopWindow>();
     directory.addScreen<displays::team::TeamPage>();
     directory.addScreen<displays::team::TrainPage>();
+    directory.addScreen<displays::team::DiscipleFostePager>();
+    directory.addScreen<displays::team::FosterResultView>();
+    directory.addScreen<displays::team::DiscipleBreakPage>();
     directory.addScreen<displays::skill::SkillInfoPanel>();
     directory.addScreen<displays::skill::SkillInfoPanel2>();
     displays::team::LineUpPagePlaceholderControl::addTo(directory);

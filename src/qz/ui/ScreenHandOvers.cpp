@@ -7,6 +7,7 @@
 #include "qz/game/dataCenter/managers/IFumoDataManager.h"
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/ui/data/Managers.h"
+#include "qz/ui/data/RoleDataManger.h"
 #include "qz/ui/data/SkillDataManager.h"
 
 #include <array>
@@ -69,6 +70,24 @@ void skillPos(const base::Value& pos)
     if (auto* manager = skills()) manager->selectSkillPos = pos.toInt();
 }
 
+data::RoleDataManger* roles()
+{
+    auto* found = data::manager<data::RoleDataManger>();
+    if (!found) missing("hero data manager");
+    return found;
+}
+
+// The member the member list's training row, or the realm row's buttons, leave for the pages.
+void selectRole(const base::Value& member)
+{
+    if (auto* manager = roles()) manager->selectRole = member;
+}
+
+void realmPage(const base::Value& tab)
+{
+    if (auto* manager = roles()) manager->realmPage(tab.toInt());
+}
+
 constexpr std::array kHandOvers{
     ScreenHandOvers::HandOver{"selectEquip", "02010201", "an equipment row", &equipRow<nullptr>},
     ScreenHandOvers::HandOver{"selectEquip.jingLian", "02010204", "an equipment row",
@@ -80,6 +99,9 @@ constexpr std::array kHandOvers{
     ScreenHandOvers::HandOver{"selectFumo", "02011101", "an enchantment row", &fumoRow},
     ScreenHandOvers::HandOver{"selectThinkSkill", "02010301", "a skill row", &thinkSkill},
     ScreenHandOvers::HandOver{"selectSkillPos", "0205", "a skill slot number", &skillPos},
+    ScreenHandOvers::HandOver{"selectRole", "01010101, 01010102, 01010106, 01010107",
+                              "a member row, or a member (RoleData)", &selectRole},
+    ScreenHandOvers::HandOver{"realmpage", "01010106, 01010107", "the breakthrough tab, 0 or 1", &realmPage},
 };
 
 } // namespace

@@ -69,6 +69,19 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
     // The gem page: the piece an equipment row hands over, a gem, an open and a locked socket.
     {"0517", R"({"handOver": {"selectEquip.xiangQian": {"equip_id": 22000301, "name": "青锋剑", "apt": 2,
                   "uid": "eq-1", "level": 12, "attr": 120, "attrType": "attack+", "stones": [27010001, 0, 0]}}})"},
+    // The training pages: the member row the member list's training button hands over.
+    {"01010101", R"({"handOver": {"selectRole": {"role_id": 1001, "name": "鸣风", "level": 35, "quality": 1,
+                  "qianli": 15, "total_attr": {"hp": 2520, "atk": 385, "def": 240, "mp": 300}}}})"},
+    {"01010102", R"({"handOver": {"selectRole": {"role_id": 1001, "name": "鸣风", "level": 35, "quality": 1,
+                  "qianli": 11, "total_attr": {"hp": 2520, "atk": 385, "def": 240, "mp": 300}}}})"},
+    // The breakthrough page on either tab: the member the realm row hands over with its tab.
+    {"01010106", R"({"handOver": {"realmpage": 0, "selectRole": {"role_id": 1001, "level": 35, "potential": 15,
+                  "cengci": 2, "realm_Num": 3, "realm_Lv": 1, "cur_realm": {"hp": 100, "atk": 20, "def": 10, "mp": 10},
+                  "next_realm": {"hp": 200, "atk": 40, "def": 20, "mp": 20}}}})"},
+    {"01010107", R"({"handOver": {"realmpage": 1, "selectRole": {"role_id": 1001, "level": 35, "potential": 15,
+                  "cengci": 2, "realm_Num": 3, "realm_Lv": 1, "grow_realm": {"hp": 10, "atk": 2, "def": 1, "mp": 1},
+                  "limit_realm": {"hp": 500, "atk": 100, "def": 50, "mp": 50}}}})"},
+    {"RealmHelpPopWindow", R"(["境界突破说明"])"},
     // The gem picker: the strengthen level, the piece and the socket of an open socket row.
     {"GemstoneSelectPopWindow", R"([12, "eq-1", 1])"},
     // The merge pop-up: the stack of a merge row.

@@ -182,11 +182,11 @@ TEST_F(RealmRowsTest, OneSoulIsInUseAtATime)
     EXPECT_EQ(first.btn()->alpha(), 0);
     EXPECT_THAT(logFrom(before), ElementsAre("showSystemNotice 当前已经选中一个队员魂魄，"));
 
-    // The soul in use: released, its mask hidden, the page told.
+    // The soul in use: released, its mask hidden, no hint.
     tap(*used.btn());
     EXPECT_EQ(page->usedSoul(), std::nullopt);
     EXPECT_EQ(used.btn()->alpha(), 0);
-    EXPECT_THAT(logFrom(before + 1), ElementsAre(::testing::StartsWith("DiscipleBreakPage.setCellSelected [true,1,")));
+    EXPECT_TRUE(logFrom(before + 1).empty());
 
     // None in use: the tapped soul is chosen and its mask shows.
     tap(*first.btn());
@@ -198,7 +198,6 @@ TEST_F(RealmRowsTest, OneSoulIsInUseAtATime)
     tap(*heroTile.btn());
     EXPECT_EQ(page->usedSoul(), std::optional<std::string>("30000003"));
     EXPECT_EQ(heroTile.btn()->alpha(), 0);
-    EXPECT_THAT(ui->lines().back(), ::testing::StartsWith("DiscipleBreakPage.setCellSelected [false,2,"));
 }
 
 TEST_F(RealmRowsTest, ATileTappedWithoutThePageDoesNothing)

@@ -105,6 +105,7 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addStandIn<GongGaoPopWindow>();
     directory.addStandIn<XuYuanResultWindow>();
     directory.addStandIn<ZhiDianResultWindow>();
+    directory.addStandIn<RealmHelpPopWindow>();
     directory.addScreen<pk::FriendInviteView>();
     directory.addScreen<pk::UseItemWindow>();
     directory.addScreen<pk::HuiFuYiZhiWindow>();

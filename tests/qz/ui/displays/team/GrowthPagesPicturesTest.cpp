@@ -1,0 +1,111 @@
+// The member-development pages through the shared screen-picture fixture (golden/*.png): the
+// training page of a player below level 15 (two modes) and of one from 15 (four), the training
+// result of the change {hp 12, atk -3, def 0, mp 5}, and the breakthrough page's two tabs over a
+// bag of souls of every grade, with the realm switch on.
+#include "base/Json.h"
+#include "qz/common/SwitchConfig.h"
+#include "qz/game/dataCenter/DataCenter.h"
+#include "qz/game/handlers/GameHandle.h"
+#include "qz/net/data/player/ItemRecords.h"
+#include "qz/net/data/player/PlayerRecords.h"
+#include "qz/net/data/player/RoleRecords.h"
+#include "qz/ui/ContentAtlases.h"
+#include "support/ScreenPictures.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+template <class R>
+base::Value record(const char* json)
+{
+    auto made = base::make<R>();
+    EXPECT_TRUE(made->fromObject(base::Json::parse(json)));
+    return base::Value(made);
+}
+
+const char* const kMemberRow = R"({"role_id": 1001, "name": "鸣风", "level": 35, "quality": 1, "qianli": 15,
+    "total_attr": {"hp": 2520, "atk": 385, "def": 240, "mp": 300}})";
+const char* const kMember = R"({"role_id": 1001, "level": 35, "potential": 15, "cengci": 1, "realm_Num": 7,
+    "realm_Lv": 3, "cur_realm": {"hp": 100, "atk": 20, "def": 10, "mp": 10},
+    "next_realm": {"hp": 200, "atk": 40, "def": 20, "mp": 20}, "grow_realm": {"hp": 10, "atk": 2, "def": 1, "mp": 1},
+    "limit_realm": {"hp": 500, "atk": 100, "def": 50, "mp": 50}})";
+const char* const kBag = R"({"roles": [{"role_id": 1001, "level": 35, "cengci": 1}],
+    "souls": [{"id": 11000001, "count": 5}, {"id": 11000002, "count": 3}, {"id": 11000003, "count": 120},
+              {"id": 11000004, "count": 2}, {"id": 11000005, "count": 9}, {"id": 1001001, "count": 12}]})";
+
+class GrowthPagesPicturesTest : public screen_test::ScreenPictureTest {
+protected:
+    void SetUp() override
+    {
+        ScreenPictureTest::SetUp();
+        beforeStart = [this] {
+            ui_test::putContentPictures(tmp / "storage");
+            qz::common::SwitchConfig::values().openRealm = true;
+        };
+    }
+    void TearDown() override
+    {
+        qz::common::SwitchConfig::values().openRealm = false;
+        ScreenPictureTest::TearDown();
+    }
+    // The player at `level`, then `code` opened with `data` and its pictures loaded.
+    std::function<void()> openAt(int level, std::string code, qz::ui::ScreenData data)
+    {
+        return [this, level, code, data] {
+            auto& centre = *handle().data();
+            centre.player = base::make<qz::net::data::player::PlayerData>();
+            centre.player->level = level;
+            open(code, data);
+            run(20);
+        };
+    }
+    static qz::ui::ScreenData training()
+    {
+        qz::ui::ScreenData data;
+        data.handOvers = {{"selectRole", base::Json::parse(kMemberRow)}};
+        data.keys = {{"BagData", record<qz::net::data::player::ItemBagData>(
+                                     R"({"items": [{"uid": "s", "itemid": 25070001, "quantity": 31}]})")}};
+        return data;
+    }
+    static qz::ui::ScreenData breakthrough(int tab)
+    {
+        qz::ui::ScreenData data;
+        data.handOvers = {{"realmpage", tab}, {"selectRole", record<qz::net::data::player::RoleData>(kMember)}};
+        data.keys = {{"RoleBagData", record<qz::net::data::player::RoleBagData>(kBag)}};
+        return data;
+    }
+};
+
+TEST_F(GrowthPagesPicturesTest, TrainingBelowLevelFifteen)
+{
+    expectScreen("", {}, "tests/qz/ui/displays/team/golden/foster_level14", {}, openAt(14, "01010101", training()));
+}
+
+TEST_F(GrowthPagesPicturesTest, TrainingFromLevelFifteen)
+{
+    expectScreen("", {}, "tests/qz/ui/displays/team/golden/foster_level40", {}, openAt(40, "01010101", training()));
+}
+
+TEST_F(GrowthPagesPicturesTest, TheResultOfATraining)
+{
+    qz::ui::ScreenData data = training();
+    data.keys.emplace_back("RoleTrainRes", record<qz::net::data::player::RoleTrainRes>(
+                                               R"({"potential": 11, "item_count": 26,
+                                                   "train_delta": {"hp": 12, "atk": -3, "def": 0, "mp": 5}})"));
+    expectScreen("", {}, "tests/qz/ui/displays/team/golden/foster_result", {}, openAt(40, "01010102", data));
+}
+
+TEST_F(GrowthPagesPicturesTest, TheSoulBreakthroughTab)
+{
+    expectScreen("", {}, "tests/qz/ui/displays/team/golden/break_soul", {}, openAt(40, "01010106", breakthrough(0)));
+}
+
+TEST_F(GrowthPagesPicturesTest, TheRealmBreakthroughTab)
+{
+    expectScreen("", {}, "tests/qz/ui/displays/team/golden/break_realm", {}, openAt(40, "01010107", breakthrough(1)));
+}
+
+} // namespace
