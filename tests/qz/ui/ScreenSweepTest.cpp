@@ -130,6 +130,13 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
     {"EquipInfoPanel", R"([{"itemid": 22010021, "uid": "eq-21", "strength": 15, "shenjia": 880, "jingLianLevel": 2},
                            0, "装备信息"])"},
     {"EquipAdvanceHelpPopWindow", R"(["装备进阶说明"])"},
+    // The advancing page of a grade-C weapon three steps on; the selling page over three pieces.
+    {"0208", R"({"handOver": {"selectEquip.advance": {"equip_id": 22010041, "name": "木刀", "apt": 4, "advanceLevel": 3,
+                  "attrType": "attack", "uid": "eq-1", "teamMember": -1, "memberPos": 0}}})"},
+    {"02010203", R"({"handOver": {"selectType": -1}, "EquipBagData": {"equips": [
+                      {"uid": "eq-1", "itemid": 22010041, "strength": 3, "shenjia": 20, "teamMember": -1},
+                      {"uid": "eq-2", "itemid": 22020021, "strength": 8, "shenjia": 300, "teamMember": 1},
+                      {"uid": "eq-3", "itemid": 22030031, "strength": 5, "shenjia": 90, "teamMember": -1}]}})"},
 };
 
 // Every region of every atlas fragment under content/: region name -> the atlases that have it.
