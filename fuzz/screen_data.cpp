@@ -12,7 +12,8 @@
 // panel's seal refresh is then handed the JSON as its list of skills too, and the chat page's rows
 // are made from each of the arguments as a chat list entry. The gate war's ranking takes the JSON
 // as a ranking reply, the ring's manager as its three list replies, and the card deal's cards
-// are tapped.
+// are tapped. The equipment pages take their piece and kind from the JSON's "selectEquip" and
+// "selectType" (as their openers hand them over).
 //
 // The screens run on a kit stage over a recording GPU context, with the atlases each row names and
 // every table and per-id picture of content/, made from their sources at start-up as the content
@@ -54,6 +55,8 @@
 #include "qz/ui/components/QZLootChipCell.h"
 #include "qz/ui/components/QzLayerPageListRender.h"
 #include "qz/ui/data/DataManagers.h"
+#include "qz/ui/data/EquipDataManager.h"
+#include "qz/ui/data/Managers.h"
 #include "qz/ui/data/ScreenCalls.h"
 #include "qz/ui/data/Screens.h"
 #include "qz/ui/displays/chat/ChatElementRender.h"
@@ -308,6 +311,11 @@ const std::vector<Row>& rows()
          {},
          10},
         {"EquipAdvanceHelpPopWindow", Given::Arguments, true, {"ui_popupwindow"}, {}},
+        // The advancing page (frames enough for its flatten a second on) and the selling page, over
+        // the real data managers: the piece is the JSON's "selectEquip", the kind its "selectType"
+        // (below).
+        {"EquipAdvancePage", Given::Keys, false, {"ui3_equip_advance", "ui_icon", "ui_tab"}, {"equipAdvanceRes"}, 60},
+        {"EquipSellPage", Given::Keys, false, {"ui_selectlist", "ui_tab"}, {"EquipBagData"}},
     };
     return table;
 }
@@ -450,13 +458,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     qz::ui::displays::pop::PopWindows::addTo(directory);
     qz::ui::GameScreens::addTo(directory);
     qz::game::handlers::UiLink::install(std::make_shared<qz::game::handlers::RecordedUi>());
-    // The arena page reads its tab and builds its rows through the arena data manager.
+    // The arena page reads its tab and builds its rows through the arena data manager, the
+    // equipment pages their piece, kind and lists through the equipment data manager.
     std::shared_ptr<engine::display::Sprite> game;
-    if (std::string_view(row.name) == "PkPage") {
+    const std::string_view name(row.name);
+    const bool equipPage = name == "EquipAdvancePage" || name == "EquipSellPage";
+    if (name == "PkPage" || equipPage) {
         qz::ui::data::DataManagers::install();
         game = base::make<engine::display::Sprite>();
         kit.stage->addChild(game);
         qz::game::handlers::GameHandle::getInstance().init(game, 0);
+    }
+    if (auto* equip = equipPage ? qz::ui::data::manager<qz::ui::data::EquipDataManager>() : nullptr) {
+        equip->setSelectEquip(json.get("selectEquip"));
+        equip->selectType = json.get("selectType").isNumber() ? json.get("selectType").toInt() : -1;
     }
 
     {
