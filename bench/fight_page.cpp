@@ -82,12 +82,9 @@ struct Setting : RecordingKit {
     Setting() : RecordingKit("fight-page")
     {
         stage3D->context3D()->recordingDevice()->setLogging(false);
-        const fs::path sources = fs::path(QZ_SOURCE_DIR) / "content";
-        for (const auto& folder : fs::directory_iterator(sources / "atlases")) {
-            const std::string name = folder.path().filename().string();
-            if (name.find('_') != std::string::npos) putContentAtlas(name);
-        }
-        tools::dattool::DatTableWriter::buildFolder(sources / "tables", contentRoot() / "dat");
+        putContentAtlases();
+        tools::dattool::DatTableWriter::buildFolder(fs::path(QZ_SOURCE_DIR) / "content" / "tables",
+                                                    contentRoot() / "dat");
         const fs::path units = fs::path(QZ_CONTENT_WORK_DIR) / "units";
         const auto options = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
         for (const char* folder : {"resources/skills", "resources/effects", "texture"}) {

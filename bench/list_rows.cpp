@@ -147,24 +147,12 @@ struct Setting : RecordingKit {
         const std::filesystem::path sources = std::filesystem::path(QZ_SOURCE_DIR) / "content";
         for (const auto& name : kAtlases) putContentAtlas(name);
         tools::dattool::DatTableWriter::buildFolder(sources / "tables", contentRoot() / "dat");
-        support = std::make_unique<engine::core::RenderSupport>();
-        support->configureBackBuffer(640, 960, 0, false);
-        qz::common::Constants::StageWidth = 640;
-        qz::common::Constants::StageHeight = 960;
-        qz::common::Constants::refreshRatioScreen();
-
+        support = designScreen();
         holder = base::make<AtlasHolder>();
-        stage->addChild(holder);
-        for (int i = 0; i < 20; ++i) loop->runOnce(0);
-        auto& shared = qz::common::GameUIAtlases::inst();
-        shared.atlas_icon = holder->getAtlas("ui_icon");
-        shared.atlas_head = holder->getAtlas("ui_role_head");
-        shared.atlas_equip = holder->getAtlas("ui_equip_icon");
-        shared.atlas_equip_jinglian = holder->getAtlas("ui_icon_jinglian");
+        const bool shared = shareCellAtlases(holder);
         qz::ui::common::ScreenAtlases::inst().set("EquipPage", holder->getAtlas("ui_disciple"));
         qz::ui::common::ScreenAtlases::inst().set("PkPage", holder->getAtlas("ui_pk"));
-        if (!shared.atlas_icon || !qz::ui::common::ScreenAtlases::of("EquipPage") ||
-            !qz::ui::common::ScreenAtlases::of("PkPage"))
+        if (!shared || !qz::ui::common::ScreenAtlases::of("EquipPage") || !qz::ui::common::ScreenAtlases::of("PkPage"))
             std::abort();
 
         qz::game::handlers::UiLink::install(std::make_shared<qz::game::handlers::RecordedUi>());

@@ -107,29 +107,12 @@ struct Setting : RecordingKit {
     Setting() : RecordingKit("member-pages")
     {
         stage3D->context3D()->recordingDevice()->setLogging(false);
-        // Every interface atlas of the placeholder content (the compiled-in ones have no "_"): the
-        // pages and their parts declare their own.
-        const std::filesystem::path sources = std::filesystem::path(QZ_SOURCE_DIR) / "content";
-        for (const auto& folder : std::filesystem::directory_iterator(sources / "atlases")) {
-            const std::string name = folder.path().filename().string();
-            if (name.find('_') != std::string::npos) putContentAtlas(name);
-        }
-        tools::dattool::DatTableWriter::buildFolder(sources / "tables", contentRoot() / "dat");
-        support = std::make_unique<engine::core::RenderSupport>();
-        support->configureBackBuffer(640, 960, 0, false);
-        qz::common::Constants::StageWidth = 640;
-        qz::common::Constants::StageHeight = 960;
-        qz::common::Constants::refreshRatioScreen();
-
+        putContentAtlases();
+        tools::dattool::DatTableWriter::buildFolder(std::filesystem::path(QZ_SOURCE_DIR) / "content" / "tables",
+                                                    contentRoot() / "dat");
+        support = designScreen();
         holder = base::make<AtlasHolder>();
-        stage->addChild(holder);
-        for (int i = 0; i < 20; ++i) loop->runOnce(0);
-        auto& shared = qz::common::GameUIAtlases::inst();
-        shared.atlas_icon = holder->getAtlas("ui_icon");
-        shared.atlas_head = holder->getAtlas("ui_role_head");
-        shared.atlas_equip = holder->getAtlas("ui_equip_icon");
-        shared.atlas_equip_jinglian = holder->getAtlas("ui_icon_jinglian");
-        if (!shared.atlas_icon || !holder->getAtlas("ui_team")) std::abort();
+        if (!shareCellAtlases(holder) || !holder->getAtlas("ui_team")) std::abort();
 
         qz::game::handlers::UiLink::install(std::make_shared<qz::game::handlers::RecordedUi>());
         qz::ui::data::DataManagers::install();

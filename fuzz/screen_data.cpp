@@ -17,6 +17,8 @@
 // every button pressed, and the gem pop-ups' buttons are pressed.
 // are tapped. The world boss's cell asks to open and counts a while; its fight page takes the
 // attack six times more and rolls its log; its manager takes the JSON as its replies and prizes.
+// are tapped. The equipment pages take their piece and kind from the JSON's "selectEquip" and
+// "selectType" (as their openers hand them over).
 //
 // The screens run on a kit stage over a recording GPU context, with the atlases each row names and
 // every table and per-id picture of content/, made from their sources at start-up as the content
@@ -402,6 +404,11 @@ const std::vector<Row>& rows()
          false,
          {"ui_disciple_break", "ui_icon", "ui_xinfa", "ui_tab", "ui_role_head"},
          {"SoulBreakData", "SoulRealmBreakData"}},
+        // The advancing page (frames enough for its flatten a second on) and the selling page, over
+        // the real data managers: the piece is the JSON's "selectEquip", the kind its "selectType"
+        // (below).
+        {"EquipAdvancePage", Given::Keys, false, {"ui3_equip_advance", "ui_icon", "ui_tab"}, {"equipAdvanceRes"}, 60},
+        {"EquipSellPage", Given::Keys, false, {"ui_selectlist", "ui_tab"}, {"EquipBagData"}},
     };
     return table;
 }
@@ -856,12 +863,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     qz::ui::GameScreens::addTo(directory);
     qz::game::handlers::UiLink::install(std::make_shared<qz::game::handlers::RecordedUi>());
     // The arena page reads its tab and builds its rows through the arena data manager; the
-    // member-development pages read their member and bags through the data managers.
+    // member-development pages read their member and bags, and the equipment pages their piece, kind
+    // and lists, through the data managers.
     std::shared_ptr<engine::display::Sprite> game;
     const std::string_view named(row.name);
     const bool gems = named.rfind("Gem", 0) == 0;
     const bool growth = growthPage(row.name);
-    if (named == "PkPage" || gems || growth || named == "KouYeFightPage" || named == "KouYePaiHangWindow") {
+    const bool equipPage = named == "EquipAdvancePage" || named == "EquipSellPage";
+    if (named == "PkPage" || gems || growth || equipPage || named == "KouYeFightPage" ||
+        named == "KouYePaiHangWindow") {
         qz::ui::data::DataManagers::install();
         game = base::make<engine::display::Sprite>();
         kit.stage->addChild(game);
@@ -869,6 +879,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (gems) gemData(json);
     if (growth) handOverMember(json);
+    if (auto* equip = equipPage ? qz::ui::data::manager<qz::ui::data::EquipDataManager>() : nullptr) {
+        equip->setSelectEquip(json.get("selectEquip"));
+        equip->selectType = json.get("selectType").isNumber() ? json.get("selectType").toInt() : -1;
+    }
 
     {
         const base::Value args = json.isArray() ? json : base::Value::array({json});

@@ -10,6 +10,7 @@
 #include "base/Trace.h"
 #include "engine/animation/Juggler.h"
 #include "engine/core/RenderContext.h"
+#include "engine/core/RenderSupport.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Stage.h"
 #include "kit/core/CurrentEngine.h"
@@ -18,7 +19,10 @@
 #include "platform/PostToLoop.h"
 #include "platform/files/File.h"
 #include "platform/gpu/Stage3D.h"
+#include "qz/common/Constants.h"
+#include "qz/common/GameUIAtlases.h"
 #include "qz/common/Services.h"
+#include "qz/ui/components/QZKitControl.h"
 #include "qz/ui/uiatlas/QZUIAtlasManager.h"
 
 #include <cstdlib>
@@ -85,6 +89,32 @@ struct RecordingKit {
         juggler->advanceTime(1.0 / 60);
     }
 
+    // The design screen (640 x 960) measured for the interface, and a render support of its size.
+    static std::unique_ptr<engine::core::RenderSupport> designScreen()
+    {
+        auto support = std::make_unique<engine::core::RenderSupport>();
+        support->configureBackBuffer(640, 960, 0, false);
+        qz::common::Constants::StageWidth = 640;
+        qz::common::Constants::StageHeight = 960;
+        qz::common::Constants::refreshRatioScreen();
+        return support;
+    }
+
+    // `holder` on the stage with the atlases it declares loaded, and the cell atlases the
+    // interface shell shares (icons, heads, equipment, refining) taken from it; false when it
+    // lacks the icons.
+    bool shareCellAtlases(const std::shared_ptr<qz::ui::components::QZKitControl>& holder) const
+    {
+        stage->addChild(holder);
+        for (int i = 0; i < 20; ++i) loop->runOnce(0);
+        auto& shared = qz::common::GameUIAtlases::inst();
+        shared.atlas_icon = holder->getAtlas("ui_icon");
+        shared.atlas_head = holder->getAtlas("ui_role_head");
+        shared.atlas_equip = holder->getAtlas("ui_equip_icon");
+        shared.atlas_equip_jinglian = holder->getAtlas("ui_icon_jinglian");
+        return shared.atlas_icon != nullptr;
+    }
+
     // The content root under application storage.
     std::filesystem::path contentRoot() const { return tmp / "storage" / "quillframe"; }
 
@@ -97,10 +127,43 @@ struct RecordingKit {
         putAtlas(name, uiatlas::AtlasBuilder(uiatlas::AtlasManifest::load(fragments)));
     }
 
+    // Every interface atlas of the placeholder content (the compiled-in ones have no "_"): the
+    // screens declare their own.
+    void putContentAtlases() const
+    {
+        for (const auto& folder :
+             std::filesystem::directory_iterator(std::filesystem::path(QZ_SOURCE_DIR) / "content" / "atlases")) {
+            const std::string name = folder.path().filename().string();
+            if (name.find('_') != std::string::npos) putContentAtlas(name);
+        }
+    }
+
+    // Every per-id picture atlas of the placeholder content: each folder of fragments under
+    // content/pictures/PATH, at texture/PATH where the pictures look.
+    void putContentPictures() const
+    {
+        const auto pictures = std::filesystem::path(QZ_SOURCE_DIR) / "content" / "pictures";
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(pictures)) {
+            if (!entry.is_directory()) continue;
+            std::vector<std::filesystem::path> fragments;
+            for (const auto& file : std::filesystem::directory_iterator(entry.path())) {
+                if (file.path().extension() == ".json") fragments.push_back(file.path());
+            }
+            if (fragments.empty()) continue;
+            writeAtlas(contentRoot() / "texture" / std::filesystem::relative(entry.path(), pictures),
+                       uiatlas::AtlasBuilder(uiatlas::AtlasManifest::load(fragments)));
+        }
+    }
+
     // Writes the atlas's XML and CTF image where the interface atlas loader looks for `name`.
     void putAtlas(const std::string& name, const uiatlas::AtlasBuilder& atlas) const
     {
-        const auto path = contentRoot() / qz::ui::uiatlas::QZUIAtlasManager::basePath(name);
+        writeAtlas(contentRoot() / qz::ui::uiatlas::QZUIAtlasManager::basePath(name), atlas);
+    }
+
+    // The atlas's XML and CTF image at `path` + ".xml" and ".ctf".
+    static void writeAtlas(const std::filesystem::path& path, const uiatlas::AtlasBuilder& atlas)
+    {
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path.string() + ".xml", std::ios::binary) << atlas.xml();
         const auto ctf = atlas.ctf();

@@ -11,6 +11,8 @@
 #include "qz/ui/displays/chat/SendMessageWindow.h"
 #include "qz/ui/displays/create/SelectPlayerPage.h"
 #include "qz/ui/displays/create/TeamCreateWindow.h"
+#include "qz/ui/displays/equip/EquipAdvancePage.h"
+#include "qz/ui/displays/equip/EquipSellPage.h"
 #include "qz/ui/displays/family/FamilyCreatePopWindow.h"
 #include "qz/ui/displays/family/FamilyInfoPopWindow.h"
 #include "qz/ui/displays/family/FamilyJoinPage.h"
@@ -132,6 +134,8 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::baoshi::GemstonePage>();
     directory.addScreen<displays::baoshi::GemstoneSelectPopWindow>();
     directory.addScreen<displays::baoshi::GemstoneLevelUpPopWindow>();
+    directory.addScreen<displays::equip::EquipAdvancePage>();
+    directory.addScreen<displays::equip::EquipSellPage>();
     directory.addScreen<displays::family::FamilyCreatePopWindow>();
     directory.addScreen<displays::family::FamilyModifyNoticePopWindow>();
     directory.addScreen<displays::family::FamilyJoinPage>();

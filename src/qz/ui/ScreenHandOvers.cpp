@@ -6,6 +6,7 @@
 #include "qz/game/dataCenter/managers/IEquipDataManager.h"
 #include "qz/game/dataCenter/managers/IFumoDataManager.h"
 #include "qz/game/handlers/GameHandle.h"
+#include "qz/ui/data/EquipDataManager.h"
 #include "qz/ui/data/Managers.h"
 #include "qz/ui/data/RoleDataManger.h"
 #include "qz/ui/data/SkillDataManager.h"
@@ -40,6 +41,14 @@ void equipRow(const base::Value& row)
     data->equipData->setEquipOperateFromPage("0102");
     data->equipData->setSelectEquip(row);
     if constexpr (prepare != nullptr) (data->equipData.get()->*prepare)();
+}
+
+// The equipment bag page's sell button: the kind chosen there (-1 all).
+void sellKind(const base::Value& kind)
+{
+    auto* manager = data::manager<data::EquipDataManager>();
+    if (!manager) return missing("equipment data manager");
+    manager->selectType = kind.toInt();
 }
 
 void fumoRow(const base::Value& row)
@@ -96,6 +105,8 @@ constexpr std::array kHandOvers{
                               &equipRow<&IEquipDataManager::getEquipXiangQianInfo>},
     ScreenHandOvers::HandOver{"selectEquip.chongZhu", "0600", "an equipment row",
                               &equipRow<&IEquipDataManager::getEquipChongZhuData>},
+    ScreenHandOvers::HandOver{"selectEquip.advance", "0208", "an equipment row", &equipRow<nullptr>},
+    ScreenHandOvers::HandOver{"selectType", "02010203", "an equipment kind, -1 for all", &sellKind},
     ScreenHandOvers::HandOver{"selectFumo", "02011101", "an enchantment row", &fumoRow},
     ScreenHandOvers::HandOver{"selectThinkSkill", "02010301", "a skill row", &thinkSkill},
     ScreenHandOvers::HandOver{"selectSkillPos", "0205", "a skill slot number", &skillPos},

@@ -147,6 +147,13 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
     {"EquipAdvanceHelpPopWindow", R"(["装备进阶说明"])"},
     // The cross-server arena's inspire window for a status answer.
     {"JiLiPopWindow", R"([{"hp": "3:15", "mp": "0:0", "atk": "10:50", "def": "1:5", "left": 3720}])"},
+    // The advancing page of a grade-C weapon three steps on; the selling page over three pieces.
+    {"0208", R"({"handOver": {"selectEquip.advance": {"equip_id": 22010041, "name": "木刀", "apt": 4, "advanceLevel": 3,
+                  "attrType": "attack", "uid": "eq-1", "teamMember": -1, "memberPos": 0}}})"},
+    {"02010203", R"({"handOver": {"selectType": -1}, "EquipBagData": {"equips": [
+                      {"uid": "eq-1", "itemid": 22010041, "strength": 3, "shenjia": 20, "teamMember": -1},
+                      {"uid": "eq-2", "itemid": 22020021, "strength": 8, "shenjia": 300, "teamMember": 1},
+                      {"uid": "eq-3", "itemid": 22030031, "strength": 5, "shenjia": 90, "teamMember": -1}]}})"},
 };
 
 // Every region of every atlas fragment under content/: region name -> the atlases that have it.

@@ -49,7 +49,7 @@ std::shared_ptr<EquipSellElementRender> EquipSellElementRender::create(AtlasPtr 
 
 std::vector<std::string> EquipSellElementRender::makeLayerNames() const
 {
-    std::vector<std::string> names{LAYER_BG, LAYER_ATLAS, LAYER_GAME_ICON, LAYER_ITEM_BG};
+    std::vector<std::string> names{LAYER_BG, LAYER_ATLAS, LAYER_GAME_ICON, LAYER_ITEM_BG, LAYER_BADGE};
     for (std::int32_t i = 0; i < 10; ++i) names.push_back(getLayerIconNameByIndex(i));
     names.emplace_back(LAYER_TEXT);
     return names;
@@ -117,11 +117,16 @@ void EquipSellElementRender::initUI()
 
     const auto priceLabel = addImageXYFromAtlas(pageAtlas_, "label_price", nameX + 3 * s, gradeY + 60 * s);
     const double priceY = priceLabel ? priceLabel->y() : gradeY + 60 * s;
-    // Refine levels 1 to 10 have a badge.
+    // Refine levels 1 to 10 have a badge, in a layer of its own: among the page atlas's labels (a
+    // flattened layer) the two atlases in turn drew a batch per row and atlas.
     const std::int32_t refine = integer(_data, "jingLianLevel");
     if (refine > 0 && refine <= 10) {
-        refineBadge_ = addImageXYFromAtlas(GameUIAtlases::inst().atlas_equip_jinglian,
-                                           "dengjie_" + std::to_string(refine), nameX + 113 * s, gradeY + 5 * s, 0.5);
+        refineBadge_ = addStaticImageXY(GameUIAtlases::inst().atlas_equip_jinglian, "dengjie_" + std::to_string(refine),
+                                        nameX + 113 * s, gradeY + 5 * s);
+        if (refineBadge_) {
+            refineBadge_->setScale(s * 0.5);
+            addChildToLayer(refineBadge_, LAYER_BADGE);
+        }
     }
     priceText_ =
         addIconLabel("icon_gold", field(_data, "price"), nameX + 50 * s, priceY - 7 * s, labelFormat(150 * s, 5));

@@ -17,8 +17,9 @@
 // equipment detail panel of the piece in type 0 ("装备信息") and stops the container's scrolling,
 // leaving the selection alone. The row never calls its page: the selection lives in the row.
 //
-// Layers, bottom first: "layerBg", "layerAtlas", "gameIcon", "layerItemBg", "layerRI_0" to
-// "layerRI_9", "layerText". The page's atlas is used only while the row builds.
+// Layers, bottom first: "layerBg", "layerAtlas", "gameIcon", "layerItemBg", "layerBadge" (the
+// refine badge, whose atlas would break the page atlas's batch), "layerRI_0" to "layerRI_9",
+// "layerText". The page's atlas is used only while the row builds.
 #include "base/Value.h"
 #include "qz/ui/components/QzLayerElementRender.h"
 
@@ -39,6 +40,7 @@ namespace qz::ui::displays::equip {
 class EquipSellElementRender : public components::QzLayerElementRender {
 public:
     using AtlasPtr = std::shared_ptr<engine::textures::TextureAtlas>;
+    static constexpr const char* LAYER_BADGE = "layerBadge";
 
     EquipSellElementRender(AtlasPtr atlas, base::Value data);
 

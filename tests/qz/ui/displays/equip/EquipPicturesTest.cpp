@@ -8,13 +8,22 @@
 // - equip_info_guide: type 0 with guide step 12 due: the ring on "更换装备", the arrow below it
 //   pointing up, the figure at (100, 20);
 // - sell_rows: five sell rows, the second worn by "鸣风" with refine 3, the third selected;
-// - advance_help: the advancing help, its three paragraphs.
+// - advance_help: the advancing help, its three paragraphs;
+// - advance_c3: the advancing page of the grade-C weapon 22010041 three steps on, three stones of
+//   the four it takes owned;
+// - advance_s: the grade-A armour 22020021 at its fifth step, then the answer that takes it to S;
+// - sell_ticked: the selling page over four pieces, three of them ticked.
 #include "qz/common/Constants.h"
 #include "qz/ui/ContentAtlases.h"
+#include "qz/ui/GameUI.h"
 #include "qz/ui/GuideFlags.h"
 #include "qz/ui/common/layerScrollController/LayerScrollContainer.h"
+#include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZKitControl.h"
+#include "qz/ui/data/ManagerSupport.h"
+#include "qz/ui/displays/equip/EquipAdvancePage.h"
 #include "qz/ui/displays/equip/EquipSellElementRender.h"
+#include "qz/ui/displays/equip/EquipSellPage.h"
 #include "support/ScreenPictures.h"
 
 #include "base/Json.h"
@@ -25,6 +34,8 @@
 #include "engine/events/TouchPhase.h"
 #include "qz/game/dataCenter/DataCenter.h"
 #include "qz/game/handlers/GameHandle.h"
+#include "qz/net/data/player/EquipRecords.h"
+#include "qz/net/data/player/ItemRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +80,25 @@ protected:
         qz::ui::ScreenData data;
         data.args = base::Json::parse(json);
         return data;
+    }
+    // The advancing page of a piece, with the stones of the item bag.
+    qz::ui::ScreenOpener::Opened advance(const char* piece, const char* items)
+    {
+        auto bag = base::make<qz::net::data::player::ItemBagData>();
+        EXPECT_TRUE(bag->fromObject(base::Json::parse(items)));
+        qz::ui::data::ManagerSupport::save("BagData", base::Value(bag));
+        qz::ui::ScreenData data;
+        data.handOvers = {{"selectEquip.advance", base::Json::parse(piece)}};
+        return open("0208", data);
+    }
+    template <class Page>
+    static std::shared_ptr<Page> shown()
+    {
+        const auto& pages = *root().pageBoard();
+        for (int i = 0; i < pages.numChildren(); ++i) {
+            if (auto found = std::dynamic_pointer_cast<Page>(pages.pageAt(i))) return found;
+        }
+        return nullptr;
     }
 };
 
@@ -147,6 +177,57 @@ TEST_F(EquipPicturesTest, FiveSellRowsOneWornOneSelected)
 TEST_F(EquipPicturesTest, TheAdvancingHelp)
 {
     expectScreen("EquipAdvanceHelpPopWindow", args(R"(["装备进阶说明"])"), std::string(GOLDEN) + "advance_help");
+}
+
+TEST_F(EquipPicturesTest, TheAdvancingPageOfAGradeCPieceThreeStepsOn)
+{
+    expectScreen("", {}, std::string(GOLDEN) + "advance_c3", {}, [&] {
+        advance(R"({"equip_id": 22010041, "name": "木刀", "apt": 4, "advanceLevel": 3, "attrType": "attack",
+                    "uid": "eq-1", "teamMember": -1, "memberPos": 0})",
+                R"({"items": [{"uid": "it-4", "itemid": 24000093, "quantity": 3, "teamMember": -1}]})");
+        run(20);
+    });
+}
+
+TEST_F(EquipPicturesTest, TheAdvancingPageReachingS)
+{
+    expectScreen("", {}, std::string(GOLDEN) + "advance_s", {}, [&] {
+        advance(R"({"equip_id": 22020021, "name": "锁子甲", "apt": 2, "advanceLevel": 4, "attrType": "define",
+                    "uid": "eq-3", "teamMember": 1, "memberPos": 1})",
+                R"({"items": [{"uid": "it-5", "itemid": 24000095, "quantity": 12, "teamMember": -1}]})");
+        run(20);
+        handle().sendDataToUI("equipAdvanceRes", base::Json::parse(R"({"uid": "eq-3", "advanceLevel": 5})"));
+        run(20);
+        const auto page = shown<qz::ui::displays::equip::EquipAdvancePage>();
+        ASSERT_TRUE(page);
+        EXPECT_FALSE(page->okBtn()->isEnabled());
+    });
+}
+
+TEST_F(EquipPicturesTest, TheSellingPageWithThreeRowsTicked)
+{
+    expectScreen("", {}, std::string(GOLDEN) + "sell_ticked", {}, [&] {
+        qz::ui::ScreenData data;
+        data.handOvers = {{"selectType", -1}};
+        data.keys = {{"EquipBagData", base::Json::parse(R"({"equips": [
+            {"uid": "eq-1", "itemid": 22010041, "strength": 3, "shenjia": 20, "teamMember": -1},
+            {"uid": "eq-2", "itemid": 22020031, "strength": 5, "shenjia": 90, "teamMember": -1},
+            {"uid": "eq-3", "itemid": 22030021, "strength": 12, "shenjia": 640, "teamMember": -1, "jingLianLevel": 2},
+            {"uid": "eq-4", "itemid": 22010011, "strength": 20, "shenjia": 2000, "teamMember": -1}]})")}};
+        open("02010203", data);
+        run(10);
+        const auto page = shown<qz::ui::displays::equip::EquipSellPage>();
+        ASSERT_TRUE(page);
+        ASSERT_EQ(page->cells().size(), 4u);
+        for (std::size_t i : {0u, 2u, 3u}) {
+            touch(page->cells()[i]->bg(), engine::events::TouchPhase::BEGAN);
+            touch(page->cells()[i]->bg(), engine::events::TouchPhase::ENDED);
+            ASSERT_TRUE(page->cells()[i]->selected());
+        }
+        // 30 pixels from the edge at every scale.
+        EXPECT_EQ(page->okBtn()->x() + page->okBtn()->width(), Constants::StageWidth - 30);
+        run(10);
+    });
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
 #include "kit/core/PropertyProxy.h"
+#include "qz/ui/common/layerScrollController/Layer.h"
 #include "qz/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "qz/ui/components/LeafCheckBox.h"
 #include "qz/ui/displays/equip/EquipSellElementRender.h"
@@ -83,9 +84,10 @@ TEST_F(EquipSellElementRenderTest, ItsHeightAndLayers)
         measure(w, h);
         const auto row = EquipSellElementRender::create(holder->getAtlas("ui_selectlist"), record());
         EXPECT_DOUBLE_EQ(row->renderHeight(), 160 * qz::common::Constants::uiScale()) << w;
-        EXPECT_THAT(row->getLayerNames(), ElementsAre("layerBg", "layerAtlas", "gameIcon", "layerItemBg", "layerRI_0",
-                                                      "layerRI_1", "layerRI_2", "layerRI_3", "layerRI_4", "layerRI_5",
-                                                      "layerRI_6", "layerRI_7", "layerRI_8", "layerRI_9", "layerText"));
+        EXPECT_THAT(row->getLayerNames(),
+                    ElementsAre("layerBg", "layerAtlas", "gameIcon", "layerItemBg", "layerBadge", "layerRI_0",
+                                "layerRI_1", "layerRI_2", "layerRI_3", "layerRI_4", "layerRI_5", "layerRI_6",
+                                "layerRI_7", "layerRI_8", "layerRI_9", "layerText"));
         row->dispose();
     }
 }
@@ -118,6 +120,10 @@ TEST_F(EquipSellElementRenderTest, WearerRefineBadgeAndFigures)
         EXPECT_EQ(r.priceText()->text(), "880");
         EXPECT_EQ(partName(r.gradeIcon().get()), "icon_apt_2");
         EXPECT_EQ(partName(r.cell().get()), "ItemSmallIcon:22010021");
+        // The badge in a layer of its own, so that the page atlas's flattened labels draw as one batch.
+        if (r.refineBadge()) {
+            EXPECT_EQ(r.refineBadge()->parent(), list->layerNamed("layerBadge").get());
+        }
     }
 }
 
