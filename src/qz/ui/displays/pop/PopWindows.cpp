@@ -2,6 +2,7 @@
 
 #include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/ui/displays/chongzhiyouli/ChongZhiYouLiPopWindow.h"
+#include "qz/ui/displays/notice/GongGaoPopWindow.h"
 #include "qz/ui/displays/pk/FriendInviteView.h"
 #include "qz/ui/displays/pk/HuiFuYiZhiWindow.h"
 #include "qz/ui/displays/pk/UseItemWindow.h"
@@ -101,7 +102,7 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addStandIn<CaiQuanPopWindow>();
     // The events hub and daily sign-in
     directory.addScreen<qiandao::QianDaoPopWindow>();
-    directory.addStandIn<GongGaoPopWindow>();
+    directory.addScreen<notice::GongGaoPopWindow>();
     directory.addStandIn<XuYuanResultWindow>();
     directory.addStandIn<ZhiDianResultWindow>();
     directory.addScreen<pk::FriendInviteView>();
