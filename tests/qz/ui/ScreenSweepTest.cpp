@@ -126,6 +126,8 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
     // The arena's will window for a will query's answer, and the actions on a ranking row.
     {"HuiFuYiZhiWindow", R"([{"total": 21, "used": 3}])"},
     {"FriendInviteView", R"([{"name": "忍者丙", "serverid": 1, "playerid": 10041, "type": "attack"}, true])"},
+    // The announcement board with the title its openers give.
+    {"GongGaoPopWindow", R"(["公 告"])"},
 };
 
 // Every region of every atlas fragment under content/: region name -> the atlases that have it.
