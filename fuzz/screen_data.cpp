@@ -12,7 +12,8 @@
 // panel's seal refresh is then handed the JSON as its list of skills too, and the chat page's rows
 // are made from each of the arguments as a chat list entry. The gate war's ranking takes the JSON
 // as a ranking reply, the ring's manager as its three list replies, and the card deal's cards
-// are tapped.
+// are tapped. The announcement board takes the JSON as its announcements too, the system page as
+// the login reply's switches, and taps every row it lists.
 //
 // The screens run on a kit stage over a recording GPU context, with the atlases each row names and
 // every table and per-id picture of content/, made from their sources at start-up as the content
@@ -40,7 +41,10 @@
 #include "platform/gpu/Stage3D.h"
 #include "qz/common/Constants.h"
 #include "qz/common/Services.h"
+#include "qz/common/SwitchConfig.h"
 #include "qz/common/image/ResTexturePool.h"
+#include "qz/game/dataCenter/DataCenter.h"
+#include "qz/game/dataCenter/managers/INoticeDataManager.h"
 #include "qz/game/handlers/DataScreen.h"
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/game/handlers/RecordedUi.h"
@@ -65,6 +69,8 @@
 #include "qz/ui/displays/pop/CanJuanSuccessPopWindow2.h"
 #include "qz/ui/displays/pop/PopWindows.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiManager.h"
+#include "qz/ui/displays/setting/SettingItemRender.h"
+#include "qz/ui/displays/setting/SettingPage.h"
 #include "qz/ui/pages/PagePlaceholders.h"
 #include "qz/ui/uiatlas/QZUIAtlasManager.h"
 #include "tools/dattool/DatTableWriter.h"
@@ -299,6 +305,11 @@ const std::vector<Row>& rows()
         {"UseItemWindow", Given::Arguments, true, {"ui_popupwindow"}, {}},
         {"HuiFuYiZhiWindow", Given::Arguments, true, {"ui_popupwindow", "ui_pk_huifu_yizhi"}, {}},
         {"FriendInviteView", Given::Arguments, true, {"ui_popupwindow"}, {}},
+        // The announcement board, its title from the arguments and its announcements from the
+        // notice manager (below), one card a frame; and the system page with the JSON as the login
+        // reply's switches, every row tapped and the help view opened (below).
+        {"GongGaoPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui_bag"}, {}, 12},
+        {"SettingPage", Given::Keys, false, {"ui_setting", "ui_about", "ui_tab"}, {}},
     };
     return table;
 }
@@ -410,6 +421,39 @@ static void ringReplies(Kit& kit, const base::Value& json)
     kit.frame();
 }
 
+// The notice manager as the announcement board reads it: the JSON's "gonggao" when it is an
+// object, else the JSON itself, as today's announcements.
+class FuzzNotices final : public base::Object, public qz::game::dataCenter::managers::INoticeDataManager {
+public:
+    explicit FuzzNotices(base::Value json) : list_(json.isObject() ? json.get("gonggao") : std::move(json)) {}
+    void loadNotice() override {}
+    void loadGongGao() override {}
+    base::Value gonggao() override { return list_; }
+    bool getShowGongGao() override { return true; }
+    void checkAutoMsgByTime() override {}
+    base::Callback<void()> autoMsgSchedule() override { return {this, &FuzzNotices::checkAutoMsgByTime}; }
+
+private:
+    base::Value list_;
+};
+
+// The system page: every row it lists tapped in turn (the board, the web page, the code windows
+// open; the logout runs on the recording root), the help view left while it builds (its texts
+// are fixed, and building all 25 would cost seconds an input), then the list again.
+static void settingRows(Kit& kit, const std::shared_ptr<engine::display::DisplayObject>& screen)
+{
+    auto* page = dynamic_cast<qz::ui::displays::setting::SettingPage*>(screen.get());
+    if (!page) return;
+    for (const std::string& type : qz::ui::displays::setting::SettingItemRender::GetTypes()) {
+        page->onTouchItem(type);
+        kit.frame();
+    }
+    page->showHelpPage();
+    for (int i = 0; i < 3; ++i) kit.frame();
+    page->showSettingView();
+    kit.frame();
+}
+
 // The content is made once, before the first input (outside the inputs' time limit).
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -443,12 +487,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     qz::game::handlers::UiLink::install(std::make_shared<qz::game::handlers::RecordedUi>());
     // The arena page reads its tab and builds its rows through the arena data manager.
     std::shared_ptr<engine::display::Sprite> game;
-    if (std::string_view(row.name) == "PkPage") {
+    const std::string_view name(row.name);
+    if (name == "PkPage" || name == "GongGaoPopWindow" || name == "SettingPage") {
         qz::ui::data::DataManagers::install();
         game = base::make<engine::display::Sprite>();
         kit.stage->addChild(game);
         qz::game::handlers::GameHandle::getInstance().init(game, 0);
     }
+    auto& handle = qz::game::handlers::GameHandle::getInstance();
+    if (name == "GongGaoPopWindow" && handle.data()) handle.data()->noticeData = base::make<FuzzNotices>(json);
+    if (name == "SettingPage") qz::common::SwitchConfig::checkSwitch(json);
 
     {
         const base::Value args = json.isArray() ? json : base::Value::array({json});
@@ -493,6 +541,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (dynamic_cast<qz::ui::displays::family::FamilyPage*>(screen.get())) guildLists(kit, json);
         if (std::string_view(row.name) == "XueZhanRankWindow") warRanking(kit, json, screen);
         if (std::string_view(row.name) == "LeitaiTopPaiHangWindow") ringReplies(kit, json);
+        settingRows(kit, screen);
         // The card deal deals from each card in turn, once face down and again after a deal.
         if (auto* cards = dynamic_cast<qz::ui::displays::pop::CanJuanSuccessPopWindow2*>(screen.get())) {
             const auto touches = base::make<engine::core::TouchProcessor>(kit.stage);
