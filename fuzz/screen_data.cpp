@@ -19,6 +19,8 @@
 // attack six times more and rolls its log; its manager takes the JSON as its replies and prizes.
 // are tapped. The equipment pages take their piece and kind from the JSON's "selectEquip" and
 // "selectType" (as their openers hand them over).
+// are tapped. The announcement board takes the JSON as its announcements too, the system page as
+// the login reply's switches, and taps every row it lists.
 //
 // The screens run on a kit stage over a recording GPU context, with the atlases each row names and
 // every table and per-id picture of content/, made from their sources at start-up as the content
@@ -48,7 +50,10 @@
 #include "platform/gpu/Stage3D.h"
 #include "qz/common/Constants.h"
 #include "qz/common/Services.h"
+#include "qz/common/SwitchConfig.h"
 #include "qz/common/image/ResTexturePool.h"
+#include "qz/game/dataCenter/DataCenter.h"
+#include "qz/game/dataCenter/managers/INoticeDataManager.h"
 #include "qz/game/handlers/DataScreen.h"
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/game/handlers/RecordedUi.h"
@@ -102,6 +107,8 @@
 #include "qz/ui/displays/qiyu/leitai/LeitaiShopListRender.h"
 #include "qz/ui/displays/qiyu/leitai/PaiHangListRender.h"
 #include "qz/ui/displays/qiyu/leitai/TopPaiHangListRender.h"
+#include "qz/ui/displays/setting/SettingItemRender.h"
+#include "qz/ui/displays/setting/SettingPage.h"
 #include "qz/ui/displays/team/DiscipleBreakPage.h"
 #include "qz/ui/displays/team/DiscipleFostePager.h"
 #include "qz/ui/pages/PagePlaceholders.h"
@@ -409,6 +416,11 @@ const std::vector<Row>& rows()
         // (below).
         {"EquipAdvancePage", Given::Keys, false, {"ui3_equip_advance", "ui_icon", "ui_tab"}, {"equipAdvanceRes"}, 60},
         {"EquipSellPage", Given::Keys, false, {"ui_selectlist", "ui_tab"}, {"EquipBagData"}},
+        // The announcement board, its title from the arguments and its announcements from the
+        // notice manager (below), one card a frame; and the system page with the JSON as the login
+        // reply's switches, every row tapped and the help view opened (below).
+        {"GongGaoPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui_bag"}, {}, 12},
+        {"SettingPage", Given::Keys, false, {"ui_setting", "ui_about", "ui_tab"}, {}},
     };
     return table;
 }
@@ -831,6 +843,39 @@ static void tapGrowthButtons(Kit& kit, const std::shared_ptr<engine::display::Di
     }
     tapAll(kit, targets);
 }
+// The notice manager as the announcement board reads it: the JSON's "gonggao" when it is an
+// object, else the JSON itself, as today's announcements.
+class FuzzNotices final : public base::Object, public qz::game::dataCenter::managers::INoticeDataManager {
+public:
+    explicit FuzzNotices(base::Value json) : list_(json.isObject() ? json.get("gonggao") : std::move(json)) {}
+    void loadNotice() override {}
+    void loadGongGao() override {}
+    base::Value gonggao() override { return list_; }
+    bool getShowGongGao() override { return true; }
+    void checkAutoMsgByTime() override {}
+    base::Callback<void()> autoMsgSchedule() override { return {this, &FuzzNotices::checkAutoMsgByTime}; }
+
+private:
+    base::Value list_;
+};
+
+// The system page: every row it lists tapped in turn (the board, the web page, the code windows
+// open; the logout runs on the recording root), the help view left while it builds (its texts
+// are fixed, and building all 25 would cost seconds an input), then the list again.
+static void settingRows(Kit& kit, const std::shared_ptr<engine::display::DisplayObject>& screen)
+{
+    auto* page = dynamic_cast<qz::ui::displays::setting::SettingPage*>(screen.get());
+    if (!page) return;
+    for (const std::string& type : qz::ui::displays::setting::SettingItemRender::GetTypes()) {
+        page->onTouchItem(type);
+        kit.frame();
+    }
+    page->showHelpPage();
+    for (int i = 0; i < 3; ++i) kit.frame();
+    page->showSettingView();
+    kit.frame();
+}
+
 // The content is made once, before the first input (outside the inputs' time limit).
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -870,8 +915,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool gems = named.rfind("Gem", 0) == 0;
     const bool growth = growthPage(row.name);
     const bool equipPage = named == "EquipAdvancePage" || named == "EquipSellPage";
-    if (named == "PkPage" || gems || growth || equipPage || named == "KouYeFightPage" ||
-        named == "KouYePaiHangWindow") {
+    if (named == "PkPage" || named == "GongGaoPopWindow" || named == "SettingPage" || gems || growth || equipPage ||
+        named == "KouYeFightPage" || named == "KouYePaiHangWindow") {
         qz::ui::data::DataManagers::install();
         game = base::make<engine::display::Sprite>();
         kit.stage->addChild(game);
@@ -883,6 +928,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         equip->setSelectEquip(json.get("selectEquip"));
         equip->selectType = json.get("selectType").isNumber() ? json.get("selectType").toInt() : -1;
     }
+    auto& handle = qz::game::handlers::GameHandle::getInstance();
+    if (named == "GongGaoPopWindow" && handle.data()) handle.data()->noticeData = base::make<FuzzNotices>(json);
+    if (named == "SettingPage") qz::common::SwitchConfig::checkSwitch(json);
 
     {
         const base::Value args = json.isArray() ? json : base::Value::array({json});
@@ -962,6 +1010,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (int i = 0; i < 30; ++i) kit.frame(); // the open request's half second
         }
         if (growth) tapGrowthButtons(kit, screen);
+        settingRows(kit, screen);
         // The card deal deals from each card in turn, once face down and again after a deal.
         if (auto* cards = dynamic_cast<qz::ui::displays::pop::CanJuanSuccessPopWindow2*>(screen.get())) {
             const auto touches = base::make<engine::core::TouchProcessor>(kit.stage);

@@ -166,6 +166,8 @@ constexpr Entry kTable[] = {
     address("zhiFuBaoCompleteUrl", &Values::zhiFuBaoCompleteUrl, "\"${BASE}alipay/callback\"",
             "Constants::ZhiFuBao_ChongZhi_Complete_Url(), the web payment's completion address"),
     address("weiXinUrl", &Values::weiXinUrl, "\"${BASE}weixin/\"", "the messenger page Constants::openWeiXin opens"),
+    address("weiXinId", &Values::weiXinId, "\"\"",
+            "the product's messenger account id, which the system page shows after \"关注微信：\""),
     Entry{{"ppAppId", Kind::Integer, false, "602", "Constants::ppAppId(), a channel SDK's application id"},
           nullptr,
           &Values::ppAppId},

@@ -77,6 +77,8 @@ public:
         std::string zhiFuBaoUrl;
         std::string zhiFuBaoCompleteUrl;
         std::string weiXinUrl;
+        // The product's messenger account id, shown on the system page.
+        std::string weiXinId;
         // A channel SDK's application id and key.
         std::int32_t ppAppId = 0;
         std::string ppAppKey;

@@ -51,6 +51,7 @@
 #include "qz/ui/displays/qiyu/leitai/LeitaiRoleSelectPage.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiShopWindow.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiTopPaiHangWindow.h"
+#include "qz/ui/displays/setting/SettingPage.h"
 #include "qz/ui/displays/skill/SkillInfoPanel.h"
 #include "qz/ui/displays/skill/SkillInfoPanel2.h"
 #include "qz/ui/displays/team/DiscipleBreakPage.h"
@@ -144,6 +145,7 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::chat::SendMessageWindow>();
     directory.addScreen<displays::title::NoticeUI>();
     directory.addScreen<displays::friend_::LeaveMessegeWindow>();
+    directory.addScreen<displays::setting::SettingPage>();
 }
 
 } // namespace qz::ui

@@ -154,6 +154,8 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
                       {"uid": "eq-1", "itemid": 22010041, "strength": 3, "shenjia": 20, "teamMember": -1},
                       {"uid": "eq-2", "itemid": 22020021, "strength": 8, "shenjia": 300, "teamMember": 1},
                       {"uid": "eq-3", "itemid": 22030031, "strength": 5, "shenjia": 90, "teamMember": -1}]}})"},
+    // The announcement board with the title its openers give.
+    {"GongGaoPopWindow", R"(["公 告"])"},
 };
 
 // Every region of every atlas fragment under content/: region name -> the atlases that have it.

@@ -66,6 +66,8 @@ TEST_F(StandinServer, ServesTheFixtureWorld)
         {"account/recent_login.php", true, "0"},
         {"account/gonggao.php?cid=1005&rnd=0.25", false, "\"gonggao\""},
         {"sns/account/resetPassword.php", true, "\"status\""},
+        // The feedback page on the server's web base, whatever its query.
+        {"game/faqin.php?_session=standin-session-1&server_id=1", false, "意见反馈"},
     };
     for (const auto& c : cases) {
         auto r = c.post ? fetch::postForm(url(c.path), {{"openid", "standin-session-1"}}) : fetch::get(url(c.path));

@@ -1,6 +1,7 @@
 // The daily sign-in manager: the status that opens the window (once), the claim with its prize
 // window, the day list from the prize table, and the once-a-day announcement that queues the
 // window behind it.
+#include "qz/ui/NoticesStub.h"
 #include "qz/ui/data/ManagerFixture.h"
 
 #include "base/Date.h"
@@ -11,6 +12,7 @@
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/components/QZPopupWindow.h"
 #include "qz/ui/data/QianDaoManager.h"
+#include "qz/ui/displays/notice/GongGaoPopWindow.h"
 #include "qz/ui/displays/qiandao/QianDaoPopWindow.h"
 
 #include <gmock/gmock.h>
@@ -21,20 +23,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 namespace managers = qz::game::dataCenter::managers;
-
-// The notice manager's announcements as the sign-in reads them.
-class Notices final : public base::Object, public managers::INoticeDataManager {
-public:
-    void loadNotice() override {}
-    void loadGongGao() override {}
-    base::Value gonggao() override { return list; }
-    bool getShowGongGao() override { return show; }
-    void checkAutoMsgByTime() override {}
-    base::Callback<void()> autoMsgSchedule() override { return {this, &Notices::checkAutoMsgByTime}; }
-
-    base::Value list = nullptr;
-    bool show = false;
-};
 
 std::shared_ptr<player::DailyLoginRes> status(std::vector<int> days)
 {
@@ -72,7 +60,7 @@ protected:
         table("Huodong",
               base::Json::stringify(base::Value::object({{"sections", base::Value::object({{"LoginPrize", days}})}}))
                   .value_or(""));
-        notices = base::make<Notices>();
+        notices = base::make<NoticesStub>();
         managers::DataManagerFactory<managers::INoticeDataManager>::install(
             [this] { return std::shared_ptr<managers::INoticeDataManager>(notices); });
         // 5 July 2014, noon local time.
@@ -107,7 +95,7 @@ protected:
         return std::find(traces.begin() + traceFrom, traces.end(), line) != traces.end();
     }
 
-    std::shared_ptr<Notices> notices;
+    std::shared_ptr<NoticesStub> notices;
 };
 
 TEST_F(QianDaoManagerTest, AClaimableDayOpensOneWindowAndTracesItsPosition)
@@ -188,7 +176,11 @@ TEST_F(QianDaoManagerTest, TheAnnouncementOpensOnceADayAndQueuesTheWindowBehindI
 
     notices->list = base::Value::array({base::Value::object({{"time", 20140705}})});
     signIn().openNoticePopWindow(false);
-    EXPECT_THAT(log(), ElementsAre("GongGaoPopWindow.new [\"公 告\"]"));
+    const auto board = std::dynamic_pointer_cast<qz::ui::displays::notice::GongGaoPopWindow>(
+        qz::ui::common::QZPopUpManager::getPopUpByClassName(
+            qz::game::handlers::ScreenDirectory::getInstance().classOf("GongGaoPopWindow")));
+    ASSERT_TRUE(board) << "the board itself";
+    EXPECT_EQ(board->title(), "公 告");
     EXPECT_EQ(shownDay(), std::optional<std::string>("2014.7.5"));
     EXPECT_EQ(open("GongGaoPopWindow"), 1U);
 

@@ -130,7 +130,7 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
     }
     // 16 of them the events hub's cells, 5 the gate war's views, 3 the line-up's pages, 4 the
     // recharge pages, 1 the awakening page's talent pop-up, 1 the breakthrough page's help
-    EXPECT_EQ(standIns.size(), 46u);
+    EXPECT_EQ(standIns.size(), 45u);
     for (const char* name : {"ADPopWindow",
                              "NoticePopWindow",
                              "DisconnectPop",

@@ -157,6 +157,22 @@ TEST_F(SmallPopWindowsTest, TheWebPageAddressFollowsItsTitle)
     const auto feedback = made<URLPopWindow>("URLPopWindow", base::Value::array({"http://h/fb.php", "意见反馈"}));
     ASSERT_TRUE(feedback->view());
     EXPECT_THAT(feedback->view()->loadedUrls(), ElementsAre("http://h/fb.php"));
+
+    // The record of a made window hides an account session (every "_session" value of the query).
+    const std::size_t from = log().size();
+    const auto session = made<URLPopWindow>(
+        "URLPopWindow", base::Value::array({"http://h/faqin.php?_session=ab%2Fc&server_id=1", "意见反馈"}));
+    EXPECT_EQ(session->url(), "http://h/faqin.php?_session=ab%2Fc&server_id=1");
+    const auto lines = log();
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + std::ptrdiff_t(from), lines.end()),
+              std::vector<std::string>{
+                  R"(URLPopWindow.new ["http://h/faqin.php?_session=(hidden)&server_id=1","意见反馈"])"});
+    for (const auto& [given, shown] :
+         {std::pair{"http://h/p?_session=x", "http://h/p?_session=(hidden)"},
+          std::pair{"http://h/p?a=1&_session=x#top", "http://h/p?a=1&_session=(hidden)#top"},
+          std::pair{"http://h/p?my_session=x", "http://h/p?my_session=x"},
+          std::pair{"http://h/_session=x", "http://h/_session=x"}})
+        EXPECT_EQ(URLPopWindow::recordedAddress(given), shown) << given;
 }
 
 TEST_F(SmallPopWindowsTest, TheWebViewShowsOnceItsPageCompletedAndTheBackKeyClosesIt)

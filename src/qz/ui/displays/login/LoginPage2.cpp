@@ -30,8 +30,8 @@
 #include "qz/net/client/handlers/PlayerProcessor.h"
 #include "qz/ui/common/Loading.h"
 #include "qz/ui/common/QZCommonUI.h"
-#include "qz/ui/common/UICacheManager2.h"
 #include "qz/ui/components/QZButton.h"
+#include "qz/ui/displays/login/Logout.h"
 #include "qz/ui/displays/login/SelectetChanelPage.h"
 #include "qz/ui/fonts/FontSize.h"
 
@@ -343,12 +343,7 @@ void LoginPage2::logoutCallback2()
         return;
     }
     // Off the start screen (or after it is gone): the shared sequence that builds a new one.
-    auto& client = game::GameClient::inst();
-    client.nineOneZhuXiao = true;
-    ui::common::UICacheManager2::getInstance().destory();
-    if (client.client()) client.client()->disconnect();
-    if (handle.data()) handle.data()->clearClintData();
-    if (ui) ui->swapPage("00");
+    backToStartScreen();
 }
 
 void LoginPage2::listenStage(int which)

@@ -5,12 +5,6 @@
 
 namespace qz::ui::displays::pop {
 
-// The announcement board (the title).
-class GongGaoPopWindow : public ArgumentPopWindow {
-public:
-    GongGaoPopWindow() : ArgumentPopWindow("GongGaoPopWindow") {}
-};
-
 // A wish's result (the result record).
 class XuYuanResultWindow : public ArgumentPopWindow {
 public:

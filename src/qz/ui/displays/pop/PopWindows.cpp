@@ -5,6 +5,7 @@
 #include "qz/ui/displays/equip/EquipAdvanceHelpPopWindow.h"
 #include "qz/ui/displays/equip/EquipInfoPanel.h"
 #include "qz/ui/displays/kuafu/JiLiPopWindow.h"
+#include "qz/ui/displays/notice/GongGaoPopWindow.h"
 #include "qz/ui/displays/pk/FriendInviteView.h"
 #include "qz/ui/displays/pk/HuiFuYiZhiWindow.h"
 #include "qz/ui/displays/pk/UseItemWindow.h"
@@ -102,7 +103,7 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addStandIn<CaiQuanPopWindow>();
     // The events hub and daily sign-in
     directory.addScreen<qiandao::QianDaoPopWindow>();
-    directory.addStandIn<GongGaoPopWindow>();
+    directory.addScreen<notice::GongGaoPopWindow>();
     directory.addStandIn<XuYuanResultWindow>();
     directory.addStandIn<ZhiDianResultWindow>();
     directory.addStandIn<RealmHelpPopWindow>();

@@ -13,6 +13,7 @@
 #include "qz/ui/common/Loading.h"
 #include "qz/ui/common/ReturnPanelHandler.h"
 
+#include <string_view>
 #include <utility>
 
 namespace qz::ui::displays::pop {
@@ -31,9 +32,13 @@ URLPopWindow::~URLPopWindow() = default;
 
 void URLPopWindow::construct(const base::Value& args)
 {
-    data::recordScreenCall("URLPopWindow", "new", args);
     const base::Value title = args.at(1);
     const base::Value url = args.at(0);
+    // The record (a trace line outside the tests) never shows the account session of an address.
+    base::Value recorded = base::Value::array();
+    for (const auto& arg : args.elements())
+        recorded.push(arg.isString() ? base::Value(recordedAddress(arg.asString())) : arg);
+    data::recordScreenCall("URLPopWindow", "new", recorded);
     setAddress(url.isString() ? url.asString() : std::string(),
                title.isString() ? title.asString() : std::string(DEFAULT_TITLE));
 }
@@ -43,6 +48,18 @@ std::string URLPopWindow::addressFor(const std::string& url, const std::string& 
     if (title == "意见反馈" || title == "绑定邮箱") return url;
     const char* joint = url.find('?') == std::string::npos ? "?v=" : "&v=";
     return url + joint + base::numberToString(nowMs);
+}
+
+std::string URLPopWindow::recordedAddress(const std::string& url)
+{
+    std::string shown = url;
+    for (std::size_t at = shown.find(SESSION_PARAM); at != std::string::npos; at = shown.find(SESSION_PARAM, at + 1)) {
+        if (at == 0 || (shown[at - 1] != '?' && shown[at - 1] != '&')) continue;
+        const std::size_t value = at + std::string_view(SESSION_PARAM).size();
+        const std::size_t end = shown.find_first_of("&#", value);
+        shown.replace(value, end == std::string::npos ? std::string::npos : end - value, HIDDEN);
+    }
+    return shown;
 }
 
 void URLPopWindow::setAddress(const std::string& url, const std::string& title)

@@ -8,7 +8,8 @@
 //
 //   QZPopUpManager::addPopUp(Screens::make("URLPopWindow", [address, "意见反馈"]), true);
 //
-// Closed before its page completed, it hides the busy indicator it showed.
+// Closed before its page completed, it hides the busy indicator it showed. Made by name, it writes
+// "URLPopWindow.new [address, title]" in the ordered log, the account session of an address hidden.
 #include "qz/ui/common/IReturnable.h"
 #include "qz/ui/components/QZPopupWindow.h"
 #include "qz/ui/data/ScreenCalls.h"
@@ -38,6 +39,11 @@ public:
 
     // The address loaded for `url` under `title`, stamped with `nowMs` where the title asks.
     static std::string addressFor(const std::string& url, const std::string& title, double nowMs);
+    // `url` as the record of a made window shows it: the value of every "_session" parameter (the
+    // account session, which the feedback page takes) replaced by HIDDEN.
+    static std::string recordedAddress(const std::string& url);
+    static constexpr const char* SESSION_PARAM = "_session=";
+    static constexpr const char* HIDDEN = "(hidden)";
 
     bool isLoaded() const { return isLoaded_; }
     const std::string& url() const { return url_; }

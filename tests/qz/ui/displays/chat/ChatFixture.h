@@ -1,8 +1,7 @@
 #pragma once
-// The chat page and its pop-ups on the interface root: the chat data installed, the network client
-// made (its requests traced), touches through a touch processor and the shared timer on the
-// manual clock.
-#include "qz/ui/GameUIFixture.h"
+// The chat page and its pop-ups on the interface root (TouchFixture.h): the chat data installed,
+// the network client made (its requests traced).
+#include "qz/ui/TouchFixture.h"
 #include "tools/uiatlas/AtlasBuilder.h"
 
 #include "base/Json.h"
@@ -30,24 +29,23 @@
 
 namespace ui_test {
 
-class ChatTest : public GameUITest {
+class ChatTest : public TouchTest {
 protected:
     using ChatPage = qz::ui::displays::chat::ChatPage;
 
     void SetUp() override
     {
-        GameUITest::SetUp();
+        TouchTest::SetUp();
         qz::ui::data::DataManagers::install();
         start();
         qz::game::GameClient::inst().init("127.0.0.1", 1);
         playerAt(20);
-        processor = base::make<engine::core::TouchProcessor>(stage);
+        makeTouches();
     }
     void TearDown() override
     {
         kit::core::CurrentEngine::setNativeSource({});
-        processor->dispose();
-        GameUITest::TearDown();
+        TouchTest::TearDown();
     }
 
     static qz::ui::data::MessageDataManager& chat()
@@ -62,11 +60,6 @@ protected:
         return record;
     }
 
-    void go(const std::string& code)
-    {
-        root().swapPage(code);
-        run();
-    }
     // The chat page on the page board, opened by its code.
     std::shared_ptr<ChatPage> open(std::int32_t familyId = 0, std::int32_t chatIndex = 0)
     {
@@ -84,33 +77,6 @@ protected:
         return nullptr;
     }
 
-    void step(const char* phase, double x, double y)
-    {
-        processor->enqueue(0, phase, x, y);
-        processor->advanceTime(1.0 / 60);
-        frame();
-    }
-    static base::Point centre(const engine::display::DisplayObject& target)
-    {
-        return target.localToGlobal(base::Point(target.width() / 2, target.height() / 2));
-    }
-    void tap(const engine::display::DisplayObject& target)
-    {
-        const base::Point at = centre(target);
-        step("began", at.x, at.y);
-        step("ended", at.x, at.y);
-        run();
-    }
-
-    // The shared timer's ticks, `ms` of them.
-    void wait(double ms)
-    {
-        for (double done = 0; done < ms; done += 100) {
-            clock->advance(100);
-            loop->runOnce(0);
-        }
-    }
-
     // The open pop-ups by class name, oldest first.
     static std::vector<std::string> openPopUps()
     {
@@ -120,20 +86,6 @@ protected:
                 out.push_back(control->className());
         }
         return out;
-    }
-    // Closes every open pop-up, disposing it.
-    static void closeAll()
-    {
-        const auto open = kit::core::PopUpManager::popUps();
-        for (const auto& popUp : open) kit::core::PopUpManager::removePopUp(popUp, true);
-    }
-    template <class T>
-    static std::shared_ptr<T> openOf()
-    {
-        for (const auto& popUp : kit::core::PopUpManager::popUps()) {
-            if (auto found = std::dynamic_pointer_cast<T>(popUp)) return found;
-        }
-        return nullptr;
     }
 
     // The requests sent since trace `from` with their bodies in compact JSON: "MODULE/ACTION BODY".
@@ -162,8 +114,6 @@ protected:
         });
         return native;
     }
-
-    std::shared_ptr<engine::core::TouchProcessor> processor;
 };
 
 } // namespace ui_test

@@ -1,10 +1,9 @@
 #pragma once
 // The start screen on a stage fed with touches, under the game handle, against the stand-in server
 // (the account service's sign-in and the server list), with the shell's values of a chosen channel
-// flag and a recording channel adapter: every call on it goes into `calls`, and platformInit calls
-// the init callback before it marks the adapter initialised (as the KY adapter does); `adapter`
-// and `ios` say what it answers about itself.
+// flag and a recording channel adapter (RecordingChannel.h).
 #include "qz/ui/ContentAtlases.h"
+#include "qz/ui/displays/login/RecordingChannel.h"
 
 #include "engine/core/TouchProcessor.h"
 #include "qz/common/ChannelLink.h"
@@ -22,55 +21,6 @@
 #include <vector>
 
 namespace login_test {
-
-class RecordingChannel final : public qz::common::ChannelLink {
-public:
-    std::vector<std::string> calls;
-    bool ready = false;
-    bool signedIn = false;
-    bool adapter = true;
-    bool ios = false;
-    Notify init, logout, pay;
-    LoginCallback loginCb;
-
-    bool hasAdapter() const override { return adapter; }
-    bool isIOSPlatform() const override { return ios; }
-    bool initialized() const override { return ready; }
-    void platformInit() override
-    {
-        calls.push_back("platformInit");
-        if (init) init();
-        ready = true;
-    }
-    void login() override { calls.push_back("login"); }
-    bool islogin() override { return signedIn; }
-    void switchAccount() override { calls.push_back("switchAccount"); }
-    void userCenter() override { calls.push_back("userCenter"); }
-    void bbs() override { calls.push_back("bbs"); }
-    bool needUserCenterMenu() const override { return false; }
-    bool needSwitchAccountMenu() const override { return false; }
-    bool needBBSMenu() const override { return false; }
-    void setInitCallback(Notify callback) override
-    {
-        calls.push_back(callback ? "initCallback" : "initCallback null");
-        init = std::move(callback);
-    }
-    void setLoginCallback(LoginCallback callback) override
-    {
-        calls.push_back(callback ? "loginCallback" : "loginCallback null");
-        loginCb = std::move(callback);
-    }
-    void setLogoutCallback(Notify callback) override
-    {
-        calls.push_back(callback ? "logoutCallback" : "logoutCallback null");
-        logout = std::move(callback);
-    }
-    void setPayCallback(Notify callback) override
-    {
-        calls.push_back(callback ? "payCallback" : "payCallback null");
-        pay = std::move(callback);
-    }
-};
 
 class LoginTest : public ui_test::PageTest {
 protected:
