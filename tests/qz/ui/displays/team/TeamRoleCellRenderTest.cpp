@@ -24,6 +24,8 @@
 #include "qz/ui/data/EquipDataManager.h"
 #include "qz/ui/data/Managers.h"
 #include "qz/ui/data/SkillDataManager.h"
+#include "qz/ui/displays/baoshi/GemstoneItemInfoPopWindow.h"
+#include "qz/ui/displays/equip/EquipInfoPanel.h"
 #include "qz/ui/displays/guide/GuideManager.h"
 #include "qz/ui/displays/guide/GuideStore.h"
 #include "qz/ui/displays/skill/SkillInfoPanel.h"
@@ -129,9 +131,15 @@ protected:
         return out;
     }
 
+    // "equip ID UID" of a piece ("-" without uid).
+    static std::string piece(const std::shared_ptr<qz::net::data::player::EquipData>& equip)
+    {
+        return equip ? "equip " + std::to_string(equip->itemid) + " " + equip->uid.value_or("-") : "equip null";
+    }
     // What a tap did: the recorded log's lines from `from` on, then one line per pop-up open (a
     // least pop-up's body lines joined by " | ", the skill pop-up's slot, title, skill and practice,
-    // a member pop-up as memberPopUps gives it, another by its class).
+    // the equipment pop-ups' piece, type and owner, a member pop-up as memberPopUps gives it,
+    // another by its class).
     std::vector<std::string> tapOutcome(std::size_t from) const
     {
         auto out = logFrom(from);
@@ -142,6 +150,12 @@ protected:
                 out.push_back("SkillInfoPanel " + std::to_string(skill->index()) + " " + skill->title() +
                               (skill->skill() ? " skill " + std::to_string(skill->skill()->itemid) : " no skill") +
                               (skill->biguan().isNullish() ? " no practice" : " practice"));
+            } else if (const auto* info = dynamic_cast<const qz::ui::displays::equip::EquipInfoPanel*>(open.get())) {
+                out.push_back("EquipInfoPanel | " + piece(info->equip()) + " | type " + std::to_string(info->type()));
+            } else if (const auto* gem =
+                           dynamic_cast<const qz::ui::displays::baoshi::GemstoneItemInfoPopWindow*>(open.get())) {
+                out.push_back("GemstoneItemInfoPopWindow | " + piece(gem->equip()) + " | type " +
+                              std::to_string(gem->type()) + " | isMe " + (gem->isMe() ? "true" : "false"));
             } else if (const auto* least = dynamic_cast<const qz::ui::displays::pop::LeastPopWindow*>(open.get())) {
                 std::string line;
                 for (const auto& part : least->lines()) line += (line.empty() ? "" : " | ") + part;
