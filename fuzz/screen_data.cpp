@@ -65,6 +65,7 @@
 #include "qz/net/data/player/ItemRecords.h"
 #include "qz/net/data/player/PlayerRecords.h"
 #include "qz/net/data/player/RoleRecords.h"
+#include "qz/net/data/player/SkillRecords.h"
 #include "qz/net/data/worldboss/WorldBossRecords.h"
 #include "qz/ui/GameScreens.h"
 #include "qz/ui/common/QZPopUpManager.h"
@@ -85,6 +86,7 @@
 #include "qz/ui/data/ScreenCalls.h"
 #include "qz/ui/data/Screens.h"
 #include "qz/ui/displays/baoshi/GemLevelUpPanel.h"
+#include "qz/ui/displays/baoshi/GemstoneItemInfoPopWindow.h"
 #include "qz/ui/displays/baoshi/GemstoneLevelUpPopWindow.h"
 #include "qz/ui/displays/baoshi/GemstoneLevelUpRender.h"
 #include "qz/ui/displays/baoshi/GemstonePage.h"
@@ -109,6 +111,7 @@
 #include "qz/ui/displays/qiyu/leitai/TopPaiHangListRender.h"
 #include "qz/ui/displays/setting/SettingItemRender.h"
 #include "qz/ui/displays/setting/SettingPage.h"
+#include "qz/ui/displays/taben/TaBenSelectPopWindow.h"
 #include "qz/ui/displays/team/DiscipleBreakPage.h"
 #include "qz/ui/displays/team/DiscipleFostePager.h"
 #include "qz/ui/pages/PagePlaceholders.h"
@@ -421,6 +424,17 @@ const std::vector<Row>& rows()
         // reply's switches, every row tapped and the help view opened (below).
         {"GongGaoPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui_bag"}, {}, 12},
         {"SettingPage", Given::Keys, false, {"ui_setting", "ui_about", "ui_tab"}, {}},
+        // The equipment detail pop-up of the gem screens, the JSON as its arguments and then as its
+        // piece in every mode (below); the seal picker, the JSON as its arguments and (itself, or an
+        // array's last element) as the stored skill bag.
+        {"GemstoneItemInfoPopWindow",
+         Given::Arguments,
+         true,
+         {"ui_popupwindow", "ui_infopanel", "ui2_xiangqian_pop", "ui3_fumo", "ui_equip_bg_1_2", "ui_equip_bg_2_2",
+          "ui_equip_bg_3_2", "ui_equip_bg_4_2"},
+         {},
+         10},
+        {"TaBenSelectPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui3_taben_select_popup"}, {}},
     };
     return table;
 }
@@ -876,6 +890,30 @@ static void settingRows(Kit& kit, const std::shared_ptr<engine::display::Display
     kit.frame();
 }
 
+// The detail pop-up with the JSON as its piece in each mode, the own piece in the even modes and
+// another player's in the odd ones, both switches on, one button pressed in each (a different one
+// from mode to mode; a hidden one too), then closed.
+static void gemInfoModes(Kit& kit, const base::Value& json)
+{
+    using qz::ui::displays::baoshi::GemstoneItemInfoPopWindow;
+    auto& switches = qz::common::SwitchConfig::values();
+    switches.openEquipAdvance = switches.openfumo = true;
+    for (std::int32_t mode = 0; mode < 6; ++mode) {
+        const auto window = std::dynamic_pointer_cast<GemstoneItemInfoPopWindow>(qz::ui::data::Screens::make(
+            "GemstoneItemInfoPopWindow", base::Value::array({json, mode, mode % 2 == 0, "装备信息"})));
+        if (!window) std::abort();
+        qz::ui::common::QZPopUpManager::addPopUp(window, true);
+        for (int i = 0; i < 3; ++i) kit.frame();
+        const std::shared_ptr<qz::ui::components::QZButton> buttons[] = {window->changeBtn(), window->transformBtn(),
+                                                                         window->xiangqianBtn(), window->advanceBtn(),
+                                                                         window->fumoBtn()};
+        press(buttons[std::size_t(mode) % std::size(buttons)]);
+        kit.frame();
+        if (!qz::ui::data::Screens::close(window)) window->removeFromParent(true);
+        kit.frame();
+    }
+}
+
 // The content is made once, before the first input (outside the inputs' time limit).
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -913,10 +951,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::shared_ptr<engine::display::Sprite> game;
     const std::string_view named(row.name);
     const bool gems = named.rfind("Gem", 0) == 0;
+    const bool seals = named == "TaBenSelectPopWindow";
     const bool growth = growthPage(row.name);
     const bool equipPage = named == "EquipAdvancePage" || named == "EquipSellPage";
-    if (named == "PkPage" || named == "GongGaoPopWindow" || named == "SettingPage" || gems || growth || equipPage ||
-        named == "KouYeFightPage" || named == "KouYePaiHangWindow") {
+    if (named == "PkPage" || named == "GongGaoPopWindow" || named == "SettingPage" || gems || seals || growth ||
+        equipPage || named == "KouYeFightPage" || named == "KouYePaiHangWindow") {
         qz::ui::data::DataManagers::install();
         game = base::make<engine::display::Sprite>();
         kit.stage->addChild(game);
@@ -931,6 +970,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto& handle = qz::game::handlers::GameHandle::getInstance();
     if (named == "GongGaoPopWindow" && handle.data()) handle.data()->noticeData = base::make<FuzzNotices>(json);
     if (named == "SettingPage") qz::common::SwitchConfig::checkSwitch(json);
+    // The seal picker's bag: the JSON, or the last element of an array (after the arguments).
+    if (seals) {
+        const base::Value bagJson = json.isArray() && json.length() > 0 ? json.at(json.length() - 1) : json;
+        if (auto bag = base::make<qz::net::data::player::SkillBagData>(); bag->fromObject(bagJson))
+            qz::ui::data::ManagerSupport::save("SkillBagData", base::Value(bag));
+    }
 
     {
         const base::Value args = json.isArray() ? json : base::Value::array({json});
@@ -1011,6 +1056,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (growth) tapGrowthButtons(kit, screen);
         settingRows(kit, screen);
+        if (std::string_view(row.name) == "GemstoneItemInfoPopWindow") gemInfoModes(kit, json);
+        // The picker's first rows chosen in turn, the last confirmed.
+        if (auto* picker = dynamic_cast<qz::ui::displays::taben::TaBenSelectPopWindow*>(screen.get());
+            picker && picker->list()) {
+            for (int i = 0; i < 2; ++i) {
+                picker->list()->setSelectedIndex(i);
+                kit.frame();
+            }
+            press(picker->okButton());
+        }
         // The card deal deals from each card in turn, once face down and again after a deal.
         if (auto* cards = dynamic_cast<qz::ui::displays::pop::CanJuanSuccessPopWindow2*>(screen.get())) {
             const auto touches = base::make<engine::core::TouchProcessor>(kit.stage);

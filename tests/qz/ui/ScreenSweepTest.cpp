@@ -156,6 +156,14 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
                       {"uid": "eq-3", "itemid": 22030031, "strength": 5, "shenjia": 90, "teamMember": -1}]}})"},
     // The announcement board with the title its openers give.
     {"GongGaoPopWindow", R"(["公 告"])"},
+    // The gem screens' detail pop-up of an equipment row's enchanted piece with a gem, and the seal
+    // picker of the stand-in member's skill "疾风" (its free seals in the stand-in's bag).
+    {"GemstoneItemInfoPopWindow", R"([{"itemid": 22010021, "uid": "eq-21", "strength": 15, "shenjia": 880,
+                                       "jingLianLevel": 2, "stones": [27010003, 0, 0], "fumoId": 29010005,
+                                       "fmcombines": [3], "openEffects": [true, false, false],
+                                       "recasts": [{"open": 1, "add": 5, "attr": "HP", "attrValue": 120}]},
+                                      4, true, "装备信息"])"},
+    {"TaBenSelectPopWindow", R"([1, 0, "sk-1-0", 1, 21010001])"},
 };
 
 // Every region of every atlas fragment under content/: region name -> the atlases that have it.

@@ -20,19 +20,19 @@ namespace {
 using qz::common::Constants;
 using qz::common::QZUtil;
 
+} // namespace
+
 std::string labelFontName()
 {
     const auto font = fonts::FontManager::labelFont();
     return font ? font->name() : std::string("Verdana");
 }
 
-} // namespace
-
 std::shared_ptr<kit::controls::ScrollContainer> addScrollArea(engine::display::DisplayObjectContainer& panel,
-                                                              double backgroundHeight)
+                                                              double backgroundHeight, double my)
 {
     auto area = base::make<kit::controls::ScrollContainer>();
-    area->setMy(65);
+    area->setMy(my);
     panel.addChild(area);
     area->setHeight(backgroundHeight - 90 * Constants::uiScale());
     area->scrollerProperties()->set("horizontalScrollPolicy", "off");

@@ -1,8 +1,8 @@
 #pragma once
 // What the detail pop-ups of "ui_infopanel" (the skill's and the equipment piece's) build alike in
 // their scrolling area, with s = Constants::uiScale():
-// - the area: a ScrollContainer at my 65, as tall as the background less 90 s, scrolled vertically
-//   only, added to the panel; what goes in it goes into its scrolled view port (ScrollContainer's
+// - the area: a ScrollContainer at my 65 (or the my given), as tall as the background less 90 s,
+//   scrolled vertically only, added to the panel; what goes in it goes into its scrolled view port (ScrollContainer's
 //   own addChild, which hides the container's);
 // - untouchable images of an atlas at design positions in it (a region the atlas lacks gives its
 //   stand-in, traced);
@@ -36,10 +36,13 @@ using ImagePtr = std::shared_ptr<engine::display::Image>;
 using AtlasPtr = std::shared_ptr<engine::textures::TextureAtlas>;
 
 std::shared_ptr<kit::controls::ScrollContainer> addScrollArea(engine::display::DisplayObjectContainer& panel,
-                                                              double backgroundHeight);
+                                                              double backgroundHeight, double my = 65);
 
 ImagePtr addImageMXY(kit::controls::ScrollContainer& area, const AtlasPtr& atlas, std::string_view textureName,
                      double mx, double my, double scaleX, double scaleY);
+
+// The label font's name ("Verdana" while it is not made).
+std::string labelFontName();
 
 struct Clouds {
     ImagePtr first, second;

@@ -112,9 +112,9 @@ base::Value sealFields(const base::Value& entry, std::int32_t poolid)
                                 {"poolid", poolid}});
 }
 
-void sortSeals(const base::Value& rows)
+void sortSeals(const base::Value& rows, bool byGradeLetter = false)
 {
-    sortOn(rows, {{"apt"}, {"name", SortKey::Text}, {"skillPos"}});
+    sortOn(rows, {{"apt", byGradeLetter ? SortKey::Text : SortKey::Numeric}, {"name", SortKey::Text}, {"skillPos"}});
 }
 
 // Replaces the first entry of `list` that `same` finds by `item`; `gone` then removes it. Without
@@ -403,7 +403,7 @@ SkillDataManager::List SkillDataManager::getSkillLevelUpListData(const std::opti
 
 template <class Keep>
 SkillDataManager::List SkillDataManager::sealRows(const Bag& bag, const base::Value& atlas, std::int32_t poolid,
-                                                  Keep keep)
+                                                  Keep keep, bool byGradeLetter)
 {
     base::Value rows = base::Value::array();
     if (bag) {
@@ -421,7 +421,7 @@ SkillDataManager::List SkillDataManager::sealRows(const Bag& bag, const base::Va
             if (keep(*seal, row)) rows.push(row);
         }
     }
-    sortSeals(rows);
+    sortSeals(rows, byGradeLetter);
     return ManagerSupport::collection(std::move(rows));
 }
 
@@ -456,9 +456,13 @@ SkillDataManager::List SkillDataManager::getUnequipedTaBenBagListDataBySkillID(c
                                                                                std::int32_t poolid,
                                                                                std::int32_t skillId)
 {
-    return sealRows(bag, atlas, poolid, [skillId](const ItemData& seal, const base::Value& row) {
-        return row.get("skill_id").toNumber() == skillId && seal.skillPos == -1;
-    });
+    // The seal picker lists them grade A first.
+    return sealRows(
+        bag, atlas, poolid,
+        [skillId](const ItemData& seal, const base::Value& row) {
+            return row.get("skill_id").toNumber() == skillId && seal.skillPos == -1;
+        },
+        true);
 }
 
 SkillDataManager::List SkillDataManager::getTaBenSuiPianBagListData(const Bag& bag, const base::Value&,

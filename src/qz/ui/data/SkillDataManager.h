@@ -91,6 +91,7 @@ public:
     base::Value getTabenBagListDataByID(const base::Value& bag, std::int32_t poolid, std::int32_t itemId) override;
     List getTaBenBagListDataBySkillID(const Bag& bag, const base::Value& atlas, std::int32_t poolid,
                                       std::int32_t skillId);
+    // Ordered by the grade letter ("A" first), then by name and slot: the seal picker's list.
     List getUnequipedTaBenBagListDataBySkillID(const Bag& bag, const base::Value& atlas, std::int32_t poolid,
                                                std::int32_t skillId);
     List getTaBenSuiPianBagListData(const Bag& bag, const base::Value& atlas, std::int32_t poolid, std::int32_t grade);
@@ -107,9 +108,10 @@ public:
 private:
     // A skill row; null when the skill has no "Skill" record.
     base::Value skillRow(const Skill& skill, std::int32_t poolid, bool bagRow) const;
-    // The seal rows of the entries `keep` accepts, sorted; `guarded` traces a seal without entry.
+    // The seal rows of the entries `keep` accepts, sorted (with `byGradeLetter` the grade as a
+    // letter, "A" first, else as the numeric key that leaves letters in name order).
     template <class Keep>
-    List sealRows(const Bag& bag, const base::Value& atlas, std::int32_t poolid, Keep keep);
+    List sealRows(const Bag& bag, const base::Value& atlas, std::int32_t poolid, Keep keep, bool byGradeLetter = false);
 
     std::int32_t _canjuan_num = 0;
     std::shared_ptr<skills::effects::EffectSet> _effectSet;

@@ -175,13 +175,12 @@ TEST_F(EquipRowsTest, TheIconOpensThePiecesDetailsByTheGemSwitch)
     closePopUps();
     qz::common::SwitchConfig::values().openBaoShi = true;
     tap(*r.cell());
-    EXPECT_THAT(popUpLines(),
-                ElementsAre(ElementsAre("GemstoneItemInfoPopWindow", "equip 22000001 eq-1", "type 4", "isMe true")));
+    EXPECT_THAT(gemPanels(), ElementsAre("equip 22000001 eq-1, type 4, isMe true, 装备信息"));
     EXPECT_EQ(root->pageIndex, "0102") << "no page switch";
     // The row's name and background do not answer taps.
     closePopUps();
     tap(*r.nameTxt());
-    EXPECT_TRUE(popUpLines().empty());
+    EXPECT_TRUE(gemPanels().empty());
     EXPECT_TRUE(equipPanels().empty());
 }
 

@@ -18,6 +18,7 @@
 #include "qz/ui/common/Loading.h"
 #include "qz/ui/common/ScreenAtlases.h"
 #include "qz/ui/components/QzList.h"
+#include "qz/ui/displays/baoshi/GemstoneItemInfoPopWindow.h"
 #include "qz/ui/displays/equip/EquipInfoPanel.h"
 #include "qz/ui/displays/guide/GuideManager.h"
 #include "qz/ui/displays/guide/GuideStore.h"
@@ -142,6 +143,22 @@ protected:
             out.push_back((equip ? "equip " + std::to_string(equip->itemid) + " " + equip->uid.value_or("-")
                                  : std::string("equip null")) +
                           ", type " + std::to_string(panel->type()) + ", " + panel->title());
+        }
+        return out;
+    }
+
+    // The gem screens' detail pop-ups open now: "equip ID UID, type TYPE, isMe true|false, TITLE".
+    static std::vector<std::string> gemPanels()
+    {
+        std::vector<std::string> out;
+        for (const auto& p : kit::core::PopUpManager::popUps()) {
+            const auto* panel = dynamic_cast<const qz::ui::displays::baoshi::GemstoneItemInfoPopWindow*>(p.get());
+            if (!panel) continue;
+            const auto& equip = panel->equip();
+            out.push_back((equip ? "equip " + std::to_string(equip->itemid) + " " + equip->uid.value_or("-")
+                                 : std::string("equip null")) +
+                          ", type " + std::to_string(panel->type()) + ", isMe " + (panel->isMe() ? "true" : "false") +
+                          ", " + panel->title());
         }
         return out;
     }

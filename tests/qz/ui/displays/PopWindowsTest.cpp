@@ -130,7 +130,7 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
     }
     // 16 of them the events hub's cells, 5 the gate war's views, 3 the line-up's pages, 4 the
     // recharge pages, 1 the awakening page's talent pop-up, 1 the breakthrough page's help
-    EXPECT_EQ(standIns.size(), 45u);
+    EXPECT_EQ(standIns.size(), 43u);
     for (const char* name : {"ADPopWindow",
                              "NoticePopWindow",
                              "DisconnectPop",
@@ -183,7 +183,9 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
                              "FriendInviteView",
                              "EquipInfoPanel",
                              "EquipAdvanceHelpPopWindow",
-                             "JiLiPopWindow"}) {
+                             "JiLiPopWindow",
+                             "GemstoneItemInfoPopWindow",
+                             "TaBenSelectPopWindow"}) {
         EXPECT_EQ(directory.standingOf(name), ScreenDirectory::Standing::Screen) << name << " is built";
     }
     for (const char* name : {"JuQingView", "RonghePopWindow", "SuZhanPopWindow", "SubTeamCellRender", "OtherTrainPage",

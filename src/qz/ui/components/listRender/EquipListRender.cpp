@@ -10,6 +10,7 @@
 #include "qz/common/SwitchConfig.h"
 #include "qz/game/dataCenter/DataCenter.h"
 #include "qz/game/dataCenter/managers/IEquipDataManager.h"
+#include "qz/net/data/player/PlayerRecords.h"
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/common/ScreenAtlases.h"
 #include "qz/ui/components/CellPictures.h"
@@ -17,8 +18,8 @@
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZIconLabel.h"
 #include "qz/ui/components/listRender/RowRequests.h"
+#include "qz/ui/displays/baoshi/GemstoneItemInfoPopWindow.h"
 #include "qz/ui/displays/equip/EquipInfoPanel.h"
-#include "qz/ui/displays/pop/EquipInfoPanel.h"
 #include "qz/ui/fonts/FontManager.h"
 #include "qz/ui/fonts/FontSize.h"
 
@@ -240,7 +241,7 @@ void EquipListRender::onTouch(engine::events::TouchEvent* event)
     const auto equip = equipOf(_data.isObject() ? _data.get("content") : base::Value());
     std::shared_ptr<engine::display::DisplayObject> panel;
     if (qz::common::SwitchConfig::values().openBaoShi) {
-        panel = base::make<displays::pop::GemstoneItemInfoPopWindow>(equip, 4, true, "装备信息");
+        panel = base::make<displays::baoshi::GemstoneItemInfoPopWindow>(equip, 4, true, "装备信息");
     } else {
         panel = base::make<displays::equip::EquipInfoPanel>(equip, 1, "装备信息");
     }

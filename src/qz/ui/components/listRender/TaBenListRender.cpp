@@ -33,27 +33,13 @@ cellPictures::AtlasPtr pageAtlas()
     return qz::ui::common::ScreenAtlases::of("SkillPage");
 }
 
-struct Grade {
-    const char* letter;
-    const char* image;
-    const char* value;
-    std::int32_t needed;
-};
-constexpr Grade kGrades[] = {
+constexpr SealGrade kGrades[] = {
     {"A", "icon_apt_1", "1250", 10},
     {"B", "icon_apt_2", "500", 10},
     {"C", "icon_apt_3", "50", 5},
     {"D", "icon_apt_4", "0", 1},
 };
-constexpr Grade kNoGrade = {"", "", "0", 0};
-
-const Grade& gradeOf(const std::string& letter)
-{
-    for (const Grade& g : kGrades) {
-        if (letter == g.letter) return g;
-    }
-    return kNoGrade;
-}
+constexpr SealGrade kNoGrade = {"", "", "0", 0};
 
 std::shared_ptr<engine::text::TextField> sealText(std::int32_t width, std::int32_t height, std::string_view text,
                                                   double fontSize, std::string_view vAlign)
@@ -63,9 +49,17 @@ std::shared_ptr<engine::text::TextField> sealText(std::int32_t width, std::int32
 
 } // namespace
 
+const SealGrade& sealGrade(std::string_view letter)
+{
+    for (const SealGrade& g : kGrades) {
+        if (letter == g.letter) return g;
+    }
+    return kNoGrade;
+}
+
 // --- TaBenRowBase ---------------------------------------------------------------------------
 
-TaBenRowBase::TaBenRowBase(double descWidth) : QzListRender(false), _descWidth(descWidth) {}
+TaBenRowBase::TaBenRowBase(const Look& look) : QzListRender(false), look_(look) {}
 
 double TaBenRowBase::height() const
 {
@@ -77,10 +71,13 @@ void TaBenRowBase::initialize()
     QzListRender::initialize();
     const double s = Constants::uiScale();
     _tabenSkillName = sealText(std::int32_t(300 * s), std::int32_t(40 * s), "", FontSize::H2(), "top");
+    _tabenSkillName->setColor(look_.skillNameColor);
     _tabenSkillName->setMx(10);
     addChild(_tabenSkillName);
 
-    if (auto bg = cellPictures::fromAtlas(pageAtlas(), "qz_ui_disciple_bg", false)) {
+    if (!look_.pagePlate) {
+        // The row kind lays its own plate.
+    } else if (auto bg = cellPictures::fromAtlas(pageAtlas(), "qz_ui_disciple_bg", false)) {
         bg->setScale(s);
         bg->setMy(45);
         addChildAt(bg, 0);
@@ -98,9 +95,9 @@ void TaBenRowBase::initialize()
     addChild(_aptTxt);
 
     _descTxt =
-        sealText(std::int32_t(_descWidth * s), std::int32_t(40 * s), "描述：", FontSize::LITTLE_SMALL(), "center");
+        sealText(std::int32_t(look_.descWidth * s), std::int32_t(40 * s), "描述：", FontSize::LITTLE_SMALL(), "center");
     _descTxt->setMx(140);
-    _descTxt->setMy(125);
+    _descTxt->setMy(look_.descMy);
     addChild(_descTxt);
     flatten();
 }
@@ -115,10 +112,10 @@ void TaBenRowBase::showSeal(bool isFragment)
     _cell->addEventListener(engine::events::TouchEvent::TOUCH, Listener(this, &TaBenRowBase::touchEventHandle));
     addChild(_cell);
     _cell->setMx(10);
-    _cell->setMy(60);
+    _cell->setMy(look_.iconMy);
 
     cellPictures::release(_aptIcon);
-    if ((_aptIcon = cellPictures::icon(gradeOf(letter).image, false))) {
+    if ((_aptIcon = cellPictures::icon(sealGrade(letter).image, false))) {
         _aptIcon->setScale(Constants::uiScale());
         _aptIcon->setMx(200);
         _aptIcon->setMy(90);
@@ -140,7 +137,7 @@ void TaBenRowBase::dispose()
 
 // --- TaBenListRender ------------------------------------------------------------------------
 
-TaBenListRender::TaBenListRender() : TaBenRowBase(320) {}
+TaBenListRender::TaBenListRender() : TaBenRowBase({320}) {}
 
 void TaBenListRender::applyData()
 {
@@ -172,7 +169,7 @@ void TaBenListRender::applyData()
                                          fonts::FontManager::labelFont()->name(), "left");
     if (const auto atlas = pageAtlas()) _priceIcon->setIcon("keying_icon", atlas);
     _priceIcon->setTouchable(false);
-    _priceIcon->setText(gradeOf(field(r, "apt")).value);
+    _priceIcon->setText(sealGrade(field(r, "apt")).value);
     _priceIcon->setX(480 * s);
     _priceIcon->setY(_cell->y() - 45 * s);
     addChild(_priceIcon);
@@ -219,7 +216,7 @@ void TaBenListRender::dispose()
 
 // --- TaBenSuiPianListRender -----------------------------------------------------------------
 
-TaBenSuiPianListRender::TaBenSuiPianListRender() : TaBenRowBase(200) {}
+TaBenSuiPianListRender::TaBenSuiPianListRender() : TaBenRowBase({200}) {}
 
 void TaBenSuiPianListRender::applyData()
 {
@@ -233,7 +230,7 @@ void TaBenSuiPianListRender::applyData()
 
     cellPictures::release(_quantityTxt);
     cellPictures::release(_mergeBtn);
-    const std::int32_t needed = gradeOf(field(r, "apt")).needed;
+    const std::int32_t needed = sealGrade(field(r, "apt")).needed;
     if (needed > 0 && quantity < needed) {
         _quantityTxt =
             rowText({std::int32_t(240 * s), std::int32_t(45 * s), double(FontSize::LITTLE_SMALL()), "left", "center"},

@@ -18,7 +18,9 @@
 // button and shortfall text are made anew for each record, disposing the ones they replace.
 #include "qz/ui/components/listRender/RowParts.h"
 
+#include <cstdint>
 #include <memory>
+#include <string_view>
 
 namespace engine::display {
 class Image;
@@ -36,7 +38,17 @@ class TaBenIcon;
 
 namespace qz::ui::components::listRender {
 
-// The parts both seal rows build once, and the icon and grade image they share.
+// A seal grade by its letter ("A" to "D"): its image of the shared icon atlas, its exchange value
+// and the fragments a whole seal takes; another letter has no image, the value "0" and needs none.
+struct SealGrade {
+    const char* letter;
+    const char* image;
+    const char* value;
+    std::int32_t needed;
+};
+const SealGrade& sealGrade(std::string_view letter);
+
+// The parts the seal rows build once, and the icon and grade image they share.
 class TaBenRowBase : public QzListRender {
 public:
     double height() const override;
@@ -49,7 +61,16 @@ public:
     const std::shared_ptr<engine::display::Image>& aptIcon() const { return _aptIcon; }
 
 protected:
-    explicit TaBenRowBase(double descWidth);
+    // Where a row kind differs: the description's width and my, the seal icon's my, the skill
+    // name's colour, and whether the row lies on the skill page's plate (else it adds its own).
+    struct Look {
+        double descWidth;
+        double descMy = 125;
+        double iconMy = 60;
+        std::uint32_t skillNameColor = 0x5C442A;
+        bool pagePlate = true;
+    };
+    explicit TaBenRowBase(const Look& look);
     void initialize() override;
     // The icon and the grade image of the record, replacing the old ones.
     void showSeal(bool isFragment);
@@ -63,7 +84,7 @@ protected:
     std::shared_ptr<engine::text::TextField> _descTxt;
 
 private:
-    double _descWidth;
+    Look look_;
 };
 
 class TaBenListRender : public TaBenRowBase {

@@ -23,10 +23,11 @@ GemStoneCell::GemStoneCell(std::int32_t itemid, std::int32_t poolid, bool locked
     }
 }
 
-std::shared_ptr<components::QZIconLabel> GemStoneCell::iconLabel(std::string_view icon, const std::string& text)
+std::shared_ptr<components::QZIconLabel> GemStoneCell::iconLabel(std::string_view icon, const std::string& text,
+                                                                 std::uint32_t color)
 {
     auto label = base::make<components::QZIconLabel>(
-        100 * Constants::uiScale(), std::int32_t(fonts::FontSize::getFontSizeFromPC(5)), 0, "Verdana", "left");
+        100 * Constants::uiScale(), std::int32_t(fonts::FontSize::getFontSizeFromPC(5)), color, "Verdana", "left");
     label->setIcon(icon);
     label->setText(text);
     label->setTouchable(false);

@@ -30,9 +30,10 @@ public:
 
     GemStoneCell(std::int32_t itemid, std::int32_t poolid, bool locked);
 
-    // The gem screens' level and attribute labels: 100 u wide, 5 points, black, the icon `icon` of
-    // the icon atlas beside the text.
-    static std::shared_ptr<components::QZIconLabel> iconLabel(std::string_view icon, const std::string& text);
+    // The gem screens' level and attribute labels: 100 u wide, 5 points, black (or the colour
+    // given), the icon `icon` of the icon atlas beside the text.
+    static std::shared_ptr<components::QZIconLabel> iconLabel(std::string_view icon, const std::string& text,
+                                                              std::uint32_t color = 0);
     // The frame of an attribute kind: the black frame for every kind.
     static std::string getAttrType(std::string_view attrType);
 

@@ -6,13 +6,10 @@
 #include "engine/text/TextField.h"
 #include "engine/textures/TextureAtlas.h"
 #include "kit/controls/List.h"
-#include "kit/core/PropertyProxy.h"
 #include "kit/data/ListCollection.h"
-#include "kit/layout/VerticalLayout.h"
 #include "qz/common/Constants.h"
 #include "qz/common/QZUtil.h"
 #include "qz/common/dat/DatTool.h"
-#include "qz/common/image/ResTexturePool.h"
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/net/client/QzClient.h"
 #include "qz/net/client/handlers/EquipProcessor.h"
@@ -36,7 +33,6 @@ namespace {
 using data::GemStoneDataManger;
 using data::ManagerSupport;
 using qz::common::Constants;
-using qz::common::image::ResTexturePool;
 using Listener = engine::events::EventDispatcher::Listener;
 
 using gemparts::drop;
@@ -52,10 +48,8 @@ std::shared_ptr<engine::text::TextField> rowName(double s)
 // --- GemstoneSelectPopWindow ---------------------------------------------------------------------
 
 GemstoneSelectPopWindow::GemstoneSelectPopWindow(std::int32_t qianghuaLv, std::string equipUid, std::int32_t pos)
-    : QZPopupWindow(true, NORMAL), _pos(pos), _qianghuaLv(qianghuaLv), _equipUid(std::move(equipUid))
+    : _pos(pos), _qianghuaLv(qianghuaLv), _equipUid(std::move(equipUid))
 {
-    _poolid = ResTexturePool::getInstance().addOnePool(
-        ResTexturePool::OkFunc(this, &GemstoneSelectPopWindow::faceLoadComplete));
 }
 
 GemstoneSelectPopWindow::~GemstoneSelectPopWindow() = default;
@@ -70,12 +64,12 @@ void GemstoneSelectPopWindow::construct(const base::Value& args)
 void GemstoneSelectPopWindow::initialize()
 {
     addAtlas(ATLAS);
-    QZPopupWindow::initialize();
+    PickerPopupWindow::initialize();
 }
 
 void GemstoneSelectPopWindow::configUI()
 {
-    QZPopupWindow::configUI();
+    PickerPopupWindow::configUI();
     const double s = Constants::uiScale();
     const auto atlas = getAtlas(ATLAS);
     setTitle("选择宝石");
@@ -88,25 +82,13 @@ void GemstoneSelectPopWindow::configUI()
     _list->setItemRendererType(components::QzList::RendererClass::of<GemstoneSelectRender>());
     addChild(_list);
 
-    _quitBtn = createButton("text_close", "btn_upSkin2", "btn_upSkin2_down");
-    _okBtn = createButton("text_ok", "btn_upSkin2", "btn_upSkin2_down");
-    for (const auto& button : {_quitBtn, _okBtn}) {
-        button->addEventListener(engine::events::Event::TRIGGERED, Listener(this, &GemstoneSelectPopWindow::onTrigger));
-        button->setY(_height - 107 * s);
-    }
-    _quitBtn->setX(halved(_width - 430 * s));
-    _okBtn->setX(_quitBtn->x() + 230 * s);
+    makeButtons(_height - 107 * s);
 
     if (const auto* gems = data::manager<GemStoneDataManger>()) {
         _list->setDataProvider(gems->getStoneInfo(ManagerSupport::storedValue("baoshiOpenRes"),
                                                   atlas ? base::Value(atlas) : base::Value(nullptr), _poolid, false));
     }
-    _list->scrollerProperties()->set("horizontalScrollPolicy", "off");
-    _list->scrollerProperties()->set("verticalScrollPolicy", "on");
-    auto layout = base::make<kit::layout::VerticalLayout>();
-    layout->setHorizontalAlign("left");
-    layout->setGap(qz::common::QZUtil::numberDPITransPC(2));
-    _list->setLayout(layout);
+    layOutList("left");
 }
 
 bool GemstoneSelectPopWindow::confirm(const base::Value& row)
@@ -131,41 +113,6 @@ void GemstoneSelectPopWindow::onTrigger(engine::events::Event* event)
         if (!row.isNullish() && !confirm(row)) return;
     }
     closeWindow();
-}
-
-void GemstoneSelectPopWindow::faceLoadComplete()
-{
-    if (_list) _list->childrenFlatten();
-}
-
-void GemstoneSelectPopWindow::closeWindow()
-{
-    for (auto* part : {&_okBtn, &_quitBtn}) {
-        if (*part) {
-            (*part)->removeEventListener(engine::events::Event::TRIGGERED,
-                                         Listener(this, &GemstoneSelectPopWindow::onTrigger));
-            (*part)->removeFromParent(true);
-            part->reset();
-        }
-    }
-    if (_list) {
-        _list->removeFromParent(true);
-        _list.reset();
-    }
-    releasePool();
-    QZPopupWindow::closeWindow();
-}
-
-void GemstoneSelectPopWindow::dispose()
-{
-    releasePool();
-    QZPopupWindow::dispose();
-}
-
-void GemstoneSelectPopWindow::releasePool()
-{
-    if (!poolReleased_) ResTexturePool::getInstance().releaseOnePool(_poolid);
-    poolReleased_ = true;
 }
 
 // --- GemstoneSelectRender ------------------------------------------------------------------------

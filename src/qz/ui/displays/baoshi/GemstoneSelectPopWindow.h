@@ -9,7 +9,7 @@
 //
 // Made by name with [qianghuaLv, equipUid, pos]. Ownership: holds its list and buttons and a
 // texture pool of its own, released when it closes.
-#include "qz/ui/components/QZPopupWindow.h"
+#include "qz/ui/components/PickerPopupWindow.h"
 #include "qz/ui/components/QzListRender.h"
 #include "qz/ui/data/ScreenCalls.h"
 
@@ -37,7 +37,7 @@ namespace qz::ui::displays::baoshi {
 
 class GemStoneCell;
 
-class GemstoneSelectPopWindow : public components::QZPopupWindow, public data::MadeWithArguments {
+class GemstoneSelectPopWindow : public components::PickerPopupWindow, public data::MadeWithArguments {
 public:
     static constexpr const char* ATLAS = "ui2_baoshi_select_pop";
 
@@ -46,32 +46,19 @@ public:
 
     void construct(const base::Value& args) override;
     // The handler of both bottom buttons.
-    void onTrigger(engine::events::Event* event);
-    void closeWindow() override;
-    void dispose() override;
-
-    const std::shared_ptr<components::QzList>& list() const { return _list; }
-    const std::shared_ptr<components::QZButton>& quitButton() const { return _quitBtn; }
-    const std::shared_ptr<components::QZButton>& okButton() const { return _okBtn; }
+    void onTrigger(engine::events::Event* event) override;
 
 protected:
     void initialize() override;
     void configUI() override;
 
 private:
-    void faceLoadComplete();
-    void releasePool();
     // Whether the confirmation may close the picker (false when the level check refused).
     bool confirm(const base::Value& row);
 
-    std::int32_t _poolid = 0;
     std::int32_t _pos = 0;
     std::int32_t _qianghuaLv = 0;
-    std::shared_ptr<components::QzList> _list;
     std::string _equipUid;
-    std::shared_ptr<components::QZButton> _quitBtn;
-    std::shared_ptr<components::QZButton> _okBtn;
-    bool poolReleased_ = false;
 };
 
 // A picker row: a stone-bag row {atlas, poolid, itemid, quantity, lv} as the plate "cell_bg", and,

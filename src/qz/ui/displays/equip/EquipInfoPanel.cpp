@@ -2,7 +2,6 @@
 
 #include "engine/display/Image.h"
 #include "engine/events/Event.h"
-#include "engine/text/BitmapFont.h"
 #include "engine/text/TextField.h"
 #include "engine/textures/TextureAtlas.h"
 #include "kit/controls/ScrollContainer.h"
@@ -23,7 +22,6 @@
 #include "qz/ui/data/EquipRules.h"
 #include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/displays/guide/GuideManager.h"
-#include "qz/ui/fonts/FontManager.h"
 #include "qz/ui/fonts/FontSize.h"
 
 #include <array>
@@ -54,12 +52,6 @@ constexpr std::array<EquipInfoPanel::Mode, 4> kModes{{
 }};
 // A type outside the table: no caption, the two buttons.
 constexpr EquipInfoPanel::Mode kOtherMode{"", false, false, true, false};
-
-std::string labelFontName()
-{
-    const auto font = fonts::FontManager::labelFont();
-    return font ? font->name() : std::string("Verdana");
-}
 
 void trace(const std::string& line)
 {
@@ -190,7 +182,8 @@ void EquipInfoPanel::buildFigures(const base::Value& record)
     _scroll->addChild(txt_desc);
 
     if (piece.shenjia > 0) {
-        lb_price = base::make<components::QZIconLabel>(100, FontSize::NORMAL(), kPanelText, labelFontName(), "left");
+        lb_price = base::make<components::QZIconLabel>(100, FontSize::NORMAL(), kPanelText,
+                                                       components::infoPanel::labelFontName(), "left");
         lb_price->setIcon("gold", std::string("ICON"));
         lb_price->setText(std::to_string(piece.shenjia));
         lb_price->setX(txt_desc->x());
@@ -228,53 +221,72 @@ void EquipInfoPanel::buildFigures(const base::Value& record)
     }
 }
 
+EquipInfoPanel::ModeButtons EquipInfoPanel::addModeButtons(kit::controls::ScrollContainer& area,
+                                                           const AtlasPtr& frameAtlas, const AtlasPtr& panelAtlas,
+                                                           std::int32_t type, std::int32_t strength, double panelWidth,
+                                                           double y,
+                                                           const engine::events::EventDispatcher::Listener& onTrigger)
+{
+    const double s = Constants::uiScale();
+    const Mode& mode = modeOf(type);
+    ModeButtons made;
+    made.change = base::make<components::QZButton>();
+    made.change->setDefaultSkin(QZUtil::getImage("btn_upSkin1", frameAtlas));
+    made.change->setDownSkin(QZUtil::getImage("btn_upSkin1_down", frameAtlas));
+    if (!mode.caption.empty()) {
+        made.changeCaption = std::string(mode.caption);
+        made.change->setIcon(QZUtil::getImage(mode.caption, mode.captionOfFrame ? frameAtlas : panelAtlas));
+    }
+    area.addChild(made.change);
+    if (mode.centred) {
+        made.change->setX((Constants::StageWidth - 215 * s) * 0.5);
+    } else {
+        made.change->setMx(35);
+    }
+    made.change->setY(y);
+    made.change->addEventListener(engine::events::Event::TRIGGERED, onTrigger);
+    if (!mode.strengthen) return made;
+
+    made.transform = base::make<components::QZButton>();
+    made.strengthDisabled = strength >= 3 * components::listRender::playerLevel();
+    if (made.strengthDisabled) {
+        made.transformCaption = "txt_strength_disabled";
+        made.transform->setDefaultSkin(QZUtil::getImage("btn_disabled", frameAtlas));
+    } else {
+        made.transformCaption = "txt_strengthen";
+        made.transform->setDefaultSkin(QZUtil::getImage("btn_upSkin2", frameAtlas));
+        made.transform->setDownSkin(QZUtil::getImage("btn_upSkin2_down", frameAtlas));
+        made.transform->addEventListener(engine::events::Event::TRIGGERED, onTrigger);
+    }
+    made.transform->setIcon(QZUtil::getImage(made.transformCaption, panelAtlas));
+    area.addChild(made.transform);
+    made.transform->setX(panelWidth - made.transform->width() - made.change->x());
+    made.transform->setY(made.change->y());
+
+    // The scrolled content reaches 100 s below the buttons.
+    made.spacer = base::make<engine::text::TextField>(std::int32_t(panelWidth), std::int32_t(100 * s), "", "Verdana",
+                                                      FontSize::NORMAL());
+    made.spacer->setVAlign("top");
+    made.spacer->setHAlign("left");
+    made.spacer->setTouchable(false);
+    made.spacer->setY(made.transform->y() + made.transform->height() + 10);
+    area.addChild(made.spacer);
+    return made;
+}
+
 void EquipInfoPanel::buildButtons()
 {
     const double s = Constants::uiScale();
-    const Mode& mode = modeOf(_type);
-    _changeBtn = base::make<components::QZButton>();
-    _changeBtn->setDefaultSkin(QZUtil::getImage("btn_upSkin1", _atlas));
-    _changeBtn->setDownSkin(QZUtil::getImage("btn_upSkin1_down", _atlas));
-    if (!mode.caption.empty()) {
-        changeCaption_ = std::string(mode.caption);
-        _changeBtn->setIcon(QZUtil::getImage(mode.caption, mode.captionOfFrame ? _atlas : atlas));
-    }
-    _scroll->addChild(_changeBtn);
-    if (mode.centred) {
-        _changeBtn->setX((Constants::StageWidth - 215 * s) * 0.5);
-    } else {
-        _changeBtn->setMx(35);
-    }
-    _changeBtn->setY(info_bg->y() + info_bg->height() + 30 * s);
-    _changeBtn->addEventListener(engine::events::Event::TRIGGERED, Listener(this, &EquipInfoPanel::onTrigger));
-    if (!mode.strengthen) return;
-
-    _transformBtn = base::make<components::QZButton>();
-    const std::int32_t strength = _equip ? _equip->strength : 0;
-    strengthDisabled_ = strength >= 3 * components::listRender::playerLevel();
-    if (strengthDisabled_) {
-        transformCaption_ = "txt_strength_disabled";
-        _transformBtn->setDefaultSkin(QZUtil::getImage("btn_disabled", _atlas));
-    } else {
-        transformCaption_ = "txt_strengthen";
-        _transformBtn->setDefaultSkin(QZUtil::getImage("btn_upSkin2", _atlas));
-        _transformBtn->setDownSkin(QZUtil::getImage("btn_upSkin2_down", _atlas));
-        _transformBtn->addEventListener(engine::events::Event::TRIGGERED, Listener(this, &EquipInfoPanel::onTrigger));
-    }
-    _transformBtn->setIcon(QZUtil::getImage(transformCaption_, atlas));
-    _scroll->addChild(_transformBtn);
-    _transformBtn->setX(_bg->width() - _transformBtn->width() - _changeBtn->x());
-    _transformBtn->setY(_changeBtn->y());
-
-    // The scrolled content reaches 100 s below the buttons.
-    spacer_ = base::make<engine::text::TextField>(std::int32_t(_bg->width()), std::int32_t(100 * s), "", "Verdana",
-                                                  FontSize::NORMAL());
-    spacer_->setVAlign("top");
-    spacer_->setHAlign("left");
-    spacer_->setTouchable(false);
-    spacer_->setX(info_bg->x());
-    spacer_->setY(_transformBtn->y() + _transformBtn->height() + 10);
-    _scroll->addChild(spacer_);
+    ModeButtons made =
+        addModeButtons(*_scroll, _atlas, atlas, _type, _equip ? _equip->strength : 0, _bg->width(),
+                       info_bg->y() + info_bg->height() + 30 * s, Listener(this, &EquipInfoPanel::onTrigger));
+    _changeBtn = std::move(made.change);
+    _transformBtn = std::move(made.transform);
+    spacer_ = std::move(made.spacer);
+    if (spacer_) spacer_->setX(info_bg->x());
+    changeCaption_ = std::move(made.changeCaption);
+    transformCaption_ = std::move(made.transformCaption);
+    strengthDisabled_ = made.strengthDisabled;
 }
 
 void EquipInfoPanel::onTrigger(engine::events::Event* event)

@@ -32,6 +32,7 @@
 // Ownership: holds its parts inside its scrolling area; the card takes and releases its own
 // texture pool.
 #include "base/Value.h"
+#include "engine/events/EventDispatcher.h"
 #include "qz/ui/components/QZPopupWindow.h"
 #include "qz/ui/data/ScreenCalls.h"
 
@@ -87,6 +88,24 @@ public:
         bool opensPick;
     };
     static const Mode& modeOf(std::int32_t type);
+
+    // The buttons of a type as the detail panels lay them in their scrolling area at `y`: the first
+    // ("btn_upSkin1" of the frame's atlas, its caption by modeOf, of the frame's or of the panel's
+    // atlas) at mx 35 or centred on the stage, and, where the type has it, the strengthen button
+    // mirrored about `panelWidth`: disabled ("btn_disabled", "txt_strength_disabled", no listener)
+    // while `strength` is three times the player's level or more, else "btn_upSkin2" with
+    // "txt_strengthen"; then an empty text 100 s high, 10 units below it, that lengthens the area.
+    // The buttons' "triggered" goes to `onTrigger`.
+    struct ModeButtons {
+        std::shared_ptr<components::QZButton> change, transform;
+        std::shared_ptr<engine::text::TextField> spacer;
+        std::string changeCaption, transformCaption;
+        bool strengthDisabled = false;
+    };
+    static ModeButtons addModeButtons(kit::controls::ScrollContainer& area, const AtlasPtr& frameAtlas,
+                                      const AtlasPtr& panelAtlas, std::int32_t type, std::int32_t strength,
+                                      double panelWidth, double y,
+                                      const engine::events::EventDispatcher::Listener& onTrigger);
 
     explicit EquipInfoPanel(EquipPtr equip = nullptr, std::int32_t type = 0, std::string title = "装备信息");
 

@@ -1,6 +1,5 @@
 #include "qz/ui/displays/fumo/FumoInfoPanel.h"
 
-#include "base/Utf16.h"
 #include "base/Value.h"
 #include "engine/display/Image.h"
 #include "engine/events/Event.h"
@@ -21,6 +20,7 @@
 #include "qz/ui/components/QZIconLabel.h"
 #include "qz/ui/data/EquipRules.h"
 #include "qz/ui/data/ManagerSupport.h"
+#include "qz/ui/displays/fumo/FumoSetEffects.h"
 #include "qz/ui/fonts/FontSize.h"
 
 #include <algorithm>
@@ -116,13 +116,15 @@ std::optional<std::int32_t> FumoInfoPanel::comboId(std::int32_t id)
     return 29000000 + base::Value(digits.substr(7)).toInt();
 }
 
-std::string FumoInfoPanel::bonusLine(const base::Value& set, std::int32_t last, std::int32_t level)
+std::string FumoInfoPanel::bonusLine(const base::Value& set, std::int32_t last, std::int32_t level,
+                                     std::string (*typeName)(std::string_view))
 {
+    if (!typeName) typeName = &FumoInfoPanel::getFumoTypeName;
     std::string line;
     for (std::int32_t i = 0; i <= last; ++i) {
         const base::Value e = data::ManagerSupport::numberedEntry(set, i);
         if (!e.isObject()) continue;
-        const std::string name = getFumoTypeName(e.get("attrType").toString());
+        const std::string name = typeName(e.get("attrType").toString());
         // Only the base is cut to its integer part: a fractional gain shows.
         if (i < last) {
             line += name + numberText(e.get("attrValue").toInt() + number(e, "attrAdd") * level) + ",";
@@ -237,86 +239,17 @@ void FumoInfoPanel::configUI()
                                          200);
 }
 
-std::shared_ptr<engine::text::TextField> FumoInfoPanel::infoText(std::string_view text, double width,
-                                                                 std::string_view align)
-{
-    const double u = Constants::uiScale();
-    auto field = base::make<engine::text::TextField>(std::int32_t(width * u), std::int32_t(37 * u), text, "Verdana",
-                                                     fonts::FontSize::NORMAL(), kInfoColor);
-    field->setHAlign(align);
-    field->setVAlign("top");
-    field->setTouchable(false);
-    infoTexts_.push_back(field);
-    return field;
-}
-
 void FumoInfoPanel::showInfo(const base::Value& record, std::int32_t level)
 {
-    const double u = Constants::uiScale();
-    const double W = Constants::StageWidth;
-    const double left = _content->x();
-    const auto below = [u](const std::shared_ptr<engine::text::TextField>& above, double gap) {
-        return above->y() + above->height() + gap * u;
-    };
-    const auto centred = [W](const std::shared_ptr<engine::text::TextField>& field) {
-        field->setX(halved(W - field->width()));
-    };
-
-    const auto heading = infoText("附魔效果", 200, "left");
-    heading->setX(left + 10 * u);
-    heading->setY(_content->y() + 6 * u);
-    addChild(heading);
-
-    // The set's name is the first two characters of the piece's.
-    const std::string setName =
-        base::utf16::substr(record.get("name").isString() ? record.get("name").toString() : "", 0, 2);
-    const auto name = infoText(setName, 200, "center");
-    centred(name);
-    name->setY(below(heading, 5));
-    addChild(name);
-
-    const auto weapon = infoText(setName + "-武器", 200, "left");
-    weapon->setX(left + 40 * u);
-    weapon->setY(below(name, 2));
-    addChild(weapon);
-    const auto clothes = infoText(setName + "-衣服", 200, "center");
-    centred(clothes);
-    clothes->setY(weapon->y());
-    addChild(clothes);
-    const auto jewel = infoText(setName + "-饰品", 200, "right");
-    jewel->setX(W - jewel->width() - 40 * u - left);
-    jewel->setY(weapon->y());
-    addChild(jewel);
-
-    const std::optional<std::int32_t> combo = comboId(_id);
-    const auto setLine = [&](const char* table, std::int32_t last) {
-        const base::Value set = combo ? qz::common::dat::DatTool::getDatObj(table, *combo) : base::Value();
-        if (!set.isObject() && !set.isArray()) {
-            trace(std::string("no \"") + table + "\" record of " +
-                  (combo ? std::to_string(*combo) : "piece " + std::to_string(_id)));
-            return std::string();
-        }
-        return bonusLine(set, last, level);
-    };
-    const std::string lv = std::to_string(level);
-
-    const auto twoTitle = infoText("2件效果『等级" + lv + "』", 300, "left");
-    twoTitle->setX(left + 40 * u);
-    twoTitle->setY(below(weapon, 7));
-    addChild(twoTitle);
-    const auto two = infoText(setLine(qz::common::dat::DatType::FumoCombine2, 2), 600, "left");
-    two->setX(left + 10 * u);
-    two->setY(below(twoTitle, 2));
-    addChild(two);
-
-    const auto threeTitle = infoText("3件效果『等级" + lv + "』", 300, "left");
-    threeTitle->setX(left + 40 * u);
-    threeTitle->setY(below(two, 11));
-    addChild(threeTitle);
-    const auto three = infoText(setLine(qz::common::dat::DatType::FumoCombine3, 3), 600, "left");
-    three->setX(left + 10 * u);
-    three->setY(below(threeTitle, 2));
-    addChild(three);
+    SetEffects effects;
+    effects.heading = "附魔效果";
+    effects.setName = setNameOf(record);
+    effects.combo = comboId(_id);
+    effects.twoLevel = effects.threeLevel = level;
+    effects.headingColor = effects.nameColor = effects.twoColor = effects.threeColor = kInfoColor;
+    effects.pieceColors = {kInfoColor, kInfoColor, kInfoColor};
+    infoTexts_ = setEffectTexts(_content->x(), _content->y(), effects, "FumoInfoPanel");
+    for (const auto& text : infoTexts_) addChild(text);
 }
 
 void FumoInfoPanel::onTrigger(engine::events::Event* event)

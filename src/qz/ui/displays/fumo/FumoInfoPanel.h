@@ -62,8 +62,10 @@ public:
     // on; none for an id of fewer than eight digits.
     static std::optional<std::int32_t> comboId(std::int32_t id);
     // The bonus line of a set record at `level`: the flat parts of the entries before `last` and
-    // the percentage part of entry `last`, joined ("攻击+120,防御+80,总血量+5%").
-    static std::string bonusLine(const base::Value& set, std::int32_t last, std::int32_t level);
+    // the percentage part of entry `last`, joined ("攻击+120,防御+80,总血量+5%"), each attribute
+    // named by `typeName` (getFumoTypeName when none is given).
+    static std::string bonusLine(const base::Value& set, std::int32_t last, std::int32_t level,
+                                 std::string (*typeName)(std::string_view) = nullptr);
 
     std::int32_t id() const { return _id; }
     std::int32_t level() const { return _lv; }
@@ -98,7 +100,6 @@ protected:
     void showInfo(const base::Value& record, std::int32_t level);
 
 private:
-    std::shared_ptr<engine::text::TextField> infoText(std::string_view text, double width, std::string_view align);
     void cancelFlatten();
 
     std::int32_t _id = 0;

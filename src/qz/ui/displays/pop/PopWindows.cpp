@@ -1,6 +1,7 @@
 #include "qz/ui/displays/pop/PopWindows.h"
 
 #include "qz/game/handlers/ScreenDirectory.h"
+#include "qz/ui/displays/baoshi/GemstoneItemInfoPopWindow.h"
 #include "qz/ui/displays/chongzhiyouli/ChongZhiYouLiPopWindow.h"
 #include "qz/ui/displays/equip/EquipAdvanceHelpPopWindow.h"
 #include "qz/ui/displays/equip/EquipInfoPanel.h"
@@ -19,12 +20,10 @@
 #include "qz/ui/displays/pop/ContestPopWindows.h"
 #include "qz/ui/displays/pop/CreationPopWindows.h"
 #include "qz/ui/displays/pop/DisconnectPop.h"
-#include "qz/ui/displays/pop/EquipInfoPanel.h"
 #include "qz/ui/displays/pop/EquipPopWindows.h"
 #include "qz/ui/displays/pop/EventPopWindows.h"
 #include "qz/ui/displays/pop/FirstChongZhiMoreWindow.h"
 #include "qz/ui/displays/pop/FragmentPopWindows.h"
-#include "qz/ui/displays/pop/GemPopWindows.h"
 #include "qz/ui/displays/pop/GrowthPopWindows.h"
 #include "qz/ui/displays/pop/InfoPopWindow.h"
 #include "qz/ui/displays/pop/KouYeWindow.h"
@@ -48,6 +47,7 @@
 #include "qz/ui/displays/pop/ZhaoCaiResultWindow.h"
 #include "qz/ui/displays/pop/newFunctionTip/NewFunctionTipPops.h"
 #include "qz/ui/displays/qiandao/QianDaoPopWindow.h"
+#include "qz/ui/displays/taben/TaBenSelectPopWindow.h"
 
 namespace qz::ui::displays::pop {
 
@@ -68,7 +68,7 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<DisconnectPop>();
     directory.addScreen<equip::EquipInfoPanel>();
     directory.addScreen<equip::EquipAdvanceHelpPopWindow>();
-    directory.addStandIn<GemstoneItemInfoPopWindow>();
+    directory.addScreen<baoshi::GemstoneItemInfoPopWindow>();
     directory.addStandIn<JingLianReslutPopWindow>();
     directory.addScreen<NewFunctionTipPop_XiuLian>();
     directory.addScreen<NewFunctionTipPop_DuiYuanZhaoMu>();
@@ -88,7 +88,7 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<QuestTimePopWindow>();
     directory.addScreen<RandomResPopWindow>();
     directory.addStandIn<SkillInfoPanel>();
-    directory.addStandIn<TaBenSelectPopWindow>();
+    directory.addScreen<taben::TaBenSelectPopWindow>();
     // The ninja way's
     directory.addStandIn<RenDaoInfoPopWindow>();
     directory.addScreen<NewFunctionTipPop_ZhuangBeiQiangHua>();

@@ -35,9 +35,9 @@
 #include "qz/ui/data/Screens.h"
 #include "qz/ui/data/SkillDataManager.h"
 #include "qz/ui/data/TeamDataManager.h"
+#include "qz/ui/displays/baoshi/GemstoneItemInfoPopWindow.h"
 #include "qz/ui/displays/equip/EquipInfoPanel.h"
 #include "qz/ui/displays/guide/GuideManager.h"
-#include "qz/ui/displays/pop/EquipInfoPanel.h"
 #include "qz/ui/displays/team/TeamParts.h"
 #include "qz/ui/displays/team/TeamRoleView.h"
 #include "qz/ui/fonts/FontSize.h"
@@ -684,7 +684,7 @@ void TeamRoleCellRender::showEquip(const EquipCell& cell, bool isMe)
     const auto equip = cell.data().asObject<EquipData>();
     std::shared_ptr<engine::display::DisplayObject> panel;
     if (SwitchConfig::values().openBaoShi) {
-        panel = base::make<pop::GemstoneItemInfoPopWindow>(equip, 5, isMe, "装备信息");
+        panel = base::make<baoshi::GemstoneItemInfoPopWindow>(equip, 5, isMe, "装备信息");
     } else {
         panel = base::make<displays::equip::EquipInfoPanel>(equip, 0, "装备信息");
     }

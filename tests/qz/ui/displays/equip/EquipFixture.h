@@ -11,6 +11,7 @@
 #include "tools/uiatlas/AtlasBuilder.h" // the interface fixture's atlases
 
 #include "engine/core/TouchProcessor.h"
+#include "engine/events/Event.h"
 #include "engine/events/Touch.h"
 #include "engine/events/TouchEvent.h"
 #include "engine/events/TouchPhase.h"
@@ -18,8 +19,10 @@
 #include "qz/game/dataCenter/managers/IEquipDataManager.h"
 #include "qz/net/data/player/PlayerRecords.h"
 #include "qz/ui/common/QZPopUpManager.h"
+#include "qz/ui/components/QZButton.h"
 #include "qz/ui/data/Screens.h"
 #include "qz/ui/displays/equip/EquipInfoPanel.h"
+#include "qz/ui/displays/guide/GuideManager.h"
 
 #include <algorithm>
 #include <memory>
@@ -70,12 +73,17 @@ protected:
     std::shared_ptr<EquipInfoPanel> panel(const base::Value& equip, std::int32_t type,
                                           const std::string& title = "装备信息")
     {
-        auto made = std::dynamic_pointer_cast<EquipInfoPanel>(
-            qz::ui::data::Screens::make("EquipInfoPanel", base::Value::array({equip, type, title})));
+        return shownByName<EquipInfoPanel>("EquipInfoPanel", base::Value::array({equip, type, title}));
+    }
+    // The pop-up `name` made by name with `args`, shown and built, and one frame past the build.
+    template <class Window>
+    std::shared_ptr<Window> shownByName(const std::string& name, const base::Value& args)
+    {
+        auto made = std::dynamic_pointer_cast<Window>(qz::ui::data::Screens::make(name, args));
         EXPECT_TRUE(made);
         if (!made) return nullptr;
         qz::ui::common::QZPopUpManager::addPopUp(made, true);
-        for (int i = 0; i < 30; ++i) loop->runOnce(0); // the atlases, then the card's pictures
+        for (int i = 0; i < 30; ++i) loop->runOnce(0); // the atlases, then the pictures
         step();
         step();
         return made;
@@ -96,6 +104,62 @@ protected:
         return out;
     }
     static qz::game::dataCenter::managers::IEquipDataManager& equips() { return *data()->equipData; }
+    // Whether that pop-up is open now.
+    static bool isOpen(const engine::display::DisplayObject* popUp)
+    {
+        const auto& open = kit::core::PopUpManager::popUps();
+        return std::any_of(open.begin(), open.end(), [&](const auto& shown) { return shown.get() == popUp; });
+    }
+    // The button pressed as the kit's button reports it.
+    static void press(const std::shared_ptr<qz::ui::components::QZButton>& button)
+    {
+        ASSERT_TRUE(button);
+        button->dispatchEventWith(engine::events::Event::TRIGGERED);
+    }
+    // A record's keys in their order.
+    static std::vector<std::string> keysOf(const base::Value& record)
+    {
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : record.entries()) keys.push_back(key);
+        return keys;
+    }
+    // A press of `button` of a pop-up that has no piece to hand over: closed, nothing stored, no
+    // page switch.
+    void expectPressClosesOnly(const std::shared_ptr<qz::ui::components::QZButton>& button,
+                               const engine::display::DisplayObject* popUp)
+    {
+        equips().setSelectEquip(nullptr);
+        mark();
+        press(button);
+        EXPECT_FALSE(isOpen(popUp));
+        EXPECT_TRUE(equips().selectEquip().isNullish()) << "nothing to hand over";
+        EXPECT_TRUE(log().empty()) << "no page switch";
+    }
+    // A finished step 12 hands over to the bottom bar: its showGuideView 200 ms later, once.
+    void expectHandOverToTheBottomBar()
+    {
+        pass(150);
+        EXPECT_EQ(logged("BottomView.showGuideView"), 0);
+        pass(100);
+        EXPECT_EQ(logged("BottomView.showGuideView"), 1) << "200 ms later, past the pop-up's life";
+        pass(1000);
+        EXPECT_EQ(logged("BottomView.showGuideView"), 1) << "once";
+    }
+    // The guide shows `guideStep` with its ring at the centre of `control` and of `scale`; its overlay is
+    // then loaded and drawn, for a tap on the ring.
+    void expectRingOn(std::int32_t guideStep, const engine::display::DisplayObject& control, double scale)
+    {
+        const auto& shown = qz::ui::displays::guide::GuideManager::getInstance().shown();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->step, guideStep);
+        const auto b = control.getBounds(stage.get());
+        EXPECT_NEAR(shown->x, b.x + b.width / 2, 0.5);
+        EXPECT_NEAR(shown->y, b.y + b.height / 2, 0.5);
+        EXPECT_DOUBLE_EQ(shown->circleScale, scale);
+        for (int i = 0; i < 20; ++i) loop->runOnce(0); // the overlay's atlas
+        step();
+        ASSERT_TRUE(qz::ui::displays::guide::GuideManager::getInstance().gameGuide());
+    }
 
     void step()
     {

@@ -44,24 +44,6 @@ protected:
         team->team->members.array.push_back(member);
         data()->saveClintData("teamRes", team);
     }
-    static bool isOpen(const EquipInfoPanel* p)
-    {
-        for (const auto& open : openPanels()) {
-            if (open.get() == p) return true;
-        }
-        return false;
-    }
-    static std::vector<std::string> keysOf(const base::Value& record)
-    {
-        std::vector<std::string> keys;
-        for (const auto& [key, value] : record.entries()) keys.push_back(key);
-        return keys;
-    }
-    // The button pressed as the kit's button reports it.
-    static void press(const std::shared_ptr<qz::ui::components::QZButton>& button)
-    {
-        button->dispatchEventWith(engine::events::Event::TRIGGERED);
-    }
 };
 
 TEST_F(EquipInfoPanelTest, TheTypesAreOneTable)
@@ -284,12 +266,7 @@ TEST_F(EquipInfoPanelTest, ANullPieceOrOneWithoutItsRecordShowsFrameTitleAndButt
         EXPECT_FALSE(p->priceLabel());
         EXPECT_FALSE(p->refineBadge());
         EXPECT_FALSE(p->descText());
-        equips().setSelectEquip(nullptr);
-        mark();
-        press(p->changeBtn());
-        EXPECT_FALSE(isOpen(p.get()));
-        EXPECT_TRUE(equips().selectEquip().isNullish()) << "nothing to hand over";
-        EXPECT_THAT(log(), IsEmpty()) << "no page switch";
+        expectPressClosesOnly(p->changeBtn(), p.get());
     }
 }
 
@@ -300,18 +277,11 @@ TEST_F(EquipInfoPanelTest, GuideStepTwelveRingsTheFirstButtonAndHandsOverToTheBo
     onBoard("BottomView");
     const auto p = panel(piece(kWeapon), 0);
     ASSERT_TRUE(p && guide.shown());
-    EXPECT_EQ(guide.shown()->step, 12);
-    const auto b = p->changeBtn()->getBounds(stage.get());
-    EXPECT_NEAR(guide.shown()->x, b.x + b.width / 2, 0.5);
-    EXPECT_NEAR(guide.shown()->y, b.y + b.height / 2, 0.5);
-    EXPECT_DOUBLE_EQ(guide.shown()->circleScale, 0.8);
     EXPECT_EQ(guide.shown()->arrowDirection, 2);
     const double u = qz::common::Constants::uiScale();
     EXPECT_DOUBLE_EQ(guide.shown()->npcX, 100 * u);
     EXPECT_DOUBLE_EQ(guide.shown()->npcY, 20 * u);
-    for (int i = 0; i < 20; ++i) loop->runOnce(0); // the overlay's atlas
-    step();
-    ASSERT_TRUE(guide.gameGuide());
+    expectRingOn(12, *p->changeBtn(), 0.8);
 
     mark();
     tapAt(guide.shown()->x, guide.shown()->y);
@@ -320,12 +290,7 @@ TEST_F(EquipInfoPanelTest, GuideStepTwelveRingsTheFirstButtonAndHandsOverToTheBo
     EXPECT_FALSE(isOpen(p.get())) << "the finish closes the panel";
     EXPECT_TRUE(equips().selectEquip().isNullish()) << "the ring is no button press";
     EXPECT_THAT(log(), ::testing::Not(::testing::Contains("swapPage 0207")));
-    pass(150);
-    EXPECT_EQ(logged("BottomView.showGuideView"), 0);
-    pass(100);
-    EXPECT_EQ(logged("BottomView.showGuideView"), 1) << "200 ms later, past the panel's life";
-    pass(1000);
-    EXPECT_EQ(logged("BottomView.showGuideView"), 1) << "once";
+    expectHandOverToTheBottomBar();
 }
 
 TEST_F(EquipInfoPanelTest, NoStepWhenItIsNotDueAndNothingPendingAfterTheCloseButton)

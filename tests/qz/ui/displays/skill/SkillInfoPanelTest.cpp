@@ -7,6 +7,7 @@
 
 #include "engine/text/TextField.h"
 #include "kit/controls/ScrollContainer.h"
+#include "kit/core/PopUpManager.h"
 #include "qz/common/Constants.h"
 #include "qz/net/data/player/PlayerRecords.h"
 #include "qz/net/data/player/SkillRecords.h"
@@ -19,6 +20,7 @@
 #include "qz/ui/displays/qiyu/CanJuanBookCell2.h"
 #include "qz/ui/displays/skill/SkillInfoPanel.h"
 #include "qz/ui/displays/skill/SkillInfoPanel2.h"
+#include "qz/ui/displays/taben/TaBenSelectPopWindow.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -112,6 +114,19 @@ protected:
             if (regionIn(scroll.getChildAt(i).get(), holder->getAtlas("ui_infopanel")) == region) ++n;
         }
         return n;
+    }
+    // The seal pickers open now, each as its arguments [teamMember, memberPos, suid, pos, skillId].
+    static std::vector<std::string> pickers()
+    {
+        std::vector<std::string> out;
+        for (const auto& open : kit::core::PopUpManager::popUps()) {
+            const auto* p = dynamic_cast<const qz::ui::displays::taben::TaBenSelectPopWindow*>(open.get());
+            if (!p) continue;
+            out.push_back(json(base::Value::array({p->teamMember(), p->memberPos(),
+                                                   p->suid() ? base::Value(*p->suid()) : base::Value(nullptr), p->pos(),
+                                                   p->skillId()})));
+        }
+        return out;
     }
     std::size_t requestsOf(const char* prefix) const
     {
@@ -361,7 +376,7 @@ TEST_F(SkillInfoPanelTest, SlotTapsPickerUnlockLevelAndRemoval)
     tap(*p->sealSlots()[3].cell);
     EXPECT_EQ(ui->lines().back(), "showSystemNotice 需要等级35级开启");
     tap(*p->sealSlots()[1].cell);
-    EXPECT_EQ(ui->lines().back(), R"(TaBenSelectPopWindow.new [1,2,"s1",1,21030001])");
+    EXPECT_THAT(pickers(), ElementsAre(R"([1,2,"s1",1,21030001])"));
     closePopUps();
 
     const auto q = panel(R"({"tuoBen": [{"pos": 0, "id": 28030001}]})");
@@ -384,9 +399,10 @@ TEST_F(SkillInfoPanelTest, OnlyTheRebuildMakesSlotsOfAnotherPlayersSkillTouchabl
         const std::size_t from = ui->lines().size();
         tap(*p->sealSlots()[1].cell);
         EXPECT_TRUE(logFrom(from).empty());
+        EXPECT_TRUE(pickers().empty());
         p->updateTabenData(sealed("[]"));
         tap(*p->sealSlots()[1].cell);
-        EXPECT_THAT(logFrom(from), ElementsAre(R"(TaBenSelectPopWindow.new [1,2,"s1",1,21030001])"));
+        EXPECT_THAT(pickers(), ElementsAre(R"([1,2,"s1",1,21030001])"));
         closePopUps();
     }
 }

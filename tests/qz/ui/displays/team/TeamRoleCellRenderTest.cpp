@@ -24,6 +24,7 @@
 #include "qz/ui/data/EquipDataManager.h"
 #include "qz/ui/data/Managers.h"
 #include "qz/ui/data/SkillDataManager.h"
+#include "qz/ui/displays/baoshi/GemstoneItemInfoPopWindow.h"
 #include "qz/ui/displays/equip/EquipInfoPanel.h"
 #include "qz/ui/displays/guide/GuideManager.h"
 #include "qz/ui/displays/guide/GuideStore.h"
@@ -130,9 +131,15 @@ protected:
         return out;
     }
 
+    // "equip ID UID" of a piece ("-" without uid).
+    static std::string piece(const std::shared_ptr<qz::net::data::player::EquipData>& equip)
+    {
+        return equip ? "equip " + std::to_string(equip->itemid) + " " + equip->uid.value_or("-") : "equip null";
+    }
     // What a tap did: the recorded log's lines from `from` on, then one line per pop-up open (a
     // least pop-up's body lines joined by " | ", the skill pop-up's slot, title, skill and practice,
-    // a member pop-up as memberPopUps gives it, another by its class).
+    // the equipment pop-ups' piece, type and owner, a member pop-up as memberPopUps gives it,
+    // another by its class).
     std::vector<std::string> tapOutcome(std::size_t from) const
     {
         auto out = logFrom(from);
@@ -143,9 +150,12 @@ protected:
                 out.push_back("SkillInfoPanel " + std::to_string(skill->index()) + " " + skill->title() +
                               (skill->skill() ? " skill " + std::to_string(skill->skill()->itemid) : " no skill") +
                               (skill->biguan().isNullish() ? " no practice" : " practice"));
-            } else if (const auto* panel = dynamic_cast<const qz::ui::displays::equip::EquipInfoPanel*>(open.get())) {
-                out.push_back("EquipInfoPanel " + std::to_string(panel->type()) + " " + panel->title() +
-                              (panel->equip() ? " equip " + std::to_string(panel->equip()->itemid) : " no equip"));
+            } else if (const auto* info = dynamic_cast<const qz::ui::displays::equip::EquipInfoPanel*>(open.get())) {
+                out.push_back("EquipInfoPanel | " + piece(info->equip()) + " | type " + std::to_string(info->type()));
+            } else if (const auto* gem =
+                           dynamic_cast<const qz::ui::displays::baoshi::GemstoneItemInfoPopWindow*>(open.get())) {
+                out.push_back("GemstoneItemInfoPopWindow | " + piece(gem->equip()) + " | type " +
+                              std::to_string(gem->type()) + " | isMe " + (gem->isMe() ? "true" : "false"));
             } else if (const auto* least = dynamic_cast<const qz::ui::displays::pop::LeastPopWindow*>(open.get())) {
                 std::string line;
                 for (const auto& part : least->lines()) line += (line.empty() ? "" : " | ") + part;
@@ -470,7 +480,7 @@ TEST_F(TeamRoleCellRenderTest, TapsByControl)
         {"another skill", other, true, false, 0, slot(1), "SkillInfoPanel 1 忍术信息 skill 21010001 no practice", 1, -1,
          -1},
         {"empty slot 1", full(154), true, false, 0, slot(1), "swapPage 0205", 1, -1, -1},
-        {"weapon", full(154), true, false, 0, slot(3), "EquipInfoPanel 0 装备信息 equip 22010001", -1, 0, -1},
+        {"weapon", full(154), true, false, 0, slot(3), "EquipInfoPanel | equip 22010001 - | type 0", -1, 0, -1},
         {"weapon, gems on", full(154), true, true, 0, slot(3),
          "GemstoneItemInfoPopWindow | equip 22010001 - | type 5 | isMe true", -1, 0, -1},
         {"another's weapon, gems on", full(154), false, true, 0, slot(3),
