@@ -82,9 +82,9 @@
 #include "qz/ui/displays/login/ChannelButton.h"
 #include "qz/ui/displays/login/LoginPage2.h"
 #include "qz/ui/displays/login/SelectetChanelPage.h"
+#include "qz/ui/displays/notice/GongGaoPopWindow.h"
 #include "qz/ui/displays/pk/PkListView.h"
 #include "qz/ui/displays/pk/PkPage.h"
-#include "qz/ui/displays/pop/EventPopWindows.h"
 #include "qz/ui/displays/pop/FragmentPopWindows.h"
 #include "qz/welcome/VersionPage.h"
 #include "support/ClientDriver.h"
@@ -403,18 +403,18 @@ TEST(EndToEnd, FromFreshStorageThroughTheSignInToTheHomePageAndAFight)
                      },
                      900});
     // The arena "05" on the stand-in's panel (13/1); the announcement board that entering the
-    // game opened is closed first with its OK, as the player would.
+    // game opened is closed first with its close button, as the player would.
     const void* boardTapped = nullptr;
     steps.push_back({"arena", [] { handle().ui()->swapPage("05"); },
                      [&] {
                          using qz::ui::common::QZPopUpManager;
-                         using qz::ui::displays::pop::GongGaoPopWindow;
+                         using qz::ui::displays::notice::GongGaoPopWindow;
                          const auto board = std::dynamic_pointer_cast<GongGaoPopWindow>(
                              QZPopUpManager::getPopUpByClassName(QZPopUpManager::PopUpClass::of<GongGaoPopWindow>()));
                          if (board) {
-                             if (boardTapped != board.get() && board->okButton() && board->okButton()->stage()) {
+                             if (boardTapped != board.get() && board->closeButton() && board->closeButton()->stage()) {
                                  boardTapped = board.get();
-                                 tap(*board->okButton());
+                                 tap(*board->closeButton());
                              }
                              return false;
                          }
