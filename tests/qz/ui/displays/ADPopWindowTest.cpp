@@ -94,7 +94,10 @@ TEST_F(ADPopWindowTest, EachWindowAsksForItsOwnAddressesByTheMillisecond)
 TEST_F(ADPopWindowTest, ThePictureCoversTheScreenAndATapOnItOpensTheAddressAndCloses)
 {
     auto window = show(server->baseUrl() + "ad/pic.png");
-    EXPECT_TRUE(qz::ui::common::Loading::isLoading());
+    // The loopback answer can arrive while the window settles: the busy indicator is then gone.
+    if (!window->picture()) {
+        EXPECT_TRUE(qz::ui::common::Loading::isLoading()) << "shown while the picture loads";
+    }
     ASSERT_TRUE(pictured(window));
     EXPECT_FALSE(qz::ui::common::Loading::isLoading());
     const auto& picture = *window->picture();
