@@ -36,6 +36,9 @@
 // - BM_GuildJoinTap: on those 1,000 rows, what a tap on a row does: every strip closed, the
 //   row's opened, every row taken out of the list and added again, then a frame (the layout and
 //   the closed strip's disposal); the tapped row goes round the first ten.
+// - BM_GuildMemberList, BM_GuildMemberTap: the same for the member list "0510" of 300 members
+//   (every post, the viewer its leader, last in the reply and first on the page): a delivery that
+//   replaces every row, and one tap's strips and re-layout.
 // A switch is counted from swapPage to the end of its completion (a few frames).
 #include "AtlasManifest.h"
 #include "tools/dattool/DatTableWriter.h"
@@ -61,8 +64,12 @@
 #include "qz/ui/common/Loading.h"
 #include "qz/ui/components/QzLayerPageList.h"
 #include "qz/ui/data/DataManagers.h"
+#include "qz/ui/data/Managers.h"
+#include "qz/ui/displays/family/FamilyDataManager.h"
 #include "qz/ui/displays/family/FamilyJoinCell.h"
 #include "qz/ui/displays/family/FamilyJoinPage.h"
+#include "qz/ui/displays/family/FamilyMemberCell.h"
+#include "qz/ui/displays/family/FamilyMemberPage.h"
 #include "qz/ui/displays/guide/GuideManager.h"
 #include "qz/ui/displays/index/FirstPage.h"
 #include "qz/ui/displays/index/TalkBox.h"
@@ -424,41 +431,93 @@ BENCHMARK(BM_GuildHome)->Unit(benchmark::kMicrosecond);
 namespace {
 
 using qz::ui::displays::family::FamilyJoinPage;
+using qz::ui::displays::family::FamilyMemberPage;
 
-// The join page shown with the ranking of `guilds` guilds after the own one, as one record.
-struct JoinSetting : Setting {
-    std::shared_ptr<FamilyJoinPage> page;
-    std::shared_ptr<qz::net::data::banghui::BanghuiList> ranking;
+// A guild page shown (`code`, switched to from "01"), its list delivered under `key` as one record.
+template <class Page>
+struct GuildListSetting : Setting {
+    std::shared_ptr<Page> page;
+    const char* key;
+    base::Value list;
 
-    explicit JoinSetting(int guilds) : Setting(false)
+    GuildListSetting(const char* code, const char* listKey, base::Value record)
+        : Setting(false), key(listKey), list(std::move(record))
     {
         qz::common::SwitchConfig::values().openFamily = true;
-        std::string list;
-        for (int i = 0; i <= guilds; ++i) {
-            list += std::string(i ? "," : "") + R"({"banghui_id": )" + std::to_string(i + 1) +
-                    R"(, "leader_server_id": 1, "leader_player_id": 3, "rank": )" + std::to_string(i) +
-                    R"(, "level": 3, "name": "家族)" + std::to_string(i) +
-                    R"(", "leader_name": "旗木卡卡西君", "memberCount": 12, "applied": )" + std::to_string(i % 7 == 0) +
-                    "}";
-        }
-        ranking = base::make<qz::net::data::banghui::BanghuiList>();
-        ranking->fromObject(base::Json::parse(R"({"banghuis": [)" + list + "]}"));
-        if (!switchTo("0507")) std::abort();
+        if (!switchTo(code)) std::abort();
         const auto& pages = *root().pageBoard();
-        for (int i = 0; i < pages.numChildren() && !page; ++i)
-            page = std::dynamic_pointer_cast<FamilyJoinPage>(pages.pageAt(i));
+        for (int i = 0; i < pages.numChildren() && !page; ++i) page = std::dynamic_pointer_cast<Page>(pages.pageAt(i));
         if (!page) std::abort();
     }
     void deliver()
     {
-        GameHandle::getInstance().sendDataToUI("familyRankList", base::Value(ranking));
+        GameHandle::getInstance().sendDataToUI(key, list);
         frame();
     }
 };
 
+// The join page with the ranking of `guilds` guilds after the own one.
+GuildListSetting<FamilyJoinPage> joinSetting(int guilds)
+{
+    std::string list;
+    for (int i = 0; i <= guilds; ++i) {
+        list += std::string(i ? "," : "") + R"({"banghui_id": )" + std::to_string(i + 1) +
+                R"(, "leader_server_id": 1, "leader_player_id": 3, "rank": )" + std::to_string(i) +
+                R"(, "level": 3, "name": "家族)" + std::to_string(i) +
+                R"(", "leader_name": "旗木卡卡西君", "memberCount": 12, "applied": )" + std::to_string(i % 7 == 0) +
+                "}";
+    }
+    auto ranking = base::make<qz::net::data::banghui::BanghuiList>();
+    ranking->fromObject(base::Json::parse(R"({"banghuis": [)" + list + "]}"));
+    return {"0507", "familyRankList", base::Value(ranking)};
+}
+
+// The member list of `members` members for its leader (server 1, player 10001, the last entry):
+// every post in turn, every fifth a trainee.
+GuildListSetting<FamilyMemberPage> memberSetting(int members)
+{
+    std::string list;
+    for (int i = 0; i < members; ++i) {
+        const bool own = i == members - 1;
+        list += std::string(i ? "," : "") + R"({"server_id": 1, "player_id": )" +
+                std::to_string(own ? 10001 : 20000 + i) + R"(, "name": "宇智波佐助)" + std::to_string(i) +
+                R"(", "rank": )" + std::to_string(own ? 1 : i % 5) + R"(, "level": 30, "arena_rank": )" +
+                std::to_string(i) + R"(, "total_contrib": 1500})";
+    }
+    auto record = base::make<qz::net::data::banghui::BanghuiMemberList>();
+    record->fromObject(base::Json::parse(R"({"myrank": 1, "members": [)" + list + "]}"));
+    return {"0510", "familyMember", base::Value(record)};
+}
+
+// The viewer of the member list: server 1, player 10001, the leader.
+void viewAsLeader()
+{
+    GameHandle::getInstance().data()->serverId = 1;
+    GameHandle::getInstance().data()->playerId = 10001;
+    qz::ui::data::manager<qz::ui::displays::family::FamilyDataManager>()->myRank = 1;
+}
+
+// What a tap on a row does: every strip closed, the row's opened, every row taken out of the list
+// and added again (`relayout`), then a frame; the tapped row goes round the first ten.
+template <class Page>
+void tapRows(benchmark::State& state, GuildListSetting<Page>& setting, void (Page::*relayout)())
+{
+    setting.deliver();
+    const auto& cells = setting.page->cells();
+    std::size_t tapped = 0;
+    for (auto _ : state) {
+        for (const auto& cell : cells) cell->hidebtn();
+        cells[tapped++ % 10]->showbtn();
+        ((*setting.page).*relayout)();
+        setting.frame();
+        for (const auto& cell : cells) cell->strip().disposeClosed();
+    }
+    state.counters["rows"] = double(cells.size());
+}
+
 void BM_GuildJoinList(benchmark::State& state)
 {
-    JoinSetting setting(1000);
+    auto setting = joinSetting(1000);
     setting.deliver();
     for (auto _ : state) setting.deliver();
     state.counters["rows"] = double(setting.page->cells().size());
@@ -467,20 +526,28 @@ BENCHMARK(BM_GuildJoinList)->Unit(benchmark::kMillisecond);
 
 void BM_GuildJoinTap(benchmark::State& state)
 {
-    JoinSetting setting(1000);
-    setting.deliver();
-    const auto& cells = setting.page->cells();
-    std::size_t tapped = 0;
-    for (auto _ : state) {
-        for (const auto& cell : cells) cell->hidebtn();
-        cells[tapped++ % 10]->showbtn();
-        setting.page->updateFamilyList();
-        setting.frame();
-        for (const auto& cell : cells) cell->strip().disposeClosed();
-    }
-    state.counters["rows"] = double(cells.size());
+    auto setting = joinSetting(1000);
+    tapRows(state, setting, &FamilyJoinPage::updateFamilyList);
 }
 BENCHMARK(BM_GuildJoinTap)->Unit(benchmark::kMillisecond);
+
+void BM_GuildMemberList(benchmark::State& state)
+{
+    auto setting = memberSetting(300);
+    viewAsLeader();
+    setting.deliver();
+    for (auto _ : state) setting.deliver();
+    state.counters["rows"] = double(setting.page->cells().size());
+}
+BENCHMARK(BM_GuildMemberList)->Unit(benchmark::kMillisecond);
+
+void BM_GuildMemberTap(benchmark::State& state)
+{
+    auto setting = memberSetting(300);
+    viewAsLeader();
+    tapRows(state, setting, &FamilyMemberPage::updateMemberList);
+}
+BENCHMARK(BM_GuildMemberTap)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -14,13 +14,16 @@
 // as a ranking reply, the ring's manager as its three list replies, and the card deal's cards
 // are tapped. The gem page's row also takes the JSON as the stored stone bag and as the piece on
 // the page, and its replies as records, on each tab; the gem rules and the gem rows take it too,
-// every button pressed, and the gem pop-ups' buttons are pressed.
-// are tapped. The world boss's cell asks to open and counts a while; its fight page takes the
-// attack six times more and rolls its log; its manager takes the JSON as its replies and prizes.
-// are tapped. The equipment pages take their piece and kind from the JSON's "selectEquip" and
-// "selectType" (as their openers hand them over).
-// are tapped. The announcement board takes the JSON as its announcements too, the system page as
-// the login reply's switches, and taps every row it lists.
+// every button pressed, and the gem pop-ups' buttons are pressed. The world boss's cell asks to
+// open and counts a while; its fight page takes the attack six times more and rolls its log; its
+// manager takes the JSON as its replies and prizes. The equipment pages take their piece and kind
+// from the JSON's "selectEquip" and "selectType" (as their openers hand them over). The
+// announcement board takes the JSON as its announcements too, the system page as the login
+// reply's switches, and taps every row it lists. The guild member list and the
+// applications run over the real data managers for a viewer of the JSON's `myrank` (1 without
+// one): the first member rows' strips are opened and every button pressed (the confirmations and
+// the appointment real pop-ups), one confirmation confirmed and the keys handed again while
+// another is open; the applications' buttons and their first rows' are pressed.
 //
 // The screens run on a kit stage over a recording GPU context, with the atlases each row names and
 // every table and per-id picture of content/, made from their sources at start-up as the content
@@ -68,6 +71,7 @@
 #include "qz/net/data/player/SkillRecords.h"
 #include "qz/net/data/worldboss/WorldBossRecords.h"
 #include "qz/ui/GameScreens.h"
+#include "qz/ui/common/InterfaceShellLink.h"
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZLootChipCell.h"
@@ -98,7 +102,10 @@
 #include "qz/ui/displays/family/FamilyEventsInfoRender.h"
 #include "qz/ui/displays/family/FamilyJoinCell.h"
 #include "qz/ui/displays/family/FamilyJoinPage.h"
+#include "qz/ui/displays/family/FamilyMemberCell.h"
+#include "qz/ui/displays/family/FamilyMemberPage.h"
 #include "qz/ui/displays/family/FamilyPage.h"
+#include "qz/ui/displays/family/FamilyShenQingPage.h"
 #include "qz/ui/displays/kuafu/KuaFuPkView.h"
 #include "qz/ui/displays/kuafu/ZhanBaoView.h"
 #include "qz/ui/displays/pk/PkPrizeListView.h"
@@ -125,6 +132,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -435,6 +443,14 @@ const std::vector<Row>& rows()
          {},
          10},
         {"TaBenSelectPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui3_taben_select_popup"}, {}},
+        // The guild member list (its strips pressed, below), the applications and the appointment.
+        {"FamilyMemberPage",
+         Given::Keys,
+         false,
+         {"ui2_family_member", "ui_tab", "ui_popupwindow", "ui2_family_renmingpop"},
+         {"familyMember", "familyMemberRes"}},
+        {"FamilyShenQingPage", Given::Keys, false, {"ui2_family_shenqing", "ui_tab"}, {"familyGuanli"}},
+        {"FamilyRenMingPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui2_family_renmingpop"}, {}},
     };
     return table;
 }
@@ -509,6 +525,66 @@ static void guildLists(Kit& kit, const base::Value& json)
         kit.frame();
         render->removeFromParent(true);
     }
+}
+
+// The viewer of the guild screens: server 1, player 10001, of the JSON's `myrank` (1 without one).
+static void guildViewer(const base::Value& json)
+{
+    auto* centre = qz::ui::data::ManagerSupport::dataCenter();
+    auto* family = qz::ui::data::manager<qz::ui::displays::family::FamilyDataManager>();
+    if (!centre || !family) std::abort(); // the guild rows run over the real managers
+    centre->serverId = 1;
+    centre->playerId = 10001;
+    const base::Value post = json.isObject() ? json.get("myrank") : base::Value();
+    family->myRank = post.isNullish() ? 1 : post.toInt();
+}
+
+// The first member rows' strips opened and every button pressed; one confirmation confirmed, and
+// the keys handed again while the last one is open (the rows and it go).
+static void memberStrips(Kit& kit, qz::ui::displays::family::FamilyMemberPage& page,
+                         const std::function<void()>& handKeys)
+{
+    using qz::ui::displays::family::FamilyMemberCell;
+    std::shared_ptr<FamilyMemberCell> asking;
+    const auto cells = page.cells();
+    for (std::size_t i = 0; i < cells.size() && i < 3; ++i) {
+        const auto& cell = cells[i];
+        cell->showbtn();
+        page.updateMemberList();
+        kit.frame();
+        const auto strip = cell->shownStrip();
+        for (const auto& shown : strip) {
+            if (const auto btn = cell->button(shown.action)) btn->dispatchEventWith(engine::events::Event::TRIGGERED);
+            kit.frame();
+        }
+        if (cell->confirmation()) asking = cell;
+        if (i == 0 && cell->confirmation()) cell->onConfirmExit();
+        kit.frame();
+    }
+    if (asking && asking->confirmation()) {
+        handKeys();
+        for (int i = 0; i < 3; ++i) kit.frame();
+    }
+}
+
+// The applications' buttons: the first rows' approve and reject, both sorts, reject all.
+static void applications(Kit& kit, qz::ui::displays::family::FamilyShenQingPage& page)
+{
+    using qz::ui::displays::family::FamilyShenQingRender;
+    const auto press = [&](const std::shared_ptr<qz::ui::components::QZButton>& btn) {
+        if (btn) btn->dispatchEventWith(engine::events::Event::TRIGGERED);
+        kit.frame();
+    };
+    for (int i = 0; i < 3; ++i) {
+        const auto row = std::dynamic_pointer_cast<FamilyShenQingRender>(page.memberList()->getRenderByIndex(i));
+        if (!row) break;
+        press(row->pizhunBtn());
+        press(row->jujueBtn());
+    }
+    press(page.jingjiBtn());
+    press(page.levelBtn());
+    press(page.jujueBtn());
+    press(page.jingjiBtn());
 }
 
 // The gate war's ranking takes the JSON as a ranking reply (read as one where it reads).
@@ -954,8 +1030,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool seals = named == "TaBenSelectPopWindow";
     const bool growth = growthPage(row.name);
     const bool equipPage = named == "EquipAdvancePage" || named == "EquipSellPage";
+    const bool guild = named == "FamilyMemberPage" || named == "FamilyShenQingPage";
     if (named == "PkPage" || named == "GongGaoPopWindow" || named == "SettingPage" || gems || seals || growth ||
-        equipPage || named == "KouYeFightPage" || named == "KouYePaiHangWindow") {
+        equipPage || named == "KouYeFightPage" || named == "KouYePaiHangWindow" || guild) {
         qz::ui::data::DataManagers::install();
         game = base::make<engine::display::Sprite>();
         kit.stage->addChild(game);
@@ -975,6 +1052,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const base::Value bagJson = json.isArray() && json.length() > 0 ? json.at(json.length() - 1) : json;
         if (auto bag = base::make<qz::net::data::player::SkillBagData>(); bag->fromObject(bagJson))
             qz::ui::data::ManagerSupport::save("SkillBagData", base::Value(bag));
+    }
+    if (guild) {
+        guildViewer(json);
+        // The rows' confirmations are real pop-ups (the root stays the recorded one).
+        qz::ui::common::InterfaceShellLink::install();
     }
 
     {
@@ -1032,6 +1114,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             handKeys();
             for (int i = 0; i < 3; ++i) kit.frame();
         }
+        if (auto* members = dynamic_cast<qz::ui::displays::family::FamilyMemberPage*>(screen.get()))
+            memberStrips(kit, *members, handKeys);
+        if (auto* applied = dynamic_cast<qz::ui::displays::family::FamilyShenQingPage*>(screen.get()))
+            applications(kit, *applied);
         // A screen the managers refresh with a list (the skill panel's seals) takes the JSON as that list.
         if (auto* seals = dynamic_cast<qz::ui::data::SkillInfoPanelCalls*>(screen.get())) {
             seals->updateTabenData(json);

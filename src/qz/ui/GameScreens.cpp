@@ -16,9 +16,12 @@
 #include "qz/ui/displays/family/FamilyCreatePopWindow.h"
 #include "qz/ui/displays/family/FamilyInfoPopWindow.h"
 #include "qz/ui/displays/family/FamilyJoinPage.h"
+#include "qz/ui/displays/family/FamilyMemberPage.h"
 #include "qz/ui/displays/family/FamilyModifyNoticePopWindow.h"
 #include "qz/ui/displays/family/FamilyPage.h"
 #include "qz/ui/displays/family/FamilyRankPage.h"
+#include "qz/ui/displays/family/FamilyRenMingPopWindow.h"
+#include "qz/ui/displays/family/FamilyShenQingPage.h"
 #include "qz/ui/displays/fight/FightPage.h"
 #include "qz/ui/displays/fight/FightResultPage.h"
 #include "qz/ui/displays/fight/StoryFightPage.h"
@@ -142,6 +145,9 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::family::FamilyJoinPage>();
     directory.addScreen<displays::family::FamilyRankPage>();
     directory.addScreen<displays::family::FamilyInfoPopWindow>();
+    directory.addScreen<displays::family::FamilyMemberPage>();
+    directory.addScreen<displays::family::FamilyRenMingPopWindow>();
+    directory.addScreen<displays::family::FamilyShenQingPage>();
     directory.addScreen<displays::chat::SendMessageWindow>();
     directory.addScreen<displays::title::NoticeUI>();
     directory.addScreen<displays::friend_::LeaveMessegeWindow>();

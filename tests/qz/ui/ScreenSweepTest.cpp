@@ -110,6 +110,13 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
     {"0509", R"({"familyRankList": {"banghuis": [
                     {"banghui_id": 7, "rank": 3, "level": 3, "name": "木叶", "leader_name": "林风", "memberCount": 12},
                     {"banghui_id": 9, "rank": 1, "level": 5, "name": "砂隐", "leader_name": "我爱罗", "memberCount": 28}]}})"},
+    // The member list, the applications and the appointment of a member.
+    {"0510", R"({"familyMember": {"myrank": 1, "members": [
+                    {"server_id": 1, "player_id": 10002, "name": "小樱", "rank": 2, "level": 33, "arena_rank": 40},
+                    {"server_id": 1, "player_id": 10004, "name": "猿飞木叶丸", "rank": 0, "level": 18}]}})"},
+    {"0508", R"({"familyGuanli": {"members": [{"server_id": 3, "player_id": 30007, "name": "雏田", "level": 28,
+                                                "arena_rank": 156}]}})"},
+    {"FamilyRenMingPopWindow", R"(["宇智波佐助", 3, 10001])"},
     {"FamilyInfoPopWindow", R"([{"banghui": {"banghui_id": 9, "leader_server_id": 2, "level": 2, "name": "砂隐",
                                               "memberCount": 8, "notice": "沙漠之中"},
                                  "members": [{"name": "我爱罗", "rank": 1, "level": 38, "arena_rank": 3},

@@ -107,19 +107,37 @@ std::string FamilyDataManager::getFamilyMemberPost(std::int32_t post)
     }
 }
 
+namespace {
+
+// The records of the list's array `field`: held ones by reference, plain objects read into new
+// ones (a field of the wrong kind keeps its default), null for anything else.
+template <class T>
+std::vector<std::shared_ptr<T>> recordsIn(const base::Value& list, std::string_view field)
+{
+    std::vector<std::shared_ptr<T>> records;
+    for (const base::Value& entry : elementsOf(read(list, field))) {
+        auto record = entry.asObject<T>();
+        if (!record && entry.isObject()) {
+            record = base::make<T>();
+            record->fromObject(entry);
+        }
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+} // namespace
+
 std::vector<std::shared_ptr<net::data::banghui::Banghui>> FamilyDataManager::guildsOf(const base::Value& list)
 {
-    using net::data::banghui::Banghui;
-    std::vector<std::shared_ptr<Banghui>> guilds;
-    for (const base::Value& entry : elementsOf(read(list, "banghuis"))) {
-        auto guild = entry.asObject<Banghui>();
-        if (!guild && entry.isObject()) {
-            guild = base::make<Banghui>();
-            guild->fromObject(entry); // a field of the wrong kind keeps its default
-        }
-        guilds.push_back(std::move(guild));
-    }
-    return guilds;
+    return recordsIn<net::data::banghui::Banghui>(list, "banghuis");
+}
+
+std::vector<std::shared_ptr<net::data::banghui::BanghuiMember>> FamilyDataManager::membersOf(const base::Value& list)
+{
+    auto members = recordsIn<net::data::banghui::BanghuiMember>(list, "members");
+    std::erase(members, nullptr);
+    return members;
 }
 
 FamilyTableColumn FamilyDataManager::tableColumn(std::int32_t index, double leaderExtra)

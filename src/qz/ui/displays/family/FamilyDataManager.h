@@ -30,7 +30,8 @@ class ListCollection;
 }
 namespace qz::net::data::banghui {
 class Banghui;
-}
+class BanghuiMember;
+} // namespace qz::net::data::banghui
 
 namespace qz::ui::displays::family {
 
@@ -95,6 +96,10 @@ public:
     // record's own guilds by reference, plain objects read into new ones; null in the place of an
     // entry that is no guild. Empty for a missing or non-array `banghuis`.
     static std::vector<std::shared_ptr<net::data::banghui::Banghui>> guildsOf(const base::Value& list);
+    // The members of a member list (a BanghuiMemberList, or its plain object): `members` in order,
+    // the record's own by reference, plain objects read into new ones; an entry that is no member
+    // is left out. Empty for a missing or non-array `members`.
+    static std::vector<std::shared_ptr<net::data::banghui::BanghuiMember>> membersOf(const base::Value& list);
     // Column `index` (0 rank, 1 name, 2 leader, 3 level, 4 members) of the guild tables on a stage
     // W wide: x 6, W/5 - 20, 2W/5 + 60, 3W/5 + 40, 4W/5 + 20, each W/5 - 20 wide but the name's
     // W/5 + 80 and the leader's, which is `leaderExtra` wider.

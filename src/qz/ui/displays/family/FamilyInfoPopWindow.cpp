@@ -36,13 +36,6 @@ using qz::common::QZUtil;
 
 namespace {
 
-template <class T>
-void disposeAndClear(std::shared_ptr<T>& part)
-{
-    if (part) part->removeFromParent(true);
-    part.reset();
-}
-
 std::shared_ptr<BanghuiDetail> detailOf(const base::Value& value)
 {
     return components::listRender::recordOf<BanghuiDetail>(value);

@@ -68,20 +68,9 @@ void FamilyJoinCell::initViewUI()
     addChild(_shenQingStatsTf);
     updateStatsTf(guild.applied);
 
-    const auto cloud = [&](double scaleX, double x) {
-        auto yun = QZUtil::getImage("left_yun1", _atlas);
-        if (!yun) return yun;
-        yun->setPivotY(yun->height());
-        yun->setScale(u);
-        yun->setScaleX(scaleX);
-        yun->setX(x);
-        yun->setY(bottom);
-        yun->setTouchable(false);
-        addChild(yun);
-        return yun;
-    };
-    _yun1 = cloud(u, 0);
-    _yun2 = cloud(-u, _cellbg->x() + _cellbg->width());
+    const FamilyRowClouds clouds = addRowClouds(*this, _atlas, *_cellbg);
+    _yun1 = clouds.left;
+    _yun2 = clouds.right;
 }
 
 void FamilyJoinCell::updateStatsTf(std::int32_t applied)
@@ -106,18 +95,7 @@ void FamilyJoinCell::setJoinIcons(bool cancel)
 
 std::shared_ptr<components::QZButton> FamilyJoinCell::stripButton(const char* upIcon, const char* downIcon)
 {
-    const double u = Constants::uiScale();
-    auto btn = base::make<components::QZButton>();
-    btn->setDefaultSkin(QZUtil::getImage("btn_bg_up", _atlas));
-    btn->setDownSkin(QZUtil::getImage("btn_bg_down", _atlas));
-    const auto icon = [&](const char* name) {
-        auto image = QZUtil::getImage(name, _atlas);
-        if (image) image->setScale(u);
-        return image;
-    };
-    btn->setDefaultIcon(icon(upIcon));
-    btn->setDownIcon(icon(downIcon));
-    btn->validateSize();
+    auto btn = iconButton(_atlas, "btn_bg_up", "btn_bg_down", upIcon, downIcon);
     btn->addEventListener(engine::events::Event::TRIGGERED,
                           EventDispatcher::Listener(this, &FamilyJoinCell::onTriggeredlistener));
     btn->setY(_cellbg1->y() + QZUtil::uiscaleNum(15));
@@ -141,12 +119,7 @@ void FamilyJoinCell::showbtn()
 {
     hidebtn();
     if (!_cellbg) return;
-    _cellbg1 = QZUtil::getImage("info_bg2", _atlas);
-    _cellbg1->setScale(Constants::uiScale());
-    _cellbg1->setHeight(std::max(0.0, _cellbg1->height() - QZUtil::uiscaleNum(45)));
-    _cellbg1->setY(_cellbg->y() + _cellbg->height() - QZUtil::uiscaleNum(10));
-    _cellbg1->setX(static_cast<std::int32_t>((_cellbg->x() + _cellbg->width() - _cellbg1->width()) / 2));
-    addChild(_cellbg1);
+    _cellbg1 = addStripBackground(*this, _atlas, *_cellbg, QZUtil::uiscaleNum(45), QZUtil::uiscaleNum(10));
 
     _detailBtn = stripButton("btn_icon_xiangqing_up", "btn_icon_xiangqing_down");
     _detailBtn->setX(static_cast<std::int32_t>((_cellbg->width() - _detailBtn->width()) / 2));

@@ -23,6 +23,7 @@
 #include "qz/ui/displays/family/FamilyDataManager.h"
 #include "qz/ui/displays/family/FamilyInfoPopWindow.h"
 #include "qz/ui/displays/family/FamilyJoinCell.h"
+#include "qz/ui/displays/family/FamilyStripRows.h"
 #include "qz/ui/displays/family/FamilyTable.h"
 #include "qz/ui/fonts/FontSize.h"
 
@@ -35,13 +36,6 @@ using qz::common::QZUtil;
 namespace banghui = net::data::banghui;
 
 namespace {
-
-template <class T>
-void disposeAndClear(std::shared_ptr<T>& part)
-{
-    if (part) part->removeFromParent(true);
-    part.reset();
-}
 
 // The guilds of a list delivery that are guilds, in order.
 std::vector<std::shared_ptr<banghui::Banghui>> shownGuilds(const base::Value& value, bool skipFirst)
@@ -167,49 +161,26 @@ void FamilyJoinPage::onTriggeredListener(engine::events::Event* event)
 
 void FamilyJoinPage::onListHandler(engine::events::Event* event)
 {
-    const auto* row = _tap.follow(event);
-    if (!row) return;
-    for (const auto& cell : _cells) cell->hidebtn();
-    for (const auto& cell : _cells) {
-        if (cell.get() == row) cell->showbtn();
-    }
-    updateFamilyList();
-    // The old strips may hold the button whose touch is being dispatched.
-    callater(Callater(this, [this] { disposeClosedStrips(); }));
+    // The old strips may hold the button whose touch is being dispatched: disposed next frame.
+    if (stripRows::open(_cells, _tap.follow(event), _searchResult.get()))
+        callater(Callater(this, [this] { disposeClosedStrips(); }));
 }
 
 void FamilyJoinPage::disposeClosedStrips()
 {
-    for (const auto& cell : _cells) cell->strip().disposeClosed();
+    stripRows::disposeClosed(_cells);
 }
 
 void FamilyJoinPage::updateFamilyList()
 {
-    if (!_searchResult) return;
-    for (const auto& cell : _cells) _searchResult->removeChild(cell, false);
-    for (const auto& cell : _cells) _searchResult->addChild(cell);
+    stripRows::relayout(_searchResult.get(), _cells);
 }
 
 void FamilyJoinPage::addFamilyCell(const std::vector<std::shared_ptr<banghui::Banghui>>& guilds)
 {
-    const auto old = std::move(_cells);
-    _cells.clear();
-    for (const auto& cell : old) {
-        cell->removeEventListener(engine::events::TouchEvent::TOUCH,
-                                  EventDispatcher::Listener(this, &FamilyJoinPage::onListHandler));
-        if (_searchResult) _searchResult->removeChild(cell, false);
-        cell->dispose();
-    }
-    if (!_searchResult) return;
     const auto atlas = getAtlas(ATLAS);
-    _cells.reserve(guilds.size());
-    for (const auto& guild : guilds) {
-        auto cell = base::make<FamilyJoinCell>(atlas, guild);
-        cell->addEventListener(engine::events::TouchEvent::TOUCH,
-                               EventDispatcher::Listener(this, &FamilyJoinPage::onListHandler));
-        _searchResult->addChild(cell);
-        _cells.push_back(std::move(cell));
-    }
+    stripRows::replace(_cells, _searchResult.get(), EventDispatcher::Listener(this, &FamilyJoinPage::onListHandler),
+                       guilds, [&](const auto& guild) { return base::make<FamilyJoinCell>(atlas, guild); });
 }
 
 void FamilyJoinPage::updateFamilyListView(const std::shared_ptr<banghui::BangApplyRes>& res)
@@ -246,9 +217,7 @@ void FamilyJoinPage::onDetail(const base::Value& value)
 void FamilyJoinPage::dispose()
 {
     // The rows leave the list first: they are disposed once, after it.
-    const auto cells = std::move(_cells);
-    _cells.clear();
-    for (const auto& cell : cells) cell->removeFromParent(false);
+    const auto cells = stripRows::detach(_cells);
     disposeAndClear(_backBtn);
     disposeAndClear(_searchResult);
     disposeAndClear(_searchBtn);

@@ -37,13 +37,6 @@ using qz::common::QZUtil;
 
 namespace {
 
-template <class T>
-void disposeAndClear(std::shared_ptr<T>& part)
-{
-    if (part) part->removeFromParent(true);
-    part.reset();
-}
-
 std::string leaderShown(const std::string& name)
 {
     return base::utf16::substr(name, 0, FamilyJoinCell::NAME_CHARS);
@@ -104,23 +97,12 @@ void FamilyRankPage::initUI()
     rule2->setY(_infoBg->y() + _infoBg->height());
     addChild(rule2);
 
-    _familyList = base::make<components::QzList>();
-    const double top = rule2->y() + rule2->height() + QZUtil::uiscaleNum(5);
-    _familyList->setWidth(W);
-    _familyList->setY(top);
-    _familyList->setHeight(std::max(0.0, Constants::MainBoardHeight - QZUtil::uiscaleNum(10) - top));
-    _familyList->scrollerProperties()->set("horizontalScrollPolicy", "off");
-    _familyList->scrollerProperties()->set("verticalScrollPolicy", "on");
+    _familyList = addRowList(*this, rule2->y() + rule2->height() + QZUtil::uiscaleNum(5));
     _familyList->setItemRendererType(components::QzList::RendererClass::of<FamilyRankRender>());
-    addChild(_familyList);
 
-    _backBtn = components::listRender::pageButton(atlas, "btn_backfamily_click", "btn_backfamily_clicked");
-    _backBtn->validateSize();
-    _backBtn->setX(W - _backBtn->width() - QZUtil::uiscaleNum(20));
-    _backBtn->setY(_tabPanel->y());
+    _backBtn = addBackButton(*this, atlas, _tabPanel->y());
     _backBtn->addEventListener(engine::events::Event::TRIGGERED,
                                EventDispatcher::Listener(this, &FamilyRankPage::onTriggeredListener));
-    addChild(_backBtn);
 
     if (auto* client = data::ManagerSupport::client("requestBanghuiList")) client->modBanghui()->requestBanghuiList();
 }

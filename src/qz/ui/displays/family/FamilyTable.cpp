@@ -3,9 +3,13 @@
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
+#include "kit/core/PropertyProxy.h"
 #include "qz/common/Constants.h"
 #include "qz/common/QZUtil.h"
+#include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZTitlePanel.h"
+#include "qz/ui/components/QzList.h"
+#include "qz/ui/components/listRender/RowParts.h"
 #include "qz/ui/displays/family/FamilyDataManager.h"
 #include "qz/ui/fonts/FontSize.h"
 
@@ -17,7 +21,40 @@ using qz::common::QZUtil;
 std::shared_ptr<engine::text::TextField> columnText(std::int32_t index, const std::string& text, std::uint32_t colour,
                                                     bool bold, double leaderExtra)
 {
-    const FamilyTableColumn column = FamilyDataManager::tableColumn(index, leaderExtra);
+    return columnText(FamilyDataManager::tableColumn(index, leaderExtra), text, colour, bold);
+}
+
+std::shared_ptr<components::QZButton> addBackButton(engine::display::DisplayObjectContainer& page,
+                                                    const FamilyAtlas& atlas, double y)
+{
+    auto back = components::listRender::pageButton(atlas, "btn_backfamily_click", "btn_backfamily_clicked");
+    back->validateSize();
+    back->setX(Constants::StageWidth - back->width() - QZUtil::uiscaleNum(20));
+    back->setY(y);
+    page.addChild(back);
+    return back;
+}
+
+std::shared_ptr<components::QzList> addRowList(engine::display::DisplayObjectContainer& page, double top)
+{
+    auto list = base::make<components::QzList>();
+    list->setWidth(Constants::StageWidth);
+    list->setY(top);
+    list->setHeight(std::max(0.0, Constants::MainBoardHeight - QZUtil::uiscaleNum(10) - top));
+    list->scrollerProperties()->set("horizontalScrollPolicy", "off");
+    list->scrollerProperties()->set("verticalScrollPolicy", "on");
+    page.addChild(list);
+    return list;
+}
+
+FamilyTableColumn columnAt(double x, double width)
+{
+    return {x, std::max(1, static_cast<std::int32_t>(width))};
+}
+
+std::shared_ptr<engine::text::TextField> columnText(const FamilyTableColumn& column, const std::string& text,
+                                                    std::uint32_t colour, bool bold)
+{
     auto tf = base::make<engine::text::TextField>(column.width,
                                                   std::max(1, static_cast<std::int32_t>(QZUtil::uiscaleNum(45))), text,
                                                   "Verdana", fonts::FontSize::NORMAL(), colour, bold);
@@ -35,8 +72,71 @@ std::shared_ptr<engine::display::Image> scaledImage(const FamilyAtlas& atlas, co
     return img;
 }
 
+FamilyRowClouds addRowClouds(engine::display::DisplayObjectContainer& row, const FamilyAtlas& atlas,
+                             const engine::display::Image& bg)
+{
+    const double u = Constants::uiScale();
+    const double bottom = bg.y() + bg.height();
+    const auto cloud = [&](double scaleX, double x) {
+        auto yun = QZUtil::getImage("left_yun1", atlas);
+        if (!yun) return yun;
+        yun->setPivotY(yun->height());
+        yun->setScale(u);
+        yun->setScaleX(scaleX);
+        yun->setX(x);
+        yun->setY(bottom);
+        yun->setTouchable(false);
+        row.addChild(yun);
+        return yun;
+    };
+    FamilyRowClouds clouds;
+    clouds.left = cloud(u, 0);
+    clouds.right = cloud(-u, bg.x() + bg.width());
+    return clouds;
+}
+
+std::shared_ptr<engine::display::Image> addStripBackground(engine::display::DisplayObjectContainer& row,
+                                                           const FamilyAtlas& atlas, const engine::display::Image& bg,
+                                                           double shorter, double overlap)
+{
+    auto strip = QZUtil::getImage("info_bg2", atlas);
+    strip->setScale(Constants::uiScale());
+    strip->setHeight(std::max(0.0, strip->height() - shorter));
+    strip->setY(bg.y() + bg.height() - overlap);
+    strip->setX(static_cast<std::int32_t>((bg.x() + bg.width() - strip->width()) / 2));
+    row.addChild(strip);
+    return strip;
+}
+
+std::shared_ptr<components::QZButton> iconButton(const FamilyAtlas& atlas, const char* upSkin, const char* downSkin,
+                                                 const char* upIcon, const char* downIcon)
+{
+    auto btn = base::make<components::QZButton>();
+    btn->setDefaultSkin(QZUtil::getImage(upSkin, atlas));
+    btn->setDownSkin(QZUtil::getImage(downSkin, atlas));
+    const auto icon = [&](const char* name) {
+        auto image = QZUtil::getImage(name, atlas);
+        if (image) image->setScale(Constants::uiScale());
+        return image;
+    };
+    btn->setDefaultIcon(icon(upIcon));
+    btn->setDownIcon(icon(downIcon));
+    btn->validateSize();
+    return btn;
+}
+
 FamilyTableHead addTableHead(engine::display::DisplayObjectContainer& page, const FamilyAtlas& atlas,
                              const std::string& titlePicture, std::uint32_t headerColour, double leaderExtra)
+{
+    const char* texts[] = {"排名", "家族", "族长", "等级", "人数"};
+    std::vector<FamilyHeader> headers;
+    for (std::int32_t i = 0; i < 5; ++i) headers.push_back({texts[i], FamilyDataManager::tableColumn(i, leaderExtra)});
+    return addTableHead(page, atlas, titlePicture, headerColour, headers);
+}
+
+FamilyTableHead addTableHead(engine::display::DisplayObjectContainer& page, const FamilyAtlas& atlas,
+                             const std::string& titlePicture, std::uint32_t headerColour,
+                             const std::vector<FamilyHeader>& headers)
 {
     const double W = Constants::StageWidth;
     FamilyTableHead head;
@@ -44,9 +144,8 @@ FamilyTableHead addTableHead(engine::display::DisplayObjectContainer& page, cons
     head.title->setY(QZUtil::uiscaleNum(128));
     page.addChild(head.title);
 
-    const char* headers[] = {"排名", "家族", "族长", "等级", "人数"};
-    for (std::int32_t i = 0; i < 5; ++i) {
-        auto header = columnText(i, headers[i], headerColour, true, leaderExtra);
+    for (const FamilyHeader& h : headers) {
+        auto header = columnText(h.column, h.text, headerColour, true);
         header->setY(head.title->y() + QZUtil::uiscaleNum(65));
         page.addChild(header);
     }

@@ -1,15 +1,18 @@
 #pragma once
 // What the guild tables draw alike (the join page, the ranking and the guild information pop-up):
 //
-// - columnText: one cell text of the five-column table (FamilyDataManager::tableColumn), 45 u high,
-//   "Verdana" at FontSize::NORMAL, centred, untouchable, shrunk to its column rather than wrapped;
-// - addTableHead: the pages' head, the title bar with its picture at 128 u, the five column
-//   headers 65 u below it (bold), the clouds "left_yun" 75 u below it at both edges (the right one
-//   mirrored) and the separator "line" centred with its bottom on the clouds';
+// - columnText: one cell text of the five-column table (FamilyDataManager::tableColumn), or of a
+//   column given, 45 u high, "Verdana" at FontSize::NORMAL, centred, untouchable, shrunk to its
+//   column rather than wrapped;
+// - addTableHead: the pages' head, the title bar with its picture at 128 u, the column headers
+//   (the five of the guild table, or those given) 65 u below it (bold), the clouds "left_yun" 75 u
+//   below it at both edges (the right one mirrored) and the separator "line" centred with its
+//   bottom on the clouds';
 // - FamilyRowRender: the list rows' base, which keeps its row on a background `_cellbg` with its
 //   texts `_infoArr`, ignores a null row, is the stage's width wide and as high as its background
 //   (111 u without one).
 #include "qz/ui/components/QzListRender.h"
+#include "qz/ui/displays/family/FamilyDataManager.h"
 
 #include <cstdint>
 #include <memory>
@@ -27,18 +30,60 @@ namespace engine::textures {
 class TextureAtlas;
 }
 namespace qz::ui::components {
+class QZButton;
 class QZTitlePanel;
-}
+class QzList;
+} // namespace qz::ui::components
 
 namespace qz::ui::displays::family {
 
 using FamilyAtlas = std::shared_ptr<engine::textures::TextureAtlas>;
 
+// Disposes the part (taken off its parent) and clears the reference; nothing for null.
+template <class T>
+void disposeAndClear(std::shared_ptr<T>& part)
+{
+    if (part) part->removeFromParent(true);
+    part.reset();
+}
+
+// The guild pages' back button "btn_backfamily_click" of the page's atlas, 20 u from the stage's
+// right edge at `y`, added; the caller listens to it.
+std::shared_ptr<components::QZButton> addBackButton(engine::display::DisplayObjectContainer& page,
+                                                    const FamilyAtlas& atlas, double y);
+// The pages' row list: the stage's width, from `top` down to 10 u above the page area's bottom,
+// scrolling vertically only, added; the caller names its rows.
+std::shared_ptr<components::QzList> addRowList(engine::display::DisplayObjectContainer& page, double top);
+
 std::shared_ptr<engine::text::TextField> columnText(std::int32_t index, const std::string& text, std::uint32_t colour,
                                                     bool bold, double leaderExtra = 0);
+// A column of another table at x, `width` cut to an integer (1 at least).
+FamilyTableColumn columnAt(double x, double width);
+// The same text in a column of another table (the member list's, the applications').
+std::shared_ptr<engine::text::TextField> columnText(const FamilyTableColumn& column, const std::string& text,
+                                                    std::uint32_t colour, bool bold);
 
 // An untouchable picture of the atlas scaled by the interface scale.
 std::shared_ptr<engine::display::Image> scaledImage(const FamilyAtlas& atlas, const char* name);
+
+// The parts of the rows that open a strip (the join page's, the member list's):
+// - addRowClouds: the clouds "left_yun1" at the bottom corners of the row's background `bg` (the
+//   right one mirrored), untouchable; none without the region;
+// - addStripBackground: the strip "info_bg2" scaled, `shorter` less high, its top `overlap` above
+//   the bottom of `bg`, centred on it;
+// - iconButton: a button of the skins as they are and the icons scaled, sized, not added (the
+//   strips' buttons, the appointment's).
+struct FamilyRowClouds {
+    std::shared_ptr<engine::display::Image> left;
+    std::shared_ptr<engine::display::Image> right;
+};
+FamilyRowClouds addRowClouds(engine::display::DisplayObjectContainer& row, const FamilyAtlas& atlas,
+                             const engine::display::Image& bg);
+std::shared_ptr<engine::display::Image> addStripBackground(engine::display::DisplayObjectContainer& row,
+                                                           const FamilyAtlas& atlas, const engine::display::Image& bg,
+                                                           double shorter, double overlap);
+std::shared_ptr<components::QZButton> iconButton(const FamilyAtlas& atlas, const char* upSkin, const char* downSkin,
+                                                 const char* upIcon, const char* downIcon);
 
 struct FamilyTableHead {
     std::shared_ptr<components::QZTitlePanel> title;
@@ -48,6 +93,14 @@ struct FamilyTableHead {
 };
 FamilyTableHead addTableHead(engine::display::DisplayObjectContainer& page, const FamilyAtlas& atlas,
                              const std::string& titlePicture, std::uint32_t headerColour, double leaderExtra);
+// The same head over other column headers (bold, in `headerColour`).
+struct FamilyHeader {
+    const char* text;
+    FamilyTableColumn column;
+};
+FamilyTableHead addTableHead(engine::display::DisplayObjectContainer& page, const FamilyAtlas& atlas,
+                             const std::string& titlePicture, std::uint32_t headerColour,
+                             const std::vector<FamilyHeader>& headers);
 
 class FamilyRowRender : public components::QzListRender {
 public:

@@ -65,11 +65,6 @@ protected:
         go("0507");
         return page();
     }
-    void deliver(const char* key, const base::Value& value)
-    {
-        handle().sendDataToUI(key, value);
-        run();
-    }
     static std::vector<std::string> names(const FamilyJoinPage& shown)
     {
         std::vector<std::string> out;

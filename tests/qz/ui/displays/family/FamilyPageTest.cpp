@@ -221,8 +221,8 @@ TEST_F(FamilyPageTest, EveryButtonLeadsWhereItSays)
     const Case cases[] = {
         {&FamilyContent::jiansheBtn, false, "0511", ""},
         {&FamilyContent::caiquanBtn, false, "0512", ""},
-        {&FamilyContent::guanliBtn, false, "0508", ""},
-        {&FamilyContent::chengyuanBtn, false, "0510", ""},
+        {&FamilyContent::guanliBtn, false, "0508", "", {"34/25"}},
+        {&FamilyContent::chengyuanBtn, false, "0510", "", {"34/4"}},
         {&FamilyContent::paihangBtn, false, "0509", "", {"34/3"}},
         {&FamilyContent::zhanzhengBtn, false, "", "暂未开放敬请期待"},
         {&FamilyContent::zhanzhengBtn, true, "", "暂未开放敬请期待"},

@@ -1,15 +1,21 @@
 // The guild pages through the shared picture fixture: the create-or-join view, the home of a
 // leader with 14 events (the challenge switch on), the home with the default notice and no events,
-// both guild pop-ups of the home, the join page with a strip open, the ranking and the guild
-// information pop-up.
+// both guild pop-ups of the home, the join page with a strip open, the ranking, the guild
+// information pop-up, the member list as leader and as ordinary member, the appointment pop-up and
+// the applications as leader and as elite.
 #include "support/ScreenPictures.h"
 
 #include "base/Json.h"
 #include "qz/common/SwitchConfig.h"
+#include "qz/game/dataCenter/DataCenter.h"
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/ui/GameUI.h"
+#include "qz/ui/data/Managers.h"
+#include "qz/ui/displays/family/FamilyDataManager.h"
 #include "qz/ui/displays/family/FamilyJoinCell.h"
 #include "qz/ui/displays/family/FamilyJoinPage.h"
+#include "qz/ui/displays/family/FamilyMemberCell.h"
+#include "qz/ui/displays/family/FamilyMemberPage.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +73,78 @@ protected:
             page->updateFamilyList();
             run();
         });
+    }
+    // The page of type Page on the page board.
+    template <class Page>
+    static std::shared_ptr<Page> shown()
+    {
+        const auto& pages = *root().pageBoard();
+        for (int i = 0; i < pages.numChildren(); ++i) {
+            if (auto page = std::dynamic_pointer_cast<Page>(pages.pageAt(i))) return page;
+        }
+        return nullptr;
+    }
+    // The viewer (server 1, player 10001) of post `myRank`; `key` delivered again with `data`
+    // as that viewer sees it.
+    void viewAs(int myRank, const char* key, const qz::ui::ScreenData& data)
+    {
+        handle().data()->serverId = 1;
+        handle().data()->playerId = 10001;
+        qz::ui::data::manager<qz::ui::displays::family::FamilyDataManager>()->myRank = myRank;
+        handle().sendDataToUI(key, data.keys.front().second);
+        run();
+    }
+    // "0510" for the viewer of post `myRank` (the stand-in's guild, the viewer its leader unless
+    // `viewerPost` says otherwise) with the strip of row `row` open.
+    void expectMembers(int myRank, int viewerPost, std::size_t row, const std::string& golden)
+    {
+        using qz::ui::displays::family::FamilyMemberPage;
+        const auto data = members(viewerPost);
+        expectScreen("0510", data, "tests/qz/ui/displays/family/golden/" + golden, {}, [this, myRank, row, data] {
+            viewAs(myRank, "familyMember", data);
+            const auto page = shown<FamilyMemberPage>();
+            ASSERT_TRUE(page);
+            ASSERT_EQ(page->cells().size(), 6u);
+            page->cells()[row]->showbtn();
+            page->updateMemberList();
+            run();
+        });
+    }
+    // The stand-in's guild: a deputy, the viewer, an ordinary member of another server, an elite,
+    // a trainee with a name of five characters and another server's member with the viewer's
+    // player id.
+    static qz::ui::ScreenData members(int viewerPost)
+    {
+        qz::ui::ScreenData data;
+        data.keys = {
+            {"familyMember",
+             base::Json::parse(R"({"myrank": )" + std::to_string(viewerPost) + R"(, "members": [
+            {"server_id": 1, "player_id": 10002, "name": "小樱", "rank": 2, "level": 33, "arena_rank": 40, "total_contrib": 3100},
+            {"server_id": 1, "player_id": 10001, "name": "林风", "rank": )" +
+                               std::to_string(viewerPost) + R"(, "level": 35, "arena_rank": 12, "total_contrib": 5200},
+            {"server_id": 2, "player_id": 20005, "name": "鹿丸", "rank": 4, "level": 30, "arena_rank": 0, "total_contrib": 800},
+            {"server_id": 1, "player_id": 10003, "name": "日向宁次", "rank": 3, "level": 34, "arena_rank": 25, "total_contrib": 2600},
+            {"server_id": 1, "player_id": 10004, "name": "猿飞木叶丸", "rank": 0, "level": 18, "arena_rank": 0, "total_contrib": 0},
+            {"server_id": 3, "player_id": 10001, "name": "宇智波佐助", "rank": 4, "level": 36, "arena_rank": 9, "total_contrib": 1500}]})")}};
+        return data;
+    }
+    // The stand-in's five applicants.
+    static qz::ui::ScreenData applicants()
+    {
+        qz::ui::ScreenData data;
+        data.keys = {{"familyGuanli", base::Json::parse(R"({"myrank": 1, "members": [
+            {"server_id": 3, "player_id": 30007, "name": "雏田", "level": 28, "arena_rank": 156},
+            {"server_id": 2, "player_id": 20011, "name": "犬冢牙", "level": 31, "arena_rank": 42},
+            {"server_id": 1, "player_id": 10021, "name": "油女志乃", "level": 25, "arena_rank": 310},
+            {"server_id": 4, "player_id": 40002, "name": "天天", "level": 33, "arena_rank": 8},
+            {"server_id": 2, "player_id": 20019, "name": "宇智波止水君", "level": 30, "arena_rank": 77}]})")}};
+        return data;
+    }
+    void expectApplications(int myRank, const std::string& golden)
+    {
+        const auto data = applicants();
+        expectScreen("0508", data, "tests/qz/ui/displays/family/golden/" + golden, {},
+                     [this, myRank, data] { viewAs(myRank, "familyGuanli", data); });
     }
     // The stand-in's ranking: the own guild, then four ranked guilds (one applied to, one whose
     // line-up cannot be seen, the own guild again, one with a leader name of six characters).
@@ -129,6 +207,29 @@ TEST_F(FamilyPicturesTest, TheGuildInformationPopUp)
                     {"name": "手鞠", "rank": 2, "level": 36, "arena_rank": 15},
                     {"name": "勘九郎", "rank": 4, "level": 35, "arena_rank": 27}]}])");
     expectScreen("FamilyInfoPopWindow", data, "tests/qz/ui/displays/family/golden/info_popup");
+}
+
+TEST_F(FamilyPicturesTest, TheMembersAsLeaderWithADeputysStripOpen)
+{
+    expectMembers(1, 1, 1, "members_leader"); // 小樱, the deputy: all five actions
+}
+
+TEST_F(FamilyPicturesTest, TheMembersAsOrdinaryMemberWithTheOwnStripOpen)
+{
+    expectMembers(4, 4, 0, "members_ordinary"); // the viewer's own row: leave
+}
+
+TEST_F(FamilyPicturesTest, TheAppointmentPopUp)
+{
+    qz::ui::ScreenData data;
+    data.args = base::Json::parse(R"(["宇智波佐助", 3, 10001])");
+    expectScreen("FamilyRenMingPopWindow", data, "tests/qz/ui/displays/family/golden/appoint_popup");
+}
+
+TEST_F(FamilyPicturesTest, TheApplicationsAsLeaderAndAsElite)
+{
+    expectApplications(1, "applications_leader");
+    expectApplications(3, "applications_elite");
 }
 
 } // namespace

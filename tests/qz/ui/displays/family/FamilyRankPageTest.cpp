@@ -59,11 +59,6 @@ std::vector<std::uint32_t> colours(const std::vector<std::shared_ptr<engine::tex
 class FamilyRankPageTest : public family_test::FamilyScreenTest {
 protected:
     static std::shared_ptr<FamilyRankPage> page() { return shownPage<FamilyRankPage>(); }
-    void deliver(const char* key, const base::Value& value)
-    {
-        handle().sendDataToUI(key, value);
-        run();
-    }
     static std::vector<std::shared_ptr<FamilyRankRender>> rows(const FamilyRankPage& shown)
     {
         std::vector<std::shared_ptr<FamilyRankRender>> out;

@@ -54,6 +54,12 @@ protected:
         run();
     }
 
+    // A delivery of the key, then frames.
+    void deliver(const char* key, const base::Value& value)
+    {
+        handle().sendDataToUI(key, value);
+        run();
+    }
     // One touch phase at stage (x, y), then a frame.
     void step(const char* phase, double x, double y)
     {
