@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "qz/common/Debug.h"
 #include "qz/game/dataCenter/DataCenter.h"
+#include "qz/game/dataCenter/managers/ICanJuanDataManager.h"
 #include "qz/game/dataCenter/managers/IEquipDataManager.h"
 #include "qz/game/dataCenter/managers/IFumoDataManager.h"
 #include "qz/game/handlers/GameHandle.h"
@@ -69,6 +70,14 @@ void skillPos(const base::Value& pos)
     if (auto* manager = skills()) manager->selectSkillPos = pos.toInt();
 }
 
+// A fragment row's snatch button: the skill whose fragment owners the owners page shows.
+void fragmentSkill(const base::Value& skillId)
+{
+    auto* data = centre();
+    if (!data || !data->canjuanData) return missing("fragment data manager");
+    data->canjuanData->setSelectSkillId(skillId.toInt());
+}
+
 constexpr std::array kHandOvers{
     ScreenHandOvers::HandOver{"selectEquip", "02010201", "an equipment row", &equipRow<nullptr>},
     ScreenHandOvers::HandOver{"selectEquip.jingLian", "02010204", "an equipment row",
@@ -80,6 +89,7 @@ constexpr std::array kHandOvers{
     ScreenHandOvers::HandOver{"selectFumo", "02011101", "an enchantment row", &fumoRow},
     ScreenHandOvers::HandOver{"selectThinkSkill", "02010301", "a skill row", &thinkSkill},
     ScreenHandOvers::HandOver{"selectSkillPos", "0205", "a skill slot number", &skillPos},
+    ScreenHandOvers::HandOver{"selectSkillId", "0401", "a skill id", &fragmentSkill},
 };
 
 } // namespace

@@ -128,9 +128,9 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
     for (const auto& name : directory.names()) {
         if (directory.standingOf(name) == ScreenDirectory::Standing::StandIn) standIns.push_back(name);
     }
-    // 17 of them the events hub's cells, 5 the gate war's views, 3 the line-up's pages, 4 the
-    // recharge pages, 1 the awakening page's talent pop-up
-    EXPECT_EQ(standIns.size(), 46u);
+    // 17 of them the events hub's cells, 1 the contest hub's (the world boss), 5 the gate war's
+    // views, 3 the line-up's pages, 4 the recharge pages, 1 the awakening page's talent pop-up
+    EXPECT_EQ(standIns.size(), 45u);
     for (const char* name : {"ADPopWindow",
                              "NoticePopWindow",
                              "DisconnectPop",
@@ -173,6 +173,7 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
                              "CashShopBuyResult",
                              "XueZhanRankWindow",
                              "XueZhanCell",
+                             "CanJuanCell2",
                              "LeitaiTopPaiHangWindow",
                              "LeitaiCell",
                              "LeitaiShopWindow",

@@ -22,7 +22,6 @@ FireCellPlaceholderControl::~FireCellPlaceholderControl() = default;
 void FireCellPlaceholderControl::addTo(ScreenDirectory& directory)
 {
     directory.add(FireCellPlaceholder<"KouYeCell">::screenClass(), ScreenDirectory::Standing::StandIn);
-    directory.add(FireCellPlaceholder<"CanJuanCell2">::screenClass(), ScreenDirectory::Standing::StandIn);
 }
 
 } // namespace qz::ui::displays::fire

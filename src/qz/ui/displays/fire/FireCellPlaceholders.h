@@ -1,11 +1,11 @@
 #pragma once
-// The contest hub's page cells until each is built: the world boss (KouYeCell) and the
-// skill-fragment pages (CanJuanCell2, made with the hub's row); the ring tournament's
-// (qiyu/leitai/LeitaiCell) and the gate-climbing war's (qiyu/XueZhanCell) are built. Each is a page
-// of the paged list under its real class name, standing over the interface's page placeholders of
-// those names (which are no cells): a labelled panel of the page's size that writes every call it
-// takes into the ordered log ("KouYeCell.requestOpen", "KouYeCell.setData [KEY, DATA]",
-// "CanJuanCell2.new [ENTRY]"). Tests make one under any name as a recording page.
+// The contest hub's page cells until each is built: the world boss (KouYeCell); the ring
+// tournament's (qiyu/leitai/LeitaiCell), the gate-climbing war's (qiyu/XueZhanCell) and the
+// skill-fragment pages (qiyu/CanJuanCell2) are built. Each is a page of the paged list under its
+// real class name, standing over the interface's page placeholders of those names (which are no
+// cells): a labelled panel of the page's size that writes every call it takes into the ordered log
+// ("KouYeCell.requestOpen", "KouYeCell.setData [KEY, DATA]", "NAME.new [ENTRY]"). Tests make one
+// under any name as a recording page.
 //
 // They are the events hub's cell placeholders (qiyu/HubCellPlaceholders.h) in another colour.
 //
