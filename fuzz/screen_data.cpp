@@ -23,7 +23,9 @@
 // applications run over the real data managers for a viewer of the JSON's `myrank` (1 without
 // one): the first member rows' strips are opened and every button pressed (the confirmations and
 // the appointment real pop-ups), one confirmation confirmed and the keys handed again while
-// another is open; the applications' buttons and their first rows' are pressed.
+// another is open; the applications' buttons and their first rows' are pressed. The fragment page
+// takes the JSON as its replies and builds the book icons from it; the owners page takes it as its
+// record.
 //
 // The screens run on a kit stage over a recording GPU context, with the atlases each row names and
 // every table and per-id picture of content/, made from their sources at start-up as the content
@@ -64,6 +66,7 @@
 #include "qz/net/data/arena/ArenaRecords.h"
 #include "qz/net/data/arena/ReportList.h"
 #include "qz/net/data/battle/BattleRecords.h"
+#include "qz/net/data/canjuan/canjuan.h"
 #include "qz/net/data/player/EquipRecords.h"
 #include "qz/net/data/player/ItemRecords.h"
 #include "qz/net/data/player/PlayerRecords.h"
@@ -79,6 +82,7 @@
 #include "qz/ui/components/QZTitlePanel2.h"
 #include "qz/ui/components/QzLayerPageListRender.h"
 #include "qz/ui/components/QzList.h"
+#include "qz/ui/components/SkillIcon.h"
 #include "qz/ui/components/listRender/MaterialTile.h"
 #include "qz/ui/components/listRender/RowParts.h"
 #include "qz/ui/data/DataManagers.h"
@@ -111,6 +115,9 @@
 #include "qz/ui/displays/pk/PkPrizeListView.h"
 #include "qz/ui/displays/pop/CanJuanSuccessPopWindow2.h"
 #include "qz/ui/displays/pop/PopWindows.h"
+#include "qz/ui/displays/qiyu/CanJuanBookCell2.h"
+#include "qz/ui/displays/qiyu/CanJuanCell2.h"
+#include "qz/ui/displays/qiyu/CanjuanOwnerListView.h"
 #include "qz/ui/displays/qiyu/kouye/KouYeManager.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiManager.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiShopListRender.h"
@@ -451,6 +458,22 @@ const std::vector<Row>& rows()
          {"familyMember", "familyMemberRes"}},
         {"FamilyShenQingPage", Given::Keys, false, {"ui2_family_shenqing", "ui_tab"}, {"familyGuanli"}},
         {"FamilyRenMingPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui2_family_renmingpop"}, {}},
+        // A skill-fragment page made from the JSON as its page record; once built it also takes the
+        // JSON (and each of its elements) as "CanjuanSkill" replies, plain and read as the record, its
+        // rows' buttons are pressed and icons tapped (the fragment pop-up's atlases), and the two
+        // book icons are made of the JSON and its elements (below).
+        {"CanJuanCell2",
+         Given::Arguments,
+         false,
+         {"ui_canjuan2", "ui_icon_canjuan_2", "ui_icon", "ui_popupwindow", "ui_infopanel", "ui_skill_bg"},
+         {}},
+        // The owners page under its key, the JSON also read as the owners record, then back from the
+        // cache and its return button touched (below).
+        {"CanjuanOwnerListView",
+         Given::Keys,
+         false,
+         {"ui_canjuan_owner", "ui_tab", "ui_icon", "ui_role_head"},
+         {"CanjuanOwnerList"}},
     };
     return table;
 }
@@ -990,6 +1013,75 @@ static void gemInfoModes(Kit& kit, const base::Value& json)
     }
 }
 
+// The fragment page's replies: the JSON and its elements as "CanjuanSkill", plain and as the record;
+// then every row's button pressed and icon tapped (a still touch), the pop-ups it opened closed, and
+// the book icons made of the JSON and each element, their counts written and read.
+static void fragmentPage(Kit& kit, const base::Value& json,
+                         const std::shared_ptr<engine::display::DisplayObject>& screen)
+{
+    using namespace qz::ui::displays::qiyu;
+    auto* page = dynamic_cast<CanJuanCell2*>(screen.get());
+    if (!page) return;
+    std::vector<base::Value> replies{json};
+    json.forEachElement([&](const base::Value& element) { replies.push_back(element); });
+    for (const base::Value& reply : replies) {
+        page->setData("CanjuanSkill", reply);
+        if (auto record = base::make<qz::net::data::canjuan::CanjuanSkill>(); record->fromObject(reply))
+            page->setData("", base::Value(record));
+    }
+    kit.frame();
+    if (page->cells()) {
+        const auto rows = *page->cells();
+        const auto touches = base::make<engine::core::TouchProcessor>(kit.stage);
+        for (const auto& row : rows) {
+            const auto b = row->cell()->getBounds(kit.stage.get());
+            for (const char* phase : {"began", "ended"}) {
+                touches->enqueue(0, phase, b.x + b.width / 2, b.y + b.height / 2);
+                touches->advanceTime(1.0 / 60);
+                kit.frame();
+            }
+            press(row->btn());
+        }
+        touches->dispose();
+    }
+    for (int i = 0; i < 3; ++i) kit.frame();
+    qz::ui::data::Screens::closePopUps("SkillInfoPanel2");
+    const auto icons = page->getAtlas(CanJuanCell2::ICON_ATLAS);
+    for (const base::Value& record : replies) {
+        for (const auto& icon : {std::shared_ptr<CanJuanBookCell>(base::make<CanJuanBookCell>(record, icons)),
+                                 std::shared_ptr<CanJuanBookCell>(base::make<CanJuanBookCell2>(record, icons))}) {
+            icon->setCount(record.toInt());
+            icon->count();
+            icon->dispose();
+            icon->count();
+        }
+    }
+    kit.frame();
+}
+
+// The owners page takes the JSON read as the owners record, comes back from the cache (which hands
+// itself the stored reply or asks again) and its return button is touched.
+static void ownersPage(Kit& kit, const base::Value& json, const std::shared_ptr<engine::display::DisplayObject>& screen)
+{
+    auto* page = dynamic_cast<qz::ui::displays::qiyu::CanjuanOwnerListView*>(screen.get());
+    if (!page) return;
+    if (auto record = base::make<qz::net::data::canjuan::CanjuanOwnerList>(); record->fromObject(json))
+        page->setData(qz::ui::displays::qiyu::CanjuanOwnerListView::KEY, base::Value(record));
+    kit.frame();
+    page->createFromCache();
+    kit.frame();
+    if (const auto& back = page->returnBtn()) {
+        const auto touches = base::make<engine::core::TouchProcessor>(kit.stage);
+        const auto b = back->getBounds(kit.stage.get());
+        for (const char* phase : {"began", "ended"}) {
+            touches->enqueue(0, phase, b.x + b.width / 2, b.y + b.height / 2);
+            touches->advanceTime(1.0 / 60);
+            kit.frame();
+        }
+        touches->dispose();
+    }
+}
+
 // The content is made once, before the first input (outside the inputs' time limit).
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -1129,6 +1221,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (std::string_view(row.name) == "XueZhanRankWindow") warRanking(kit, json, screen);
         if (std::string_view(row.name) == "LeitaiTopPaiHangWindow") ringReplies(kit, json);
         if (std::string_view(row.name) == "GemstonePage") gemPage(kit, json, screen);
+        if (std::string_view(row.name) == "CanJuanCell2") fragmentPage(kit, json, screen);
+        if (std::string_view(row.name) == "CanjuanOwnerListView") ownersPage(kit, json, screen);
         if (std::string_view(row.name) == "GemstoneSelectPopWindow") pressPicker(kit);
         if (std::string_view(row.name) == "GemstoneLevelUpPopWindow") pressMerge(kit);
         if (std::string_view(row.name).rfind("Leitai", 0) == 0 && std::string_view(row.name) != "LeitaiHelpPopWindow")

@@ -39,6 +39,8 @@
 #include "qz/ui/displays/login/ModifyPasswardPage.h"
 #include "qz/ui/displays/login/RegisterPage.h"
 #include "qz/ui/displays/pk/PkPage.h"
+#include "qz/ui/displays/qiyu/CanJuanCell2.h"
+#include "qz/ui/displays/qiyu/CanjuanOwnerListView.h"
 #include "qz/ui/displays/qiyu/HubCellPlaceholders.h"
 #include "qz/ui/displays/qiyu/QiYuPage.h"
 #include "qz/ui/displays/qiyu/XueZhanCell.h"
@@ -96,6 +98,8 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::qiyu::QiYuPage>();
     displays::qiyu::HubCellPlaceholderControl::addTo(directory);
     directory.addScreen<displays::qiyu::XueZhanCell>();
+    directory.addScreen<displays::qiyu::CanJuanCell2>();
+    directory.addScreen<displays::qiyu::CanjuanOwnerListView>();
     displays::qiyu::XueZhanViewPlaceholderControl::addTo(directory);
     directory.addScreen<displays::qiyu::XueZhanRankWindow>();
     directory.addScreen<displays::qiyu::kaorou::KaoRouCell>();

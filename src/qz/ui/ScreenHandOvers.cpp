@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "qz/common/Debug.h"
 #include "qz/game/dataCenter/DataCenter.h"
+#include "qz/game/dataCenter/managers/ICanJuanDataManager.h"
 #include "qz/game/dataCenter/managers/IEquipDataManager.h"
 #include "qz/game/dataCenter/managers/IFumoDataManager.h"
 #include "qz/game/handlers/GameHandle.h"
@@ -97,6 +98,14 @@ void realmPage(const base::Value& tab)
     if (auto* manager = roles()) manager->realmPage(tab.toInt());
 }
 
+// A fragment row's snatch button: the skill whose fragment owners the owners page shows.
+void fragmentSkill(const base::Value& skillId)
+{
+    auto* data = centre();
+    if (!data || !data->canjuanData) return missing("fragment data manager");
+    data->canjuanData->setSelectSkillId(skillId.toInt());
+}
+
 constexpr std::array kHandOvers{
     ScreenHandOvers::HandOver{"selectEquip", "02010201", "an equipment row", &equipRow<nullptr>},
     ScreenHandOvers::HandOver{"selectEquip.jingLian", "02010204", "an equipment row",
@@ -113,6 +122,9 @@ constexpr std::array kHandOvers{
     ScreenHandOvers::HandOver{"selectRole", "01010101, 01010102, 01010106, 01010107",
                               "a member row, or a member (RoleData)", &selectRole},
     ScreenHandOvers::HandOver{"realmpage", "01010106, 01010107", "the breakthrough tab, 0 or 1", &realmPage},
+}
+
+ScreenHandOvers::HandOver{"selectSkillId", "0401", "a skill id", &fragmentSkill},
 };
 
 } // namespace

@@ -138,6 +138,12 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
     {"BuyItemPop",
      R"([{"itemData": {"sn": 2, "itemid": 27000001, "onsale": 1, "origPrice": 50, "data": {"name": "攻击石"}}}, ""])"},
     {"CashShopBuyResult", R"([{"sn": 2, "count": 1, "itemid": 27000001}, ""])"},
+    // A fragment page of the events hub: its page record, as the fragment manager makes it.
+    {"CanJuanCell2", R"([{"type": "canjuan", "pageid": 0, "skills": [
+                          {"name": "天照", "apt": 1, "skillId": 21050001, "count": 1, "canjuanType": 4,
+                           "canjuans": [{"id": 12150001, "count": 1}, {"id": 12250001, "count": 1}]},
+                          {"name": "八门遁甲之阵", "apt": 1, "skillId": 21050002, "count": 0, "canjuanType": 5,
+                           "canjuans": [{"id": 12150002, "count": 2}]}]}])"},
     // The gate war's cell shows the view of its record's key (it asks for the front page without).
     {"XueZhanCell", R"({"xueZhanIndex": {"enter": 1, "gates": 12, "stars": 27, "paihang": 25}})"},
     {"CanJuanFailPopWindow", R"([{"win": 1, "canjuan_id": 0}])"},

@@ -102,8 +102,8 @@ TEST_F(SkillTest, RepliesReachTheirListenerOperations)
             {data(22, "null"), noSkill},
             {fixture(3),
              [&] {
-                 EXPECT_CALL(skill, onCanjuanList(AllOf(At("skills.0.canjuan.1", R"({"id":61003,"count":2})"),
-                                                        At("skills.1.apt", "4"))));
+                 EXPECT_CALL(skill, onCanjuanList(AllOf(At("skills.3.canjuan.1", R"({"id":12250004,"count":2})"),
+                                                        At("skills.4.apt", "4"))));
              }},
             // The owners of a fragment and those of some fragment of a skill: one operation.
             {fixture(4),
@@ -115,12 +115,13 @@ TEST_F(SkillTest, RepliesReachTheirListenerOperations)
              [&] {
                  EXPECT_CALL(
                      skill,
-                     onCanjuanOwnerList(
-                         At("owner_list",
-                            R"([{"sid":2,"pid":20417,"name":"白牙","level":36,"faces":"1005","canjuan_id":61002}])")));
+                     onCanjuanOwnerList(AllOf(
+                         At("owner_list.0",
+                            R"({"sid":2,"pid":20417,"name":"白牙","level":36,"faces":"52000005,52000006,52000005","canjuan_id":12350001})"),
+                         At("owner_list.4.name", R"("赤砂")"))));
              }},
             {fixture(5),
-             [&] { EXPECT_CALL(skill, onCanjuanMergeRes(RecordWith(Field(&CanjuanMergeRes::skill_id, 21000201)))); }},
+             [&] { EXPECT_CALL(skill, onCanjuanMergeRes(RecordWith(Field(&CanjuanMergeRes::skill_id, 21050001)))); }},
             {fixture(6),
              [&] {
                  EXPECT_CALL(skill, onCanjuanRobberyRes(JsonIs(R"({"win":1,"canjuan_id":61002,"need_merge":1})")));

@@ -130,7 +130,7 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
     }
     // 16 of them the events hub's cells, 5 the gate war's views, 3 the line-up's pages, 4 the
     // recharge pages, 1 the awakening page's talent pop-up, 1 the breakthrough page's help
-    EXPECT_EQ(standIns.size(), 43u);
+    EXPECT_EQ(standIns.size(), 42u);
     for (const char* name : {"ADPopWindow",
                              "NoticePopWindow",
                              "DisconnectPop",
@@ -174,6 +174,7 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
                              "XueZhanRankWindow",
                              "XueZhanCell",
                              "KouYeCell",
+                             "CanJuanCell2",
                              "LeitaiTopPaiHangWindow",
                              "LeitaiCell",
                              "LeitaiShopWindow",

@@ -21,7 +21,8 @@ FireCellPlaceholderControl::~FireCellPlaceholderControl() = default;
 
 void FireCellPlaceholderControl::addTo(ScreenDirectory& directory)
 {
-    directory.add(FireCellPlaceholder<"CanJuanCell2">::screenClass(), ScreenDirectory::Standing::StandIn);
+    // Every contest cell is built: none stands in the directory (the recording pages stay for tests).
+    (void)directory;
 }
 
 } // namespace qz::ui::displays::fire

@@ -1,10 +1,10 @@
 #pragma once
-// The contest hub's page cells until each is built: the skill-fragment pages (CanJuanCell2, made
-// with the hub's row); the ring tournament's (qiyu/leitai/LeitaiCell), the gate-climbing war's
-// (qiyu/XueZhanCell) and the world boss's (qiyu/kouye/KouYeCell) are built. Each is a page of the
-// paged list under its real class name, standing over the interface's page placeholders of those
-// names (which are no cells): a labelled panel of the page's size that writes every call it takes
-// into the ordered log ("CanJuanCell2.requestOpen", "CanJuanCell2.new [ENTRY]"). Tests make one
+// The contest hub's page cells stood here until each was built: the ring tournament's
+// (qiyu/leitai/LeitaiCell), the gate-climbing war's (qiyu/XueZhanCell), the world boss's
+// (qiyu/kouye/KouYeCell) and the skill-fragment pages (qiyu/CanJuanCell2) now are. The placeholder
+// is a page of the paged list under any class name: a labelled panel of the page's size that writes
+// every call it takes into the ordered log ("NAME.requestOpen", "NAME.setData [KEY, DATA]",
+// "NAME.new [ENTRY]"). Tests make one
 // under any name as a recording page.
 //
 // They are the events hub's cell placeholders (qiyu/HubCellPlaceholders.h) in another colour.

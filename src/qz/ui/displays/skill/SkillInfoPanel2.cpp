@@ -13,6 +13,7 @@
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/listRender/RowParts.h"
 #include "qz/ui/data/CanJuanDataManager.h"
+#include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/Managers.h"
 #include "qz/ui/displays/qiyu/CanJuanBookCell2.h"
 
@@ -29,10 +30,17 @@ using qz::common::Constants;
 using qz::common::Debug;
 using qz::common::QZUtil;
 
+// A field of a fragment, a plain object or a record (the fragment pages hand their bag's records).
+base::Value fragmentField(const base::Value& fragment, std::string_view name)
+{
+    return data::ManagerSupport::property(fragment, name);
+}
+
 // Whether a fragment of the entry's list is the fragment `id` (its id read as a number).
 bool isFragment(const base::Value& fragment, std::int32_t id)
 {
-    return fragment.isObject() && !fragment.get("id").isNullish() && fragment.get("id").toNumber() == id;
+    const base::Value own = fragmentField(fragment, "id");
+    return !own.isNullish() && own.toNumber() == id;
 }
 
 } // namespace
@@ -61,7 +69,7 @@ std::int32_t SkillInfoPanel2::heldKinds(const base::Value& entry)
     std::int32_t held = 0;
     if (entry.isObject()) {
         entry.get("canjuans").forEachElement([&](const base::Value& fragment) {
-            if (fragment.isObject() && fragment.get("count").toNumber() > 0) ++held;
+            if (fragmentField(fragment, "count").toNumber() > 0) ++held;
         });
     }
     return held;
@@ -77,9 +85,9 @@ base::Value SkillInfoPanel2::cellData(const base::Value& entry, std::int32_t kin
             if (match.isUndefined() && isFragment(fragment, id)) match = fragment;
         });
     }
-    const std::string idText = match.isUndefined() ? std::to_string(id) : match.get("id").toString();
+    const std::string idText = match.isUndefined() ? std::to_string(id) : fragmentField(match, "id").toString();
     return base::Value::object({
-        {"count", match.isUndefined() ? base::Value(0) : match.get("count")},
+        {"count", match.isUndefined() ? base::Value(0) : fragmentField(match, "count")},
         {"id", idText.size() > 2 ? idText.substr(2, 1) : std::string()},
         {"skillId", skillId},
         {"fruitType", kind},

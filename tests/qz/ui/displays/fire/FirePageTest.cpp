@@ -54,8 +54,11 @@ protected:
         directory.addScreen<FirePage>();
         directory.addScreen<qz::ui::displays::fire::LeitaiHelpPopWindow>();
         FireCellPlaceholderControl::addTo(directory);
-        // The ring's page as a recording page: the hub's calls on it show in the log.
+        // The ring's page and the fragment pages as recording pages: the hub's calls on them show
+        // in the log.
         directory.add(qz::ui::displays::fire::FireCellPlaceholder<"LeitaiCell">::screenClass(),
+                      qz::game::handlers::ScreenDirectory::Standing::StandIn);
+        directory.add(qz::ui::displays::fire::FireCellPlaceholder<"CanJuanCell2">::screenClass(),
                       qz::game::handlers::ScreenDirectory::Standing::StandIn);
         directory.addScreen<XueZhanCell>();
         qz::ui::displays::qiyu::XueZhanViewPlaceholderControl::addTo(directory);
