@@ -122,9 +122,7 @@ constexpr std::array kHandOvers{
     ScreenHandOvers::HandOver{"selectRole", "01010101, 01010102, 01010106, 01010107",
                               "a member row, or a member (RoleData)", &selectRole},
     ScreenHandOvers::HandOver{"realmpage", "01010106, 01010107", "the breakthrough tab, 0 or 1", &realmPage},
-}
-
-ScreenHandOvers::HandOver{"selectSkillId", "0401", "a skill id", &fragmentSkill},
+    ScreenHandOvers::HandOver{"selectSkillId", "0401", "a skill id", &fragmentSkill},
 };
 
 } // namespace
