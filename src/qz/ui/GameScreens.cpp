@@ -38,7 +38,7 @@
 #include "qz/ui/displays/qiyu/QiYuPage.h"
 #include "qz/ui/displays/qiyu/XueZhanCell.h"
 #include "qz/ui/displays/qiyu/XueZhanRankWindow.h"
-#include "qz/ui/displays/qiyu/XueZhanViewPlaceholders.h"
+#include "qz/ui/displays/qiyu/XueZhanViews.h"
 #include "qz/ui/displays/qiyu/kaorou/KaoRouCell.h"
 #include "qz/ui/displays/qiyu/kaorou/KaoRouResultPopWindows.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiCell.h"
@@ -84,7 +84,7 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::qiyu::QiYuPage>();
     displays::qiyu::HubCellPlaceholderControl::addTo(directory);
     directory.addScreen<displays::qiyu::XueZhanCell>();
-    displays::qiyu::XueZhanViewPlaceholderControl::addTo(directory);
+    displays::qiyu::XueZhanViews::addTo(directory);
     directory.addScreen<displays::qiyu::XueZhanRankWindow>();
     directory.addScreen<displays::qiyu::kaorou::KaoRouCell>();
     directory.addScreen<displays::qiyu::kaorou::KaoRouKaiChiResultPopWindow>();

@@ -128,9 +128,9 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
     for (const auto& name : directory.names()) {
         if (directory.standingOf(name) == ScreenDirectory::Standing::StandIn) standIns.push_back(name);
     }
-    // 17 of them the events hub's cells, 5 the gate war's views, 3 the line-up's pages, 4 the
-    // recharge pages, 1 the awakening page's talent pop-up
-    EXPECT_EQ(standIns.size(), 46u);
+    // 17 of them the events hub's cells, 3 the line-up's pages, 4 the recharge pages, 1 the awakening
+    // page's talent pop-up
+    EXPECT_EQ(standIns.size(), 40u);
     for (const char* name : {"ADPopWindow",
                              "NoticePopWindow",
                              "DisconnectPop",
@@ -173,6 +173,12 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
                              "CashShopBuyResult",
                              "XueZhanRankWindow",
                              "XueZhanCell",
+                             "XueZhanIndexCell",
+                             "XueZhanTeamCell_IOS",
+                             "XueZhanSelectedPropCell_IOS",
+                             "XueZhanSelectedPropCell2_IOS",
+                             "XueZhanPrizeCell_IOS",
+                             "XueZhanResultCell",
                              "LeitaiTopPaiHangWindow",
                              "LeitaiCell",
                              "LeitaiShopWindow",
@@ -186,7 +192,7 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
         EXPECT_EQ(directory.standingOf(name), ScreenDirectory::Standing::Screen) << name << " is built";
     }
     for (const char* name : {"JuQingView", "RonghePopWindow", "SuZhanPopWindow", "SubTeamCellRender", "OtherTrainPage",
-                             "ChengHaoCellRender", "TelantPopWindow", "RenDaoInfoPopWindow", "XueZhanIndexCell"}) {
+                             "ChengHaoCellRender", "TelantPopWindow", "RenDaoInfoPopWindow"}) {
         EXPECT_NE(std::find(standIns.begin(), standIns.end(), name), standIns.end()) << name;
     }
     for (const auto& name : standIns) {

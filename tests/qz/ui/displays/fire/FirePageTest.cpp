@@ -20,7 +20,7 @@
 #include "qz/ui/displays/fire/FirePage.h"
 #include "qz/ui/displays/fire/LeitaiHelpPopWindow.h"
 #include "qz/ui/displays/qiyu/XueZhanCell.h"
-#include "qz/ui/displays/qiyu/XueZhanViewPlaceholders.h"
+#include "qz/ui/displays/qiyu/XueZhanViews.h"
 
 #include <gmock/gmock.h>
 
@@ -50,7 +50,7 @@ protected:
         directory.add(qz::ui::displays::fire::FireCellPlaceholder<"LeitaiCell">::screenClass(),
                       qz::game::handlers::ScreenDirectory::Standing::StandIn);
         directory.addScreen<XueZhanCell>();
-        qz::ui::displays::qiyu::XueZhanViewPlaceholderControl::addTo(directory);
+        qz::ui::displays::qiyu::XueZhanViews::addTo(directory);
         putContentAtlas(tmp / "storage", "ui_xuezhan");
         table("Role", R"({"sections": {"Role": {"10000001": {"apt": 1}}}})");
         table("Skill", R"({"entries": {"2001": {"name": "火遁", "aptitude": 2, "merge": 3}}})");

@@ -25,7 +25,7 @@
 #include "qz/ui/displays/qiyu/HubCellPlaceholders.h"
 #include "qz/ui/displays/qiyu/QiYuPage.h"
 #include "qz/ui/displays/qiyu/XueZhanCell.h"
-#include "qz/ui/displays/qiyu/XueZhanViewPlaceholders.h"
+#include "qz/ui/displays/qiyu/XueZhanViews.h"
 
 #include <gmock/gmock.h>
 
@@ -59,7 +59,7 @@ protected:
         qz::ui::displays::fire::FireCellPlaceholderControl::addTo(directory);
         qz::ui::displays::qiyu::HubCellPlaceholderControl::addTo(directory);
         directory.addScreen<qz::ui::displays::qiyu::XueZhanCell>();
-        qz::ui::displays::qiyu::XueZhanViewPlaceholderControl::addTo(directory);
+        qz::ui::displays::qiyu::XueZhanViews::addTo(directory);
         putContentAtlas(tmp / "storage", "ui_xuezhan");
         table("Role", R"({"sections": {"Role": {"10000001": {"apt": 1}}}})");
         table("Huodong", R"({"sections": {
