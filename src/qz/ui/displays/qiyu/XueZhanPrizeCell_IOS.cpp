@@ -108,16 +108,7 @@ void XueZhanPrizeCell_IOS::build()
 
     addCover(hostImage("bg"));
 
-    const auto backing = hostImage("text_bg");
-    backing->setScale(u);
-    centreX(*backing);
-    addChild(backing);
-    const auto title = hostImage("text_renjiedazhan");
-    title->setScale(u);
-    title->setMy(5);
-    centreX(*title);
-    addChild(title);
-    const double titleBottom = title->y() + title->height();
+    const auto [backing, titleBottom] = addBanner(5);
     backing->setY(titleBottom - 55 * h);
 
     _titleField = text(W, std::trunc(90 * h),

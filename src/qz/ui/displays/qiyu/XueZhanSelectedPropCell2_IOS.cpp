@@ -167,16 +167,7 @@ void XueZhanSelectedPropCell2_IOS::build()
 
     addCover(hostImage("bg"));
 
-    const auto backing = hostImage("text_bg");
-    backing->setScale(u);
-    centreX(*backing);
-    addChild(backing);
-    const auto title = hostImage("text_renjiedazhan");
-    title->setScale(u);
-    title->setMy(10);
-    centreX(*title);
-    addChild(title);
-    const double titleBottom = title->y() + title->height();
+    const auto [backing, titleBottom] = addBanner(10);
     backing->setY(titleBottom - 20 * h);
 
     const auto heading = ownImage("text_shuxingjiacheng");

@@ -75,16 +75,7 @@ void XueZhanSelectedPropCell_IOS::build()
 
     addCover(ownImage("bg2"));
 
-    const auto backing = hostImage("text_bg");
-    backing->setScale(u);
-    centreX(*backing);
-    addChild(backing);
-    const auto title = hostImage("text_renjiedazhan");
-    title->setScale(u);
-    title->setMy(10);
-    centreX(*title);
-    addChild(title);
-    const double titleBottom = title->y() + title->height();
+    const auto [backing, titleBottom] = addBanner(10);
     backing->setY(titleBottom);
 
     _titleField = text(W, QZUtil::numberDPITransPC(20),

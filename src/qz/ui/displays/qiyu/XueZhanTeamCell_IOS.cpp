@@ -152,18 +152,10 @@ void XueZhanTeamCell_IOS::build()
 
     addCover(hostImage("bg"));
 
-    panel_ = hostImage("text_bg");
+    const auto banner = addBanner(0);
+    panel_ = banner.panel;
     const auto& panel = panel_;
-    panel->setScale(u);
-    centreX(*panel);
-    addChild(panel);
-
-    const auto title = hostImage("text_renjiedazhan");
-    title->setScale(u);
-    centreX(*title);
-    title->setY(0);
-    addChild(title);
-    panel->setY(title->y() + title->height() - 65 * Constants::RationScreenHeight);
+    panel->setY(banner.titleBottom - 65 * Constants::RationScreenHeight);
 
     const std::string progress = "已闯过 " + std::to_string(gate.currGates) + " 关    累计得勾玉" +
                                  std::to_string(gate.currStars) + "   剩" + std::to_string(gate.starsRemain);

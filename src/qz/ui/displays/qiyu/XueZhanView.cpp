@@ -125,6 +125,22 @@ void XueZhanView::addCover(const std::shared_ptr<engine::display::Image>& image)
     addChild(image);
 }
 
+XueZhanView::Banner XueZhanView::addBanner(double titleMy)
+{
+    const double u = Constants::uiScale();
+    Banner banner{hostImage("text_bg")};
+    banner.panel->setScale(u);
+    centreX(*banner.panel);
+    addChild(banner.panel);
+    const auto title = hostImage("text_renjiedazhan");
+    title->setScale(u);
+    title->setMy(titleMy);
+    centreX(*title);
+    addChild(title);
+    banner.titleBottom = title->y() + title->height();
+    return banner;
+}
+
 void XueZhanView::centreX(engine::display::DisplayObject& object)
 {
     object.setX(half(Constants::StageWidth - object.width()));

@@ -106,6 +106,14 @@ protected:
     std::shared_ptr<engine::display::Image> iconImage(std::string_view name) const;
     // The picture `image` covering the page and centred on it, added.
     void addCover(const std::shared_ptr<engine::display::Image>& image);
+    // The banner: the panel "text_bg" and over it the title "text_renjiedazhan" (both of the host
+    // atlas, scaled to the screen and centred; the title at design y `titleMy`), added in that order.
+    // The panel's y is the caller's; `titleBottom` is the title's bottom.
+    struct Banner {
+        std::shared_ptr<engine::display::Image> panel;
+        double titleBottom = 0;
+    };
+    Banner addBanner(double titleMy);
     // x so that `object` is centred on the stage's width.
     static void centreX(engine::display::DisplayObject& object);
     // One bonus of the bonus line: the icon of `kind` (1 "icon_hp+", 2 "icon_attack+", 3
