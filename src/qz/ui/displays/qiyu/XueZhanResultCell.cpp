@@ -16,6 +16,7 @@
 #include "qz/ui/fonts/FontManager.h"
 #include "qz/ui/fonts/FontSize.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -60,8 +61,12 @@ void XueZhanResultCell::configUI()
     resultLine_->setMy(100);
     addChild(resultLine_);
 
-    const auto label = XueZhanView::text(QZUtil::numberDPITransPC(50), QZUtil::numberDPITransPC(30), "累计得勾玉：",
-                                         fonts::FontSize::H2(), kGrey, false);
+    // At least as wide as its text, which the given width wraps where the stage is large.
+    const std::string starsLabel = "累计得勾玉：";
+    const double labelWidth = std::max(QZUtil::numberDPITransPC(50),
+                                       QZUtil::getTextWidth(starsLabel, std::int32_t(fonts::FontSize::H2()), false));
+    const auto label =
+        XueZhanView::text(labelWidth, QZUtil::numberDPITransPC(30), starsLabel, fonts::FontSize::H2(), kGrey, false);
     label->setMx(100);
     label->setY(resultLine_->y() + resultLine_->height() + 15 * u);
     addChild(label);
