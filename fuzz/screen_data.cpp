@@ -11,10 +11,12 @@
 // soon as it is on the stage, as its hub builds the chosen cell). A screen that takes the skill
 // panel's seal refresh is then handed the JSON as its list of skills too, and the chat page's rows
 // are made from each of the arguments as a chat list entry. The gate war's ranking takes the JSON
-// as a ranking reply, the ring's manager as its three list replies, and the card deal's cards
-// are tapped. The gem page's row also takes the JSON as the stored stone bag and as the piece on
-// the page, and its replies as records, on each tab; the gem rules and the gem rows take it too,
-// every button pressed, and the gem pop-ups' buttons are pressed. The world boss's cell asks to
+// as a ranking reply and a row of it the JSON as its player and as its row; the gate war's views
+// are made with the JSON as their record and every button of theirs is pressed; the ring's manager
+// takes it as its three list replies, and the card deal's cards are tapped. The gem page's row also
+// takes the JSON as the stored stone bag and as the piece on the page, and its replies as records,
+// on each tab; the gem rules and the gem rows take it too, every button pressed, and the gem
+// pop-ups' buttons are pressed. The world boss's cell asks to
 // open and counts a while; its fight page takes the attack six times more and rolls its log; its
 // manager takes the JSON as its replies and prizes. The equipment pages take their piece and kind
 // from the JSON's "selectEquip" and "selectType" (as their openers hand them over). The
@@ -118,6 +120,7 @@
 #include "qz/ui/displays/qiyu/CanJuanBookCell2.h"
 #include "qz/ui/displays/qiyu/CanJuanCell2.h"
 #include "qz/ui/displays/qiyu/CanjuanOwnerListView.h"
+#include "qz/ui/displays/qiyu/XueZhanRankItemRenderer.h"
 #include "qz/ui/displays/qiyu/kouye/KouYeManager.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiManager.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiShopListRender.h"
@@ -151,8 +154,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// How a row hands the JSON over.
-enum class Given { Arguments, Keys };
+// How a row hands the JSON over: as the arguments, under the keys, or as the record of a view made
+// with [atlas, record] (the gate war's views, made without their cell's atlas).
+enum class Given { Arguments, Keys, Record };
 
 struct Row {
     const char* name; // the screen's class name in the directory
@@ -474,6 +478,18 @@ const std::vector<Row>& rows()
          false,
          {"ui_canjuan_owner", "ui_tab", "ui_icon", "ui_role_head"},
          {"CanjuanOwnerList"}},
+        // The gate war's five views, each made by name with any JSON as its record, every button
+        // pressed (the prize's collect opens its list); the run's result pop-up.
+        {"XueZhanIndexCell", Given::Record, false, {"ui_xuezhan", "ui_xuezhan_index"}, {}},
+        {"XueZhanTeamCell_IOS", Given::Record, false, {"ui_xuezhan", "ui_xuezhan_team"}, {}},
+        {"XueZhanSelectedPropCell_IOS", Given::Record, false, {"ui_xuezhan", "ui_xuezhan_prop"}, {}},
+        {"XueZhanSelectedPropCell2_IOS", Given::Record, false, {"ui_xuezhan", "ui_xuezhan_prop2"}, {}},
+        {"XueZhanPrizeCell_IOS",
+         Given::Record,
+         false,
+         {"ui_xuezhan", "ui_xuezhan_prize", "ui_popupwindow", "ui_bag"},
+         {}},
+        {"XueZhanResultCell", Given::Arguments, true, {"ui_popupwindow"}, {}},
     };
     return table;
 }
@@ -610,7 +626,8 @@ static void applications(Kit& kit, qz::ui::displays::family::FamilyShenQingPage&
     press(page.jingjiBtn());
 }
 
-// The gate war's ranking takes the JSON as a ranking reply (read as one where it reads).
+// The gate war's ranking takes the JSON as a ranking reply (read as one where it reads); a row of it
+// takes the JSON as its player, then as its whole row, its button pressed each time.
 static void warRanking(Kit& kit, const base::Value& json, const std::shared_ptr<engine::display::DisplayObject>& screen)
 {
     auto* window = dynamic_cast<qz::game::handlers::DataScreen*>(screen.get());
@@ -619,6 +636,33 @@ static void warRanking(Kit& kit, const base::Value& json, const std::shared_ptr<
     auto ranking = base::make<qz::net::data::battle::BattlePaiHang>();
     if (ranking->fromObject(json)) window->setData("", base::Value(ranking));
     kit.frame();
+    const auto* control = dynamic_cast<qz::ui::components::QZKitControl*>(screen.get());
+    const auto atlas = control ? control->getAtlas("ui_xuezhan_rank") : nullptr;
+    const base::Value asPlayer = base::Value::object({{"player", json},
+                                                      {"atlas", atlas ? base::Value(atlas) : base::Value(nullptr)},
+                                                      {"index", json.isObject() ? json.get("index") : base::Value(0)}});
+    const auto row = base::make<qz::ui::displays::qiyu::XueZhanRankItemRenderer>();
+    kit.stage->addChild(row);
+    for (const base::Value* data : {&asPlayer, &json}) {
+        row->setData(*data);
+        kit.frame();
+        if (row->btn()) row->btn()->dispatchEventWith(engine::events::Event::TRIGGERED);
+    }
+    row->removeFromParent(true);
+}
+
+// Every button of a gate war's view pressed, in the order of the view's children (cards' too).
+static void pressWarButtons(engine::display::DisplayObject& object)
+{
+    if (auto* button = dynamic_cast<qz::ui::components::QZButton*>(&object)) {
+        button->dispatchEventWith(engine::events::Event::TRIGGERED);
+        return;
+    }
+    auto* container = dynamic_cast<engine::display::DisplayObjectContainer*>(&object);
+    if (!container) return;
+    std::vector<std::shared_ptr<engine::display::DisplayObject>> children;
+    for (std::int32_t i = 0; i < container->numChildren(); ++i) children.push_back(container->getChildAt(i));
+    for (const auto& child : children) pressWarButtons(*child);
 }
 
 // The ring's manager takes the JSON as its shop, fight-report and top-ranking replies (each read
@@ -1154,7 +1198,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         const base::Value args = json.isArray() ? json : base::Value::array({json});
         const auto screen =
-            qz::ui::data::Screens::make(row.name, row.given == Given::Arguments ? args : base::Value::array());
+            qz::ui::data::Screens::make(row.name, row.given == Given::Arguments ? args
+                                                  : row.given == Given::Record  ? base::Value::array({nullptr, json})
+                                                                                : base::Value::array());
         if (!screen) std::abort(); // a row names a screen the directory holds
         const auto handKeys = [&] {
             if (row.given != Given::Keys) return;
@@ -1219,6 +1265,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // the member list) and shows each event row built.
         if (dynamic_cast<qz::ui::displays::family::FamilyPage*>(screen.get())) guildLists(kit, json);
         if (std::string_view(row.name) == "XueZhanRankWindow") warRanking(kit, json, screen);
+        if (row.given == Given::Record) {
+            pressWarButtons(*screen);
+            for (int i = 0; i < 3; ++i) kit.frame();
+        }
         if (std::string_view(row.name) == "LeitaiTopPaiHangWindow") ringReplies(kit, json);
         if (std::string_view(row.name) == "GemstonePage") gemPage(kit, json, screen);
         if (std::string_view(row.name) == "CanJuanCell2") fragmentPage(kit, json, screen);

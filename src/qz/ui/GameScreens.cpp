@@ -45,7 +45,7 @@
 #include "qz/ui/displays/qiyu/QiYuPage.h"
 #include "qz/ui/displays/qiyu/XueZhanCell.h"
 #include "qz/ui/displays/qiyu/XueZhanRankWindow.h"
-#include "qz/ui/displays/qiyu/XueZhanViewPlaceholders.h"
+#include "qz/ui/displays/qiyu/XueZhanViews.h"
 #include "qz/ui/displays/qiyu/kaorou/KaoRouCell.h"
 #include "qz/ui/displays/qiyu/kaorou/KaoRouResultPopWindows.h"
 #include "qz/ui/displays/qiyu/kouye/KouYeCell.h"
@@ -100,7 +100,7 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::qiyu::XueZhanCell>();
     directory.addScreen<displays::qiyu::CanJuanCell2>();
     directory.addScreen<displays::qiyu::CanjuanOwnerListView>();
-    displays::qiyu::XueZhanViewPlaceholderControl::addTo(directory);
+    displays::qiyu::XueZhanViews::addTo(directory);
     directory.addScreen<displays::qiyu::XueZhanRankWindow>();
     directory.addScreen<displays::qiyu::kaorou::KaoRouCell>();
     directory.addScreen<displays::qiyu::kaorou::KaoRouKaiChiResultPopWindow>();

@@ -177,6 +177,20 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
                                        "recasts": [{"open": 1, "add": 5, "attr": "HP", "attrValue": 120}]},
                                       4, true, "装备信息"])"},
     {"TaBenSelectPopWindow", R"([1, 0, "sk-1-0", 1, 21010001])"},
+    // The gate war's views as its cell makes them, [host atlas, record] (opened alone they load the
+    // host atlas themselves), and the run's result.
+    {"XueZhanIndexCell", R"([null, {"enter": 1, "gates": 12, "stars": 27, "paihang": 25}])"},
+    {"XueZhanTeamCell_IOS", R"([null, {"maxGates": 12, "maxStars": 27, "currGates": 1, "currStars": 9, "starsRemain": 6,
+                                       "historyStars": 26, "hp": 10, "atk": 20, "def": 5, "mp": 0,
+                                       "npclist": [{"role_id": 1001, "vs0": 5, "vs1": 4, "star": 1},
+                                                   {"role_id": 1002, "vs0": 5, "vs1": 5, "star": 2},
+                                                   {"role_id": 1003, "vs0": 5, "vs1": 6, "star": 3}]}])"},
+    {"XueZhanSelectedPropCell_IOS", R"([null, {"yestodayStars": 27, "buffValue": 15}])"},
+    {"XueZhanSelectedPropCell2_IOS",
+     R"([null, {"gates": 4, "currStars": 20, "starsRemain": 16, "atk": 30, "buff": 2}])"},
+    {"XueZhanPrizeCell_IOS", R"([null, {"gate": 5, "yinbi": 5000, "yuanbao": 10, "nodeStars": 14, "maxStars": 11,
+                                        "items": [{"itemid": 25070001, "quantity": 2}]}])"},
+    {"XueZhanResultCell", R"([{"gate": 6, "star": 13}])"},
 };
 
 // Every region of every atlas fragment under content/: region name -> the atlases that have it.

@@ -9,6 +9,7 @@
 #include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/XueZhanDataManager.h"
 #include "qz/ui/displays/qiyu/XueZhanRankWindow.h"
+#include "qz/ui/displays/qiyu/XueZhanViews.h"
 #include "qz/ui/pages/GrowthPagePlaceholders.h"
 
 #include <gmock/gmock.h>
@@ -32,6 +33,7 @@ protected:
         ManagerTest::SetUp();
         qz::game::handlers::ScreenDirectory::getInstance().addPlaceholder<"XueZhanCell">();
         qz::game::handlers::ScreenDirectory::getInstance().addScreen<RankWindow>();
+        qz::ui::displays::qiyu::XueZhanViews::addTo(qz::game::handlers::ScreenDirectory::getInstance());
         table("Role", R"({"sections": {"Role": {}}})");
         start();
     }

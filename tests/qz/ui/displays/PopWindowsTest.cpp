@@ -128,9 +128,9 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
     for (const auto& name : directory.names()) {
         if (directory.standingOf(name) == ScreenDirectory::Standing::StandIn) standIns.push_back(name);
     }
-    // 16 of them the events hub's cells, 5 the gate war's views, 3 the line-up's pages, 4 the
-    // recharge pages, 1 the awakening page's talent pop-up, 1 the breakthrough page's help
-    EXPECT_EQ(standIns.size(), 42u);
+    // 16 of them the events hub's cells, 3 the line-up's pages, 4 the recharge pages, 1 the
+    // awakening page's talent pop-up, 1 the breakthrough page's help
+    EXPECT_EQ(standIns.size(), 37u);
     for (const char* name : {"ADPopWindow",
                              "NoticePopWindow",
                              "DisconnectPop",
@@ -175,6 +175,12 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
                              "XueZhanCell",
                              "KouYeCell",
                              "CanJuanCell2",
+                             "XueZhanIndexCell",
+                             "XueZhanTeamCell_IOS",
+                             "XueZhanSelectedPropCell_IOS",
+                             "XueZhanSelectedPropCell2_IOS",
+                             "XueZhanPrizeCell_IOS",
+                             "XueZhanResultCell",
                              "LeitaiTopPaiHangWindow",
                              "LeitaiCell",
                              "LeitaiShopWindow",
@@ -190,7 +196,7 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
         EXPECT_EQ(directory.standingOf(name), ScreenDirectory::Standing::Screen) << name << " is built";
     }
     for (const char* name : {"JuQingView", "RonghePopWindow", "SuZhanPopWindow", "SubTeamCellRender", "OtherTrainPage",
-                             "ChengHaoCellRender", "TelantPopWindow", "RenDaoInfoPopWindow", "XueZhanIndexCell"}) {
+                             "ChengHaoCellRender", "TelantPopWindow", "RenDaoInfoPopWindow"}) {
         EXPECT_NE(std::find(standIns.begin(), standIns.end(), name), standIns.end()) << name;
     }
     for (const auto& name : standIns) {

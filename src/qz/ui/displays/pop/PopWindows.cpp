@@ -99,7 +99,6 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<NewFunctionTipPop_CanQuanPinHe>();
     // The gate-climbing contest's and the finger-guessing event's
     directory.addScreen<XueZhanRankPrizeWindow>();
-    directory.addStandIn<XueZhanResultCell>();
     directory.addStandIn<CaiQuanPopWindow>();
     // The events hub and daily sign-in
     directory.addScreen<qiandao::QianDaoPopWindow>();

@@ -24,7 +24,7 @@
 #include "qz/ui/displays/fire/FirePage.h"
 #include "qz/ui/displays/fire/LeitaiHelpPopWindow.h"
 #include "qz/ui/displays/qiyu/XueZhanCell.h"
-#include "qz/ui/displays/qiyu/XueZhanViewPlaceholders.h"
+#include "qz/ui/displays/qiyu/XueZhanViews.h"
 #include "qz/ui/displays/qiyu/kouye/KouYeCell.h"
 #include "qz/ui/displays/qiyu/kouye/KouYeManager.h"
 
@@ -61,7 +61,7 @@ protected:
         directory.add(qz::ui::displays::fire::FireCellPlaceholder<"CanJuanCell2">::screenClass(),
                       qz::game::handlers::ScreenDirectory::Standing::StandIn);
         directory.addScreen<XueZhanCell>();
-        qz::ui::displays::qiyu::XueZhanViewPlaceholderControl::addTo(directory);
+        qz::ui::displays::qiyu::XueZhanViews::addTo(directory);
         directory.addScreen<KouYeCell>();
         putContentAtlas(tmp / "storage", "ui_xuezhan");
         putContentAtlas(tmp / "storage", "ui_ruvath_page1");

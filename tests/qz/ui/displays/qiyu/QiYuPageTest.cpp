@@ -28,7 +28,7 @@
 #include "qz/ui/displays/qiyu/HubCellPlaceholders.h"
 #include "qz/ui/displays/qiyu/QiYuPage.h"
 #include "qz/ui/displays/qiyu/XueZhanCell.h"
-#include "qz/ui/displays/qiyu/XueZhanViewPlaceholders.h"
+#include "qz/ui/displays/qiyu/XueZhanViews.h"
 #include "qz/ui/displays/qiyu/kouye/KouYeCell.h"
 #include "qz/ui/displays/qiyu/kouye/KouYeManager.h"
 
@@ -64,7 +64,7 @@ protected:
         qz::ui::displays::fire::FireCellPlaceholderControl::addTo(directory);
         qz::ui::displays::qiyu::HubCellPlaceholderControl::addTo(directory);
         directory.addScreen<qz::ui::displays::qiyu::XueZhanCell>();
-        qz::ui::displays::qiyu::XueZhanViewPlaceholderControl::addTo(directory);
+        qz::ui::displays::qiyu::XueZhanViews::addTo(directory);
         directory.addScreen<qz::ui::displays::qiyu::kouye::KouYeCell>();
         putContentAtlas(tmp / "storage", "ui_xuezhan");
         putContentAtlas(tmp / "storage", "ui_ruvath_page1");

@@ -18,7 +18,7 @@
 #include "qz/ui/displays/qiyu/XueZhanCell.h"
 #include "qz/ui/displays/qiyu/XueZhanRankItemRenderer.h"
 #include "qz/ui/displays/qiyu/XueZhanRankWindow.h"
-#include "qz/ui/displays/qiyu/XueZhanViewPlaceholders.h"
+#include "qz/ui/displays/qiyu/XueZhanViews.h"
 
 #include <gmock/gmock.h>
 
@@ -30,7 +30,7 @@ using qz::ui::common::Loading;
 using qz::ui::displays::qiyu::XueZhanCell;
 using qz::ui::displays::qiyu::XueZhanRankItemRenderer;
 using qz::ui::displays::qiyu::XueZhanRankWindow;
-using qz::ui::displays::qiyu::XueZhanViewPlaceholderControl;
+using qz::ui::displays::qiyu::XueZhanViews;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -58,7 +58,7 @@ protected:
         for (const char* atlas : {"ui_xuezhan", "ui_xuezhan_rank", "ui_tab"}) putContentAtlas(tmp / "storage", atlas);
         auto& directory = qz::game::handlers::ScreenDirectory::getInstance();
         directory.addScreen<XueZhanCell>();
-        XueZhanViewPlaceholderControl::addTo(directory);
+        XueZhanViews::addTo(directory);
         directory.addScreen<XueZhanRankWindow>();
         table("Role", R"({"sections": {"Role": {}}})");
         start();

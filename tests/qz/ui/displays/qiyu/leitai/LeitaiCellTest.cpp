@@ -21,7 +21,7 @@
 #include "qz/ui/displays/fire/FirePage.h"
 #include "qz/ui/displays/fire/LeitaiHelpPopWindow.h"
 #include "qz/ui/displays/qiyu/XueZhanCell.h"
-#include "qz/ui/displays/qiyu/XueZhanViewPlaceholders.h"
+#include "qz/ui/displays/qiyu/XueZhanViews.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiCell.h"
 
 #include <gmock/gmock.h>
@@ -61,7 +61,7 @@ protected:
         directory.addScreen<qz::ui::displays::fire::FirePage>();
         qz::ui::displays::fire::FireCellPlaceholderControl::addTo(directory);
         directory.addScreen<qz::ui::displays::qiyu::XueZhanCell>();
-        qz::ui::displays::qiyu::XueZhanViewPlaceholderControl::addTo(directory);
+        qz::ui::displays::qiyu::XueZhanViews::addTo(directory);
     }
     void TearDown() override
     {

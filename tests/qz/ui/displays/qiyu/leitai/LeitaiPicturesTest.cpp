@@ -13,12 +13,15 @@
 #include "qz/net/data/worldboss/WorldBossRecords.h"
 #include "qz/ui/GameUI.h"
 #include "qz/ui/components/QZTitlePanel.h"
+#include "qz/ui/data/QiYuDataManager.h"
 #include "qz/ui/data/XueZhanDataManager.h"
 #include "qz/ui/displays/fire/FirePage.h"
 #include "qz/ui/displays/qiyu/XueZhanRankWindow.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiManager.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -132,6 +135,9 @@ TEST_F(LeitaiPicturesTest, TheTopRankingShowsTitleLineAndRows)
 
 TEST_F(LeitaiPicturesTest, TheGateWarCellShowsItsFrontPage)
 {
+    // Opened alone, the war's view measures the board: forget the page height the hub of an
+    // earlier picture (of either size) left behind.
+    qz::ui::data::QiYuDataManager::pageHeight = std::numeric_limits<double>::quiet_NaN();
     qz::ui::ScreenData data;
     data.keys = {{"xueZhanIndex", base::Value::object({{"enter", 1}, {"gates", 12}, {"stars", 27}, {"paihang", 25}})}};
     expectScreen("XueZhanCell", data, std::string(GOLDEN) + "gate_war_cell");
