@@ -79,7 +79,9 @@ void DamageRankPanel::drawUI()
         icon->setScale(s);
         icon->setX(name->x() + name->width() + 50 * s);
         icon->setY(top + 5 * s);
-        addChild(icon);
+        // The icons go below every text, in line order: the flattened panel then draws all icons
+        // from their atlas at once and all texts together, not two textures a line.
+        addChildAt(icon, line);
 
         const std::string L = std::to_string(entry->level);
         auto level = lineText(std::int32_t(QZUtil::getTextWidth(L, size, false)), h, "left", L);

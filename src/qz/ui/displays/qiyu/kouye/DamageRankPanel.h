@@ -3,8 +3,9 @@
 // name joined by a point ("1.青山"), the level icon 50 units right of it, the level 5 units after
 // the icon and the damage 50 units after the level, as written ("123456", never grouped), all in
 // 0xFFFF66 at FontSize::NORMAL. Line i starts at i times its height, the height of its name text on
-// one line across the stage. The panel is drawn once, at construction, and flattened; the fight page
-// makes a new one for every ranking and disposes the old.
+// one line across the stage. The panel is drawn once, at construction, and flattened, its icons
+// below its texts (one batch for the icons, not an icon and a text page by turns a line); the fight
+// page makes a new one for every ranking and disposes the old.
 //
 //   auto panel = base::make<DamageRankPanel>(KouYeManager::getDamageRankListData(ranking));
 //
