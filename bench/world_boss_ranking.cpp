@@ -19,9 +19,7 @@
 // The recording backend keeps no log of calls (a real device has none).
 #include "engine/core/RenderSupport.h"
 #include "engine/text/TextPages.h"
-#include "kit/controls/supportClasses/ListDataViewPort.h"
 #include "kit/core/PopUpManager.h"
-#include "kit/data/ListCollection.h"
 #include "platform/gpu/Context3D.h"
 #include "platform/gpu/RecordingDevice.h"
 #include "qz/common/GameUIAtlases.h"
@@ -42,6 +40,7 @@
 #include <string>
 
 #include "support/GameLayer.h"
+#include "support/ListScroll.h"
 #include "support/RecordingKit.h"
 
 namespace {
@@ -52,8 +51,6 @@ using qz::ui::displays::qiyu::kouye::KouYePaiHangWindow;
 using qz::ui::displays::qiyu::kouye::PaiHangData;
 
 constexpr std::int32_t kEntries = 1000;
-// Pixels a frame: not a divisor of the row height, so rows change on most frames, not all.
-constexpr double kStep = 37;
 const char* const kNames[] = {"忍者甲", "青山", "林风", "鸣人", "佐助"};
 
 // Declares and loads the shared icon atlas the level icons draw from.
@@ -176,8 +173,6 @@ BENCHMARK(BM_DamagePanelBuild)->Unit(benchmark::kMillisecond);
 
 struct ScrollSetting : Setting {
     std::shared_ptr<KouYePaiHangWindow> window;
-    double y = 0;
-    double direction = 1;
 
     ScrollSetting()
     {
@@ -201,67 +196,12 @@ struct ScrollSetting : Setting {
             if (auto shown = std::dynamic_pointer_cast<KouYePaiHangWindow>(popUp)) window = shown;
         if (!window || !window->list()) std::abort();
     }
-
-    // One frame of the scroll, turning at either end; whether it turned at the top.
-    bool step()
-    {
-        const auto& list = window->list();
-        const double end = list->maxVerticalScrollPosition();
-        y += direction * kStep;
-        bool home = false;
-        if (y >= end) {
-            y = end;
-            direction = -1;
-        } else if (y <= 0) {
-            y = 0;
-            direction = 1;
-            home = true;
-        }
-        list->setVerticalScrollPosition(y);
-        frame();
-        draw();
-        return home;
-    }
-
-    // The top to the end and back; the frames it took.
-    std::size_t pass()
-    {
-        std::size_t frames = 1;
-        while (!step()) ++frames;
-        return frames;
-    }
 };
 
 void BM_RankingRowsScroll(benchmark::State& state)
 {
     ScrollSetting setting;
-    const std::size_t passFrames = setting.pass();
-    const std::size_t objectsAfterOne = objectsIn(*setting.window);
-    const std::size_t resourcesAfterOne = setting.resources();
-    for (int i = 1; i < 10; ++i) setting.pass();
-    const std::size_t objectsAfterTen = objectsIn(*setting.window);
-    const std::size_t resourcesAfterTen = setting.resources();
-
-    double seconds = 0;
-    std::size_t frames = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        setting.step();
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        ++frames;
-    }
-    const auto& list = setting.window->list();
-    state.counters["rows"] = double(list->dataProvider()->length());
-    state.counters["renderers"] = double(list->dataViewPort()->activeRenderers().size());
-    state.counters["pass_frames"] = double(passFrames);
-    state.counters["frame_us"] = frames ? seconds * 1e6 / double(frames) : 0;
-    state.counters["objects_1_pass"] = double(objectsAfterOne);
-    state.counters["objects_10_passes"] = double(objectsAfterTen);
-    state.counters["resources_1_pass"] = double(resourcesAfterOne);
-    state.counters["resources_10_passes"] = double(resourcesAfterTen);
-    if (list->dataProvider()->length() != kEntries + 2) state.SkipWithError("the window does not list every place");
-    if (objectsAfterOne != objectsAfterTen || resourcesAfterOne != resourcesAfterTen)
-        state.SkipWithError("display objects or GPU resources grow with the passes");
+    scrollListBenchmark(state, setting, kEntries + 2, "the window does not list every place");
 }
 BENCHMARK(BM_RankingRowsScroll)->Unit(benchmark::kMicrosecond);
 
