@@ -242,9 +242,8 @@ TEST_F(KouYeRankViewsTest, TheTextRowsReadTheOpenInformationAndTheSummary)
         {"desc", nullptr, R"({"last": 15})", nullptr},
         {"worldBossDesc", nullptr,
          R"({"last": 15, "count": 8, "damage": 51234, "yinbi": 3000, "quantity": 2, "rank": 4})",
-         "本次寇野来袭持续15分钟，本队攻击8次，共伤害51234血，获得3000银币，2修炼卷轴，你的排名4，伤害血量的前十名可获"
-         "得"
-         "礼包。"},
+         "本次寇野来袭持续15分钟，本队攻击8次，共伤害51234血，获得3000银币，2修炼卷轴，你的排名4，"
+         "伤害血量的前十名可获得礼包。"},
         {"worldBossDesc", R"({"bossLevel": 40, "totalSec": 754, "lastHitName": "青山"})", nullptr, nullptr},
     };
     for (const auto& c : cases) {
