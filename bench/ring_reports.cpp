@@ -10,9 +10,7 @@
 // resources after one and ten passes, and frame_us (the mean frame).
 #include "base/Json.h"
 #include "engine/core/RenderSupport.h"
-#include "kit/controls/supportClasses/ListDataViewPort.h"
 #include "kit/core/PopUpManager.h"
-#include "kit/data/ListCollection.h"
 #include "platform/gpu/Context3D.h"
 #include "platform/gpu/RecordingDevice.h"
 #include "qz/game/dataCenter/DataCenter.h"
@@ -25,13 +23,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "support/GameLayer.h"
+#include "support/ListScroll.h"
 #include "support/RecordingKit.h"
 
 namespace {
@@ -39,14 +37,10 @@ namespace {
 using qz::ui::displays::qiyu::leitai::LeitaiPaiHangWindow;
 
 constexpr std::int32_t kFights = 1000;
-// Pixels a frame: not a divisor of the row height, so rows change on most frames, not all.
-constexpr double kStep = 37;
 
 struct Setting : RecordingKit {
     std::unique_ptr<engine::core::RenderSupport> support;
     std::shared_ptr<LeitaiPaiHangWindow> window;
-    double y = 0;
-    double direction = 1;
 
     Setting() : RecordingKit("ring-reports")
     {
@@ -91,68 +85,13 @@ struct Setting : RecordingKit {
         support->finishQuadBatch();
     }
 
-    // One frame of the scroll, turning at either end; whether it turned at the top.
-    bool step()
-    {
-        const auto& list = window->list();
-        const double end = list->maxVerticalScrollPosition();
-        y += direction * kStep;
-        bool home = false;
-        if (y >= end) {
-            y = end;
-            direction = -1;
-        } else if (y <= 0) {
-            y = 0;
-            direction = 1;
-            home = true;
-        }
-        list->setVerticalScrollPosition(y);
-        frame();
-        draw();
-        return home;
-    }
-
-    // The top to the end and back; the frames it took.
-    std::size_t pass()
-    {
-        std::size_t frames = 1;
-        while (!step()) ++frames;
-        return frames;
-    }
-
     std::size_t resources() const { return stage3D->context3D()->recordingDevice()->liveResources(); }
 };
 
 void BM_RingReportsScroll(benchmark::State& state)
 {
     Setting setting;
-    const std::size_t passFrames = setting.pass();
-    const std::size_t objectsAfterOne = objectsIn(*setting.window);
-    const std::size_t resourcesAfterOne = setting.resources();
-    for (int i = 1; i < 10; ++i) setting.pass();
-    const std::size_t objectsAfterTen = objectsIn(*setting.window);
-    const std::size_t resourcesAfterTen = setting.resources();
-
-    double seconds = 0;
-    std::size_t frames = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        setting.step();
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        ++frames;
-    }
-    const auto& list = setting.window->list();
-    state.counters["rows"] = double(list->dataProvider()->length());
-    state.counters["renderers"] = double(list->dataViewPort()->activeRenderers().size());
-    state.counters["pass_frames"] = double(passFrames);
-    state.counters["frame_us"] = frames ? seconds * 1e6 / double(frames) : 0;
-    state.counters["objects_1_pass"] = double(objectsAfterOne);
-    state.counters["objects_10_passes"] = double(objectsAfterTen);
-    state.counters["resources_1_pass"] = double(resourcesAfterOne);
-    state.counters["resources_10_passes"] = double(resourcesAfterTen);
-    if (list->dataProvider()->length() != kFights) state.SkipWithError("the window does not list every fight");
-    if (objectsAfterOne != objectsAfterTen || resourcesAfterOne != resourcesAfterTen)
-        state.SkipWithError("display objects or GPU resources grow with the passes");
+    scrollListBenchmark(state, setting, kFights, "the window does not list every fight");
 }
 BENCHMARK(BM_RingReportsScroll)->Unit(benchmark::kMicrosecond);
 

@@ -18,7 +18,8 @@
 // on each tab; the gem rules and the gem rows take it too, every button pressed, and the gem
 // pop-ups' buttons are pressed. The world boss's cell asks to
 // open and counts a while; its fight page takes the attack six times more and rolls its log; its
-// manager takes the JSON as its replies and prizes. The equipment pages take their piece and kind
+// manager takes the JSON as its replies and prizes, its live ranking panel as entries and its
+// ranking row as row data. The equipment pages take their piece and kind
 // from the JSON's "selectEquip" and "selectType" (as their openers hand them over). The
 // announcement board takes the JSON as its announcements too, the system page as the login
 // reply's switches, and taps every row it lists. The guild member list and the
@@ -121,7 +122,10 @@
 #include "qz/ui/displays/qiyu/CanJuanCell2.h"
 #include "qz/ui/displays/qiyu/CanjuanOwnerListView.h"
 #include "qz/ui/displays/qiyu/XueZhanRankItemRenderer.h"
+#include "qz/ui/displays/qiyu/kouye/DamageRankPanel.h"
 #include "qz/ui/displays/qiyu/kouye/KouYeManager.h"
+#include "qz/ui/displays/qiyu/kouye/PaiHangData.h"
+#include "qz/ui/displays/qiyu/kouye/PaiHangListRender.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiManager.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiShopListRender.h"
 #include "qz/ui/displays/qiyu/leitai/PaiHangListRender.h"
@@ -408,7 +412,8 @@ const std::vector<Row>& rows()
          {}},
         // The world boss: its hub cell (the open request and a second of countdown), its fight page
         // over the real managers (the attack handed six times more, the log rolled, left mid-roll)
-        // and its ranking window, whose manager also takes the JSON as its replies (below).
+        // and its ranking window, whose manager also takes the JSON as its replies, and whose live
+        // ranking panel and ranking row take it as entries and as row data (below).
         {"KouYeCell",
          Given::Keys,
          false,
@@ -925,6 +930,62 @@ static void bossReplies(Kit& kit, const base::Value& json)
     kit.frame();
 }
 
+// The world boss's ranking views: the live ranking panel over the JSON as a live ranking and over
+// the JSON and its elements read as entries (removed twice, disposed twice); the ranking row given
+// the JSON, its elements and the manager's rows over the window's atlas (the JSON also the last
+// opening record and the summary the text rows read), its line-up button triggered each time.
+static void bossRankViews(Kit& kit, const base::Value& json,
+                          const std::shared_ptr<engine::display::DisplayObject>& screen)
+{
+    namespace kouye = qz::ui::displays::qiyu::kouye;
+    using Entries = kouye::DamageRankPanel::Entries;
+    auto live = base::make<qz::net::data::worldboss::WorldBossActivePaiHang>();
+    live->fromObject(json);
+    Entries entries;
+    auto addEntry = [&](const base::Value& element) {
+        if (!element.isObject()) return entries.push_back(nullptr);
+        auto entry = base::make<kouye::PaiHangData>();
+        entry->fromObject(element);
+        entries.push_back(entry);
+    };
+    addEntry(json);
+    json.forEachElement(addEntry);
+    for (const auto& panel : {base::make<kouye::DamageRankPanel>(kouye::KouYeManager::getDamageRankListData(live)),
+                              base::make<kouye::DamageRankPanel>(entries)}) {
+        kit.stage->addChild(panel);
+        kit.frame();
+        panel->removeDisplay();
+        panel->removeFromParent(true);
+        panel->dispose();
+    }
+
+    auto* boss = qz::ui::data::manager<kouye::KouYeManager>();
+    auto* window = dynamic_cast<qz::ui::components::QZKitControl*>(screen.get());
+    const bool open = window && window->stage() && window->isInitialized();
+    const auto atlas = open ? window->getAtlas("ui_ruvath_rank") : nullptr;
+    const base::Value rankAtlas = atlas ? base::Value(atlas) : base::Value(nullptr);
+    qz::ui::data::ManagerSupport::save("kouYeLaiXiOpen", json);
+    auto summary = base::make<qz::net::data::worldboss::WorldBossSummary>();
+    summary->fromObject(json);
+    if (boss) boss->worldBossSummaryData = summary;
+    std::vector<base::Value> rows{json};
+    json.forEachElement([&](const base::Value& element) { rows.push_back(element); });
+    if (boss) {
+        for (const auto& list : {boss->getPaiHangListData(rankAtlas, json), boss->getWorldBossSummary(rankAtlas, json)})
+            for (const auto& row : list->data().elements()) rows.push_back(row);
+    }
+    const auto row = base::make<kouye::PaiHangListRender>();
+    kit.stage->addChild(row);
+    for (const auto& data : rows) {
+        row->setData(data);
+        if (row->btn()) row->btn()->dispatchEventWith(engine::events::Event::TRIGGERED);
+    }
+    kit.frame();
+    row->removeFromParent(true);
+    row->dispose();
+    kit.frame();
+}
+
 // The world boss's fight page takes the attack six times more (a roll once five are queued) and
 // runs a second and a half: the log's timer and its tweens are running when the page goes.
 static void bossLog(Kit& kit, const base::Value& json, const std::shared_ptr<engine::display::DisplayObject>& screen)
@@ -1277,7 +1338,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (std::string_view(row.name) == "GemstoneLevelUpPopWindow") pressMerge(kit);
         if (std::string_view(row.name).rfind("Leitai", 0) == 0 && std::string_view(row.name) != "LeitaiHelpPopWindow")
             ringRows(kit, json);
-        if (named == "KouYePaiHangWindow") bossReplies(kit, json);
+        if (named == "KouYePaiHangWindow") {
+            bossRankViews(kit, json, screen); // while the window is open: its rows draw from its atlas
+            bossReplies(kit, json);
+        }
         if (named == "KouYeFightPage") bossLog(kit, json, screen);
         if (named == "KouYeCell") {
             if (const auto open = qz::ui::data::Screens::calls<qz::ui::data::CellOpenCalls>(screen))

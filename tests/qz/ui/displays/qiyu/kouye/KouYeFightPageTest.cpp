@@ -294,7 +294,7 @@ TEST_F(KouYeFightPageTest, LeavingAndComingBackKeepsTheBarTheRankingAndTheLog)
     deliver("kouYeLaiXiActivePaiHang", base::Value(ranking));
     EXPECT_NE(page->rankPanel(), first) << "a new panel each time";
     EXPECT_FALSE(first->parent());
-    EXPECT_THAT(page->rankPanel()->labels(), ElementsAre("DamageRankPanel #1 pid 8 s2", "DamageRankPanel #2 pid 7 s1"));
+    EXPECT_THAT(page->rankPanel()->lines(), ElementsAre("1. 0 50", "2. 0 5"));
     for (std::int32_t i = 1; i <= 2; ++i) deliver("kouYeLaiXiPlayerInfo", base::Value(attack("甲", i, 4000000 - i)));
 
     leave();
@@ -304,7 +304,7 @@ TEST_F(KouYeFightPageTest, LeavingAndComingBackKeepsTheBarTheRankingAndTheLog)
     EXPECT_DOUBLE_EQ(page->hpBar()->value(), 4213000) << "the kept state's bar";
     EXPECT_EQ(page->selfInfo()->text(), "本队伍已攻击：2次，共伤血：18500");
     ASSERT_TRUE(page->rankPanel());
-    EXPECT_THAT(page->rankPanel()->labels(), ElementsAre("DamageRankPanel #1 pid 8 s2", "DamageRankPanel #2 pid 7 s1"));
+    EXPECT_THAT(page->rankPanel()->lines(), ElementsAre("1. 0 50", "2. 0 5"));
     EXPECT_THAT(queued(), ElementsAre(1, 2));
     EXPECT_THAT(lines(), ElementsAre("甲队伍第1次攻击，伤1001血", "甲队伍第2次攻击，伤1002血", "", "", ""));
 }

@@ -335,11 +335,12 @@ TEST_F(KouYeManagerTest, TheRankingWindowHasTheTitleOfItsModeAndReadsItsRowsOnce
     EXPECT_EQ(row->numAtlas.asObject<engine::textures::TextureAtlas>(), last->getAtlas("ui_number"));
     frame();
     settle();
-    std::vector<std::string> labels;
-    for (std::int32_t i = 0; const auto drawn = last->list()->getRenderByIndex(i); ++i)
-        if (const auto r = std::dynamic_pointer_cast<PaiHangListRender>(drawn)) labels.push_back(r->label());
-    EXPECT_THAT(labels, ::testing::Contains("PaiHangListRender desc"));
-    EXPECT_THAT(labels, ::testing::Contains("PaiHangListRender #1 pid 1 s2"));
+    std::vector<std::string> drawn;
+    for (std::int32_t i = 0; const auto row = last->list()->getRenderByIndex(i); ++i)
+        if (const auto r = std::dynamic_pointer_cast<PaiHangListRender>(row))
+            drawn.push_back(said(base::Value(r->entry())));
+    EXPECT_THAT(drawn, ::testing::Contains("desc"));
+    EXPECT_THAT(drawn, ::testing::Contains("content 1 A 300"));
     EXPECT_EQ(empty->list()->dataProvider()->length(), 0) << "a window does not refresh";
 
     // Made by name in the summary's mode.

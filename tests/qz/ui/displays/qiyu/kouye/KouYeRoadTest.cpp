@@ -180,8 +180,7 @@ TEST_F(KouYeRoadTest, AnAttackFromTheHubIsPlayedOnTheBattlePageAndComesBackToThe
     ASSERT_TRUE(page && page->rankPanel());
     EXPECT_THAT(requests(from), ElementsAre("27_2"));
     EXPECT_EQ(page->rollTextArr()[0]->text(), "林风队伍第3次攻击，伤30000血");
-    EXPECT_THAT(page->rankPanel()->labels(),
-                ElementsAre("DamageRankPanel #1 pid 10021 s1", "DamageRankPanel #2 pid 10001 s1"));
+    EXPECT_THAT(page->rankPanel()->lines(), ElementsAre("1.忍者甲 36 98000", "2.林风 35 48500"));
     std::vector<std::string> prizes;
     for (const auto& popUp : kit::core::PopUpManager::popUps())
         if (const auto window = std::dynamic_pointer_cast<qz::ui::displays::bag::LiBaoInfoWindow>(popUp))
