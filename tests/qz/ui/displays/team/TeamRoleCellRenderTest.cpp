@@ -56,6 +56,16 @@ public:
     std::int32_t pos_ = -1;
 
     void onUpdateSpiritInfo(const std::shared_ptr<player::SpiritData>&) override {}
+    void deleteOpenRenDaoRes(const std::shared_ptr<player::SpiritData>&) override {}
+    std::shared_ptr<RenDaoItem> getRenDaoItemByItemId(std::int32_t, std::int32_t, const Atlas&) override
+    {
+        return nullptr;
+    }
+    List getOwenRenDaoItems(std::int32_t, const Atlas&) override { return nullptr; }
+    List getRenDaoItemListData(std::int32_t) override { return nullptr; }
+    List getRenDaoShengJiListData(std::int32_t) override { return nullptr; }
+    List getRenDaoItemsByCanDuiHuan(std::int32_t, const Atlas&) override { return nullptr; }
+    std::int32_t getRenDaototalCount() override { return 0; }
     std::shared_ptr<RenDaoItem> getRenDaoItemBySpiritData(
         const std::shared_ptr<player::SpiritData>& spirit, std::int32_t,
         const std::shared_ptr<engine::textures::TextureAtlas>&) override
