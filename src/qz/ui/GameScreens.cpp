@@ -43,6 +43,7 @@
 #include "qz/ui/displays/qiyu/kaorou/KaoRouResultPopWindows.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiRoleSelectPage.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiTopPaiHangWindow.h"
+#include "qz/ui/displays/rendao/RenDaoScreens.h"
 #include "qz/ui/displays/skill/SkillInfoPanel.h"
 #include "qz/ui/displays/skill/SkillInfoPanel2.h"
 #include "qz/ui/displays/team/FlyInfoPanel.h"
@@ -70,6 +71,7 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::create::TeamCreateWindow>();
     directory.addScreen<displays::ADPopWindow>();
     displays::bag::BagScreens::addTo(directory);
+    displays::rendao::RenDaoScreens::addTo(directory);
     directory.addScreen<displays::fight::FightPage>();
     directory.addScreen<displays::fight::FightResultPage>();
     directory.addScreen<displays::fight::StoryFightPage>();

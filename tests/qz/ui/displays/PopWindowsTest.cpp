@@ -130,7 +130,7 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
     }
     // 17 of them the events hub's cells, 5 the gate war's views, 3 the line-up's pages, 4 the
     // recharge pages, 2 the ring's shop and fight reports, 1 the awakening page's talent pop-up
-    EXPECT_EQ(standIns.size(), 50u);
+    EXPECT_EQ(standIns.size(), 48u);
     for (const char* name : {"ADPopWindow",
                              "NoticePopWindow",
                              "DisconnectPop",
@@ -179,12 +179,13 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
                              "FriendInviteView",
                              "EquipInfoPanel",
                              "EquipAdvanceHelpPopWindow",
-                             "JiLiPopWindow"}) {
+                             "JiLiPopWindow",
+                             "RenDaoInfoPopWindow"}) {
         EXPECT_EQ(directory.standingOf(name), ScreenDirectory::Standing::Screen) << name << " is built";
     }
-    for (const char* name : {"JuQingView", "RonghePopWindow", "SuZhanPopWindow", "LeitaiCell", "SubTeamCellRender",
-                             "OtherTrainPage", "ChengHaoCellRender", "TelantPopWindow", "RenDaoInfoPopWindow",
-                             "LeitaiShopWindow", "LeitaiPaiHangWindow", "XueZhanIndexCell"}) {
+    for (const char* name :
+         {"JuQingView", "RonghePopWindow", "SuZhanPopWindow", "LeitaiCell", "SubTeamCellRender", "OtherTrainPage",
+          "ChengHaoCellRender", "TelantPopWindow", "LeitaiShopWindow", "LeitaiPaiHangWindow", "XueZhanIndexCell"}) {
         EXPECT_NE(std::find(standIns.begin(), standIns.end(), name), standIns.end()) << name;
     }
     for (const auto& name : standIns) {
