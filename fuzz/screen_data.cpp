@@ -14,7 +14,9 @@
 // as a ranking reply, the ring's manager as its three list replies, and the card deal's cards
 // are tapped. The gem page's row also takes the JSON as the stored stone bag and as the piece on
 // the page, and its replies as records, on each tab; the gem rules and the gem rows take it too,
-// every button pressed, and the gem pop-ups' buttons are pressed.
+// every button pressed, and the gem pop-ups' buttons are pressed. The ninja-way item pop-up's
+// buttons are pressed, and the ninja-way manager takes the JSON as the stored items and as an item
+// update.
 //
 // The screens run on a kit stage over a recording GPU context, with the atlases each row names and
 // every table and per-id picture of content/, made from their sources at start-up as the content
@@ -54,6 +56,7 @@
 #include "qz/net/data/battle/BattleRecords.h"
 #include "qz/net/data/player/EquipRecords.h"
 #include "qz/net/data/player/PlayerRecords.h"
+#include "qz/net/data/player/SpiritRecords.h"
 #include "qz/net/data/worldboss/WorldBossRecords.h"
 #include "qz/ui/GameScreens.h"
 #include "qz/ui/common/QZPopUpManager.h"
@@ -68,6 +71,7 @@
 #include "qz/ui/data/GemStoneDataManger.h"
 #include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/Managers.h"
+#include "qz/ui/data/RenDaoManager.h"
 #include "qz/ui/data/ScreenCalls.h"
 #include "qz/ui/data/Screens.h"
 #include "qz/ui/displays/baoshi/GemLevelUpPanel.h"
@@ -89,6 +93,7 @@
 #include "qz/ui/displays/pop/CanJuanSuccessPopWindow2.h"
 #include "qz/ui/displays/pop/PopWindows.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiManager.h"
+#include "qz/ui/displays/rendao/RenDaoInfoPopWindow.h"
 #include "qz/ui/pages/PagePlaceholders.h"
 #include "qz/ui/uiatlas/QZUIAtlasManager.h"
 #include "tools/dattool/DatTableWriter.h"
@@ -343,6 +348,9 @@ const std::vector<Row>& rows()
         {"GemstoneLevelUpPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui2_baoshi_levelup_pop"}, {}},
         // The cross-server inspiration: any attribute texts and time.
         {"JiLiPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui2_kuafu_jili"}, {}},
+        // The ninja-way item pop-up: any item (a plain object of its fields), type and extra, its
+        // buttons pressed; over the real ninja-way manager, which also builds its lists from the JSON.
+        {"RenDaoInfoPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui_icon"}, {}},
     };
     return table;
 }
@@ -643,6 +651,41 @@ static void gemPage(Kit& kit, const base::Value& json, const std::shared_ptr<eng
     gemRows(kit, json, atlas ? base::Value(atlas) : base::Value(nullptr));
 }
 
+// The ninja-way pop-up's left button pressed, then its right one when it is still open; the
+// ninja-way manager's lists built with the JSON (its first element, for the arguments) as the stored
+// panel, and that object applied as an item update.
+static void ninjaWay(Kit& kit, const base::Value& json, const std::shared_ptr<engine::display::DisplayObject>& screen)
+{
+    const auto window = std::dynamic_pointer_cast<qz::ui::displays::rendao::RenDaoInfoPopWindow>(screen);
+    const auto touches = base::make<engine::core::TouchProcessor>(kit.stage);
+    for (int i = 0; window && i < 2; ++i) {
+        const auto& button = i == 0 ? window->btnShengJi() : window->btnClose();
+        if (!button || !button->stage()) continue;
+        const auto b = button->getBounds(kit.stage.get());
+        for (const char* phase : {"began", "ended"}) {
+            touches->enqueue(0, phase, b.x + b.width / 2, b.y + b.height / 2);
+            touches->advanceTime(1.0 / 60);
+            kit.frame();
+        }
+    }
+    touches->dispose();
+    auto* rendao = qz::ui::data::manager<qz::ui::data::RenDaoManager>();
+    if (!rendao) return;
+    const base::Value source = json.isArray() ? json.at(0) : json;
+    auto panel = base::make<qz::net::data::player::SpiritPanelData>();
+    if (!panel->fromObject(source)) return;
+    qz::ui::data::ManagerSupport::save("openRenDaoPage", base::Value(panel));
+    rendao->getOwenRenDaoItems(0, nullptr);
+    rendao->getRenDaoItemListData(0);
+    rendao->getRenDaoShengJiListData(0);
+    rendao->getRenDaototalCount();
+    auto spirit = base::make<qz::net::data::player::SpiritData>();
+    if (spirit->fromObject(source)) {
+        rendao->onUpdateSpiritInfo(spirit);
+        rendao->deleteOpenRenDaoRes(spirit);
+    }
+}
+
 // The content is made once, before the first input (outside the inputs' time limit).
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -677,7 +720,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The arena page reads its tab and builds its rows through the arena data manager.
     std::shared_ptr<engine::display::Sprite> game;
     const bool gems = std::string_view(row.name).rfind("Gem", 0) == 0;
-    if (std::string_view(row.name) == "PkPage" || gems) {
+    const bool ninjaWayRow = std::string_view(row.name) == "RenDaoInfoPopWindow";
+    if (std::string_view(row.name) == "PkPage" || gems || ninjaWayRow) {
         qz::ui::data::DataManagers::install();
         game = base::make<engine::display::Sprite>();
         kit.stage->addChild(game);
@@ -753,6 +797,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (std::string_view(row.name) == "GemstonePage") gemPage(kit, json, screen);
         if (std::string_view(row.name) == "GemstoneSelectPopWindow") pressPicker(kit);
         if (std::string_view(row.name) == "GemstoneLevelUpPopWindow") pressMerge(kit);
+        if (ninjaWayRow) ninjaWay(kit, json, screen);
         // The card deal deals from each card in turn, once face down and again after a deal.
         if (auto* cards = dynamic_cast<qz::ui::displays::pop::CanJuanSuccessPopWindow2*>(screen.get())) {
             const auto touches = base::make<engine::core::TouchProcessor>(kit.stage);
