@@ -132,6 +132,20 @@ void fromRecord(RenDaoItem& item, const base::Value& record, Builder builder)
     }
 }
 
+// One of the table's items at level 1, as the table and exchange lists show it.
+std::shared_ptr<RenDaoItem> tableItem(std::int32_t itemid, const base::Value& record, Builder builder,
+                                      std::int32_t poolid, const std::shared_ptr<engine::textures::TextureAtlas>& atlas)
+{
+    auto item = base::make<RenDaoItem>();
+    item->itemid = itemid;
+    item->poolid = poolid;
+    item->count = 1;
+    fromRecord(*item, record, builder);
+    item->level = 1;
+    item->atlas = atlas;
+    return item;
+}
+
 base::Value rows(const std::vector<std::shared_ptr<RenDaoItem>>& items)
 {
     base::Value out = base::Value::array();
@@ -223,14 +237,7 @@ RenDaoManager::Item RenDaoManager::getRenDaoItemByItemId(std::int32_t itemid, st
         if (record.isUndefined() && base::Value(key).toInt() == itemid) record = entry;
     });
     if (!record.isObject()) return nullptr;
-    auto item = base::make<RenDaoItem>();
-    item->itemid = itemid;
-    item->poolid = poolid;
-    item->count = 1;
-    fromRecord(*item, record, Builder::Table);
-    item->level = 1;
-    item->atlas = atlas;
-    return item;
+    return tableItem(itemid, record, Builder::Table, poolid, atlas);
 }
 
 std::vector<RenDaoManager::Item> RenDaoManager::ownedItems(const std::vector<Spirit>& spirits, std::int32_t poolid,
@@ -289,13 +296,7 @@ RenDaoManager::List RenDaoManager::getRenDaoItemsByCanDuiHuan(std::int32_t pooli
         if (!record.isObject() || record.get("souleCount").toInt() < 1) return;
         const std::int32_t id = base::Value(key).toInt();
         if ((id >= kHiddenFrom && id <= kHiddenTo) || record.get("invisible").toBool()) return;
-        auto item = base::make<RenDaoItem>();
-        item->itemid = id;
-        item->poolid = poolid;
-        item->count = 1;
-        fromRecord(*item, record, Builder::Exchange);
-        item->level = 1;
-        item->atlas = atlas;
+        auto item = tableItem(id, record, Builder::Exchange, poolid, atlas);
         const auto at = [&](std::size_t index) { return list.begin() + std::ptrdiff_t(std::min(index, list.size())); };
         if (id == kFifth) {
             list.insert(at(4), item);
