@@ -42,6 +42,9 @@
 #include "qz/ui/components/listRender/PkListRender.h"
 #include "qz/ui/components/listRender/SkillThinkHeadListRender.h"
 #include "qz/ui/components/listRender/XinFaHeadListRender.h"
+#include "qz/ui/displays/rendao/RenDaoListRender.h"
+#include "qz/ui/displays/rendao/RenDaoOwenListRender.h"
+
 // The battle-order page's row, stacked by the page rather than by a list.
 #include "qz/ui/displays/team/BuZhenCell.h"
 
@@ -104,6 +107,9 @@ struct Kit : fuzzsupport::RecordingStage {
         add<XinFaHeadListRender>();
         add<SkillListRender>();
         add<SkillSelectListRender>();
+        // The ninja way's owned item and practice grid rows: an item as a plain object, and a row of items.
+        add<qz::ui::displays::rendao::RenDaoOwenListRender>();
+        add<qz::ui::displays::rendao::RenDaoListRender>();
         for (const auto& row : rows) {
             row->setIndex(0);
             stage->addChild(row);

@@ -28,7 +28,8 @@
 // the appointment real pop-ups), one confirmation confirmed and the keys handed again while
 // another is open; the applications' buttons and their first rows' are pressed. The fragment page
 // takes the JSON as its replies and builds the book icons from it; the owners page takes it as its
-// record.
+// record. The ninja-way item pop-up's buttons are pressed, and the ninja-way manager takes the
+// JSON as the stored items and as an item update.
 //
 // The screens run on a kit stage over a recording GPU context, with the atlases each row names and
 // every table and per-id picture of content/, made from their sources at start-up as the content
@@ -75,6 +76,7 @@
 #include "qz/net/data/player/PlayerRecords.h"
 #include "qz/net/data/player/RoleRecords.h"
 #include "qz/net/data/player/SkillRecords.h"
+#include "qz/net/data/player/SpiritRecords.h"
 #include "qz/net/data/worldboss/WorldBossRecords.h"
 #include "qz/ui/GameScreens.h"
 #include "qz/ui/common/InterfaceShellLink.h"
@@ -93,6 +95,7 @@
 #include "qz/ui/data/GemStoneDataManger.h"
 #include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/Managers.h"
+#include "qz/ui/data/RenDaoManager.h"
 #include "qz/ui/data/RoleDataManger.h"
 #include "qz/ui/data/ScreenCalls.h"
 #include "qz/ui/data/Screens.h"
@@ -130,6 +133,7 @@
 #include "qz/ui/displays/qiyu/leitai/LeitaiShopListRender.h"
 #include "qz/ui/displays/qiyu/leitai/PaiHangListRender.h"
 #include "qz/ui/displays/qiyu/leitai/TopPaiHangListRender.h"
+#include "qz/ui/displays/rendao/RenDaoInfoPopWindow.h"
 #include "qz/ui/displays/setting/SettingItemRender.h"
 #include "qz/ui/displays/setting/SettingPage.h"
 #include "qz/ui/displays/taben/TaBenSelectPopWindow.h"
@@ -495,6 +499,9 @@ const std::vector<Row>& rows()
          {"ui_xuezhan", "ui_xuezhan_prize", "ui_popupwindow", "ui_bag"},
          {}},
         {"XueZhanResultCell", Given::Arguments, true, {"ui_popupwindow"}, {}},
+        // The ninja-way item pop-up: any item (a plain object of its fields), type and extra, its
+        // buttons pressed; over the real ninja-way manager, which also builds its lists from the JSON.
+        {"RenDaoInfoPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui_icon"}, {}},
     };
     return table;
 }
@@ -1187,6 +1194,41 @@ static void ownersPage(Kit& kit, const base::Value& json, const std::shared_ptr<
     }
 }
 
+// The ninja-way pop-up's left button pressed, then its right one when it is still open; the
+// ninja-way manager's lists built with the JSON (its first element, for the arguments) as the stored
+// panel, and that object applied as an item update.
+static void ninjaWay(Kit& kit, const base::Value& json, const std::shared_ptr<engine::display::DisplayObject>& screen)
+{
+    const auto window = std::dynamic_pointer_cast<qz::ui::displays::rendao::RenDaoInfoPopWindow>(screen);
+    const auto touches = base::make<engine::core::TouchProcessor>(kit.stage);
+    for (int i = 0; window && i < 2; ++i) {
+        const auto& button = i == 0 ? window->btnShengJi() : window->btnClose();
+        if (!button || !button->stage()) continue;
+        const auto b = button->getBounds(kit.stage.get());
+        for (const char* phase : {"began", "ended"}) {
+            touches->enqueue(0, phase, b.x + b.width / 2, b.y + b.height / 2);
+            touches->advanceTime(1.0 / 60);
+            kit.frame();
+        }
+    }
+    touches->dispose();
+    auto* rendao = qz::ui::data::manager<qz::ui::data::RenDaoManager>();
+    if (!rendao) return;
+    const base::Value source = json.isArray() ? json.at(0) : json;
+    auto panel = base::make<qz::net::data::player::SpiritPanelData>();
+    if (!panel->fromObject(source)) return;
+    qz::ui::data::ManagerSupport::save("openRenDaoPage", base::Value(panel));
+    rendao->getOwenRenDaoItems(0, nullptr);
+    rendao->getRenDaoItemListData(0);
+    rendao->getRenDaoShengJiListData(0);
+    rendao->getRenDaototalCount();
+    auto spirit = base::make<qz::net::data::player::SpiritData>();
+    if (spirit->fromObject(source)) {
+        rendao->onUpdateSpiritInfo(spirit);
+        rendao->deleteOpenRenDaoRes(spirit);
+    }
+}
+
 // The content is made once, before the first input (outside the inputs' time limit).
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -1228,8 +1270,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool growth = growthPage(row.name);
     const bool equipPage = named == "EquipAdvancePage" || named == "EquipSellPage";
     const bool guild = named == "FamilyMemberPage" || named == "FamilyShenQingPage";
+    const bool ninjaWayRow = named == "RenDaoInfoPopWindow";
     if (named == "PkPage" || named == "GongGaoPopWindow" || named == "SettingPage" || gems || seals || growth ||
-        equipPage || named == "KouYeFightPage" || named == "KouYePaiHangWindow" || guild) {
+        equipPage || named == "KouYeFightPage" || named == "KouYePaiHangWindow" || guild || ninjaWayRow) {
         qz::ui::data::DataManagers::install();
         game = base::make<engine::display::Sprite>();
         kit.stage->addChild(game);
@@ -1360,6 +1403,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             press(picker->okButton());
         }
+        if (ninjaWayRow) ninjaWay(kit, json, screen);
         // The card deal deals from each card in turn, once face down and again after a deal.
         if (auto* cards = dynamic_cast<qz::ui::displays::pop::CanJuanSuccessPopWindow2*>(screen.get())) {
             const auto touches = base::make<engine::core::TouchProcessor>(kit.stage);

@@ -56,6 +56,7 @@
 #include "qz/ui/displays/qiyu/leitai/LeitaiRoleSelectPage.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiShopWindow.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiTopPaiHangWindow.h"
+#include "qz/ui/displays/rendao/RenDaoScreens.h"
 #include "qz/ui/displays/setting/SettingPage.h"
 #include "qz/ui/displays/skill/SkillInfoPanel.h"
 #include "qz/ui/displays/skill/SkillInfoPanel2.h"
@@ -87,6 +88,7 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::create::TeamCreateWindow>();
     directory.addScreen<displays::ADPopWindow>();
     displays::bag::BagScreens::addTo(directory);
+    displays::rendao::RenDaoScreens::addTo(directory);
     directory.addScreen<displays::fight::FightPage>();
     directory.addScreen<displays::fight::FightResultPage>();
     directory.addScreen<displays::fight::StoryFightPage>();

@@ -125,6 +125,10 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
     {"BugLaBaPopWindow", R"([{"itemid": 25000121, "quantity": 0}])"},
     // The level-up of a level with its row; a random event's soul (an item of no table closes it).
     {"LevelUpWindow", "[8]"},
+    // The ninja-way item pop-up: an owned item of two attributes, as the ninja-way rows open it.
+    {"RenDaoInfoPopWindow", R"([{"itemid": 26000013, "name": "风火", "apt": 2, "level": 3, "spiritType": 1,
+                                "attType": "attack_white;hp_white", "bases": [300, 200], "addAttributes": [120, 80]},
+                               "", null])"},
     {"RandomResPopWindow", R"([{"type": 2, "id": 11000123, "num": 1}])"},
     {"QuestTimePopWindow", R"([{"challengeTimes": 5, "refreshCount": 1, "chapter": 1, "id": 3}])"},
     {"ZhaoCaiResultWindow", R"([{"cost": 100, "ybCount": 150}])"},

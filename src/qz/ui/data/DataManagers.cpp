@@ -19,6 +19,7 @@
 #include "qz/ui/data/PlayerCreateManager.h"
 #include "qz/ui/data/QiYuDataManager.h"
 #include "qz/ui/data/QianDaoManager.h"
+#include "qz/ui/data/RenDaoManager.h"
 #include "qz/ui/data/RewardDataManager.h"
 #include "qz/ui/data/RoleDataManger.h"
 #include "qz/ui/data/SkillDataManager.h"
@@ -79,6 +80,7 @@ void DataManagers::install()
     installMaker<displays::qiyu::leitai::LeitaiManager, managers::ILeitaiManager>();
     installMaker<GemStoneDataManger, managers::IGemStoneDataManger>();
     installMaker<displays::qiyu::kouye::KouYeManager, managers::IKouYeManager>();
+    installMaker<RenDaoManager, managers::IRenDaoManager>();
 }
 
 } // namespace qz::ui::data

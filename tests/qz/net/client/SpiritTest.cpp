@@ -74,7 +74,7 @@ TEST_F(SpiritTest, RepliesReachTheirListenerOperations)
             {fixture(3), [&] { EXPECT_CALL(spirit, onQuerySoulRes(JsonIs(R"({"soul":240})"))); }},
             {fixture(4),
              [&] {
-                 EXPECT_CALL(spirit, onExchangeSpiritRes(AllOf(At("soul", "40"), At("spirit.itemid", "32000201"))));
+                 EXPECT_CALL(spirit, onExchangeSpiritRes(AllOf(At("soul", "40"), At("spirit.itemid", "26000031"))));
              }},
             {fixture(5),
              [&] {

@@ -130,7 +130,7 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
     }
     // 16 of them the events hub's cells, 3 the line-up's pages, 4 the recharge pages, 1 the
     // awakening page's talent pop-up, 1 the breakthrough page's help
-    EXPECT_EQ(standIns.size(), 37u);
+    EXPECT_EQ(standIns.size(), 35u);
     for (const char* name : {"ADPopWindow",
                              "NoticePopWindow",
                              "DisconnectPop",
@@ -192,11 +192,12 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
                              "EquipAdvanceHelpPopWindow",
                              "JiLiPopWindow",
                              "GemstoneItemInfoPopWindow",
-                             "TaBenSelectPopWindow"}) {
+                             "TaBenSelectPopWindow",
+                             "RenDaoInfoPopWindow"}) {
         EXPECT_EQ(directory.standingOf(name), ScreenDirectory::Standing::Screen) << name << " is built";
     }
     for (const char* name : {"JuQingView", "RonghePopWindow", "SuZhanPopWindow", "SubTeamCellRender", "OtherTrainPage",
-                             "ChengHaoCellRender", "TelantPopWindow", "RenDaoInfoPopWindow"}) {
+                             "ChengHaoCellRender", "TelantPopWindow"}) {
         EXPECT_NE(std::find(standIns.begin(), standIns.end(), name), standIns.end()) << name;
     }
     for (const auto& name : standIns) {

@@ -2,6 +2,7 @@
 // installs the real managers' makers (DataManagers.h).
 #include "base/Object.h"
 #include "base/Value.h"
+#include "kit/data/ListCollection.h"
 #include "qz/common/Debug.h"
 #include "qz/common/RenDaoItem.h"
 #include "qz/game/dataCenter/managers/DataManagers.h"
@@ -586,21 +587,36 @@ class RenDaoManagerStub final : public IRenDaoManager, Recording {
 public:
     RenDaoManagerStub() : Recording("RenDaoManager") {}
     void onUpdateSpiritInfo(const Rec<player::SpiritData>& spirit) override { note("onUpdateSpiritInfo", spirit); }
+    void deleteOpenRenDaoRes(const Rec<player::SpiritData>& spirit) override { note("deleteOpenRenDaoRes", spirit); }
     // Until the ninja-way manager is built: the item's id and level, base 0 and no attribute key.
-    std::shared_ptr<common::RenDaoItem> getRenDaoItemBySpiritData(
-        const Rec<player::SpiritData>& spirit, std::int32_t,
-        const std::shared_ptr<engine::textures::TextureAtlas>&) override
+    std::shared_ptr<common::RenDaoItem> getRenDaoItemBySpiritData(const Rec<player::SpiritData>& spirit, std::int32_t,
+                                                                  const Atlas&) override
     {
         if (!spirit) return nullptr;
         auto item = base::make<common::RenDaoItem>();
-        item->id = spirit->itemid;
+        item->itemid = spirit->itemid;
         item->level = spirit->level;
         return item;
     }
+    std::shared_ptr<common::RenDaoItem> getRenDaoItemByItemId(std::int32_t itemid, std::int32_t, const Atlas&) override
+    {
+        auto item = base::make<common::RenDaoItem>();
+        item->itemid = itemid;
+        item->level = 1;
+        return item;
+    }
+    // The lists are empty.
+    List getOwenRenDaoItems(std::int32_t, const Atlas&) override { return empty(); }
+    List getRenDaoItemListData(std::int32_t) override { return empty(); }
+    List getRenDaoShengJiListData(std::int32_t) override { return empty(); }
+    List getRenDaoItemsByCanDuiHuan(std::int32_t, const Atlas&) override { return empty(); }
+    std::int32_t getRenDaototalCount() override { return 0; }
     std::int32_t pos() const override { return pos_; }
     void setPos(std::int32_t value) override { pos_ = value; }
 
 private:
+    static List empty() { return base::make<kit::data::ListCollection>(base::Value::array()); }
+
     std::int32_t pos_ = -1;
 };
 

@@ -29,7 +29,6 @@
 #include "qz/ui/displays/pop/KouYeWindow.h"
 #include "qz/ui/displays/pop/LevelUpWindow.h"
 #include "qz/ui/displays/pop/MonthCardPopWindow.h"
-#include "qz/ui/displays/pop/NinjaWayPopWindows.h"
 #include "qz/ui/displays/pop/NoticePopWindow.h"
 #include "qz/ui/displays/pop/NoticePopWindow2.h"
 #include "qz/ui/displays/pop/PkPrizeGetResultPop.h"
@@ -90,7 +89,6 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addStandIn<SkillInfoPanel>();
     directory.addScreen<taben::TaBenSelectPopWindow>();
     // The ninja way's
-    directory.addStandIn<RenDaoInfoPopWindow>();
     directory.addScreen<NewFunctionTipPop_ZhuangBeiQiangHua>();
     // The scroll fragments'
     directory.addScreen<CanJuanSuccessPopWindow>();

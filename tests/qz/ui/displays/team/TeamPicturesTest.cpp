@@ -182,7 +182,7 @@ const char* const kPageMember = R"({"role_id": 1001, "content": {"role": {"role_
     "biguan_level": 2, "total_attr": {"hp": 2520, "atk": 385, "def": 240, "mp": 300}},
     "skills": [{"itemid": 21000001, "memberPos": 0, "level": 3}, {"itemid": 21000001, "memberPos": 3, "level": 1}],
     "equips": [{"itemid": 22010001, "strength": 5}, {"itemid": 22030001, "strength": 2}],
-    "spirits": [{"itemid": 26000001, "memberPos": 0, "level": 2}, {"itemid": 26000001, "memberPos": 3, "level": 1}],
+    "spirits": [{"itemid": 26000002, "memberPos": 0, "level": 2}, {"itemid": 26000013, "memberPos": 3, "level": 1}],
     "combines": [1]}})";
 
 TEST_F(TeamPicturesTest, MemberPages)

@@ -57,6 +57,16 @@ public:
     std::int32_t pos_ = -1;
 
     void onUpdateSpiritInfo(const std::shared_ptr<player::SpiritData>&) override {}
+    void deleteOpenRenDaoRes(const std::shared_ptr<player::SpiritData>&) override {}
+    std::shared_ptr<RenDaoItem> getRenDaoItemByItemId(std::int32_t, std::int32_t, const Atlas&) override
+    {
+        return nullptr;
+    }
+    List getOwenRenDaoItems(std::int32_t, const Atlas&) override { return nullptr; }
+    List getRenDaoItemListData(std::int32_t) override { return nullptr; }
+    List getRenDaoShengJiListData(std::int32_t) override { return nullptr; }
+    List getRenDaoItemsByCanDuiHuan(std::int32_t, const Atlas&) override { return nullptr; }
+    std::int32_t getRenDaototalCount() override { return 0; }
     std::shared_ptr<RenDaoItem> getRenDaoItemBySpiritData(
         const std::shared_ptr<player::SpiritData>& spirit, std::int32_t,
         const std::shared_ptr<engine::textures::TextureAtlas>&) override
@@ -469,7 +479,7 @@ TEST_F(TeamRoleCellRenderTest, TapsByControl)
     } cases[] = {
         {"ninja 7 at 154", full(154), true, false, 1, ninja7, "showSystemNotice 队员等级达到155级开启", -1, -1, -1},
         {"ninja 7 at 155, empty", full(155), true, false, 1, ninja7, "swapPage 0505", -1, -1, 7},
-        {"ninja 0 held", full(154), true, false, 1, ninja0, R"(RenDaoInfoPopWindow | {} | "team" | null)", -1, -1, 0},
+        {"ninja 0 held", full(154), true, false, 1, ninja0, "RenDaoInfoPopWindow", -1, -1, 0},
         {"own locked fourth", full(154), true, false, 0, slot(6),
          "open NoticePopWindow 提示 | 修炼一次后，将开启第四个技能栏。是否前往？ | ok | 0 | modal", -1, -1, -1},
         {"another's locked fourth, gems on", full(154), false, true, 0, slot(6), "swapPage 0205", 3, -1, -1},

@@ -1,0 +1,15 @@
+#include "qz/ui/displays/rendao/RenDaoScreens.h"
+
+#include "qz/game/handlers/ScreenDirectory.h"
+#include "qz/ui/displays/rendao/RenDaoCell.h"
+#include "qz/ui/displays/rendao/RenDaoInfoPopWindow.h"
+
+namespace qz::ui::displays::rendao {
+
+void RenDaoScreens::addTo(game::handlers::ScreenDirectory& directory)
+{
+    directory.addScreen<RenDaoInfoPopWindow>();
+    RenDaoCell::installLink();
+}
+
+} // namespace qz::ui::displays::rendao
