@@ -372,14 +372,14 @@ TEST_F(ClientRunOnDisplay, TheWindowReachesTheLoginPageAsHeadlessDoes)
     startServer();
     // Both runs stop at the same frame, late enough for the start to reach the login page: the
     // unpacking of the content's units takes frames in proportion to their count.
-    const Picture headless = runShell({"--headless", "--frames", "600"}, "h.png");
+    const Picture headless = runShell({"--headless", "--frames", "900"}, "h.png");
     QZ_NEED_CONTEXT(headless);
     ASSERT_EQ(headless.status, 0) << headless.err;
     ASSERT_TRUE(headless.said("the login page shows")) << headless.out;
     // The same start in a window, from fresh storage.
     fs::remove_all(dir / "storage");
     fs::create_directories(dir / "storage");
-    const Picture window = runShell({"--frames", "600"}, "w.png");
+    const Picture window = runShell({"--frames", "900"}, "w.png");
     QZ_NEED_CONTEXT(window);
     ASSERT_EQ(window.status, 0) << window.err;
     EXPECT_NE(window.out.find("window, stage 640 x 960"), std::string::npos) << window.out;
