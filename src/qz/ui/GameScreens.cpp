@@ -36,8 +36,11 @@
 #include "qz/ui/displays/login/ModifyPasswardPage.h"
 #include "qz/ui/displays/login/RegisterPage.h"
 #include "qz/ui/displays/pk/PkPage.h"
+#include "qz/ui/displays/qiyu/ContinuousLandingCell.h"
 #include "qz/ui/displays/qiyu/HubCellPlaceholders.h"
+#include "qz/ui/displays/qiyu/LevelPrizeCell.h"
 #include "qz/ui/displays/qiyu/QiYuPage.h"
+#include "qz/ui/displays/qiyu/RealmHelpPopWindow.h"
 #include "qz/ui/displays/qiyu/XueZhanCell.h"
 #include "qz/ui/displays/qiyu/XueZhanRankWindow.h"
 #include "qz/ui/displays/qiyu/XueZhanViewPlaceholders.h"
@@ -51,6 +54,7 @@
 #include "qz/ui/displays/qiyu/leitai/LeitaiRoleSelectPage.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiShopWindow.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiTopPaiHangWindow.h"
+#include "qz/ui/displays/qiyu/playergrow/PlayerGrowCell.h"
 #include "qz/ui/displays/setting/SettingPage.h"
 #include "qz/ui/displays/skill/SkillInfoPanel.h"
 #include "qz/ui/displays/skill/SkillInfoPanel2.h"
@@ -95,6 +99,10 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::qiyu::XueZhanCell>();
     displays::qiyu::XueZhanViewPlaceholderControl::addTo(directory);
     directory.addScreen<displays::qiyu::XueZhanRankWindow>();
+    directory.addScreen<displays::qiyu::RealmHelpPopWindow>();
+    directory.addScreen<displays::qiyu::ContinuousLandingCell>();
+    directory.addScreen<displays::qiyu::LevelPrizeCell>();
+    directory.addScreen<displays::qiyu::playergrow::PlayerGrowCell>();
     directory.addScreen<displays::qiyu::kaorou::KaoRouCell>();
     directory.addScreen<displays::qiyu::kaorou::KaoRouKaiChiResultPopWindow>();
     directory.addScreen<displays::qiyu::kaorou::KaoRouDuiHuanResultPopWindow>();
