@@ -62,24 +62,12 @@ ContinuousLandingCell::ContinuousLandingCell() : HubCell(false)
 
 ContinuousLandingCell::~ContinuousLandingCell() = default;
 
-double ContinuousLandingCell::pageHeight() const
-{
-    const double page = data::QiYuDataManager::pageHeight;
-    if (std::isfinite(page)) return page;
-    return std::isfinite(_ownerHeight) ? _ownerHeight : kAloneHeight * u();
-}
-
 void ContinuousLandingCell::initialize()
 {
     HubCell::initialize();
     addAtlas(ATLAS);
     loadAtlas();
-    if (!owner()) {
-        // Opened alone, not as a page of a list: built at once.
-        _isCreate = true;
-        setOwnerWidth(Constants::StageWidth);
-        setOwnerHeight(kAloneHeight * u());
-    }
+    frameWhenAlone(kAloneHeight);
 }
 
 void ContinuousLandingCell::initUI()
@@ -120,7 +108,7 @@ void ContinuousLandingCell::drawUI()
     _atlas = getAtlas(ATLAS);
     const double s = u();
     const double width = Constants::StageWidth;
-    const double height = pageHeight();
+    const double height = hubPageHeight();
 
     if (auto bg = qz::common::QZUtil::getImage("bg", _atlas)) {
         bg->setScale(std::max(width / bg->width(), height / bg->height()));
@@ -190,7 +178,7 @@ void ContinuousLandingCell::placeListUnder(engine::text::TextField& field)
     const double top = field.y() + bounds.y + bounds.height + 10 * u();
     _list->setY(top);
     const double tip = _tipSkin ? _tipSkin->height() : 0;
-    _list->setHeight(std::max(0.0, pageHeight() - top - tip - 10 * u()));
+    _list->setHeight(std::max(0.0, hubPageHeight() - top - tip - 10 * u()));
 }
 
 void ContinuousLandingCell::updateView()

@@ -69,7 +69,6 @@ private:
     void faceLoadComplete();
     // The list's top under `field`, and its height down to the tip.
     void placeListUnder(engine::text::TextField& field);
-    double pageHeight() const;
 
     std::int32_t _poolId = -1;
     std::shared_ptr<engine::text::TextField> _loginDays;

@@ -35,24 +35,12 @@ LevelPrizeCell::LevelPrizeCell(bool touchable) : HubCell(touchable), gap_(std::n
 
 LevelPrizeCell::~LevelPrizeCell() = default;
 
-double LevelPrizeCell::pageHeight() const
-{
-    const double page = data::QiYuDataManager::pageHeight;
-    if (std::isfinite(page)) return page;
-    return std::isfinite(_ownerHeight) ? _ownerHeight : kAloneHeight * Constants::uiScale();
-}
-
 void LevelPrizeCell::initialize()
 {
     HubCell::initialize();
     addAtlas(ATLAS);
     loadAtlas();
-    if (!owner()) {
-        // Opened alone, not as a page of a list: built at once.
-        _isCreate = true;
-        setOwnerWidth(Constants::StageWidth);
-        setOwnerHeight(kAloneHeight * Constants::uiScale());
-    }
+    frameWhenAlone(kAloneHeight);
 }
 
 void LevelPrizeCell::initUI()
@@ -82,7 +70,7 @@ void LevelPrizeCell::updateView()
     if (!atlasLoadComplete() || !inStage() || !_isCreate || _titleBg) return;
     const double s = Constants::uiScale();
     const double width = Constants::StageWidth;
-    gap_ = (pageHeight() - 5 * kRowHeight * s) / 6;
+    gap_ = (hubPageHeight() - 5 * kRowHeight * s) / 6;
     const auto atlas = getAtlas(ATLAS);
 
     _titleBg = qz::common::QZUtil::getImage("title_bg", atlas);
@@ -123,7 +111,7 @@ void LevelPrizeCell::createBagList()
     _layerScrollContainer->setY(top);
     _layerScrollContainer->scrollerProperties()->set("horizontalScrollPolicy", "off");
     _layerScrollContainer->setWidth(Constants::StageWidth);
-    _layerScrollContainer->setHeight(std::max(0.0, pageHeight() - top - 15 * s));
+    _layerScrollContainer->setHeight(std::max(0.0, hubPageHeight() - top - 15 * s));
 
     auto* handler = data::manager<data::QiYuDataManager>();
     const base::Value rows = handler ? handler->getLevelPrizeList() : base::Value::array();

@@ -61,7 +61,6 @@ protected:
 private:
     void createBagList();
     void dropRows();
-    double pageHeight() const;
 
     std::shared_ptr<engine::display::Image> _titleBg;
     std::shared_ptr<engine::text::TextField> _titleTxt;

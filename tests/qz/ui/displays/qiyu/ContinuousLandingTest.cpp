@@ -1,7 +1,7 @@
 // The consecutive-login page: the streak, the period or none, the day rows in numeric order with
 // their claim states, the claim and its reply, the same row object kept, and the prize icons' taps
 // by kind (the hub cells' one table).
-#include "qz/ui/data/ManagerFixture.h"
+#include "qz/ui/displays/qiyu/WelfareCellFixture.h"
 
 #include "engine/display/Image.h"
 #include "engine/events/Touch.h"
@@ -76,11 +76,11 @@ void tap(const std::shared_ptr<engine::display::DisplayObject>& target)
     touch(target, engine::events::TouchPhase::ENDED);
 }
 
-class ContinuousLandingTest : public ManagerTest {
+class ContinuousLandingTest : public WelfareCellTest<ContinuousLandingCell, ContinuousLandingListRender> {
 protected:
     void SetUp() override
     {
-        ManagerTest::SetUp();
+        WelfareCellTest::SetUp();
         for (const char* atlas : {"ui2_continuous_landing", "ui_icon", "ui_role_head", "ui_equip_icon"})
             putContentAtlas(tmp / "storage", atlas);
         auto& directory = qz::game::handlers::ScreenDirectory::getInstance();
@@ -98,38 +98,6 @@ protected:
         data()->player = base::make<player::PlayerData>();
         qz::ui::data::QiYuDataManager::pageHeight = 800;
     }
-    void TearDown() override
-    {
-        rows.clear();
-        if (cell) cell->removeFromParent(true);
-        cell.reset();
-        qz::ui::data::QiYuDataManager::pageHeight = std::numeric_limits<double>::quiet_NaN();
-        ManagerTest::TearDown();
-    }
-
-    ContinuousLandingCell& alone()
-    {
-        cell = base::make<ContinuousLandingCell>();
-        stage->addChild(cell);
-        settle();
-        return *cell;
-    }
-    // Rows made for the records the list holds now.
-    std::vector<std::shared_ptr<ContinuousLandingListRender>> shownRows()
-    {
-        rows.clear();
-        const auto provider = cell->list()->dataProvider();
-        for (std::int32_t i = 0; provider && i < provider->length(); ++i) {
-            auto row = base::make<ContinuousLandingListRender>();
-            row->setData(provider->getItemAt(i));
-            stage->addChild(row);
-            rows.push_back(row);
-        }
-        return rows;
-    }
-
-    std::shared_ptr<ContinuousLandingCell> cell;
-    std::vector<std::shared_ptr<ContinuousLandingListRender>> rows;
 };
 
 TEST_F(ContinuousLandingTest, TheStreakThePeriodAndTheDaysInNumericOrder)
@@ -257,13 +225,10 @@ TEST_F(ContinuousLandingTest, APrizeIconsTapShowsWhatItsKindGives)
         const auto icon = base::make<ItemIcon2>(c.id, 0);
         if (c.count > 0) icon->drawNumbg(c.count);
         qz::ui::displays::qiyu::openPrizeIcon(*icon);
-        std::vector<std::string> notices;
-        for (const auto& line : log())
-            if (line.rfind("showSystemNotice ", 0) == 0) notices.push_back(line.substr(17));
         if (*c.notice) {
-            EXPECT_THAT(notices, ElementsAre(c.notice));
+            EXPECT_THAT(notices(), ElementsAre(c.notice));
         } else {
-            EXPECT_THAT(notices, IsEmpty());
+            EXPECT_THAT(notices(), IsEmpty());
         }
         if (*c.popUp) {
             EXPECT_NE(qz::ui::data::Screens::openPopUp(c.popUp), nullptr);

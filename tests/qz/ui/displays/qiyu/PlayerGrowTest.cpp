@@ -1,7 +1,7 @@
 // The growth fund's page: the rows in numeric order and the total, the purchase checks, the claim
 // before and after buying, the buttons gone once bought, a claimed level, and a row drawn without
 // a stored record.
-#include "qz/ui/data/ManagerFixture.h"
+#include "qz/ui/displays/qiyu/WelfareCellFixture.h"
 
 #include "engine/events/Event.h"
 #include "engine/text/TextField.h"
@@ -43,11 +43,11 @@ void trigger(const std::shared_ptr<qz::ui::components::QZButton>& button)
     button->dispatchEventWith(engine::events::Event::TRIGGERED);
 }
 
-class PlayerGrowTest : public ManagerTest {
+class PlayerGrowTest : public WelfareCellTest<PlayerGrowCell, PlayerGrowElementRender> {
 protected:
     void SetUp() override
     {
-        ManagerTest::SetUp();
+        WelfareCellTest::SetUp();
         for (const char* atlas : {"ui2_playgrow_page", "ui_icon"}) putContentAtlas(tmp / "storage", atlas);
         auto& directory = qz::game::handlers::ScreenDirectory::getInstance();
         directory.addScreen<PlayerGrowCell>();
@@ -59,45 +59,11 @@ protected:
         data()->player->level = 10;
         qz::ui::data::QiYuDataManager::pageHeight = 800;
     }
-    void TearDown() override
-    {
-        rows.clear();
-        if (cell) cell->removeFromParent(true);
-        cell.reset();
-        qz::ui::data::QiYuDataManager::pageHeight = std::numeric_limits<double>::quiet_NaN();
-        ManagerTest::TearDown();
-    }
     // The record stored and handed to the cell, as the hub does.
     void deliver(const base::Value& record)
     {
         qz::ui::data::ManagerSupport::save("playergrowOpen", record);
         cell->setData("playergrowOpen", record);
-    }
-    PlayerGrowCell& alone()
-    {
-        cell = base::make<PlayerGrowCell>();
-        stage->addChild(cell);
-        settle();
-        return *cell;
-    }
-    std::vector<std::shared_ptr<PlayerGrowElementRender>> shownRows()
-    {
-        rows.clear();
-        const auto provider = cell->list()->dataProvider();
-        for (std::int32_t i = 0; provider && i < provider->length(); ++i) {
-            auto row = base::make<PlayerGrowElementRender>();
-            row->setData(provider->getItemAt(i));
-            stage->addChild(row);
-            rows.push_back(row);
-        }
-        return rows;
-    }
-    std::vector<std::string> notices() const
-    {
-        std::vector<std::string> out;
-        for (const auto& line : log())
-            if (line.rfind("showSystemNotice ", 0) == 0) out.push_back(line.substr(17));
-        return out;
     }
     static std::vector<std::string> texts(const engine::display::DisplayObjectContainer& row)
     {
@@ -107,9 +73,6 @@ protected:
                 out.push_back(field->text());
         return out;
     }
-
-    std::shared_ptr<PlayerGrowCell> cell;
-    std::vector<std::shared_ptr<PlayerGrowElementRender>> rows;
 };
 
 TEST_F(PlayerGrowTest, RowsInNumericOrderTheTotalAndTheClaimButtonsByLevel)

@@ -122,25 +122,13 @@ double PlayerGrowCell::height() const
     return kHeight;
 }
 
-double PlayerGrowCell::pageHeight() const
-{
-    const double page = data::QiYuDataManager::pageHeight;
-    if (std::isfinite(page)) return page;
-    return std::isfinite(_ownerHeight) ? _ownerHeight : kHeight * u();
-}
-
 void PlayerGrowCell::initialize()
 {
     HubCell::initialize();
     addAtlas(ATLAS);
     addAtlas(TITLE_ATLAS);
     loadAtlas();
-    if (!owner()) {
-        // Opened alone, not as a page of a list: built at once.
-        _isCreate = true;
-        setOwnerWidth(Constants::StageWidth);
-        setOwnerHeight(kHeight * u());
-    }
+    frameWhenAlone(kHeight);
 }
 
 void PlayerGrowCell::initUI()
@@ -171,7 +159,7 @@ void PlayerGrowCell::initBaseView()
     baseBuilt_ = true;
     const double s = u();
     const double W = Constants::StageWidth;
-    const double H = pageHeight();
+    const double H = hubPageHeight();
 
     auto bg = QZUtil::getImage("PLAYGROW_BG", _atlas);
     bg->setScale(std::max(W / bg->width(), H / bg->height()));
@@ -276,7 +264,7 @@ void PlayerGrowCell::createCells()
     _layerScrollContainer = base::make<components::QzList>();
     _layerScrollContainer->setWidth(Constants::StageWidth);
     _layerScrollContainer->setY(top);
-    _layerScrollContainer->setHeight(std::max(0.0, pageHeight() - top - 45 * s));
+    _layerScrollContainer->setHeight(std::max(0.0, hubPageHeight() - top - 45 * s));
     _layerScrollContainer->scrollerProperties()->set("horizontalScrollPolicy", "off");
     _layerScrollContainer->scrollerProperties()->set("verticalScrollPolicy", "on");
     _layerScrollContainer->setItemRendererType(components::QzList::RendererClass::of<PlayerGrowElementRender>());

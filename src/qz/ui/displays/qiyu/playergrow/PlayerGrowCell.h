@@ -84,7 +84,6 @@ private:
     void clearLayer();
     void dropButtons();
     void faceLoadComplete();
-    double pageHeight() const;
 
     std::shared_ptr<net::data::huodong::GrowHuodongQueryRes> _data;
     std::shared_ptr<engine::textures::TextureAtlas> _atlas;
