@@ -175,7 +175,7 @@ void ContinuousLandingCell::drawUI()
 void ContinuousLandingCell::placeListUnder(engine::text::TextField& field)
 {
     const auto bounds = field.textBounds();
-    const double top = field.y() + bounds.y + bounds.height + 10 * u();
+    const double top = field.y() + bounds.height + 10 * u();
     _list->setY(top);
     const double tip = _tipSkin ? _tipSkin->height() : 0;
     _list->setHeight(std::max(0.0, hubPageHeight() - top - tip - 10 * u()));

@@ -138,8 +138,7 @@ TEST_F(ContinuousLandingTest, TheStreakThePeriodAndTheDaysInNumericOrder)
     EXPECT_EQ(cell->timeTf()->text(), "");
     EXPECT_LT(cell->list()->y(), underPeriod);
     EXPECT_NEAR(cell->list()->y(),
-                cell->descTf()->y() + cell->descTf()->textBounds().y + cell->descTf()->textBounds().height +
-                    10 * qz::common::Constants::uiScale(),
+                cell->descTf()->y() + cell->descTf()->textBounds().height + 10 * qz::common::Constants::uiScale(),
                 1e-9);
     EXPECT_THAT(sent(), IsEmpty());
 }
