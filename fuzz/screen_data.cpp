@@ -29,7 +29,8 @@
 // another is open; the applications' buttons and their first rows' are pressed. The fragment page
 // takes the JSON as its replies and builds the book icons from it; the owners page takes it as its
 // record. The ninja-way item pop-up's buttons are pressed, and the ninja-way manager takes the
-// JSON as the stored items and as an item update.
+// JSON as the stored items and as an item update. The welfare pages read it as their stored
+// records and a claim's reply, and their buttons are pressed.
 //
 // The screens run on a kit stage over a recording GPU context, with the atlases each row names and
 // every table and per-id picture of content/, made from their sources at start-up as the content
@@ -71,6 +72,8 @@
 #include "qz/net/data/arena/ReportList.h"
 #include "qz/net/data/battle/BattleRecords.h"
 #include "qz/net/data/canjuan/canjuan.h"
+#include "qz/net/data/huodong/FudiRecords.h"
+#include "qz/net/data/huodong/LevelPrizeRecords.h"
 #include "qz/net/data/player/EquipRecords.h"
 #include "qz/net/data/player/ItemRecords.h"
 #include "qz/net/data/player/PlayerRecords.h"
@@ -95,6 +98,7 @@
 #include "qz/ui/data/GemStoneDataManger.h"
 #include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/Managers.h"
+#include "qz/ui/data/QiYuDataManager.h"
 #include "qz/ui/data/RenDaoManager.h"
 #include "qz/ui/data/RoleDataManger.h"
 #include "qz/ui/data/ScreenCalls.h"
@@ -124,6 +128,9 @@
 #include "qz/ui/displays/qiyu/CanJuanBookCell2.h"
 #include "qz/ui/displays/qiyu/CanJuanCell2.h"
 #include "qz/ui/displays/qiyu/CanjuanOwnerListView.h"
+#include "qz/ui/displays/qiyu/ContinuousLandingCell.h"
+#include "qz/ui/displays/qiyu/LevelPrizeCell.h"
+#include "qz/ui/displays/qiyu/LevelPrizeElementRender.h"
 #include "qz/ui/displays/qiyu/XueZhanRankItemRenderer.h"
 #include "qz/ui/displays/qiyu/kouye/DamageRankPanel.h"
 #include "qz/ui/displays/qiyu/kouye/KouYeManager.h"
@@ -133,6 +140,7 @@
 #include "qz/ui/displays/qiyu/leitai/LeitaiShopListRender.h"
 #include "qz/ui/displays/qiyu/leitai/PaiHangListRender.h"
 #include "qz/ui/displays/qiyu/leitai/TopPaiHangListRender.h"
+#include "qz/ui/displays/qiyu/playergrow/PlayerGrowCell.h"
 #include "qz/ui/displays/rendao/RenDaoInfoPopWindow.h"
 #include "qz/ui/displays/setting/SettingItemRender.h"
 #include "qz/ui/displays/setting/SettingPage.h"
@@ -502,6 +510,18 @@ const std::vector<Row>& rows()
         // The ninja-way item pop-up: any item (a plain object of its fields), type and extra, its
         // buttons pressed; over the real ninja-way manager, which also builds its lists from the JSON.
         {"RenDaoInfoPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui_icon"}, {}},
+        // The welfare pages of the events hub over the real data managers: the login page takes the
+        // JSON as its event and as a claim reply (below); the growth fund and the level prizes read
+        // it as their stored records too, and their buttons are pressed (below); the realm help takes
+        // it as its title.
+        {"ContinuousLandingCell",
+         Given::Keys,
+         false,
+         {"ui2_continuous_landing", "ui_icon", "ui_role_head", "ui_equip_icon"},
+         {"continuousLoginResult"}},
+        {"PlayerGrowCell", Given::Keys, false, {"ui2_playgrow_page", "ui_title", "ui_icon"}, {"playergrowOpen"}},
+        {"LevelPrizeCell", Given::Keys, false, {"ui_level_prize"}, {"LevelPrizeData"}},
+        {"RealmHelpPopWindow", Given::Arguments, true, {"ui_popupwindow"}, {}},
     };
     return table;
 }
@@ -1229,6 +1249,42 @@ static void ninjaWay(Kit& kit, const base::Value& json, const std::shared_ptr<en
     }
 }
 
+// The welfare pages' stored records read from the JSON, before the page is made.
+static void welfareRecords(const base::Value& json)
+{
+    using namespace qz::net::data::huodong;
+    using qz::ui::components::listRender::recordOf;
+    if (const auto claimed = recordOf<LevelPrizeQueryRes>(json))
+        qz::ui::data::ManagerSupport::save("LevelPrizeData", base::Value(claimed));
+    if (const auto fund = recordOf<GrowHuodongQueryRes>(json))
+        qz::ui::data::ManagerSupport::save("playergrowOpen", base::Value(fund));
+}
+
+// The login page takes the JSON as a claim reply; the level prizes' buttons are pressed and the
+// JSON handed on as a claim's reply; the growth fund's purchase and recharge buttons are pressed.
+static void welfarePage(Kit& kit, const base::Value& json,
+                        const std::shared_ptr<engine::display::DisplayObject>& screen)
+{
+    using namespace qz::net::data::huodong;
+    using qz::ui::components::listRender::recordOf;
+    if (auto* login = dynamic_cast<qz::ui::displays::qiyu::ContinuousLandingCell*>(screen.get())) {
+        if (const auto reply = recordOf<ContinuousLoginPrizeResult>(json))
+            login->setData("continuousPrizeResult", base::Value(reply));
+    }
+    if (auto* prizes = dynamic_cast<qz::ui::displays::qiyu::LevelPrizeCell*>(screen.get())) {
+        for (const auto& row : prizes->cells()) press(row->btn());
+        if (const auto reply = recordOf<LevelPrizeGainRes>(json)) {
+            if (auto* hub = qz::ui::data::manager<qz::ui::data::QiYuDataManager>()) hub->onLevelPrizeGainResult(reply);
+            prizes->setData("LevelPrizeGainRes", base::Value(reply));
+        }
+    }
+    if (auto* fund = dynamic_cast<qz::ui::displays::qiyu::playergrow::PlayerGrowCell*>(screen.get())) {
+        press(fund->btnBuy());
+        press(fund->btnReChange());
+    }
+    for (int i = 0; i < 3; ++i) kit.frame();
+}
+
 // The content is made once, before the first input (outside the inputs' time limit).
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -1271,14 +1327,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool equipPage = named == "EquipAdvancePage" || named == "EquipSellPage";
     const bool guild = named == "FamilyMemberPage" || named == "FamilyShenQingPage";
     const bool ninjaWayRow = named == "RenDaoInfoPopWindow";
+    const bool welfare = named == "ContinuousLandingCell" || named == "PlayerGrowCell" || named == "LevelPrizeCell";
     if (named == "PkPage" || named == "GongGaoPopWindow" || named == "SettingPage" || gems || seals || growth ||
-        equipPage || named == "KouYeFightPage" || named == "KouYePaiHangWindow" || guild || ninjaWayRow) {
+        equipPage || named == "KouYeFightPage" || named == "KouYePaiHangWindow" || guild || ninjaWayRow || welfare) {
         qz::ui::data::DataManagers::install();
         game = base::make<engine::display::Sprite>();
         kit.stage->addChild(game);
         qz::game::handlers::GameHandle::getInstance().init(game, 0);
     }
     if (gems) gemData(json);
+    if (welfare) welfareRecords(json);
     if (growth) handOverMember(json);
     if (auto* equip = equipPage ? qz::ui::data::manager<qz::ui::data::EquipDataManager>() : nullptr) {
         equip->setSelectEquip(json.get("selectEquip"));
@@ -1392,6 +1450,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (int i = 0; i < 30; ++i) kit.frame(); // the open request's half second
         }
         if (growth) tapGrowthButtons(kit, screen);
+        if (welfare) welfarePage(kit, json, screen);
         settingRows(kit, screen);
         if (std::string_view(row.name) == "GemstoneItemInfoPopWindow") gemInfoModes(kit, json);
         // The picker's first rows chosen in turn, the last confirmed.

@@ -41,8 +41,11 @@
 #include "qz/ui/displays/pk/PkPage.h"
 #include "qz/ui/displays/qiyu/CanJuanCell2.h"
 #include "qz/ui/displays/qiyu/CanjuanOwnerListView.h"
+#include "qz/ui/displays/qiyu/ContinuousLandingCell.h"
 #include "qz/ui/displays/qiyu/HubCellPlaceholders.h"
+#include "qz/ui/displays/qiyu/LevelPrizeCell.h"
 #include "qz/ui/displays/qiyu/QiYuPage.h"
+#include "qz/ui/displays/qiyu/RealmHelpPopWindow.h"
 #include "qz/ui/displays/qiyu/XueZhanCell.h"
 #include "qz/ui/displays/qiyu/XueZhanRankWindow.h"
 #include "qz/ui/displays/qiyu/XueZhanViews.h"
@@ -56,6 +59,7 @@
 #include "qz/ui/displays/qiyu/leitai/LeitaiRoleSelectPage.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiShopWindow.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiTopPaiHangWindow.h"
+#include "qz/ui/displays/qiyu/playergrow/PlayerGrowCell.h"
 #include "qz/ui/displays/rendao/RenDaoScreens.h"
 #include "qz/ui/displays/setting/SettingPage.h"
 #include "qz/ui/displays/skill/SkillInfoPanel.h"
@@ -104,6 +108,10 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::qiyu::CanjuanOwnerListView>();
     displays::qiyu::XueZhanViews::addTo(directory);
     directory.addScreen<displays::qiyu::XueZhanRankWindow>();
+    directory.addScreen<displays::qiyu::RealmHelpPopWindow>();
+    directory.addScreen<displays::qiyu::ContinuousLandingCell>();
+    directory.addScreen<displays::qiyu::LevelPrizeCell>();
+    directory.addScreen<displays::qiyu::playergrow::PlayerGrowCell>();
     directory.addScreen<displays::qiyu::kaorou::KaoRouCell>();
     directory.addScreen<displays::qiyu::kaorou::KaoRouKaiChiResultPopWindow>();
     directory.addScreen<displays::qiyu::kaorou::KaoRouDuiHuanResultPopWindow>();

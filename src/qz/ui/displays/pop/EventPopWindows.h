@@ -17,10 +17,4 @@ public:
     ZhiDianResultWindow() : ArgumentPopWindow("ZhiDianResultWindow") {}
 };
 
-// The realm cultivation's rules under its opener's title ("境界突破说明").
-class RealmHelpPopWindow : public ArgumentPopWindow {
-public:
-    RealmHelpPopWindow() : ArgumentPopWindow("RealmHelpPopWindow") {}
-};
-
 } // namespace qz::ui::displays::pop

@@ -103,7 +103,6 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<notice::GongGaoPopWindow>();
     directory.addStandIn<XuYuanResultWindow>();
     directory.addStandIn<ZhiDianResultWindow>();
-    directory.addStandIn<RealmHelpPopWindow>();
     directory.addScreen<pk::FriendInviteView>();
     directory.addScreen<pk::UseItemWindow>();
     directory.addScreen<pk::HuiFuYiZhiWindow>();

@@ -1,6 +1,10 @@
 #include "qz/ui/displays/qiyu/HubCell.h"
 
+#include "qz/common/Constants.h"
 #include "qz/common/image/ResTexturePool.h"
+#include "qz/ui/data/QiYuDataManager.h"
+
+#include <cmath>
 
 #include <utility>
 
@@ -21,6 +25,20 @@ std::int32_t HubCell::poolId(base::Callback<void()> loaded)
     if (poolId_ < 0 && !disposed_)
         poolId_ = qz::common::image::ResTexturePool::getInstance().addOnePool(std::move(loaded));
     return poolId_;
+}
+
+void HubCell::frameWhenAlone(double heightUnits)
+{
+    if (owner()) return;
+    _isCreate = true;
+    setOwnerWidth(qz::common::Constants::StageWidth);
+    setOwnerHeight(heightUnits * qz::common::Constants::uiScale());
+}
+
+double HubCell::hubPageHeight() const
+{
+    const double page = data::QiYuDataManager::pageHeight;
+    return std::isfinite(page) ? page : _ownerHeight;
 }
 
 void HubCell::removeDisExceptData()

@@ -41,6 +41,11 @@ protected:
     // The texture pool of the cell's pictures, taken on first use (`loaded` runs when the pool's
     // pictures are in); -1 after dispose.
     std::int32_t poolId(base::Callback<void()> loaded = nullptr);
+    // For initialize: a cell opened alone (not a page of a list) is built at once, in the stage
+    // width and `heightUnits` design units.
+    void frameWhenAlone(double heightUnits);
+    // The hub's page height (QiYuDataManager::pageHeight) once a hub set it, else the cell's frame.
+    double hubPageHeight() const;
 
 private:
     std::shared_ptr<CellCountdown> countdown_;

@@ -16,7 +16,7 @@
 #include "qz/ui/components/QZTitlePanel2.h"
 #include "qz/ui/components/QzList.h"
 #include "qz/ui/components/listRender/RealmListRender.h"
-#include "qz/ui/displays/pop/EventPopWindows.h"
+#include "qz/ui/displays/qiyu/RealmHelpPopWindow.h"
 #include "qz/ui/displays/team/MemberBlock.h"
 
 #include <gmock/gmock.h>
@@ -125,12 +125,11 @@ TEST_F(DiscipleBreakPageTest, TheButtonsSendTheirRequestsWithoutChecks)
     // The requests' busy indicator and failure notices would take the touch.
     qz::ui::common::Loading::hideLoading();
     clearNotices();
-    from = traces.size();
     tap(*page->helpBtn());
     run();
-    EXPECT_EQ(PkFixture::open<qz::ui::displays::pop::RealmHelpPopWindow>().size(), 1u);
-    EXPECT_THAT(std::vector<std::string>(traces.begin() + std::ptrdiff_t(from), traces.end()),
-                Contains(HasSubstr(R"(RealmHelpPopWindow.new ["境界突破说明"])")));
+    const auto help = PkFixture::open<qz::ui::displays::qiyu::RealmHelpPopWindow>();
+    ASSERT_EQ(help.size(), 1u);
+    EXPECT_EQ(help[0]->title(), "境界突破说明");
     closeAll();
     qz::ui::common::Loading::hideLoading();
     run();

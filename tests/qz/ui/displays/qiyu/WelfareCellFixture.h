@@ -1,0 +1,63 @@
+#pragma once
+// The welfare pages' tests: one cell of class Cell opened alone on the stage over the real data
+// managers (ManagerTest), with the hub's page height set, and rows of class Row made for the
+// records its list holds, as the list makes them.
+#include "qz/ui/data/ManagerFixture.h"
+
+#include "kit/data/ListCollection.h"
+#include "qz/ui/components/QzList.h"
+#include "qz/ui/data/QiYuDataManager.h"
+
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ui_test {
+
+template <class Cell, class Row>
+class WelfareCellTest : public ManagerTest {
+protected:
+    void TearDown() override
+    {
+        rows.clear();
+        if (cell) cell->removeFromParent(true);
+        cell.reset();
+        qz::ui::data::QiYuDataManager::pageHeight = std::numeric_limits<double>::quiet_NaN();
+        ManagerTest::TearDown();
+    }
+
+    Cell& alone()
+    {
+        cell = base::make<Cell>();
+        stage->addChild(cell);
+        settle();
+        return *cell;
+    }
+    // Rows made for the records the cell's list holds now, on the stage.
+    std::vector<std::shared_ptr<Row>> shownRows()
+    {
+        rows.clear();
+        const auto provider = cell->list()->dataProvider();
+        for (std::int32_t i = 0; provider && i < provider->length(); ++i) {
+            auto row = base::make<Row>();
+            row->setData(provider->getItemAt(i));
+            stage->addChild(row);
+            rows.push_back(row);
+        }
+        return rows;
+    }
+    // The system notices written since the mark.
+    std::vector<std::string> notices() const
+    {
+        std::vector<std::string> out;
+        for (const auto& line : log())
+            if (line.rfind("showSystemNotice ", 0) == 0) out.push_back(line.substr(17));
+        return out;
+    }
+
+    std::shared_ptr<Cell> cell;
+    std::vector<std::shared_ptr<Row>> rows;
+};
+
+} // namespace ui_test
