@@ -256,11 +256,13 @@ const Row kRows[] = {
     {"fudi query", 20, 1, "ModFudi.onQueryResult ", {"setData langhuanfudiQuery"}, "langhuanfudiQuery"},
     {"fudi gain", 20, 2, "ModFudi.onGainResult ", {"setData langhuanfudiResult"}, "langhuanfudiResult"},
     {"login streak", 20, 11, "ModContinuousLogin.onQueryResult", {"setData continuousLoginResult"}, "continuousLoginResult", nullptr, "*"},
-    {"login streak prizes", 20, 12, nullptr, {"QiYuDataManager.onLoginGains", "setData continuousPrizeResult"}, "continuousPrizeResult", nullptr, "*"},
+    // The stand-in answers these two by the request: their replies are given here.
+    {"login streak prizes", 20, 12, nullptr, {"QiYuDataManager.onLoginGains", "setData continuousPrizeResult"}, "continuousPrizeResult",
+     R"({"success":1,"new":{"days":7,"gainInfo":{"1":2,"2":2}}})", "*"},
     {"login streak state", 20, 13, nullptr, {"setData continuousLoginState"}, "continuousLoginState"},
     // Level prizes, VIP gift packs, the growth fund, meals, achievements.
     {"level prize query", 19, 1, "ModLevelPrize.onQueryResult ", {"QiYuDataManager.onLevelPrizeQueryResult record"}},
-    {"level prize gain", 19, 2, "ModLevelPrize.onGainResult ", {"QiYuDataManager.onLevelPrizeGainResult record"}},
+    {"level prize gain", 19, 2, "ModLevelPrize.onGainResult ", {"QiYuDataManager.onLevelPrizeGainResult record"}, nullptr, R"({"level":30,"suc":true})"},
     {"vip packs", 19, 3, "ModLevelPrize.onQueryVipLibaoResult ", {"CashShopDataManager.onQueryVipLibaoResult record"}},
     {"vip pack bought", 19, 4, "ModLevelPrize.onBuyVipLibaoResult ", {"CashShopDataManager.onBuyVipLibaoResult record"}},
     {"growth fund", 19, 5, "ModLevelPrize.onQueryGrowPrizeResult ", {"QiYuDataManager.onQueryGrowPrizeResult record"}},

@@ -143,17 +143,19 @@ TEST_F(FudiTest, AClaimIsDeliveredOnlyWhenItsSuccessLooselyEqualsOne)
 
 TEST_F(FudiTest, AClaimListsEveryEventWithTheRepliesOwnSuccess)
 {
-    checkReplies(*client->modFudi(),
-                 {
-                     {fixture(12), [&] { EXPECT_CALL(*login, onGainResult(ElementsAre(At("gainInfo.1", "2")))); }},
-                     {data(12, R"({"success":1})"), [&] { EXPECT_CALL(*login, onGainResult(IsEmpty())); }},
-                     // The newcomer event first; an entry's own success gives way to the reply's.
-                     {data(12, R"({"7":{"days":5,"success":0},"success":true,"new":{"days":7}})"),
-                      [&] {
-                          EXPECT_CALL(*login,
-                                      onGainResult(ElementsAre(JsonIs(R"({"days":7,"success":1,"gainInfo":null})"),
-                                                               JsonIs(R"({"days":5,"success":1,"gainInfo":null})"))));
-                      }},
-                 });
+    checkReplies(
+        *client->modFudi(),
+        {
+            // The stand-in's answer to the newcomer's claim of day 2.
+            {fixture(12).asking(R"({"huoDongId":"new","pos":2})"),
+             [&] { EXPECT_CALL(*login, onGainResult(ElementsAre(At("gainInfo.1", "2"), At("gainInfo.3", "1")))); }},
+            {data(12, R"({"success":1})"), [&] { EXPECT_CALL(*login, onGainResult(IsEmpty())); }},
+            // The newcomer event first; an entry's own success gives way to the reply's.
+            {data(12, R"({"7":{"days":5,"success":0},"success":true,"new":{"days":7}})"),
+             [&] {
+                 EXPECT_CALL(*login, onGainResult(ElementsAre(JsonIs(R"({"days":7,"success":1,"gainInfo":null})"),
+                                                              JsonIs(R"({"days":5,"success":1,"gainInfo":null})"))));
+             }},
+        });
     EXPECT_TRUE(notices->notices.empty());
 }

@@ -97,11 +97,13 @@ TEST_F(LevelPrizeTest, LevelRepliesTellTheLevelPrizesFromTheVipPacksByAction)
              [&] {
                  EXPECT_CALL(prize, onQueryGrowPrizeResult(JsonIs(R"({"fetchedLevels":[30,"40",2.5],"canFetch":1})")));
              }},
-            {fixture(2), [&] { EXPECT_CALL(prize, onGainResult(JsonIs(R"({"level":30,"suc":true})"))); }},
+            {fixture(2).asking(R"({"level":30})"),
+             [&] { EXPECT_CALL(prize, onGainResult(JsonIs(R"({"level":30,"suc":true})"))); }},
             {data(4, R"({"level":3,"suc":false})"),
              [&] { EXPECT_CALL(prize, onBuyVipLibaoResult(JsonIs(R"({"level":3,"suc":false})"))); }},
+            // The stand-in's fund before any purchase.
             {fixture(5),
-             [&] { EXPECT_CALL(prize, onQueryGrowPrizeResult(JsonIs(R"({"fetchedLevels":[30,40],"canFetch":1})"))); }},
+             [&] { EXPECT_CALL(prize, onQueryGrowPrizeResult(JsonIs(R"({"fetchedLevels":[],"canFetch":0})"))); }},
             {data(5, "null"),
              [&] { EXPECT_CALL(prize, onQueryGrowPrizeResult(JsonIs(R"({"fetchedLevels":[],"canFetch":0})"))); }},
             {data(6, "{}"), unknown(6)},

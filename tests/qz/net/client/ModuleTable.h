@@ -98,9 +98,10 @@ struct RequestRow {
 // What the stand-in sends in one reply row (see above).
 struct Reply {
     std::int32_t act = 0;
-    bool own = true;                 // false: the answer has no message of its own
-    std::optional<std::string> data; // none: the fixture answer
-    std::vector<std::string> pushes; // fixture names ("3-4" is game/3-4.json), queued after the answer
+    bool own = true;                    // false: the answer has no message of its own
+    std::optional<std::string> data;    // none: the fixture answer
+    std::vector<std::string> pushes;    // fixture names ("3-4" is game/3-4.json), queued after the answer
+    std::optional<std::string> request; // the request's data as JSON (none: null), for fixtures that answer by it
 
     // The same answer with the messages of one more fixture file pushed after it.
     Reply then(std::string name) const
@@ -109,21 +110,29 @@ struct Reply {
         r.pushes.push_back(std::move(name));
         return r;
     }
+
+    // The same answer to a request carrying this data.
+    Reply asking(std::string json) const
+    {
+        Reply r = *this;
+        r.request = std::move(json);
+        return r;
+    }
 };
 
 inline Reply fixture(std::int32_t act)
 {
-    return Reply{act, true, std::nullopt, {}};
+    return Reply{act, true, std::nullopt, {}, std::nullopt};
 }
 
 inline Reply data(std::int32_t act, std::string json)
 {
-    return Reply{act, true, std::move(json), {}};
+    return Reply{act, true, std::move(json), {}, std::nullopt};
 }
 
 inline Reply pushes(std::initializer_list<std::string> names)
 {
-    return Reply{0, false, std::nullopt, names};
+    return Reply{0, false, std::nullopt, names, std::nullopt};
 }
 
 struct ReplyRow {
@@ -265,7 +274,7 @@ protected:
                     << "no fixture " << fixtureName(mod, r.act);
             }
             for (const auto& name : r.pushes) server->pushFixture("game/" + name + ".json");
-            processor.sendRequest(r.act, base::Value(nullptr));
+            processor.sendRequest(r.act, r.request ? base::Json::parse(*r.request) : base::Value(nullptr));
             ASSERT_TRUE(settle(processor));
             for (const auto& part : expectedTraces_) EXPECT_TRUE(traced(part)) << "no trace holds: " << part;
             for (void* mock : mocks_) ::testing::Mock::VerifyAndClearExpectations(mock);
