@@ -39,32 +39,38 @@ char lowerOf(char c)
 
 bool isSecretName(std::string_view name)
 {
-    std::string lower(name);
-    for (char& c : lower) c = lowerOf(c);
+    // The name in lower case, on the stack for the usual short name: a trace asks this of every
+    // word it holds.
+    char buffer[64];
+    std::string longer;
+    char* lower = buffer;
+    if (name.size() > sizeof buffer) {
+        longer.resize(name.size());
+        lower = longer.data();
+    }
+    for (std::size_t i = 0; i < name.size(); ++i) lower[i] = lowerOf(name[i]);
+    const std::string_view lowered(lower, name.size());
     for (auto part : kSecretParts) {
-        if (lower.find(part) != std::string::npos) return true;
+        if (lowered.find(part) != std::string_view::npos) return true;
     }
-    std::vector<std::string> words(1);
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const char c = name[i];
-        if (c == '_' || c == '-') {
-            words.emplace_back();
-            continue;
-        }
-        const bool upper = std::isupper(static_cast<unsigned char>(c));
-        if (upper && i > 0 &&
-            (std::islower(static_cast<unsigned char>(name[i - 1])) ||
-             std::isdigit(static_cast<unsigned char>(name[i - 1]))))
-            words.emplace_back();
-        words.back() += lowerOf(c);
-    }
-    for (const auto& w : words) {
+    // Its words, each a piece of the name: split at "_" and "-", and before a capital that follows
+    // a small letter or a digit.
+    std::string_view word;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= name.size(); ++i) {
+        const bool separator = i == name.size() || name[i] == '_' || name[i] == '-';
+        const bool capital = !separator && i > 0 && std::isupper(static_cast<unsigned char>(name[i])) &&
+                             (std::islower(static_cast<unsigned char>(name[i - 1])) ||
+                              std::isdigit(static_cast<unsigned char>(name[i - 1])));
+        if (!separator && !capital) continue;
+        word = lowered.substr(start, i - start);
         for (auto s : kSecretWords) {
-            if (w == s) return true;
+            if (word == s) return true;
         }
+        start = separator ? i + 1 : i;
     }
     for (auto s : kSecretLastWords) {
-        if (words.back() == s) return true;
+        if (word == s) return true; // the last word
     }
     return false;
 }
@@ -279,13 +285,16 @@ std::vector<std::pair<std::size_t, std::size_t>> secretsIn(std::string_view t)
 
 std::string Debug::redact(std::string_view t)
 {
-    const View view = viewOf(t);
+    // Most traces hold nothing to decode (no percent sign, no backslash): they are read as they are.
+    const bool plain = t.find_first_of("%\\") == std::string_view::npos;
+    const View view = plain ? View{} : viewOf(t);
+    const auto origin = [&](std::size_t i) { return plain ? i : view.origin[i]; };
     std::string out;
     out.reserve(t.size());
     std::size_t done = 0;
-    for (const auto& [from, to] : secretsIn(view.text)) {
-        const std::size_t a = std::max(view.origin[from], done);
-        const std::size_t b = view.origin[to];
+    for (const auto& [from, to] : secretsIn(plain ? t : std::string_view(view.text))) {
+        const std::size_t a = std::max(origin(from), done);
+        const std::size_t b = origin(to);
         if (b <= a) continue;
         out.append(t.substr(done, a - done));
         out += "***";
