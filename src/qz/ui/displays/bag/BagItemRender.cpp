@@ -28,6 +28,7 @@
 #include "qz/ui/fonts/FontSize.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 namespace qz::ui::displays::bag {
@@ -101,6 +102,17 @@ std::shared_ptr<engine::text::TextField> makeText(const std::string& text, doubl
     field->setY(my * Constants::uiScale());
     field->setTouchable(false);
     return field;
+}
+
+// An untouchable image of the atlas's texture (a labelled stand-in for a region it lacks); none
+// without the atlas, so that a row made before its atlases goes without that part.
+std::shared_ptr<engine::display::Image> picture(std::string_view name,
+                                                const std::shared_ptr<engine::textures::TextureAtlas>& atlas)
+{
+    if (!atlas) return nullptr;
+    auto image = QZUtil::getImage(name, atlas, false);
+    image->setTouchable(false);
+    return image;
 }
 
 void showPopUp(const std::shared_ptr<engine::display::DisplayObject>& window, bool busy)
@@ -221,31 +233,31 @@ void BagItemRender::showDongTaiLiBao()
 void BagItemRender::addBackground()
 {
     const double s = Constants::uiScale();
-    _bg = QZUtil::getImage("bg", _atlasUiBag, false);
-    _renderHeight = _bg->texture() ? _bg->texture()->height() * s : 0;
     _renderWidth = Constants::StageWidth;
-    _bg->setWidth(Constants::StageWidth);
-    _bg->setHeight(_renderHeight);
-    _bg->setTouchable(false);
-    addChildToLayer(_bg, LAYER_BG);
+    if ((_bg = picture("bg", _atlasUiBag))) {
+        _renderHeight = _bg->texture() ? _bg->texture()->height() * s : 0;
+        _bg->setWidth(Constants::StageWidth);
+        _bg->setHeight(_renderHeight);
+        addChildToLayer(_bg, LAYER_BG);
+    }
 
     const auto& icons = qz::common::GameUIAtlases::inst().atlas_icon;
-    _itemBgRed = QZUtil::getImage("head_5", icons, false);
-    _itemBgRed->setScale(s);
-    _itemBgRed->setMx(27);
-    _itemBgRed->setY(17 * s);
-    _itemBgRed->setTouchable(true);
-    _itemBgRed->addEventListener(TouchEvent::TOUCH,
-                                 EventDispatcher::Listener(this, &BagItemRender::onTouchItemHandler));
-    listening_ = true;
-    addChildToLayer(_itemBgRed, LAYER_BG);
-
-    _itemBgLong = QZUtil::getImage("icon_item", icons, false);
-    _itemBgLong->setScale(s);
-    _itemBgLong->setMx(29);
-    _itemBgLong->setY(19 * s);
-    _itemBgLong->setTouchable(false);
-    addChildToLayer(_itemBgLong, LAYER_BG);
+    if ((_itemBgRed = picture("head_5", icons))) {
+        _itemBgRed->setScale(s);
+        _itemBgRed->setMx(27);
+        _itemBgRed->setY(17 * s);
+        _itemBgRed->setTouchable(true);
+        _itemBgRed->addEventListener(TouchEvent::TOUCH,
+                                     EventDispatcher::Listener(this, &BagItemRender::onTouchItemHandler));
+        listening_ = true;
+        addChildToLayer(_itemBgRed, LAYER_BG);
+    }
+    if ((_itemBgLong = picture("icon_item", icons))) {
+        _itemBgLong->setScale(s);
+        _itemBgLong->setMx(29);
+        _itemBgLong->setY(19 * s);
+        addChildToLayer(_itemBgLong, LAYER_BG);
+    }
 }
 
 void BagItemRender::addIcon(std::int32_t itemId)
@@ -273,8 +285,10 @@ void BagItemRender::addTexts(const std::string& name, double nameMy, const std::
 std::shared_ptr<components::QZButton> BagItemRender::makeButton(const char* upSkin, const char* downSkin) const
 {
     auto button = base::make<components::QZButton>();
-    button->setDefaultSkin(QZUtil::getImage(upSkin, _atlasUiBag, false));
-    button->setDownSkin(QZUtil::getImage(downSkin, _atlasUiBag, false));
+    if (_atlasUiBag) {
+        button->setDefaultSkin(QZUtil::getImage(upSkin, _atlasUiBag, false));
+        button->setDownSkin(QZUtil::getImage(downSkin, _atlasUiBag, false));
+    }
     return button;
 }
 
@@ -286,8 +300,9 @@ void BagItemRender::addButtons(const ActionRow& row)
     const bool shown = !upSkin_.empty();
     // A hidden button keeps the place of the usual skins.
     _btn = makeButton(shown ? row.upSkin : "btn_use_upSkin", shown ? row.downSkin : "btn_use_downSkin");
-    _btn->setX(_bg->width() - _btn->width() - 40 * s);
-    _btn->setY(_bg->height() - _btn->height() - 40 * s);
+    const double bgWidth = _bg ? _bg->width() : Constants::StageWidth;
+    _btn->setX(bgWidth - _btn->width() - 40 * s);
+    _btn->setY(_renderHeight - _btn->height() - 40 * s);
     _btn->setVisible(shown);
     _btn->setTouchable(shown);
     if (shown)

@@ -40,6 +40,9 @@
 // Layers, bottom first: "layerBg" (background, frame, backing), "layerBtn", "layerText",
 // "layerItem" (the icon). Size: the stage's width by the height of "bg" times s.
 //
+// Without its atlas (the page's or the shared icon atlas) a row goes without those pictures; the
+// frame's details then cannot be opened.
+//
 // A row that cannot be built (no item, or an item whose table record or its `info` is missing,
 // dynamic packs aside) is never made: create gives null and says why.
 //
@@ -125,7 +128,8 @@ public:
     const std::shared_ptr<engine::text::TextField>& tfDesc() const { return _tfDesc; }
     const std::shared_ptr<engine::text::TextField>& tfNum() const { return _tfNum; }
     const std::shared_ptr<components::QZButton>& btn() const { return _btn; }
-    // Null in every row but a chest's or a key's.
+    // Null in every row but a chest's or a key's; bg, itemBgRed and itemBgLong null without their
+    // atlas.
     const std::shared_ptr<components::QZButton>& btnTenCi() const { return _btnTenCi; }
     // The skins the action button was given ("" for a hidden button).
     const std::string& upSkin() const { return upSkin_; }
