@@ -33,6 +33,7 @@
 #include "engine/animation/Juggler.h"
 #include "engine/core/RenderContext.h"
 #include "engine/core/TouchProcessor.h"
+#include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/events/Event.h"
@@ -63,6 +64,7 @@
 #include "qz/net/data/worldboss/WorldBossRecords.h"
 #include "qz/ui/GameScreens.h"
 #include "qz/ui/common/QZPopUpManager.h"
+#include "qz/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZLootChipCell.h"
 #include "qz/ui/components/QZTitlePanel.h"
@@ -71,6 +73,7 @@
 #include "qz/ui/components/QzList.h"
 #include "qz/ui/components/listRender/MaterialTile.h"
 #include "qz/ui/components/listRender/RowParts.h"
+#include "qz/ui/data/BagDataManager.h"
 #include "qz/ui/data/DataManagers.h"
 #include "qz/ui/data/EquipDataManager.h"
 #include "qz/ui/data/GemStoneDataManger.h"
@@ -79,6 +82,8 @@
 #include "qz/ui/data/RoleDataManger.h"
 #include "qz/ui/data/ScreenCalls.h"
 #include "qz/ui/data/Screens.h"
+#include "qz/ui/displays/bag/BagItemRender.h"
+#include "qz/ui/displays/bag/BagPanel.h"
 #include "qz/ui/displays/baoshi/GemLevelUpPanel.h"
 #include "qz/ui/displays/baoshi/GemstoneLevelUpPopWindow.h"
 #include "qz/ui/displays/baoshi/GemstoneLevelUpRender.h"
@@ -87,6 +92,7 @@
 #include "qz/ui/displays/baoshi/GemstoneXiangQianPanel.h"
 #include "qz/ui/displays/baoshi/GemstoneXiangQianRender.h"
 #include "qz/ui/displays/chat/ChatElementRender.h"
+#include "qz/ui/displays/chongzhu/BtnSelect.h"
 #include "qz/ui/displays/family/FamilyDataManager.h"
 #include "qz/ui/displays/family/FamilyEventsInfoRender.h"
 #include "qz/ui/displays/family/FamilyJoinCell.h"
@@ -409,6 +415,10 @@ const std::vector<Row>& rows()
         // (below).
         {"EquipAdvancePage", Given::Keys, false, {"ui3_equip_advance", "ui_icon", "ui_tab"}, {"equipAdvanceRes"}, 60},
         {"EquipSellPage", Given::Keys, false, {"ui_selectlist", "ui_tab"}, {"EquipBagData"}},
+        // The bag page over the real data managers: the JSON is the bag, its "selectedType" the
+        // group; each toggle is tapped, then every row's buttons pressed and its frame touched
+        // (below).
+        {"BagPanel", Given::Keys, false, {"ui_bag", "ui_disciple", "ui_tab", "ui_icon"}, {"BagData"}},
     };
     return table;
 }
@@ -784,6 +794,29 @@ static void tapAll(Kit& kit, const std::vector<std::shared_ptr<engine::display::
     touches->dispose();
 }
 
+// The bag page's toggles tapped in turn; then, in the group last shown, each row's action and
+// open-ten buttons pressed and its frame touched, the pop-ups they open closed again.
+static void bagRows(Kit& kit, const std::shared_ptr<engine::display::DisplayObject>& screen)
+{
+    const auto page = std::dynamic_pointer_cast<qz::ui::displays::bag::BagPanel>(screen);
+    if (!page) return;
+    std::vector<std::shared_ptr<engine::display::DisplayObject>> toggles;
+    for (std::size_t i = 0; i < qz::ui::displays::bag::BagPanel::GROUPS; ++i) toggles.push_back(page->toggle(i));
+    tapAll(kit, toggles);
+    const auto list = page->list();
+    for (std::int32_t i = 0; list && i < list->numElements(); ++i) {
+        const auto row = std::dynamic_pointer_cast<qz::ui::displays::bag::BagItemRender>(list->getElementAt(i));
+        if (!row) continue;
+        if (row->btn() && row->btn()->touchable()) row->onTouchHandler(nullptr);
+        if (row->btnTenCi()) row->openTenCiHandler(nullptr);
+        tapAll(kit, {std::shared_ptr<engine::display::DisplayObject>(row->itemBgRed())});
+        while (!kit::core::PopUpManager::popUps().empty())
+            kit::core::PopUpManager::removePopUp(kit::core::PopUpManager::popUps().back(), true);
+        kit.frame();
+        if (page->disposed()) return; // a scroll's button left the page
+    }
+}
+
 static bool growthPage(std::string_view name)
 {
     return name == "DiscipleFostePager" || name == "FosterResultView" || name == "DiscipleBreakPage";
@@ -870,7 +903,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool gems = named.rfind("Gem", 0) == 0;
     const bool growth = growthPage(row.name);
     const bool equipPage = named == "EquipAdvancePage" || named == "EquipSellPage";
-    if (named == "PkPage" || gems || growth || equipPage || named == "KouYeFightPage" ||
+    if (named == "PkPage" || gems || growth || equipPage || named == "BagPanel" || named == "KouYeFightPage" ||
         named == "KouYePaiHangWindow") {
         qz::ui::data::DataManagers::install();
         game = base::make<engine::display::Sprite>();
@@ -878,6 +911,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         qz::game::handlers::GameHandle::getInstance().init(game, 0);
     }
     if (gems) gemData(json);
+    if (auto* bag = named == "BagPanel" ? qz::ui::data::manager<qz::ui::data::BagDataManager>() : nullptr)
+        bag->selectedType =
+            json.isObject() && json.get("selectedType").isNumber() ? json.get("selectedType").toInt() : 0;
     if (growth) handOverMember(json);
     if (auto* equip = equipPage ? qz::ui::data::manager<qz::ui::data::EquipDataManager>() : nullptr) {
         equip->setSelectEquip(json.get("selectEquip"));
@@ -955,6 +991,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (std::string_view(row.name).rfind("Leitai", 0) == 0 && std::string_view(row.name) != "LeitaiHelpPopWindow")
             ringRows(kit, json);
         if (named == "KouYePaiHangWindow") bossReplies(kit, json);
+        if (named == "BagPanel") bagRows(kit, screen);
         if (named == "KouYeFightPage") bossLog(kit, json, screen);
         if (named == "KouYeCell") {
             if (const auto open = qz::ui::data::Screens::calls<qz::ui::data::CellOpenCalls>(screen))
