@@ -248,6 +248,20 @@ TEST_F(BagPanelTest, ARowWithoutRecordIsTracedAndLeavesItsSlotEmpty)
     EXPECT_THAT(errors, ElementsAre(::testing::HasSubstr("++++item error no record of item 25010000++++++")));
 }
 
+TEST_F(BagPanelTest, ARowWithoutItsAtlasGoesWithoutThosePictures)
+{
+    std::string why;
+    const auto made = BagItemRender::create(
+        nullptr, base::Value::object({{"poolid", 0}, {"itemData", base::Value(item(R"({"itemid": 25020001})"))}}), why);
+    ASSERT_TRUE(made) << why;
+    EXPECT_FALSE(made->bg());
+    EXPECT_DOUBLE_EQ(made->renderHeight(), 0);
+    EXPECT_EQ(made->upSkin(), "btn_open_upSkin");
+    ASSERT_TRUE(made->btnTenCi());
+    EXPECT_EQ(made->tfName()->text(), "木宝箱");
+    made->dispose();
+}
+
 // ---- rebuilds
 
 TEST_F(BagPanelTest, ADeliveryRebuildsAFrameLaterInPlaceAndAToggleStartsAtTheTop)
