@@ -54,6 +54,7 @@
 #include <vector>
 
 #include "support/AllocationCounter.h"
+#include "support/LayerListBench.h"
 #include "support/RecordingKit.h"
 
 namespace {
@@ -61,17 +62,6 @@ namespace {
 using qz::ui::displays::equip::EquipSellPage;
 
 constexpr int kPieces = 1000;
-
-// Declares and loads the shared atlases the rows' icons draw from.
-class AtlasHolder : public qz::ui::components::QZKitControl {
-protected:
-    void initialize() override
-    {
-        QZKitControl::initialize();
-        for (const char* name : {"ui_icon", "ui_role_head", "ui_equip_icon", "ui_icon_jinglian"}) addAtlas(name);
-        loadAtlas();
-    }
-};
 
 // The bag: the content's twelve pieces (odd ids 22010011 to 22030041) in turn.
 std::shared_ptr<qz::net::data::player::EquipBagData> bag()
@@ -93,33 +83,11 @@ std::shared_ptr<qz::net::data::player::EquipBagData> bag()
     return made;
 }
 
-struct Setting : RecordingKit {
-    std::unique_ptr<engine::core::RenderSupport> support;
-    std::shared_ptr<AtlasHolder> holder;
+struct Setting : layer_list_bench::PageKit {
     std::shared_ptr<EquipSellPage> page;
-    std::shared_ptr<engine::display::Sprite> game;
 
-    Setting() : RecordingKit("equip-sell")
+    Setting() : PageKit("equip-sell")
     {
-        stage3D->context3D()->recordingDevice()->setLogging(false);
-        putContentAtlases();
-        putContentPictures();
-        tools::dattool::DatTableWriter::buildFolder(std::filesystem::path(QZ_SOURCE_DIR) / "content" / "tables",
-                                                    contentRoot() / "dat");
-        support = designScreen();
-        holder = base::make<AtlasHolder>();
-        if (!shareCellAtlases(holder)) std::abort();
-
-        qz::game::handlers::UiLink::install(std::make_shared<qz::game::handlers::RecordedUi>());
-        qz::ui::data::DataManagers::install();
-        game = base::make<engine::display::Sprite>();
-        stage->addChild(game);
-        auto& handle = qz::game::handlers::GameHandle::getInstance();
-        handle.init(game, 0);
-        handle.data()->player = base::make<qz::net::data::player::PlayerData>();
-        handle.data()->player->level = 60;
-        // The board above the bottom bar, as the interface root measures it.
-        qz::common::Constants::MainBoardHeight = 880;
         qz::ui::data::ManagerSupport::save("EquipBagData", base::Value(bag()));
         qz::ui::data::manager<qz::ui::data::EquipDataManager>()->selectType = -1;
         settle();
@@ -144,53 +112,14 @@ struct Setting : RecordingKit {
         page.reset();
         settle();
     }
-
-    // Frames and loop turns until the atlases and pictures asked for have come in.
-    void settle()
-    {
-        for (int i = 0; i < 10; ++i) {
-            for (int t = 0; t < 10; ++t) loop->runOnce(0);
-            frame();
-            draw();
-        }
-    }
-
-    void draw()
-    {
-        support->nextFrame();
-        support->setOrthographicProjection(0, 0, 640, 960);
-        stage->render(*support, 1.0);
-        support->finishQuadBatch();
-    }
-
-    std::size_t resources() const { return stage3D->context3D()->recordingDevice()->liveResources(); }
 };
 
 void BM_SellListBuild(benchmark::State& state)
 {
     Setting setting;
     setting.open();
-    double buildSeconds = 0, frameSeconds = 0;
-    std::size_t builds = 0, allocations = 0;
-    std::int32_t drawCalls = 0;
-    for (auto _ : state) {
-        const std::size_t before = gAllocations;
-        auto start = std::chrono::steady_clock::now();
-        setting.page->createBagList();
-        buildSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        allocations += gAllocations - before;
-        start = std::chrono::steady_clock::now();
-        setting.frame();
-        setting.draw();
-        frameSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        drawCalls = std::max(drawCalls, setting.support->drawCount());
-        ++builds;
-    }
+    layer_list_bench::buildList(state, setting, [&] { setting.page->createBagList(); });
     state.counters["rows"] = double(setting.page->cells().size());
-    state.counters["build_ms"] = builds ? buildSeconds * 1e3 / double(builds) : 0;
-    state.counters["frame_ms"] = builds ? frameSeconds * 1e3 / double(builds) : 0;
-    state.counters["allocs/build"] = builds ? double(allocations) / double(builds) : 0;
-    state.counters["draw_calls"] = drawCalls;
 }
 BENCHMARK(BM_SellListBuild)->Unit(benchmark::kMillisecond);
 
@@ -198,69 +127,7 @@ void BM_SellListScroll(benchmark::State& state)
 {
     Setting setting;
     setting.open();
-    auto& list = *setting.page->list();
-    const double end = list.maxVerticalScrollPosition();
-    // The texts shown, as the first and last shown: a text coming in draws again (one scrolled out
-    // lets its texture go), so only the frames that bring no text in or out are held to no
-    // allocation.
-    const auto texts = list.layerNamed("layerText");
-    if (!texts) std::abort();
-    const auto window = [&] {
-        std::pair<std::size_t, std::size_t> shown{0, 0};
-        bool first = true;
-        const auto& objects = texts->objects();
-        for (std::size_t i = 0; i < objects.size(); ++i) {
-            if (!objects[i].displayObject->scrollVisible()) continue;
-            if (first) shown.first = i;
-            shown.second = i;
-            first = false;
-        }
-        return shown;
-    };
-    double y = 0, step = 7;
-    // Warm: end to end once.
-    for (; y < end; y += 50) {
-        list.setVerticalScrollPosition(y);
-        setting.frame();
-        setting.draw();
-    }
-    y = 0;
-    list.setVerticalScrollPosition(y);
-    setting.frame();
-    setting.draw();
-    std::size_t steady = 0, steadyAllocations = 0, turning = 0;
-    std::int32_t drawCalls = 0;
-    double steadySeconds = 0, turningSeconds = 0;
-    for (auto _ : state) {
-        const auto before = window();
-        y += step;
-        if (y >= end || y <= 0) {
-            y = std::clamp(y, 0.0, end);
-            step = -step;
-        }
-        const auto start = std::chrono::steady_clock::now();
-        const std::size_t allocationsBefore = gAllocations;
-        list.setVerticalScrollPosition(y);
-        setting.frame();
-        setting.draw();
-        const std::size_t allocations = gAllocations - allocationsBefore;
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        drawCalls = std::max(drawCalls, setting.support->drawCount());
-        if (window() == before) {
-            ++steady;
-            steadySeconds += seconds;
-            steadyAllocations += allocations;
-        } else {
-            ++turning;
-            turningSeconds += seconds;
-        }
-    }
-    state.counters["frame_us"] = steady ? steadySeconds * 1e6 / double(steady) : 0;
-    state.counters["row_in_frame_us"] = turning ? turningSeconds * 1e6 / double(turning) : 0;
-    state.counters["allocations/frame"] = steady ? double(steadyAllocations) / double(steady) : 0;
-    state.counters["row_in_frames"] = double(turning);
-    state.counters["draw_calls"] = drawCalls;
-    if (steadyAllocations) state.SkipWithError("a scroll frame that brought no row in allocated");
+    layer_list_bench::scrollList(state, setting, *setting.page->list());
 }
 BENCHMARK(BM_SellListScroll)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
@@ -271,13 +138,7 @@ void BM_SellPageOpenAndGo(benchmark::State& state)
     // text engine's pages) stays.
     setting.open();
     setting.close();
-    const auto& pools = qz::common::image::ResTexturePool::getInstance();
-    const auto& loader = qz::ui::uiatlas::QZUIAtlasManager::getInstance();
-    const std::size_t resources = setting.resources();
-    const int textures = setting.stage3D->context3D()->liveTextures();
-    const std::size_t poolsBefore = pools.pools().size();
-    const std::size_t atlases = loader.atlasItems().size();
-    const std::size_t objects = objectsIn(*setting.stage);
+    const layer_list_bench::Leftovers<Setting> leftovers(setting);
     double seconds = 0;
     std::size_t opens = 0;
     for (auto _ : state) {
@@ -287,17 +148,8 @@ void BM_SellPageOpenAndGo(benchmark::State& state)
         setting.close();
         ++opens;
     }
-    const auto left = [](double now, double before) { return now - before; };
     state.counters["open_ms"] = opens ? seconds * 1e3 / double(opens) : 0;
-    state.counters["resources_left"] = left(double(setting.resources()), double(resources));
-    state.counters["textures_left"] = left(setting.stage3D->context3D()->liveTextures(), textures);
-    state.counters["pools_left"] = left(double(pools.pools().size()), double(poolsBefore));
-    state.counters["atlases_left"] = left(double(loader.atlasItems().size()), double(atlases));
-    state.counters["objects_left"] = left(double(objectsIn(*setting.stage)), double(objects));
-    if (setting.resources() != resources || setting.stage3D->context3D()->liveTextures() != textures ||
-        pools.pools().size() != poolsBefore || loader.atlasItems().size() != atlases ||
-        objectsIn(*setting.stage) != objects)
-        state.SkipWithError("the page left something behind");
+    leftovers.report(state);
 }
 BENCHMARK(BM_SellPageOpenAndGo)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -30,7 +30,8 @@
 // takes the JSON as its replies and builds the book icons from it; the owners page takes it as its
 // record. The ninja-way item pop-up's buttons are pressed, and the ninja-way manager takes the
 // JSON as the stored items and as an item update. The welfare pages read it as their stored
-// records and a claim's reply, and their buttons are pressed.
+// records and a claim's reply, and their buttons are pressed. The bag page's toggles are tapped
+// and its rows' buttons pressed.
 //
 // The screens run on a kit stage over a recording GPU context, with the atlases each row names and
 // every table and per-id picture of content/, made from their sources at start-up as the content
@@ -45,6 +46,7 @@
 #include "engine/animation/Juggler.h"
 #include "engine/core/RenderContext.h"
 #include "engine/core/TouchProcessor.h"
+#include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/events/Event.h"
@@ -84,6 +86,7 @@
 #include "qz/ui/GameScreens.h"
 #include "qz/ui/common/InterfaceShellLink.h"
 #include "qz/ui/common/QZPopUpManager.h"
+#include "qz/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZLootChipCell.h"
 #include "qz/ui/components/QZTitlePanel.h"
@@ -93,6 +96,7 @@
 #include "qz/ui/components/SkillIcon.h"
 #include "qz/ui/components/listRender/MaterialTile.h"
 #include "qz/ui/components/listRender/RowParts.h"
+#include "qz/ui/data/BagDataManager.h"
 #include "qz/ui/data/DataManagers.h"
 #include "qz/ui/data/EquipDataManager.h"
 #include "qz/ui/data/GemStoneDataManger.h"
@@ -103,6 +107,8 @@
 #include "qz/ui/data/RoleDataManger.h"
 #include "qz/ui/data/ScreenCalls.h"
 #include "qz/ui/data/Screens.h"
+#include "qz/ui/displays/bag/BagItemRender.h"
+#include "qz/ui/displays/bag/BagPanel.h"
 #include "qz/ui/displays/baoshi/GemLevelUpPanel.h"
 #include "qz/ui/displays/baoshi/GemstoneItemInfoPopWindow.h"
 #include "qz/ui/displays/baoshi/GemstoneLevelUpPopWindow.h"
@@ -112,6 +118,7 @@
 #include "qz/ui/displays/baoshi/GemstoneXiangQianPanel.h"
 #include "qz/ui/displays/baoshi/GemstoneXiangQianRender.h"
 #include "qz/ui/displays/chat/ChatElementRender.h"
+#include "qz/ui/displays/chongzhu/BtnSelect.h"
 #include "qz/ui/displays/family/FamilyDataManager.h"
 #include "qz/ui/displays/family/FamilyEventsInfoRender.h"
 #include "qz/ui/displays/family/FamilyJoinCell.h"
@@ -522,6 +529,10 @@ const std::vector<Row>& rows()
         {"PlayerGrowCell", Given::Keys, false, {"ui2_playgrow_page", "ui_title", "ui_icon"}, {"playergrowOpen"}},
         {"LevelPrizeCell", Given::Keys, false, {"ui_level_prize"}, {"LevelPrizeData"}},
         {"RealmHelpPopWindow", Given::Arguments, true, {"ui_popupwindow"}, {}},
+        // The bag page over the real data managers: the JSON is the bag, its "selectedType" the
+        // group; each toggle is tapped, then every row's buttons pressed and its frame touched
+        // (below).
+        {"BagPanel", Given::Keys, false, {"ui_bag", "ui_disciple", "ui_tab", "ui_icon"}, {"BagData"}},
     };
     return table;
 }
@@ -1041,6 +1052,29 @@ static void tapAll(Kit& kit, const std::vector<std::shared_ptr<engine::display::
     touches->dispose();
 }
 
+// The bag page's toggles tapped in turn; then, in the group last shown, each row's action and
+// open-ten buttons pressed and its frame touched, the pop-ups they open closed again.
+static void bagRows(Kit& kit, const std::shared_ptr<engine::display::DisplayObject>& screen)
+{
+    const auto page = std::dynamic_pointer_cast<qz::ui::displays::bag::BagPanel>(screen);
+    if (!page) return;
+    std::vector<std::shared_ptr<engine::display::DisplayObject>> toggles;
+    for (std::size_t i = 0; i < qz::ui::displays::bag::BagPanel::GROUPS; ++i) toggles.push_back(page->toggle(i));
+    tapAll(kit, toggles);
+    const auto list = page->list();
+    for (std::int32_t i = 0; list && i < list->numElements(); ++i) {
+        const auto row = std::dynamic_pointer_cast<qz::ui::displays::bag::BagItemRender>(list->getElementAt(i));
+        if (!row) continue;
+        if (row->btn() && row->btn()->touchable()) row->onTouchHandler(nullptr);
+        if (row->btnTenCi()) row->openTenCiHandler(nullptr);
+        tapAll(kit, {std::shared_ptr<engine::display::DisplayObject>(row->itemBgRed())});
+        while (!kit::core::PopUpManager::popUps().empty())
+            kit::core::PopUpManager::removePopUp(kit::core::PopUpManager::popUps().back(), true);
+        kit.frame();
+        if (page->disposed()) return; // a scroll's button left the page
+    }
+}
+
 static bool growthPage(std::string_view name)
 {
     return name == "DiscipleFostePager" || name == "FosterResultView" || name == "DiscipleBreakPage";
@@ -1329,7 +1363,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool ninjaWayRow = named == "RenDaoInfoPopWindow";
     const bool welfare = named == "ContinuousLandingCell" || named == "PlayerGrowCell" || named == "LevelPrizeCell";
     if (named == "PkPage" || named == "GongGaoPopWindow" || named == "SettingPage" || gems || seals || growth ||
-        equipPage || named == "KouYeFightPage" || named == "KouYePaiHangWindow" || guild || ninjaWayRow || welfare) {
+        equipPage || named == "KouYeFightPage" || named == "KouYePaiHangWindow" || guild || ninjaWayRow || welfare ||
+        named == "BagPanel") {
         qz::ui::data::DataManagers::install();
         game = base::make<engine::display::Sprite>();
         kit.stage->addChild(game);
@@ -1337,6 +1372,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (gems) gemData(json);
     if (welfare) welfareRecords(json);
+    if (auto* bag = named == "BagPanel" ? qz::ui::data::manager<qz::ui::data::BagDataManager>() : nullptr)
+        bag->selectedType =
+            json.isObject() && json.get("selectedType").isNumber() ? json.get("selectedType").toInt() : 0;
     if (growth) handOverMember(json);
     if (auto* equip = equipPage ? qz::ui::data::manager<qz::ui::data::EquipDataManager>() : nullptr) {
         equip->setSelectEquip(json.get("selectEquip"));
@@ -1443,6 +1481,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             bossRankViews(kit, json, screen); // while the window is open: its rows draw from its atlas
             bossReplies(kit, json);
         }
+        if (named == "BagPanel") bagRows(kit, screen);
         if (named == "KouYeFightPage") bossLog(kit, json, screen);
         if (named == "KouYeCell") {
             if (const auto open = qz::ui::data::Screens::calls<qz::ui::data::CellOpenCalls>(screen))

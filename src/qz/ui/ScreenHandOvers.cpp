@@ -7,6 +7,7 @@
 #include "qz/game/dataCenter/managers/IEquipDataManager.h"
 #include "qz/game/dataCenter/managers/IFumoDataManager.h"
 #include "qz/game/handlers/GameHandle.h"
+#include "qz/ui/data/BagDataManager.h"
 #include "qz/ui/data/EquipDataManager.h"
 #include "qz/ui/data/Managers.h"
 #include "qz/ui/data/RoleDataManger.h"
@@ -50,6 +51,14 @@ void sellKind(const base::Value& kind)
     auto* manager = data::manager<data::EquipDataManager>();
     if (!manager) return missing("equipment data manager");
     manager->selectType = kind.toInt();
+}
+
+// The bag page's group (0-4), kept by the bag data manager from one visit to the next.
+void bagGroup(const base::Value& group)
+{
+    auto* manager = data::manager<data::BagDataManager>();
+    if (!manager) return missing("bag data manager");
+    manager->selectedType = group.toInt();
 }
 
 void fumoRow(const base::Value& row)
@@ -116,6 +125,7 @@ constexpr std::array kHandOvers{
                               &equipRow<&IEquipDataManager::getEquipChongZhuData>},
     ScreenHandOvers::HandOver{"selectEquip.advance", "0208", "an equipment row", &equipRow<nullptr>},
     ScreenHandOvers::HandOver{"selectType", "02010203", "an equipment kind, -1 for all", &sellKind},
+    ScreenHandOvers::HandOver{"selectedType", "0105", "a bag group, 0 to 4", &bagGroup},
     ScreenHandOvers::HandOver{"selectFumo", "02011101", "an enchantment row", &fumoRow},
     ScreenHandOvers::HandOver{"selectThinkSkill", "02010301", "a skill row", &thinkSkill},
     ScreenHandOvers::HandOver{"selectSkillPos", "0205", "a skill slot number", &skillPos},

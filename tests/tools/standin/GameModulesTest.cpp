@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -397,4 +398,38 @@ TEST(StandinFixtures, EveryJsonFixtureParsesOnceExpanded)
         ++count;
     }
     EXPECT_GE(count, 10);
+}
+
+TEST_F(StandinGame, TheItemBagHoldsEveryGroupAndAChestOpensAsItself)
+{
+    // The bag: some forty entries, a dynamic pack, an item of no group and each special kind.
+    const auto bag = answer(7, 1);
+    ASSERT_EQ(bag.length(), 1u);
+    const Value items = bag[0]["data"]["items"];
+    EXPECT_EQ(items.length(), 40u);
+    std::set<std::string> prefixes;
+    std::set<std::string> uids;
+    int dynamic = 0;
+    for (const auto& item : items.elements()) {
+        prefixes.insert(item["itemid"].toString().substr(0, 4));
+        uids.insert(item["uid"].toString());
+        dynamic += item["extra"].isObject() && !item["extra"]["name"].toString().empty();
+    }
+    EXPECT_EQ(uids.size(), items.length()) << "one uid each";
+    EXPECT_EQ(dynamic, 2);
+    for (const char* prefix :
+         {"2301", "2501", "2502", "2503", "2504", "2505", "2506", "2507", "2508", "2509", "2400"}) {
+        EXPECT_TRUE(prefixes.count(prefix)) << prefix;
+    }
+
+    // A use of the chest answers its own count and contents; any other use, the gift pack's.
+    const auto chest = answer(7, 2, Value::object({{"itemid", 25020001}, {"data", nullptr}}));
+    ASSERT_EQ(chest.length(), 2u);
+    EXPECT_EQ(chest[0]["act"].toInt(), 3);
+    EXPECT_EQ(chest[0]["data"]["quantity"].toInt(), 5);
+    EXPECT_EQ(chest[1]["act"].toInt(), 4);
+    EXPECT_EQ(chest[1]["data"]["itemid"].toInt(), 25020001);
+    const auto other = answer(7, 2, Value::object({{"itemid", 25010001}, {"data", nullptr}}));
+    ASSERT_EQ(other.length(), 2u);
+    EXPECT_EQ(other[1]["data"]["itemid"].toInt(), 23010001);
 }
