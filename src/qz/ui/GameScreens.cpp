@@ -129,7 +129,7 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::team::FlyInfoPanel>();
     directory.addScreen<displays::team::RoleCard>();
     directory.addScreen<displays::team::TeamRoleView>();
-    directory.addStandIn<displays::team::TelantPopWindow>();
+    directory.addScreen<displays::team::TelantPopWindow>();
     directory.addScreen<displays::team::TeamPage>();
     directory.addScreen<displays::team::TrainPage>();
     directory.addScreen<displays::team::DiscipleFostePager>();

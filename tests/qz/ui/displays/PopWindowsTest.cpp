@@ -128,9 +128,8 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
     for (const auto& name : directory.names()) {
         if (directory.standingOf(name) == ScreenDirectory::Standing::StandIn) standIns.push_back(name);
     }
-    // 13 of them the events hub's cells, 3 the line-up's pages, 4 the recharge pages, 1 the
-    // awakening page's talent pop-up
-    EXPECT_EQ(standIns.size(), 31u);
+    // 13 of them the events hub's cells, 3 the line-up's pages, 4 the recharge pages
+    EXPECT_EQ(standIns.size(), 30u);
     for (const char* name : {"ADPopWindow",
                              "NoticePopWindow",
                              "DisconnectPop",
@@ -154,6 +153,7 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
                              "BaoXiangInfoWindow",
                              "TeamPage",
                              "TrainPage",
+                             "TelantPopWindow",
                              "TeamRoleCellRender",
                              "FirstPage",
                              "BugLaBaPopWindow",
@@ -197,7 +197,7 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
         EXPECT_EQ(directory.standingOf(name), ScreenDirectory::Standing::Screen) << name << " is built";
     }
     for (const char* name : {"JuQingView", "RonghePopWindow", "SuZhanPopWindow", "SubTeamCellRender", "OtherTrainPage",
-                             "ChengHaoCellRender", "TelantPopWindow"}) {
+                             "ChengHaoCellRender"}) {
         EXPECT_NE(std::find(standIns.begin(), standIns.end(), name), standIns.end()) << name;
     }
     for (const auto& name : standIns) {

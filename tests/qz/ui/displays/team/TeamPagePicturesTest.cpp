@@ -1,15 +1,18 @@
 // The line-up page "02" through the shared screen-picture fixture (golden/*.png): a three-member
 // line-up in the line-up view and in the awakening view, its first member's awakening page at gate
-// 3 (three talent icons) and with a full gate (level 240, the open button).
+// 3 (three talent icons) and with a full gate (level 240, the open button); the talent pop-up that
+// the open button shows, for the first gate.
 #include "base/Json.h"
 #include "qz/common/Constants.h"
 #include "qz/common/SwitchConfig.h"
 #include "qz/game/dataCenter/DataCenter.h"
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/net/data/player/PlayerModuleRecords.h"
+#include "qz/net/data/train/TrainRecords.h"
 #include "qz/ui/ContentAtlases.h"
 #include "qz/ui/data/Managers.h"
 #include "qz/ui/data/TeamDataManager.h"
+#include "qz/ui/displays/qiyu/bamen/BaMenManager.h"
 #include "support/ScreenPictures.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +96,20 @@ TEST_F(TeamPagePicturesTest, TheAwakeningPageWithAFullGate)
     awakening = true;
     expectScreen("02", data(3, 240), "tests/qz/ui/displays/team/golden/team_page_awakening_full", {},
                  [&] { show(3, 240, 2); });
+}
+
+TEST_F(TeamPagePicturesTest, TheTalentPopUpOfTheFirstGate)
+{
+    expectScreen("", {}, "tests/qz/ui/displays/team/golden/talent_pop", {}, [&] {
+        auto bamen = std::dynamic_pointer_cast<qz::ui::displays::qiyu::bamen::BaMenManager>(handle().data()->bamenData);
+        ASSERT_TRUE(bamen);
+        bamen->practiceData = base::make<qz::net::data::train::PracticeData>();
+        bamen->practiceData->telantInfo->level = 240;
+        qz::ui::ScreenData args;
+        args.args = base::Value::array({base::Value("")});
+        open("TelantPopWindow", args);
+        run(20);
+    });
 }
 
 } // namespace

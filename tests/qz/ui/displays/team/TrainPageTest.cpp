@@ -12,6 +12,7 @@
 #include "qz/common/Lang.h"
 #include "qz/net/data/player/ItemRecords.h"
 #include "qz/net/data/train/TrainRecords.h"
+#include "qz/ui/common/ReturnPanelHandler.h"
 #include "qz/ui/components/EquipIcon.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZIconLabel.h"
@@ -66,7 +67,7 @@ protected:
     std::vector<std::string> atlasesToLoad() const override
     {
         auto names = TeamViewsTest::atlasesToLoad();
-        names.push_back("ui3_juexing");
+        for (const char* name : {"ui3_juexing", "ui_about", "ui3_xiulian_pop"}) names.push_back(name);
         return names;
     }
 
@@ -334,19 +335,69 @@ TEST_F(TrainPageTest, BackLeadsToTheLineUpViewAndTrainingToTheEightGatesEvent)
     team->isOtherTeamPop = false;
 }
 
-TEST_F(TrainPageTest, TheOpenButtonAsksForTheTalentPopUp)
+// The talent pop-up the open button shows, on the stage and built.
+std::shared_ptr<qz::ui::displays::team::TelantPopWindow> openedTalent()
+{
+    const auto open = kit::core::PopUpManager::popUps();
+    if (open.size() != 1) return nullptr;
+    return std::dynamic_pointer_cast<qz::ui::displays::team::TelantPopWindow>(open.front());
+}
+
+TEST_F(TrainPageTest, TheTalentPopUpNamesTheTalentOfTheStepStored)
+{
+    const struct {
+        int step;
+        const char* title;
+        const char* desc;
+    } cases[] = {
+        {0, "恭喜队长获得技能：浴血", "提升八门获取血量的20%"},
+        {7, "恭喜队长获得技能：涅槃", "被击杀时一定几率复活，复活血量为1，任何来源的伤害造成死亡都有几率复活"},
+        {9, "恭喜队长获得技能：", ""}, // no talent of that step: empty, traced
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        const auto p = page(trained(c.step, 240));
+        tap(*p->openButton());
+        settle();
+        step();
+        const auto pop = openedTalent();
+        ASSERT_TRUE(pop);
+        ASSERT_TRUE(pop->titleText() && pop->contentText());
+        EXPECT_EQ(pop->titleText()->text(), c.title);
+        EXPECT_EQ(pop->contentText()->text(), c.desc);
+        EXPECT_DOUBLE_EQ(pop->height(), 548 * Constants::uiScale());
+        EXPECT_NE(pop->closeButton(), nullptr);
+        pop->closeWindow();
+        EXPECT_TRUE(pop->disposed());
+    }
+    EXPECT_THAT(requests(), IsEmpty());
+}
+
+TEST_F(TrainPageTest, TheTalentPopUpSendsOnceOnConfirmAndNothingOnTheOtherRoads)
 {
     const auto p = page(trained(0, 240));
-    tap(*p->openButton());
-    settle();
-    step();
-    const auto open = kit::core::PopUpManager::popUps();
-    ASSERT_EQ(open.size(), 1u);
-    auto* pop = dynamic_cast<qz::ui::displays::team::TelantPopWindow*>(open.front().get());
-    ASSERT_TRUE(pop);
-    pop->onOk();
-    EXPECT_THAT(requests(), ElementsAre("sendRequest_38_3:{\"role_id\":91}"));
-    EXPECT_TRUE(kit::core::PopUpManager::popUps().empty());
+    const std::size_t queued = qz::ui::common::ReturnPanelHandler::inst().size();
+    for (const char* road : {"confirm", "close", "back key"}) {
+        SCOPED_TRACE(road);
+        tap(*p->openButton());
+        settle();
+        step();
+        const auto pop = openedTalent();
+        ASSERT_TRUE(pop);
+        EXPECT_EQ(qz::ui::common::ReturnPanelHandler::inst().size(), queued + 1) << "queued when made";
+        const std::string which = road;
+        if (which == "confirm")
+            tap(*pop->confirmButton());
+        else if (which == "close")
+            tap(*pop->closeButton());
+        else
+            qz::ui::common::ReturnPanelHandler::inst().removeOne();
+        EXPECT_TRUE(kit::core::PopUpManager::popUps().empty());
+        EXPECT_TRUE(pop->disposed());
+        EXPECT_EQ(pop->poolId(), 0) << "its pool released";
+        EXPECT_EQ(qz::ui::common::ReturnPanelHandler::inst().size(), queued) << "out of the queue";
+        EXPECT_THAT(requests(), ElementsAre("sendRequest_38_3:{\"role_id\":91}")) << "one request, the confirm's";
+    }
 }
 
 TEST_F(TrainPageTest, TheEightGatesQueries)

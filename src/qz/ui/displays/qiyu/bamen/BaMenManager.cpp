@@ -17,6 +17,28 @@ const base::Value& BaMenManager::levelAttrs()
     return levelAttrs_;
 }
 
+const base::Value& BaMenManager::telentObj()
+{
+    if (telentObj_.isNullish()) telentObj_ = qz::common::dat::DatTool::getDatObj("Train", "talent");
+    return telentObj_;
+}
+
+const base::Value& BaMenManager::telentObjArr()
+{
+    if (telentObjArr_.isNullish()) telentObjArr_ = qz::common::dat::DatTool::getDatObj("Train", "defaultActiveTalents");
+    return telentObjArr_;
+}
+
+base::Value BaMenManager::talentOfStep(std::int32_t step)
+{
+    if (step < 0) return nullptr;
+    const base::Value id = telentObjArr().at(std::size_t(step));
+    if (id.isNullish()) return nullptr;
+    const base::Value& talents = telentObj();
+    if (!talents.isObject()) return nullptr;
+    return talents.get(id.toString());
+}
+
 base::Value BaMenManager::getAttr(std::int32_t step, std::int32_t level)
 {
     const base::Value& attrs = levelAttrs();

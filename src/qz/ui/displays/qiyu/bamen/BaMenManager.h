@@ -9,8 +9,10 @@
 //
 // A gate has 240 levels; level 240 waits for its talent to be opened; step 8 means every gate is
 // open. Attribute types are 1-based: type t names entry t - 1 of AttrType ("hp" ... "pozhao"),
-// which is also the name of the attribute's icon. Without practice state every query answers null
-// or false.
+// which is also the name of the attribute's icon, and entry t - 1 of AttrName (its Chinese name).
+// Without practice state every query answers null or false. The talents come from the same table:
+// record "talent" (talent records by id: name, desc, actives) and "defaultActiveTalents" (the
+// talent id that opening gate `step` gives, by step).
 #include "base/Object.h"
 #include "base/Value.h"
 #include "qz/game/dataCenter/managers/IBaMenManager.h"
@@ -37,6 +39,9 @@ public:
     static constexpr std::array<const char*, 10> AttrType = {"hp",      "attack", "define",    "mp",     "baoji",
                                                              "fangbao", "shanbi", "mingzhong", "gedang", "pozhao"};
 
+    static constexpr std::array<const char*, 10> AttrName = {"血",   "攻",   "防",   "气",   "暴击",
+                                                             "防爆", "闪避", "命中", "格挡", "破招"};
+
     // The key of a 1-based attribute type; "" outside 1-10.
     static std::string attrKey(std::int32_t type);
 
@@ -49,6 +54,13 @@ public:
     // The previous position's node (level 239 of the same gate at level 0); null without state and
     // once every gate is open.
     base::Value getLastAttr();
+    // The talent records by id (record "talent" of "Train"); null without the table.
+    const base::Value& telentObj();
+    // The talent id of each step (record "defaultActiveTalents"); null without the table.
+    const base::Value& telentObjArr();
+    // The talent record that opening gate `step` gives; null when the step, its id or the record
+    // is missing.
+    base::Value talentOfStep(std::int32_t step);
     // Every gate is open (step above 7).
     bool isOver() const;
     // A gate has just been opened (step above 0, level 0).
@@ -60,6 +72,8 @@ private:
     const base::Value& levelAttrs();
 
     base::Value levelAttrs_;
+    base::Value telentObj_;
+    base::Value telentObjArr_;
 };
 
 } // namespace qz::ui::displays::qiyu::bamen
