@@ -76,6 +76,7 @@
 #include "qz/net/data/canjuan/canjuan.h"
 #include "qz/net/data/huodong/FudiRecords.h"
 #include "qz/net/data/huodong/LevelPrizeRecords.h"
+#include "qz/net/data/mail/MailRecords.h"
 #include "qz/net/data/player/EquipRecords.h"
 #include "qz/net/data/player/ItemRecords.h"
 #include "qz/net/data/player/PlayerRecords.h"
@@ -129,6 +130,8 @@
 #include "qz/ui/displays/family/FamilyShenQingPage.h"
 #include "qz/ui/displays/kuafu/KuaFuPkView.h"
 #include "qz/ui/displays/kuafu/ZhanBaoView.h"
+#include "qz/ui/displays/mail/MailItemRender2.h"
+#include "qz/ui/displays/mail/MailPage.h"
 #include "qz/ui/displays/pk/PkPrizeListView.h"
 #include "qz/ui/displays/pop/CanJuanSuccessPopWindow2.h"
 #include "qz/ui/displays/pop/PopWindows.h"
@@ -533,6 +536,13 @@ const std::vector<Row>& rows()
         // group; each toggle is tapped, then every row's buttons pressed and its frame touched
         // (below).
         {"BagPanel", Given::Keys, false, {"ui_bag", "ui_disciple", "ui_tab", "ui_icon"}, {"BagData"}},
+        // The mail page also takes the JSON decoded as its mail list and as a prize reply, picks
+        // every tab and presses the buttons of the rows shown (mailPage below).
+        {"MailPage",
+         Given::Keys,
+         false,
+         {"ui_mail", "ui_tab", "ui_popupwindow", "ui_bag", "ui_icon"},
+         {"MailData", "MailSystemPrize"}},
     };
     return table;
 }
@@ -745,6 +755,38 @@ static std::shared_ptr<Window> openPopUp()
 static void press(const std::shared_ptr<qz::ui::components::QZButton>& button)
 {
     if (button) button->dispatchEventWith(engine::events::Event::TRIGGERED);
+}
+
+// The mail page: the JSON (or its "MailData") decoded as the stored mail list, each tab picked with
+// the rows' buttons pressed, then the JSON (or its "MailSystemPrize") decoded as a prize reply.
+static void mailPage(Kit& kit, const base::Value& json, const std::shared_ptr<engine::display::DisplayObject>& screen)
+{
+    using qz::ui::displays::mail::MailItemRender2;
+    auto* page = dynamic_cast<qz::ui::displays::mail::MailPage*>(screen.get());
+    if (!page || !page->tabPanel()) return;
+    const auto part = [&json](const char* key) { return json.isObject() && json.has(key) ? json.get(key) : json; };
+    auto list = base::make<qz::net::data::mail::MailList>();
+    list->fromObject(part("MailData"));
+    page->setData("MailData", base::Value(list));
+    for (std::int32_t tab = 0; tab < 4; ++tab) {
+        page->tabPanel()->setSelectIndex(tab);
+        for (int i = 0; i < 3; ++i) kit.frame();
+        if (!page->list()) return;
+        page->list()->validate();
+        for (std::int32_t i = 0;; ++i) {
+            const auto row = std::dynamic_pointer_cast<MailItemRender2>(page->list()->getRenderByIndex(i));
+            if (!row) break;
+            for (const auto& button : {row->btn2(), row->btn3(), row->btn()}) {
+                if (button && button->parent()) press(button);
+            }
+        }
+        kit.frame();
+    }
+    auto prize = base::make<qz::net::data::mail::PrizeRes>();
+    prize->fromObject(part("MailSystemPrize"));
+    page->setData("MailSystemPrize", base::Value(prize));
+    for (int i = 0; i < 3; ++i) kit.frame();
+    kit::core::PopUpManager::reset();
 }
 
 // How many of the gem screens' rows are shown, and how many have their buttons pressed, for one
@@ -1465,6 +1507,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // the member list) and shows each event row built.
         if (dynamic_cast<qz::ui::displays::family::FamilyPage*>(screen.get())) guildLists(kit, json);
         if (std::string_view(row.name) == "XueZhanRankWindow") warRanking(kit, json, screen);
+        if (std::string_view(row.name) == "MailPage") mailPage(kit, json, screen);
         if (row.given == Given::Record) {
             pressWarButtons(*screen);
             for (int i = 0; i < 3; ++i) kit.frame();

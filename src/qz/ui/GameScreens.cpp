@@ -38,6 +38,7 @@
 #include "qz/ui/displays/login/LoginPage2.h"
 #include "qz/ui/displays/login/ModifyPasswardPage.h"
 #include "qz/ui/displays/login/RegisterPage.h"
+#include "qz/ui/displays/mail/MailPage.h"
 #include "qz/ui/displays/pk/PkPage.h"
 #include "qz/ui/displays/qiyu/CanJuanCell2.h"
 #include "qz/ui/displays/qiyu/CanjuanOwnerListView.h"
@@ -148,6 +149,7 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::index::FirstPage>();
     directory.addScreen<displays::index::BugLaBaPopWindow>();
     directory.addScreen<displays::chat::ChatPage>();
+    directory.addScreen<displays::mail::MailPage>();
     directory.addScreen<displays::family::FamilyPage>();
     directory.addScreen<displays::baoshi::GemstonePage>();
     directory.addScreen<displays::baoshi::GemstoneSelectPopWindow>();

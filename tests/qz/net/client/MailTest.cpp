@@ -54,9 +54,10 @@ TEST_F(MailTest, RepliesReachTheirListenerOperations)
             {fixture(1),
              [&] {
                  EXPECT_CALL(mail, onMailList(AllOf(At("mails.0.type", "1"), At("mails.0.prize", kNoPrize),
-                                                    At("mails.3.type", "4"), At("mails.3.prize.yinbi", "10000"),
-                                                    At("mails.3.prize.items.1", R"({"itemid":20003,"quantity":1})"),
-                                                    At("mails.4.type", "5"), At("mails.5", "undefined"))));
+                                                    At("mails.8.type", "4"), At("mails.8.prize.yinbi", "10000"),
+                                                    At("mails.8.prize.items.1", R"({"itemid":20003,"quantity":1})"),
+                                                    At("mails.11.type", "5"), At("mails.15.type", "9"),
+                                                    At("mails.16", "undefined"))));
              }},
             {data(1, R"({"mails":[]})"), [&] { EXPECT_CALL(mail, onMailList(JsonIs(R"({"mails":[]})"))); }},
             // A prize without items keeps the list its record made, empty.
@@ -71,8 +72,8 @@ TEST_F(MailTest, RepliesReachTheirListenerOperations)
             {pushes({"15-4"}), [&] { EXPECT_CALL(mail, onMailLen(JsonIs(R"({"count":3})"))); }},
             {fixture(5),
              [&] {
-                 EXPECT_CALL(mail, onMailPrize(AllOf(At("serverid", "0"), At("playerid", "1"),
-                                                     At("prize.yuanbao", "50"), At("prize.items.0.itemid", "30001"))));
+                 EXPECT_CALL(mail, onMailPrize(AllOf(At("serverid", "0"), At("playerid", "9"), At("prize.yuanbao", "0"),
+                                                     At("prize.yinbi", "500"), At("prize.items", "[]"))));
              }},
             {data(5, R"({"serverid":1,"playerid":2,"prize":{}})"),
              [&] {

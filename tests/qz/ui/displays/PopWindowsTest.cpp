@@ -158,6 +158,7 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
                              "FirstPage",
                              "BugLaBaPopWindow",
                              "ChatPage",
+                             "MailPage",
                              "LeaveMessegeWindow",
                              "LevelUpWindow",
                              "NewFunctionTipPop_XinFa",
