@@ -522,6 +522,8 @@ const std::vector<Row>& rows()
         {"PlayerGrowCell", Given::Keys, false, {"ui2_playgrow_page", "ui_title", "ui_icon"}, {"playergrowOpen"}},
         {"LevelPrizeCell", Given::Keys, false, {"ui_level_prize"}, {"LevelPrizeData"}},
         {"RealmHelpPopWindow", Given::Arguments, true, {"ui_popupwindow"}, {}},
+        {"LangHunFuDiCell", Given::Keys, false, {"ui_tonglingxunbao"}, {"langhuanfudiQuery", "langhuanfudiResult"}, 60},
+        {"PrizePopWindow", Given::Arguments, true, {"ui_popupwindow"}, {}},
     };
     return table;
 }

@@ -128,9 +128,9 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
     for (const auto& name : directory.names()) {
         if (directory.standingOf(name) == ScreenDirectory::Standing::StandIn) standIns.push_back(name);
     }
-    // 13 of them the events hub's cells, 3 the line-up's pages, 4 the recharge pages, 1 the
+    // 12 of them the events hub's cells, 3 the line-up's pages, 4 the recharge pages, 1 the
     // awakening page's talent pop-up
-    EXPECT_EQ(standIns.size(), 31u);
+    EXPECT_EQ(standIns.size(), 30u);
     for (const char* name : {"ADPopWindow",
                              "NoticePopWindow",
                              "DisconnectPop",
