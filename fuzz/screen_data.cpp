@@ -543,6 +543,8 @@ const std::vector<Row>& rows()
          false,
          {"ui_mail", "ui_tab", "ui_popupwindow", "ui_bag", "ui_icon"},
          {"MailData", "MailSystemPrize"}},
+        {"LangHunFuDiCell", Given::Keys, false, {"ui_tonglingxunbao"}, {"langhuanfudiQuery", "langhuanfudiResult"}, 60},
+        {"PrizePopWindow", Given::Arguments, true, {"ui_popupwindow"}, {}},
     };
     return table;
 }

@@ -55,6 +55,8 @@
 #include "qz/ui/displays/qiyu/kouye/KouYeCell.h"
 #include "qz/ui/displays/qiyu/kouye/KouYeFightPage.h"
 #include "qz/ui/displays/qiyu/kouye/KouYePaiHangWindow.h"
+#include "qz/ui/displays/qiyu/langhuanfudi/LangHunFuDiCell.h"
+#include "qz/ui/displays/qiyu/langhuanfudi/PrizePopWindow.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiCell.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiPaiHangWindow.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiRoleSelectPage.h"
@@ -113,6 +115,8 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::qiyu::ContinuousLandingCell>();
     directory.addScreen<displays::qiyu::LevelPrizeCell>();
     directory.addScreen<displays::qiyu::playergrow::PlayerGrowCell>();
+    directory.addScreen<displays::qiyu::langhuanfudi::LangHunFuDiCell>();
+    directory.addScreen<displays::qiyu::langhuanfudi::PrizePopWindow>();
     directory.addScreen<displays::qiyu::kaorou::KaoRouCell>();
     directory.addScreen<displays::qiyu::kaorou::KaoRouKaiChiResultPopWindow>();
     directory.addScreen<displays::qiyu::kaorou::KaoRouDuiHuanResultPopWindow>();

@@ -195,6 +195,7 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
     {"XueZhanPrizeCell_IOS", R"([null, {"gate": 5, "yinbi": 5000, "yuanbao": 10, "nodeStars": 14, "maxStars": 11,
                                         "items": [{"itemid": 25070001, "quantity": 2}]}])"},
     {"XueZhanResultCell", R"([{"gate": 6, "star": 13}])"},
+    {"PrizePopWindow", R"([[{"itemid": 0, "count": 300, "type": 2, "select": 0}]])"},
 };
 
 // Every region of every atlas fragment under content/: region name -> the atlases that have it.

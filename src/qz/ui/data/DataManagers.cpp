@@ -32,6 +32,7 @@
 #include "qz/ui/displays/qiyu/bamen/BaMenManager.h"
 #include "qz/ui/displays/qiyu/kaorou/KaoRouDataManager.h"
 #include "qz/ui/displays/qiyu/kouye/KouYeManager.h"
+#include "qz/ui/displays/qiyu/langhuanfudi/FudiManager.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiManager.h"
 
 namespace qz::ui::data {
@@ -81,6 +82,7 @@ void DataManagers::install()
     installMaker<GemStoneDataManger, managers::IGemStoneDataManger>();
     installMaker<displays::qiyu::kouye::KouYeManager, managers::IKouYeManager>();
     installMaker<RenDaoManager, managers::IRenDaoManager>();
+    installMaker<displays::qiyu::langhuanfudi::FudiManager, managers::IFudiManager>();
 }
 
 } // namespace qz::ui::data
