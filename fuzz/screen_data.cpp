@@ -522,6 +522,12 @@ const std::vector<Row>& rows()
         {"PlayerGrowCell", Given::Keys, false, {"ui2_playgrow_page", "ui_title", "ui_icon"}, {"playergrowOpen"}},
         {"LevelPrizeCell", Given::Keys, false, {"ui_level_prize"}, {"LevelPrizeData"}},
         {"RealmHelpPopWindow", Given::Arguments, true, {"ui_popupwindow"}, {}},
+        // The waterfall training's result: the JSON as its arguments (the coming-out record).
+        {"XiuLianResultPopWindow",
+         Given::Arguments,
+         true,
+         {"ui_popupwindow", "ui2_xiulian_result", "ui_icon", "ui_role_head", "ui_icon_jinglian"},
+         {}},
     };
     return table;
 }

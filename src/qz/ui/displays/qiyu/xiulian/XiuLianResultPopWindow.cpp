@@ -229,6 +229,10 @@ std::shared_ptr<Sprite> XiuLianResultPopWindow::getAttSp(std::int32_t n) const
     }
     if (skillType == "ADD_ALL") text = "(全体)" + text;
     skillLine->setText(text);
+    // A text the panel's width wraps (an attack skill's) keeps its second line in view.
+    if (const auto& field = skillLine->textField();
+        field && qz::common::QZUtil::getTextWidth(text, std::int32_t(fonts::FontSize::LITTLE_SMALL())) > field->width())
+        field->setHeight(80 * u);
     skillLine->setX(15 * u);
     skillLine->setY(attribute ? attribute->y() + attribute->height() + 20 * u : 50 * u);
     panel->addChild(skillLine);
