@@ -545,6 +545,12 @@ const std::vector<Row>& rows()
          {"MailData", "MailSystemPrize"}},
         {"LangHunFuDiCell", Given::Keys, false, {"ui_tonglingxunbao"}, {"langhuanfudiQuery", "langhuanfudiResult"}, 60},
         {"PrizePopWindow", Given::Arguments, true, {"ui_popupwindow"}, {}},
+        // The waterfall training's result: the JSON as its arguments (the coming-out record).
+        {"XiuLianResultPopWindow",
+         Given::Arguments,
+         true,
+         {"ui_popupwindow", "ui2_xiulian_result", "ui_icon", "ui_role_head", "ui_icon_jinglian"},
+         {}},
     };
     return table;
 }

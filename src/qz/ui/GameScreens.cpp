@@ -63,6 +63,7 @@
 #include "qz/ui/displays/qiyu/leitai/LeitaiShopWindow.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiTopPaiHangWindow.h"
 #include "qz/ui/displays/qiyu/playergrow/PlayerGrowCell.h"
+#include "qz/ui/displays/qiyu/xiulian/XiuLianResultPopWindow.h"
 #include "qz/ui/displays/rendao/RenDaoScreens.h"
 #include "qz/ui/displays/setting/SettingPage.h"
 #include "qz/ui/displays/skill/SkillInfoPanel.h"
@@ -117,6 +118,7 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::qiyu::playergrow::PlayerGrowCell>();
     directory.addScreen<displays::qiyu::langhuanfudi::LangHunFuDiCell>();
     directory.addScreen<displays::qiyu::langhuanfudi::PrizePopWindow>();
+    directory.addScreen<displays::qiyu::xiulian::XiuLianResultPopWindow>();
     directory.addScreen<displays::qiyu::kaorou::KaoRouCell>();
     directory.addScreen<displays::qiyu::kaorou::KaoRouKaiChiResultPopWindow>();
     directory.addScreen<displays::qiyu::kaorou::KaoRouDuiHuanResultPopWindow>();
