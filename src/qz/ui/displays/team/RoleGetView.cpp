@@ -8,6 +8,7 @@
 #include "engine/events/TouchEvent.h"
 #include "engine/text/TextField.h"
 #include "engine/textures/TextureAtlas.h"
+#include "kit/controls/ScrollContainer.h"
 #include "platform/Timers.h"
 #include "qz/common/Assets.h"
 #include "qz/common/Constants.h"
@@ -146,6 +147,15 @@ void RoleGetView::initUI()
     _bgImage->setY(half(SH - _bgImage->height()));
     addChild(_bgImage);
     const double Bx = _bgImage->x(), By = _bgImage->y(), Bw = _bgImage->width(), Bh = _bgImage->height();
+
+    _effectCon = base::make<kit::controls::ScrollContainer>();
+    _effectCon->setTouchable(false);
+    _effectCon->setVisible(false);
+    _effectCon->setWidth(Bw);
+    _effectCon->setHeight(Bh);
+    _effectCon->setX(Bx);
+    _effectCon->setY(By);
+    addChild(_effectCon);
 
     attBg = QZUtil::getImage("qz_ui_team_attbg", atlas);
     attBg->setScale(s);
@@ -329,6 +339,8 @@ void RoleGetView::refreshUI()
     _bgImage->setX(half(Constants::StageWidth - _bgImage->width() + 4 * s));
     _bgImage->setY(half(Constants::StageHeight - _bgImage->height() + 4 * s - 200 * s));
     const double Bx = _bgImage->x(), By = _bgImage->y(), Bw = _bgImage->width(), Bh = _bgImage->height();
+    _effectCon->setX(Bx);
+    _effectCon->setY(By);
     attBg->setY(By + Bh - attBg->height() - 45 * s);
     attBg->setX(Bx + half(Bw - attBg->width()));
     for (auto& corner : _cornerImgs) corner->setY(corner->y() - 100 * s);
@@ -532,6 +544,7 @@ void RoleGetView::dispose()
     release(_bg);
     release(_yuanSprite);
     release(_bgImage);
+    release(_effectCon);
     release(_body);
     release(attBg);
     release(yuan);

@@ -28,6 +28,9 @@ namespace engine::display {
 class Image;
 class Sprite;
 } // namespace engine::display
+namespace kit::controls {
+class ScrollContainer;
+}
 namespace engine::events {
 class Event;
 }
@@ -75,6 +78,7 @@ public:
     const std::shared_ptr<components::QZButton>& memberButton() const { return btn_member; }
     const std::shared_ptr<TeamRoleView>& body() const { return _body; }
     const ImagePtr& bgImage() const { return _bgImage; }
+    const std::shared_ptr<kit::controls::ScrollContainer>& effectCon() const { return _effectCon; }
     const ImagePtr& fateIcon() const { return yuan; }
     const std::shared_ptr<engine::display::Sprite>& fatePanel() const { return _yuanSprite; }
     const std::shared_ptr<engine::text::TextField>& soulText() const { return _soulTxt; }
@@ -108,6 +112,8 @@ private:
     std::shared_ptr<components::QZButton> btn_goon, btn_member;
     std::shared_ptr<engine::display::Sprite> _yuanSprite;
     ImagePtr _bgImage;
+    // The overlay sweep's container: it has no content, so it stays hidden and goes with the page.
+    std::shared_ptr<kit::controls::ScrollContainer> _effectCon;
     std::shared_ptr<TeamRoleView> _body;
     ImagePtr attBg;
     ImagePtr yuan;

@@ -14,6 +14,7 @@
 #include "qz/ui/components/QZIconLabel.h"
 #include "qz/ui/data/CashShopDataManager.h"
 #include "qz/ui/data/RoleDataManger.h"
+#include "qz/ui/displays/guide/GuideManager.h"
 #include "qz/ui/displays/team/RoleGetView.h"
 #include "qz/ui/displays/team/TeamRoleView.h"
 
@@ -212,6 +213,25 @@ TEST_F(RoleGetViewTest, TheBoardNamesThePrizeByKind)
         EXPECT_EQ(page->boardLine()->text(), c.line);
         EXPECT_THAT(shown(*page), ElementsAre(true, true, true, false));
     }
+}
+
+TEST_F(RoleGetViewTest, GuideStepFivePointsAtContinueAndItsEndShowsTheLineUp)
+{
+    loadGuide(5, 24); // steps 0 to 4 done
+    auto& guide = qz::ui::displays::guide::GuideManager::getInstance();
+    // Without a pick, startSoulSelectAnimation only runs the guide step.
+    const auto page = opened(R"({"item_id": 1001})");
+    ASSERT_TRUE(page);
+    page->startSoulSelectAnimation();
+    ASSERT_TRUE(guide.shown());
+    EXPECT_EQ(guide.shown()->step, 5);
+    const auto goon = page->goonButton()->getBounds(stage.get());
+    EXPECT_DOUBLE_EQ(guide.shown()->x, goon.x + goon.width / 2);
+    EXPECT_DOUBLE_EQ(guide.shown()->y, goon.y + goon.height / 2);
+    EXPECT_EQ(page->hops(), 0);
+    guide.finishOneGuide(5);
+    run();
+    EXPECT_EQ(root().nowPageIndex(), "02");
 }
 
 TEST_F(RoleGetViewTest, APositionOutsideTheListGivesNoPick)
