@@ -34,6 +34,7 @@
 #include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/displays/guide/GuideManager.h"
 #include "qz/ui/displays/team/GrowthPageParts.h"
+#include "qz/ui/displays/team/RoleCard.h"
 #include "qz/ui/displays/team/TeamParts.h"
 #include "qz/ui/displays/team/TeamRoleView.h"
 #include "qz/ui/fonts/FontSize.h"
@@ -47,7 +48,6 @@ namespace {
 using components::cellPictures::release;
 using fonts::FontSize;
 using guide::GuideManager;
-using net::data::cashshop::RecruitHuodong;
 using net::data::cashshop::RecruitRes;
 using net::data::player::SimpleItemData;
 using qz::common::Constants;
@@ -99,15 +99,15 @@ RoleGetView::RoleGetView(std::int32_t type) : UIWindow(type)
 
 RoleGetView::~RoleGetView() = default;
 
+// The same columns and rows as the fusion card's bonds, 20 units further right and 10 up.
 double RoleGetView::fateX(std::size_t i)
 {
-    return 70 + double(i % 2) * 130;
+    return RoleCard::bondX(i) + 20;
 }
 
 double RoleGetView::fateY(std::size_t i, std::size_t count)
 {
-    const double step = count <= 2 ? 60 : 81 / std::ceil(double(count) / 2);
-    return double(i / 2 + 1) * step - 20;
+    return RoleCard::bondY(i, count) - 10;
 }
 
 void RoleGetView::initialize()
