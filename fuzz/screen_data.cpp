@@ -31,7 +31,8 @@
 // record. The ninja-way item pop-up's buttons are pressed, and the ninja-way manager takes the
 // JSON as the stored items and as an item update. The welfare pages read it as their stored
 // records and a claim's reply, and their buttons are pressed. The bag page's toggles are tapped
-// and its rows' buttons pressed.
+// and its rows' buttons pressed. The recruit result page takes the JSON as its record and runs its
+// prize pick to the board.
 //
 // The screens run on a kit stage over a recording GPU context, with the atlases each row names and
 // every table and per-id picture of content/, made from their sources at start-up as the content
@@ -551,6 +552,13 @@ const std::vector<Row>& rows()
          true,
          {"ui_popupwindow", "ui2_xiulian_result", "ui_icon", "ui_role_head", "ui_icon_jinglian"},
          {}},
+        // The recruit result page: the JSON as its record (under the key ""), its prize pick run to
+        // the end (below).
+        {"RoleGetView",
+         Given::Keys,
+         false,
+         {"ui_team", "ui3_rolegetview", "ui_icon", "ui_role_head", "ui_equip_icon"},
+         {""}},
     };
     return table;
 }
@@ -1540,6 +1548,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (int i = 0; i < 30; ++i) kit.frame(); // the open request's half second
         }
         if (growth) tapGrowthButtons(kit, screen);
+        if (const auto pick = named == "RoleGetView"
+                                  ? qz::ui::data::Screens::calls<qz::ui::data::RoleGetViewCalls>(screen)
+                                  : nullptr) {
+            pick->onEffectEnd();
+            pick->startSoulSelectAnimation();
+            for (int i = 0; i < 130; ++i) kit.frame(); // 21 hops 100 ms apart, the board 300 ms later
+        }
         if (welfare) welfarePage(kit, json, screen);
         settingRows(kit, screen);
         if (std::string_view(row.name) == "GemstoneItemInfoPopWindow") gemInfoModes(kit, json);

@@ -74,6 +74,7 @@
 #include "qz/ui/displays/team/FosterResultView.h"
 #include "qz/ui/displays/team/LineUpPagePlaceholders.h"
 #include "qz/ui/displays/team/RoleCard.h"
+#include "qz/ui/displays/team/RoleGetView.h"
 #include "qz/ui/displays/team/RoleInfoPanel.h"
 #include "qz/ui/displays/team/TeamPage.h"
 #include "qz/ui/displays/team/TeamRoleCellRender.h"
@@ -141,6 +142,7 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::team::TrainPage>();
     directory.addScreen<displays::team::DiscipleFostePager>();
     directory.addScreen<displays::team::FosterResultView>();
+    directory.addScreen<displays::team::RoleGetView>();
     directory.addScreen<displays::team::DiscipleBreakPage>();
     directory.addScreen<displays::skill::SkillInfoPanel>();
     directory.addScreen<displays::skill::SkillInfoPanel2>();

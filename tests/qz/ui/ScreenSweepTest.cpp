@@ -74,6 +74,9 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
                   "qianli": 15, "total_attr": {"hp": 2520, "atk": 385, "def": 240, "mp": 300}}}})"},
     {"01010102", R"({"handOver": {"selectRole": {"role_id": 1001, "name": "鸣风", "level": 35, "quality": 1,
                   "qianli": 11, "total_attr": {"hp": 2520, "atk": 385, "def": 240, "mp": 300}}}})"},
+    // The recruit result page: a store recruit with the event's prizes, as its opener hands it over.
+    {"06010105", R"({"": {"item_id": 1003, "is_soul": 0, "item_count": 1, "bonus": {"pos": 2, "items": [
+                  {"itemid": -1, "quantity": 50}, {"itemid": -2, "quantity": 20000}, {"itemid": 11000001, "quantity": 5}]}}})"},
     // The breakthrough page on either tab: the member the realm row hands over with its tab.
     {"01010106", R"({"handOver": {"realmpage": 0, "selectRole": {"role_id": 1001, "level": 35, "potential": 15,
                   "cengci": 2, "realm_Num": 3, "realm_Lv": 1, "cur_realm": {"hp": 100, "atk": 20, "def": 10, "mp": 10},

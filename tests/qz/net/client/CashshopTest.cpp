@@ -71,9 +71,11 @@ TEST_F(CashshopTest, RepliesReachTheirListenerOperations)
         {
             {fixture(1),
              [&] {
-                 EXPECT_CALL(shop, onRoleRecruit(AllOf(ResultOf(bonusItems, "20001x2 20002x1 "), At("bonus.pos", "1"),
-                                                       RecordWith(Field(&RecruitRes::item_id, 1005),
-                                                                  Field(&RecruitRes::role, IsNull())))));
+                 EXPECT_CALL(shop,
+                             onRoleRecruit(AllOf(
+                                 ResultOf(bonusItems, "-1x50 -2x20000 11000001x5 25050001x2 10000002x1 25050002x1 "),
+                                 At("bonus.pos", "2"),
+                                 RecordWith(Field(&RecruitRes::item_id, 1003), Field(&RecruitRes::role, IsNull())))));
              }},
             // A hero sent along is decoded; without a bonus the prize is an empty one.
             {data(1, R"({"item_id":1003,"role":{"role_id":1003,"level":1}})"),
