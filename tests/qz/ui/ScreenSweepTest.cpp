@@ -82,6 +82,9 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
                   "cengci": 2, "realm_Num": 3, "realm_Lv": 1, "grow_realm": {"hp": 10, "atk": 2, "def": 1, "mp": 1},
                   "limit_realm": {"hp": 500, "atk": 100, "def": 50, "mp": 50}}}})"},
     {"RealmHelpPopWindow", R"(["境界突破说明"])"},
+    // The mind-art upgrade page: the attack art the list's row hands over.
+    {"01010401", R"({"handOver": {"selectXinFa": {"level": 3, "soul": 10, "soulMax": 50, "type": 2, "attr": "atk",
+                  "value": 30}}})"},
     // The gem picker: the strengthen level, the piece and the socket of an open socket row.
     {"GemstoneSelectPopWindow", R"([12, "eq-1", 1])"},
     // The merge pop-up: the stack of a merge row.
