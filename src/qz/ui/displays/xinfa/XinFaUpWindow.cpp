@@ -1,5 +1,6 @@
 #include "qz/ui/displays/xinfa/XinFaUpWindow.h"
 
+#include "base/Error.h"
 #include "engine/display/Image.h"
 #include "engine/display/Stage.h"
 #include "engine/events/TouchEvent.h"
@@ -73,7 +74,13 @@ XinFaUpWindow::XinFaUpWindow() : _data(nullptr), _usedRoleOrSouls(nullptr), xinF
     onData(KEY, &XinFaUpWindow::onBag);
     _poolid = ResTexturePool::getInstance().addOnePool(ResTexturePool::OkFunc(this, &XinFaUpWindow::imgFlatten));
     _usedRoleOrSouls = base::Value::object();
-    xinFaDat = qz::common::dat::DatTool::getDatObj("Jue", "Jue");
+    try {
+        xinFaDat = qz::common::dat::DatTool::getDatObj("Jue", "Jue");
+    } catch (const base::Error& e) {
+        // Without the table no level is known: the carry ends at once and the bonuses show empty.
+        Debug::qzTrace(className() + ": no mind-art table (" + e.message() + ")");
+        xinFaDat = nullptr;
+    }
 }
 
 XinFaUpWindow::~XinFaUpWindow() = default;
