@@ -109,6 +109,7 @@
 #include "qz/ui/data/RoleDataManger.h"
 #include "qz/ui/data/ScreenCalls.h"
 #include "qz/ui/data/Screens.h"
+#include "qz/ui/data/XinFaDataManager.h"
 #include "qz/ui/displays/bag/BagItemRender.h"
 #include "qz/ui/displays/bag/BagPanel.h"
 #include "qz/ui/displays/baoshi/GemLevelUpPanel.h"
@@ -158,6 +159,7 @@
 #include "qz/ui/displays/taben/TaBenSelectPopWindow.h"
 #include "qz/ui/displays/team/DiscipleBreakPage.h"
 #include "qz/ui/displays/team/DiscipleFostePager.h"
+#include "qz/ui/displays/xinfa/XinFaUpWindow.h"
 #include "qz/ui/pages/PagePlaceholders.h"
 #include "qz/ui/uiatlas/QZUIAtlasManager.h"
 #include "tools/dattool/DatTableWriter.h"
@@ -559,6 +561,11 @@ const std::vector<Row>& rows()
          false,
          {"ui_team", "ui3_rolegetview", "ui_icon", "ui_role_head", "ui_equip_icon"},
          {""}},
+        // The mind-art list and upgrade page over the real data managers, with the member pages'
+        // hand-overs (below) and the JSON's "selectXinFa" as the art; the upgrade page's buttons
+        // and rows are tapped, and the rows report the items fed.
+        {"XinFaWindow", Given::Keys, false, {"ui_xinfalist", "ui_tab"}, {"XinFaListData"}},
+        {"XinFaUpWindow", Given::Keys, false, {"ui_xinfa", "ui_tab", "ui_role_head"}, {"RoleBagData"}},
     };
     return table;
 }
@@ -1135,7 +1142,8 @@ static void bagRows(Kit& kit, const std::shared_ptr<engine::display::DisplayObje
 
 static bool growthPage(std::string_view name)
 {
-    return name == "DiscipleFostePager" || name == "FosterResultView" || name == "DiscipleBreakPage";
+    return name == "DiscipleFostePager" || name == "FosterResultView" || name == "DiscipleBreakPage" ||
+           name == "XinFaWindow" || name == "XinFaUpWindow";
 }
 
 // The JSON as the member its opener leaves, its tab and the bags the pages read (each read as its
@@ -1148,6 +1156,8 @@ static void handOverMember(const base::Value& json)
     roles->selectRole = json;
     if (!json.isObject()) return;
     roles->realmPage(json.get("realmpage").toInt());
+    if (auto* xinFa = qz::ui::data::manager<qz::ui::data::XinFaDataManager>())
+        xinFa->setSelectXinFa(json.get("selectXinFa"));
     auto souls = base::make<qz::net::data::player::RoleBagData>();
     if (souls->fromObject(json.get("RoleBagData"))) centre->saveClintData("RoleBagData", base::Value(souls));
     auto items = base::make<qz::net::data::player::ItemBagData>();
@@ -1177,6 +1187,15 @@ static void tapGrowthButtons(Kit& kit, const std::shared_ptr<engine::display::Di
             tapAll(kit, targets);
         }
         return;
+    } else if (auto* upgrade = dynamic_cast<qz::ui::displays::xinfa::XinFaUpWindow*>(screen.get())) {
+        for (const auto& list : {upgrade->left(), upgrade->right()}) {
+            for (std::int32_t i = 0; list && list->getRenderByIndex(i); ++i) {
+                if (auto* tile =
+                        dynamic_cast<qz::ui::components::listRender::MaterialTile*>(list->getRenderByIndex(i).get()))
+                    targets.push_back(tile->btn());
+            }
+        }
+        targets.push_back(upgrade->btnOK());
     }
     tapAll(kit, targets);
 }

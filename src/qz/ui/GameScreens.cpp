@@ -84,6 +84,8 @@
 #include "qz/ui/displays/title/NoticeUI.h"
 #include "qz/ui/displays/title/TitleBars.h"
 #include "qz/ui/displays/war/WarPage.h"
+#include "qz/ui/displays/xinfa/XinFaUpWindow.h"
+#include "qz/ui/displays/xinfa/XinFaWindow.h"
 
 namespace qz::ui {
 
@@ -144,6 +146,8 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::team::FosterResultView>();
     directory.addScreen<displays::team::RoleGetView>();
     directory.addScreen<displays::team::DiscipleBreakPage>();
+    directory.addScreen<displays::xinfa::XinFaWindow>();
+    directory.addScreen<displays::xinfa::XinFaUpWindow>();
     directory.addScreen<displays::skill::SkillInfoPanel>();
     directory.addScreen<displays::skill::SkillInfoPanel2>();
     displays::team::LineUpPagePlaceholderControl::addTo(directory);

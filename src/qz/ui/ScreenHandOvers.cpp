@@ -6,6 +6,7 @@
 #include "qz/game/dataCenter/managers/ICanJuanDataManager.h"
 #include "qz/game/dataCenter/managers/IEquipDataManager.h"
 #include "qz/game/dataCenter/managers/IFumoDataManager.h"
+#include "qz/game/dataCenter/managers/IXinFaDataManager.h"
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/ui/data/BagDataManager.h"
 #include "qz/ui/data/EquipDataManager.h"
@@ -115,6 +116,14 @@ void fragmentSkill(const base::Value& skillId)
     data->canjuanData->setSelectSkillId(skillId.toInt());
 }
 
+// The mind art the mind-art list's row leaves for the upgrade page.
+void xinFaRow(const base::Value& row)
+{
+    auto* data = centre();
+    if (!data || !data->xinFaData) return missing("mind-art data manager");
+    data->xinFaData->setSelectXinFa(row);
+}
+
 constexpr std::array kHandOvers{
     ScreenHandOvers::HandOver{"selectEquip", "02010201", "an equipment row", &equipRow<nullptr>},
     ScreenHandOvers::HandOver{"selectEquip.jingLian", "02010204", "an equipment row",
@@ -133,6 +142,7 @@ constexpr std::array kHandOvers{
                               "a member row, or a member (RoleData)", &selectRole},
     ScreenHandOvers::HandOver{"realmpage", "01010106, 01010107", "the breakthrough tab, 0 or 1", &realmPage},
     ScreenHandOvers::HandOver{"selectSkillId", "0401", "a skill id", &fragmentSkill},
+    ScreenHandOvers::HandOver{"selectXinFa", "01010401", "a mind-art row", &xinFaRow},
 };
 
 } // namespace

@@ -87,6 +87,9 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
     {"RealmHelpPopWindow", R"(["境界突破说明"])"},
     // The waterfall training's result of a trained member of the content.
     {"XiuLianResultPopWindow", R"([{"roleId": 10000201, "delay": 0}])"},
+    // The mind-art upgrade page: the attack art the list's row hands over.
+    {"01010401", R"({"handOver": {"selectXinFa": {"level": 3, "soul": 10, "soulMax": 50, "type": 2, "attr": "atk",
+                  "value": 30}}})"},
     // The gem picker: the strengthen level, the piece and the socket of an open socket row.
     {"GemstoneSelectPopWindow", R"([12, "eq-1", 1])"},
     // The merge pop-up: the stack of a merge row.

@@ -9,12 +9,14 @@
 #include "engine/events/Event.h"
 #include "engine/text/TextField.h"
 #include "kit/layout/HorizontalLayout.h"
+#include "qz/ui/common/Loading.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/RoleHeadCell.h"
 #include "qz/ui/components/listRender/HeadStripRow.h"
 #include "qz/ui/components/listRender/SoulListRender.h"
 #include "qz/ui/components/listRender/XinFaHeadListRender.h"
 #include "qz/ui/data/Screens.h"
+#include "qz/ui/displays/xinfa/XinFaUpWindow.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -57,11 +59,18 @@ protected:
         return r;
     }
     // A page of the class named so, on the page board, unseen (so that it takes no touch).
-    static void onBoard(const char* name)
+    static std::shared_ptr<engine::display::DisplayObject> onBoard(const char* name)
     {
         auto page = qz::ui::data::Screens::make(name);
         page->setVisible(false);
         GameHandle::getInstance().ui()->stageView()->addChild(page);
+        return page;
+    }
+    // The items the mind-art upgrade page on the board was told of: id -> count.
+    static base::Value fed(const std::shared_ptr<engine::display::DisplayObject>& page)
+    {
+        auto* upgrade = dynamic_cast<qz::ui::displays::xinfa::XinFaUpWindow*>(page.get());
+        return upgrade ? upgrade->used() : base::Value();
     }
     std::size_t linesNamed(const std::string& prefix) const
     {
@@ -154,8 +163,8 @@ TEST_F(SoulRowsTest, TheHeadStripsShowTheirHeadsAndTellTheirTaps)
 
 TEST_F(SoulRowsTest, ASoulStackGivesOneSoulATapUntilItIsTaken)
 {
-    onBoard("XinFaUpWindow");
-    auto record = material(R"({"count": 3})");
+    const auto page = onBoard("XinFaUpWindow");
+    auto record = material(R"({"count": 3, "soul_id": 11000005})");
     auto l = list<XinFaHeadListRender>({record, material(R"({"count": 100})"), material(R"({"count": 99})")});
     auto& tile = row<XinFaHeadListRender>(*l, 0);
     EXPECT_EQ(tile.nameTxt()->text(), "苍岚 魂魄");
@@ -174,7 +183,7 @@ TEST_F(SoulRowsTest, ASoulStackGivesOneSoulATapUntilItIsTaken)
     EXPECT_FALSE(tile.btn()->isEnabled());
     EXPECT_FALSE(tile.countBg());
     tap(*tile.btn());
-    EXPECT_EQ(linesNamed("XinFaUpWindow.setCellSelected [true,0,"), 3u) << "each tap reported, none after";
+    EXPECT_EQ(fed(page).get("11000005").toInt(), 3) << "each tap reported, none after";
 
     // The taken record comes back masked, without a badge.
     tile.setData(nullptr);
@@ -197,20 +206,23 @@ TEST_F(SoulRowsTest, AHeroAboveLevelOneIsTakenOnlyOnConfirm)
     EXPECT_EQ(row<XinFaHeadListRender>(*l, 1).btn()->alpha(), 1);
     EXPECT_EQ(linesNamed("XinFaUpWindow."), 0u);
 
-    onBoard("XinFaUpWindow");
+    const auto page = onBoard("XinFaUpWindow");
+    step(); // the page builds and asks for the bag: its busy indicator would take the tap
+    qz::ui::common::Loading::hideLoading();
     tap(*tile.btn());
     EXPECT_THAT(ui->lines().back(), StartsWith("open NoticePopWindow 升级确认 | 你确定消耗等级大于1级的队员吗？"));
     EXPECT_EQ(tile.btn()->alpha(), 0);
     EXPECT_EQ(first.get("count").toInt(), 0);
+    EXPECT_FALSE(fed(page).has("10000005"));
     ui->lastOk()();
     EXPECT_EQ(tile.btn()->alpha(), 1);
     EXPECT_EQ(first.get("count").toInt(), -1);
-    EXPECT_THAT(ui->lines().back(), StartsWith("XinFaUpWindow.setCellSelected [false,0,"));
+    EXPECT_EQ(fed(page).get("10000005").toInt(), 1);
 }
 
 TEST_F(SoulRowsTest, AConfirmationAfterTheTileMovedOnTakesOnlyItsOwnRecord)
 {
-    onBoard("XinFaUpWindow");
+    const auto page = onBoard("XinFaUpWindow");
     auto first = material(R"({"isSoul": false, "level": 5, "count": 0})");
     auto second = material(R"({"isSoul": false, "level": 5, "count": 0, "role_id": 10000006})");
     auto l = list<XinFaHeadListRender>({first});
@@ -224,7 +236,8 @@ TEST_F(SoulRowsTest, AConfirmationAfterTheTileMovedOnTakesOnlyItsOwnRecord)
     EXPECT_EQ(second.get("count").toInt(), 0);
     EXPECT_EQ(tile.btn()->alpha(), 0) << "the tile now shows another hero";
     EXPECT_TRUE(tile.btn()->isEnabled());
-    EXPECT_THAT(ui->lines().back(), StartsWith("XinFaUpWindow.setCellSelected [false,0,"));
+    EXPECT_EQ(fed(page).get("10000005").toInt(), 1);
+    EXPECT_FALSE(fed(page).has("10000006"));
 
     // A tile disposed before the player confirms: the record is still taken, nothing breaks.
     auto third = material(R"({"isSoul": false, "level": 5, "count": 0})");
