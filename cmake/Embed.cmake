@@ -87,7 +87,8 @@ ${asm}    \".popsection\\n\");
 " @ONLY)
   add_library(${target} STATIC ${dir}/${target}.cpp)
   set_source_files_properties(${dir}/${target}.cpp PROPERTIES OBJECT_DEPENDS "${files}")
-  set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "")
+  # Position-independent: a shared layer library (QZ_SHARED_LAYERS) may link it.
+  set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "" POSITION_INDEPENDENT_CODE ON)
   target_include_directories(${target} PUBLIC ${dir}/include)
   if(E_DEPENDS)
     add_dependencies(${target} ${E_DEPENDS})

@@ -12,7 +12,7 @@ function(qz_record_layer name)
 endfunction()
 
 # qz_add_layer(NAME DIRS dir... DEPS layer...)
-# Makes the static library qz_NAME from every .cpp below src/DIR.
+# Makes the library qz_NAME (static, or shared with QZ_SHARED_LAYERS) from every .cpp below src/DIR.
 function(qz_add_layer name)
   cmake_parse_arguments(L "" "" "DIRS;DEPS;EXCLUDE" ${ARGN})
   qz_record_layer(${name} DEPS ${L_DEPS})
@@ -25,7 +25,7 @@ function(qz_add_layer name)
     list(FILTER srcs EXCLUDE REGEX "^${QZ_SRC}/${x}/")
   endforeach()
   if(srcs)
-    add_library(qz_${name} STATIC ${srcs})
+    add_library(qz_${name} ${QZ_LIBRARY_KIND} ${srcs})
     target_include_directories(qz_${name} PUBLIC ${QZ_SRC})
     set(vis PUBLIC)
   else()
@@ -41,18 +41,29 @@ function(qz_add_layer name)
   endif()
 endfunction()
 
+# qz_link_private(TARGET VIS lib...): links the libraries privately (their headers stay inside the
+# target's sources). A shared layer also hands them on to what links it, link only: as with a static
+# layer, a test may call a system library itself without taking its headers through the layer.
+function(qz_link_private target vis)
+  if(vis STREQUAL "INTERFACE")
+    target_link_libraries(${target} INTERFACE ${ARGN})
+    return()
+  endif()
+  target_link_libraries(${target} PRIVATE ${ARGN})
+  if(QZ_SHARED_LAYERS)
+    foreach(l ${ARGN})
+      target_link_libraries(${target} INTERFACE "$<LINK_ONLY:${l}>")
+    endforeach()
+  endif()
+endfunction()
+
 function(qz_layer_base_extra target vis)
   target_link_libraries(${target} ${vis} ZLIB::ZLIB)
 endfunction()
 
 # System libraries of the runtime: linked privately so that their headers stay inside platform/.
 function(qz_layer_platform_extra target vis)
-  if(vis STREQUAL "INTERFACE")
-    set(vis INTERFACE)
-  else()
-    set(vis PRIVATE)
-  endif()
-  target_link_libraries(${target} ${vis}
+  qz_link_private(${target} ${vis}
     PkgConfig::QZ_EGL PkgConfig::QZ_GLES PkgConfig::QZ_SDL2 PkgConfig::QZ_CAIRO PNG::PNG JPEG::JPEG
     CURL::libcurl Threads::Threads PkgConfig::QZ_PANGOCAIRO PkgConfig::QZ_FONTCONFIG)
   # The text engine's font configuration, compiled in as a string (re-read when the file changes).
@@ -67,38 +78,23 @@ function(qz_layer_platform_extra target vis)
   # Sound: the audio device (platform/sound) loads the SDL mixer when it opens; only its header
   # is needed to build.
   target_include_directories(${target} SYSTEM PRIVATE ${SDL2_MIXER_INCLUDE_DIRS})
-  target_link_libraries(${target} ${vis} ${CMAKE_DL_LIBS})
+  qz_link_private(${target} ${vis} ${CMAKE_DL_LIBS})
 endfunction()
 
 # Data libraries of the display engine (the XML readers): linked privately so that their headers
 # stay inside the engine's source files.
 function(qz_layer_engine_extra target vis)
-  if(vis STREQUAL "INTERFACE")
-    set(vis INTERFACE)
-  else()
-    set(vis PRIVATE)
-  endif()
-  target_link_libraries(${target} ${vis} pugixml::pugixml)
+  qz_link_private(${target} ${vis} pugixml::pugixml)
 endfunction()
 
 # The control kit parses XML list data; pugixml stays inside its source files.
 function(qz_layer_kit_extra target vis)
-  if(vis STREQUAL "INTERFACE")
-    set(vis INTERFACE)
-  else()
-    set(vis PRIVATE)
-  endif()
-  target_link_libraries(${target} ${vis} pugixml::pugixml)
+  qz_link_private(${target} ${vis} pugixml::pugixml)
 endfunction()
 
 # The movie-clip converter reads and writes clip data XML; pugixml stays inside its source files.
 function(qz_layer_game_extra target vis)
-  if(vis STREQUAL "INTERFACE")
-    set(vis INTERFACE)
-  else()
-    set(vis PRIVATE)
-  endif()
-  target_link_libraries(${target} ${vis} pugixml::pugixml)
+  qz_link_private(${target} ${vis} pugixml::pugixml)
 endfunction()
 
 # The library a test folder links: the layer of its first path component.
