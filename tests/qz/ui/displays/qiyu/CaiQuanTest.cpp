@@ -403,7 +403,11 @@ TEST_F(CaiQuanTest, TheResultShowsTheItemAndAmountOfTheCopyTakenAtTheThrow)
         guessing().onUpdateQueryResult(offer());
         guessing().caiQuanItemIndex = c.row;
         guessing().cacheCaiQuanData();
-        guessing().onUpdateQueryResult(offer(1, 0)); // new pairs replaced the rows
+        auto renewed = offer(1, 0); // new pairs replaced the rows
+        renewed->pair0 = pair(SCROLL, 7, 1, 9);
+        renewed->pair1 = pair(PILL, 8, 5, 9);
+        renewed->pair2 = pair(PILL, 8, 5, 9);
+        guessing().onUpdateQueryResult(renewed);
         guessing().lastResult = c.rand;
         auto window = base::make<CaiQuanResultWindow>(c.isWin, 0);
         qz::ui::common::QZPopUpManager::addPopUp(window, true);

@@ -204,8 +204,9 @@ void CaiQuanCell::takeResult(const base::Value& data)
     if (!effect_) return;
     const auto set = effect_;
     set->setFuncOneEffectStop(skills::effects::EffectSet::StopFunction(this, &CaiQuanCell::effectEnded));
-    set->loadRes(skills::effects::EffectSet::ReadyFunction(this, [this, set] {
-        if (effect_ == set) set->startByIndex(0);
+    const std::weak_ptr<skills::effects::EffectSet> loading = set; // the set holds this function
+    set->loadRes(skills::effects::EffectSet::ReadyFunction(this, [this, loading] {
+        if (const auto ready = loading.lock(); ready && effect_ == ready) ready->startByIndex(0);
     }));
 }
 
