@@ -32,7 +32,8 @@
 // JSON as the stored items and as an item update. The welfare pages read it as their stored
 // records and a claim's reply, and their buttons are pressed. The bag page's toggles are tapped
 // and its rows' buttons pressed. The recruit result page takes the JSON as its record and runs its
-// prize pick to the board.
+// prize pick to the board. Finger-guessing's screens read the JSON as the pairs on show and copied
+// at a throw too, and their pop-ups' buttons are pressed.
 //
 // The screens run on a kit stage over a recording GPU context, with the atlases each row names and
 // every table and per-id picture of content/, made from their sources at start-up as the content
@@ -75,6 +76,7 @@
 #include "qz/net/data/arena/ReportList.h"
 #include "qz/net/data/battle/BattleRecords.h"
 #include "qz/net/data/canjuan/canjuan.h"
+#include "qz/net/data/huodong/CaiQuanRecords.h"
 #include "qz/net/data/huodong/FudiRecords.h"
 #include "qz/net/data/huodong/LevelPrizeRecords.h"
 #include "qz/net/data/mail/MailRecords.h"
@@ -99,6 +101,7 @@
 #include "qz/ui/components/listRender/MaterialTile.h"
 #include "qz/ui/components/listRender/RowParts.h"
 #include "qz/ui/data/BagDataManager.h"
+#include "qz/ui/data/CaiQuanDataManager.h"
 #include "qz/ui/data/DataManagers.h"
 #include "qz/ui/data/EquipDataManager.h"
 #include "qz/ui/data/GemStoneDataManger.h"
@@ -144,6 +147,7 @@
 #include "qz/ui/displays/qiyu/LevelPrizeCell.h"
 #include "qz/ui/displays/qiyu/LevelPrizeElementRender.h"
 #include "qz/ui/displays/qiyu/XueZhanRankItemRenderer.h"
+#include "qz/ui/displays/qiyu/caiquan/CaiQuanWindows.h"
 #include "qz/ui/displays/qiyu/kouye/DamageRankPanel.h"
 #include "qz/ui/displays/qiyu/kouye/KouYeManager.h"
 #include "qz/ui/displays/qiyu/kouye/PaiHangData.h"
@@ -566,6 +570,18 @@ const std::vector<Row>& rows()
         // and rows are tapped, and the rows report the items fed.
         {"XinFaWindow", Given::Keys, false, {"ui_xinfalist", "ui_tab"}, {"XinFaListData"}},
         {"XinFaUpWindow", Given::Keys, false, {"ui_xinfa", "ui_tab", "ui_role_head"}, {"RoleBagData"}},
+        // Finger-guessing over the real data managers: the cell with the JSON under both keys (its
+        // effect run out over the stage), the throw pop-up with its hands pressed, the result window
+        // with the JSON as its arguments and as the pairs copied at the throw, the tip pressed.
+        {"CaiQuanCell",
+         Given::Keys,
+         false,
+         {"ui_caiquan", "ui_caiquan_pop", "ui_icon"},
+         {"caiQuan", "caiQuanResult"},
+         40},
+        {"CaiQuanPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui_caiquan_pop"}, {}},
+        {"CaiQuanResultWindow", Given::Arguments, true, {"ui_popupwindow", "ui_caiquan_pop", "ui_icon"}, {}},
+        {"CaiQuanFailedTipWindow", Given::Arguments, true, {"ui_popupwindow"}, {}},
     };
     return table;
 }
@@ -1140,6 +1156,38 @@ static void bagRows(Kit& kit, const std::shared_ptr<engine::display::DisplayObje
     }
 }
 
+// Finger-guessing's pairs: the JSON as the pairs on show and as the copy made at a throw, its
+// `caiQuanItemIndex`, `lastCaiQuan` and `lastResult` as the manager's.
+static void guessingPairs(const base::Value& json)
+{
+    auto* guessing = qz::ui::data::manager<qz::ui::data::CaiQuanDataManager>();
+    if (!guessing) std::abort(); // the finger-guessing rows run over the real managers
+    const base::Value pairs = json.isArray() && json.length() > 0 ? json.at(json.length() - 1) : json;
+    if (auto record = qz::ui::components::listRender::recordOf<qz::net::data::huodong::CaiQuanQueryResult>(pairs)) {
+        guessing->onUpdateQueryResult(record);
+        guessing->cacheCaiQuanData();
+    }
+    if (!json.isObject()) return;
+    guessing->caiQuanItemIndex = json.get("caiQuanItemIndex").toInt();
+    guessing->lastCaiQuan = json.get("lastCaiQuan").toInt();
+    guessing->lastResult = json.get("lastResult").toInt();
+}
+
+// The throw pop-up's hands and the tip's buttons pressed, each frame apart.
+static void pressGuessing(Kit& kit, const std::shared_ptr<engine::display::DisplayObject>& screen)
+{
+    using namespace qz::ui::displays::qiyu::caiquan;
+    std::vector<std::shared_ptr<qz::ui::components::QZButton>> buttons;
+    if (const auto hands = std::dynamic_pointer_cast<CaiQuanPopWindow>(screen))
+        buttons = {hands->rock(), hands->scissors(), hands->paper()};
+    if (const auto tip = std::dynamic_pointer_cast<CaiQuanFailedTipWindow>(screen)) buttons = {tip->action()};
+    if (const auto result = std::dynamic_pointer_cast<CaiQuanResultWindow>(screen)) buttons = {result->okButton()};
+    for (const auto& button : buttons) {
+        if (button) button->dispatchEventWith(engine::events::Event::TRIGGERED);
+        kit.frame();
+    }
+}
+
 static bool growthPage(std::string_view name)
 {
     return name == "DiscipleFostePager" || name == "FosterResultView" || name == "DiscipleBreakPage" ||
@@ -1439,9 +1487,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool guild = named == "FamilyMemberPage" || named == "FamilyShenQingPage";
     const bool ninjaWayRow = named == "RenDaoInfoPopWindow";
     const bool welfare = named == "ContinuousLandingCell" || named == "PlayerGrowCell" || named == "LevelPrizeCell";
+    const bool fingerGuessing = named.rfind("CaiQuan", 0) == 0;
     if (named == "PkPage" || named == "GongGaoPopWindow" || named == "SettingPage" || gems || seals || growth ||
         equipPage || named == "KouYeFightPage" || named == "KouYePaiHangWindow" || guild || ninjaWayRow || welfare ||
-        named == "BagPanel") {
+        named == "BagPanel" || fingerGuessing) {
         qz::ui::data::DataManagers::install();
         game = base::make<engine::display::Sprite>();
         kit.stage->addChild(game);
@@ -1449,6 +1498,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (gems) gemData(json);
     if (welfare) welfareRecords(json);
+    if (fingerGuessing) guessingPairs(json);
     if (auto* bag = named == "BagPanel" ? qz::ui::data::manager<qz::ui::data::BagDataManager>() : nullptr)
         bag->selectedType =
             json.isObject() && json.get("selectedType").isNumber() ? json.get("selectedType").toInt() : 0;
@@ -1547,6 +1597,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             pressWarButtons(*screen);
             for (int i = 0; i < 3; ++i) kit.frame();
         }
+        if (fingerGuessing) pressGuessing(kit, screen);
         if (std::string_view(row.name) == "LeitaiTopPaiHangWindow") ringReplies(kit, json);
         if (std::string_view(row.name) == "GemstonePage") gemPage(kit, json, screen);
         if (std::string_view(row.name) == "CanJuanCell2") fragmentPage(kit, json, screen);

@@ -50,6 +50,8 @@
 #include "qz/ui/displays/qiyu/XueZhanCell.h"
 #include "qz/ui/displays/qiyu/XueZhanRankWindow.h"
 #include "qz/ui/displays/qiyu/XueZhanViews.h"
+#include "qz/ui/displays/qiyu/caiquan/CaiQuanCell.h"
+#include "qz/ui/displays/qiyu/caiquan/CaiQuanWindows.h"
 #include "qz/ui/displays/qiyu/kaorou/KaoRouCell.h"
 #include "qz/ui/displays/qiyu/kaorou/KaoRouResultPopWindows.h"
 #include "qz/ui/displays/qiyu/kouye/KouYeCell.h"
@@ -122,6 +124,10 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::qiyu::langhuanfudi::LangHunFuDiCell>();
     directory.addScreen<displays::qiyu::langhuanfudi::PrizePopWindow>();
     directory.addScreen<displays::qiyu::xiulian::XiuLianResultPopWindow>();
+    directory.addScreen<displays::qiyu::caiquan::CaiQuanCell>();
+    directory.addScreen<displays::qiyu::caiquan::CaiQuanPopWindow>();
+    directory.addScreen<displays::qiyu::caiquan::CaiQuanResultWindow>();
+    directory.addScreen<displays::qiyu::caiquan::CaiQuanFailedTipWindow>();
     directory.addScreen<displays::qiyu::kaorou::KaoRouCell>();
     directory.addScreen<displays::qiyu::kaorou::KaoRouKaiChiResultPopWindow>();
     directory.addScreen<displays::qiyu::kaorou::KaoRouDuiHuanResultPopWindow>();

@@ -204,6 +204,8 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
                                         "items": [{"itemid": 25070001, "quantity": 2}]}])"},
     {"XueZhanResultCell", R"([{"gate": 6, "star": 13}])"},
     {"PrizePopWindow", R"([[{"itemid": 0, "count": 300, "type": 2, "select": 0}]])"},
+    {"CaiQuanResultWindow", R"([true, 0])"},
+    {"CaiQuanFailedTipWindow", R"(["item"])"},
 };
 
 // Every region of every atlas fragment under content/: region name -> the atlases that have it.

@@ -49,8 +49,8 @@ TEST_F(CaiQuanTest, RepliesReachTheirListenerOperations)
         {
             {fixture(1),
              [&] {
-                 EXPECT_CALL(caiquan, onQueryResult(AllOf(At("lastRefreshTime", "1700000000"), At("pair0.toCount", "2"),
-                                                          At("pair1.toId", "30001"), At("pair2.fromId", "30002"))));
+                 EXPECT_CALL(caiquan, onQueryResult(AllOf(At("lastRefreshTime", "21600"), At("pair0.toCount", "3"),
+                                                          At("pair1.toId", "1"), At("pair2.fromId", "25070001"))));
              }},
             // An offer left out is all zeros, never missing.
             {data(1, R"({"pair0":{"fromId":20001},"pair2":{"toId":1005}})"),
@@ -65,7 +65,7 @@ TEST_F(CaiQuanTest, RepliesReachTheirListenerOperations)
              }},
             {fixture(2),
              [&] {
-                 EXPECT_CALL(caiquan, onDoResult(RecordWith(Field(&CaiQuanDoResult::rand, 3),
+                 EXPECT_CALL(caiquan, onDoResult(RecordWith(Field(&CaiQuanDoResult::rand, 2),
                                                             Field(&CaiQuanDoResult::success, true))));
              }},
             // A lost game is an ordinary reply.

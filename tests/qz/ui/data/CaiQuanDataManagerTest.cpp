@@ -9,6 +9,7 @@
 #include "qz/net/data/player/ItemRecords.h"
 #include "qz/ui/data/CaiQuanDataManager.h"
 #include "qz/ui/data/ManagerSupport.h"
+#include "qz/ui/displays/qiyu/caiquan/CaiQuanWindows.h"
 
 #include <gmock/gmock.h>
 
@@ -87,6 +88,8 @@ protected:
         table("TeShu", R"({"entries": {"25000001": {"info": {"name": "修炼卷"}}}})");
         skills = std::make_shared<OwnedSkills>();
         managers::DataManagerFactory<managers::ISkillDataManager>::install([this] { return skills; });
+        qz::game::handlers::ScreenDirectory::getInstance()
+            .addScreen<qz::ui::displays::qiyu::caiquan::CaiQuanPopWindow>();
         start();
         data()->player = base::make<player::PlayerData>();
         clock->advance(10000); // well after the program's start

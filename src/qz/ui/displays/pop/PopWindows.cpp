@@ -17,7 +17,6 @@
 #include "qz/ui/displays/pop/ChongZhiConfirmWindow.h"
 #include "qz/ui/displays/pop/ChongZhiPopWindow.h"
 #include "qz/ui/displays/pop/CodeWindows.h"
-#include "qz/ui/displays/pop/ContestPopWindows.h"
 #include "qz/ui/displays/pop/CreationPopWindows.h"
 #include "qz/ui/displays/pop/DisconnectPop.h"
 #include "qz/ui/displays/pop/EquipPopWindows.h"
@@ -95,9 +94,8 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<CanJuanSuccessPopWindow2>();
     directory.addScreen<CanJuanFailPopWindow>();
     directory.addScreen<NewFunctionTipPop_CanQuanPinHe>();
-    // The gate-climbing contest's and the finger-guessing event's
+    // The gate-climbing contest's
     directory.addScreen<XueZhanRankPrizeWindow>();
-    directory.addStandIn<CaiQuanPopWindow>();
     // The events hub and daily sign-in
     directory.addScreen<qiandao::QianDaoPopWindow>();
     directory.addScreen<notice::GongGaoPopWindow>();

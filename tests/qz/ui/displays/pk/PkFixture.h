@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -87,6 +88,18 @@ protected:
         base::Json::parse(reply.body).forEachElement([](const base::Value& message) {
             qz::game::GameClient::inst().client()->dispatchMessage(message);
         });
+    }
+
+    // Every request sent since trace `from` answered by the stand-in, in order, then frames.
+    void answerAll(std::size_t from)
+    {
+        std::vector<std::pair<int, int>> sent;
+        for (std::size_t i = from; i < traces.size(); ++i) {
+            int mod = 0, act = 0;
+            if (std::sscanf(traces[i].c_str(), "sendRequest_%d_%d", &mod, &act) == 2) sent.emplace_back(mod, act);
+        }
+        for (const auto& [mod, act] : sent) answer(mod, act);
+        run();
     }
 
     void step(const char* phase, double x, double y)

@@ -23,7 +23,6 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace ui_test {
 namespace {
@@ -39,17 +38,6 @@ protected:
         while (!kit::core::PopUpManager::popUps().empty())
             kit::core::PopUpManager::removePopUp(kit::core::PopUpManager::popUps().back(), true);
         PkFixture::TearDown();
-    }
-    // Every request sent since `from` answered, in order.
-    void answerAll(std::size_t from)
-    {
-        std::vector<std::pair<int, int>> sent;
-        for (std::size_t i = from; i < traces.size(); ++i) {
-            int mod = 0, act = 0;
-            if (std::sscanf(traces[i].c_str(), "sendRequest_%d_%d", &mod, &act) == 2) sent.emplace_back(mod, act);
-        }
-        for (const auto& [mod, act] : sent) answer(mod, act);
-        run();
     }
     static std::shared_ptr<qz::ui::displays::qiyu::QiYuPage> hub()
     {
