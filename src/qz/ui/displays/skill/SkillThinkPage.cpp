@@ -184,6 +184,15 @@ void SkillThinkPage::initUI()
     const auto panel = keep(scaled("panel_bg", atlas));
     panel->setX((W - panel->width()) / 2);
     panel->setMy(200);
+    // The side ornaments lie under the target's lines, which reach over them.
+    if (auto left = keep(scaled("img_left", atlas))) {
+        left->setMx(40);
+        left->setY(H / 2 - QZUtil::numberDPITrans(60) - left->height());
+        auto right = keep(scaled("img_left", atlas));
+        right->setScaleX(-right->scaleX());
+        right->setX(W - left->x());
+        right->setY(left->y());
+    }
 
     _cell = keep(base::make<components::SkillIcon>(std::int32_t(prop(t, "skill_id").toInt()), _poolid, 1));
     _cell->setX(W / 2 - 160 * s);
@@ -212,15 +221,6 @@ void SkillThinkPage::initUI()
         _attrLabel2->setText(shown(prop(t, "dualAttr")) + shown(prop(t, "skillDualTypeName")));
         _attrLabel2->setX(_attrLabel->x() + 100 * s);
         _attrLabel2->setY(_attrLabel->y());
-    }
-
-    if (auto left = keep(scaled("img_left", atlas))) {
-        left->setMx(40);
-        left->setY(H / 2 - QZUtil::numberDPITrans(60) - left->height());
-        auto right = keep(scaled("img_left", atlas));
-        right->setScaleX(-right->scaleX());
-        right->setX(W - left->x());
-        right->setY(left->y());
     }
 
     const double below = panel->y() + panel->height();

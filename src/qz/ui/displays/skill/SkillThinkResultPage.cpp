@@ -134,6 +134,14 @@ void SkillThinkResultPage::initUI()
     _closeBtn->setX(W / 2 - _thinkBtn->width() - 40 * s);
     _closeBtn->setY(_thinkBtn->y());
 
+    // The side ornaments lie under the target's lines, which reach over them.
+    const auto left = image("img_left");
+    left->setMx(40);
+    left->setY(Y0 - left->height());
+    const auto right = image("img_left");
+    right->setX(W - left->x());
+    right->setY(left->y());
+    right->setScaleX(-right->scaleX());
     _cell = keep(base::make<components::SkillIcon>(std::int32_t(prop(t, "skill_id").toInt()), _poolid, 1));
     _cell->setX(W / 2 - 160 * s);
     _cell->setMy(200);
@@ -162,13 +170,6 @@ void SkillThinkResultPage::initUI()
         _attrLabel2->setY(_attrLabel->y());
     }
 
-    const auto left = image("img_left");
-    left->setMx(40);
-    left->setY(Y0 - left->height());
-    const auto right = image("img_left");
-    right->setX(W - left->x());
-    right->setY(left->y());
-    right->setScaleX(-right->scaleX());
     const auto arrow = image("img_point");
     arrow->setX(double(std::int32_t(W - arrow->width()) >> 1));
     arrow->setY(Y0 + 40 * s);

@@ -132,11 +132,15 @@ void SkillThinkSelectElementRender::onTouch(engine::events::TouchEvent* event)
     }
     const bool onRow = (_bg && target == _bg.get()) || (_bg_select && target == _bg_select.get()) ||
                        (_check && target == _check.get());
-    if (!onRow) return;
+    if (onRow) toggle();
+}
+
+bool SkillThinkSelectElementRender::toggle()
+{
     // A marked row can always be unmarked; a new mark only while rows are left.
     if (!_selected && SkillThinkSelectPage::selectCount >= SkillThinkSelectPage::skillLength) {
         if (_check) _check->setSelected(false);
-        return;
+        return false;
     }
     _selected = !_selected;
     if (_check) _check->setSelected(_selected);
@@ -149,6 +153,7 @@ void SkillThinkSelectElementRender::onTouch(engine::events::TouchEvent* event)
     }
     if (auto page = std::dynamic_pointer_cast<SkillThinkSelectPage>(data::Screens::onStage("SkillThinkSelectPage")))
         page->refreshCountTxt();
+    return true;
 }
 
 } // namespace qz::ui::displays::skill

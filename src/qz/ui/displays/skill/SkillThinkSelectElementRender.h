@@ -37,6 +37,9 @@ public:
     static std::shared_ptr<SkillThinkSelectElementRender> create(base::Value data);
 
     bool selected() const { return _selected; }
+    // What a tap on the row does: marks it while rows are left, or unmarks it; false when nothing
+    // changed.
+    bool toggle();
 
     const std::shared_ptr<engine::display::Image>& bg() const { return _bg; }
     const std::shared_ptr<engine::display::Image>& bgSelect() const { return _bg_select; }
