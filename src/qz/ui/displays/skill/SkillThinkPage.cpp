@@ -32,6 +32,7 @@
 #include "qz/ui/data/Managers.h"
 #include "qz/ui/data/SkillDataManager.h"
 #include "qz/ui/data/SortOn.h"
+#include "qz/ui/displays/skill/ThinkParts.h"
 #include "qz/ui/fonts/FontManager.h"
 #include "qz/ui/fonts/FontSize.h"
 
@@ -82,17 +83,9 @@ using qz::common::Debug;
 using qz::common::QZUtil;
 using qz::common::image::ResTexturePool;
 using qz::ui::fonts::FontSize;
+using thinkParts::prop;
+using thinkParts::shown;
 using Key = game::dataCenter::ClientDataType;
-
-std::string shown(const base::Value& value)
-{
-    return value.isNullish() ? "" : value.toString();
-}
-
-base::Value prop(const base::Value& record, std::string_view name)
-{
-    return ManagerSupport::property(record, name);
-}
 
 bool isMarker(const base::Value& element)
 {
@@ -386,11 +379,7 @@ void SkillThinkPage::onAutonHand()
 
 void SkillThinkPage::touchEventHandle(engine::events::Event* event)
 {
-    auto* touch = dynamic_cast<engine::events::TouchEvent*>(event);
-    const auto* onStage = stage();
-    if (!touch || !onStage || touch->getTouches(onStage).size() != 1 ||
-        !touch->getTouch(onStage, engine::events::TouchPhase::ENDED))
-        return;
+    if (!thinkParts::endedSingleTouch(event, stage())) return;
     event->stopImmediatePropagation();
     const auto* target = event->currentTarget();
     if (_thinkBtn && target == _thinkBtn.get()) {

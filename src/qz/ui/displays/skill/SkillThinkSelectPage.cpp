@@ -23,6 +23,7 @@
 #include "qz/ui/data/SkillDataManager.h"
 #include "qz/ui/displays/skill/SkillThinkPage.h"
 #include "qz/ui/displays/skill/SkillThinkSelectElementRender.h"
+#include "qz/ui/displays/skill/ThinkParts.h"
 #include "qz/ui/fonts/FontSize.h"
 
 #include <string>
@@ -199,11 +200,7 @@ void SkillThinkSelectPage::refreshCountTxt()
 
 void SkillThinkSelectPage::touchEventHandle(engine::events::Event* event)
 {
-    auto* touch = dynamic_cast<engine::events::TouchEvent*>(event);
-    const auto* onStage = stage();
-    if (!touch || !onStage || touch->getTouches(onStage).size() != 1 ||
-        !touch->getTouch(onStage, engine::events::TouchPhase::ENDED))
-        return;
+    if (!thinkParts::endedSingleTouch(event, stage())) return;
     event->stopImmediatePropagation();
     const auto* target = event->currentTarget();
     if (_okBtn && target == _okBtn.get()) {
