@@ -112,6 +112,7 @@
 #include "qz/ui/data/RoleDataManger.h"
 #include "qz/ui/data/ScreenCalls.h"
 #include "qz/ui/data/Screens.h"
+#include "qz/ui/data/SkillDataManager.h"
 #include "qz/ui/data/XinFaDataManager.h"
 #include "qz/ui/displays/bag/BagItemRender.h"
 #include "qz/ui/displays/bag/BagPanel.h"
@@ -160,6 +161,10 @@
 #include "qz/ui/displays/rendao/RenDaoInfoPopWindow.h"
 #include "qz/ui/displays/setting/SettingItemRender.h"
 #include "qz/ui/displays/setting/SettingPage.h"
+#include "qz/ui/displays/skill/SkillThinkPage.h"
+#include "qz/ui/displays/skill/SkillThinkResultPage.h"
+#include "qz/ui/displays/skill/SkillThinkSelectElementRender.h"
+#include "qz/ui/displays/skill/SkillThinkSelectPage.h"
 #include "qz/ui/displays/taben/TaBenSelectPopWindow.h"
 #include "qz/ui/displays/team/DiscipleBreakPage.h"
 #include "qz/ui/displays/team/DiscipleFostePager.h"
@@ -582,6 +587,14 @@ const std::vector<Row>& rows()
         {"CaiQuanPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui_caiquan_pop"}, {}},
         {"CaiQuanResultWindow", Given::Arguments, true, {"ui_popupwindow", "ui_caiquan_pop", "ui_icon"}, {}},
         {"CaiQuanFailedTipWindow", Given::Arguments, true, {"ui_popupwindow"}, {}},
+        // The comprehension pages over the real data managers with the JSON's "selectThinkSkill" as
+        // the target (below): the page takes the JSON's "skills" as a hand-over and its "SkillData"
+        // and "Skill_ProbData" read as their records, and its buttons are tapped; the picker takes
+        // the JSON as its bag, every row marked, the order pressed and confirmed; the result page
+        // takes "SkillLevelUpData" read as its record, twice, and null.
+        {"SkillThinkPage", Given::Keys, false, {"ui_skill_canwu", "ui_tab"}, {"SkillData", "Skill_ProbData"}},
+        {"SkillThinkSelectPage", Given::Keys, false, {"ui_selectlist", "ui_tab", "ui_infopanel"}, {"SkillBagData"}},
+        {"SkillThinkResultPage", Given::Keys, false, {"ui_skill_canwu", "ui_tab"}, {"SkillLevelUpData"}},
     };
     return table;
 }
@@ -1188,6 +1201,50 @@ static void pressGuessing(Kit& kit, const std::shared_ptr<engine::display::Displ
     }
 }
 
+static bool thinkPage(std::string_view name)
+{
+    return name == "SkillThinkPage" || name == "SkillThinkSelectPage" || name == "SkillThinkResultPage";
+}
+
+template <class R>
+static base::Value recordOrNull(const base::Value& json)
+{
+    auto made = base::make<R>();
+    return json.isObject() && made->fromObject(json) ? base::Value(made) : base::Value(nullptr);
+}
+
+// What the comprehension pages are given and pressed (the row's comment says what).
+static void thinkPages(Kit& kit, const base::Value& json, const std::shared_ptr<engine::display::DisplayObject>& screen)
+{
+    const base::Value of = json.isObject() ? json : base::Value::object();
+    if (auto* page = dynamic_cast<qz::ui::displays::skill::SkillThinkPage*>(screen.get())) {
+        page->setSelectSkills(of.get("skills"));
+        page->setSelectSkills(of.get("skills"), true);
+        kit.frame();
+        tapAll(kit, {page->btnAuto(), page->thinkBtn()});
+        page->setData("Skill_ProbData", recordOrNull<qz::net::data::player::ProbData>(of.get("Skill_ProbData")));
+        page->setData("SkillData", recordOrNull<qz::net::data::player::SkillData>(of.get("SkillData")));
+        for (int i = 0; i < 3; ++i) kit.frame();
+        tapAll(kit, {page->btnAuto(), page->thinkBtn()});
+    } else if (auto* picker = dynamic_cast<qz::ui::displays::skill::SkillThinkSelectPage*>(screen.get())) {
+        picker->setData("SkillBagData", json);
+        kit.frame();
+        for (const auto& row : picker->cells()) row->toggle();
+        kit.frame();
+        tapAll(kit, {picker->rankBtn()});
+        if (!picker->cells().empty()) picker->cells().front()->toggle();
+        tapAll(kit, {picker->okBtn()});
+    } else if (auto* result = dynamic_cast<qz::ui::displays::skill::SkillThinkResultPage*>(screen.get())) {
+        const base::Value skill = recordOrNull<qz::net::data::player::SkillData>(of.get("SkillLevelUpData"));
+        for (const base::Value& given : {skill, skill, base::Value(nullptr)}) {
+            result->setData("SkillLevelUpData", given);
+            kit.frame();
+        }
+        if (auto* skills = qz::ui::data::manager<qz::ui::data::SkillDataManager>())
+            skills->thinkResultSkill = skill.asObject<qz::net::data::player::SkillData>();
+    }
+}
+
 static bool growthPage(std::string_view name)
 {
     return name == "DiscipleFostePager" || name == "FosterResultView" || name == "DiscipleBreakPage" ||
@@ -1489,7 +1546,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool welfare = named == "ContinuousLandingCell" || named == "PlayerGrowCell" || named == "LevelPrizeCell";
     const bool fingerGuessing = named.rfind("CaiQuan", 0) == 0;
     if (named == "PkPage" || named == "GongGaoPopWindow" || named == "SettingPage" || gems || seals || growth ||
-        equipPage || named == "KouYeFightPage" || named == "KouYePaiHangWindow" || guild || ninjaWayRow || welfare ||
+        equipPage || thinkPage(named) || named == "KouYeFightPage" || named == "KouYePaiHangWindow" || guild || ninjaWayRow || welfare ||
         named == "BagPanel" || fingerGuessing) {
         qz::ui::data::DataManagers::install();
         game = base::make<engine::display::Sprite>();
@@ -1503,6 +1560,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         bag->selectedType =
             json.isObject() && json.get("selectedType").isNumber() ? json.get("selectedType").toInt() : 0;
     if (growth) handOverMember(json);
+    if (auto* skills = thinkPage(named) ? qz::ui::data::manager<qz::ui::data::SkillDataManager>() : nullptr) {
+        skills->selectThinkSkill = json.isObject() ? json.get("selectThinkSkill") : base::Value(nullptr);
+        skills->thinkResultSkill = nullptr;
+    }
     if (auto* equip = equipPage ? qz::ui::data::manager<qz::ui::data::EquipDataManager>() : nullptr) {
         equip->setSelectEquip(json.get("selectEquip"));
         equip->selectType = json.get("selectType").isNumber() ? json.get("selectType").toInt() : -1;
@@ -1618,6 +1679,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (int i = 0; i < 30; ++i) kit.frame(); // the open request's half second
         }
         if (growth) tapGrowthButtons(kit, screen);
+        if (thinkPage(named)) thinkPages(kit, json, screen);
         if (const auto pick = named == "RoleGetView"
                                   ? qz::ui::data::Screens::calls<qz::ui::data::RoleGetViewCalls>(screen)
                                   : nullptr) {

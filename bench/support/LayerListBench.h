@@ -11,6 +11,7 @@
 //   allocations/frame (must be 0) of the frames that bring no text in or out of the window (a text
 //   coming in draws again, one scrolled out lets its texture go), row_in_frame_us and
 //   row_in_frames of the others, draw_calls (the most of any frame).
+// - openAndGo: the page opened and closed again, timed, then its Leftovers.
 // - Leftovers: what a page leaves once it is gone, against when the object was made: GPU
 //   resources, textures, texture pools, interface atlases and display objects on the stage; report
 //   writes the counters and fails the run unless each is 0.
@@ -230,5 +231,29 @@ private:
     std::size_t atlases_;
     std::size_t objects_;
 };
+
+// Each iteration opens the page `visits` times (setting.open, timed) and closes it; one visit
+// before counting, since what the first page makes for the run (the drawing's buffers, the text
+// engine's pages) stays. Counters open_ms and the Leftovers'.
+template <class Setting>
+void openAndGo(benchmark::State& state, Setting& setting, int visits = 1)
+{
+    setting.open();
+    setting.close();
+    const Leftovers<Setting> leftovers(setting);
+    double seconds = 0;
+    std::size_t opens = 0;
+    for (auto _ : state) {
+        for (int visit = 0; visit < visits; ++visit) {
+            const auto start = std::chrono::steady_clock::now();
+            setting.open();
+            seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            setting.close();
+            ++opens;
+        }
+    }
+    state.counters["open_ms"] = opens ? seconds * 1e3 / double(opens) : 0;
+    leftovers.report(state);
+}
 
 } // namespace layer_list_bench

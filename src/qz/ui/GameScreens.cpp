@@ -70,6 +70,9 @@
 #include "qz/ui/displays/setting/SettingPage.h"
 #include "qz/ui/displays/skill/SkillInfoPanel.h"
 #include "qz/ui/displays/skill/SkillInfoPanel2.h"
+#include "qz/ui/displays/skill/SkillThinkPage.h"
+#include "qz/ui/displays/skill/SkillThinkResultPage.h"
+#include "qz/ui/displays/skill/SkillThinkSelectPage.h"
 #include "qz/ui/displays/team/DiscipleBreakPage.h"
 #include "qz/ui/displays/team/DiscipleFostePager.h"
 #include "qz/ui/displays/team/FlyInfoPanel.h"
@@ -156,6 +159,9 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::xinfa::XinFaUpWindow>();
     directory.addScreen<displays::skill::SkillInfoPanel>();
     directory.addScreen<displays::skill::SkillInfoPanel2>();
+    directory.addScreen<displays::skill::SkillThinkPage>();
+    directory.addScreen<displays::skill::SkillThinkSelectPage>();
+    directory.addScreen<displays::skill::SkillThinkResultPage>();
     displays::team::LineUpPagePlaceholderControl::addTo(directory);
     directory.addScreen<displays::team::TeamRoleCellRender>();
     directory.addScreen<displays::fumo::FumoInfoPanel>();

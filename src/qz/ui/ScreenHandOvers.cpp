@@ -8,6 +8,7 @@
 #include "qz/game/dataCenter/managers/IFumoDataManager.h"
 #include "qz/game/dataCenter/managers/IXinFaDataManager.h"
 #include "qz/game/handlers/GameHandle.h"
+#include "qz/net/data/player/PlayerRecords.h"
 #include "qz/ui/data/BagDataManager.h"
 #include "qz/ui/data/EquipDataManager.h"
 #include "qz/ui/data/Managers.h"
@@ -85,6 +86,27 @@ void thinkSkill(const base::Value& row)
     }
 }
 
+void thinkFrom(const base::Value& code)
+{
+    if (auto* manager = skills()) manager->thinkFromPage = code.toString();
+}
+
+// The last comprehension's skill (a SkillData or its fields), which the result page puts back.
+void thinkResult(const base::Value& skill)
+{
+    auto* manager = skills();
+    if (!manager) return;
+    if (auto record = skill.asObject<net::data::player::SkillData>()) {
+        manager->thinkResultSkill = record;
+    } else if (skill.isObject()) {
+        auto read = base::make<net::data::player::SkillData>();
+        read->fromObject(skill);
+        manager->thinkResultSkill = read;
+    } else {
+        manager->thinkResultSkill = nullptr;
+    }
+}
+
 void skillPos(const base::Value& pos)
 {
     if (auto* manager = skills()) manager->selectSkillPos = pos.toInt();
@@ -137,6 +159,8 @@ constexpr std::array kHandOvers{
     ScreenHandOvers::HandOver{"selectedType", "0105", "a bag group, 0 to 4", &bagGroup},
     ScreenHandOvers::HandOver{"selectFumo", "02011101", "an enchantment row", &fumoRow},
     ScreenHandOvers::HandOver{"selectThinkSkill", "02010301", "a skill row", &thinkSkill},
+    ScreenHandOvers::HandOver{"thinkFromPage", "02010301, 02010303", "a page code", &thinkFrom},
+    ScreenHandOvers::HandOver{"thinkResultSkill", "02010303", "a skill (SkillData), or null", &thinkResult},
     ScreenHandOvers::HandOver{"selectSkillPos", "0205", "a skill slot number", &skillPos},
     ScreenHandOvers::HandOver{"selectRole", "01010101, 01010102, 01010106, 01010107",
                               "a member row, or a member (RoleData)", &selectRole},

@@ -90,6 +90,12 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
     // The mind-art upgrade page: the attack art the list's row hands over.
     {"01010401", R"({"handOver": {"selectXinFa": {"level": 3, "soul": 10, "soulMax": 50, "type": 2, "attr": "atk",
                   "value": 30}}})"},
+    // The comprehension pages: the stand-in's skill sk-think, as a bag row's comprehend button hands it over.
+    {"02010301", R"({"handOver": {"selectThinkSkill": {"skill_id": 21010003, "name": "断水", "apt": 3, "level": 3,
+                  "exp": 1, "skillType": "qiang", "attr": 106, "uid": "sk-think", "teamMember": -1, "memberPos": 0}}})"},
+    {"02010302", R"({"handOver": {"selectThinkSkill": {"skill_id": 21010003, "uid": "sk-think"}}})"},
+    {"02010303", R"({"handOver": {"selectThinkSkill": {"skill_id": 21010003, "name": "断水", "apt": 3, "level": 3,
+                  "exp": 1, "skillType": "qiang", "attr": 106, "uid": "sk-think", "teamMember": -1, "memberPos": 0}}})"},
     // The gem picker: the strengthen level, the piece and the socket of an open socket row.
     {"GemstoneSelectPopWindow", R"([12, "eq-1", 1])"},
     // The merge pop-up: the stack of a merge row.

@@ -1,0 +1,27 @@
+#include "qz/ui/displays/skill/ThinkParts.h"
+
+#include "engine/display/Stage.h"
+#include "engine/events/TouchEvent.h"
+#include "engine/events/TouchPhase.h"
+#include "qz/ui/data/ManagerSupport.h"
+
+namespace qz::ui::displays::skill::thinkParts {
+
+std::string shown(const base::Value& value)
+{
+    return value.isNullish() ? "" : value.toString();
+}
+
+base::Value prop(const base::Value& record, std::string_view name)
+{
+    return data::ManagerSupport::property(record, name);
+}
+
+bool endedSingleTouch(engine::events::Event* event, const engine::display::Stage* onStage)
+{
+    auto* touch = dynamic_cast<engine::events::TouchEvent*>(event);
+    return touch && onStage && touch->getTouches(onStage).size() == 1 &&
+           touch->getTouch(onStage, engine::events::TouchPhase::ENDED);
+}
+
+} // namespace qz::ui::displays::skill::thinkParts
