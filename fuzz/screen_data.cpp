@@ -1546,8 +1546,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool welfare = named == "ContinuousLandingCell" || named == "PlayerGrowCell" || named == "LevelPrizeCell";
     const bool fingerGuessing = named.rfind("CaiQuan", 0) == 0;
     if (named == "PkPage" || named == "GongGaoPopWindow" || named == "SettingPage" || gems || seals || growth ||
-        equipPage || thinkPage(named) || named == "KouYeFightPage" || named == "KouYePaiHangWindow" || guild || ninjaWayRow || welfare ||
-        named == "BagPanel" || fingerGuessing) {
+        equipPage || thinkPage(named) || named == "KouYeFightPage" || named == "KouYePaiHangWindow" || guild ||
+        ninjaWayRow || welfare || named == "BagPanel" || fingerGuessing) {
         qz::ui::data::DataManagers::install();
         game = base::make<engine::display::Sprite>();
         kit.stage->addChild(game);
