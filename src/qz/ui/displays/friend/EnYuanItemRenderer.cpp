@@ -43,6 +43,7 @@ using qz::common::QZUtil;
 // The page a challenge's fight result returns to, and the arena page.
 constexpr const char* FRIENDS_PAGE = "0109";
 constexpr const char* ARENA_PAGE = "05";
+constexpr const char* ICONS = "ui_icon";
 
 std::int32_t whole(double value)
 {
@@ -128,7 +129,9 @@ void EnYuanItemRenderer::createUI()
     _tfName->setY(30 * u);
     addChild(_tfName);
 
-    _levelIcon = QZUtil::getImage("icon_level", qz::common::GameUIAtlases::inst().atlas_icon);
+    // The interface root's icon atlas, or the atlas of that name before the root has it.
+    const auto& icons = qz::common::GameUIAtlases::inst().atlas_icon;
+    _levelIcon = QZUtil::getImage("icon_level", icons ? QZUtil::AtlasArg(icons) : QZUtil::AtlasArg(std::string(ICONS)));
     _levelIcon->setWidth(_levelIcon->width() * Constants::RationScreenMax);
     _levelIcon->setHeight(_levelIcon->height() * Constants::RationScreenMax);
     _levelIcon->setX(_tfName->x() + 240 * u);
