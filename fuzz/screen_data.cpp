@@ -134,6 +134,7 @@
 #include "qz/ui/displays/family/FamilyMemberPage.h"
 #include "qz/ui/displays/family/FamilyPage.h"
 #include "qz/ui/displays/family/FamilyShenQingPage.h"
+#include "qz/ui/displays/friend/EnYuanPage.h"
 #include "qz/ui/displays/kuafu/KuaFuPkView.h"
 #include "qz/ui/displays/kuafu/ZhanBaoView.h"
 #include "qz/ui/displays/mail/MailItemRender2.h"
@@ -595,6 +596,17 @@ const std::vector<Row>& rows()
         {"SkillThinkPage", Given::Keys, false, {"ui_skill_canwu", "ui_tab"}, {"SkillData", "Skill_ProbData"}},
         {"SkillThinkSelectPage", Given::Keys, false, {"ui_selectlist", "ui_tab", "ui_infopanel"}, {"SkillBagData"}},
         {"SkillThinkResultPage", Given::Keys, false, {"ui_skill_canwu", "ui_tab"}, {"SkillLevelUpData"}},
+        // The friends and foes page: the JSON under its four keys, each tab picked, then the search
+        // mode with the JSON as the result and back (friendsPage below); the player pop-ups with
+        // the JSON as their team.
+        {"EnYuanPage",
+         Given::Keys,
+         false,
+         {"ui_enyuan", "ui_tab", "ui_icon"},
+         {"FriendData", "EnemyData", "AttentionData", "AddFriendData"}},
+        {"FriendInfoWindow", Given::Arguments, true, {"ui_popupwindow"}, {}},
+        {"EnemyInfoWindow", Given::Arguments, true, {"ui_popupwindow"}, {}},
+        {"AttentionInfoWindow", Given::Arguments, true, {"ui_popupwindow"}, {}},
     };
     return table;
 }
@@ -838,6 +850,33 @@ static void mailPage(Kit& kit, const base::Value& json, const std::shared_ptr<en
     prize->fromObject(part("MailSystemPrize"));
     page->setData("MailSystemPrize", base::Value(prize));
     for (int i = 0; i < 3; ++i) kit.frame();
+    kit::core::PopUpManager::reset();
+}
+
+// The friends and foes page: the foes and followed tabs picked with the JSON (or its key) as each
+// list, then the search mode with the JSON (or its "AddFriendData") as the result, and back.
+static void friendsPage(Kit& kit, const base::Value& json,
+                        const std::shared_ptr<engine::display::DisplayObject>& screen)
+{
+    auto* page = dynamic_cast<qz::ui::displays::friend_::EnYuanPage*>(screen.get());
+    if (!page || !page->tabPanel()) return;
+    const auto part = [&json](const char* key) { return json.isObject() && json.has(key) ? json.get(key) : json; };
+    const auto frames = [&kit](int n) {
+        for (int i = 0; i < n; ++i) kit.frame();
+    };
+    for (const auto& [tab, key] :
+         {std::pair{1, "EnemyData"}, std::pair{2, "AttentionData"}, std::pair{0, "FriendData"}}) {
+        page->tabPanel()->setSelectIndex(tab);
+        frames(2);
+        page->setData(key, part(key));
+        frames(2);
+    }
+    press(page->addFriendBtn());
+    frames(2);
+    page->setData("AddFriendData", part("AddFriendData"));
+    frames(3);
+    press(page->returnBtn());
+    frames(3);
     kit::core::PopUpManager::reset();
 }
 
@@ -1654,6 +1693,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (dynamic_cast<qz::ui::displays::family::FamilyPage*>(screen.get())) guildLists(kit, json);
         if (std::string_view(row.name) == "XueZhanRankWindow") warRanking(kit, json, screen);
         if (std::string_view(row.name) == "MailPage") mailPage(kit, json, screen);
+        if (std::string_view(row.name) == "EnYuanPage") friendsPage(kit, json, screen);
         if (row.given == Given::Record) {
             pressWarButtons(*screen);
             for (int i = 0; i < 3; ++i) kit.frame();

@@ -28,6 +28,8 @@
 #include "qz/ui/displays/fire/FireCellPlaceholders.h"
 #include "qz/ui/displays/fire/FirePage.h"
 #include "qz/ui/displays/fire/LeitaiHelpPopWindow.h"
+#include "qz/ui/displays/friend/EnYuanPage.h"
+#include "qz/ui/displays/friend/FriendInfoWindows.h"
 #include "qz/ui/displays/friend/LeaveMessegeWindow.h"
 #include "qz/ui/displays/fumo/FumoInfoPanel.h"
 #include "qz/ui/displays/index/BugLaBaPopWindow.h"
@@ -191,6 +193,10 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::chat::SendMessageWindow>();
     directory.addScreen<displays::title::NoticeUI>();
     directory.addScreen<displays::friend_::LeaveMessegeWindow>();
+    directory.addScreen<displays::friend_::EnYuanPage>();
+    directory.addScreen<displays::friend_::FriendInfoWindow>();
+    directory.addScreen<displays::friend_::EnemyInfoWindow>();
+    directory.addScreen<displays::friend_::AttentionInfoWindow>();
     directory.addScreen<displays::setting::SettingPage>();
 }
 

@@ -212,6 +212,13 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
     {"PrizePopWindow", R"([[{"itemid": 0, "count": 300, "type": 2, "select": 0}]])"},
     {"CaiQuanResultWindow", R"([true, 0])"},
     {"CaiQuanFailedTipWindow", R"(["item"])"},
+    // The friends and foes page with two friends; the player pop-ups of a row's team.
+    {"0109",
+     R"({"FriendData": {"result": [{"server_id": 1, "player_id": 10002, "name": "忍者乙", "level": 32, "type": 1},
+                                            {"server_id": 1, "player_id": 10003, "name": "忍者丙", "level": 0, "type": 1}]}})"},
+    {"FriendInfoWindow", R"([{"server_id": 1, "player_id": 10002, "name": "忍者乙", "level": 32, "type": 1}])"},
+    {"EnemyInfoWindow", R"([{"server_id": 1, "player_id": 10006, "name": "忍者庚", "level": 35, "type": 3}])"},
+    {"AttentionInfoWindow", R"([{"server_id": 1, "player_id": 10007, "name": "林忍者", "level": 45, "type": 1}])"},
 };
 
 // Every region of every atlas fragment under content/: region name -> the atlases that have it.

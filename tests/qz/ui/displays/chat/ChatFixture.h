@@ -1,6 +1,7 @@
 #pragma once
 // The chat page and its pop-ups on the interface root (TouchFixture.h): the chat data installed,
-// the network client made (its requests traced).
+// the network client made (its requests traced, the last one answerable from the stand-in's
+// fixtures).
 #include "qz/ui/TouchFixture.h"
 #include "tools/uiatlas/AtlasBuilder.h"
 
@@ -11,6 +12,7 @@
 #include "kit/core/PopUpManager.h"
 #include "platform/stage/NativeStage.h"
 #include "qz/game/GameClient.h"
+#include "qz/net/client/QzClient.h"
 #include "qz/net/data/message/MessageChatItem.h"
 #include "qz/ui/ChatLine.h"
 #include "qz/ui/components/QZKitControl.h"
@@ -19,10 +21,14 @@
 #include "qz/ui/data/MessageDataManager.h"
 #include "qz/ui/displays/chat/ChatPage.h"
 #include "qz/ui/displays/chat/ChatViews.h"
+#include "tools/standin/Fixtures.h"
+#include "tools/standin/GameModules.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -104,6 +110,32 @@ protected:
         return out;
     }
 
+    // The stand-in's answer to the request sent last, handed to the client as it would arrive.
+    void answerLastRequest()
+    {
+        std::string code;
+        std::string body;
+        for (auto t = traces.rbegin(); t != traces.rend(); ++t) {
+            if (t->rfind("sendRequest_", 0) != 0) continue;
+            const auto colon = t->find(':');
+            code = t->substr(12, colon - 12);
+            body = t->substr(colon + 2);
+            break;
+        }
+        ASSERT_FALSE(code.empty());
+        int module = 0;
+        int action = 0;
+        ASSERT_EQ(std::sscanf(code.c_str(), "%d_%d", &module, &action), 2);
+        const tools::standin::Fixtures fixtures({std::filesystem::path(QZ_CONTENT_DIR) / "standin",
+                                                 std::filesystem::path(QZ_SOURCE_DIR) / "tools/standin/fixtures"});
+        tools::standin::GameModules modules(fixtures);
+        const auto reply = modules.answerHttp(module, action, "127.0.0.1", 1, base::Json::parse(body));
+        ASSERT_TRUE(reply.error.empty()) << reply.error;
+        base::Json::parse(reply.body).forEachElement([](const base::Value& message) {
+            qz::game::GameClient::inst().client()->dispatchMessage(message);
+        });
+        run();
+    }
     // Typing on the native text, given the focus of `input`'s editor.
     std::shared_ptr<platform::NativeStage> nativeText()
     {

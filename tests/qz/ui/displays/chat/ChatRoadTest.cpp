@@ -6,54 +6,22 @@
 
 #include "engine/text/TextField.h"
 #include "kit/controls/TextInput.h"
-#include "qz/net/client/QzClient.h"
 #include "qz/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZTitlePanel.h"
 #include "qz/ui/displays/chat/ChatElementRender.h"
 #include "qz/ui/displays/chat/SendMessageWindow.h"
-#include "tools/standin/Fixtures.h"
-#include "tools/standin/GameModules.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 namespace ui_test {
 namespace {
 
-namespace fs = std::filesystem;
 using qz::ui::displays::chat::ChatElementRender;
 using qz::ui::displays::chat::SendMessageWindow;
 
 class ChatRoadTest : public ChatTest {
 protected:
-    // The stand-in's answer to the request sent last, handed to the client as it would arrive.
-    void answerLastRequest()
-    {
-        std::string code;
-        std::string body;
-        for (auto t = traces.rbegin(); t != traces.rend(); ++t) {
-            if (t->rfind("sendRequest_", 0) != 0) continue;
-            const auto colon = t->find(':');
-            code = t->substr(12, colon - 12);
-            body = t->substr(colon + 2);
-            break;
-        }
-        ASSERT_FALSE(code.empty());
-        int module = 0;
-        int action = 0;
-        ASSERT_EQ(std::sscanf(code.c_str(), "%d_%d", &module, &action), 2);
-        const tools::standin::Fixtures fixtures(
-            {fs::path(QZ_CONTENT_DIR) / "standin", fs::path(QZ_SOURCE_DIR) / "tools/standin/fixtures"});
-        tools::standin::GameModules modules(fixtures);
-        const auto reply = modules.answerHttp(module, action, "127.0.0.1", 1, base::Json::parse(body));
-        ASSERT_TRUE(reply.error.empty()) << reply.error;
-        base::Json::parse(reply.body).forEachElement([](const base::Value& message) {
-            qz::game::GameClient::inst().client()->dispatchMessage(message);
-        });
-        run();
-    }
     // Sends `text` through the shown view's input window.
     void say(const std::string& text)
     {
