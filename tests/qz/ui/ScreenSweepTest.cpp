@@ -204,6 +204,8 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
                                         "items": [{"itemid": 25070001, "quantity": 2}]}])"},
     {"XueZhanResultCell", R"([{"gate": 6, "star": 13}])"},
     {"PrizePopWindow", R"([[{"itemid": 0, "count": 300, "type": 2, "select": 0}]])"},
+    // The first chapter's story dialogue, as its story cell opens it.
+    {"JuQingView", "[101]"},
 };
 
 // Every region of every atlas fragment under content/: region name -> the atlases that have it.

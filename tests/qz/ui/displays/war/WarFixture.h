@@ -14,6 +14,8 @@
 #include "qz/ui/common/ScreenAtlases.h"
 #include "qz/ui/components/QzList.h"
 #include "qz/ui/data/WarDataManager.h"
+#include "qz/ui/displays/suzhan/SuZhanPopWindow.h"
+#include "qz/ui/displays/war/JuQingView.h"
 #include "qz/ui/displays/war/WarListCell.h"
 #include "qz/ui/displays/war/WarPage.h"
 
@@ -33,8 +35,11 @@ protected:
         ManagerTest::SetUp();
         putContentAtlas(tmp / "storage", "ui_war");
         putCellContent(tmp / "storage");
-        for (const char* name : {"Quest", "Etc", "Drop"}) putContentTable(tmp / "storage", name);
+        for (const char* name : {"Quest", "Etc", "Drop", "QuestTalk"}) putContentTable(tmp / "storage", name);
+        putContentAtlas(tmp / "storage", qz::ui::displays::war::JuQingView::ATLAS);
         qz::game::handlers::ScreenDirectory::getInstance().addScreen<WarPage>();
+        qz::game::handlers::ScreenDirectory::getInstance().addScreen<qz::ui::displays::war::JuQingView>();
+        qz::game::handlers::ScreenDirectory::getInstance().addScreen<qz::ui::displays::suzhan::SuZhanPopWindow>();
         start();
         holder = onStage("atlases", kCellAtlases);
         settle();
