@@ -64,6 +64,7 @@
 #include "qz/common/Constants.h"
 #include "qz/common/Services.h"
 #include "qz/common/SwitchConfig.h"
+#include "qz/common/dat/DatTool.h"
 #include "qz/common/image/ResTexturePool.h"
 #include "qz/game/dataCenter/DataCenter.h"
 #include "qz/game/dataCenter/managers/INoticeDataManager.h"
@@ -80,7 +81,9 @@
 #include "qz/net/data/mail/MailRecords.h"
 #include "qz/net/data/player/EquipRecords.h"
 #include "qz/net/data/player/ItemRecords.h"
+#include "qz/net/data/player/PlayerModuleRecords.h"
 #include "qz/net/data/player/PlayerRecords.h"
+#include "qz/net/data/player/QuestRecords.h"
 #include "qz/net/data/player/RoleRecords.h"
 #include "qz/net/data/player/SkillRecords.h"
 #include "qz/net/data/player/SpiritRecords.h"
@@ -109,6 +112,7 @@
 #include "qz/ui/data/RoleDataManger.h"
 #include "qz/ui/data/ScreenCalls.h"
 #include "qz/ui/data/Screens.h"
+#include "qz/ui/data/WarDataManager.h"
 #include "qz/ui/data/XinFaDataManager.h"
 #include "qz/ui/displays/bag/BagItemRender.h"
 #include "qz/ui/displays/bag/BagPanel.h"
@@ -156,9 +160,11 @@
 #include "qz/ui/displays/rendao/RenDaoInfoPopWindow.h"
 #include "qz/ui/displays/setting/SettingItemRender.h"
 #include "qz/ui/displays/setting/SettingPage.h"
+#include "qz/ui/displays/suzhan/SuZhanListRender.h"
 #include "qz/ui/displays/taben/TaBenSelectPopWindow.h"
 #include "qz/ui/displays/team/DiscipleBreakPage.h"
 #include "qz/ui/displays/team/DiscipleFostePager.h"
+#include "qz/ui/displays/war/JuQingView.h"
 #include "qz/ui/displays/xinfa/XinFaUpWindow.h"
 #include "qz/ui/pages/PagePlaceholders.h"
 #include "qz/ui/uiatlas/QZUIAtlasManager.h"
@@ -566,6 +572,12 @@ const std::vector<Row>& rows()
         // and rows are tapped, and the rows report the items fed.
         {"XinFaWindow", Given::Keys, false, {"ui_xinfalist", "ui_tab"}, {"XinFaListData"}},
         {"XinFaUpWindow", Given::Keys, false, {"ui_xinfa", "ui_tab", "ui_role_head"}, {"RoleBagData"}},
+        // The story dialogue: the JSON as the "QuestTalk" record of its talk, and also as the team
+        // record; touched through its lines (storyTalk below).
+        {"JuQingView", Given::Arguments, true, {"ui_juqing"}, {}},
+        // The quick battle's results: the JSON as the sweep reply the campaign manager stores, and
+        // each of its elements (or its "gains") as a row (sweepRows below).
+        {"SuZhanPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui_icon"}, {}},
     };
     return table;
 }
@@ -620,6 +632,51 @@ Kit& screenKit()
 }
 
 } // namespace
+
+// The talk the dialogue's row plays: the JSON as its record, and as the team record when it reads
+// as one.
+constexpr std::int32_t kFuzzTalk = 77777;
+
+static void storyTalk(const base::Value& json)
+{
+    qz::common::dat::DatTool::getDatFileObj("QuestTalk").set(std::to_string(kFuzzTalk), json);
+    if (auto team = base::make<qz::net::data::player::TeamRes>(); team->fromObject(json))
+        qz::ui::data::ManagerSupport::save("teamRes", base::Value(team));
+}
+
+// Ended touches on the dialogue until it closes (at most one past its scanned lines).
+static void touchThroughTalk(Kit& kit, const std::shared_ptr<engine::display::DisplayObject>& screen)
+{
+    const auto touches = base::make<engine::core::TouchProcessor>(kit.stage);
+    for (int i = 0; i <= qz::ui::displays::war::JuQingView::SCAN_LINES + 1; ++i) {
+        if (!kit::core::PopUpManager::isPopUp(screen.get())) break;
+        for (const char* phase : {"began", "moved", "ended"}) {
+            touches->enqueue(0, phase, 320, 900);
+            touches->advanceTime(1.0 / 60);
+            kit.frame();
+        }
+    }
+    touches->dispose();
+}
+
+// The JSON as the stored sweep reply (the manager opens its own window over it), and its elements
+// or its "gains" as rows on the stage.
+static void sweepRows(Kit& kit, const base::Value& json)
+{
+    if (auto res = base::make<qz::net::data::player::SweepMissionRes>(); res->fromObject(json)) {
+        if (auto* war = qz::ui::data::manager<qz::ui::data::WarDataManager>()) war->onSweepMissionRes(res);
+    }
+    const base::Value list = json.isObject() ? json.get("gains") : json;
+    std::vector<base::Value> entries = list.isArray() ? list.elements() : std::vector<base::Value>{list};
+    if (entries.size() > 8) entries.resize(8);
+    auto row = base::make<qz::ui::displays::suzhan::SuZhanListRender>();
+    kit.stage->addChild(row);
+    for (const auto& entry : entries) {
+        row->setData(entry);
+        kit.frame();
+    }
+    row->removeFromParent(true);
+}
 
 static void guildLists(Kit& kit, const base::Value& json)
 {
@@ -1441,13 +1498,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool welfare = named == "ContinuousLandingCell" || named == "PlayerGrowCell" || named == "LevelPrizeCell";
     if (named == "PkPage" || named == "GongGaoPopWindow" || named == "SettingPage" || gems || seals || growth ||
         equipPage || named == "KouYeFightPage" || named == "KouYePaiHangWindow" || guild || ninjaWayRow || welfare ||
-        named == "BagPanel") {
+        named == "BagPanel" || named == "JuQingView" || named == "SuZhanPopWindow") {
         qz::ui::data::DataManagers::install();
         game = base::make<engine::display::Sprite>();
         kit.stage->addChild(game);
         qz::game::handlers::GameHandle::getInstance().init(game, 0);
     }
     if (gems) gemData(json);
+    if (named == "JuQingView") storyTalk(json);
+    if (named == "SuZhanPopWindow") sweepRows(kit, json);
     if (welfare) welfareRecords(json);
     if (auto* bag = named == "BagPanel" ? qz::ui::data::manager<qz::ui::data::BagDataManager>() : nullptr)
         bag->selectedType =
@@ -1473,7 +1532,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     {
-        const base::Value args = json.isArray() ? json : base::Value::array({json});
+        const base::Value args = named == "JuQingView" ? base::Value::array({kFuzzTalk})
+                                 : json.isArray()      ? json
+                                                       : base::Value::array({json});
         const auto screen =
             qz::ui::data::Screens::make(row.name, row.given == Given::Arguments ? args
                                                   : row.given == Given::Record  ? base::Value::array({nullptr, json})
@@ -1575,6 +1636,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (int i = 0; i < 130; ++i) kit.frame(); // 21 hops 100 ms apart, the board 300 ms later
         }
         if (welfare) welfarePage(kit, json, screen);
+        if (named == "JuQingView") touchThroughTalk(kit, screen);
         settingRows(kit, screen);
         if (std::string_view(row.name) == "GemstoneItemInfoPopWindow") gemInfoModes(kit, json);
         // The picker's first rows chosen in turn, the last confirmed.

@@ -4,6 +4,7 @@
 #include "qz/ui/displays/war/WarFixture.h"
 
 #include "engine/text/TextField.h"
+#include "engine/textures/TextureAtlas.h"
 #include "kit/core/PopUpManager.h"
 #include "kit/data/ListCollection.h"
 #include "qz/common/ChannelLink.h"
@@ -66,12 +67,14 @@ protected:
             frame();
         }
     }
+    // The newest results window open.
     static std::shared_ptr<SuZhanPopWindow> window()
     {
+        std::shared_ptr<SuZhanPopWindow> found;
         for (const auto& popUp : kit::core::PopUpManager::popUps()) {
-            if (auto found = std::dynamic_pointer_cast<SuZhanPopWindow>(popUp)) return found;
+            if (auto window = std::dynamic_pointer_cast<SuZhanPopWindow>(popUp)) found = window;
         }
-        return nullptr;
+        return found;
     }
     // A row on the stage showing row `i` of the manager's results.
     SuZhanListRender& row(std::size_t i)
@@ -102,6 +105,24 @@ TEST_F(SuZhanPopWindowTest, TheTitleNamesTheStageAndTheListHasARowPerFight)
     shown->closeWindow();
     EXPECT_EQ(window(), nullptr);
     EXPECT_TRUE(kit::core::PopUpManager::popUps().empty());
+}
+
+TEST_F(SuZhanPopWindowTest, ClosingLeavesTheSharedFrameAtlasToTheOtherOpenFrames)
+{
+    auto other = base::make<SuZhanPopWindow>();
+    qz::ui::common::QZPopUpManager::addPopUp(other, true);
+    sweep({fight(1, 1, 0, 0, {})});
+    const auto shown = window();
+    ASSERT_TRUE(shown && shown != other);
+    const auto frameAtlas = other->getAtlas(SuZhanPopWindow::ATLAS);
+    ASSERT_TRUE(frameAtlas);
+    const auto region = frameAtlas->getTexture(frameAtlas->getNames().front());
+    shown->closeWindow();
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_FALSE(freed(region)) << "the other window's frame still draws";
+    other->closeWindow();
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_TRUE(freed(region)) << "the loader releases it with its last control";
 }
 
 TEST_F(SuZhanPopWindowTest, WithoutAStoredResultTheBracketsAreEmptyAndTheListToo)
