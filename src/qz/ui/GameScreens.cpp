@@ -86,6 +86,7 @@
 #include "qz/ui/displays/title/TitleBars.h"
 #include "qz/ui/displays/war/JuQingView.h"
 #include "qz/ui/displays/war/WarPage.h"
+#include "qz/ui/displays/warbook/WarBookPage.h"
 #include "qz/ui/displays/xinfa/XinFaUpWindow.h"
 #include "qz/ui/displays/xinfa/XinFaWindow.h"
 
@@ -109,6 +110,7 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::war::WarPage>();
     directory.addScreen<displays::war::JuQingView>();
     directory.addScreen<displays::suzhan::SuZhanPopWindow>();
+    directory.addScreen<displays::warbook::WarBookPage>();
     directory.addScreen<displays::pk::PkPage>();
     directory.addScreen<displays::fire::LeitaiHelpPopWindow>();
     displays::fire::FireCellPlaceholderControl::addTo(directory);
