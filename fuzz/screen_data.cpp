@@ -165,6 +165,8 @@
 #include "qz/ui/displays/team/DiscipleBreakPage.h"
 #include "qz/ui/displays/team/DiscipleFostePager.h"
 #include "qz/ui/displays/war/JuQingView.h"
+#include "qz/ui/displays/warbook/WarBookItemRender.h"
+#include "qz/ui/displays/warbook/WarBookPage.h"
 #include "qz/ui/displays/xinfa/XinFaUpWindow.h"
 #include "qz/ui/pages/PagePlaceholders.h"
 #include "qz/ui/uiatlas/QZUIAtlasManager.h"
@@ -578,6 +580,14 @@ const std::vector<Row>& rows()
         // The quick battle's results: the JSON as the sweep reply the campaign manager stores, and
         // each of its elements (or its "gains") as a row (sweepRows below).
         {"SuZhanPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui_icon"}, {}},
+        // The collection book over the real campaign manager: the JSON as the history of each kind
+        // (stored and handed to the page), every tab chosen in turn and its first entries touched
+        // (bookTabs below).
+        {"WarBookPage",
+         Given::Keys,
+         false,
+         {"ui_tab", "ui_icon", "ui_role_head", "ui_equip_icon"},
+         {"HistoryRes0", "HistoryRes1", "HistoryRes2"}},
     };
     return table;
 }
@@ -676,6 +686,44 @@ static void sweepRows(Kit& kit, const base::Value& json)
         kit.frame();
     }
     row->removeFromParent(true);
+}
+
+// The JSON as the history of each kind, and the book's tabs chosen with their first entries
+// touched; the interface root's shared atlases are the row's.
+static void bookHistories(const base::Value& json)
+{
+    for (std::int32_t kind = 0; kind < 3; ++kind) {
+        auto hist = base::make<qz::net::data::player::HistoryRes>();
+        if (!hist->fromObject(json)) continue;
+        hist->id = kind;
+        qz::ui::data::ManagerSupport::save("HistoryRes" + std::to_string(kind), base::Value(hist));
+    }
+}
+
+static void bookTabs(Kit& kit, const std::shared_ptr<engine::display::DisplayObject>& screen)
+{
+    const auto book = std::dynamic_pointer_cast<qz::ui::displays::warbook::WarBookPage>(screen);
+    if (!book || !book->tabPanel()) return;
+    const auto touches = base::make<engine::core::TouchProcessor>(kit.stage);
+    for (const std::int32_t tab : {1, 2, 0, 1}) {
+        book->tabPanel()->setSelectIndex(tab);
+        for (int i = 0; i < 2; ++i) kit.frame();
+        const auto& grid = tab == 0 ? book->lscRole() : tab == 1 ? book->lscEquip() : book->lscSkill();
+        if (!grid) continue;
+        for (std::int32_t i = 0; i < grid->numElements() && i < 3; ++i) {
+            const auto entry =
+                std::dynamic_pointer_cast<qz::ui::displays::warbook::WarBookItemRender>(grid->getElementAt(i));
+            if (!entry || !entry->bg()) continue;
+            const auto b = entry->bg()->getBounds(kit.stage.get());
+            for (const char* phase : {"began", "ended"}) {
+                touches->enqueue(0, phase, b.x + b.width / 2, b.y + b.height / 2);
+                touches->advanceTime(1.0 / 60);
+                kit.frame();
+            }
+        }
+        kit::core::PopUpManager::reset(); // the details the taps opened
+    }
+    touches->dispose();
 }
 
 static void guildLists(Kit& kit, const base::Value& json)
@@ -1498,7 +1546,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool welfare = named == "ContinuousLandingCell" || named == "PlayerGrowCell" || named == "LevelPrizeCell";
     if (named == "PkPage" || named == "GongGaoPopWindow" || named == "SettingPage" || gems || seals || growth ||
         equipPage || named == "KouYeFightPage" || named == "KouYePaiHangWindow" || guild || ninjaWayRow || welfare ||
-        named == "BagPanel" || named == "JuQingView" || named == "SuZhanPopWindow") {
+        named == "BagPanel" || named == "JuQingView" || named == "SuZhanPopWindow" || named == "WarBookPage") {
         qz::ui::data::DataManagers::install();
         game = base::make<engine::display::Sprite>();
         kit.stage->addChild(game);
@@ -1507,6 +1555,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (gems) gemData(json);
     if (named == "JuQingView") storyTalk(json);
     if (named == "SuZhanPopWindow") sweepRows(kit, json);
+    if (named == "WarBookPage") bookHistories(json);
     if (welfare) welfareRecords(json);
     if (auto* bag = named == "BagPanel" ? qz::ui::data::manager<qz::ui::data::BagDataManager>() : nullptr)
         bag->selectedType =
@@ -1637,6 +1686,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (welfare) welfarePage(kit, json, screen);
         if (named == "JuQingView") touchThroughTalk(kit, screen);
+        if (named == "WarBookPage") bookTabs(kit, screen);
         settingRows(kit, screen);
         if (std::string_view(row.name) == "GemstoneItemInfoPopWindow") gemInfoModes(kit, json);
         // The picker's first rows chosen in turn, the last confirmed.
