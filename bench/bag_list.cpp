@@ -160,24 +160,7 @@ BENCHMARK(BM_BagDeliveryRebuild)->Unit(benchmark::kMillisecond)->Iterations(10);
 void BM_BagPageVisits(benchmark::State& state)
 {
     Setting setting;
-    // One visit before counting: what the first page makes for the run (the drawing's buffers, the
-    // text engine's pages) stays.
-    setting.open();
-    setting.close();
-    const layer_list_bench::Leftovers<Setting> leftovers(setting);
-    double seconds = 0;
-    std::size_t opens = 0;
-    for (auto _ : state) {
-        for (int visit = 0; visit < 10; ++visit) {
-            const auto start = std::chrono::steady_clock::now();
-            setting.open();
-            seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            setting.close();
-            ++opens;
-        }
-    }
-    state.counters["open_ms"] = opens ? seconds * 1e3 / double(opens) : 0;
-    leftovers.report(state);
+    layer_list_bench::pageVisits(state, setting, 10);
 }
 BENCHMARK(BM_BagPageVisits)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -134,22 +134,7 @@ BENCHMARK(BM_SellListScroll)->Unit(benchmark::kMicrosecond)->Iterations(600);
 void BM_SellPageOpenAndGo(benchmark::State& state)
 {
     Setting setting;
-    // Once before counting: what the first page makes for the run (the drawing's buffers, the
-    // text engine's pages) stays.
-    setting.open();
-    setting.close();
-    const layer_list_bench::Leftovers<Setting> leftovers(setting);
-    double seconds = 0;
-    std::size_t opens = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        setting.open();
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        setting.close();
-        ++opens;
-    }
-    state.counters["open_ms"] = opens ? seconds * 1e3 / double(opens) : 0;
-    leftovers.report(state);
+    layer_list_bench::pageVisits(state, setting, 1);
 }
 BENCHMARK(BM_SellPageOpenAndGo)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -231,4 +231,28 @@ private:
     std::size_t objects_;
 };
 
+// Visits of a page: one open and close before counting (what the first page makes for the run, the
+// drawing's buffers and the text engine's pages, stays), then `perIteration` opens and closes per
+// iteration; counters open_ms and the leftovers after them against after the first.
+template <class Setting>
+void pageVisits(benchmark::State& state, Setting& setting, int perIteration)
+{
+    setting.open();
+    setting.close();
+    const Leftovers<Setting> leftovers(setting);
+    double seconds = 0;
+    std::size_t opens = 0;
+    for (auto _ : state) {
+        for (int visit = 0; visit < perIteration; ++visit) {
+            const auto start = std::chrono::steady_clock::now();
+            setting.open();
+            seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            setting.close();
+            ++opens;
+        }
+    }
+    state.counters["open_ms"] = opens ? seconds * 1e3 / double(opens) : 0;
+    leftovers.report(state);
+}
+
 } // namespace layer_list_bench

@@ -121,6 +121,7 @@ TEST_F(JuQingViewTest, TheOtherSpeakerIsTheFirstNonZeroFace)
 TEST_F(JuQingViewTest, AFaceNamesTheRoleOfItsNumberPastTheFaceBase)
 {
     EXPECT_EQ(JuQingView::roleIdOfFace(52000011), 10000011);
+    EXPECT_EQ(JuQingView::roleIdOfFace(52010003), 10010003);
     EXPECT_EQ(JuQingView::roleIdOfFace(52010002), 10010002);
     EXPECT_EQ(JuQingView::roleIdOfFace(17), 10000017);
     EXPECT_EQ(JuQingView::roleIdOfFace(52000000), 10000000);

@@ -120,7 +120,7 @@ TEST_F(WarBookPageTest, TheFirstVisitAsksForTheHeroesAndTheirHistoryFillsTheGrid
     ASSERT_TRUE(plain && masked && hidden);
     EXPECT_EQ(plain->show(), 2);
     EXPECT_FALSE(plain->mask()) << "listed in self and others: plain";
-    ASSERT_TRUE(plain->bgFront());
+    EXPECT_EQ(regionOf(plain->bgApi().get(), qz::common::GameUIAtlases::inst().atlas_icon), "head_1");
     EXPECT_TRUE(plain->item());
     EXPECT_EQ(masked->show(), 1);
     ASSERT_TRUE(masked->mask());
