@@ -104,8 +104,8 @@ void SuZhanListRender::applyData()
         return tf;
     };
 
-    _titleTf =
-        text(w, 50 * s, "第" + std::to_string(_szData.index + 1) + "次", fonts::FontSize::H1(), "center", kWhite);
+    _titleTf = text(w, 50 * s, "第" + std::to_string(std::int64_t(_szData.index) + 1) + "次", fonts::FontSize::H1(),
+                    "center", kWhite);
 
     // The gains line, centred as one group.
     const double gainsY = _titleTf->y() + 45 * s;

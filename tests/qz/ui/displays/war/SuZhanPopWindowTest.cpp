@@ -180,6 +180,11 @@ TEST_F(SuZhanPopWindowTest, TheGainsLineAndTheMembersInPairs)
     ASSERT_TRUE(alone.foundLabel());
     EXPECT_EQ(alone.foundLabel()->y(), alone.membersText()->y()) << "directly at the caption";
 
+    // The last fight number a record can hold still counts from 1.
+    auto& last = row(0);
+    last.setData(base::Value::object({{"index", 2147483647}}));
+    EXPECT_EQ(last.titleText()->text(), "第2147483648次");
+
     // New data rebuilds the row from nothing.
     three.setData(war().getSuZhanResultInfo()->data().at(1));
     EXPECT_TRUE(three.memberLines().empty());
