@@ -65,6 +65,7 @@
 #include "qz/common/Constants.h"
 #include "qz/common/Services.h"
 #include "qz/common/SwitchConfig.h"
+#include "qz/common/dat/DatTool.h"
 #include "qz/common/image/ResTexturePool.h"
 #include "qz/game/dataCenter/DataCenter.h"
 #include "qz/game/dataCenter/managers/INoticeDataManager.h"
@@ -82,7 +83,9 @@
 #include "qz/net/data/mail/MailRecords.h"
 #include "qz/net/data/player/EquipRecords.h"
 #include "qz/net/data/player/ItemRecords.h"
+#include "qz/net/data/player/PlayerModuleRecords.h"
 #include "qz/net/data/player/PlayerRecords.h"
+#include "qz/net/data/player/QuestRecords.h"
 #include "qz/net/data/player/RoleRecords.h"
 #include "qz/net/data/player/SkillRecords.h"
 #include "qz/net/data/player/SpiritRecords.h"
@@ -113,6 +116,7 @@
 #include "qz/ui/data/ScreenCalls.h"
 #include "qz/ui/data/Screens.h"
 #include "qz/ui/data/SkillDataManager.h"
+#include "qz/ui/data/WarDataManager.h"
 #include "qz/ui/data/XinFaDataManager.h"
 #include "qz/ui/displays/bag/BagItemRender.h"
 #include "qz/ui/displays/bag/BagPanel.h"
@@ -166,9 +170,13 @@
 #include "qz/ui/displays/skill/SkillThinkResultPage.h"
 #include "qz/ui/displays/skill/SkillThinkSelectElementRender.h"
 #include "qz/ui/displays/skill/SkillThinkSelectPage.h"
+#include "qz/ui/displays/suzhan/SuZhanListRender.h"
 #include "qz/ui/displays/taben/TaBenSelectPopWindow.h"
 #include "qz/ui/displays/team/DiscipleBreakPage.h"
 #include "qz/ui/displays/team/DiscipleFostePager.h"
+#include "qz/ui/displays/war/JuQingView.h"
+#include "qz/ui/displays/warbook/WarBookItemRender.h"
+#include "qz/ui/displays/warbook/WarBookPage.h"
 #include "qz/ui/displays/xinfa/XinFaUpWindow.h"
 #include "qz/ui/pages/PagePlaceholders.h"
 #include "qz/ui/uiatlas/QZUIAtlasManager.h"
@@ -607,6 +615,20 @@ const std::vector<Row>& rows()
         {"FriendInfoWindow", Given::Arguments, true, {"ui_popupwindow"}, {}},
         {"EnemyInfoWindow", Given::Arguments, true, {"ui_popupwindow"}, {}},
         {"AttentionInfoWindow", Given::Arguments, true, {"ui_popupwindow"}, {}},
+        // The story dialogue: the JSON as the "QuestTalk" record of its talk, and also as the team
+        // record; touched through its lines (storyTalk below).
+        {"JuQingView", Given::Arguments, true, {"ui_juqing"}, {}},
+        // The quick battle's results: the JSON as the sweep reply the campaign manager stores, and
+        // each of its elements (or its "gains") as a row (sweepRows below).
+        {"SuZhanPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui_icon"}, {}},
+        // The collection book over the real campaign manager: the JSON as the history of each kind
+        // (stored and handed to the page), every tab chosen in turn and its first entries touched
+        // (bookTabs below).
+        {"WarBookPage",
+         Given::Keys,
+         false,
+         {"ui_tab", "ui_icon", "ui_role_head", "ui_equip_icon"},
+         {"HistoryRes0", "HistoryRes1", "HistoryRes2"}},
     };
     return table;
 }
@@ -661,6 +683,89 @@ Kit& screenKit()
 }
 
 } // namespace
+
+// The talk the dialogue's row plays: the JSON as its record, and as the team record when it reads
+// as one.
+constexpr std::int32_t kFuzzTalk = 77777;
+
+static void storyTalk(const base::Value& json)
+{
+    qz::common::dat::DatTool::getDatFileObj("QuestTalk").set(std::to_string(kFuzzTalk), json);
+    if (auto team = base::make<qz::net::data::player::TeamRes>(); team->fromObject(json))
+        qz::ui::data::ManagerSupport::save("teamRes", base::Value(team));
+}
+
+// Ended touches on the dialogue until it closes (at most one past its scanned lines).
+static void touchThroughTalk(Kit& kit, const std::shared_ptr<engine::display::DisplayObject>& screen)
+{
+    const auto touches = base::make<engine::core::TouchProcessor>(kit.stage);
+    for (int i = 0; i <= qz::ui::displays::war::JuQingView::SCAN_LINES + 1; ++i) {
+        if (!kit::core::PopUpManager::isPopUp(screen.get())) break;
+        for (const char* phase : {"began", "moved", "ended"}) {
+            touches->enqueue(0, phase, 320, 900);
+            touches->advanceTime(1.0 / 60);
+            kit.frame();
+        }
+    }
+    touches->dispose();
+}
+
+// The JSON as the stored sweep reply (the manager opens its own window over it), and its elements
+// or its "gains" as rows on the stage.
+static void sweepRows(Kit& kit, const base::Value& json)
+{
+    if (auto res = base::make<qz::net::data::player::SweepMissionRes>(); res->fromObject(json)) {
+        if (auto* war = qz::ui::data::manager<qz::ui::data::WarDataManager>()) war->onSweepMissionRes(res);
+    }
+    const base::Value list = json.isObject() ? json.get("gains") : json;
+    std::vector<base::Value> entries = list.isArray() ? list.elements() : std::vector<base::Value>{list};
+    if (entries.size() > 8) entries.resize(8);
+    auto row = base::make<qz::ui::displays::suzhan::SuZhanListRender>();
+    kit.stage->addChild(row);
+    for (const auto& entry : entries) {
+        row->setData(entry);
+        kit.frame();
+    }
+    row->removeFromParent(true);
+}
+
+// The JSON as the history of each kind, and the book's tabs chosen with their first entries
+// touched; the interface root's shared atlases are the row's.
+static void bookHistories(const base::Value& json)
+{
+    for (std::int32_t kind = 0; kind < 3; ++kind) {
+        auto hist = base::make<qz::net::data::player::HistoryRes>();
+        if (!hist->fromObject(json)) continue;
+        hist->id = kind;
+        qz::ui::data::ManagerSupport::save("HistoryRes" + std::to_string(kind), base::Value(hist));
+    }
+}
+
+static void bookTabs(Kit& kit, const std::shared_ptr<engine::display::DisplayObject>& screen)
+{
+    const auto book = std::dynamic_pointer_cast<qz::ui::displays::warbook::WarBookPage>(screen);
+    if (!book || !book->tabPanel()) return;
+    const auto touches = base::make<engine::core::TouchProcessor>(kit.stage);
+    for (const std::int32_t tab : {1, 2, 0, 1}) {
+        book->tabPanel()->setSelectIndex(tab);
+        for (int i = 0; i < 2; ++i) kit.frame();
+        const auto& grid = tab == 0 ? book->lscRole() : tab == 1 ? book->lscEquip() : book->lscSkill();
+        if (!grid) continue;
+        for (std::int32_t i = 0; i < grid->numElements() && i < 3; ++i) {
+            const auto entry =
+                std::dynamic_pointer_cast<qz::ui::displays::warbook::WarBookItemRender>(grid->getElementAt(i));
+            if (!entry || !entry->bg()) continue;
+            const auto b = entry->bg()->getBounds(kit.stage.get());
+            for (const char* phase : {"began", "ended"}) {
+                touches->enqueue(0, phase, b.x + b.width / 2, b.y + b.height / 2);
+                touches->advanceTime(1.0 / 60);
+                kit.frame();
+            }
+        }
+        kit::core::PopUpManager::reset(); // the details the taps opened
+    }
+    touches->dispose();
+}
 
 static void guildLists(Kit& kit, const base::Value& json)
 {
@@ -1586,13 +1691,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool fingerGuessing = named.rfind("CaiQuan", 0) == 0;
     if (named == "PkPage" || named == "GongGaoPopWindow" || named == "SettingPage" || gems || seals || growth ||
         equipPage || thinkPage(named) || named == "KouYeFightPage" || named == "KouYePaiHangWindow" || guild ||
-        ninjaWayRow || welfare || named == "BagPanel" || fingerGuessing) {
+        ninjaWayRow || welfare || named == "BagPanel" || fingerGuessing || named == "JuQingView" || named == "SuZhanPopWindow" ||
+        named == "WarBookPage") {
         qz::ui::data::DataManagers::install();
         game = base::make<engine::display::Sprite>();
         kit.stage->addChild(game);
         qz::game::handlers::GameHandle::getInstance().init(game, 0);
     }
     if (gems) gemData(json);
+    if (named == "JuQingView") storyTalk(json);
+    if (named == "SuZhanPopWindow") sweepRows(kit, json);
+    if (named == "WarBookPage") bookHistories(json);
     if (welfare) welfareRecords(json);
     if (fingerGuessing) guessingPairs(json);
     if (auto* bag = named == "BagPanel" ? qz::ui::data::manager<qz::ui::data::BagDataManager>() : nullptr)
@@ -1623,7 +1732,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     {
-        const base::Value args = json.isArray() ? json : base::Value::array({json});
+        const base::Value args = named == "JuQingView" ? base::Value::array({kFuzzTalk})
+                                 : json.isArray()      ? json
+                                                       : base::Value::array({json});
         const auto screen =
             qz::ui::data::Screens::make(row.name, row.given == Given::Arguments ? args
                                                   : row.given == Given::Record  ? base::Value::array({nullptr, json})
@@ -1728,6 +1839,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (int i = 0; i < 130; ++i) kit.frame(); // 21 hops 100 ms apart, the board 300 ms later
         }
         if (welfare) welfarePage(kit, json, screen);
+        if (named == "JuQingView") touchThroughTalk(kit, screen);
+        if (named == "WarBookPage") bookTabs(kit, screen);
         settingRows(kit, screen);
         if (std::string_view(row.name) == "GemstoneItemInfoPopWindow") gemInfoModes(kit, json);
         // The picker's first rows chosen in turn, the last confirmed.

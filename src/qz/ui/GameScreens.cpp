@@ -75,6 +75,7 @@
 #include "qz/ui/displays/skill/SkillThinkPage.h"
 #include "qz/ui/displays/skill/SkillThinkResultPage.h"
 #include "qz/ui/displays/skill/SkillThinkSelectPage.h"
+#include "qz/ui/displays/suzhan/SuZhanPopWindow.h"
 #include "qz/ui/displays/team/DiscipleBreakPage.h"
 #include "qz/ui/displays/team/DiscipleFostePager.h"
 #include "qz/ui/displays/team/FlyInfoPanel.h"
@@ -90,7 +91,9 @@
 #include "qz/ui/displays/team/TrainPage.h"
 #include "qz/ui/displays/title/NoticeUI.h"
 #include "qz/ui/displays/title/TitleBars.h"
+#include "qz/ui/displays/war/JuQingView.h"
 #include "qz/ui/displays/war/WarPage.h"
+#include "qz/ui/displays/warbook/WarBookPage.h"
 #include "qz/ui/displays/xinfa/XinFaUpWindow.h"
 #include "qz/ui/displays/xinfa/XinFaWindow.h"
 
@@ -112,6 +115,9 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::fight::StoryFightPage>();
     directory.addScreen<displays::fire::FirePage>();
     directory.addScreen<displays::war::WarPage>();
+    directory.addScreen<displays::war::JuQingView>();
+    directory.addScreen<displays::suzhan::SuZhanPopWindow>();
+    directory.addScreen<displays::warbook::WarBookPage>();
     directory.addScreen<displays::pk::PkPage>();
     directory.addScreen<displays::fire::LeitaiHelpPopWindow>();
     displays::fire::FireCellPlaceholderControl::addTo(directory);

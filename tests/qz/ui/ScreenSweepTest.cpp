@@ -219,6 +219,8 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
     {"FriendInfoWindow", R"([{"server_id": 1, "player_id": 10002, "name": "忍者乙", "level": 32, "type": 1}])"},
     {"EnemyInfoWindow", R"([{"server_id": 1, "player_id": 10006, "name": "忍者庚", "level": 35, "type": 3}])"},
     {"AttentionInfoWindow", R"([{"server_id": 1, "player_id": 10007, "name": "林忍者", "level": 45, "type": 1}])"},
+    // The first chapter's story dialogue, as its story cell opens it.
+    {"JuQingView", "[101]"},
 };
 
 // Every region of every atlas fragment under content/: region name -> the atlases that have it.

@@ -17,9 +17,13 @@
 #include "qz/ui/displays/pop/CampaignPopWindows.h"
 #include "qz/ui/displays/pop/CanJuanSuccessPopWindow.h"
 #include "qz/ui/displays/pop/newFunctionTip/NewFunctionTipPops.h"
+#include "qz/ui/displays/suzhan/SuZhanPopWindow.h"
+#include "qz/ui/displays/war/JuQingView.h"
 #include "qz/ui/pages/PagePlaceholder.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace ui_test {
 namespace {
@@ -73,6 +77,9 @@ protected:
         qz::game::handlers::ScreenDirectory::getInstance().add(
             qz::ui::pages::PagePlaceholder<"WarPage", WarPageRecorder>::screenClass(),
             qz::game::handlers::ScreenDirectory::Standing::StandIn);
+        qz::game::handlers::ScreenDirectory::getInstance().addScreen<qz::ui::displays::war::JuQingView>();
+        qz::game::handlers::ScreenDirectory::getInstance().addScreen<qz::ui::displays::suzhan::SuZhanPopWindow>();
+        table("QuestTalk", R"({"entries": {"33": {"0": {"face": 0, "content": "c"}}}})");
         table("Role", R"({"sections": {"Role": {"10010001": {}, "10010099": {}, "10010002": {}}}})");
         // Chapter 1: five missions (boss levels 0, 7, -1, 1, 2); 2 and 3: three each.
         table("Quest", R"({"entries": {
@@ -130,6 +137,7 @@ protected:
             const bool fragment =
                 std::dynamic_pointer_cast<qz::ui::displays::pop::CanJuanSuccessPopWindow>(control) != nullptr;
             const auto equip = std::dynamic_pointer_cast<qz::ui::displays::equip::EquipInfoPanel>(control);
+            const auto talk = std::dynamic_pointer_cast<qz::ui::displays::war::JuQingView>(control);
             const auto piece = [](const qz::ui::displays::equip::EquipInfoPanel& panel) {
                 return "EquipInfoPanel " + (panel.equip() ? std::to_string(panel.equip()->itemid) : "null") +
                        " strength " + (panel.equip() ? std::to_string(panel.equip()->strength) : "-") + " type " +
@@ -140,9 +148,19 @@ protected:
                             : tip      ? "NewFunctionTipPop_ZhuangBeiQiangHua"
                             : fragment ? "CanJuanSuccessPopWindow"
                             : equip    ? piece(*equip)
+                            : talk     ? "JuQingView " + std::to_string(talk->talkId())
                                        : "?");
         }
         return names;
+    }
+
+    // How many quick-battle results are open.
+    static std::size_t sweepsShown()
+    {
+        const auto& popUps = kit::core::PopUpManager::popUps();
+        return std::size_t(std::count_if(popUps.begin(), popUps.end(), [](const auto& popUp) {
+            return std::dynamic_pointer_cast<qz::ui::displays::suzhan::SuZhanPopWindow>(popUp) != nullptr;
+        }));
     }
 
     using ManagerTest::column;
@@ -283,8 +301,8 @@ TEST_F(WarDataManagerTest, PassingTheThirdChaptersLastMissionQueuesTheTipAheadOf
     qz::common::Constants::ShowNewFunctionTip = true;
     const auto state = holding({{1, {3, 3, 3, 3, 3}}, {2, {3, 3, 3}}, {3, {2, 1}}});
     war().onUpdateMission(mission(3, 2, 2));
-    EXPECT_THAT(queued(), ElementsAre("NewFunctionTipPop_ZhuangBeiQiangHua", "JuQingView"));
-    EXPECT_THAT(log(), ElementsAre("JuQingView.new [33]"));
+    EXPECT_THAT(queued(), ElementsAre("NewFunctionTipPop_ZhuangBeiQiangHua", "JuQingView 33"));
+    EXPECT_THAT(log(), ElementsAre("showSystemNotice 角色数据错误")) << "the dialogue made without a team record";
     EXPECT_EQ(war().lastTalkId, 33);
     ASSERT_EQ(state->chapters[2]->missions.size(), 3u);
     EXPECT_EQ(state->chapters[2]->missions[2]->star, 2);
@@ -301,7 +319,7 @@ TEST_F(WarDataManagerTest, PassingTheThirdChaptersLastMissionQueuesTheTipAheadOf
     war().lastTalkId = -1;
     state->chapters[2]->missions.array.pop_back();
     war().onUpdateMission(mission(3, 2, 1));
-    EXPECT_THAT(queued(), ElementsAre("JuQingView", "NewFunctionTipPop_ZhuangBeiQiangHua", "JuQingView"));
+    EXPECT_THAT(queued(), ElementsAre("JuQingView 33", "NewFunctionTipPop_ZhuangBeiQiangHua", "JuQingView 33"));
 }
 
 TEST_F(WarDataManagerTest, MissionUpdatesWithinAndPastTheHeldChapters)
@@ -344,7 +362,8 @@ TEST_F(WarDataManagerTest, MissionUpdatesWithinAndPastTheHeldChapters)
     EXPECT_EQ(state->chapters[2]->missions[0]->challenge, 7);
     EXPECT_EQ(state->cd, 30);
     EXPECT_EQ(war().suZhanCD, 30);
-    EXPECT_THAT(log(), ElementsAre("SuZhanPopWindow.new []", "WarPage.updateAllCell"));
+    EXPECT_THAT(log(), ElementsAre("WarPage.updateAllCell"));
+    EXPECT_EQ(sweepsShown(), 1u);
 }
 
 TEST_F(WarDataManagerTest, ChapterRepliesEditTheHeldChapterAndRedrawTheCampaignPage)
@@ -415,7 +434,8 @@ TEST_F(WarDataManagerTest, WithoutAStateOnlyTheEatNoticeSkipsAndTheSweepWindowSt
     gain->expGains.array.push_back(exp);
     sweep->gains.array = {gain, base::make<player::MissionRes>()};
     war().onSweepMissionRes(sweep);
-    EXPECT_THAT(log(), ElementsAre("SuZhanPopWindow.new []"));
+    EXPECT_THAT(log(), IsEmpty());
+    EXPECT_EQ(sweepsShown(), 1u);
     EXPECT_EQ(war().suZhanCD, 0);
 
     const auto rows = war().getSuZhanResultInfo();

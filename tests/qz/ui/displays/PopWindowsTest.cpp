@@ -21,6 +21,7 @@
 #include "qz/ui/displays/pop/ChongZhiConfirmWindow.h"
 #include "qz/ui/displays/pop/ChongZhiPopWindow.h"
 #include "qz/ui/displays/pop/DisconnectPop.h"
+#include "qz/ui/displays/pop/GrowthPopWindows.h"
 #include "qz/ui/displays/pop/LevelUpWindow.h"
 #include "qz/ui/displays/pop/NoticePopWindow.h"
 #include "qz/ui/displays/pop/NoticePopWindow2.h"
@@ -98,7 +99,7 @@ TEST_F(PopWindowsTest, OkActsThenClosesAsEachPopUpSays)
         QZPopUpManager::removePopUpExceptClassName(QZPopUpManager::PopUpClass::of<DisconnectPop>());
     }
 
-    auto least = shown(base::make<SuZhanPopWindow>());
+    auto least = shown(base::make<RonghePopWindow>());
     pressOk(least);
     EXPECT_FALSE(isOpen(least)) << "without an action OK closes";
 }
@@ -107,8 +108,7 @@ TEST_F(PopWindowsTest, EachStandsInTheScreenDirectoryUnderItsName)
 {
     auto& directory = ScreenDirectory::getInstance();
     PopWindows::addTo(directory);
-    for (const char* name :
-         {"NoticePopWindow2", "JuQingView", "RonghePopWindow", "SkillInfoPanel", "SuZhanPopWindow"}) {
+    for (const char* name : {"NoticePopWindow2", "RonghePopWindow", "SkillInfoPanel"}) {
         SCOPED_TRACE(name);
         const auto made = std::dynamic_pointer_cast<LeastPopWindow>(directory.classOf(name).newInstance());
         ASSERT_TRUE(made);
@@ -129,7 +129,7 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
         if (directory.standingOf(name) == ScreenDirectory::Standing::StandIn) standIns.push_back(name);
     }
     // 11 of them the events hub's cells, 3 the line-up's pages, 4 the recharge pages
-    EXPECT_EQ(standIns.size(), 27u);
+    EXPECT_EQ(standIns.size(), 25u);
     for (const char* name : {"ADPopWindow",
                              "NoticePopWindow",
                              "DisconnectPop",
@@ -198,11 +198,12 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
                              "JiLiPopWindow",
                              "GemstoneItemInfoPopWindow",
                              "TaBenSelectPopWindow",
-                             "RenDaoInfoPopWindow"}) {
+                             "RenDaoInfoPopWindow",
+                             "JuQingView",
+                             "SuZhanPopWindow"}) {
         EXPECT_EQ(directory.standingOf(name), ScreenDirectory::Standing::Screen) << name << " is built";
     }
-    for (const char* name : {"JuQingView", "RonghePopWindow", "SuZhanPopWindow", "SubTeamCellRender", "OtherTrainPage",
-                             "ChengHaoCellRender"}) {
+    for (const char* name : {"RonghePopWindow", "SubTeamCellRender", "OtherTrainPage", "ChengHaoCellRender"}) {
         EXPECT_NE(std::find(standIns.begin(), standIns.end(), name), standIns.end()) << name;
     }
     for (const auto& name : standIns) {

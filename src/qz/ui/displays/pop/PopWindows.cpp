@@ -81,8 +81,6 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<URLPopWindow>();
     // The campaign's
     directory.addScreen<TiLiAddPopWindow>();
-    directory.addStandIn<SuZhanPopWindow>();
-    directory.addStandIn<JuQingView>();
     directory.addScreen<QuestTimePopWindow>();
     directory.addScreen<RandomResPopWindow>();
     directory.addStandIn<SkillInfoPanel>();

@@ -14,8 +14,12 @@
 #include "qz/ui/common/ScreenAtlases.h"
 #include "qz/ui/components/QzList.h"
 #include "qz/ui/data/WarDataManager.h"
+#include "qz/ui/displays/suzhan/SuZhanPopWindow.h"
+#include "qz/ui/displays/team/RoleInfoPanel.h"
+#include "qz/ui/displays/war/JuQingView.h"
 #include "qz/ui/displays/war/WarListCell.h"
 #include "qz/ui/displays/war/WarPage.h"
+#include "qz/ui/displays/warbook/WarBookPage.h"
 
 #include <memory>
 #include <string>
@@ -33,8 +37,14 @@ protected:
         ManagerTest::SetUp();
         putContentAtlas(tmp / "storage", "ui_war");
         putCellContent(tmp / "storage");
-        for (const char* name : {"Quest", "Etc", "Drop"}) putContentTable(tmp / "storage", name);
+        for (const char* name : {"Quest", "Etc", "Drop", "QuestTalk"}) putContentTable(tmp / "storage", name);
+        putContentAtlas(tmp / "storage", qz::ui::displays::war::JuQingView::ATLAS);
+        putContentAtlas(tmp / "storage", "ui_tab");
         qz::game::handlers::ScreenDirectory::getInstance().addScreen<WarPage>();
+        qz::game::handlers::ScreenDirectory::getInstance().addScreen<qz::ui::displays::war::JuQingView>();
+        qz::game::handlers::ScreenDirectory::getInstance().addScreen<qz::ui::displays::suzhan::SuZhanPopWindow>();
+        qz::game::handlers::ScreenDirectory::getInstance().addScreen<qz::ui::displays::warbook::WarBookPage>();
+        qz::game::handlers::ScreenDirectory::getInstance().addScreen<qz::ui::displays::team::RoleInfoPanel>();
         start();
         holder = onStage("atlases", kCellAtlases);
         settle();

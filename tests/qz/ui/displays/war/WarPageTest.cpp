@@ -10,6 +10,7 @@
 #include "engine/events/Event.h"
 #include "engine/text/TextField.h"
 #include "kit/controls/List.h"
+#include "kit/core/PopUpManager.h"
 #include "kit/data/ListCollection.h"
 #include "qz/common/image/ResTexturePool.h"
 #include "qz/ui/common/Loading.h"
@@ -18,6 +19,8 @@
 #include "qz/ui/displays/guide/GuideManager.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace ui_test {
 namespace {
@@ -152,7 +155,12 @@ TEST_F(WarPageTest, TheStoryOpensItsDialogueAndGoOnTheNextChapter)
     open();
     chooseChapter(0);
     tapCell(6);
-    EXPECT_THAT(log(), Contains("JuQingView.new [101]"));
+    const auto popUps = kit::core::PopUpManager::popUps();
+    const auto talk = std::find_if(popUps.begin(), popUps.end(), [](const auto& popUp) {
+        const auto view = std::dynamic_pointer_cast<qz::ui::displays::war::JuQingView>(popUp);
+        return view && view->talkId() == 101;
+    });
+    EXPECT_NE(talk, popUps.end()) << "the chapter's dialogue is open";
     qz::ui::data::Screens::closePopUps("JuQingView");
     war().setSelectMission(2);
     war().setSelectExtendMission(2);
