@@ -1691,8 +1691,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool fingerGuessing = named.rfind("CaiQuan", 0) == 0;
     if (named == "PkPage" || named == "GongGaoPopWindow" || named == "SettingPage" || gems || seals || growth ||
         equipPage || thinkPage(named) || named == "KouYeFightPage" || named == "KouYePaiHangWindow" || guild ||
-        ninjaWayRow || welfare || named == "BagPanel" || fingerGuessing || named == "JuQingView" || named == "SuZhanPopWindow" ||
-        named == "WarBookPage") {
+        ninjaWayRow || welfare || named == "BagPanel" || fingerGuessing || named == "JuQingView" ||
+        named == "SuZhanPopWindow" || named == "WarBookPage") {
         qz::ui::data::DataManagers::install();
         game = base::make<engine::display::Sprite>();
         kit.stage->addChild(game);
