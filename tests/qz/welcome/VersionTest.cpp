@@ -592,14 +592,17 @@ TEST_F(VersionTest, ABodyPastItsSizeOrOneThatStopsArrivingFailsItsAttempt)
             return std::find(page->types.begin(), page->types.end(), VersionEvent::EVENT_DOWNLOAD_ERROR) !=
                    page->types.end();
         };
+        // Each turn waits up to a millisecond for the socket before the clock moves 10 ms: the
+        // retry's own 30 s without data then take at least 3 s of real time, which a loaded
+        // machine's loopback answer does not miss.
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!page->ended() && std::chrono::steady_clock::now() < until) {
             if (failedYet()) {
-                loop->runOnce(0);
+                loop->runOnce(1);
                 loop->step(10);
             } else {
                 timed([&] {
-                    loop->runOnce(0);
+                    loop->runOnce(1);
                     loop->step(10);
                 });
             }
