@@ -278,11 +278,13 @@ TEST_F(XinFaPagesTest, WithoutAMindArtTheFrameAndListsShowAndOkSendsNothing)
 
 TEST_F(XinFaPagesTest, TheRoadBackToTheListShowsTheStoredReplacedEntry)
 {
+    // A player past the new-player guide: the list is kept in the page cache when left.
+    finishGuide();
     storeBag();
     go("0104");
     answer(14, 1);
     run();
-    auto list = shown<XinFaWindow>();
+    const auto list = shown<XinFaWindow>();
     ASSERT_TRUE(list);
     auto* atk = dynamic_cast<XinFaListRender*>(list->list()->getRenderByIndex(2).get());
     ASSERT_TRUE(atk);
@@ -297,16 +299,14 @@ TEST_F(XinFaPagesTest, TheRoadBackToTheListShowsTheStoredReplacedEntry)
     answer(14, 2);
     run();
     EXPECT_EQ(root().nowPageIndex(), "0104");
-    EXPECT_THAT(bodies(from), Contains("8/1 {}"));
-    // The stored list holds the replaced entry, which the list shows from the store.
+    EXPECT_THAT(bodies(from), ElementsAre("8/1 {}")) << "the list is not asked again";
+    // The stored list holds the replaced entry, which the cached list shows from the store.
     const auto stored = qz::ui::components::listRender::recordOf<qz::net::data::player::JueListData>(
         data().getDataByType("XinFaListData"));
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->juelist.array[2]->level, 3);
     EXPECT_EQ(stored->juelist.array[2]->vigour, 5);
-    list = shown<XinFaWindow>();
-    ASSERT_TRUE(list);
-    list->createFromCache();
+    EXPECT_EQ(shown<XinFaWindow>(), list) << "the instance the page cache kept";
     const auto rows = list->list()->dataProvider();
     ASSERT_TRUE(rows);
     EXPECT_EQ(rows->data().elements()[2].get("level").toInt(), 3);
