@@ -20,6 +20,7 @@
 #include "qz/ui/components/listRender/XinFaHeadListRender.h"
 #include "qz/ui/data/XinFaDataManager.h"
 #include "qz/ui/displays/pop/NoticePopWindow.h"
+#include "qz/ui/displays/title/SystemNoticeView.h"
 #include "qz/ui/displays/xinfa/XinFaUpWindow.h"
 #include "qz/ui/displays/xinfa/XinFaWindow.h"
 #include "tools/dattool/DatTableWriter.h"
@@ -121,6 +122,12 @@ TEST_F(XinFaPagesTest, TheListOpensFromLevelFiveAsksAndShowsItsRows)
     go("0104");
     EXPECT_FALSE(shown<XinFaWindow>()) << "refused below level 5";
     EXPECT_THAT(bodies(from), IsEmpty());
+    std::vector<std::string> notices;
+    for (int i = 0; i < stage->numChildren(); ++i) {
+        if (auto box = std::dynamic_pointer_cast<qz::ui::displays::title::SystemNoticeView>(stage->getChildAt(i)))
+            notices.push_back(box->msg());
+    }
+    EXPECT_THAT(notices, ElementsAre("心法系统将在5级后开放，努力升级吧~")) << "the registry's own notice";
     clearNotices();
 
     playerAt(5);
