@@ -20,6 +20,7 @@
 #include "qz/ui/components/listRender/XinFaHeadListRender.h"
 #include "qz/ui/data/XinFaDataManager.h"
 #include "qz/ui/displays/pop/NoticePopWindow.h"
+#include "qz/ui/displays/title/SystemNoticeView.h"
 #include "qz/ui/displays/xinfa/XinFaUpWindow.h"
 #include "qz/ui/displays/xinfa/XinFaWindow.h"
 #include "tools/dattool/DatTableWriter.h"
@@ -121,6 +122,12 @@ TEST_F(XinFaPagesTest, TheListOpensFromLevelFiveAsksAndShowsItsRows)
     go("0104");
     EXPECT_FALSE(shown<XinFaWindow>()) << "refused below level 5";
     EXPECT_THAT(bodies(from), IsEmpty());
+    std::vector<std::string> notices;
+    for (int i = 0; i < stage->numChildren(); ++i) {
+        if (auto box = std::dynamic_pointer_cast<qz::ui::displays::title::SystemNoticeView>(stage->getChildAt(i)))
+            notices.push_back(box->msg());
+    }
+    EXPECT_THAT(notices, ElementsAre("心法系统将在5级后开放，努力升级吧~")) << "the registry's own notice";
     clearNotices();
 
     playerAt(5);
@@ -278,11 +285,13 @@ TEST_F(XinFaPagesTest, WithoutAMindArtTheFrameAndListsShowAndOkSendsNothing)
 
 TEST_F(XinFaPagesTest, TheRoadBackToTheListShowsTheStoredReplacedEntry)
 {
+    // A player past the new-player guide: the list is kept in the page cache when left.
+    finishGuide();
     storeBag();
     go("0104");
     answer(14, 1);
     run();
-    auto list = shown<XinFaWindow>();
+    const auto list = shown<XinFaWindow>();
     ASSERT_TRUE(list);
     auto* atk = dynamic_cast<XinFaListRender*>(list->list()->getRenderByIndex(2).get());
     ASSERT_TRUE(atk);
@@ -297,16 +306,14 @@ TEST_F(XinFaPagesTest, TheRoadBackToTheListShowsTheStoredReplacedEntry)
     answer(14, 2);
     run();
     EXPECT_EQ(root().nowPageIndex(), "0104");
-    EXPECT_THAT(bodies(from), Contains("8/1 {}"));
-    // The stored list holds the replaced entry, which the list shows from the store.
+    EXPECT_THAT(bodies(from), ElementsAre("8/1 {}")) << "the list is not asked again";
+    // The stored list holds the replaced entry, which the cached list shows from the store.
     const auto stored = qz::ui::components::listRender::recordOf<qz::net::data::player::JueListData>(
         data().getDataByType("XinFaListData"));
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->juelist.array[2]->level, 3);
     EXPECT_EQ(stored->juelist.array[2]->vigour, 5);
-    list = shown<XinFaWindow>();
-    ASSERT_TRUE(list);
-    list->createFromCache();
+    EXPECT_EQ(shown<XinFaWindow>(), list) << "the instance the page cache kept";
     const auto rows = list->list()->dataProvider();
     ASSERT_TRUE(rows);
     EXPECT_EQ(rows->data().elements()[2].get("level").toInt(), 3);
