@@ -16,8 +16,6 @@
 #include "qz/ui/displays/rendao/RenDaoParts.h"
 #include "qz/ui/fonts/FontSize.h"
 
-#include <cmath>
-
 namespace qz::ui::displays::rendao {
 
 namespace {
@@ -44,12 +42,6 @@ std::shared_ptr<components::QZIconLabel> attributeLabel(double width, const std:
     label->setText(text);
     label->setTouchable(false);
     return label;
-}
-
-// The value cut to its integer part, then halved by a shift.
-double half(double value)
-{
-    return std::isfinite(value) ? double(std::int32_t(value) >> 1) : 0;
 }
 
 } // namespace
@@ -142,7 +134,7 @@ void RenDaoOwenListRender::applyData()
     _duihuanBtn->setDefaultSkin(regionImage("btn_shengji_click", item->atlas, kRowAtlas));
     _duihuanBtn->setDownSkin(regionImage("btn_shengji_clicked", item->atlas, kRowAtlas));
     _duihuanBtn->setX(_bg->width() - _duihuanBtn->width() - 10 * s);
-    _duihuanBtn->setY(half(_bg->height() - _duihuanBtn->height()));
+    _duihuanBtn->setY(truncatedHalf(_bg->height() - _duihuanBtn->height()));
     _duihuanBtn->addEventListener(engine::events::Event::TRIGGERED, Listener(this, &RenDaoOwenListRender::onTriggered));
     addChild(_duihuanBtn);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
+#include "kit/layout/VerticalLayout.h"
 #include "qz/common/QZUtil.h"
 #include "qz/common/RegionStandIn.h"
 #include "qz/common/RenDaoItem.h"
@@ -11,6 +12,7 @@
 #include "qz/ui/data/RenDaoManager.h"
 #include "qz/ui/displays/rendao/RenDaoInfoPopWindow.h"
 
+#include <cmath>
 #include <utility>
 
 namespace qz::ui::displays::rendao {
@@ -23,6 +25,20 @@ std::shared_ptr<engine::text::TextField> itemText(double width, double height, c
     field->setHAlign(hAlign);
     field->setTouchable(false);
     return field;
+}
+
+std::shared_ptr<kit::layout::VerticalLayout> listLayout(const char* verticalAlign)
+{
+    auto layout = base::make<kit::layout::VerticalLayout>();
+    layout->setVerticalAlign(verticalAlign);
+    layout->setHorizontalAlign("center");
+    layout->setGap(qz::common::QZUtil::numberDPITransPC(2));
+    return layout;
+}
+
+double truncatedHalf(double value)
+{
+    return std::isfinite(value) ? double(std::int32_t(value) >> 1) : 0;
 }
 
 std::shared_ptr<engine::display::Image> regionImage(std::string_view name,

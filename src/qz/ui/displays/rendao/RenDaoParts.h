@@ -18,6 +18,9 @@ class TextField;
 namespace engine::textures {
 class TextureAtlas;
 }
+namespace kit::layout {
+class VerticalLayout;
+}
 namespace qz::common {
 class RenDaoItem;
 }
@@ -50,6 +53,11 @@ std::int64_t attributeValue(const qz::common::RenDaoItem& item, std::size_t inde
 std::string attributeText(const qz::common::RenDaoItem& item, std::size_t index);
 // The white icon key of the plain attack, defence, HP and chakra keys; any other key unchanged.
 std::string whiteKey(const std::string& key);
+// The column of the ninja way's lists: centred, 2 design units (numberDPITransPC) apart, shifted to
+// `verticalAlign` ("top", "middle") when shorter than the list.
+std::shared_ptr<kit::layout::VerticalLayout> listLayout(const char* verticalAlign);
+// The value cut to its integer part, then halved by a shift (0 for a value that is no number).
+double truncatedHalf(double value);
 // Opens the item's information pop-up (type "", no extra), modal.
 void openInfo(std::shared_ptr<qz::common::RenDaoItem> item);
 // The level-up page "0504" for the item from the ninja way: enterType "0503", no feed chosen.
