@@ -39,12 +39,7 @@ std::shared_ptr<components::QZIconLabel> attributeLabel(double width, const std:
                                                         std::vector<std::string>& keys)
 {
     keys.push_back(key);
-    auto label =
-        base::make<components::QZIconLabel>(width, fonts::FontSize::getFontSizeFromPC(5), kWhite, "Verdana", "left");
-    label->setIcon(key, std::string("ICON"));
-    label->setText(std::to_string(value));
-    label->setTouchable(false);
-    return label;
+    return rendao::attributeLabel(width, key, std::to_string(value));
 }
 
 } // namespace
@@ -68,39 +63,13 @@ void JingQiListRender::applyData()
     removeDis();
     _item = item;
     const double s = Constants::uiScale();
-    const auto text = [&](double width, const std::string& value, std::int32_t size) {
-        return itemText(width, 45 * s, value, size, kWhite, "left");
-    };
 
-    _bg = regionImage("rendao_cell_bg", item->atlas, kRowAtlas);
-    _bg->setScale(s);
-    _bg->setHeight(192 * s);
-    addChild(_bg);
-
-    _rendao = base::make<RenDaoCell>(item->itemid, item->poolid, true);
-    _rendao->setX(25 * s);
-    _rendao->setY(45 * s);
-    _rendao->setData(item);
-    _rendao->setFengYin(false);
-    _rendao->setCount(1);
-    _rendao->addEventListener(engine::events::TouchEvent::TOUCH, Listener(this, &JingQiListRender::onTouchHandler));
-    addChild(_rendao);
-
-    _nameTf = text(200 * s, item->name, fonts::FontSize::NORMAL());
-    _nameTf->setX(_rendao->x() + 150 * s);
-    _nameTf->setY(_rendao->y());
-    addChild(_nameTf);
-
-    _aptTf = text(110 * s, "品质：", fonts::FontSize::NORMAL());
-    _aptTf->setX(_nameTf->x());
-    _aptTf->setY(_nameTf->y() + _nameTf->height());
-    addChild(_aptTf);
-
-    _aptIcon = regionImage("icon_apt_" + std::to_string(item->apt), GameUI::atlas_icon(), "ui_icon");
-    _aptIcon->setScale(s);
-    _aptIcon->setX(_aptTf->x() + 90 * s);
-    _aptIcon->setY(_aptTf->y() + 5 * s);
-    addChild(_aptIcon);
+    auto head = itemRowHead(*this, item, kRowAtlas, 1, Listener(this, &JingQiListRender::onTouchHandler));
+    _bg = std::move(head.bg);
+    _rendao = std::move(head.cell);
+    _nameTf = std::move(head.name);
+    _aptTf = std::move(head.apt);
+    _aptIcon = std::move(head.aptIcon);
 
     _jingQiIcon = regionImage("icon_jingqi", item->atlas, kRowAtlas);
     _jingQiIcon->setScale(s);
@@ -161,14 +130,7 @@ void JingQiListRender::onConfirm()
 
 void JingQiListRender::onTouchHandler(engine::events::Event* event)
 {
-    auto* touches = dynamic_cast<engine::events::TouchEvent*>(event);
-    const auto* current = stage();
-    if (!touches || !current) return;
-    // Only the sideways movement counts.
-    bool scrolled = false;
-    if (!components::TapRule::follow(*touches, *current, _touchPosId, scrolled, _beginPoint,
-                                     std::numeric_limits<double>::infinity()))
-        return;
+    if (!sidewaysTap(event, *this, _touchPosId, _beginPoint)) return;
     const auto* cell = dynamic_cast<RenDaoCell*>(event->currentTarget());
     if (!cell || !_item) return;
     const base::Value extra = base::Value::object({{"atlas", base::Value(_item->atlas)}, {"jingqi", _item->jingqi}});
