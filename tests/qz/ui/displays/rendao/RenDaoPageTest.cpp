@@ -16,6 +16,7 @@
 #include "qz/ui/components/QZIconLabel.h"
 #include "qz/ui/components/QZTitlePanel.h"
 #include "qz/ui/components/QzList.h"
+#include "qz/ui/data/FakeEffects.h"
 #include "qz/ui/data/RenDaoManager.h"
 #include "qz/ui/data/TeamDataManager.h"
 #include "qz/ui/displays/pop/NoticePopWindow.h"
@@ -436,6 +437,34 @@ TEST_F(RenDaoPageTest, ARecordTheTableLacksSkipsTheFlightAndTheGridScrollsToItsN
     elapse(520);
     EXPECT_TRUE(panel->flights().empty()) << "nothing to fly";
     EXPECT_FALSE(panel->moving()) << "the list refreshed, busy cleared";
+}
+
+TEST_F(RenDaoPageTest, EssenceWithoutAnItemPlaysTheEffectAndFliesItsIcon)
+{
+    std::vector<std::string> log;
+    std::vector<std::shared_ptr<data_test::FakeEffects>> made;
+    data_test::FakeEffects::install(log, made);
+    const auto panel = openPractice();
+    ASSERT_NE(panel, nullptr);
+    panel->requestXiuXi(0);
+    deliver<qz::net::data::player::SpiritLearnRes>(
+        "xiuXiRenDaoSuccess", R"({"pos": 2, "freeUsed": 2, "gainSoul": 10, "spirit": {"itemid": 0}})");
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0]->keys.at(0).get("effectKey").toInt(), 26);
+    made[0]->loaded();
+    EXPECT_THAT(log, ElementsAre("start 0"));
+    const auto icon = panel->essenceIcon();
+    ASSERT_NE(icon, nullptr);
+    made[0]->end(0);
+    ASSERT_EQ(panel->flights().size(), 1u);
+    elapse(520);
+    EXPECT_FALSE(panel->moving()) << "the list refreshed at 500 ms meanwhile";
+    EXPECT_NEAR(icon->x(), 190 * s(), 1e-6);
+    EXPECT_NEAR(icon->y(), -50 * s(), 1e-6);
+    EXPECT_EQ(panel->essenceIcon(), nullptr);
+    EXPECT_EQ(icon->parent(), nullptr) << "gone at the end of its flight";
+    go("01"); // the page and its effect go while the log they write into is here
+    EXPECT_EQ(log.back(), "clear");
 }
 
 TEST_F(RenDaoPageTest, ATabChangeWithinHalfASecondLeavesNothingBehind)
