@@ -86,7 +86,7 @@ class XiuXiPanel : public components::QZKitControl {
 public:
     using Spirit = std::shared_ptr<net::data::player::SpiritData>;
     using TweenPtr = std::shared_ptr<engine::animation::Tween>;
-    using Face = std::shared_ptr<common::image::ResTextureImageBase>;
+    using Face = std::shared_ptr<qz::common::image::ResTextureImageBase>;
 
     static constexpr const char* ATLAS = "ui2_rendao_xiuxi";
     // The masters' faces, by master position.
@@ -170,7 +170,7 @@ private:
     void afterReply(const std::string& key, const Spirit& result);
     void okFun();
     void completeTween(const std::shared_ptr<engine::display::DisplayObject>& icon,
-                       const std::shared_ptr<common::RenDaoItem>& item, const Spirit& spirit);
+                       const std::shared_ptr<qz::common::RenDaoItem>& item, const Spirit& spirit);
     void yinBicompleteTween(const std::shared_ptr<engine::display::Image>& image);
     void guangHuanOk();
     void effectStop(std::int32_t index);
