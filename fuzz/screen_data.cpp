@@ -29,7 +29,8 @@
 // another is open; the applications' buttons and their first rows' are pressed. The fragment page
 // takes the JSON as its replies and builds the book icons from it; the owners page takes it as its
 // record. The ninja-way item pop-up's buttons are pressed, and the ninja-way manager takes the
-// JSON as the stored items and as an item update. The welfare pages read it as their stored
+// JSON as the stored items and as an item update; the ninja-way page's tabs take it as their
+// replies, and its practice buttons are pressed. The welfare pages read it as their stored
 // records and a claim's reply, and their buttons are pressed. The bag page's toggles are tapped
 // and its rows' buttons pressed. The recruit result page takes the JSON as its record and runs its
 // prize pick to the board. Finger-guessing's screens read the JSON as the pairs on show and copied
@@ -164,6 +165,8 @@
 #include "qz/ui/displays/qiyu/leitai/TopPaiHangListRender.h"
 #include "qz/ui/displays/qiyu/playergrow/PlayerGrowCell.h"
 #include "qz/ui/displays/rendao/RenDaoInfoPopWindow.h"
+#include "qz/ui/displays/rendao/RenDaoPage.h"
+#include "qz/ui/displays/rendao/XiuXiPanel.h"
 #include "qz/ui/displays/setting/SettingItemRender.h"
 #include "qz/ui/displays/setting/SettingPage.h"
 #include "qz/ui/displays/skill/SkillThinkPage.h"
@@ -629,6 +632,17 @@ const std::vector<Row>& rows()
          false,
          {"ui_tab", "ui_icon", "ui_role_head", "ui_equip_icon"},
          {"HistoryRes0", "HistoryRes1", "HistoryRes2"}},
+        // The ninja-way page over the real data managers (below): on each tab in turn the JSON is
+        // the stored items and the five replies as records (the member of each key's name, else the
+        // whole JSON), the practice buttons are pressed, results and flights run, and the practice
+        // tab is left once within the half second of a reply.
+        {"RenDaoPage",
+         Given::Keys,
+         false,
+         {"ui2_rendao_page", "ui_tab", "ui2_rendao_xiuxi", "ui2_rendao_jingqi", "ui2_rendao_rendao", "ui_icon"},
+         {"openRenDaoPage", "xiuXiRenDaoSuccess", "xiuXiRenDaoTenSuccess", "requestJingQiRenDaoPage",
+          "duihuanJingQiSuccess"},
+         20},
     };
     return table;
 }
@@ -1574,6 +1588,45 @@ static void ownersPage(Kit& kit, const base::Value& json, const std::shared_ptr<
     }
 }
 
+// The ninja-way page's tabs in turn, each handed the JSON as its replies' records (the member of
+// the key's name when there is one), the practice buttons pressed and the results run; the
+// practice tab is also left 0.2 s after a reply, its result and flights still pending.
+static void ninjaWayPage(Kit& kit, const base::Value& json,
+                         const std::shared_ptr<engine::display::DisplayObject>& screen)
+{
+    auto* page = dynamic_cast<qz::ui::displays::rendao::RenDaoPage*>(screen.get());
+    if (!page || !page->tabPanel()) return;
+    const auto member = [&](const char* key) { return json.isObject() && json.has(key) ? json.get(key) : json; };
+    const auto hand = [&](const char* key, auto made) {
+        if (made->fromObject(member(key))) page->setData(key, base::Value(made));
+    };
+    const auto replies = [&] {
+        auto stored = base::make<qz::net::data::player::SpiritPanelData>();
+        if (stored->fromObject(member("openRenDaoPage")))
+            qz::ui::data::ManagerSupport::save("openRenDaoPage", base::Value(stored));
+        hand("openRenDaoPage", base::make<qz::net::data::player::SpiritPanelData>());
+        hand("xiuXiRenDaoSuccess", base::make<qz::net::data::player::SpiritLearnRes>());
+        hand("xiuXiRenDaoTenSuccess", base::make<qz::net::data::player::SpiritMultiLearnRes>());
+        hand("requestJingQiRenDaoPage", base::make<qz::net::data::player::SpiritSoulRes>());
+        hand("duihuanJingQiSuccess", base::make<qz::net::data::player::SpiritExchangeRes>());
+    };
+    for (const std::int32_t tab : {0, 1, 2, 0}) {
+        page->tabPanel()->setSelectIndex(tab);
+        for (int i = 0; i < 6; ++i) kit.frame();
+        replies();
+        if (const auto practice =
+                std::dynamic_pointer_cast<qz::ui::displays::rendao::XiuXiPanel>(page->currentView())) {
+            for (const auto& button : {practice->devotedButton(), practice->practiceButton(), practice->tenButton()})
+                press(button);
+            for (int i = 0; i < 60; ++i) kit.frame(); // the result at 0.5 s, the flights, the effect
+            replies();
+            for (int i = 0; i < 10; ++i) kit.frame(); // 0.2 s: the result still pending
+        } else {
+            for (int i = 0; i < 10; ++i) kit.frame();
+        }
+    }
+}
+
 // The ninja-way pop-up's left button pressed, then its right one when it is still open; the
 // ninja-way manager's lists built with the JSON (its first element, for the arguments) as the stored
 // panel, and that object applied as an item update.
@@ -1853,6 +1906,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             press(picker->okButton());
         }
         if (ninjaWayRow) ninjaWay(kit, json, screen);
+        if (named == "RenDaoPage") ninjaWayPage(kit, json, screen);
         // The card deal deals from each card in turn, once face down and again after a deal.
         if (auto* cards = dynamic_cast<qz::ui::displays::pop::CanJuanSuccessPopWindow2*>(screen.get())) {
             const auto touches = base::make<engine::core::TouchProcessor>(kit.stage);

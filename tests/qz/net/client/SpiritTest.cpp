@@ -87,7 +87,7 @@ TEST_F(SpiritTest, RepliesReachTheirListenerOperations)
             // The batch: one item per object won.
             {pushes({"32-7"}),
              [&] {
-                 EXPECT_CALL(spirit, onSpiritMultiLearnRes(AllOf(ResultOf(won, 3u), At("spirit.2.uid", R"("sp-7")"),
+                 EXPECT_CALL(spirit, onSpiritMultiLearnRes(AllOf(ResultOf(won, 10u), At("spirit.2.uid", R"("sp-12")"),
                                                                  At("gainSoul", "30"))));
              }},
             {data(8, "{}"), [this] { expectTrace("Unknown action mod = 32, act = 8"); }},

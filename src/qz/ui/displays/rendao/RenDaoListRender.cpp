@@ -51,14 +51,7 @@ void RenDaoListRender::applyData()
 
 void RenDaoListRender::onTouchHandler(engine::events::Event* event)
 {
-    auto* touches = dynamic_cast<engine::events::TouchEvent*>(event);
-    const auto* current = stage();
-    if (!touches || !current) return;
-    // Only the sideways movement counts: no release distance, no scrolling.
-    bool scrolled = false;
-    if (!components::TapRule::follow(*touches, *current, _touchPosId, scrolled, _beginPoint,
-                                     std::numeric_limits<double>::infinity()))
-        return;
+    if (!sidewaysTap(event, *this, _touchPosId, _beginPoint)) return;
     if (const auto* cell = dynamic_cast<RenDaoCell*>(event->currentTarget())) openInfo(cell->data());
 }
 

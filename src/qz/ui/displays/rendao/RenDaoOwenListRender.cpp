@@ -16,8 +16,6 @@
 #include "qz/ui/displays/rendao/RenDaoParts.h"
 #include "qz/ui/fonts/FontSize.h"
 
-#include <cmath>
-
 namespace qz::ui::displays::rendao {
 
 namespace {
@@ -34,22 +32,6 @@ constexpr const char* kPracticeButton = "xiuxibtn";
 std::shared_ptr<engine::text::TextField> whiteText(double width, double height, const std::string& value)
 {
     return itemText(width, height, value, fonts::FontSize::NORMAL(), kWhite, "left");
-}
-
-std::shared_ptr<components::QZIconLabel> attributeLabel(double width, const std::string& key, const std::string& text)
-{
-    auto label =
-        base::make<components::QZIconLabel>(width, fonts::FontSize::getFontSizeFromPC(5), kWhite, "Verdana", "left");
-    label->setIcon(key);
-    label->setText(text);
-    label->setTouchable(false);
-    return label;
-}
-
-// The value cut to its integer part, then halved by a shift.
-double half(double value)
-{
-    return std::isfinite(value) ? double(std::int32_t(value) >> 1) : 0;
 }
 
 } // namespace
@@ -74,37 +56,14 @@ void RenDaoOwenListRender::applyData()
     _item = item;
     const double s = Constants::uiScale();
 
-    _bg = regionImage("rendao_cell_bg", item->atlas, kRowAtlas);
-    _bg->setScale(s);
-    _bg->setHeight(192 * s);
-    addChild(_bg);
-
-    _rendao = base::make<RenDaoCell>(item->itemid, item->poolid, true);
-    _rendao->setX(25 * s);
-    _rendao->setY(45 * s);
-    _rendao->setData(item);
-    _rendao->setFengYin(false);
-    _rendao->setCount(item->count);
+    auto head =
+        itemRowHead(*this, item, kRowAtlas, item->count, Listener(this, &RenDaoOwenListRender::showInfoHandler));
+    _bg = std::move(head.bg);
+    _rendao = std::move(head.cell);
     _rendao->setShowCount(false);
-    _rendao->addEventListener(engine::events::TouchEvent::TOUCH,
-                              Listener(this, &RenDaoOwenListRender::showInfoHandler));
-    addChild(_rendao);
-
-    _nameTf = whiteText(200 * s, 45 * s, item->name);
-    _nameTf->setX(_rendao->x() + 150 * s);
-    _nameTf->setY(_rendao->y());
-    addChild(_nameTf);
-
-    _aptTf = whiteText(110 * s, 45 * s, "品质：");
-    _aptTf->setX(_nameTf->x());
-    _aptTf->setY(_nameTf->y() + _nameTf->height());
-    addChild(_aptTf);
-
-    _aptIcon = regionImage("icon_apt_" + std::to_string(item->apt), GameUI::atlas_icon(), "ui_icon");
-    _aptIcon->setScale(s);
-    _aptIcon->setX(_aptTf->x() + 90 * s);
-    _aptIcon->setY(_aptTf->y() + 5 * s);
-    addChild(_aptIcon);
+    _nameTf = std::move(head.name);
+    _aptTf = std::move(head.apt);
+    _aptIcon = std::move(head.aptIcon);
 
     _zhuangBeiZheTf = whiteText(200 * s, 45 * s, "");
     _zhuangBeiZheTf->setX(_nameTf->x() + _nameTf->width() - 60 * s);
@@ -142,7 +101,7 @@ void RenDaoOwenListRender::applyData()
     _duihuanBtn->setDefaultSkin(regionImage("btn_shengji_click", item->atlas, kRowAtlas));
     _duihuanBtn->setDownSkin(regionImage("btn_shengji_clicked", item->atlas, kRowAtlas));
     _duihuanBtn->setX(_bg->width() - _duihuanBtn->width() - 10 * s);
-    _duihuanBtn->setY(half(_bg->height() - _duihuanBtn->height()));
+    _duihuanBtn->setY(truncatedHalf(_bg->height() - _duihuanBtn->height()));
     _duihuanBtn->addEventListener(engine::events::Event::TRIGGERED, Listener(this, &RenDaoOwenListRender::onTriggered));
     addChild(_duihuanBtn);
 }

@@ -3,12 +3,14 @@
 #include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/ui/displays/rendao/RenDaoCell.h"
 #include "qz/ui/displays/rendao/RenDaoInfoPopWindow.h"
+#include "qz/ui/displays/rendao/RenDaoPage.h"
 
 namespace qz::ui::displays::rendao {
 
 void RenDaoScreens::addTo(game::handlers::ScreenDirectory& directory)
 {
     directory.addScreen<RenDaoInfoPopWindow>();
+    directory.addScreen<RenDaoPage>();
     RenDaoCell::installLink();
 }
 
