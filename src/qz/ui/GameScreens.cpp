@@ -68,6 +68,9 @@
 #include "qz/ui/displays/setting/SettingPage.h"
 #include "qz/ui/displays/skill/SkillInfoPanel.h"
 #include "qz/ui/displays/skill/SkillInfoPanel2.h"
+#include "qz/ui/displays/subTeam/BuyItemPopWindow.h"
+#include "qz/ui/displays/subTeam/SubTeamCellRender.h"
+#include "qz/ui/displays/subTeam/SubTeamPopWindow.h"
 #include "qz/ui/displays/team/DiscipleBreakPage.h"
 #include "qz/ui/displays/team/DiscipleFostePager.h"
 #include "qz/ui/displays/team/FlyInfoPanel.h"
@@ -152,6 +155,9 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::skill::SkillInfoPanel2>();
     displays::team::LineUpPagePlaceholderControl::addTo(directory);
     directory.addScreen<displays::team::TeamRoleCellRender>();
+    directory.addScreen<displays::subTeam::SubTeamCellRender>();
+    directory.addScreen<displays::subTeam::SubTeamPopWindow>();
+    directory.addScreen<displays::subTeam::BuyItemPopWindow>();
     directory.addScreen<displays::fumo::FumoInfoPanel>();
     directory.addScreen<displays::title::TitleInfoUI>();
     directory.addScreen<displays::title::TitleInfoPk>();
