@@ -17,7 +17,9 @@
 #include "qz/ui/components/QzList.h"
 #include "qz/ui/data/EffectSlot.h"
 #include "qz/ui/data/FakeEffects.h"
+#include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/displays/qiyu/bamen/BaMenManager.h"
+#include "qz/ui/displays/subTeam/SubTeamCellRender.h"
 #include "qz/ui/displays/team/LineUpPagePlaceholders.h"
 #include "qz/ui/displays/team/TeamPage.h"
 #include "qz/ui/displays/team/TeamRoleCellRender.h"
@@ -113,6 +115,9 @@ protected:
                 const base::Value id = m->data().isObject() ? m->data().get("role_id") : base::Value();
                 out.push_back("TeamRoleCellRender role " + (id.isNullish() ? std::string("-") : id.toString()) +
                               " view " + std::to_string(m->view()));
+            } else if (const auto* s = dynamic_cast<const qz::ui::displays::subTeam::SubTeamCellRender*>(cell.get())) {
+                out.push_back("SubTeamCellRender open " +
+                              qz::ui::data::ManagerSupport::property(s->formation(), "open").toString());
             } else if (const auto* p = dynamic_cast<const LineUpPagePlaceholderControl*>(cell.get())) {
                 out.push_back(std::string(p->screenName()) + " " + p->state());
             } else if (const auto* t = dynamic_cast<const TrainPage*>(cell.get())) {
