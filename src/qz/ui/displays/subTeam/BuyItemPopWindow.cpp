@@ -1,4 +1,5 @@
 #include "qz/ui/displays/subTeam/BuyItemPopWindow.h"
+#include "qz/ui/displays/subTeam/SubTeamParts.h"
 
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
@@ -33,6 +34,8 @@ namespace qz::ui::displays::subTeam {
 namespace {
 
 using data::ManagerSupport;
+using parts::drop;
+using parts::textOf;
 using qz::common::Constants;
 using qz::common::QZUtil;
 using qz::common::image::ResTexturePool;
@@ -62,19 +65,6 @@ std::shared_ptr<engine::text::TextField> line(const std::string& text)
                       FontSize::LITTLE_SMALL(), 0x4D2E18);
     made->setText(text);
     return made;
-}
-
-std::string textOf(const base::Value& value)
-{
-    return value.isNullish() ? std::string() : value.toString();
-}
-
-template <class T>
-void drop(std::shared_ptr<T>& part)
-{
-    if (!part) return;
-    part->removeFromParent(true);
-    part = nullptr;
 }
 
 } // namespace

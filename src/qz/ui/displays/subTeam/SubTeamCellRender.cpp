@@ -1,4 +1,5 @@
 #include "qz/ui/displays/subTeam/SubTeamCellRender.h"
+#include "qz/ui/displays/subTeam/SubTeamParts.h"
 
 #include "base/Numbers.h"
 #include "engine/display/Image.h"
@@ -38,6 +39,7 @@ namespace {
 
 using components::RoleHeadCell;
 using data::ManagerSupport;
+using parts::drop;
 using qz::common::Constants;
 using qz::common::QZUtil;
 using qz::ui::fonts::FontSize;
@@ -66,14 +68,6 @@ std::shared_ptr<engine::text::TextField> label(double width, double height, cons
     made->setText(text);
     made->setTouchable(false);
     return made;
-}
-
-template <class T>
-void drop(std::shared_ptr<T>& part)
-{
-    if (!part) return;
-    part->removeFromParent(true);
-    part = nullptr;
 }
 
 std::string numberText(const base::Value& value)

@@ -1,4 +1,5 @@
 #include "qz/ui/displays/subTeam/SubTeamPopWindow.h"
+#include "qz/ui/displays/subTeam/SubTeamParts.h"
 
 #include "engine/display/Image.h"
 #include "engine/events/Event.h"
@@ -24,6 +25,8 @@ namespace qz::ui::displays::subTeam {
 
 namespace {
 
+using parts::drop;
+using parts::textOf;
 using qz::common::Constants;
 using qz::common::QZUtil;
 using qz::ui::fonts::FontSize;
@@ -40,19 +43,6 @@ std::shared_ptr<engine::text::TextField> field(double width, double height, cons
     made->setHAlign("left");
     made->setTouchable(false);
     return made;
-}
-
-std::string textOf(const base::Value& value)
-{
-    return value.isNullish() ? std::string() : value.toString();
-}
-
-template <class T>
-void drop(std::shared_ptr<T>& part)
-{
-    if (!part) return;
-    part->removeFromParent(true);
-    part = nullptr;
 }
 
 constexpr const char* kDesc = "为所有参战队员增加";
