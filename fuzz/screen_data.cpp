@@ -156,6 +156,7 @@
 #include "qz/ui/displays/rendao/RenDaoInfoPopWindow.h"
 #include "qz/ui/displays/setting/SettingItemRender.h"
 #include "qz/ui/displays/setting/SettingPage.h"
+#include "qz/ui/displays/subTeam/SubTeamPopWindow.h"
 #include "qz/ui/displays/taben/TaBenSelectPopWindow.h"
 #include "qz/ui/displays/team/DiscipleBreakPage.h"
 #include "qz/ui/displays/team/DiscipleFostePager.h"
@@ -566,6 +567,12 @@ const std::vector<Row>& rows()
         // and rows are tapped, and the rows report the items fed.
         {"XinFaWindow", Given::Keys, false, {"ui_xinfalist", "ui_tab"}, {"XinFaListData"}},
         {"XinFaUpWindow", Given::Keys, false, {"ui_xinfa", "ui_tab", "ui_role_head"}, {"RoleBagData"}},
+        // The substitute line-up: the JSON as its arguments (atlases not given: its own), then as a
+        // new line-up (updateView); its bonus pop-up, whose row also takes the JSON, and each of its
+        // elements, as records (below); the quick-buy with the JSON as its arguments.
+        {"SubTeamCellRender", Given::Arguments, false, {"ui_team", "ui2_tibuduiyuan", "ui_icon"}, {}},
+        {"SubTeamPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui2_tibuduiyuan_pop"}, {}},
+        {"BuyItemPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui_bag", "ui_icon"}, {}},
     };
     return table;
 }
@@ -1575,6 +1582,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (int i = 0; i < 130; ++i) kit.frame(); // 21 hops 100 ms apart, the board 300 ms later
         }
         if (welfare) welfarePage(kit, json, screen);
+        if (const auto substitutes = qz::ui::data::Screens::calls<qz::ui::data::SubTeamCellRenderCalls>(screen)) {
+            substitutes->updateView(json);
+            substitutes->updateView(json.isObject() ? json.get("formation") : base::Value());
+            for (int i = 0; i < 3; ++i) kit.frame();
+        }
+        if (named == "SubTeamPopWindow") {
+            const auto row = base::make<qz::ui::displays::subTeam::MemberAttrListRender>();
+            kit.stage->addChild(row);
+            row->setData(json);
+            for (const auto& record : json.isArray() ? json.elements() : std::vector<base::Value>{})
+                row->setData(record);
+            kit.frame();
+            row->removeFromParent(true);
+        }
         settingRows(kit, screen);
         if (std::string_view(row.name) == "GemstoneItemInfoPopWindow") gemInfoModes(kit, json);
         // The picker's first rows chosen in turn, the last confirmed.
