@@ -32,7 +32,8 @@
 // JSON as the stored items and as an item update. The welfare pages read it as their stored
 // records and a claim's reply, and their buttons are pressed. The bag page's toggles are tapped
 // and its rows' buttons pressed. The recruit result page takes the JSON as its record and runs its
-// prize pick to the board.
+// prize pick to the board. The substitute page takes the JSON as a new line-up as well, and the
+// bonus pop-up's row as its records.
 //
 // The screens run on a kit stage over a recording GPU context, with the atlases each row names and
 // every table and per-id picture of content/, made from their sources at start-up as the content

@@ -214,6 +214,15 @@ TEST_F(TeamPageTest, OnePagePerSlotThenTitlesThenOpenSubstitutes)
     EXPECT_EQ(page->listLayer()->cells().front(), first);
     EXPECT_EQ(page->titlesPage(), titles);
     EXPECT_EQ(page->listLayer()->cells().size(), 7u);
+    // The substitutes page is refilled in place with the new line-up.
+    const auto substitutes = page->listLayer()->cells().back();
+    page->setData("teamRes", base::Value(lineUp(3, R"({"open": 1, "formStates": [1, 1]})")));
+    EXPECT_EQ(page->listLayer()->cells().back(), substitutes);
+    const auto* shown = dynamic_cast<const qz::ui::displays::subTeam::SubTeamCellRender*>(substitutes.get());
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(base::Json::stringify(qz::ui::data::ManagerSupport::plain(
+                  qz::ui::data::ManagerSupport::property(shown->formation(), "formStates"))),
+              "[1,1]");
 }
 
 TEST_F(TeamPageTest, ASwipeSelectsTheHeadAndTheSlotTheAwakeningLayerFollowsLater)
