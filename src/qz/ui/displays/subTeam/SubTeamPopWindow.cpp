@@ -91,8 +91,9 @@ void MemberAttrListRender::applyData()
     if (record.isNullish()) return;
     const double u = S();
     if (!_bgImg) {
-        _bgImg = QZUtil::getImage(
-            "bg", data::ManagerSupport::property(record, "atlas").asObject<engine::textures::TextureAtlas>());
+        // A record without its atlas draws from the pop-up's own, by name.
+        const auto atlas = data::ManagerSupport::property(record, "atlas").asObject<engine::textures::TextureAtlas>();
+        _bgImg = atlas ? QZUtil::getImage("bg", atlas) : QZUtil::getImage("bg", std::string(SubTeamPopWindow::ATLAS));
         _bgImg->setScale(u);
         addChild(_bgImg);
     }
