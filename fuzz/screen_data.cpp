@@ -34,7 +34,8 @@
 // records and a claim's reply, and their buttons are pressed. The bag page's toggles are tapped
 // and its rows' buttons pressed. The recruit result page takes the JSON as its record and runs its
 // prize pick to the board. Finger-guessing's screens read the JSON as the pairs on show and copied
-// at a throw too, and their pop-ups' buttons are pressed.
+// at a throw too, and their pop-ups' buttons are pressed. The substitute page takes the JSON as a
+// new line-up as well, and the bonus pop-up's row as its records.
 //
 // The screens run on a kit stage over a recording GPU context, with the atlases each row names and
 // every table and per-id picture of content/, made from their sources at start-up as the content
@@ -174,6 +175,7 @@
 #include "qz/ui/displays/skill/SkillThinkSelectElementRender.h"
 #include "qz/ui/displays/skill/SkillThinkSelectPage.h"
 #include "qz/ui/displays/suzhan/SuZhanListRender.h"
+#include "qz/ui/displays/subTeam/SubTeamPopWindow.h"
 #include "qz/ui/displays/taben/TaBenSelectPopWindow.h"
 #include "qz/ui/displays/team/DiscipleBreakPage.h"
 #include "qz/ui/displays/team/DiscipleFostePager.h"
@@ -643,6 +645,12 @@ const std::vector<Row>& rows()
          {"openRenDaoPage", "xiuXiRenDaoSuccess", "xiuXiRenDaoTenSuccess", "requestJingQiRenDaoPage",
           "duihuanJingQiSuccess"},
          20},
+        // The substitute line-up: the JSON as its arguments (atlases not given: its own), then as a
+        // new line-up (updateView); its bonus pop-up, whose row also takes the JSON, and each of its
+        // elements, as records (below); the quick-buy with the JSON as its arguments.
+        {"SubTeamCellRender", Given::Arguments, false, {"ui_team", "ui2_tibuduiyuan", "ui_icon"}, {}},
+        {"SubTeamPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui2_tibuduiyuan_pop"}, {}},
+        {"BuyItemPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui_bag", "ui_icon"}, {}},
     };
     return table;
 }
@@ -1894,6 +1902,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (welfare) welfarePage(kit, json, screen);
         if (named == "JuQingView") touchThroughTalk(kit, screen);
         if (named == "WarBookPage") bookTabs(kit, screen);
+        if (const auto substitutes = qz::ui::data::Screens::calls<qz::ui::data::SubTeamCellRenderCalls>(screen)) {
+            substitutes->updateView(json);
+            substitutes->updateView(json.isObject() ? json.get("formation") : base::Value());
+            for (int i = 0; i < 3; ++i) kit.frame();
+        }
+        if (named == "SubTeamPopWindow") {
+            const auto row = base::make<qz::ui::displays::subTeam::MemberAttrListRender>();
+            kit.stage->addChild(row);
+            row->setData(json);
+            for (const auto& record : json.isArray() ? json.elements() : std::vector<base::Value>{})
+                row->setData(record);
+            kit.frame();
+            row->removeFromParent(true);
+        }
         settingRows(kit, screen);
         if (std::string_view(row.name) == "GemstoneItemInfoPopWindow") gemInfoModes(kit, json);
         // The picker's first rows chosen in turn, the last confirmed.

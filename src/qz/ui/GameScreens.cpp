@@ -76,6 +76,9 @@
 #include "qz/ui/displays/skill/SkillThinkResultPage.h"
 #include "qz/ui/displays/skill/SkillThinkSelectPage.h"
 #include "qz/ui/displays/suzhan/SuZhanPopWindow.h"
+#include "qz/ui/displays/subTeam/BuyItemPopWindow.h"
+#include "qz/ui/displays/subTeam/SubTeamCellRender.h"
+#include "qz/ui/displays/subTeam/SubTeamPopWindow.h"
 #include "qz/ui/displays/team/DiscipleBreakPage.h"
 #include "qz/ui/displays/team/DiscipleFostePager.h"
 #include "qz/ui/displays/team/FlyInfoPanel.h"
@@ -172,6 +175,9 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::skill::SkillThinkResultPage>();
     displays::team::LineUpPagePlaceholderControl::addTo(directory);
     directory.addScreen<displays::team::TeamRoleCellRender>();
+    directory.addScreen<displays::subTeam::SubTeamCellRender>();
+    directory.addScreen<displays::subTeam::SubTeamPopWindow>();
+    directory.addScreen<displays::subTeam::BuyItemPopWindow>();
     directory.addScreen<displays::fumo::FumoInfoPanel>();
     directory.addScreen<displays::title::TitleInfoUI>();
     directory.addScreen<displays::title::TitleInfoPk>();

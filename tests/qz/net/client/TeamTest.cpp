@@ -101,8 +101,8 @@ TEST_F(TeamTest, RepliesReachTheirListenerOperations)
             {data(9, R"({"succ":"1"})"), succ(1)},
             {pushes({"9-11"}),
              [&] {
-                 EXPECT_CALL(
-                     team, onUpdataFormation(AllOf(At("formStates", "[1,1,0]"), At("attr.hp", "80"), At("open", "1"))));
+                 EXPECT_CALL(team, onUpdataFormation(AllOf(At("formStates", "[1,1001,1,1,1,1,1002,1]"),
+                                                           At("attr.hp", "80"), At("open", "1"))));
              }},
             // The changes without a reply of their own, and an action the module does not have.
             {data(2, "{}"), unknown(2)},

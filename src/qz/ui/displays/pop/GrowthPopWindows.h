@@ -1,15 +1,9 @@
 #pragma once
-// The pop-ups that the team, hero and bag data managers open by name with arguments, in their
+// The pop-ups that the hero and bag data managers open by name with arguments, in their
 // least form (ArgumentPopWindow) until each is built.
 #include "qz/ui/displays/pop/ArgumentPopWindow.h"
 
 namespace qz::ui::displays::pop {
-
-// The offer to buy an item ({poolid, itemData}, the count needed).
-class BuyItemPopWindow : public ArgumentPopWindow {
-public:
-    BuyItemPopWindow() : ArgumentPopWindow("BuyItemPopWindow") {}
-};
 
 // An experience card's result (the result record).
 class TeamRoleAddExpResultPopWindow : public ArgumentPopWindow {

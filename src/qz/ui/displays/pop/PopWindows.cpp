@@ -71,7 +71,6 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<NewFunctionTipPop_XiuLian>();
     directory.addScreen<NewFunctionTipPop_DuiYuanZhaoMu>();
     directory.addScreen<ShowTeamPopWindow>();
-    directory.addStandIn<BuyItemPopWindow>();
     directory.addScreen<BuyItemPop>();
     directory.addStandIn<TeamRoleAddExpResultPopWindow>();
     directory.addStandIn<RonghePopWindow>();

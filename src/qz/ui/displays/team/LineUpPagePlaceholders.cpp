@@ -46,8 +46,6 @@ LineUpPagePlaceholderControl::~LineUpPagePlaceholderControl() = default;
 
 void LineUpPagePlaceholderControl::addTo(ScreenDirectory& directory)
 {
-    directory.add(LineUpPagePlaceholder<"SubTeamCellRender", SubTeamCellRenderPlaceholder>::screenClass(),
-                  ScreenDirectory::Standing::StandIn);
     directory.add(LineUpPagePlaceholder<"OtherTrainPage", OtherTrainPagePlaceholder>::screenClass(),
                   ScreenDirectory::Standing::StandIn);
     directory.add(LineUpPagePlaceholder<"ChengHaoCellRender", ChengHaoCellRenderPlaceholder>::screenClass(),
@@ -114,25 +112,6 @@ void LineUpPagePlaceholderControl::dispose()
 {
     dropDisplay();
     QzLayerPageListRender::dispose();
-}
-
-// ---- the substitutes page
-
-void SubTeamCellRenderPlaceholder::construct(const base::Value& args)
-{
-    LineUpPagePlaceholderControl::construct(args);
-    showFormation(args.at(2));
-}
-
-void SubTeamCellRenderPlaceholder::updateView(const base::Value& formation)
-{
-    record("updateView", formation);
-    showFormation(formation);
-}
-
-void SubTeamCellRenderPlaceholder::showFormation(const base::Value& formation)
-{
-    show("open " + text(data::ManagerSupport::property(formation, "open")));
 }
 
 // ---- a member's awakening page

@@ -1,10 +1,10 @@
 #pragma once
-// The pages of a line-up until each is built: the substitutes page (SubTeamCellRender), a member's
-// awakening page (OtherTrainPage) and the titles page (ChengHaoCellRender); the member page is
-// TeamRoleCellRender. Each is a page of the paged list under its real class name, made by name
+// The pages of a line-up until each is built: a member's awakening page (OtherTrainPage) and the
+// titles page (ChengHaoCellRender); the member page is TeamRoleCellRender, the substitutes page
+// SubTeamCellRender. Each is a page of the paged list under its real class name, made by name
 // with its constructor's arguments: a labelled panel of the page's size (the label names what the
-// page holds: the member's role id, the view, the substitutes' state, the momentum and worth) that
-// writes every call it takes into the ordered log ("SubTeamCellRender.new [ATLAS, ...]",
+// page holds: the member's role id, the view, the momentum and worth) that
+// writes every call it takes into the ordered log ("ChengHaoCellRender.new [INFOS, ...]",
 // "OtherTrainPage.setData [\"\", MEMBER]").
 //
 // Opened alone (not a page of a list), a page builds when it reaches the stage.
@@ -43,7 +43,7 @@ public:
     void removeDisExceptData() override;
     void dispose() override;
 
-    // This package's table: the three pages, standing in until each is built.
+    // This package's table: the two pages, standing in until each is built.
     static void addTo(game::handlers::ScreenDirectory& directory);
 
 protected:
@@ -62,19 +62,6 @@ private:
     std::string_view screenName_;
     std::string state_;
     std::shared_ptr<game::handlers::PlaceholderPanel> panel_;
-};
-
-// SubTeamCellRender(atlas, substituteAtlas, formation, flag): "open N".
-class SubTeamCellRenderPlaceholder : public LineUpPagePlaceholderControl, public data::SubTeamCellRenderCalls {
-public:
-    void construct(const base::Value& args) override;
-    void updateView(const base::Value& formation) override;
-
-protected:
-    using LineUpPagePlaceholderControl::LineUpPagePlaceholderControl;
-
-private:
-    void showFormation(const base::Value& formation);
 };
 
 // OtherTrainPage(): "role ID" and "selected" while marked.

@@ -12,8 +12,10 @@
 #include "qz/common/image/ResTexturePool.h"
 #include "qz/net/data/player/PlayerRecords.h"
 #include "qz/ui/components/QzLayerPageList.h"
+#include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/Screens.h"
 #include "qz/ui/displays/pop/ShowTeamPopWindow.h"
+#include "qz/ui/displays/subTeam/SubTeamCellRender.h"
 #include "qz/ui/displays/team/LineUpPagePlaceholders.h"
 #include "qz/ui/displays/team/TeamRoleCellRender.h"
 
@@ -71,6 +73,11 @@ protected:
             if (const auto* member = dynamic_cast<const TeamRoleCellRender*>(cell.get())) {
                 out.push_back("TeamRoleCellRender role " + member->data().get("role_id").toString() + " view " +
                               std::to_string(member->view()));
+                continue;
+            }
+            if (const auto* s = dynamic_cast<const qz::ui::displays::subTeam::SubTeamCellRender*>(cell.get())) {
+                out.push_back("SubTeamCellRender open " +
+                              qz::ui::data::ManagerSupport::property(s->formation(), "open").toString());
                 continue;
             }
             const auto* page = dynamic_cast<const LineUpPagePlaceholderControl*>(cell.get());

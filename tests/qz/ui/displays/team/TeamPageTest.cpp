@@ -17,7 +17,9 @@
 #include "qz/ui/components/QzList.h"
 #include "qz/ui/data/EffectSlot.h"
 #include "qz/ui/data/FakeEffects.h"
+#include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/displays/qiyu/bamen/BaMenManager.h"
+#include "qz/ui/displays/subTeam/SubTeamCellRender.h"
 #include "qz/ui/displays/team/LineUpPagePlaceholders.h"
 #include "qz/ui/displays/team/TeamPage.h"
 #include "qz/ui/displays/team/TeamRoleCellRender.h"
@@ -113,6 +115,9 @@ protected:
                 const base::Value id = m->data().isObject() ? m->data().get("role_id") : base::Value();
                 out.push_back("TeamRoleCellRender role " + (id.isNullish() ? std::string("-") : id.toString()) +
                               " view " + std::to_string(m->view()));
+            } else if (const auto* s = dynamic_cast<const qz::ui::displays::subTeam::SubTeamCellRender*>(cell.get())) {
+                out.push_back("SubTeamCellRender open " +
+                              qz::ui::data::ManagerSupport::property(s->formation(), "open").toString());
             } else if (const auto* p = dynamic_cast<const LineUpPagePlaceholderControl*>(cell.get())) {
                 out.push_back(std::string(p->screenName()) + " " + p->state());
             } else if (const auto* t = dynamic_cast<const TrainPage*>(cell.get())) {
@@ -209,6 +214,15 @@ TEST_F(TeamPageTest, OnePagePerSlotThenTitlesThenOpenSubstitutes)
     EXPECT_EQ(page->listLayer()->cells().front(), first);
     EXPECT_EQ(page->titlesPage(), titles);
     EXPECT_EQ(page->listLayer()->cells().size(), 7u);
+    // The substitutes page is refilled in place with the new line-up.
+    const auto substitutes = page->listLayer()->cells().back();
+    page->setData("teamRes", base::Value(lineUp(3, R"({"open": 1, "formStates": [1, 1]})")));
+    EXPECT_EQ(page->listLayer()->cells().back(), substitutes);
+    const auto* shown = dynamic_cast<const qz::ui::displays::subTeam::SubTeamCellRender*>(substitutes.get());
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(base::Json::stringify(qz::ui::data::ManagerSupport::plain(
+                  qz::ui::data::ManagerSupport::property(shown->formation(), "formStates"))),
+              "[1,1]");
 }
 
 TEST_F(TeamPageTest, ASwipeSelectsTheHeadAndTheSlotTheAwakeningLayerFollowsLater)
