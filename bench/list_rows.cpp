@@ -1,7 +1,8 @@
 // A game list of 1,000 rows scrolled from end to end and back, on the recording GPU backend, with the
 // placeholder content's atlases and tables (made from content/ into a temporary storage root) and the
 // rows' page atlases in place: equipment bag rows (EquipListRender), whose fixed parts stay across
-// records, and arena rows (PkListRender) and cross-server arena rows (KuaFuPkListRender, their four
+// records, the equipment page's smelt rows (FenJieListRender, every seventh ticked), which keep their
+// texts and captions and make plates, icon, badges and box anew per record, and arena rows (PkListRender) and cross-server arena rows (KuaFuPkListRender, their four
 // totals too), which rebuild every part for each record.
 //
 // Before timing, ten passes end to end and back: the rows that exist are only those the window
@@ -13,8 +14,8 @@
 // Counters: renderers (rows made), every_frame_us (all frames), frame_us (frames where no row took
 // a new record) and rebind_frame_us (frames where some did), allocations per frame without a
 // rebind, drawing included (must be 0), draw_calls_max (the most draw calls of a timed frame; at
-// most 10), and the objects and resources after one and ten passes. The recording backend keeps
-// no log of calls (a real device has none).
+// most 10, 20 for the smelt rows), and the objects and resources after one and ten passes. The
+// recording backend keeps no log of calls (a real device has none).
 #include "tools/dattool/DatTableWriter.h"
 
 #include "engine/core/RenderSupport.h"
@@ -35,6 +36,7 @@
 #include "qz/ui/components/QzList.h"
 #include "qz/ui/components/listRender/EquipListRender.h"
 #include "qz/ui/components/listRender/PkListRender.h"
+#include "qz/ui/displays/chongzhu/FenJieListRender.h"
 #include "qz/ui/displays/kuafu/KuaFuPkListRender.h"
 
 #include <benchmark/benchmark.h>
@@ -56,8 +58,8 @@ using qz::ui::components::QzListRender;
 using qz::ui::components::listRender::EquipListRender;
 using qz::ui::components::listRender::PkListRender;
 
-const std::vector<std::string> kAtlases = {"ui_icon",          "ui_role_head", "ui_equip_icon",
-                                           "ui_icon_jinglian", "ui_disciple",  "ui_pk"};
+const std::vector<std::string> kAtlases = {"ui_icon",     "ui_role_head", "ui_equip_icon", "ui_icon_jinglian",
+                                           "ui_disciple", "ui_pk",        "ui_selectlist"};
 
 // Declares and loads the atlases the rows draw from.
 class AtlasHolder : public qz::ui::components::QZKitControl {
@@ -90,6 +92,18 @@ std::vector<base::Value> equipRecords()
             {"attr", 100 + i},
             {"index", i % 3},
         }));
+    }
+    return records;
+}
+
+// Smelt rows: the bag rows as the smelt tab lists them, unworn, every seventh ticked.
+std::vector<base::Value> smeltRecords()
+{
+    std::vector<base::Value> records = equipRecords();
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        records[i].set("index", 3);
+        records[i].set("teamMember", -1);
+        records[i].set("itemSelected", i % 7 == 0);
     }
     return records;
 }
@@ -152,6 +166,8 @@ struct Setting : RecordingKit {
         const bool shared = shareCellAtlases(holder);
         qz::ui::common::ScreenAtlases::inst().set("EquipPage", holder->getAtlas("ui_disciple"));
         qz::ui::common::ScreenAtlases::inst().set("PkPage", holder->getAtlas("ui_pk"));
+        qz::ui::common::ScreenAtlases::inst().set(qz::ui::displays::chongzhu::FenJieListRender::SELECT_ATLAS,
+                                                  holder->getAtlas("ui_selectlist"));
         if (!shared || !qz::ui::common::ScreenAtlases::of("EquipPage") || !qz::ui::common::ScreenAtlases::of("PkPage"))
             std::abort();
 
@@ -232,7 +248,7 @@ struct Setting : RecordingKit {
     }
 };
 
-void rowsScroll(benchmark::State& state, Setting& setting)
+void rowsScroll(benchmark::State& state, Setting& setting, std::int32_t drawCallsAllowed = 10)
 {
     setting.pass();
     const std::size_t objectsAfterOne = objectsIn(*setting.list);
@@ -287,7 +303,7 @@ void rowsScroll(benchmark::State& state, Setting& setting)
     if (objectsAfterOne != objectsAfterTen || resourcesAfterOne != resourcesAfterTen)
         state.SkipWithError("display objects or GPU resources grow with the passes");
     if (plainAllocations) state.SkipWithError("a frame without a rebind allocated");
-    if (maxDrawCalls > 10) state.SkipWithError("a frame drew in more than 10 draw calls");
+    if (maxDrawCalls > drawCallsAllowed) state.SkipWithError("a frame drew in more draw calls than allowed");
 }
 void BM_EquipRowsScroll(benchmark::State& state)
 {
@@ -295,6 +311,15 @@ void BM_EquipRowsScroll(benchmark::State& state)
     rowsScroll(state, setting);
 }
 BENCHMARK(BM_EquipRowsScroll)->Unit(benchmark::kMicrosecond);
+
+void BM_SmeltRowsScroll(benchmark::State& state)
+{
+    Setting setting(QzList::RendererClass::of<qz::ui::displays::chongzhu::FenJieListRender>(), &smeltRecords);
+    // Its box and ticked plate are "ui_selectlist"'s, between parts of the page atlas: a row takes
+    // about three batches of its own (20 draw calls a frame).
+    rowsScroll(state, setting, 20);
+}
+BENCHMARK(BM_SmeltRowsScroll)->Unit(benchmark::kMicrosecond);
 
 void BM_ArenaRowsScroll(benchmark::State& state)
 {

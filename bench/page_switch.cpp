@@ -39,6 +39,9 @@
 // - BM_GuildMemberList, BM_GuildMemberTap: the same for the member list "0510" of 300 members
 //   (every post, the viewer its leader, last in the reply and first on the page): a delivery that
 //   replaces every row, and one tap's strips and re-layout.
+// - BM_EquipPage: "01" to the equipment bag page "0102" over a stored bag of 40 pieces and back,
+//   fresh (cached:0, the guide unfinished: each visit builds the page and its list) or from the
+//   page cache (cached:1: the page lists the stored bag again); timed together.
 // A switch is counted from swapPage to the end of its completion (a few frames).
 #include "AtlasManifest.h"
 #include "tools/dattool/DatTableWriter.h"
@@ -56,6 +59,7 @@
 #include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/net/data/banghui/BanghuiRecords.h"
 #include "qz/net/data/message/MessageRecords.h"
+#include "qz/net/data/player/EquipRecords.h"
 #include "qz/net/data/player/PlayerModuleRecords.h"
 #include "qz/net/data/player/PlayerRecords.h"
 #include "qz/ui/GameScreens.h"
@@ -391,6 +395,30 @@ void BM_FadingTicker(benchmark::State& state)
 BENCHMARK(BM_FadingTicker);
 
 } // namespace
+
+void BM_EquipPage(benchmark::State& state)
+{
+    Setting setting(state.range(0) != 0);
+    qz::common::SwitchConfig::values().openRecast = true;
+    static const char* const kIds[] = {"22010041", "22020031", "22030021", "22010011", "22020041", "22030031"};
+    std::string equips;
+    for (int i = 0; i < 40; ++i) {
+        equips += std::string(i ? "," : "") + R"({"uid": "eq-)" + std::to_string(i) + R"(", "itemid": )" + kIds[i % 6] +
+                  R"(, "strength": )" + std::to_string(1 + i % 20) + R"(, "teamMember": )" + (i % 6 ? "-1" : "0") + "}";
+    }
+    auto bag = base::make<qz::net::data::player::EquipBagData>();
+    bag->fromObject(base::Json::parse(R"({"equips": [)" + equips + "]}"));
+    GameHandle::getInstance().data()->saveClintData("EquipBagData", base::Value(bag));
+    const auto visit = [&] { return setting.switchTo("0102") && setting.switchTo("01"); };
+    visit();
+    for (auto _ : state) {
+        if (!visit()) {
+            state.SkipWithError("a switch did not complete");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_EquipPage)->ArgName("cached")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_GuildHome(benchmark::State& state)
 {

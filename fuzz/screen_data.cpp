@@ -36,6 +36,8 @@
 // prize pick to the board. Finger-guessing's screens read the JSON as the pairs on show and copied
 // at a throw too, and their pop-ups' buttons are pressed. The substitute page takes the JSON as a
 // new line-up as well, and the bonus pop-up's row as its records.
+// The equipment bag page takes the JSON's "EquipBagData" and "FragmentBagData" as the stored
+// bags too and shows each tab with each category, quick select and confirm pressed.
 //
 // The screens run on a kit stage over a recording GPU context, with the atlases each row names and
 // every table and per-id picture of content/, made from their sources at start-up as the content
@@ -132,6 +134,7 @@
 #include "qz/ui/displays/baoshi/GemstoneXiangQianRender.h"
 #include "qz/ui/displays/chat/ChatElementRender.h"
 #include "qz/ui/displays/chongzhu/BtnSelect.h"
+#include "qz/ui/displays/equip/EquipPage.h"
 #include "qz/ui/displays/family/FamilyDataManager.h"
 #include "qz/ui/displays/family/FamilyEventsInfoRender.h"
 #include "qz/ui/displays/family/FamilyJoinCell.h"
@@ -651,6 +654,14 @@ const std::vector<Row>& rows()
         {"SubTeamCellRender", Given::Arguments, false, {"ui_team", "ui2_tibuduiyuan", "ui_icon"}, {}},
         {"SubTeamPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui2_tibuduiyuan_pop"}, {}},
         {"BuyItemPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui_bag", "ui_icon"}, {}},
+        // The equipment page over the real data managers, the JSON's members as its three keys and
+        // its bag stored; each tab shown in turn, with quick select and confirm pressed (below).
+        {"EquipPage",
+         Given::Keys,
+         false,
+         {"ui_disciple", "ui_selectlist", "ui_tab", "ui_popupwindow", "ui_popupwindow2", "ui_icon"},
+         {"EquipBagData", "FragmentBagData", "equipFenJieRes"}},
+        {"FenJieResultPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui_popupwindow2"}, {}},
     };
     return table;
 }
@@ -1131,6 +1142,25 @@ static void gemRows(Kit& kit, const base::Value& json, const base::Value& atlas)
         for (const auto& row :
              std::initializer_list<std::shared_ptr<qz::ui::components::QzListRender>>{inlay, pick, merge})
             row->removeFromParent(true);
+    }
+}
+
+// The equipment page on each of its tabs with each category, quick select and confirm pressed.
+static void equipTabs(Kit& kit, qz::ui::displays::equip::EquipPage& page)
+{
+    if (!page.tabPanel()) return;
+    const std::size_t tabs = page.tabPanel()->btns().size();
+    for (std::size_t tab = 0; tab < tabs; ++tab) {
+        page.tabPanel()->setSelectIndex(std::int32_t(tab));
+        for (int i = 0; i < 3; ++i) kit.frame();
+        for (std::size_t k = 0; k < qz::ui::displays::equip::EquipPage::CATEGORIES.size(); ++k) {
+            if (page.toggle(k)) page.toggle(k)->setIsSelect(true);
+            kit.frame();
+        }
+        press(page.xuanShiJianBtn());
+        kit.frame();
+        press(page.queDingBtn());
+        for (int i = 0; i < 3; ++i) kit.frame();
     }
 }
 
@@ -1745,7 +1775,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool gems = named.rfind("Gem", 0) == 0;
     const bool seals = named == "TaBenSelectPopWindow";
     const bool growth = growthPage(row.name);
-    const bool equipPage = named == "EquipAdvancePage" || named == "EquipSellPage";
+    const bool equipPage = named == "EquipAdvancePage" || named == "EquipSellPage" || named == "EquipPage";
     const bool guild = named == "FamilyMemberPage" || named == "FamilyShenQingPage";
     const bool ninjaWayRow = named == "RenDaoInfoPopWindow";
     const bool welfare = named == "ContinuousLandingCell" || named == "PlayerGrowCell" || named == "LevelPrizeCell";
@@ -1776,6 +1806,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (auto* equip = equipPage ? qz::ui::data::manager<qz::ui::data::EquipDataManager>() : nullptr) {
         equip->setSelectEquip(json.get("selectEquip"));
         equip->selectType = json.get("selectType").isNumber() ? json.get("selectType").toInt() : -1;
+        // The equipment page lists what the store holds.
+        if (named == "EquipPage") {
+            for (const char* key : {"EquipBagData", "FragmentBagData"})
+                qz::ui::data::ManagerSupport::save(key, json.isObject() ? json.get(key) : json);
+        }
     }
     auto& handle = qz::game::handlers::GameHandle::getInstance();
     if (named == "GongGaoPopWindow" && handle.data()) handle.data()->noticeData = base::make<FuzzNotices>(json);
@@ -1873,6 +1908,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (fingerGuessing) pressGuessing(kit, screen);
         if (std::string_view(row.name) == "LeitaiTopPaiHangWindow") ringReplies(kit, json);
         if (std::string_view(row.name) == "GemstonePage") gemPage(kit, json, screen);
+        if (auto* equips = dynamic_cast<qz::ui::displays::equip::EquipPage*>(screen.get())) equipTabs(kit, *equips);
         if (std::string_view(row.name) == "CanJuanCell2") fragmentPage(kit, json, screen);
         if (std::string_view(row.name) == "CanjuanOwnerListView") ownersPage(kit, json, screen);
         if (std::string_view(row.name) == "GemstoneSelectPopWindow") pressPicker(kit);

@@ -9,9 +9,11 @@
 #include "qz/ui/displays/bottom/BottomView.h"
 #include "qz/ui/displays/chat/ChatPage.h"
 #include "qz/ui/displays/chat/SendMessageWindow.h"
+#include "qz/ui/displays/chongzhu/FenJieResultPopWindow.h"
 #include "qz/ui/displays/create/SelectPlayerPage.h"
 #include "qz/ui/displays/create/TeamCreateWindow.h"
 #include "qz/ui/displays/equip/EquipAdvancePage.h"
+#include "qz/ui/displays/equip/EquipPage.h"
 #include "qz/ui/displays/equip/EquipSellPage.h"
 #include "qz/ui/displays/family/FamilyCreatePopWindow.h"
 #include "qz/ui/displays/family/FamilyInfoPopWindow.h"
@@ -194,6 +196,8 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::baoshi::GemstoneLevelUpPopWindow>();
     directory.addScreen<displays::equip::EquipAdvancePage>();
     directory.addScreen<displays::equip::EquipSellPage>();
+    directory.addScreen<displays::equip::EquipPage>();
+    directory.addScreen<displays::chongzhu::FenJieResultPopWindow>();
     directory.addScreen<displays::family::FamilyCreatePopWindow>();
     directory.addScreen<displays::family::FamilyModifyNoticePopWindow>();
     directory.addScreen<displays::family::FamilyJoinPage>();

@@ -185,6 +185,16 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
                       {"uid": "eq-1", "itemid": 22010041, "strength": 3, "shenjia": 20, "teamMember": -1},
                       {"uid": "eq-2", "itemid": 22020021, "strength": 8, "shenjia": 300, "teamMember": 1},
                       {"uid": "eq-3", "itemid": 22030031, "strength": 5, "shenjia": 90, "teamMember": -1}]}})"},
+    // The equipment bag page over four pieces, one worn, and a fragment bag.
+    {"0102", R"({"EquipBagData": {"equips": [
+                  {"uid": "eq-1", "itemid": 22010041, "strength": 3, "shenjia": 20, "teamMember": -1},
+                  {"uid": "eq-2", "itemid": 22020021, "strength": 8, "shenjia": 300, "teamMember": 1},
+                  {"uid": "eq-3", "itemid": 22030031, "strength": 5, "shenjia": 90, "teamMember": -1, "jingLianLevel": 3},
+                  {"uid": "eq-4", "itemid": 22010011, "strength": 12, "shenjia": 900, "teamMember": -1}]},
+                 "FragmentBagData": {"fragments": [{"id": 13010041, "count": 7}]}})"},
+    // The smelt result of two pieces: a named item, one without a record, the silver.
+    {"FenJieResultPopWindow", R"([{"equips": ["eq-2", "eq-3"], "items": [{"itemid": 24000101, "quantity": 3},
+                                   {"itemid": 24000201, "quantity": 1}], "yinbi": 400}])"},
     // The announcement board with the title its openers give.
     {"GongGaoPopWindow", R"(["公 告"])"},
     // The gem screens' detail pop-up of an equipment row's enchanted piece with a gem, and the seal

@@ -18,7 +18,6 @@
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZIconLabel.h"
 #include "qz/ui/components/listRender/RowRequests.h"
-#include "qz/ui/displays/baoshi/GemstoneItemInfoPopWindow.h"
 #include "qz/ui/displays/equip/EquipInfoPanel.h"
 #include "qz/ui/fonts/FontManager.h"
 #include "qz/ui/fonts/FontSize.h"
@@ -37,16 +36,6 @@ namespace {
 cellPictures::AtlasPtr pageAtlas()
 {
     return qz::ui::common::ScreenAtlases::of("EquipPage");
-}
-
-ImagePtr page(std::string_view name)
-{
-    return cellPictures::fromAtlas(pageAtlas(), name, false);
-}
-
-std::shared_ptr<QZIconLabel> iconLabel()
-{
-    return rowIconLabel(fonts::FontManager::labelFont()->name());
 }
 
 std::shared_ptr<QZButton> button(std::string_view up, std::string_view down, std::string_view disabled = {})
@@ -87,41 +76,12 @@ void EquipListRender::initialize()
     _bg = head.plate;
     _nameTxt = head.name;
     _stateTxt = head.state;
-
-    const double captionX = _nameTxt->x() + 5 * u;
-    const double qualityY = _nameTxt->y() + 40 * u;
-    if ((_qualityLabel = page("label_quality"))) {
-        _qualityLabel->setScale(u);
-        _qualityLabel->setX(captionX);
-        _qualityLabel->setY(qualityY);
-        addChild(_qualityLabel);
-    }
-
-    _levelLabel = iconLabel();
-    _levelLabel->setIcon("label_level", pageAtlas() ? qz::common::QZUtil::AtlasArg(pageAtlas()) : std::string());
-    _levelLabel->setY(qualityY);
-    _levelLabel->setX(captionX + 110 * u);
-    addChild(_levelLabel);
-
-    const double priceY = _levelLabel->y() + 60 * u;
-    if ((_priceLabel = page("label_price"))) {
-        _priceLabel->setScale(u);
-        _priceLabel->setX(captionX);
-        _priceLabel->setY(priceY);
-        addChild(_priceLabel);
-    }
-
-    _priceTxt = iconLabel();
-    _priceTxt->setIcon("gold");
-    _priceTxt->setTouchable(false);
-    _priceTxt->setY(priceY - 4);
-    _priceTxt->setX(captionX + widthOf(_priceLabel));
-    addChild(_priceTxt);
-
-    _attLabel = iconLabel();
-    _attLabel->setX(captionX);
-    _attLabel->setY(qualityY + 25 * u);
-    addChild(_attLabel);
+    const auto captions = addBagRowCaptions(*this, pageAtlas(), *_nameTxt);
+    _qualityLabel = captions.qualityLabel;
+    _levelLabel = captions.levelLabel;
+    _priceLabel = captions.priceLabel;
+    _priceTxt = captions.priceTxt;
+    _attLabel = captions.attLabel;
 
     const Listener trigger(this, &EquipListRender::onTrigger);
     _strengthBtn = button("btn_strength", "btn_strength1", "btn_strength2");
@@ -148,39 +108,14 @@ void EquipListRender::initialize()
 void EquipListRender::applyData()
 {
     const base::Value& r = _data;
-    const double u = Constants::uiScale();
-    _nameTxt->setText(field(r, "name"));
-    _priceTxt->setText(field(r, "price"));
-    _levelLabel->setText(field(r, "level"));
-
-    cellPictures::release(_cell);
-    cellPictures::release(_qualityIcon);
-    cellPictures::release(_jinglianIcon);
-
-    const auto uid = r.isObject() && r.has("uid") && !r.get("uid").isNullish()
-                         ? std::optional<std::string>(r.get("uid").toString())
-                         : std::nullopt;
-    _cell = base::make<EquipIcon>(integer(r, "equip_id"), integer(r, "poolid"), false, uid, false, 0);
-    _cell->addEventListener(engine::events::TouchEvent::TOUCH, Listener(this, &EquipListRender::touchEventHandle));
-    addChild(_cell);
-    _cell->setMx(35);
-    _cell->setMy(15);
-
-    if ((_qualityIcon = cellPictures::icon("icon_apt_" + std::to_string(shownGrade(r)), false))) {
-        _qualityIcon->setX(_qualityLabel ? _qualityLabel->x() + _qualityLabel->width() : _nameTxt->x() + 5 * u);
-        _qualityIcon->setY((_qualityLabel ? _qualityLabel->y() : _levelLabel->y()) - 5);
-        _qualityIcon->setScale(u);
-        addChild(_qualityIcon);
-    }
-
-    if ((_jinglianIcon = refineBadge(r, _levelLabel->x(), _attLabel->y()))) addChild(_jinglianIcon);
+    BagRowPieces pieces{_cell, _qualityIcon, _jinglianIcon};
+    showBagPiece(*this, {std::dynamic_pointer_cast<Image>(_bg), _nameTxt, _stateTxt},
+                 {_qualityLabel, _levelLabel, _priceLabel, _priceTxt, _attLabel}, pieces, r);
+    _cell = pieces.cell;
+    _qualityIcon = pieces.qualityIcon;
+    _jinglianIcon = pieces.jinglianIcon;
 
     _strengthBtn->setIsEnabled(number(r, "level") < 3.0 * playerLevel());
-    _stateTxt->setText(number(r, "teamMember") == -1 ? "" : "已装备于" + field(r, "teamMemberName"));
-
-    _attLabel->setIcon(field(r, "attrType"));
-    _attLabel->setText(std::to_string(integer(r, "attr")));
-
     for (const auto& btn : {_strengthBtn, _xiangQianBtn, _jinglianBtn, _duanzaoBtn}) btn->setVisible(false);
     switch (integer(r, "index")) {
     case 0:
@@ -238,15 +173,7 @@ void EquipListRender::onTrigger(engine::events::Event* event)
 void EquipListRender::onTouch(engine::events::TouchEvent* event)
 {
     if (!event || !_cell || event->currentTarget() != _cell.get()) return;
-    const auto equip = equipOf(_data.isObject() ? _data.get("content") : base::Value());
-    std::shared_ptr<engine::display::DisplayObject> panel;
-    if (qz::common::SwitchConfig::values().openBaoShi) {
-        panel = base::make<displays::baoshi::GemstoneItemInfoPopWindow>(equip, 4, true, "装备信息");
-    } else {
-        panel = base::make<displays::equip::EquipInfoPanel>(equip, 1, "装备信息");
-    }
-    qz::ui::common::QZPopUpManager::addPopUp(panel, true);
-    if (const auto list = ownerList()) list->stopScrolling();
+    openPieceDetails(*this, _data);
 }
 
 void EquipListRender::dispose()

@@ -4,18 +4,28 @@
 #include "engine/display/Image.h"
 #include "engine/events/Event.h"
 #include "engine/events/TouchEvent.h"
+#include "engine/text/BitmapFont.h"
 #include "engine/text/TextField.h"
+#include "kit/controls/List.h"
 #include "qz/common/Constants.h"
+#include "qz/common/QZUtil.h"
+#include "qz/common/SwitchConfig.h"
 #include "qz/game/dataCenter/DataCenter.h"
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/game/handlers/UiRoot.h"
 #include "qz/net/data/player/PlayerRecords.h"
+#include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/components/CellPictures.h"
+#include "qz/ui/components/EquipIcon.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZIconLabel.h"
+#include "qz/ui/displays/baoshi/GemstoneItemInfoPopWindow.h"
+#include "qz/ui/displays/equip/EquipInfoPanel.h"
+#include "qz/ui/fonts/FontManager.h"
 #include "qz/ui/fonts/FontSize.h"
 
 #include <cmath>
+#include <optional>
 
 namespace qz::ui::components::listRender {
 
@@ -177,6 +187,106 @@ std::shared_ptr<QZIconLabel> rowIconLabel(std::string_view font)
 {
     return base::make<QZIconLabel>(150 * qz::common::Constants::uiScale(), fonts::FontSize::LITTLE_SMALL(), 0x5C442A,
                                    std::string(font), "left");
+}
+
+BagRowCaptions addBagRowCaptions(QzListRender& row, const PageAtlas& atlas, const engine::text::TextField& name)
+{
+    const double u = qz::common::Constants::uiScale();
+    const auto label = [] { return rowIconLabel(fonts::FontManager::labelFont()->name()); };
+    BagRowCaptions c;
+    const double captionX = name.x() + 5 * u;
+    const double qualityY = name.y() + 40 * u;
+    if ((c.qualityLabel = cellPictures::fromAtlas(atlas, "label_quality", false))) {
+        c.qualityLabel->setScale(u);
+        c.qualityLabel->setX(captionX);
+        c.qualityLabel->setY(qualityY);
+        row.addChild(c.qualityLabel);
+    }
+
+    c.levelLabel = label();
+    c.levelLabel->setIcon("label_level", atlas ? qz::common::QZUtil::AtlasArg(atlas) : std::string());
+    c.levelLabel->setY(qualityY);
+    c.levelLabel->setX(captionX + 110 * u);
+    row.addChild(c.levelLabel);
+
+    const double priceY = c.levelLabel->y() + 60 * u;
+    if ((c.priceLabel = cellPictures::fromAtlas(atlas, "label_price", false))) {
+        c.priceLabel->setScale(u);
+        c.priceLabel->setX(captionX);
+        c.priceLabel->setY(priceY);
+        row.addChild(c.priceLabel);
+    }
+
+    c.priceTxt = label();
+    c.priceTxt->setIcon("gold");
+    c.priceTxt->setTouchable(false);
+    c.priceTxt->setY(priceY - 4);
+    c.priceTxt->setX(captionX + (c.priceLabel ? c.priceLabel->width() : 0));
+    row.addChild(c.priceTxt);
+
+    c.attLabel = label();
+    c.attLabel->setX(captionX);
+    c.attLabel->setY(qualityY + 25 * u);
+    row.addChild(c.attLabel);
+    // Taps on a caption reach the plate below it.
+    for (const auto& part : {std::shared_ptr<engine::display::DisplayObject>(c.qualityLabel),
+                             std::shared_ptr<engine::display::DisplayObject>(c.levelLabel),
+                             std::shared_ptr<engine::display::DisplayObject>(c.priceLabel),
+                             std::shared_ptr<engine::display::DisplayObject>(c.attLabel)}) {
+        if (part) part->setTouchable(false);
+    }
+    return c;
+}
+
+void showBagPiece(QzListRender& row, const BagRowHead& head, const BagRowCaptions& captions, BagRowPieces& pieces,
+                  const base::Value& r)
+{
+    const double u = qz::common::Constants::uiScale();
+    head.name->setText(field(r, "name"));
+    captions.priceTxt->setText(field(r, "price"));
+    captions.levelLabel->setText(field(r, "level"));
+
+    cellPictures::release(pieces.cell);
+    cellPictures::release(pieces.qualityIcon);
+    cellPictures::release(pieces.jinglianIcon);
+
+    const auto uid = r.isObject() && r.has("uid") && !r.get("uid").isNullish()
+                         ? std::optional<std::string>(r.get("uid").toString())
+                         : std::nullopt;
+    pieces.cell = base::make<EquipIcon>(integer(r, "equip_id"), integer(r, "poolid"), false, uid, false, 0);
+    pieces.cell->addEventListener(engine::events::TouchEvent::TOUCH,
+                                  engine::events::EventDispatcher::Listener(&row, &QzListRender::touchEventHandle));
+    row.addChild(pieces.cell);
+    pieces.cell->setMx(35);
+    pieces.cell->setMy(15);
+
+    const auto& quality = captions.qualityLabel;
+    if ((pieces.qualityIcon = cellPictures::icon("icon_apt_" + std::to_string(shownGrade(r)), false))) {
+        pieces.qualityIcon->setX(quality ? quality->x() + quality->width() : head.name->x() + 5 * u);
+        pieces.qualityIcon->setY((quality ? quality->y() : captions.levelLabel->y()) - 5);
+        pieces.qualityIcon->setScale(u);
+        row.addChild(pieces.qualityIcon);
+    }
+
+    if ((pieces.jinglianIcon = refineBadge(r, captions.levelLabel->x(), captions.attLabel->y())))
+        row.addChild(pieces.jinglianIcon);
+
+    head.state->setText(number(r, "teamMember") == -1 ? "" : "已装备于" + field(r, "teamMemberName"));
+    captions.attLabel->setIcon(field(r, "attrType"));
+    captions.attLabel->setText(std::to_string(integer(r, "attr")));
+}
+
+void openPieceDetails(QzListRender& row, const base::Value& record)
+{
+    const auto equip = equipOf(record.isObject() ? record.get("content") : base::Value());
+    std::shared_ptr<engine::display::DisplayObject> panel;
+    if (qz::common::SwitchConfig::values().openBaoShi) {
+        panel = base::make<displays::baoshi::GemstoneItemInfoPopWindow>(equip, 4, true, "装备信息");
+    } else {
+        panel = base::make<displays::equip::EquipInfoPanel>(equip, 1, "装备信息");
+    }
+    qz::ui::common::QZPopUpManager::addPopUp(panel, true);
+    if (const auto list = row.ownerList()) list->stopScrolling();
 }
 
 } // namespace qz::ui::components::listRender

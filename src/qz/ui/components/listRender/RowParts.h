@@ -32,6 +32,7 @@ namespace engine::textures {
 class TextureAtlas;
 }
 namespace qz::ui::components {
+class EquipIcon;
 class QZButton;
 class QZIconLabel;
 } // namespace qz::ui::components
@@ -122,5 +123,37 @@ void addActionButton(QzListRender& row, const std::shared_ptr<QZButton>& btn, do
                      const engine::events::EventDispatcher::Listener& trigger, double x = base::NaN);
 // A label 150 u wide in the brown of the rows, size LITTLE_SMALL, left aligned, in the bitmap font.
 std::shared_ptr<QZIconLabel> rowIconLabel(std::string_view font);
+
+// The equipment rows' captions under the head's name, added in this order: the grade caption
+// "label_quality" (5 u right of the name, 40 u below it), the strengthening level with its caption
+// icon "label_level" (110 u right of the grade caption), the price caption "label_price" (60 u below
+// the level) with the worth and its coin "gold" of "ICON" beside it (4 pixels higher), and the
+// attribute line (25 u below the grade caption); none takes touches. Captions the atlas lacks are
+// left out.
+struct BagRowCaptions {
+    std::shared_ptr<engine::display::Image> qualityLabel;
+    std::shared_ptr<QZIconLabel> levelLabel;
+    std::shared_ptr<engine::display::Image> priceLabel;
+    std::shared_ptr<QZIconLabel> priceTxt;
+    std::shared_ptr<QZIconLabel> attLabel;
+};
+BagRowCaptions addBagRowCaptions(QzListRender& row, const PageAtlas& atlas, const engine::text::TextField& name);
+// What an equipment row makes anew for each record: the icon (mx 35, my 15, its touches to the
+// row's tap rule), the grade icon "icon_apt_" + shown grade beside the grade caption, and the refine
+// badge; each replaced one is disposed.
+struct BagRowPieces {
+    std::shared_ptr<EquipIcon> cell;
+    std::shared_ptr<engine::display::Image> qualityIcon;
+    std::shared_ptr<engine::display::Image> jinglianIcon;
+};
+// Fills the head, captions and pieces of an equipment row from its record: name, worth, level,
+// the wearer ("已装备于" + name unless `teamMember` is -1) and the attribute (its kind's icon and
+// integer part).
+void showBagPiece(QzListRender& row, const BagRowHead& head, const BagRowCaptions& captions, BagRowPieces& pieces,
+                  const base::Value& record);
+// Opens the details of the piece behind a row record's `content`, modal: the gem screens' pop-up
+// with the gem switch, else the equipment panel (type 1), both titled "装备信息"; the row's owner
+// list stops scrolling, so the finger's release taps nothing.
+void openPieceDetails(QzListRender& row, const base::Value& record);
 
 } // namespace qz::ui::components::listRender

@@ -30,6 +30,7 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ui_test {
@@ -370,6 +371,8 @@ TEST_F(BagPanelTest, EachKindOfRowHasItsButtonAndAction)
         if (*c.request) {
             EXPECT_THAT(bodies(from), ElementsAre(c.request));
             EXPECT_TRUE(busy);
+        } else if (std::string_view(c.page) == "0102") {
+            EXPECT_THAT(bodies(from), ElementsAre("5/1 {}")) << "the equipment page asks for its bag";
         } else {
             EXPECT_THAT(bodies(from), IsEmpty());
         }

@@ -487,7 +487,7 @@ TEST_F(EquipPagesTest, OkBeforeAnyBagSendsNothingAndReturns)
     EXPECT_TRUE(page->cells().empty());
     trigger(*page->okBtn());
     run();
-    EXPECT_THAT(bodies(from), ElementsAre("5/1 {}"));
+    EXPECT_THAT(bodies(from), ElementsAre("5/1 {}", "5/1 {}")) << "nothing sold; the bag page asks for the bag too";
     EXPECT_EQ(root().nowPageIndex(), "0102");
 }
 
