@@ -18,12 +18,11 @@
 #include "qz/skills/effects/EffectSet.h"
 #include "qz/ui/components/CellPictures.h"
 #include "qz/ui/components/QZButton.h"
-#include "qz/ui/components/RoleHeadCell.h"
-#include "qz/ui/components/SkillIcon.h"
 #include "qz/ui/data/EffectSlot.h"
 #include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/Managers.h"
 #include "qz/ui/data/RoleDataManger.h"
+#include "qz/ui/displays/qiyu/xiulian/XiuLianIcon.h"
 #include "qz/ui/fonts/FontSize.h"
 
 #include <cmath>
@@ -117,18 +116,7 @@ std::shared_ptr<Sprite> XiuLianPane::getSkillIcon(std::int32_t id, const std::sh
                                                   bool isMember)
 {
     const double u = Constants::uiScale();
-    std::shared_ptr<engine::display::DisplayObject> icon;
-    std::string name;
-    if (isMember) {
-        auto head = base::make<components::RoleHeadCell>(id, _poolid, false);
-        name = head->dat().get("name").toString();
-        icon = head;
-    } else {
-        auto skill = base::make<components::SkillIcon>(id, _poolid, 1);
-        skill->setScale(u);
-        name = skill->skillName().value_or("undefined");
-        icon = skill;
-    }
+    auto [icon, name] = makeXiuLianIcon(id, _poolid, isMember);
     auto sprite = base::make<Sprite>();
     auto plate = picture("skillnamebg", atlas, u);
     double plateX = 0, plateY = 110 * u, plateW = 1, plateH = 1;
@@ -158,6 +146,21 @@ void XiuLianPane::imgFlatten()
     if (_skillCell2) _skillCell2->flatten();
 }
 
+void XiuLianPane::light(std::shared_ptr<EffectSet>& set, std::shared_ptr<Sprite>& container, std::int32_t key, double x,
+                        double y, EffectSet::StopFunction onEnd, EffectSet::ReadyFunction onLoaded)
+{
+    if (set) return;
+    container = base::make<Sprite>();
+    container->setX(x);
+    container->setY(y);
+    addChild(container);
+    set = data::EffectSlot::makeSet(base::Value::array({base::Value::object({{"effectKey", key}, {"data", nullptr}})}),
+                                    container);
+    if (!set) return;
+    set->setFuncOneEffectStop(std::move(onEnd));
+    set->loadRes(std::move(onLoaded));
+}
+
 void XiuLianPane::initDoView(const std::shared_ptr<TextureAtlas>& atlas)
 {
     const double u = Constants::uiScale();
@@ -168,42 +171,16 @@ void XiuLianPane::initDoView(const std::shared_ptr<TextureAtlas>& atlas)
     const double bgW = _viewBg ? _viewBg->width() : 0;
     const double bgH = _viewBg ? _viewBg->height() : 0;
 
-    const auto keys = [](std::int32_t key) {
-        return base::Value::array({base::Value::object({{"effectKey", key}, {"data", nullptr}})});
-    };
-    if (!_rightQuanQuan) {
-        _rightCon = base::make<Sprite>();
-        _rightCon->setX(_skillCell2->x());
-        _rightCon->setY(_skillCell2->y());
-        addChild(_rightCon);
-        _rightQuanQuan = data::EffectSlot::makeSet(keys(EffectFactory::KEY_QUANQUAN), _rightCon);
-        if (_rightQuanQuan) {
-            _rightQuanQuan->setFuncOneEffectStop(EffectSet::StopFunction(this, &XiuLianPane::righteffectstop));
-            _rightQuanQuan->loadRes(EffectSet::ReadyFunction(this, &XiuLianPane::righteffectLoadOk));
-        }
-    }
-    if (!_hengxian) {
-        _hengxianCon = base::make<Sprite>();
-        _hengxianCon->setX(_skillCell->x() + _skillCell->width());
-        _hengxianCon->setY(_skillCell->y());
-        addChild(_hengxianCon);
-        _hengxian = data::EffectSlot::makeSet(keys(EffectFactory::KEY_HENGXIAN), _hengxianCon);
-        if (_hengxian) {
-            _hengxian->setFuncOneEffectStop(EffectSet::StopFunction(this, &XiuLianPane::hengxianeffectstop));
-            _hengxian->loadRes(EffectSet::ReadyFunction(this, &XiuLianPane::hengxianeffectLoadOk));
-        }
-    }
-    if (!_leftQuanQuan) {
-        _leftCon = base::make<Sprite>();
-        _leftCon->setX(_skillCell->x());
-        _leftCon->setY(_skillCell->y());
-        addChild(_leftCon);
-        _leftQuanQuan = data::EffectSlot::makeSet(keys(EffectFactory::KEY_QUANQUAN), _leftCon);
-        if (_leftQuanQuan) {
-            _leftQuanQuan->setFuncOneEffectStop(EffectSet::StopFunction(this, &XiuLianPane::lefteffectstop));
-            _leftQuanQuan->loadRes(EffectSet::ReadyFunction(this, &XiuLianPane::lefteffectLoadOk));
-        }
-    }
+    // Right circle, line, left circle; the left one starts once loaded, the others wait.
+    light(_rightQuanQuan, _rightCon, EffectFactory::KEY_QUANQUAN, _skillCell2->x(), _skillCell2->y(),
+          EffectSet::StopFunction(this, &XiuLianPane::righteffectstop),
+          EffectSet::ReadyFunction(this, &XiuLianPane::righteffectLoadOk));
+    light(_hengxian, _hengxianCon, EffectFactory::KEY_HENGXIAN, _skillCell->x() + _skillCell->width(), _skillCell->y(),
+          EffectSet::StopFunction(this, &XiuLianPane::hengxianeffectstop),
+          EffectSet::ReadyFunction(this, &XiuLianPane::hengxianeffectLoadOk));
+    light(_leftQuanQuan, _leftCon, EffectFactory::KEY_QUANQUAN, _skillCell->x(), _skillCell->y(),
+          EffectSet::StopFunction(this, &XiuLianPane::lefteffectstop),
+          EffectSet::ReadyFunction(this, &XiuLianPane::lefteffectLoadOk));
 
     if (!_xiulianzhong) {
         _xiulianzhong = picture("xiulianzhong", atlas, u);

@@ -17,6 +17,7 @@
 //
 // Ownership: owns its pictures, icons, lights (and their containers), bar, label and button; the
 // texture pool of its two icons is given back at dispose.
+#include "base/Callback.h"
 #include "engine/display/Sprite.h"
 
 #include <cstdint>
@@ -92,6 +93,10 @@ private:
     std::shared_ptr<engine::display::Sprite> getSkillIcon(std::int32_t id,
                                                           const std::shared_ptr<engine::textures::TextureAtlas>& atlas,
                                                           bool isMember);
+    // A light set over `key` in a fresh container at (x, y), unless `set` exists.
+    void light(std::shared_ptr<skills::effects::EffectSet>& set, std::shared_ptr<engine::display::Sprite>& container,
+               std::int32_t key, double x, double y, base::Callback<void(std::int32_t)> onEnd,
+               base::Callback<void()> onLoaded);
     // Detaches the three sets' end callbacks, then clears and forgets them.
     void clearLights();
     void removeTimer();
