@@ -167,6 +167,15 @@ TEST_F(StandinGame, AChatLineSentComesBackInTheAnswerAndWithoutOneNothingIsEchoe
     EXPECT_EQ(answer(34, 14, Value(nullptr)).length(), 0u);
 }
 
+TEST_F(StandinGame, TheSeclusionStartAnswersTheMemberAskedForWithTheFullTimeLeft)
+{
+    const auto started = answer(3, 21, Value::object({{"roleId", 10000202}}));
+    ASSERT_EQ(started.length(), 1u);
+    EXPECT_EQ(started[0]["mod"].toInt(), 3);
+    EXPECT_EQ(started[0]["act"].toInt(), 20) << "the seclusion record";
+    EXPECT_EQ(Json::stringify(started[0]["data"]), R"({"roleId":10000202,"delay":600})");
+}
+
 TEST_F(StandinGame, TheWarRankingAnswersTheTeamSizeAskedFor)
 {
     for (const int players : {5, 6, 7, 8}) {

@@ -15,12 +15,11 @@
 #include "qz/ui/components/CellPictures.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZIconLabel.h"
-#include "qz/ui/components/RoleHeadCell.h"
-#include "qz/ui/components/SkillIcon.h"
 #include "qz/ui/components/listRender/RowParts.h"
 #include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/Managers.h"
 #include "qz/ui/data/RoleDataManger.h"
+#include "qz/ui/displays/qiyu/xiulian/XiuLianIcon.h"
 #include "qz/ui/fonts/FontSize.h"
 
 #include <algorithm>
@@ -242,18 +241,7 @@ std::shared_ptr<Sprite> XiuLianResultPopWindow::getAttSp(std::int32_t n) const
 std::shared_ptr<Sprite> XiuLianResultPopWindow::getSkillIcon(std::int32_t id, bool isMember) const
 {
     const double u = Constants::uiScale();
-    std::shared_ptr<engine::display::DisplayObject> icon;
-    std::string name;
-    if (isMember) {
-        auto head = base::make<components::RoleHeadCell>(id, _poolid, false);
-        name = head->dat().get("name").toString();
-        icon = head;
-    } else {
-        auto skill = base::make<components::SkillIcon>(id, _poolid, 1);
-        skill->setScale(u);
-        name = skill->skillName().value_or("undefined");
-        icon = skill;
-    }
+    auto [icon, name] = makeXiuLianIcon(id, _poolid, isMember);
     auto label = base::make<engine::text::TextField>(std::max(1, std::int32_t(icon->width() + 50 * u)),
                                                      std::max(1, std::int32_t(40 * u)), name, "Verdana",
                                                      fonts::FontSize::NORMAL(), 0x000000, false);

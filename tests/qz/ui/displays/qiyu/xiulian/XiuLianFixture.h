@@ -1,7 +1,7 @@
 #pragma once
 // The waterfall training's screens over the content build: the list rows' fixture (the shared cell
 // atlases, a game handle on a recording root, a touch processor, the manual clock) with the frame's
-// atlas and "ui2_xiulian_result", the content's "Role" and "Skill" tables, the real member manager
+// atlas, "ui2_xiulian" and "ui2_xiulian_result", the content's "Role" and "Skill" tables, the real member manager
 // in the data centre and a member bag of the content's trained members.
 #include "qz/ui/components/ListRowsFixture.h"
 #include "tools/uiatlas/AtlasBuilder.h" // the fixture packs its atlases with the content tool
@@ -45,7 +45,7 @@ protected:
     std::vector<std::string> atlasesToLoad() const override
     {
         auto names = ListRowsTest::atlasesToLoad();
-        for (const char* name : {"ui_popupwindow", "ui2_xiulian_result"}) names.push_back(name);
+        for (const char* name : {"ui_popupwindow", "ui2_xiulian_result", "ui2_xiulian"}) names.push_back(name);
         return names;
     }
 
