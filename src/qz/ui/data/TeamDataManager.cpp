@@ -21,6 +21,7 @@
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/Screens.h"
+#include "qz/ui/displays/chenghao/ChengHaoInfo.h"
 #include "qz/ui/displays/pop/NoticePopWindow2.h"
 
 #include <cmath>
@@ -360,29 +361,19 @@ base::Value TeamDataManager::getChengHaoInfo(const base::Value& titles)
     loadChengHao();
     base::Value infos = base::Value::array();
     for (const auto& record : chengHaoDatInfo.elements()) {
-        const double rate = record.get("addRate").toNumber();
-        base::Value info =
-            base::Value::object({{"addRate", record.get("addRate").toString()}, {"owen", false}, {"level", 0}});
-        const base::Value id = record.get("chengjiuid");
+        auto info = base::make<displays::chenghao::ChengHaoInfo>();
+        info->addRate = record.get("addRate").toString();
+        const std::int32_t id = record.get("chengjiuid").toInt();
         for (const auto& title : titles.elements()) {
-            if (ManagerSupport::property(title, "id").toNumber() != id.toNumber()) continue;
-            const double level = ManagerSupport::property(title, "level").toNumber();
-            for (const char* key : {"level", "available", "lastLevel", "lastUpdateTime", "left"}) {
-                info.set(key, ManagerSupport::property(title, key));
-            }
-            info.set("owen", true);
-            info.set("addRate", rate < 1 ? numberText(rate * 100 * level) + "%" : numberText(rate * level));
+            if (ManagerSupport::property(title, "id").toInt() != id) continue;
+            info->takeState(title);
+            info->owen = true;
+            info->addRate = displays::chenghao::momentumText(info->addRate, info->level);
             break;
         }
-        info.set("id", id);
-        info.set("desc", record.get("desc"));
-        info.set("iconName", record.get("icon").get("texture"));
-        info.set("chenghaoName", record.get("name"));
-        info.set("type", record.get("needType"));
-        info.set("baseId", record.get("baseId"));
-        info.set("levelNeed", record.get("levelNeed"));
-        info.set("isTimeLimit", record.get("isTimeLimit"));
-        infos.push(info);
+        info->id = id;
+        info->takeRow(record);
+        infos.push(base::Value(info));
     }
     return infos;
 }

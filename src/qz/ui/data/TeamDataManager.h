@@ -78,6 +78,7 @@ public:
 
     // Titles.
     base::Value getOneChengHaoInfoByID(std::int32_t id) const;
+    // The 18 titles in table order, each a displays::chenghao::ChengHaoInfo record.
     base::Value getChengHaoInfo(const base::Value& titles);
     std::int32_t getZongQiShi(const base::Value& titles);
 

@@ -121,10 +121,10 @@ TEST_F(CollectTest, AnAchievementIsPushedAndNeverAskedFor)
                  {
                      {pushes({"31-2"}),
                       [&] {
-                          EXPECT_CALL(chengJiu,
-                                      onUpdateOne(AllOf(RecordWith(Field(&ChengJiuInfo::available, true),
-                                                                   Field(&ChengJiuInfo::lastUpdateTime, 1765900800.0)),
-                                                        At("level", "2"), At("left", "3"))));
+                          EXPECT_CALL(chengJiu, onUpdateOne(AllOf(
+                                                    RecordWith(Field(&ChengJiuInfo::available, true),
+                                                               Field(&ChengJiuInfo::lastUpdateTime, 1765900800000.0)),
+                                                    At("id", "1002"), At("level", "2"), At("left", "3600000"))));
                       }},
                      {data(1, "{}"), [this] { expectTrace("Unknown action mod = 31, act = 1"); }},
                  });

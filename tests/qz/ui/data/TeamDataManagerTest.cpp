@@ -9,10 +9,13 @@
 #include "qz/net/data/player/ItemRecords.h"
 #include "qz/net/data/player/TeamRecords.h"
 #include "qz/ui/data/CashShopDataManager.h"
+#include "qz/ui/displays/chenghao/ChengHaoInfo.h"
 #include "qz/ui/displays/pop/NoticePopWindow2.h"
 #include "qz/ui/displays/pop/ShowTeamPopWindow.h"
 
 #include <gmock/gmock.h>
+
+#include <cmath>
 
 namespace ui_test {
 namespace {
@@ -36,12 +39,21 @@ std::string formation(std::int32_t itemId)
         "2": {"attType": "DEF", "value": 7, "costItem": 2}, "3": {"attType": "MP", "value": 8, "costItem": 3}}}})";
 }
 
-// Titles: B 101 (rate 3), C 102 (0.05), E 103 (1.5), D 1001 (2, based on B).
-constexpr const char* kTitles = R"({"entries": {
-    "101": {"addRate": 3, "baseId": 0, "name": "B", "icon": {"texture": "ch_b"}, "needType": 1},
+// Titles: B 101 (rate 3), C 102 (0.05), E 103 (2.5), D 1001 (2, based on B); the other 14 ids
+// of the table give 1 each.
+std::string titlesTable()
+{
+    std::string rows =
+        R"("101": {"addRate": 3, "baseId": 0, "name": "B", "icon": {"texture": "ch_b"}, "needType": "VIP",
+        "levelNeed": {"1": 10, "2": 20}, "isTimeLimit": "0", "desc": "b"},
     "102": {"addRate": 0.05, "baseId": 0, "name": "C"},
-    "103": {"addRate": 1.5, "baseId": 0, "name": "E"},
-    "1001": {"addRate": 2, "baseId": 101, "name": "D"}}})";
+    "103": {"addRate": 2.5, "name": "E"},
+    "1001": {"addRate": 2, "baseId": 101, "name": "D"})";
+    for (const int id : {104, 105, 106, 107, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011}) {
+        rows += ", \"" + std::to_string(id) + R"(": {"addRate": 1, "name": "T"})";
+    }
+    return R"({"entries": {)" + rows + "}}";
+}
 
 std::shared_ptr<player::TeamMember> member(std::int32_t roleId, std::int32_t pos)
 {
@@ -71,7 +83,7 @@ protected:
         ManagerTest::SetUp();
         table("Role", kRole);
         table("Formation", formation(24000099));
-        table("ChengJiu", kTitles);
+        table("ChengJiu", titlesTable());
         start();
     }
 
@@ -167,26 +179,84 @@ TEST_F(TeamDataManagerTest, TheActivationReplyClosesOrRefreshesTheConfirmationOn
     EXPECT_THAT(log(), IsEmpty());
 }
 
-TEST_F(TeamDataManagerTest, TitlesAndMorale)
+TEST_F(TeamDataManagerTest, TitleRecordsJoinTheTableWithTheTeamsStates)
 {
-    const base::Value titles = base::Value::array({title(101, 2), title(102, 3), title(1001, 1), title(103, 3, false)});
+    using qz::ui::displays::chenghao::infoOf;
+    const base::Value titles = base::Value::array({title(101, 2), title(101, 5), title(1001, 1, false), title(999, 4)});
     const base::Value infos = team().getChengHaoInfo(titles);
-    ASSERT_EQ(infos.length(), 4u); // the table's four; the 14 missing ids are skipped
-    EXPECT_TRUE(traced("TeamDataManager: no title record 104"));
-    EXPECT_EQ(infos.at(0).get("addRate").toString(), "6");
-    EXPECT_EQ(infos.at(0).get("iconName").toString(), "ch_b");
-    EXPECT_EQ(infos.at(1).get("addRate").toString(), "15%");
-    EXPECT_EQ(infos.at(2).get("addRate").toString(), "4.5");
-    EXPECT_TRUE(infos.at(2).get("owen").toBool());
-    EXPECT_EQ(infos.at(3).get("addRate").toString(), "2");
+    ASSERT_EQ(infos.length(), 18u);
+    std::vector<std::int32_t> ids;
+    for (const auto& info : infos.elements()) ids.push_back(infoOf(info)->id);
+    EXPECT_THAT(ids, ElementsAre(101, 102, 103, 104, 105, 106, 107, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008,
+                                 1009, 1010, 1011));
 
-    // B 3 x 2 = 6; C 0.05 x 3 = 0.15, cut to 0; D 2 x 1 x (3 x 2) = 12.
-    EXPECT_EQ(team().getZongQiShi(titles), 18);
-    EXPECT_EQ(team().getZongQiShi(base::Value::array({title(999, 5), title(101, 1)})), 3); // unknown: nothing
-    // Cut after every addition: 4.5 + 4.5 gives 4, then 8 (not 9).
-    EXPECT_EQ(team().getZongQiShi(base::Value::array({title(103, 3), title(103, 3)})), 8);
-    EXPECT_EQ(team().getZongQiShi(base::Value::array()), 0);
-    EXPECT_EQ(team().getZongQiShi(nullptr), 0);
+    const auto held = infoOf(infos.at(0)); // the first of the two states of 101
+    EXPECT_TRUE(held->owen);
+    EXPECT_EQ(held->level, 2);
+    EXPECT_TRUE(held->available);
+    EXPECT_EQ(held->addRate.toString(), "6");
+    EXPECT_EQ(held->iconName.toString(), "ch_b");
+    EXPECT_EQ(held->chenghaoName.toString(), "B");
+    EXPECT_EQ(held->type.toString(), "VIP");
+    EXPECT_EQ(held->isTimeLimit.toString(), "0");
+    EXPECT_EQ(held->levelNeed.get("2").toInt(), 20);
+    EXPECT_TRUE(std::isnan(held->left)); // the state had none
+
+    const auto notHeld = infoOf(infos.at(1));
+    EXPECT_FALSE(notHeld->owen);
+    EXPECT_FALSE(notHeld->available);
+    EXPECT_EQ(notHeld->level, 0);
+    EXPECT_EQ(notHeld->addRate.toString(), "0.05");
+    EXPECT_TRUE(std::isnan(notHeld->lastUpdateTime));
+    EXPECT_TRUE(std::isnan(notHeld->left));
+    EXPECT_EQ(notHeld->iconName.toString(), "undefined"); // a missing field converts as rows do
+
+    const auto based = infoOf(infos.at(7));
+    EXPECT_TRUE(based->owen);
+    EXPECT_FALSE(based->available);
+    EXPECT_EQ(based->baseId, 101);
+
+    for (const auto& info : team().getChengHaoInfo(nullptr).elements()) EXPECT_FALSE(infoOf(info)->owen);
+    EXPECT_EQ(team().getChengHaoInfo(nullptr).length(), 18u);
+}
+
+TEST_F(TeamDataManagerTest, MoraleCutsAfterEveryStepAndMultipliesByTheBase)
+{
+    struct Case {
+        const char* what;
+        base::Value titles;
+        std::int32_t morale;
+    };
+    const Case cases[] = {
+        {"plain titles", base::Value::array({title(101, 2), title(102, 3)}), 6}, // 0.15 cut to 0
+        {"2.5 twice cuts to 4", base::Value::array({title(103, 1), title(103, 1)}), 4},
+        {"not in force adds nothing", base::Value::array({title(101, 2, false)}), 0},
+        {"a missing base adds nothing", base::Value::array({title(1001, 1)}), 0},
+        {"a base not in force still multiplies", base::Value::array({title(1001, 1), title(101, 2, false)}), 12},
+        {"based title not in force", base::Value::array({title(1001, 1, false), title(101, 2)}), 6},
+        {"unknown id", base::Value::array({title(999, 5), title(101, 1)}), 3},
+        {"empty", base::Value::array(), 0},
+        {"null", nullptr, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(team().getZongQiShi(c.titles), c.morale) << c.what;
+}
+
+TEST(ChengHaoInfoText, MomentumAndIcon)
+{
+    using qz::ui::displays::chenghao::momentumText;
+    using qz::ui::displays::chenghao::titleIcon;
+    EXPECT_EQ(momentumText("0.05", 3), "15%");
+    EXPECT_EQ(momentumText("20", 3), "60");
+    EXPECT_EQ(momentumText("1", 0), "0");
+    EXPECT_EQ(momentumText("undefined", 2), "NaN");            // not a number: the plain product
+    EXPECT_EQ(momentumText("0.07", 3), "21.000000000000004%"); // unrounded, as the product reads
+    EXPECT_EQ(titleIcon(1001, "own"), "own");
+    EXPECT_EQ(titleIcon(1002, "own"), "ChengJiu_1001_icon");
+    EXPECT_EQ(titleIcon(1006, "own"), "ChengJiu_1001_icon");
+    EXPECT_EQ(titleIcon(1007, "own"), "ChengJiu_1007_icon");
+    EXPECT_EQ(titleIcon(1010, "own"), "ChengJiu_1007_icon");
+    EXPECT_EQ(titleIcon(1011, "own"), "own");
+    EXPECT_EQ(titleIcon(101, "own"), "own");
 }
 
 TEST_F(TeamDataManagerTest, MoraleLoadsTheTitlesItself)
