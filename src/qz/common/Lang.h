@@ -338,7 +338,7 @@ public:
     static constexpr const char* LUEDUO = "掠夺";
     static constexpr const char* QIANGDAO = "抢到了";
     static constexpr const char* MEIYOUQIANGDAO = "没有抢到";
-    static constexpr const char* GAMEUI_SECRETSHOP = "神秘商店";
+    static constexpr const char* GAMEUI_SECRETSHOP = "澜屿";
     static constexpr const char* TANBEN_SELECT_POPUP_TITLE = "选择拓本";
     static constexpr const char* EXCHANGE_TIP = "兑换成功";
     static constexpr const char* SkillPage_NOTICE = "没有可用的技能";
@@ -351,17 +351,22 @@ public:
     static constexpr const char* KEYING_COMING_SOON = "暂未开放，敬请期待。";
     static constexpr const char* KEYING_WILLING_TAKEOFF = "确定要卸下吗？";
     static constexpr const char* KEYING = "刻印";
-    static constexpr const char* DARTORQDAOPAGE_KEYINTUZHI = "刻印图纸";
-    static constexpr const char* DARTORQDAOPAGE_TEXT_1 = "镖车";
-    static constexpr const char* DARTORQDAOPAGE_TEXT_2 = "运镖";
-    static constexpr const char* DARTORQDAOPAGE_TEXT_3 = "劫镖";
-    static constexpr const char* DARTORQDAOPAGE_TEXT_4 = "剩余运镖次数：{0}";
-    static constexpr const char* DARTORQDAOPAGE_TEXT_5 = "剩余劫镖次数：{0}";
-    static constexpr const char* DARTORQDAOPAGE_TEXT_6 = "刷新镖车";
-    static constexpr const char* DARTORQDAOPAGERENDER_TEXT_1 = "运镖中";
-    static constexpr const char* DARTORQDAOPAGERENDER_TEXT_2 = "剩余时间：{0}";
-    static constexpr const char* DARTORQDAOPAGERENDER_TEXT_3 = "奖励：{0}";
-    static constexpr const char* DARTORQDAOPAGERENDER_TEXT_4 = "被劫次数：{0}";
+    static constexpr const char* DARTORQDAOPAGE_KEYINTUZHI = "封印卷轴{0}";
+    static constexpr const char* DARTORQDAOPAGE_TEXT_1 = "需1个";
+    static constexpr const char* DARTORQDAOPAGE_TEXT_2 = "当前有{0}令牌";
+    static constexpr const char* DARTORQDAOPAGE_TEXT_3 = "需{0}元宝";
+    static constexpr const char* DARTORQDAOPAGE_TEXT_4 = "剩余元宝\n刷新{0}次";
+    static constexpr const char* DARTORQDAOPAGE_TEXT_5 =
+        "\n\n1.\t每3小时拍卖行自动刷新1次，刷新多种道具，每种道具均可兑换1次。\n\n2."
+        "\t点击刷新按钮时，优先消耗1枚刷新令道具，刷新令不足时，点击之后消耗50元宝。\n\n3."
+        "\t手动刷新有更高几率出现贵重物品。\n\n4.\tVIP等级越高，每日元宝刷新次数越多。\n\n5."
+        "\t可以使用封印卷轴兑换珍稀的各种封印和封印碎片。\n\n6."
+        "\t封印卷轴可以在澜屿拍卖行中兑换或者通过售卖其他封印获取。";
+    static constexpr const char* DARTORQDAOPAGE_TEXT_6 = "规则介绍";
+    static constexpr const char* DARTORQDAOPAGERENDER_TEXT_1 = "需{0}银币";
+    static constexpr const char* DARTORQDAOPAGERENDER_TEXT_2 = "需要封印卷轴：{0}";
+    static constexpr const char* DARTORQDAOPAGERENDER_TEXT_3 = "对不起，您的封印卷轴数量不足！";
+    static constexpr const char* DARTORQDAOPAGERENDER_TEXT_4 = "您确定需要兑换吗？";
     static constexpr const char* SKILL_XIU_LIAN_CELLRENDER_NOTICE = "修炼中";
     static constexpr const char* SKILL_XIU_LIAN_TIP_1 = "技能修炼";
     static constexpr const char* SKILL_XIU_LIAN_TIP_2 = "修炼可以提升技能等级";

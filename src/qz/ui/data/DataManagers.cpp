@@ -34,6 +34,7 @@
 #include "qz/ui/displays/qiyu/kouye/KouYeManager.h"
 #include "qz/ui/displays/qiyu/langhuanfudi/FudiManager.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiManager.h"
+#include "qz/ui/displays/secretshop/DartorqdaoDataManager.h"
 
 namespace qz::ui::data {
 
@@ -83,6 +84,7 @@ void DataManagers::install()
     installMaker<displays::qiyu::kouye::KouYeManager, managers::IKouYeManager>();
     installMaker<RenDaoManager, managers::IRenDaoManager>();
     installMaker<displays::qiyu::langhuanfudi::FudiManager, managers::IFudiManager>();
+    installMaker<displays::secretshop::DartorqdaoDataManager, managers::IDartorqdaoDataManager>();
 }
 
 } // namespace qz::ui::data

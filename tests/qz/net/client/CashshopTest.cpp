@@ -104,7 +104,8 @@ TEST_F(CashshopTest, RepliesReachTheirListenerOperations)
              [&] {
                  EXPECT_CALL(shop, onOpenMystery(AllOf(At("nextFreeTime", "7200000"), At("goods.0.extra", "undefined"),
                                                        At("goods.1.extra", R"({"discount":8,"tag":"热卖"})"),
-                                                       At("goods.2.itemId", "1005"))));
+                                                       At("goods.3.extra.items.1.quantity", "10000"),
+                                                       At("goods.8.state", "1"))));
              }},
             {data(5, "{}"),
              [&] {
@@ -113,7 +114,7 @@ TEST_F(CashshopTest, RepliesReachTheirListenerOperations)
              }},
             // The same record, pushed: a refresh, not an opening.
             {pushes({"17-8"}),
-             [&] { EXPECT_CALL(shop, updateMystery(AllOf(At("yuanBaoNum", "4"), At("goods.1.id", "5")))); }},
+             [&] { EXPECT_CALL(shop, updateMystery(AllOf(At("nextFreeTime", "7195000"), At("goods.0.state", "1")))); }},
             {data(6, "{}"), unknown(6)},
             {data(7, "{}"), unknown(7)},
         });

@@ -282,13 +282,14 @@ TEST_F(FirstPageTest, EveryButtonLeadsToItsPageOrCall)
     EXPECT_EQ(root().nowPageIndex(), "01");
     EXPECT_TRUE(noticeShown("暂未开放，敬请期待"));
 
-    // The marker asks the secret-shop manager; the dungeon asks for the dungeon list.
+    // The marker asks for the secret shop, which opens when its answer arrives; the dungeon asks for
+    // the dungeon list.
     SwitchConfig::values().openFB = true;
     go("03");
     go("01");
     std::size_t from = traces.size();
     tap(*home()->button(Btn::Guidao));
-    EXPECT_TRUE(traced("DartorqdaoDataManager.requestOpenMystery", from));
+    EXPECT_THAT(sent(from), ElementsAre("17/5"));
     EXPECT_EQ(root().nowPageIndex(), "01");
     from = traces.size();
     tap(*home()->button(Btn::FB));
