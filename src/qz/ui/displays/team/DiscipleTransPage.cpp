@@ -71,6 +71,13 @@ double centred(double width)
     return double(std::int32_t(Constants::StageWidth - width) >> 1);
 }
 
+// A number field of a member row; 0 when it has none.
+double field(const base::Value& row, const char* name)
+{
+    const base::Value value = row.isObject() ? row.get(name) : base::Value();
+    return value.isNumber() ? value.toNumber() : 0;
+}
+
 // The member's hero multiplier; 0 (traced) without a hero record.
 double multiplier(const base::Value& role)
 {
@@ -91,6 +98,11 @@ base::Value expAcc(std::int32_t i)
     const base::Value table = qz::common::dat::DatTool::getDatObj("Exp", base::Value("Exp"));
     if (!table.isObject() || !table.get(std::to_string(i)).isObject()) return base::Value();
     return table.get(std::to_string(i)).get("exp_acc");
+}
+
+double number(const base::Value& value)
+{
+    return value.isNumber() ? value.toNumber() : 0;
 }
 
 // The scroll's "TeShu" record.
@@ -249,7 +261,7 @@ void DiscipleTransPage::buildPreview(const base::Value& donor, const base::Value
     addChild(fromRole);
 
     const double md = multiplier(donor);
-    _maxExp = std::int32_t(md * expAcc(donor.get("level").toInt() - 1).toNumber() + donor.get("exp").toNumber());
+    _maxExp = std::int32_t(md * number(expAcc(std::int32_t(field(donor, "level")) - 1)) + field(donor, "exp"));
     expLabel = base::make<components::QZIconLabel>(150 * u, FontSize::NORMAL(), 0xFFFFFE, labelFont(), "left");
     expLabel->setIconPaddingY(5 * u);
     expLabel->setIcon("exp");
@@ -317,13 +329,13 @@ void DiscipleTransPage::showScroll(std::int32_t itemId)
     auto* handle = roles();
     const base::Value target = handle ? handle->selectRole : base::Value();
     const double mg = multiplier(target);
-    const double T = target.get("exp").toNumber() + mg * expAcc(target.get("level").toInt() - 1).toNumber();
+    const double T = field(target, "exp") + mg * number(expAcc(std::int32_t(field(target, "level")) - 1));
     const double ratio = ratioOf(itemId);
     const std::int64_t next = std::int64_t(T + _maxExp * ratio / 100);
     std::int32_t level = 1;
     for (;; ++level) {
         const base::Value acc = expAcc(level);
-        if (acc.isUndefined() || std::int64_t(acc.toNumber() * mg) >= next) break;
+        if (acc.isUndefined() || std::int64_t(number(acc) * mg) >= next) break;
     }
     writeLines(itemId);
     Debug::qzTrace(
