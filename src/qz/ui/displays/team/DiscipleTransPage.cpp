@@ -66,6 +66,17 @@ std::shared_ptr<engine::text::TextField> text(double width, std::uint32_t color,
     return field;
 }
 
+// A still image of the atlas at `scale`, taking no touch.
+std::shared_ptr<engine::display::Image> picture(const std::shared_ptr<engine::textures::TextureAtlas>& atlas,
+                                                const char* name, double scale)
+{
+    auto made = QZUtil::getImage(name, atlas);
+    made->setScaleX(scale);
+    made->setScaleY(scale);
+    made->setTouchable(false);
+    return made;
+}
+
 double centred(double width)
 {
     return double(std::int32_t(Constants::StageWidth - width) >> 1);
@@ -186,10 +197,7 @@ void DiscipleTransPage::initUI()
     plate->setMy(120);
     addChildAt(plate, 0);
     const auto image = [&](const char* name, double scale) {
-        auto made = QZUtil::getImage(name, atlas);
-        made->setScaleX(scale);
-        made->setScaleY(scale);
-        made->setTouchable(false);
+        auto made = picture(atlas, name, scale);
         addChild(made);
         return made;
     };
@@ -231,17 +239,11 @@ void DiscipleTransPage::buildPreview(const base::Value& donor, const base::Value
     const auto atlas = getAtlas(ATLAS);
     const std::int32_t itemId = selectedScroll();
 
-    preview_bg = QZUtil::getImage("preview_bg", atlas);
-    preview_bg->setScaleX(u);
-    preview_bg->setScaleY(u);
-    preview_bg->setTouchable(false);
+    preview_bg = picture(atlas, "preview_bg", u);
     preview_bg->setX(centred(preview_bg->width()));
     preview_bg->setY(double(std::int32_t(H) >> 1));
     addChild(preview_bg);
-    auto title = QZUtil::getImage("preview_title", atlas);
-    title->setScaleX(u);
-    title->setScaleY(u);
-    title->setTouchable(false);
+    auto title = picture(atlas, "preview_title", u);
     title->setX(centred(title->width()));
     title->setY(preview_bg->y() - 50 * u);
     addChild(title);
@@ -283,10 +285,7 @@ void DiscipleTransPage::buildPreview(const base::Value& donor, const base::Value
     current->setX(caption->x() + caption->textBounds().width + 15 * u);
     current->setY(caption->y() + 5 * u);
     addChild(current);
-    point = QZUtil::getImage("point", atlas);
-    point->setScaleX(0.5 * u);
-    point->setScaleY(0.5 * u);
-    point->setTouchable(false);
+    point = picture(atlas, "point", 0.5 * u);
     point->setX(current->x() + 55 * u);
     point->setY(current->y() + 5 * u);
     addChild(point);
@@ -296,10 +295,7 @@ void DiscipleTransPage::buildPreview(const base::Value& donor, const base::Value
     levelTo->setY(current->y());
     addChild(levelTo);
 
-    _getImg = QZUtil::getImage("label_get", atlas);
-    _getImg->setScaleX(u);
-    _getImg->setScaleY(u);
-    _getImg->setTouchable(false);
+    _getImg = picture(atlas, "label_get", u);
     _getImg->setX(centred(_getImg->width()));
     _getImg->setY(preview_bg->y() + 110 * u);
     addChild(_getImg);
@@ -406,10 +402,7 @@ std::shared_ptr<engine::display::Sprite> DiscipleTransPage::getRoleCell(const ba
         frame->setTouchable(true);
         layers->bg = frame;
         cell->setData(layers);
-        auto hint = QZUtil::getImage("txt_select_desc", getAtlas(ATLAS));
-        hint->setScaleX(u);
-        hint->setScaleY(u);
-        hint->setTouchable(false);
+        auto hint = picture(getAtlas(ATLAS), "txt_select_desc", u);
         holder->addChild(hint);
         holder->addChild(cell);
         cell->setX(side == 1 ? W * 0.5 + 130 * u : W * 0.5 - 230 * u);
