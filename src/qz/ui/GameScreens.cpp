@@ -83,6 +83,7 @@
 #include "qz/ui/displays/suzhan/SuZhanPopWindow.h"
 #include "qz/ui/displays/team/DiscipleBreakPage.h"
 #include "qz/ui/displays/team/DiscipleFostePager.h"
+#include "qz/ui/displays/team/DiscipleTransPage.h"
 #include "qz/ui/displays/team/FlyInfoPanel.h"
 #include "qz/ui/displays/team/FosterResultView.h"
 #include "qz/ui/displays/team/LineUpPagePlaceholders.h"
@@ -168,6 +169,7 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::team::FosterResultView>();
     directory.addScreen<displays::team::RoleGetView>();
     directory.addScreen<displays::team::DiscipleBreakPage>();
+    directory.addScreen<displays::team::DiscipleTransPage>();
     directory.addScreen<displays::xinfa::XinFaWindow>();
     directory.addScreen<displays::xinfa::XinFaUpWindow>();
     directory.addScreen<displays::skill::SkillInfoPanel>();

@@ -125,6 +125,20 @@ void selectRole(const base::Value& member)
     if (auto* manager = roles()) manager->selectRole = member;
 }
 
+// The experience transfer: the donor row (or null), the page to return to, the scroll chosen.
+void transfer(const base::Value& state)
+{
+    auto* manager = roles();
+    auto* bag = data::manager<data::BagDataManager>();
+    if (!manager || !bag) return missing("hero or bag data manager");
+    manager->roleTransFrom =
+        state.get("roleTransFrom").isUndefined() ? base::Value(nullptr) : state.get("roleTransFrom");
+    manager->roleOperiateFromPage = state.get("roleOperiateFromPage").isString()
+                                        ? state.get("roleOperiateFromPage").toString()
+                                        : std::string("0101");
+    if (state.get("selectJuanZhou").isNumber()) bag->selectJuanZhou = state.get("selectJuanZhou").toInt();
+}
+
 void realmPage(const base::Value& tab)
 {
     if (auto* manager = roles()) manager->realmPage(tab.toInt());
@@ -164,6 +178,8 @@ constexpr std::array kHandOvers{
     ScreenHandOvers::HandOver{"selectSkillPos", "0205", "a skill slot number", &skillPos},
     ScreenHandOvers::HandOver{"selectRole", "01010101, 01010102, 01010106, 01010107",
                               "a member row, or a member (RoleData)", &selectRole},
+    ScreenHandOvers::HandOver{"transfer", "01010103, 01010104",
+                              "{roleTransFrom: a donor row or null, roleOperiateFromPage, selectJuanZhou}", &transfer},
     ScreenHandOvers::HandOver{"realmpage", "01010106, 01010107", "the breakthrough tab, 0 or 1", &realmPage},
     ScreenHandOvers::HandOver{"selectSkillId", "0401", "a skill id", &fragmentSkill},
     ScreenHandOvers::HandOver{"selectXinFa", "01010401", "a mind-art row", &xinFaRow},

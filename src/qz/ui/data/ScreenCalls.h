@@ -95,12 +95,13 @@ public:
     virtual void updateNum() = 0;
 };
 
-// The experience-transfer page shows the preview's numbers.
+// The experience-transfer page keeps the preview's numbers and shows the scroll chosen.
 class DiscipleTransPageCalls {
 public:
     virtual ~DiscipleTransPageCalls() = default;
     virtual void updateBallNum(std::int32_t quantity, std::int32_t itemNum1, std::int32_t itemNum2,
                                std::int32_t itemNum3, std::int32_t itemNum4) = 0;
+    virtual void setSelectJuanZhou(std::int32_t itemId) = 0;
 };
 
 // The recruit result view: where its return leads; after the store's recruit effect, its own

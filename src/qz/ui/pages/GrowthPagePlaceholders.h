@@ -29,6 +29,10 @@ public:
         data::recordScreenCall(screenName(), "updateBallNum",
                                base::Value::array({quantity, itemNum1, itemNum2, itemNum3, itemNum4}));
     }
+    void setSelectJuanZhou(std::int32_t itemId) override
+    {
+        data::recordScreenCall(screenName(), "setSelectJuanZhou", itemId);
+    }
 
 protected:
     using PagePlaceholderControl::PagePlaceholderControl;

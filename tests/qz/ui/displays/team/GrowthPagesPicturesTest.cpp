@@ -10,6 +10,8 @@
 #include "qz/net/data/player/PlayerRecords.h"
 #include "qz/net/data/player/RoleRecords.h"
 #include "qz/ui/ContentAtlases.h"
+#include "qz/ui/data/ScreenCalls.h"
+#include "qz/ui/data/Screens.h"
 #include "support/ScreenPictures.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +108,39 @@ TEST_F(GrowthPagesPicturesTest, TheSoulBreakthroughTab)
 TEST_F(GrowthPagesPicturesTest, TheRealmBreakthroughTab)
 {
     expectScreen("", {}, "tests/qz/ui/displays/team/golden/break_realm", {}, openAt(40, "01010107", breakthrough(1)));
+}
+
+// The transfer page: without a donor, and with one over the full scroll after the stand-in's
+// preview counts (960, 3, 1, 0, 0), which show at the next writing of the lines.
+qz::ui::ScreenData transfer(const char* donor)
+{
+    qz::ui::ScreenData data;
+    data.handOvers = {
+        {"selectRole", base::Json::parse(kMemberRow)},
+        {"transfer", base::Json::parse(std::string(R"({"roleOperiateFromPage": "0101", "roleTransFrom": )") + donor +
+                                       R"(, "selectJuanZhou": 25050003})")}};
+    return data;
+}
+
+TEST_F(GrowthPagesPicturesTest, TheTransferPageWithoutADonor)
+{
+    expectScreen("", {}, "tests/qz/ui/displays/team/golden/transfer_empty", {},
+                 openAt(40, "01010103", transfer("null")));
+}
+
+TEST_F(GrowthPagesPicturesTest, TheTransferPageWithADonorAndTheFullScroll)
+{
+    const auto opened =
+        openAt(40, "01010103", transfer(R"({"role_id": 1002, "name": "寒霜", "level": 20, "quality": 1, "exp": 500})"));
+    expectScreen("", {}, "tests/qz/ui/displays/team/golden/transfer_donor", {}, [this, opened] {
+        opened();
+        const auto page = qz::ui::data::Screens::calls<qz::ui::data::DiscipleTransPageCalls>(
+            qz::ui::data::Screens::onStage("DiscipleTransPage"));
+        ASSERT_TRUE(page);
+        page->updateBallNum(960, 3, 1, 0, 0);
+        page->setSelectJuanZhou(25050003);
+        run(20);
+    });
 }
 
 } // namespace
