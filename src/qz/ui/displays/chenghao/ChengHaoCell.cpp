@@ -91,7 +91,7 @@ ChengHaoCell::ChengHaoCell(std::shared_ptr<ChengHaoInfo> info,
 
 void ChengHaoCell::dispose()
 {
-    const auto drop = [this](auto& part) {
+    const auto drop = [](auto& part) {
         if (!part) return;
         part->removeFromParent();
         part->dispose();
