@@ -119,7 +119,7 @@ TEST_F(DartorqdaoDataManagerTest, ListRowsCopyTheOffersInTheServersOrder)
     EXPECT_THAT(column(rows, "costId"), ElementsAre("-2", "-1"));
     EXPECT_THAT(column(rows, "costNum"), ElementsAre("100", "30"));
     EXPECT_THAT(column(rows, "poolid"), ElementsAre("7", "7"));
-    const auto& second = rows->data().elements()[1];
+    const base::Value second = rows->data().elements()[1]; // elements() hands back a copy
     EXPECT_EQ(second.get("extra").get("point").toInt(), 4);
     EXPECT_TRUE(rows->data().elements()[0].get("extra").isUndefined());
     EXPECT_EQ(second.get("atlas").get("name").toString(), "atlas");
