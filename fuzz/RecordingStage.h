@@ -3,7 +3,7 @@
 #pragma once
 
 #include "TempFolder.h"
-#include "base/Trace.h"
+#include "base/TraceSwitch.h"
 #include "engine/animation/Juggler.h"
 #include "engine/core/RenderContext.h"
 #include "engine/display/Stage.h"
@@ -35,7 +35,7 @@ struct RecordingStage {
     // `name` names the temporary folder (qz-fuzz-NAME-XXXXXX).
     explicit RecordingStage(std::string_view name)
     {
-        base::setTraceSink([](std::string_view) {});
+        base::dropTraces();
         storage = temporaryFolder(name);
         platform::File::setApplicationStorageDirectory(storage.string());
         clock = std::make_shared<platform::ManualClock>();

@@ -5,7 +5,7 @@
 // JSON, and listed exactly when it holds a "gonggao" list, entry for entry.
 #include "base/Error.h"
 #include "base/Json.h"
-#include "base/Trace.h"
+#include "base/TraceSwitch.h"
 #include "base/Value.h"
 #include "qz/ui/data/NoticeDocuments.h"
 
@@ -38,7 +38,7 @@ std::optional<base::Value> parsed(std::string_view text)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const bool quiet = [] {
-        base::setTraceSink([](std::string_view) {});
+        base::dropTraces();
         return true;
     }();
     (void)quiet;

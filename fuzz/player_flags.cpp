@@ -8,7 +8,7 @@
 // Seeds (fuzz/seeds/player_flags): the login's flags, null, values of every kind, a text.
 #include "base/Error.h"
 #include "base/Json.h"
-#include "base/Trace.h"
+#include "base/TraceSwitch.h"
 #include "base/Value.h"
 #include "platform/Loop.h"
 #include "platform/ManualClock.h"
@@ -61,7 +61,7 @@ void guideOn(const std::string& text)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const bool prepared = [] {
-        base::setTraceSink([](std::string_view) {});
+        base::dropTraces();
         platform::Loop::reset(std::make_shared<platform::ManualClock>());
         auto shell = std::make_shared<qz::common::ShellSettings>();
         shell->flag = qz::common::ShellLink::PLATFORM_SV;

@@ -5,7 +5,7 @@
 #include "TempFolder.h"
 #include "base/Error.h"
 #include "base/Json.h"
-#include "base/Trace.h"
+#include "base/TraceSwitch.h"
 #include "base/Value.h"
 #include "platform/files/File.h"
 #include "qz/common/Constants.h"
@@ -48,7 +48,7 @@ void prepareStorage()
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const bool prepared = [] {
-        base::setTraceSink([](std::string_view) {});
+        base::dropTraces();
         prepareStorage();
         return true;
     }();

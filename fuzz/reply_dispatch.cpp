@@ -49,7 +49,7 @@
 #include "base/ByteArray.h"
 #include "base/Json.h"
 #include "base/Numbers.h"
-#include "base/Trace.h"
+#include "base/TraceSwitch.h"
 #include "base/Value.h"
 #include "engine/display/Sprite.h"
 #include "platform/Loop.h"
@@ -193,7 +193,7 @@ struct Road {
 
     Road()
     {
-        base::setTraceSink([](std::string_view) {});
+        base::dropTraces();
         platform::Loop::reset(std::make_shared<platform::ManualClock>());
         writeTables();
         auto shell = std::make_shared<qz::common::ShellSettings>();

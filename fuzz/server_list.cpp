@@ -4,7 +4,7 @@
 // the last one first.
 #include "base/Error.h"
 #include "base/Json.h"
-#include "base/Trace.h"
+#include "base/TraceSwitch.h"
 #include "base/Value.h"
 #include "qz/ui/displays/login/SelectetChanelPage.h"
 
@@ -26,7 +26,7 @@ void check(bool ok)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const bool quiet = [] {
-        base::setTraceSink([](std::string_view) {});
+        base::dropTraces();
         return true;
     }();
     (void)quiet;

@@ -1,4 +1,5 @@
 #include "base/Trace.h"
+#include "base/TraceSwitch.h"
 
 #include <cstdio>
 #include <utility>
@@ -11,10 +12,12 @@ TraceSink& sink()
     static TraceSink s;
     return s;
 }
+bool dropped = false;
 } // namespace
 
 void trace(std::string_view line)
 {
+    if (dropped) return;
     if (auto& s = sink()) {
         s(line);
         return;
@@ -25,7 +28,19 @@ void trace(std::string_view line)
 
 TraceSink setTraceSink(TraceSink s)
 {
+    dropped = false;
     return std::exchange(sink(), std::move(s));
+}
+
+void dropTraces()
+{
+    sink() = nullptr;
+    dropped = true;
+}
+
+bool tracing()
+{
+    return !dropped;
 }
 
 } // namespace base

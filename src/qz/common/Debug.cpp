@@ -2,6 +2,7 @@
 
 #include "base/Json.h"
 #include "base/Trace.h"
+#include "base/TraceSwitch.h"
 #include "base/Value.h"
 
 #include <algorithm>
@@ -306,6 +307,7 @@ std::string Debug::redact(std::string_view t)
 
 void Debug::qzTrace(std::string_view message, std::int32_t)
 {
+    if (!base::tracing()) return; // nothing to hide when nothing is written
     base::trace(redact(message));
 }
 

@@ -1,5 +1,8 @@
 #include "qz/common/Debug.h"
 
+#include "base/Trace.h"
+#include "base/TraceSwitch.h"
+
 #include "support/CommonServicesFixture.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +19,21 @@ TEST_F(DebugTest, EveryLevelIsWritten)
     Debug::qzTrace("low", Debug::LOW_LEVEL);
     Debug::qzTrace("normal");
     EXPECT_EQ(traces, (std::vector<std::string>{"high", "low", "normal"}));
+}
+
+TEST_F(DebugTest, DroppedTracesGoNowhereUntilASinkIsSetAgain)
+{
+    std::vector<std::string> seen;
+    base::dropTraces();
+    EXPECT_FALSE(base::tracing());
+    Debug::qzTrace("token=abc dropped");
+    base::trace("dropped too");
+    auto previous = base::setTraceSink([&seen](std::string_view line) { seen.emplace_back(line); });
+    EXPECT_TRUE(base::tracing());
+    Debug::qzTrace("token=abc kept");
+    base::setTraceSink(std::move(previous)); // the fixture's own sink back
+    EXPECT_EQ(seen, (std::vector<std::string>{"token=*** kept"}));
+    EXPECT_TRUE(traces.empty());
 }
 
 TEST_F(DebugTest, SecretsNeverReachTheTrace)
