@@ -39,10 +39,10 @@ const char* const kEquips = R"({"equips": [
     {"uid": "eq-5", "itemid": 22030041, "strength": 3, "teamMember": -1, "quantity": 1, "shenjia": 400}]})";
 
 const char* const kFumos = R"({"fumos": [
-    {"uid": "fm-slot", "itemid": 29010001, "strength": 5, "teamMember": 1},
-    {"uid": "fm-1", "itemid": 29010001, "strength": 2, "teamMember": -1},
-    {"uid": "fm-2", "itemid": 29020001, "strength": 3, "teamMember": 0, "memberPos": 1},
-    {"uid": "fm-3", "itemid": 29030001, "strength": 7, "teamMember": -1}]})";
+    {"uid": "fm-slot", "itemid": 29010005, "strength": 5, "teamMember": 1},
+    {"uid": "fm-1", "itemid": 29010005, "strength": 2, "teamMember": -1},
+    {"uid": "fm-2", "itemid": 29020004, "strength": 3, "teamMember": 0, "memberPos": 1},
+    {"uid": "fm-3", "itemid": 29030003, "strength": 7, "teamMember": -1}]})";
 
 template <class R>
 base::Value record(const char* json)
@@ -120,7 +120,7 @@ TEST_F(SlotPickerPicturesTest, TheEnchantmentPickerOverEveryKindWithARowSelected
 {
     qz::ui::ScreenData d;
     d.handOvers = {{"fumoSlot", base::Json::parse(R"({"selectRolePos": 1, "selectEquipPos": -1,
-        "selectFumo": {"uid": "fm-slot", "FumoId": 29010001}})")}};
+        "selectFumo": {"uid": "fm-slot", "FumoId": 29010005}})")}};
     d.keys = {{"fumo_bag_data", record<qz::net::data::player::FumoBagData>(kFumos)}};
     expectScreen("", {}, "tests/qz/ui/displays/golden/slot_fumo", {}, openAt("02011107", "FumoSelectPage", d, 0));
 }
