@@ -250,6 +250,36 @@ TEST_F(SlotPickerPagesTest, TheSkillPickersConfirmTouchRuleAndLeaving)
     EXPECT_THAT(shown(), IsEmpty());
 }
 
+TEST_F(SlotPickerPagesTest, OkWithNoRowChosenTakesOneFingerEndingAndLeavesWithoutARequest)
+{
+    auto skillBag = base::make<player::SkillBagData>();
+    skillBag->skills.array = {skill("s1", 21010001), skill("s2", 21010002)};
+    data()->saveClintData("SkillBagData", skillBag);
+    auto equipBag = base::make<player::EquipBagData>();
+    equipBag->equips.array = {piece(22010001, "blade"), piece(22010002, "sword")};
+    data()->saveClintData("EquipBagData", equipBag);
+    auto fumoBag = base::make<player::FumoBagData>();
+    fumoBag->fumos.array = {fumo(29010001, "atk", 1), fumo(29020001, "def", 2)};
+    data()->saveClintData("fumo_bag_data", fumoBag);
+    equips().selectEquipPos = 0;
+    fumos().selectEquipPos = -1;
+
+    for (const char* picker : {"SkillSelectPage", "EquipSelectPage", "FumoSelectPage"}) {
+        SCOPED_TRACE(picker);
+        mark();
+        open(picker);
+        ASSERT_EQ(shown().size(), 2u);
+        ASSERT_EQ(page->list()->selectedIndex(), -1);
+        touch(page->okBtn(), engine::events::TouchPhase::ENDED, 2);
+        touch(page->okBtn(), engine::events::TouchPhase::BEGAN);
+        EXPECT_THAT(log(), Not(Contains("swapPage 02"))) << "two fingers ending, or one beginning, do nothing";
+        touch(page->okBtn(), engine::events::TouchPhase::ENDED);
+        EXPECT_THAT(sent(), IsEmpty());
+        EXPECT_THAT(log(), Contains("swapPage 02"));
+        leave();
+    }
+}
+
 TEST_F(SlotPickerPagesTest, TheEquipmentPickerListsTheSlotsKindAndOrdersIt)
 {
     auto bag = base::make<player::EquipBagData>();
