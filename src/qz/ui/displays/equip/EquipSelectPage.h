@@ -1,6 +1,6 @@
 #pragma once
 // The equipment picker "0207" (not cached), a slot picker (SlotPickerPage): the pieces of the
-// equipment bag ("EquipBagData", 7/1 when none is kept) of the slot's kind
+// equipment bag ("EquipBagData", 5/1 when none is kept) of the slot's kind
 // (EquipDataManager::selectEquipPos: 0 weapon, 1 armour, 2 accessory), whoever wears them, without
 // the piece in the slot (EquipDataManager::selectEquip), in EquipSelectListRender rows. The filter
 // is RankPopWindow of kind selectEquipPos + 1. Confirm changes the slot of the member at
