@@ -95,6 +95,7 @@
 #include "qz/net/data/player/SpiritRecords.h"
 #include "qz/net/data/worldboss/WorldBossRecords.h"
 #include "qz/ui/GameScreens.h"
+#include "qz/ui/ScreenHandOvers.h"
 #include "qz/ui/common/InterfaceShellLink.h"
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/common/layerScrollController/LayerScrollContainer.h"
@@ -122,6 +123,7 @@
 #include "qz/ui/data/SkillDataManager.h"
 #include "qz/ui/data/WarDataManager.h"
 #include "qz/ui/data/XinFaDataManager.h"
+#include "qz/ui/displays/SlotPickerPage.h"
 #include "qz/ui/displays/bag/BagItemRender.h"
 #include "qz/ui/displays/bag/BagPanel.h"
 #include "qz/ui/displays/baoshi/GemLevelUpPanel.h"
@@ -662,6 +664,12 @@ const std::vector<Row>& rows()
          {"ui_disciple", "ui_selectlist", "ui_tab", "ui_popupwindow", "ui_popupwindow2", "ui_icon"},
          {"EquipBagData", "FragmentBagData", "equipFenJieRes"}},
         {"FenJieResultPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui_popupwindow2"}, {}},
+        // The slot pickers over the real data managers: the JSON's "slot" as the picker's named
+        // hand-over, the bag under its key; the first row selected, order pressed twice and OK
+        // pressed (slotPicker below).
+        {"SkillSelectPage", Given::Keys, false, {"ui_selectlist", "ui_tab"}, {"SkillBagData"}},
+        {"EquipSelectPage", Given::Keys, false, {"ui_selectlist", "ui_tab"}, {"EquipBagData"}},
+        {"FumoSelectPage", Given::Keys, false, {"ui_selectlist", "ui_tab"}, {"fumo_bag_data"}},
     };
     return table;
 }
@@ -1342,6 +1350,24 @@ static void tapAll(Kit& kit, const std::vector<std::shared_ptr<engine::display::
     touches->dispose();
 }
 
+// The slot pickers' hand-over name; empty for other screens.
+static std::string_view slotHandOver(std::string_view name)
+{
+    if (name == "SkillSelectPage") return "skillSlot";
+    if (name == "EquipSelectPage") return "equipSlot";
+    if (name == "FumoSelectPage") return "fumoSlot";
+    return {};
+}
+
+static void slotPicker(Kit& kit, const std::shared_ptr<engine::display::DisplayObject>& screen)
+{
+    const auto page = std::dynamic_pointer_cast<qz::ui::displays::SlotPickerPage>(screen);
+    if (!page || !page->list()) return;
+    if (page->list()->dataProvider() && page->list()->dataProvider()->length() > 0) page->list()->setSelectedIndex(0);
+    kit.frame();
+    tapAll(kit, {page->orderBtn(), page->orderBtn(), page->okBtn()});
+}
+
 // The bag page's toggles tapped in turn; then, in the group last shown, each row's action and
 // open-ten buttons pressed and its frame touched, the pop-ups they open closed again.
 static void bagRows(Kit& kit, const std::shared_ptr<engine::display::DisplayObject>& screen)
@@ -1783,7 +1809,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (named == "PkPage" || named == "GongGaoPopWindow" || named == "SettingPage" || gems || seals || growth ||
         equipPage || thinkPage(named) || named == "KouYeFightPage" || named == "KouYePaiHangWindow" || guild ||
         ninjaWayRow || welfare || named == "BagPanel" || fingerGuessing || named == "JuQingView" ||
-        named == "SuZhanPopWindow" || named == "WarBookPage") {
+        named == "SuZhanPopWindow" || named == "WarBookPage" || !slotHandOver(named).empty()) {
         qz::ui::data::DataManagers::install();
         game = base::make<engine::display::Sprite>();
         kit.stage->addChild(game);
@@ -1799,6 +1825,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         bag->selectedType =
             json.isObject() && json.get("selectedType").isNumber() ? json.get("selectedType").toInt() : 0;
     if (growth) handOverMember(json);
+    if (const auto slot = slotHandOver(named); !slot.empty())
+        qz::ui::ScreenHandOvers::apply(slot, json.isObject() && json.get("slot").isObject() ? json.get("slot")
+                                                                                            : base::Value::object());
     if (auto* skills = thinkPage(named) ? qz::ui::data::manager<qz::ui::data::SkillDataManager>() : nullptr) {
         skills->selectThinkSkill = json.isObject() ? json.get("selectThinkSkill") : base::Value(nullptr);
         skills->thinkResultSkill = nullptr;
@@ -1928,6 +1957,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (growth) tapGrowthButtons(kit, screen);
         if (thinkPage(named)) thinkPages(kit, json, screen);
+        if (!slotHandOver(named).empty()) slotPicker(kit, screen);
         if (const auto pick = named == "RoleGetView"
                                   ? qz::ui::data::Screens::calls<qz::ui::data::RoleGetViewCalls>(screen)
                                   : nullptr) {

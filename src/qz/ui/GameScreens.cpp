@@ -14,6 +14,7 @@
 #include "qz/ui/displays/create/TeamCreateWindow.h"
 #include "qz/ui/displays/equip/EquipAdvancePage.h"
 #include "qz/ui/displays/equip/EquipPage.h"
+#include "qz/ui/displays/equip/EquipSelectPage.h"
 #include "qz/ui/displays/equip/EquipSellPage.h"
 #include "qz/ui/displays/family/FamilyCreatePopWindow.h"
 #include "qz/ui/displays/family/FamilyInfoPopWindow.h"
@@ -34,6 +35,7 @@
 #include "qz/ui/displays/friend/FriendInfoWindows.h"
 #include "qz/ui/displays/friend/LeaveMessegeWindow.h"
 #include "qz/ui/displays/fumo/FumoInfoPanel.h"
+#include "qz/ui/displays/fumo/FumoSelectPage.h"
 #include "qz/ui/displays/index/BugLaBaPopWindow.h"
 #include "qz/ui/displays/index/FirstPage.h"
 #include "qz/ui/displays/kuafu/TeamRoleAddExpPopWindow.h"
@@ -74,6 +76,7 @@
 #include "qz/ui/displays/setting/SettingPage.h"
 #include "qz/ui/displays/skill/SkillInfoPanel.h"
 #include "qz/ui/displays/skill/SkillInfoPanel2.h"
+#include "qz/ui/displays/skill/SkillSelectPage.h"
 #include "qz/ui/displays/skill/SkillThinkPage.h"
 #include "qz/ui/displays/skill/SkillThinkResultPage.h"
 #include "qz/ui/displays/skill/SkillThinkSelectPage.h"
@@ -177,6 +180,7 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::skill::SkillThinkPage>();
     directory.addScreen<displays::skill::SkillThinkSelectPage>();
     directory.addScreen<displays::skill::SkillThinkResultPage>();
+    directory.addScreen<displays::skill::SkillSelectPage>();
     displays::team::LineUpPagePlaceholderControl::addTo(directory);
     directory.addScreen<displays::team::TeamRoleCellRender>();
     directory.addScreen<displays::subTeam::SubTeamCellRender>();
@@ -200,6 +204,8 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::equip::EquipSellPage>();
     directory.addScreen<displays::equip::EquipPage>();
     directory.addScreen<displays::chongzhu::FenJieResultPopWindow>();
+    directory.addScreen<displays::equip::EquipSelectPage>();
+    directory.addScreen<displays::fumo::FumoSelectPage>();
     directory.addScreen<displays::family::FamilyCreatePopWindow>();
     directory.addScreen<displays::family::FamilyModifyNoticePopWindow>();
     directory.addScreen<displays::family::FamilyJoinPage>();

@@ -11,6 +11,7 @@
 #include "qz/net/data/player/PlayerRecords.h"
 #include "qz/ui/data/BagDataManager.h"
 #include "qz/ui/data/EquipDataManager.h"
+#include "qz/ui/data/FumoDataManager.h"
 #include "qz/ui/data/Managers.h"
 #include "qz/ui/data/RoleDataManger.h"
 #include "qz/ui/data/SkillDataManager.h"
@@ -160,6 +161,53 @@ void xinFaRow(const base::Value& row)
     data->xinFaData->setSelectXinFa(row);
 }
 
+// The member a line-up slot belongs to, as the line-up screen leaves it for the slot pickers.
+void slotMember(const base::Value& slot)
+{
+    if (auto* manager = roles()) manager->selectRolePos = slot.get("selectRolePos").toInt();
+}
+
+// A skill slot's change: its member, its slot and the skill in it (a SkillData or its fields, or
+// null), as the skill panel's change button leaves them.
+void skillSlot(const base::Value& slot)
+{
+    slotMember(slot);
+    auto* manager = skills();
+    if (!manager) return;
+    manager->selectSkillPos = slot.get("selectSkillPos").toInt();
+    const base::Value skill = slot.get("selectSkill");
+    if (auto record = skill.asObject<net::data::player::SkillData>()) {
+        manager->selectSkill = record;
+    } else if (skill.isObject()) {
+        auto read = base::make<net::data::player::SkillData>();
+        read->fromObject(skill);
+        manager->selectSkill = read;
+    } else {
+        manager->selectSkill = nullptr;
+    }
+}
+
+// An equipment slot's change: its member, its slot (0-2) and the piece in it (a row with its uid,
+// or null).
+void equipSlot(const base::Value& slot)
+{
+    slotMember(slot);
+    auto* manager = data::manager<data::EquipDataManager>();
+    if (!manager) return missing("equipment data manager");
+    manager->selectEquipPos = slot.get("selectEquipPos").toInt();
+    manager->setSelectEquip(slot.get("selectEquip").isObject() ? slot.get("selectEquip") : base::Value(nullptr));
+}
+
+// An enchantment slot's change: its member, its slot (0-2, -1 any kind) and the piece in it.
+void fumoSlot(const base::Value& slot)
+{
+    slotMember(slot);
+    auto* manager = data::manager<data::FumoDataManager>();
+    if (!manager) return missing("enchantment data manager");
+    manager->selectEquipPos = slot.has("selectEquipPos") ? slot.get("selectEquipPos").toInt() : -1;
+    manager->setSelectFumo(slot.get("selectFumo").isObject() ? slot.get("selectFumo") : base::Value(nullptr));
+}
+
 constexpr std::array kHandOvers{
     ScreenHandOvers::HandOver{"selectEquip", "02010201", "an equipment row", &equipRow<nullptr>},
     ScreenHandOvers::HandOver{"selectEquip.jingLian", "02010204", "an equipment row",
@@ -183,6 +231,10 @@ constexpr std::array kHandOvers{
     ScreenHandOvers::HandOver{"realmpage", "01010106, 01010107", "the breakthrough tab, 0 or 1", &realmPage},
     ScreenHandOvers::HandOver{"selectSkillId", "0401", "a skill id", &fragmentSkill},
     ScreenHandOvers::HandOver{"selectXinFa", "01010401", "a mind-art row", &xinFaRow},
+    ScreenHandOvers::HandOver{"skillSlot", "0205", "{selectRolePos, selectSkillPos, selectSkill}", &skillSlot},
+    ScreenHandOvers::HandOver{"equipSlot", "0207", "{selectRolePos, selectEquipPos, selectEquip}", &equipSlot},
+    ScreenHandOvers::HandOver{"fumoSlot", "02011107", "{selectRolePos, selectEquipPos (-1 any), selectFumo}",
+                              &fumoSlot},
 };
 
 } // namespace

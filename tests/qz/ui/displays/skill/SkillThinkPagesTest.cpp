@@ -287,13 +287,16 @@ TEST_F(SkillThinkPagesTest, ThePickerListsOrdersMarksAndHandsOver)
     target();
     auto pick = picker();
     ASSERT_TRUE(pick);
-    // Not the target, not the sealed sk-1, not the skills without a record.
-    EXPECT_THAT(listed(*pick), ElementsAre("sk-3", "sk-5", "sk-8", "sk-7", "sk-4", "sk-6"));
-    EXPECT_THAT(listed(*pick, "apt"), ElementsAre("4", "3", "2", "2", "2", "1")) << "highest apt number first";
+    // Not the target, not the sealed sk-1, not the skills without a record; the members' own
+    // skills (sk-1-N, sk-2-N) among them.
+    EXPECT_THAT(listed(*pick), ElementsAre("sk-3", "sk-1-3", "sk-1-2", "sk-5", "sk-2-2", "sk-2-1", "sk-8", "sk-7",
+                                           "sk-2-3", "sk-4", "sk-1-1", "sk-6", "sk-1-0", "sk-2-0"));
+    EXPECT_THAT(listed(*pick, "apt"), ElementsAre("4", "4", "3", "3", "3", "2", "2", "2", "2", "2", "2", "1", "1", "1"))
+        << "highest apt number first";
     const auto& worn = *pick->cells()[2];
     EXPECT_THAT(worn.wornText()->text(), HasSubstr("已装备于"));
     EXPECT_EQ(pick->cells()[0]->wornText()->text(), "");
-    EXPECT_TRUE(pick->cells()[3]->dualText()) << "铁壁 has a second kind";
+    EXPECT_TRUE(pick->cells()[7]->dualText()) << "铁壁 has a second kind";
     EXPECT_FALSE(pick->cells()[0]->dualText());
 
     tap(*pick->cells()[0]->bg());
@@ -311,7 +314,8 @@ TEST_F(SkillThinkPagesTest, ThePickerListsOrdersMarksAndHandsOver)
     run();
 
     tap(*pick->rankBtn());
-    EXPECT_THAT(listed(*pick, "apt"), ElementsAre("1", "2", "2", "2", "3", "4")) << "one press: lowest first";
+    EXPECT_THAT(listed(*pick, "apt"), ElementsAre("1", "1", "1", "2", "2", "2", "2", "2", "2", "3", "3", "3", "4", "4"))
+        << "one press: lowest first";
     EXPECT_EQ(pick->countTxt()->text(), "0");
     for (const auto& row : pick->cells()) EXPECT_FALSE(row->selected());
 
@@ -320,11 +324,13 @@ TEST_F(SkillThinkPagesTest, ThePickerListsOrdersMarksAndHandsOver)
     tap(*pick->okBtn());
     const auto page = shown<SkillThinkPage>();
     ASSERT_TRUE(page);
-    EXPECT_THAT(selection(*page), ElementsAre("+", "sk-6", "sk-7")) << "in list order";
+    EXPECT_THAT(selection(*page), ElementsAre("+", "sk-6", "sk-2-0")) << "in list order";
 
     qz::ui::data::ListRank::edit(4, "1101", false);
     pick = picker();
-    EXPECT_THAT(listed(*pick), ElementsAre("sk-3", "sk-8", "sk-7", "sk-4", "sk-6")) << "apt 3 switched off";
+    EXPECT_THAT(listed(*pick), ElementsAre("sk-3", "sk-1-3", "sk-2-1", "sk-8", "sk-7", "sk-2-3", "sk-4", "sk-1-1",
+                                           "sk-6", "sk-1-0", "sk-2-0"))
+        << "apt 3 switched off";
     qz::ui::data::ListRank::edit(4, "1111", false);
 }
 
