@@ -39,8 +39,8 @@ using qz::common::dat::DatTool;
 using qz::common::enums::ItemType;
 
 constexpr std::string_view CHAPTER_DATA = "ChapterData";
-// A hero that the collection book never lists.
-constexpr std::int32_t UNLISTED_HERO = 10010099;
+// An id the collection book never shows: the id after it takes its place.
+constexpr std::int32_t UNLISTED_ID = 80080798;
 constexpr std::size_t MAX_STAGE_ROWS = 50;
 
 std::shared_ptr<QuestData> storedState()
@@ -473,7 +473,7 @@ std::vector<base::Value> WarDataManager::getWarBookData(std::int32_t type)
     const base::Value others = hist->others.toValue();
     const base::Value self = hist->self.toValue();
     for (const std::int32_t id : **ids) {
-        if (id == UNLISTED_HERO) continue;
+        if (id == UNLISTED_ID) continue;
         base::Value row = base::Value::object({{"id", id}});
         if (holds(others, id)) row.set("show", 1);
         if (holds(self, id)) row.set("show", 2);

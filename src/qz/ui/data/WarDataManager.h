@@ -102,7 +102,8 @@ public:
     // The chapter the campaign page opens: the last held, or the next one when that is finished.
     std::int32_t getRecentChapterIndex(const std::shared_ptr<net::data::player::QuestData>& data);
     // The collection book's grid of type 0 heroes, 1 equipment, 2 skills: {id, show (2 owned,
-    // 1 met)}. Asks for the book's record, and gives nothing, while it is not stored.
+    // 1 met)}, of every id of the kind but 80080798. Asks for the book's record, and gives nothing,
+    // while it is not stored.
     std::vector<base::Value> getWarBookData(std::int32_t type);
     // The sweep window's rows, one per run: {exp, yinbi, itemid, quantity, index, duiYuanExp}.
     std::shared_ptr<kit::data::ListCollection> getSuZhanResultInfo();

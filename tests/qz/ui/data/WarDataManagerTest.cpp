@@ -80,7 +80,8 @@ protected:
         qz::game::handlers::ScreenDirectory::getInstance().addScreen<qz::ui::displays::war::JuQingView>();
         qz::game::handlers::ScreenDirectory::getInstance().addScreen<qz::ui::displays::suzhan::SuZhanPopWindow>();
         table("QuestTalk", R"({"entries": {"33": {"0": {"face": 0, "content": "c"}}}})");
-        table("Role", R"({"sections": {"Role": {"10010001": {}, "10010099": {}, "10010002": {}}}})");
+        table("Role", R"({"sections": {"Role": {"10010001": {}, "10010099": {}, "10010002": {}, "80080798": {},
+                                               "80080799": {}}}})");
         // Chapter 1: five missions (boss levels 0, 7, -1, 1, 2); 2 and 3: three each.
         table("Quest", R"({"entries": {
             "1": {"desc": "第一章", "talkId": 11, "missions": {
@@ -471,17 +472,18 @@ TEST_F(WarDataManagerTest, TheCollectionBook)
     update(10010001, 1); // no hero book stored: nothing
     EXPECT_EQ(data()->getDataByType("HistoryRes0").isUndefined(), true);
 
-    // The hero book asks for its record while it is missing; 10010099 is never listed.
+    // The hero book asks for its record while it is missing; 80080798 is never listed (its
+    // neighbour keeps its own state), 10010099 is listed like any other hero.
     mark();
     EXPECT_THAT(war().getWarBookData(0), IsEmpty());
     EXPECT_THAT(sent(), ElementsAre("3/8"));
     auto heroes = base::make<player::HistoryRes>();
-    heroes->others.array = {base::Value(10010001), base::Value(10010099)};
-    heroes->self.array = {base::Value(10010001)};
+    heroes->others.array = {base::Value(10010001), base::Value(10010099), base::Value(80080798)};
+    heroes->self.array = {base::Value(10010001), base::Value(80080798)};
     war().onHistoryData(heroes);
     const auto rows = war().getWarBookData(0);
-    EXPECT_THAT(column(rows, "id"), ElementsAre("10010001", "10010002"));
-    EXPECT_THAT(column(rows, "show"), ElementsAre("2", "undefined"));
+    EXPECT_THAT(column(rows, "id"), ElementsAre("10010001", "10010002", "10010099", "80080799"));
+    EXPECT_THAT(column(rows, "show"), ElementsAre("2", "undefined", "1", "undefined"));
     EXPECT_THAT(war().getWarBookData(3), IsEmpty());
 }
 

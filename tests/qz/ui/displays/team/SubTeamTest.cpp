@@ -11,6 +11,7 @@
 #include "qz/common/Constants.h"
 #include "qz/net/data/player/ItemRecords.h"
 #include "qz/net/data/player/RoleRecords.h"
+#include "qz/ui/common/InterfaceShellLink.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZIconLabel.h"
 #include "qz/ui/components/QzList.h"
@@ -248,6 +249,45 @@ TEST_F(SubTeamTest, AMarkExplainsItsPositionAndThePageGivesTheShopItsResultBack)
     p->removeFromParent();
     p->dispose();
     EXPECT_TRUE(shop->showBuyResult) << "the shop's result pop-up back with the page";
+}
+
+TEST_F(SubTeamTest, APageDisposedWithTheRealExplanationOpenClosesItOnce)
+{
+    // The interface shell's own link: the mark's explanation is the real notice pop-up.
+    qz::game::handlers::UiLink::install(std::make_shared<qz::ui::common::InterfaceShellLink>());
+    using qz::ui::displays::pop::NoticePopWindow;
+    const auto p = page(kFirstOpen);
+    tap(*p->icons()[4]);
+    settle();
+    auto notice = openOf<NoticePopWindow>();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->type(), 1);
+    EXPECT_EQ(notice->desc()->text(), "第五位上队员可以激活出战队员缘分，根据自身查克拉给所有出战队员提供5%查克拉加成");
+    EXPECT_EQ(p->explanation(), notice);
+    p->removeFromParent();
+    p->dispose();
+    settle();
+    EXPECT_FALSE(isOpen(notice.get()));
+    EXPECT_TRUE(notice->disposed());
+    EXPECT_FALSE(openOf<NoticePopWindow>());
+    const std::weak_ptr<NoticePopWindow> released = notice;
+    notice.reset();
+    EXPECT_TRUE(released.expired()) << "nothing keeps the closed notice";
+
+    // Confirmed first, the notice is gone before the page: the page's dispose leaves it alone.
+    const auto q = page(kFirstOpen);
+    tap(*q->icons()[2]);
+    settle();
+    const auto second = openOf<NoticePopWindow>();
+    ASSERT_TRUE(second);
+    tap(*second->okButton());
+    settle();
+    EXPECT_FALSE(isOpen(second.get()));
+    EXPECT_EQ(q->explanation(), nullptr);
+    q->removeFromParent();
+    EXPECT_NO_THROW(q->dispose());
+    EXPECT_TRUE(kit::core::PopUpManager::popUps().empty());
+    qz::game::handlers::UiLink::install(ui);
 }
 
 TEST_F(SubTeamTest, AnotherPlayersPageAnswersNothing)

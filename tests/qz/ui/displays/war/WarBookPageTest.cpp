@@ -108,8 +108,7 @@ TEST_F(WarBookPageTest, TheFirstVisitAsksForTheHeroesAndTheirHistoryFillsTheGrid
     ASSERT_TRUE(book->lscRole());
     EXPECT_EQ(book->lscRole()->numElements(), 0);
     EXPECT_EQ(book->lscRole()->parent(), book.get());
-    EXPECT_THAT(sentWithBodies(), ElementsAre(HasSubstr("3/8")));
-    EXPECT_THAT(sentWithBodies().front(), HasSubstr("0"));
+    EXPECT_THAT(sentWithBodies(), ElementsAre(R"(3/8 {"action":0})"));
 
     history(0, {1001}, {1001, 1002});
     const auto& grid = book->lscRole();
@@ -196,7 +195,7 @@ TEST_F(WarBookPageTest, EquipmentFramesByIdParityAndTabsBuiltOnceEach)
     openBook();
     mark();
     chooseTab(1);
-    EXPECT_THAT(sentWithBodies(), ElementsAre(HasSubstr("3/8"))) << "the equipment history asked once";
+    EXPECT_THAT(sentWithBodies(), ElementsAre(R"(3/8 {"action":1})")) << "the equipment history asked once";
     history(1, {22010001, 22010002}, {});
     const auto equip = book->lscEquip();
     ASSERT_TRUE(equip);
@@ -207,7 +206,9 @@ TEST_F(WarBookPageTest, EquipmentFramesByIdParityAndTabsBuiltOnceEach)
     EXPECT_THAT(regionOf(odd->bgFront().get(), frames), HasSubstr("_2"));
     EXPECT_THAT(regionOf(even->bgFront().get(), frames), HasSubstr("_1"));
 
+    mark();
     chooseTab(2);
+    EXPECT_THAT(sentWithBodies(), ElementsAre(R"(3/8 {"action":2})")) << "the skills' history asked";
     EXPECT_EQ(equip->parent(), nullptr) << "taken off, kept";
     EXPECT_EQ(book->lscSkill()->parent(), book.get());
     mark();

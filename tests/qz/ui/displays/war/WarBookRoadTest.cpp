@@ -18,9 +18,12 @@
 #include "tools/standin/GameModules.h"
 #include "tools/standin/Message.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace ui_test {
 namespace {
@@ -28,6 +31,7 @@ namespace {
 namespace fs = std::filesystem;
 using qz::ui::displays::warbook::WarBookItemRender;
 using qz::ui::displays::warbook::WarBookPage;
+using ::testing::ElementsAre;
 
 class WarBookRoadTest : public GameUITest {
 protected:
@@ -56,11 +60,17 @@ protected:
         }
         return nullptr;
     }
-    std::size_t historyRequests() const
+    // The bodies of the 3/8 requests sent so far, spaces dropped.
+    std::vector<std::string> historyRequests() const
     {
-        std::size_t n = 0;
-        for (const auto& line : traces) n += line.rfind("sendRequest_3_8", 0) == 0;
-        return n;
+        std::vector<std::string> bodies;
+        for (const auto& line : traces) {
+            if (line.rfind("sendRequest_3_8:", 0) != 0) continue;
+            std::string body = line.substr(16);
+            std::erase_if(body, [](char c) { return c == ' ' || c == '\n'; });
+            bodies.push_back(body);
+        }
+        return bodies;
     }
     static std::int32_t showOf(const WarBookPage::Container& grid, std::int32_t id)
     {
@@ -87,7 +97,7 @@ TEST_F(WarBookRoadTest, EachTabAsksOnceAndShowsWhatItsHistoryLists)
     run();
     const auto page = shown();
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(historyRequests(), 1u);
+    EXPECT_THAT(historyRequests(), ElementsAre(R"({"action":0})"));
     EXPECT_EQ(page->lscRole()->numElements(), 0);
 
     answerHistory();
@@ -100,7 +110,7 @@ TEST_F(WarBookRoadTest, EachTabAsksOnceAndShowsWhatItsHistoryLists)
     modules.script(3, 8, {Message{3, 8, base::Json::parse(R"({"id": 1, "self": [22010001], "others": [22010002]})")}});
     page->tabPanel()->setSelectIndex(1);
     run();
-    EXPECT_EQ(historyRequests(), 2u);
+    EXPECT_THAT(historyRequests(), ElementsAre(R"({"action":0})", R"({"action":1})"));
     answerHistory();
     EXPECT_EQ(showOf(page->lscEquip(), 22010001), 2);
     EXPECT_EQ(showOf(page->lscEquip(), 22010002), 1);
@@ -109,7 +119,7 @@ TEST_F(WarBookRoadTest, EachTabAsksOnceAndShowsWhatItsHistoryLists)
     modules.script(3, 8, {Message{3, 8, base::Json::parse(R"({"id": 2, "self": [)" + std::to_string(skill) + "]}")}});
     page->tabPanel()->setSelectIndex(2);
     run();
-    EXPECT_EQ(historyRequests(), 3u);
+    EXPECT_THAT(historyRequests(), ElementsAre(R"({"action":0})", R"({"action":1})", R"({"action":2})"));
     answerHistory();
     EXPECT_EQ(showOf(page->lscSkill(), skill), 2);
 
@@ -117,7 +127,7 @@ TEST_F(WarBookRoadTest, EachTabAsksOnceAndShowsWhatItsHistoryLists)
     run();
     page->tabPanel()->setSelectIndex(0);
     run();
-    EXPECT_EQ(historyRequests(), 3u) << "a stored history is not asked for again";
+    EXPECT_EQ(historyRequests().size(), 3u) << "a stored history is not asked for again";
 }
 
 } // namespace
