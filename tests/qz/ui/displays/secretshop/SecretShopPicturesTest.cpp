@@ -1,6 +1,7 @@
 // The secret shop page "0902" through the shared picture fixture, showing the stand-in's shop
 // record (its nine offers, the countdown, twelve seal scrolls held): without a refresh token (the
-// gold price and the refreshes left) and with one (the token's picture and count).
+// gold price and the refreshes left), scrolled to its last offers (the exchanged one disabled), and
+// with a token (the token's picture and count).
 #include "support/ScreenPictures.h"
 
 #include "base/Json.h"
@@ -10,7 +11,10 @@
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/net/data/mystery/MysteryRecords.h"
 #include "qz/net/data/player/PlayerRecords.h"
+#include "qz/ui/GameUI.h"
+#include "qz/ui/components/QzList.h"
 #include "qz/ui/data/Managers.h"
+#include "qz/ui/displays/secretshop/DarTorqDaoPage.h"
 #include "qz/ui/displays/secretshop/DartorqdaoDataManager.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +59,20 @@ protected:
 TEST_F(SecretShopPicturesTest, TheStandInsShopWithoutAToken)
 {
     expectScreen("0902", {}, "tests/qz/ui/displays/secretshop/golden/shop", {}, [this] { showStandInShop(0); });
+}
+
+TEST_F(SecretShopPicturesTest, TheStandInsShopScrolledToTheExchangedOffer)
+{
+    expectScreen("0902", {}, "tests/qz/ui/displays/secretshop/golden/shop_end", {}, [this] {
+        showStandInShop(0);
+        const auto& pages = *dynamic_cast<qz::ui::GameUI&>(*handle().ui()).pageBoard();
+        for (int i = 0; i < pages.numChildren(); ++i) {
+            if (const auto page =
+                    std::dynamic_pointer_cast<qz::ui::displays::secretshop::DarTorqDaoPage>(pages.pageAt(i)))
+                page->list()->scrollToDisplayIndex(8);
+        }
+        run(60);
+    });
 }
 
 TEST_F(SecretShopPicturesTest, TheStandInsShopWithARefreshToken)
