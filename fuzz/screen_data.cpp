@@ -37,7 +37,8 @@
 // at a throw too, and their pop-ups' buttons are pressed. The substitute page takes the JSON as a
 // new line-up as well, and the bonus pop-up's row as its records.
 // The equipment bag page takes the JSON's "EquipBagData" and "FragmentBagData" as the stored
-// bags too and shows each tab with each category, quick select and confirm pressed.
+// bags too and shows each tab with each category, quick select and confirm pressed. The secret
+// shop takes the JSON as its manager's replies and its rows' records, every button pressed.
 //
 // The screens run on a kit stage over a recording GPU context, with the atlases each row names and
 // every table and per-id picture of content/, made from their sources at start-up as the content
@@ -85,6 +86,7 @@
 #include "qz/net/data/huodong/FudiRecords.h"
 #include "qz/net/data/huodong/LevelPrizeRecords.h"
 #include "qz/net/data/mail/MailRecords.h"
+#include "qz/net/data/mystery/MysteryRecords.h"
 #include "qz/net/data/player/EquipRecords.h"
 #include "qz/net/data/player/ItemRecords.h"
 #include "qz/net/data/player/PlayerModuleRecords.h"
@@ -173,6 +175,9 @@
 #include "qz/ui/displays/rendao/RenDaoInfoPopWindow.h"
 #include "qz/ui/displays/rendao/RenDaoPage.h"
 #include "qz/ui/displays/rendao/XiuXiPanel.h"
+#include "qz/ui/displays/secretshop/DarTorqDaoPage.h"
+#include "qz/ui/displays/secretshop/DarTorqDaoRender.h"
+#include "qz/ui/displays/secretshop/DartorqdaoDataManager.h"
 #include "qz/ui/displays/setting/SettingItemRender.h"
 #include "qz/ui/displays/setting/SettingPage.h"
 #include "qz/ui/displays/skill/SkillThinkPage.h"
@@ -670,6 +675,15 @@ const std::vector<Row>& rows()
         {"SkillSelectPage", Given::Keys, false, {"ui_selectlist", "ui_tab"}, {"SkillBagData"}},
         {"EquipSelectPage", Given::Keys, false, {"ui_selectlist", "ui_tab"}, {"EquipBagData"}},
         {"FumoSelectPage", Given::Keys, false, {"ui_selectlist", "ui_tab"}, {"fumo_bag_data"}},
+        // The secret shop over the real data managers: the JSON as its record under the key "" and
+        // as the shop manager's replies, its buttons pressed, its countdown run and its offer rows
+        // made from the manager's list rows, each exchanged (and confirmed) and its icon shown (below).
+        {"DarTorqDaoPage",
+         Given::Keys,
+         false,
+         {"ui3_dartorqdao_page", "ui_popupwindow", "ui_popupwindow2", "ui_item_info", "ui_bag", "ui_icon"},
+         {""},
+         12},
     };
     return table;
 }
@@ -1769,6 +1783,44 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     return 0;
 }
 
+// The secret shop: the JSON read as a shop record goes to the shop manager as the opening's reply
+// and as a pushed update, and to the page plain and read; the refresh and rules are pressed and the
+// countdown runs for two seconds; then rows are made of the manager's list rows (the first 12),
+// each exchange pressed and its confirmation confirmed, and each icon's details shown and closed.
+static void secretShop(Kit& kit, const base::Value& json, const std::shared_ptr<engine::display::DisplayObject>& screen)
+{
+    using namespace qz::ui::displays::secretshop;
+    auto* page = dynamic_cast<DarTorqDaoPage*>(screen.get());
+    auto* shop = qz::ui::data::manager<DartorqdaoDataManager>();
+    if (!page || !shop) std::abort(); // the shop's row runs over the real managers
+    const auto record = qz::ui::components::listRender::recordOf<qz::net::data::mystery::MysteryData>(json);
+    shop->onOpenMystery(record);
+    shop->updateMystery(record);
+    page->setData("", json);
+    page->setData("", base::Value(record));
+    press(page->refresh());
+    press(page->helpBtn());
+    for (int i = 0; i < 100; ++i) kit.frame();
+    kit::core::PopUpManager::reset();
+    auto* ui = dynamic_cast<qz::game::handlers::RecordedUi*>(&qz::game::handlers::UiLink::current());
+    const auto rows =
+        DartorqdaoDataManager::getShenMiShangDaiListData(record, page->poolid(), base::Value(page->atlas()));
+    for (std::int32_t i = 0; i < rows->length() && i < 12; ++i) {
+        const auto row = base::make<DarTorqDaoRender>();
+        kit.stage->addChild(row);
+        row->setData(rows->getItemAt(i));
+        row->setData(json);
+        row->setData(rows->getItemAt(i));
+        press(row->btn());
+        if (ui && ui->lastOk()) ui->lastOk()();
+        row->showItemDetails();
+        kit.frame();
+        kit::core::PopUpManager::reset();
+        row->removeFromParent(true);
+    }
+    kit.frame();
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     Kit& kit = screenKit();
@@ -1809,7 +1861,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (named == "PkPage" || named == "GongGaoPopWindow" || named == "SettingPage" || gems || seals || growth ||
         equipPage || thinkPage(named) || named == "KouYeFightPage" || named == "KouYePaiHangWindow" || guild ||
         ninjaWayRow || welfare || named == "BagPanel" || fingerGuessing || named == "JuQingView" ||
-        named == "SuZhanPopWindow" || named == "WarBookPage" || !slotHandOver(named).empty()) {
+        named == "SuZhanPopWindow" || named == "WarBookPage" || !slotHandOver(named).empty() ||
+        named == "DarTorqDaoPage") {
         qz::ui::data::DataManagers::install();
         game = base::make<engine::display::Sprite>();
         kit.stage->addChild(game);
@@ -1949,6 +2002,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             bossReplies(kit, json);
         }
         if (named == "BagPanel") bagRows(kit, screen);
+        if (named == "DarTorqDaoPage") secretShop(kit, json, screen);
         if (named == "KouYeFightPage") bossLog(kit, json, screen);
         if (named == "KouYeCell") {
             if (const auto open = qz::ui::data::Screens::calls<qz::ui::data::CellOpenCalls>(screen))

@@ -73,6 +73,7 @@
 #include "qz/ui/displays/qiyu/playergrow/PlayerGrowCell.h"
 #include "qz/ui/displays/qiyu/xiulian/XiuLianResultPopWindow.h"
 #include "qz/ui/displays/rendao/RenDaoScreens.h"
+#include "qz/ui/displays/secretshop/DarTorqDaoPage.h"
 #include "qz/ui/displays/setting/SettingPage.h"
 #include "qz/ui/displays/skill/SkillInfoPanel.h"
 #include "qz/ui/displays/skill/SkillInfoPanel2.h"
@@ -128,6 +129,7 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::suzhan::SuZhanPopWindow>();
     directory.addScreen<displays::warbook::WarBookPage>();
     directory.addScreen<displays::pk::PkPage>();
+    directory.addScreen<displays::secretshop::DarTorqDaoPage>();
     directory.addScreen<displays::fire::LeitaiHelpPopWindow>();
     displays::fire::FireCellPlaceholderControl::addTo(directory);
     directory.addScreen<displays::qiyu::QiYuPage>();

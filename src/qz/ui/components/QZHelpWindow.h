@@ -38,6 +38,8 @@ public:
 
     const std::shared_ptr<engine::text::TextField>& desc() const { return _desc; }
     const std::shared_ptr<engine::display::Image>& contentPanel() const { return _content; }
+    // The title and text it was made with.
+    const Data& helpData() const { return _data; }
 
     void dispose() override;
 
