@@ -65,7 +65,6 @@ void GameScreenPlaceholders::addTo(ScreenDirectory& directory)
     // Chance games and draws
     directory.addPlaceholder<"TanBaoPage">();
     directory.addPlaceholder<"RecruitHelpPopWindow">();
-    directory.addPlaceholder<"RecruitRankPopWindow">();
     // Guild screens
     directory.addPlaceholder<"FamilyPage">();
     directory.addPlaceholder<"FamilyRankPage">();

@@ -88,7 +88,6 @@ void PagePlaceholders::addTo(ScreenDirectory& directory)
     // Chance games and draws
     add<"TanBaoPage">(directory);
     add<"RecruitHelpPopWindow">(directory);
-    add<"RecruitRankPopWindow">(directory);
     // Guild screens
     add<"FamilyPage">(directory);
     add<"FamilyRankPage">(directory);
