@@ -65,6 +65,7 @@ void GameScreenPlaceholders::addTo(ScreenDirectory& directory)
     // Chance games and draws
     directory.addPlaceholder<"TanBaoPage">();
     directory.addPlaceholder<"RecruitHelpPopWindow">();
+    directory.addPlaceholder<"RecruitRankPopWindow">();
     // Guild screens
     directory.addPlaceholder<"FamilyPage">();
     directory.addPlaceholder<"FamilyRankPage">();

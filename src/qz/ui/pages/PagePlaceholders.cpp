@@ -88,6 +88,7 @@ void PagePlaceholders::addTo(ScreenDirectory& directory)
     // Chance games and draws
     add<"TanBaoPage">(directory);
     add<"RecruitHelpPopWindow">(directory);
+    add<"RecruitRankPopWindow">(directory);
     // Guild screens
     add<"FamilyPage">(directory);
     add<"FamilyRankPage">(directory);

@@ -21,6 +21,7 @@
 #include "qz/ui/displays/qiyu/recruit/RecruitRankListRender.h"
 #include "qz/ui/fonts/FontSize.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qz::ui::displays::qiyu::recruit {
@@ -33,12 +34,13 @@ using qz::common::image::ResTexturePool;
 
 constexpr std::uint32_t kOwnLine = 0x160700;
 
-// The height the hub leaves for its list; the main board's (else the stage's) before a hub set it.
-double pageHeight()
+// The height the hub leaves for its list, at most what leaves the own line and the OK button in
+// the window of `windowHeight` (also before a hub set it, the window opened alone).
+double pageHeight(double windowHeight)
 {
+    const double most = windowHeight - 180 * Constants::uiScale();
     const double height = data::QiYuDataManager::pageHeight;
-    if (std::isfinite(height)) return height;
-    return Constants::MainBoardHeight > 0 ? Constants::MainBoardHeight : Constants::StageHeight;
+    return std::isfinite(height) ? std::min(height, most) : most;
 }
 
 } // namespace
@@ -144,7 +146,7 @@ void RecruitRankPopWindow::placeList()
     const double s = Constants::uiScale();
     const double top = _titleField ? _titleField->y() + _titleField->height() + 10 * s : 10 * s;
     _list->setY(top);
-    _list->setHeight(std::max(0.0, pageHeight() - top + 20 * s));
+    _list->setHeight(std::max(0.0, pageHeight(_height) - top + 20 * s));
 }
 
 void RecruitRankPopWindow::updateView()

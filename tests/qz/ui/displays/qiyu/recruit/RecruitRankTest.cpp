@@ -181,6 +181,21 @@ TEST_F(RecruitRankTest, OkTheCloseButtonAndTheBackKeyCloseIt)
     EXPECT_EQ(queue.size(), 0u);
 }
 
+TEST_F(RecruitRankTest, TheOwnLineAndOkStayInTheWindowWhateverHeightTheHubLeft)
+{
+    for (const double left : {500.0, 5000.0, std::numeric_limits<double>::quiet_NaN()}) {
+        SCOPED_TRACE(left);
+        qz::ui::data::QiYuDataManager::pageHeight = left;
+        const auto window = shown(ranking({1}));
+        ASSERT_TRUE(window && window->okBtn());
+        EXPECT_LE(window->okBtn()->y() + window->okBtn()->height(), window->height());
+        if (left == 500.0) {
+            EXPECT_DOUBLE_EQ(window->list()->y() + window->list()->height(), 520) << "the hub's height, 20 more";
+        }
+        window->closeWindow();
+    }
+}
+
 TEST_F(RecruitRankTest, ARowGivenItsRecordAgainKeepsItsPartsAndAnotherRebuildsIt)
 {
     const auto window = shown(ranking({1, 2, 3, 4}));
