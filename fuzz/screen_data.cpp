@@ -79,6 +79,7 @@
 #include "qz/net/data/battle/BattleRecords.h"
 #include "qz/net/data/canjuan/canjuan.h"
 #include "qz/net/data/huodong/CaiQuanRecords.h"
+#include "qz/net/data/huodong/ConsumeHuodongRecords.h"
 #include "qz/net/data/huodong/FudiRecords.h"
 #include "qz/net/data/huodong/LevelPrizeRecords.h"
 #include "qz/net/data/mail/MailRecords.h"
@@ -164,6 +165,7 @@
 #include "qz/ui/displays/qiyu/leitai/PaiHangListRender.h"
 #include "qz/ui/displays/qiyu/leitai/TopPaiHangListRender.h"
 #include "qz/ui/displays/qiyu/playergrow/PlayerGrowCell.h"
+#include "qz/ui/displays/qiyu/recruit/RecruitRankListRender.h"
 #include "qz/ui/displays/rendao/RenDaoInfoPopWindow.h"
 #include "qz/ui/displays/rendao/RenDaoPage.h"
 #include "qz/ui/displays/rendao/XiuXiPanel.h"
@@ -643,6 +645,9 @@ const std::vector<Row>& rows()
          {"openRenDaoPage", "xiuXiRenDaoSuccess", "xiuXiRenDaoTenSuccess", "requestJingQiRenDaoPage",
           "duihuanJingQiSuccess"},
          20},
+        // The recruit ranking over the events manager, which keeps the JSON as its ranking reply and
+        // opens a window of its own; the JSON also fills rows directly (below).
+        {"RecruitRankPopWindow", Given::Arguments, true, {"ui3_recruit_extra_window"}, {}},
     };
     return table;
 }
@@ -697,6 +702,32 @@ Kit& screenKit()
 }
 
 } // namespace
+
+// The recruit ranking: the JSON kept by the events manager as its ranking reply (which opens a
+// window), and the rows it builds from the JSON as the record, each shown, given its record again
+// and then the next one.
+static void recruitRanking(Kit& kit, const base::Value& json)
+{
+    auto* hub = qz::ui::data::manager<qz::ui::data::QiYuDataManager>();
+    if (!hub) return;
+    if (auto ranking = base::make<qz::net::data::huodong::ConsumeRankList>(); ranking->fromObject(json))
+        hub->onRecruitRankListRes(ranking);
+    kit.frame();
+    const auto rows = hub->getConsumeRankList(json, nullptr, 0);
+    const auto row = base::make<qz::ui::displays::qiyu::recruit::RecruitRankListRender>();
+    kit.stage->addChild(row);
+    for (const auto& record : rows->data().elements()) {
+        row->setData(record);
+        row->setData(record);
+        kit.frame();
+    }
+    row->removeFromParent(true);
+}
+
+static void closeRecruitRankings()
+{
+    qz::ui::data::Screens::closePopUps("RecruitRankPopWindow");
+}
 
 // The talk the dialogue's row plays: the JSON as its record, and as the team record when it reads
 // as one.
@@ -1745,7 +1776,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (named == "PkPage" || named == "GongGaoPopWindow" || named == "SettingPage" || gems || seals || growth ||
         equipPage || thinkPage(named) || named == "KouYeFightPage" || named == "KouYePaiHangWindow" || guild ||
         ninjaWayRow || welfare || named == "BagPanel" || fingerGuessing || named == "JuQingView" ||
-        named == "SuZhanPopWindow" || named == "WarBookPage") {
+        named == "SuZhanPopWindow" || named == "WarBookPage" || named == "RecruitRankPopWindow") {
         qz::ui::data::DataManagers::install();
         game = base::make<engine::display::Sprite>();
         kit.stage->addChild(game);
@@ -1756,6 +1787,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (named == "SuZhanPopWindow") sweepRows(kit, json);
     if (named == "WarBookPage") bookHistories(json);
     if (welfare) welfareRecords(json);
+    if (named == "RecruitRankPopWindow") recruitRanking(kit, json);
     if (fingerGuessing) guessingPairs(json);
     if (auto* bag = named == "BagPanel" ? qz::ui::data::manager<qz::ui::data::BagDataManager>() : nullptr)
         bag->selectedType =
@@ -1864,6 +1896,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (fingerGuessing) pressGuessing(kit, screen);
         if (std::string_view(row.name) == "LeitaiTopPaiHangWindow") ringReplies(kit, json);
+        if (named == "RecruitRankPopWindow") closeRecruitRankings();
         if (std::string_view(row.name) == "GemstonePage") gemPage(kit, json, screen);
         if (std::string_view(row.name) == "CanJuanCell2") fragmentPage(kit, json, screen);
         if (std::string_view(row.name) == "CanjuanOwnerListView") ownersPage(kit, json, screen);
