@@ -6,16 +6,11 @@
 #include "engine/events/TouchPhase.h"
 #include "engine/text/TextField.h"
 #include "engine/textures/TextureAtlas.h"
-#include "kit/core/PropertyProxy.h"
 #include "kit/data/ListCollection.h"
-#include "kit/layout/VerticalLayout.h"
 #include "qz/common/Constants.h"
 #include "qz/common/QZUtil.h"
-#include "qz/common/image/ResTexturePool.h"
 #include "qz/net/data/huodong/ConsumeHuodongRecords.h"
-#include "qz/ui/common/ReturnPanelHandler.h"
 #include "qz/ui/components/QZButton.h"
-#include "qz/ui/components/QzList.h"
 #include "qz/ui/data/Managers.h"
 #include "qz/ui/data/QiYuDataManager.h"
 #include "qz/ui/displays/qiyu/recruit/RecruitRankListRender.h"
@@ -30,50 +25,17 @@ namespace {
 
 using qz::common::Constants;
 using qz::common::QZUtil;
-using qz::common::image::ResTexturePool;
 
 constexpr std::uint32_t kOwnLine = 0x160700;
-
-// The height the hub leaves for its list, at most what leaves the own line and the OK button in
-// the window of `windowHeight` (also before a hub set it, the window opened alone).
-double pageHeight(double windowHeight)
-{
-    const double most = windowHeight - 180 * Constants::uiScale();
-    const double height = data::QiYuDataManager::pageHeight;
-    return std::isfinite(height) ? std::min(height, most) : most;
-}
+// The list reaches 20 u past the hub's height, and leaves the own line and OK in the window.
+constexpr double kListExtra = 20;
+constexpr double kFootReserve = 180;
 
 } // namespace
 
-RecruitRankPopWindow::RecruitRankPopWindow() : QZPopupExtraWindow(true, NORMAL)
-{
-    _height = Constants::StageHeight - 100 * Constants::uiScale();
-    _poolid =
-        ResTexturePool::getInstance().addOnePool(ResTexturePool::OkFunc(this, &RecruitRankPopWindow::faceLoadComplete));
-    poolHeld_ = true;
-}
+RecruitRankPopWindow::RecruitRankPopWindow() : RecruitPopWindow(kListExtra, kFootReserve) {}
 
 RecruitRankPopWindow::~RecruitRankPopWindow() = default;
-
-void RecruitRankPopWindow::construct(const base::Value& args)
-{
-    const base::Value type = args.get(std::size_t(0));
-    if (type.isString()) _type = type.toString();
-}
-
-void RecruitRankPopWindow::initialize()
-{
-    QZPopupExtraWindow::initialize();
-}
-
-void RecruitRankPopWindow::initUI()
-{
-    if (!queued_) {
-        queued_ = true;
-        common::ReturnPanelHandler::inst().addToQueue(*this);
-    }
-    QZPopupExtraWindow::initUI();
-}
 
 void RecruitRankPopWindow::configUI()
 {
@@ -82,27 +44,8 @@ void RecruitRankPopWindow::configUI()
     const double s = Constants::uiScale();
     const double w = Constants::StageWidth;
     if (const auto* hub = data::manager<data::QiYuDataManager>()) _data = hub->recruitRankListData();
-    _recruitAtlas = getAtlas(ATLAS);
-
-    _title = QZUtil::getImage("rank_title", _recruitAtlas, false);
-    _title->setScale(s);
-    _title->setX(std::floor(std::floor(w - _title->width() - 10 * s) / 2));
-    _title->setMy(10);
-    addChild(_title);
-
     if (_titleField) _titleField->setText(_data && _data->desc ? *_data->desc : std::string());
-
-    _list = base::make<components::QzList>();
-    addChild(_list);
-    placeList();
-    _list->setWidth(w);
-    _list->setItemRendererType(components::QzList::RendererClass::of<RecruitRankListRender>());
-    auto layout = base::make<kit::layout::VerticalLayout>();
-    layout->setHorizontalAlign(kit::layout::VerticalLayout::HORIZONTAL_ALIGN_JUSTIFY);
-    layout->setGap(5 * s);
-    _list->setLayout(layout);
-    _list->scrollerProperties()->set("horizontalScrollPolicy", "off");
-    _list->scrollerProperties()->set("verticalScrollPolicy", "on");
+    buildTitleAndList("rank_title", components::QzList::RendererClass::of<RecruitRankListRender>());
 
     const double lineY = _list->y() + _list->height() + 20 * s;
     _myrank = QZUtil::getImage("cur_rank", _recruitAtlas, false);
@@ -141,14 +84,6 @@ void RecruitRankPopWindow::configUI()
     updateView();
 }
 
-void RecruitRankPopWindow::placeList()
-{
-    const double s = Constants::uiScale();
-    const double top = _titleField ? _titleField->y() + _titleField->height() + 10 * s : 10 * s;
-    _list->setY(top);
-    _list->setHeight(std::max(0.0, pageHeight(_height) - top + 20 * s));
-}
-
 void RecruitRankPopWindow::updateView()
 {
     if (!_list) return;
@@ -168,33 +103,14 @@ void RecruitRankPopWindow::onCloseHandler(engine::events::Event* event)
     QZPopupExtraWindow::onCloseHandler(event);
 }
 
-void RecruitRankPopWindow::returnToLastPnl()
-{
-    closeWindow();
-}
-
-void RecruitRankPopWindow::closeWindow()
-{
-    QZPopupExtraWindow::closeWindow();
-}
-
-void RecruitRankPopWindow::releasePool()
-{
-    if (!poolHeld_) return;
-    poolHeld_ = false;
-    ResTexturePool::getInstance().releaseOnePool(_poolid);
-}
-
 void RecruitRankPopWindow::dispose()
 {
-    QZPopupExtraWindow::dispose();
+    RecruitPopWindow::dispose();
     _atlas = nullptr;
     if (myrank) myrank->dispose();
     if (myscore) myscore->dispose();
     myrank = nullptr;
     myscore = nullptr;
-    releasePool();
-    common::ReturnPanelHandler::inst().removeFromQueue(*this);
 }
 
 } // namespace qz::ui::displays::qiyu::recruit
