@@ -39,6 +39,8 @@
 // The equipment bag page takes the JSON's "EquipBagData" and "FragmentBagData" as the stored
 // bags too and shows each tab with each category, quick select and confirm pressed. The secret
 // shop takes the JSON as its manager's replies and its rows' records, every button pressed.
+// The recruit event's cell presses every button and touches its member; its prize preview takes
+// the JSON as the events manager's reply and as rows whose icons are tapped.
 //
 // The screens run on a kit stage over a recording GPU context, with the atlases each row names and
 // every table and per-id picture of content/, made from their sources at start-up as the content
@@ -57,6 +59,8 @@
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/events/Event.h"
+#include "engine/events/Touch.h"
+#include "engine/events/TouchEvent.h"
 #include "engine/textures/TextureAtlas.h"
 #include "kit/core/CurrentEngine.h"
 #include "kit/core/PopUpManager.h"
@@ -83,6 +87,8 @@
 #include "qz/net/data/battle/BattleRecords.h"
 #include "qz/net/data/canjuan/canjuan.h"
 #include "qz/net/data/huodong/CaiQuanRecords.h"
+#include "qz/net/data/huodong/ConsumeHuodongRecords.h"
+#include "qz/net/data/huodong/ContinuousLoginQueryResult.h"
 #include "qz/net/data/huodong/FudiRecords.h"
 #include "qz/net/data/huodong/LevelPrizeRecords.h"
 #include "qz/net/data/mail/MailRecords.h"
@@ -101,6 +107,7 @@
 #include "qz/ui/common/InterfaceShellLink.h"
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/common/layerScrollController/LayerScrollContainer.h"
+#include "qz/ui/components/ItemIcon2.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZLootChipCell.h"
 #include "qz/ui/components/QZTitlePanel.h"
@@ -172,6 +179,9 @@
 #include "qz/ui/displays/qiyu/leitai/PaiHangListRender.h"
 #include "qz/ui/displays/qiyu/leitai/TopPaiHangListRender.h"
 #include "qz/ui/displays/qiyu/playergrow/PlayerGrowCell.h"
+#include "qz/ui/displays/qiyu/recruit/RecruitCell.h"
+#include "qz/ui/displays/qiyu/recruit/RecruitHelpListRender.h"
+#include "qz/ui/displays/qiyu/recruit/RecruitRankListRender.h"
 #include "qz/ui/displays/rendao/RenDaoInfoPopWindow.h"
 #include "qz/ui/displays/rendao/RenDaoPage.h"
 #include "qz/ui/displays/rendao/XiuXiPanel.h"
@@ -684,6 +694,22 @@ const std::vector<Row>& rows()
          {"ui3_dartorqdao_page", "ui_popupwindow", "ui_popupwindow2", "ui_item_info", "ui_bag", "ui_icon"},
          {""},
          12},
+        // The recruit ranking over the events manager, which keeps the JSON as its ranking reply and
+        // opens a window of its own; the JSON also fills rows directly (below).
+        {"RecruitRankPopWindow", Given::Arguments, true, {"ui3_recruit_extra_window"}, {}},
+        // The recruit event's cell over the real data managers: the JSON under both keys, then
+        // every button of the cell pressed (its four requests and each chest: a prize list or a
+        // claim) and its member icon touched (recruitCell below).
+        {"RecruitCell",
+         Given::Keys,
+         false,
+         {"ui3_recruit", "ui_icon", "ui_role_head"},
+         {"recruit_query", "recruit_gain"},
+         60},
+        // The recruit prize preview over the events manager, which keeps the JSON as its preview
+        // reply and opens a window of its own; the JSON also fills rows directly, whose icons are
+        // tapped (below).
+        {"RecruitHelpPopWindow", Given::Arguments, true, {"ui3_recruit_extra_window", "ui_icon", "ui_role_head"}, {}},
     };
     return table;
 }
@@ -738,6 +764,69 @@ Kit& screenKit()
 }
 
 } // namespace
+
+// The recruit ranking: the JSON kept by the events manager as its ranking reply (which opens a
+// window), and the rows it builds from the JSON as the record, each shown, given its record again
+// and then the next one.
+static void recruitRanking(Kit& kit, const base::Value& json)
+{
+    auto* hub = qz::ui::data::manager<qz::ui::data::QiYuDataManager>();
+    if (!hub) return;
+    if (auto ranking = base::make<qz::net::data::huodong::ConsumeRankList>(); ranking->fromObject(json))
+        hub->onRecruitRankListRes(ranking);
+    kit.frame();
+    const auto rows = hub->getConsumeRankList(json, nullptr, 0);
+    const auto row = base::make<qz::ui::displays::qiyu::recruit::RecruitRankListRender>();
+    kit.stage->addChild(row);
+    for (const auto& record : rows->data().elements()) {
+        row->setData(record);
+        row->setData(record);
+        kit.frame();
+    }
+    row->removeFromParent(true);
+}
+
+static void closeRecruitRankings()
+{
+    qz::ui::data::Screens::closePopUps("RecruitRankPopWindow");
+    qz::ui::data::Screens::closePopUps("RecruitHelpPopWindow");
+}
+
+// A touch of one phase on `target`.
+static void touchOn(const std::shared_ptr<engine::display::DisplayObject>& target, const char* phase)
+{
+    const auto one = base::make<engine::events::Touch>(0, 0, 0, phase, target);
+    const auto event = base::make<engine::events::TouchEvent>(
+        engine::events::TouchEvent::TOUCH,
+        std::make_shared<const engine::events::TouchEvent::TouchList>(engine::events::TouchEvent::TouchList{one}));
+    target->dispatchEvent(event.get());
+}
+
+// The recruit prize preview: the JSON kept by the events manager as its preview reply (which opens
+// a window), and the rows it builds from the JSON as the record, each shown, given its record
+// again, its icons tapped, and then the next one.
+static void recruitPreview(Kit& kit, const base::Value& json)
+{
+    auto* hub = qz::ui::data::manager<qz::ui::data::QiYuDataManager>();
+    if (!hub) return;
+    if (auto preview = base::make<qz::net::data::huodong::ContinuousLoginQueryResult>(); preview->fromObject(json))
+        hub->onRecruitRankPrizeRes(preview);
+    kit.frame();
+    const auto rows = hub->getRecruitHelpList(json, nullptr, 0);
+    const auto row = base::make<qz::ui::displays::qiyu::recruit::RecruitHelpListRender>();
+    kit.stage->addChild(row);
+    for (const auto& record : rows->data().elements()) {
+        row->setData(record);
+        row->setData(record);
+        kit.frame();
+        for (const auto& icon : row->items()) {
+            touchOn(icon, "began");
+            touchOn(icon, "ended");
+        }
+        kit.frame();
+    }
+    row->removeFromParent(true);
+}
 
 // The talk the dialogue's row plays: the JSON as its record, and as the team record when it reads
 // as one.
@@ -1776,6 +1865,20 @@ static void welfarePage(Kit& kit, const base::Value& json,
     for (int i = 0; i < 3; ++i) kit.frame();
 }
 
+// The recruit event's cell: every button pressed (the four requests, each chest), the member icon
+// touched, then the frames of the flatten a second later.
+static void recruitCell(Kit& kit, const std::shared_ptr<engine::display::DisplayObject>& screen)
+{
+    auto* cell = dynamic_cast<qz::ui::displays::qiyu::recruit::RecruitCell*>(screen.get());
+    if (!cell) return;
+    pressWarButtons(*cell);
+    if (const auto icon = cell->roleIcon()) {
+        touchOn(icon, "began");
+        touchOn(icon, "ended");
+    }
+    for (int i = 0; i < 55; ++i) kit.frame();
+}
+
 // The content is made once, before the first input (outside the inputs' time limit).
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -1862,7 +1965,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         equipPage || thinkPage(named) || named == "KouYeFightPage" || named == "KouYePaiHangWindow" || guild ||
         ninjaWayRow || welfare || named == "BagPanel" || fingerGuessing || named == "JuQingView" ||
         named == "SuZhanPopWindow" || named == "WarBookPage" || !slotHandOver(named).empty() ||
-        named == "DarTorqDaoPage") {
+        named == "DarTorqDaoPage" || named == "RecruitRankPopWindow" || named == "RecruitCell" ||
+        named == "RecruitHelpPopWindow") {
         qz::ui::data::DataManagers::install();
         game = base::make<engine::display::Sprite>();
         kit.stage->addChild(game);
@@ -1873,6 +1977,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (named == "SuZhanPopWindow") sweepRows(kit, json);
     if (named == "WarBookPage") bookHistories(json);
     if (welfare) welfareRecords(json);
+    if (named == "RecruitRankPopWindow") recruitRanking(kit, json);
+    if (named == "RecruitHelpPopWindow") recruitPreview(kit, json);
     if (fingerGuessing) guessingPairs(json);
     if (auto* bag = named == "BagPanel" ? qz::ui::data::manager<qz::ui::data::BagDataManager>() : nullptr)
         bag->selectedType =
@@ -1989,6 +2095,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (fingerGuessing) pressGuessing(kit, screen);
         if (std::string_view(row.name) == "LeitaiTopPaiHangWindow") ringReplies(kit, json);
+        if (named == "RecruitRankPopWindow" || named == "RecruitHelpPopWindow") closeRecruitRankings();
+        if (named == "RecruitCell") recruitCell(kit, screen);
         if (std::string_view(row.name) == "GemstonePage") gemPage(kit, json, screen);
         if (auto* equips = dynamic_cast<qz::ui::displays::equip::EquipPage*>(screen.get())) equipTabs(kit, *equips);
         if (std::string_view(row.name) == "CanJuanCell2") fragmentPage(kit, json, screen);

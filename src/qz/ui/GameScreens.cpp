@@ -71,6 +71,9 @@
 #include "qz/ui/displays/qiyu/leitai/LeitaiShopWindow.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiTopPaiHangWindow.h"
 #include "qz/ui/displays/qiyu/playergrow/PlayerGrowCell.h"
+#include "qz/ui/displays/qiyu/recruit/RecruitCell.h"
+#include "qz/ui/displays/qiyu/recruit/RecruitHelpPopWindow.h"
+#include "qz/ui/displays/qiyu/recruit/RecruitRankPopWindow.h"
 #include "qz/ui/displays/qiyu/xiulian/XiuLianResultPopWindow.h"
 #include "qz/ui/displays/rendao/RenDaoScreens.h"
 #include "qz/ui/displays/secretshop/DarTorqDaoPage.h"
@@ -160,6 +163,9 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::qiyu::kouye::KouYeFightPage>();
     directory.addScreen<displays::qiyu::kouye::KouYePaiHangWindow>();
     directory.addScreen<displays::qiyu::leitai::LeitaiTopPaiHangWindow>();
+    directory.addScreen<displays::qiyu::recruit::RecruitRankPopWindow>();
+    directory.addScreen<displays::qiyu::recruit::RecruitHelpPopWindow>();
+    directory.addScreen<displays::qiyu::recruit::RecruitCell>();
     directory.addScreen<displays::qiyu::leitai::LeitaiRoleSelectPage>();
     directory.addScreen<displays::kuafu::TeamRoleAddExpPopWindow>();
     directory.addScreen<displays::kuafu::TeamRoleAddExpResultPopWindow>();

@@ -85,6 +85,8 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
                   "cengci": 2, "realm_Num": 3, "realm_Lv": 1, "grow_realm": {"hp": 10, "atk": 2, "def": 1, "mp": 1},
                   "limit_realm": {"hp": 500, "atk": 100, "def": 50, "mp": 50}}}})"},
     {"RealmHelpPopWindow", R"(["境界突破说明"])"},
+    {"RecruitHelpPopWindow", R"(["奖励规则"])"},
+    {"RecruitRankPopWindow", R"(["积分排行"])"},
     // The waterfall training's result of a trained member of the content.
     {"XiuLianResultPopWindow", R"([{"roleId": 10000201, "delay": 0}])"},
     // The mind-art upgrade page: the attack art the list's row hands over.

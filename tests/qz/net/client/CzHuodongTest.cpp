@@ -123,15 +123,20 @@ TEST_F(CzHuodongTest, RepliesAndPushesReachTheirOperations)
             {fixture(32), [&] { EXPECT_CALL(cz, onGainInvPrize(At("amount", "2"))); }},
             {fixture(41),
              [&] {
-                 EXPECT_CALL(cz, onQueryRecruitHuodongRes(AllOf(At("remain", "-3600"), At("latestRole", "1005"))));
+                 EXPECT_CALL(cz, onQueryRecruitHuodongRes(AllOf(At("remain", "90061"), At("latestRole", "10000401"))));
              }},
-            {fixture(42), [&] { EXPECT_CALL(cz, onGainGainRecruitAmountPrizeRes(At("amount", "10"))); }},
+            {fixture(42), [&] { EXPECT_CALL(cz, onGainGainRecruitAmountPrizeRes(At("amount", "9600"))); }},
             // Only the welfare module names the events: the preview's stays null.
             {fixture(45),
              [&] {
-                 EXPECT_CALL(cz, onGainRecruitRankPrizeRes(AllOf(At("huoDongId", "null"), At("actions.2.index", "2"))));
+                 EXPECT_CALL(cz, onGainRecruitRankPrizeRes(
+                                     AllOf(At("huoDongId", "null"), At("actions.2.2.type", R"("yinBi")"))));
              }},
-            {fixture(46), [&] { EXPECT_CALL(cz, onQueryRecruitRankListRes(At("myconsume", "12"))); }},
+            {fixture(46),
+             [&] {
+                 EXPECT_CALL(
+                     cz, onQueryRecruitRankListRes(AllOf(At("myconsume", "10500"), At("players.2.name", R"("水月")"))));
+             }},
             {data(45, "null"),
              [&] {
                  EXPECT_CALL(cz, onGainRecruitRankPrizeRes(JsonIs(

@@ -36,7 +36,9 @@ base::Value memberRecord(std::int32_t roleId)
     return qz::common::QZUtil::getFromObject(centre->roleData->roleDats(), base::Value::array({roleId}));
 }
 
-void openMember(std::int32_t roleId)
+} // namespace
+
+void openMemberInfo(std::int32_t roleId)
 {
     const base::Value record = memberRecord(roleId);
     auto role = base::make<player::RoleData>();
@@ -50,8 +52,6 @@ void openMember(std::int32_t roleId)
     role->total_attr->mp = attr("mp");
     data::Screens::popUp("RoleInfoPanel", base::Value::array({role, nullptr, 1}));
 }
-
-} // namespace
 
 std::optional<std::string> soulNotice(std::int32_t soulId)
 {
@@ -76,7 +76,7 @@ void openPrizeIcon(const components::ItemIcon2& icon)
     if (*kind == ItemType::Soul()) {
         if (const auto text = soulNotice(id)) notice(*text);
     } else if (*kind == ItemType::Role()) {
-        openMember(id);
+        openMemberInfo(id);
     } else if (*kind == ItemType::ZhuangBei() || *kind == ItemType::Skill() || *kind == ItemType::FuZhu() ||
                *kind == ItemType::TeShu() || *kind == ItemType::ZhuangBeiSuiPian()) {
         // The recharge rebate's table opens these kinds alike.

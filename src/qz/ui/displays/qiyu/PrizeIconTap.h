@@ -29,6 +29,9 @@ namespace qz::ui::displays::qiyu {
 
 void openPrizeIcon(const components::ItemIcon2& icon);
 
+// The member panel of the table's Role line for `roleId`.
+void openMemberInfo(std::int32_t roleId);
+
 // The soul notice of the table; none without the member's record.
 std::optional<std::string> soulNotice(std::int32_t soulId);
 
