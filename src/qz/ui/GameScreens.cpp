@@ -69,6 +69,7 @@
 #include "qz/ui/displays/qiyu/leitai/LeitaiShopWindow.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiTopPaiHangWindow.h"
 #include "qz/ui/displays/qiyu/playergrow/PlayerGrowCell.h"
+#include "qz/ui/displays/qiyu/xiulian/XiuLianCell.h"
 #include "qz/ui/displays/qiyu/xiulian/XiuLianResultPopWindow.h"
 #include "qz/ui/displays/rendao/RenDaoScreens.h"
 #include "qz/ui/displays/setting/SettingPage.h"
@@ -140,6 +141,7 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::qiyu::playergrow::PlayerGrowCell>();
     directory.addScreen<displays::qiyu::langhuanfudi::LangHunFuDiCell>();
     directory.addScreen<displays::qiyu::langhuanfudi::PrizePopWindow>();
+    directory.addScreen<displays::qiyu::xiulian::XiuLianCell>();
     directory.addScreen<displays::qiyu::xiulian::XiuLianResultPopWindow>();
     directory.addScreen<displays::qiyu::caiquan::CaiQuanCell>();
     directory.addScreen<displays::qiyu::caiquan::CaiQuanPopWindow>();
