@@ -11,6 +11,7 @@
 #include "kit/core/PopUpManager.h"
 #include "qz/common/Constants.h"
 #include "qz/common/SwitchConfig.h"
+#include "qz/common/TimerManager.h"
 #include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/net/data/player/ItemRecords.h"
 #include "qz/net/data/player/PlayerModuleRecords.h"
@@ -30,6 +31,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <limits>
 
 namespace ui_test {
@@ -78,6 +80,12 @@ protected:
               "ui_icon", "ui_selectlist", "ui_popupwindow2", "ui_icon_jinglian"})
             putContentAtlas(tmp / "storage", atlas);
         for (const char* table : {"Biguan", "Role", "Skill"}) putContentTable(tmp / "storage", table);
+        if (!withBiguan) {
+            // A "Biguan" table without the record "biguan".
+            std::filesystem::copy_file(tmp / "storage" / "quillframe" / "dat" / "Skill.dat",
+                                       tmp / "storage" / "quillframe" / "dat" / "Biguan.dat",
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
         auto& directory = qz::game::handlers::ScreenDirectory::getInstance();
         directory.addScreen<qz::ui::displays::qiyu::QiYuPage>();
         qz::ui::displays::qiyu::HubCellPlaceholderControl::addTo(directory);
@@ -106,11 +114,11 @@ protected:
         ManagerTest::TearDown();
     }
 
-    static void water(std::int32_t count)
+    static void water(std::int32_t count, std::int32_t itemId = WATER)
     {
         auto bag = base::make<player::ItemBagData>();
         auto item = base::make<player::ItemData>();
-        item->itemid = WATER;
+        item->itemid = itemId;
         item->quantity = count;
         item->uid = "u-water";
         bag->items.array.push_back(item);
@@ -173,6 +181,16 @@ protected:
         return n;
     }
 
+    // Seconds of the shared timer's ticks on the manual clock.
+    void seconds(double s)
+    {
+        for (int i = 0; i < int(s * 10 + 0.5); ++i) {
+            clock->advance(100);
+            loop->runOnce(0);
+        }
+    }
+
+    bool withBiguan = true;
     std::shared_ptr<XiuLianCell> cell;
     std::shared_ptr<engine::display::DisplayObject> hub;
 };
@@ -320,6 +338,44 @@ TEST_F(XiuLianCellTest, TheHelpWindowSaysTheRulesInTheirLines)
               "\n\t瀑布修炼1层：30%\n\t瀑布修炼2层：55%\n\t瀑布修炼3层：75%\n\t瀑布修炼4层：90%\n\t瀑布修炼5层：100%"
               "\n5、技能封印不受修炼次数影响，效果按100%计算。\n\n"
               "6、为队员开启的羁绊加成计算不受修炼次数影响，效果为100%计算。");
+}
+
+TEST_F(XiuLianCellTest, TheCellDisposedWhileCountingLeavesNoTickBehind)
+{
+    memberBag();
+    alone();
+    cell->setData("xiulianOpen", record(5, 3));
+    const auto pane = std::dynamic_pointer_cast<XiuLianPane>(cell->currentPage());
+    ASSERT_NE(pane, nullptr);
+    seconds(1);
+    ASSERT_TRUE(pane->timeTf());
+    EXPECT_EQ(pane->timeTf()->text(), "00:00:02");
+    using qz::common::TimerManager;
+    const TimerManager::Function step(pane.get(), &XiuLianPane::updateTime);
+    ASSERT_NE(TimerManager::getInstance().isExist(step), nullptr);
+    cell->removeFromParent(true);
+    cell.reset();
+    EXPECT_EQ(TimerManager::getInstance().isExist(step), nullptr);
+    EXPECT_FALSE(pane->timeTf());
+    seconds(3); // no step reaches the disposed pane
+}
+
+class XiuLianCellWithoutBiguanTest : public XiuLianCellTest {
+protected:
+    void SetUp() override
+    {
+        withBiguan = false;
+        XiuLianCellTest::SetUp();
+    }
+};
+
+TEST_F(XiuLianCellWithoutBiguanTest, TheStartPaneCountsItemZero)
+{
+    memberBag();
+    water(2, 0);
+    alone();
+    ASSERT_NE(startPane(), nullptr);
+    EXPECT_EQ(startPane()->youTf()->text(), "剩余真实之水：2个");
 }
 
 } // namespace
