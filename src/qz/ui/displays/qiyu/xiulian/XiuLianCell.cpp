@@ -20,12 +20,12 @@
 #include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/displays/UIWindow.h"
 #include "qz/ui/displays/qiyu/xiulian/XiuLianPane.h"
+#include "qz/ui/displays/qiyu/xiulian/XiuLianParts.h"
 #include "qz/ui/displays/qiyu/xiulian/XiuLianResultPopWindow.h"
 #include "qz/ui/displays/qiyu/xiulian/XiuLianStartPane.h"
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <utility>
 
 namespace qz::ui::displays::qiyu::xiulian {
@@ -80,22 +80,6 @@ bool matches(const Transition& row, std::string_view key, const RoleBiguanRes& r
     case Left::Any: return true;
     }
     return false;
-}
-
-double halved(double value)
-{
-    const std::int32_t whole = std::isfinite(value) ? std::int32_t(value) : 0;
-    return whole >> 1;
-}
-
-std::shared_ptr<Image> scaled(const char* name, const std::shared_ptr<engine::textures::TextureAtlas>& atlas,
-                              double scale)
-{
-    auto image = QZUtil::getImage(name, atlas);
-    if (!image) return nullptr;
-    image->setScale(scale);
-    image->setTouchable(false);
-    return image;
 }
 
 } // namespace
@@ -205,7 +189,7 @@ void XiuLianCell::initBaseView()
         }
     }
     if (!_xiulianTitle) {
-        _xiulianTitle = scaled("xianshuxiulian", _atlas, u);
+        _xiulianTitle = scaledPicture("xianshuxiulian", _atlas, u);
         if (_xiulianTitle) {
             _xiulianTitle->setX(halved(W - _xiulianTitle->width()));
             _xiulianTitle->setY(50 * u);
@@ -213,7 +197,7 @@ void XiuLianCell::initBaseView()
         }
     }
     if (!_xiulianDesc) {
-        _xiulianDesc = scaled("desc", _atlas, u);
+        _xiulianDesc = scaledPicture("desc", _atlas, u);
         if (_xiulianDesc) {
             _xiulianDesc->setX(halved(W - _xiulianDesc->width()));
             _xiulianDesc->setY((_xiulianTitle ? _xiulianTitle->y() + _xiulianTitle->height() : 50 * u) + 10 * u);

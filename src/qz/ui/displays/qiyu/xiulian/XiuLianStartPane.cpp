@@ -6,7 +6,6 @@
 #include "engine/textures/TextureAtlas.h"
 #include "qz/common/Constants.h"
 #include "qz/common/QZUtil.h"
-#include "qz/common/dat/DatTool.h"
 #include "qz/game/dataCenter/DataCenter.h"
 #include "qz/game/dataCenter/managers/IBagDataManager.h"
 #include "qz/ui/common/Loading.h"
@@ -15,10 +14,10 @@
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/Screens.h"
+#include "qz/ui/displays/qiyu/xiulian/XiuLianParts.h"
 #include "qz/ui/fonts/FontSize.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 namespace qz::ui::displays::qiyu::xiulian {
@@ -28,23 +27,12 @@ namespace {
 using qz::common::Constants;
 using qz::common::QZUtil;
 
-// The training water's item id: the "Biguan" record's `info.reqItemId`, 0 without the record.
-std::int32_t waterItem()
-{
-    const base::Value biguan = qz::common::dat::DatTool::getDatObj("Biguan", "biguan");
-    return biguan.isObject() ? biguan.get("info").get("reqItemId").toInt() : 0;
-}
-
+// The bag's count of the training water, the "Biguan" record's `info.reqItemId` (0 without the
+// record).
 std::int32_t waterCount()
 {
     auto* centre = data::ManagerSupport::dataCenter();
-    return centre && centre->bagData ? centre->bagData->getItemCount(waterItem()) : 0;
-}
-
-double halved(double value)
-{
-    const std::int32_t whole = std::isfinite(value) ? std::int32_t(value) : 0;
-    return whole >> 1;
+    return centre && centre->bagData ? centre->bagData->getItemCount(biguanInfo().get("reqItemId").toInt()) : 0;
 }
 
 } // namespace
