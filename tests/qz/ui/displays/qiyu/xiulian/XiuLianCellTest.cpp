@@ -31,6 +31,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 
@@ -45,6 +46,7 @@ using qz::ui::displays::qiyu::xiulian::XiuLianStartPane;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 constexpr std::int32_t WATER = 25000040; // the content's "Biguan" info.reqItemId
 
@@ -215,6 +217,7 @@ TEST_F(XiuLianCellTest, EachRecordShowsThePaneOfItsStateThroughTheHub)
     memberBag();
     auto& qiyu = throughHub();
     EXPECT_THAT(sentTraining(), Contains("3/20 {}")) << "the open state asked when the page shows";
+    EXPECT_THAT(sent(), Not(Contains("8/1"))) << "the member bag is stored";
 
     qiyu.setData("xiulianOpen", record(0, 0));
     ASSERT_NE(startPane(), nullptr);
@@ -255,8 +258,9 @@ TEST_F(XiuLianCellTest, EachRecordShowsThePaneOfItsStateThroughTheHub)
 
 TEST_F(XiuLianCellTest, ThePickersChoiceShowsThePaneAndSendsOneStartRequest)
 {
-    memberBag();
     auto& qiyu = throughHub();
+    const auto opened = sent();
+    EXPECT_EQ(std::count(opened.begin(), opened.end(), "8/1"), 1) << "no member bag stored: asked once";
     qiyu.setData("xiulianOpen", record(0, 0));
     mark();
     qiyu.setData("xiulianSelectRole", record(5, 1));
