@@ -168,6 +168,9 @@
 #include "qz/ui/displays/qiyu/leitai/PaiHangListRender.h"
 #include "qz/ui/displays/qiyu/leitai/TopPaiHangListRender.h"
 #include "qz/ui/displays/qiyu/playergrow/PlayerGrowCell.h"
+#include "qz/ui/displays/qiyu/xiulian/XiuLianCell.h"
+#include "qz/ui/displays/qiyu/xiulian/XiuLianPane.h"
+#include "qz/ui/displays/qiyu/xiulian/XiuLianStartPane.h"
 #include "qz/ui/displays/rendao/RenDaoInfoPopWindow.h"
 #include "qz/ui/displays/rendao/RenDaoPage.h"
 #include "qz/ui/displays/rendao/XiuXiPanel.h"
@@ -662,6 +665,14 @@ const std::vector<Row>& rows()
          {"ui_disciple", "ui_selectlist", "ui_tab", "ui_popupwindow", "ui_popupwindow2", "ui_icon"},
          {"EquipBagData", "FragmentBagData", "equipFenJieRes"}},
         {"FenJieResultPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui_popupwindow2"}, {}},
+        // The waterfall training's hub cell: the JSON under its three keys in the order a training
+        // runs (its panes built, the countdown running, the result pop-up over the start pane).
+        {"XiuLianCell",
+         Given::Keys,
+         false,
+         {"ui2_xiulian", "ui2_xiulian_result", "ui_popupwindow", "ui_icon", "ui_role_head", "ui_icon_jinglian"},
+         {"xiulianOpen", "xiulianSelectRole", "xiulianResult"},
+         40},
     };
     return table;
 }
@@ -1964,6 +1975,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             press(picker->okButton());
         }
         if (ninjaWayRow) ninjaWay(kit, json, screen);
+        // The training cell's help, then the shown pane's button (the picker, or the collect request).
+        if (auto* training = dynamic_cast<qz::ui::displays::qiyu::xiulian::XiuLianCell*>(screen.get())) {
+            using namespace qz::ui::displays::qiyu::xiulian;
+            press(training->helpBtn());
+            if (auto* start = dynamic_cast<XiuLianStartPane*>(training->currentPage().get()))
+                press(start->xiulianBtn());
+            if (auto* pane = dynamic_cast<XiuLianPane*>(training->currentPage().get())) press(pane->completeBtn());
+            for (int i = 0; i < 3; ++i) kit.frame();
+        }
         if (named == "RenDaoPage") ninjaWayPage(kit, json, screen);
         // The card deal deals from each card in turn, once face down and again after a deal.
         if (auto* cards = dynamic_cast<qz::ui::displays::pop::CanJuanSuccessPopWindow2*>(screen.get())) {
