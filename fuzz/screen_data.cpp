@@ -182,6 +182,9 @@
 #include "qz/ui/displays/qiyu/recruit/RecruitCell.h"
 #include "qz/ui/displays/qiyu/recruit/RecruitHelpListRender.h"
 #include "qz/ui/displays/qiyu/recruit/RecruitRankListRender.h"
+#include "qz/ui/displays/qiyu/xiulian/XiuLianCell.h"
+#include "qz/ui/displays/qiyu/xiulian/XiuLianPane.h"
+#include "qz/ui/displays/qiyu/xiulian/XiuLianStartPane.h"
 #include "qz/ui/displays/rendao/RenDaoInfoPopWindow.h"
 #include "qz/ui/displays/rendao/RenDaoPage.h"
 #include "qz/ui/displays/rendao/XiuXiPanel.h"
@@ -710,6 +713,14 @@ const std::vector<Row>& rows()
         // reply and opens a window of its own; the JSON also fills rows directly, whose icons are
         // tapped (below).
         {"RecruitHelpPopWindow", Given::Arguments, true, {"ui3_recruit_extra_window", "ui_icon", "ui_role_head"}, {}},
+        // The waterfall training's hub cell: the JSON under its three keys in the order a training
+        // runs (its panes built, the countdown running, the result pop-up over the start pane).
+        {"XiuLianCell",
+         Given::Keys,
+         false,
+         {"ui2_xiulian", "ui2_xiulian_result", "ui_popupwindow", "ui_icon", "ui_role_head", "ui_icon_jinglian"},
+         {"xiulianOpen", "xiulianSelectRole", "xiulianResult"},
+         40},
     };
     return table;
 }
@@ -2156,6 +2167,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             press(picker->okButton());
         }
         if (ninjaWayRow) ninjaWay(kit, json, screen);
+        // The training cell's help, then the shown pane's button (the picker, or the collect request).
+        if (auto* training = dynamic_cast<qz::ui::displays::qiyu::xiulian::XiuLianCell*>(screen.get())) {
+            using namespace qz::ui::displays::qiyu::xiulian;
+            press(training->helpBtn());
+            if (auto* start = dynamic_cast<XiuLianStartPane*>(training->currentPage().get()))
+                press(start->xiulianBtn());
+            if (auto* pane = dynamic_cast<XiuLianPane*>(training->currentPage().get())) press(pane->completeBtn());
+            for (int i = 0; i < 3; ++i) kit.frame();
+        }
         if (named == "RenDaoPage") ninjaWayPage(kit, json, screen);
         // The card deal deals from each card in turn, once face down and again after a deal.
         if (auto* cards = dynamic_cast<qz::ui::displays::pop::CanJuanSuccessPopWindow2*>(screen.get())) {

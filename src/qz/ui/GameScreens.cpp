@@ -74,6 +74,7 @@
 #include "qz/ui/displays/qiyu/recruit/RecruitCell.h"
 #include "qz/ui/displays/qiyu/recruit/RecruitHelpPopWindow.h"
 #include "qz/ui/displays/qiyu/recruit/RecruitRankPopWindow.h"
+#include "qz/ui/displays/qiyu/xiulian/XiuLianCell.h"
 #include "qz/ui/displays/qiyu/xiulian/XiuLianResultPopWindow.h"
 #include "qz/ui/displays/rendao/RenDaoScreens.h"
 #include "qz/ui/displays/secretshop/DarTorqDaoPage.h"
@@ -148,6 +149,7 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::qiyu::playergrow::PlayerGrowCell>();
     directory.addScreen<displays::qiyu::langhuanfudi::LangHunFuDiCell>();
     directory.addScreen<displays::qiyu::langhuanfudi::PrizePopWindow>();
+    directory.addScreen<displays::qiyu::xiulian::XiuLianCell>();
     directory.addScreen<displays::qiyu::xiulian::XiuLianResultPopWindow>();
     directory.addScreen<displays::qiyu::caiquan::CaiQuanCell>();
     directory.addScreen<displays::qiyu::caiquan::CaiQuanPopWindow>();

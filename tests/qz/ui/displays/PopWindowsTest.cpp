@@ -128,8 +128,8 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
     for (const auto& name : directory.names()) {
         if (directory.standingOf(name) == ScreenDirectory::Standing::StandIn) standIns.push_back(name);
     }
-    // 10 of them the events hub's cells, 2 the line-up's pages, 4 the recharge pages
-    EXPECT_EQ(standIns.size(), 22u);
+    // 9 of them the events hub's cells, 2 the line-up's pages, 4 the recharge pages
+    EXPECT_EQ(standIns.size(), 21u);
     for (const char* name : {"ADPopWindow",
                              "NoticePopWindow",
                              "DisconnectPop",
@@ -179,6 +179,7 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
                              "XueZhanRankWindow",
                              "XueZhanCell",
                              "KouYeCell",
+                             "XiuLianCell",
                              "CanJuanCell2",
                              "XueZhanIndexCell",
                              "XueZhanTeamCell_IOS",

@@ -54,6 +54,9 @@ public:
     const std::shared_ptr<components::QZButton>& quitButton() const { return _quitBtn; }
     const std::shared_ptr<components::QZButton>& okButton() const { return _okBtn; }
     const std::shared_ptr<engine::text::TextField>& hint() const { return hint_; }
+    std::int32_t expCardId() const { return _expCardId; }
+    bool isKaoRou() const { return _iskaorou; }
+    bool isXiuLian() const { return _isXiuLian; }
 
 protected:
     void initialize() override;

@@ -23,9 +23,9 @@
 #include "qz/ui/data/Managers.h"
 #include "qz/ui/data/RoleDataManger.h"
 #include "qz/ui/displays/qiyu/xiulian/XiuLianIcon.h"
+#include "qz/ui/displays/qiyu/xiulian/XiuLianParts.h"
 #include "qz/ui/fonts/FontSize.h"
 
-#include <cmath>
 #include <utility>
 
 namespace qz::ui::displays::qiyu::xiulian {
@@ -43,26 +43,10 @@ using qz::common::image::ResTexturePool;
 using skills::effects::EffectFactory;
 using skills::effects::EffectSet;
 
-double halved(double value)
-{
-    const std::int32_t whole = std::isfinite(value) ? std::int32_t(value) : 0;
-    return whole >> 1;
-}
-
 // The full training time of the "Biguan" table, 0 without its record.
 std::int32_t trainingTime()
 {
-    const base::Value biguan = qz::common::dat::DatTool::getDatObj("Biguan", "biguan");
-    return biguan.isObject() ? biguan.get("info").get("time").toInt() : 0;
-}
-
-std::shared_ptr<Image> picture(const char* name, const std::shared_ptr<TextureAtlas>& atlas, double scale)
-{
-    auto image = QZUtil::getImage(name, atlas);
-    if (!image) return nullptr;
-    image->setScale(scale);
-    image->setTouchable(false);
-    return image;
+    return biguanInfo().get("time").toInt();
 }
 
 } // namespace
@@ -73,7 +57,7 @@ XiuLianPane::XiuLianPane(std::shared_ptr<TextureAtlas> atlas, std::int32_t type,
     const double u = Constants::uiScale();
     _poolid = ResTexturePool::getInstance().addOnePool(ResTexturePool::OkFunc(this, &XiuLianPane::imgFlatten));
 
-    _viewBg = picture("xiulianzhongbg", _atlas, u);
+    _viewBg = scaledPicture("xiulianzhongbg", _atlas, u);
     if (_viewBg) addChild(_viewBg);
     const double bgX = _viewBg ? _viewBg->x() : 0;
     const double bgY = _viewBg ? _viewBg->y() : 0;
@@ -118,7 +102,7 @@ std::shared_ptr<Sprite> XiuLianPane::getSkillIcon(std::int32_t id, const std::sh
     const double u = Constants::uiScale();
     auto [icon, name] = makeXiuLianIcon(id, _poolid, isMember);
     auto sprite = base::make<Sprite>();
-    auto plate = picture("skillnamebg", atlas, u);
+    auto plate = scaledPicture("skillnamebg", atlas, u);
     double plateX = 0, plateY = 110 * u, plateW = 1, plateH = 1;
     if (plate) {
         plate->setY(plateY);
@@ -183,7 +167,7 @@ void XiuLianPane::initDoView(const std::shared_ptr<TextureAtlas>& atlas)
           EffectSet::ReadyFunction(this, &XiuLianPane::lefteffectLoadOk));
 
     if (!_xiulianzhong) {
-        _xiulianzhong = picture("xiulianzhong", atlas, u);
+        _xiulianzhong = scaledPicture("xiulianzhong", atlas, u);
         if (_xiulianzhong) {
             _xiulianzhong->setX(halved(bgX + bgW - _xiulianzhong->width()));
             _xiulianzhong->setY(_skillCell->y() + _skillCell->height() + 10 * u);
@@ -211,7 +195,7 @@ void XiuLianPane::initDoView(const std::shared_ptr<TextureAtlas>& atlas)
     _xiulianJindu->setValue(T - _dataObj->delay);
 
     if (!_jinduMaskImg) {
-        _jinduMaskImg = picture("jindumask", atlas, u);
+        _jinduMaskImg = scaledPicture("jindumask", atlas, u);
         if (_jinduMaskImg) {
             _jinduMaskImg->setX(_xiulianJindu->x());
             _jinduMaskImg->setY(_xiulianJindu->y() + 2 * u);
@@ -265,7 +249,7 @@ void XiuLianPane::initCompleteView(const std::shared_ptr<TextureAtlas>& atlas)
     const double bgW = _viewBg ? _viewBg->width() : 0;
     const double bgH = _viewBg ? _viewBg->height() : 0;
     if (!_completeImg) {
-        _completeImg = picture("xiulianwancheng", atlas, u);
+        _completeImg = scaledPicture("xiulianwancheng", atlas, u);
         if (_completeImg) {
             _completeImg->setX(halved(bgX + bgW - _completeImg->width()));
             _completeImg->setY(_skillCell->y() + _skillCell->height() + 10 * u);
