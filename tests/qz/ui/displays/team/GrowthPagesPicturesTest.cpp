@@ -160,9 +160,9 @@ qz::ui::ScreenData donors(const char* bag)
 
 TEST_F(GrowthPagesPicturesTest, TheDonorPickerWithFreeMembers)
 {
-    expectScreen("", {}, "tests/qz/ui/displays/team/golden/transfer_donors", {},
-                 openAt(40, "01010104",
-                        donors(R"({"roles": [{"role_id": 1001, "level": 35}, {"role_id": 10000001, "level": 1},
+    expectScreen(
+        "", {}, "tests/qz/ui/displays/team/golden/transfer_donors", {},
+        openAt(40, "01010104", donors(R"({"roles": [{"role_id": 1001, "level": 35}, {"role_id": 10000001, "level": 1},
                                   {"role_id": 1002, "level": 30, "cengci": 1}, {"role_id": 10000002, "level": 12},
                                   {"role_id": 10000004, "level": 7}, {"role_id": 10000005, "level": 20}]})")));
 }

@@ -214,8 +214,8 @@ TEST_F(TransferPickersTest, TheScrollPickerBeforeAndAfterTheItemBag)
     EXPECT_THAT(bodies(from), Contains("7/1 {}"));
     answer(7, 1);
     run();
-    // The stand-in holds 2, 4 and 1; the full scroll's row gains no button.
-    EXPECT_THAT(counts(*window), ElementsAre("数量：2 btn_use_upSkin", "数量：4 btn_use_upSkin", "数量：1 "));
+    // The stand-in holds 2 and 4, and not the full scroll.
+    EXPECT_THAT(counts(*window), ElementsAre("数量：2 btn_use_upSkin", "数量：4 btn_use_upSkin", "数量：0 "));
     EXPECT_FALSE(window->cells()[2]->btn());
 }
 
@@ -307,6 +307,7 @@ TEST_F(TransferPickersTest, AScrollWithoutItsRecordGivesNoRow)
     storeItems(R"({"items": [{"uid": "c", "itemid": 25050003, "quantity": 5}]})");
     window->setData("BagData", data().getDataByType("BagData"));
     EXPECT_EQ(window->cells()[1]->tfNum()->text(), "数量：5");
+    EXPECT_FALSE(window->cells()[1]->btn()) << "a row gains no button it was built without";
 }
 
 } // namespace
