@@ -23,6 +23,7 @@
 #include "qz/ui/data/RoleDataManger.h"
 #include "qz/ui/data/ScreenCalls.h"
 #include "qz/ui/data/Screens.h"
+#include "qz/ui/displays/bag/BagItemRender.h"
 #include "qz/ui/fonts/FontSize.h"
 
 #include <algorithm>
@@ -33,6 +34,7 @@ namespace qz::ui::displays::team {
 
 namespace {
 
+using bag::BagItemRender;
 using engine::events::Event;
 using net::data::player::ItemData;
 using qz::common::Constants;
@@ -41,23 +43,7 @@ using qz::common::image::ResTexturePool;
 
 constexpr std::uint32_t kDark = 0x4D2E18;
 constexpr std::uint32_t kBrown = 0x824700;
-constexpr double kTextMx = 150;
 constexpr std::int32_t kFullScroll = 25050003;
-
-// Heights inside the row are design units times the interface scale, as the row's own height is,
-// so that the parts stay inside the row on a screen taller than the design's.
-std::shared_ptr<engine::text::TextField> text(const std::string& value, double width, double height, std::int32_t size,
-                                              std::uint32_t colour, double my)
-{
-    auto field = base::make<engine::text::TextField>(std::int32_t(width), std::int32_t(std::max(height, 1.0)), value,
-                                                     "Verdana", size, colour, false);
-    field->setHAlign("left");
-    field->setVAlign("top");
-    field->setMx(kTextMx);
-    field->setY(my * Constants::uiScale());
-    field->setTouchable(false);
-    return field;
-}
 
 std::shared_ptr<engine::display::Image> picture(std::string_view name,
                                                 const std::shared_ptr<engine::textures::TextureAtlas>& atlas, double mx,
@@ -131,10 +117,10 @@ void ChuanGongBagRender::build()
     addChildToLayer(_itemIcon, LAYER_ITEM);
 
     const std::int32_t h2 = fonts::FontSize::H2();
-    _tfName = text(infoText(record, "name"), W, 2 * h2, h2, kDark, 27);
-    _tfDesc = text(infoText(record, "desc"), std::int32_t(W - 220 * s), std::int32_t(_renderHeight - 75 * s),
-                   fonts::FontSize::NORMAL(), kBrown, 70);
-    _tfNum = text("数量：0", W, QZUtil::getFontDPI(16), QZUtil::getFontDPI(7), kDark, 190);
+    _tfName = BagItemRender::rowText(infoText(record, "name"), W, 2 * h2, h2, kDark, 27);
+    _tfDesc = BagItemRender::rowText(infoText(record, "desc"), std::int32_t(W - 220 * s),
+                                     std::int32_t(_renderHeight - 75 * s), fonts::FontSize::NORMAL(), kBrown, 70);
+    _tfNum = BagItemRender::rowText("数量：0", W, QZUtil::getFontDPI(16), QZUtil::getFontDPI(7), kDark, 190);
     for (const auto* field : {&_tfName, &_tfDesc, &_tfNum}) addChildToLayer(*field, LAYER_TEXT);
 
     // The button's kind is decided here, once: use when held, none for the full scroll not held,

@@ -7,15 +7,14 @@
 #include "engine/events/TouchEvent.h"
 #include "engine/text/TextField.h"
 #include "engine/textures/TextureAtlas.h"
-#include "kit/core/PropertyProxy.h"
 #include "kit/data/ListCollection.h"
-#include "kit/layout/VerticalLayout.h"
 #include "qz/common/Constants.h"
 #include "qz/common/QZUtil.h"
 #include "qz/common/image/ResTexturePool.h"
 #include "qz/game/dataCenter/DataCenter.h"
 #include "qz/net/data/player/RoleRecords.h"
 #include "qz/ui/common/QZPopUpManager.h"
+#include "qz/ui/components/CellPictures.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZTitlePanel.h"
 #include "qz/ui/components/QzList.h"
@@ -33,6 +32,7 @@ namespace qz::ui::displays::team {
 
 namespace {
 
+using components::cellPictures::release;
 using qz::common::Constants;
 using qz::common::QZUtil;
 using qz::common::image::ResTexturePool;
@@ -96,16 +96,10 @@ void TransformSelectPage::initUI()
     _promptText->setVisible(false);
     addChild(_promptText);
 
-    _list = base::make<components::QzList>();
+    _list = components::listRender::SelectRoleListRender::makePickerList();
     _list->setY(_rankBtn->y() + _rankBtn->height() + 2 * d);
     _list->setWidth(W);
     _list->setHeight(std::max(0.0, Constants::MainBoardHeight - _list->y() - 20 * s));
-    auto layout = base::make<kit::layout::VerticalLayout>();
-    layout->setGap(10);
-    layout->setHorizontalAlign(kit::layout::VerticalLayout::HORIZONTAL_ALIGN_JUSTIFY);
-    _list->setLayout(layout);
-    _list->scrollerProperties()->set("horizontalScrollPolicy", "off");
-    _list->scrollerProperties()->set("verticalScrollPolicy", "on");
     addChild(_list);
 
     auto* centre = data::ManagerSupport::dataCenter();
@@ -120,12 +114,7 @@ void TransformSelectPage::initUI()
 void TransformSelectPage::setData(std::string_view key, const base::Value& data)
 {
     if (key != kBagKey || data.isNullish()) return;
-    _data = data.asObject<net::data::player::RoleBagData>();
-    if (!_data) {
-        // A bag handed as its plain object reads as the record.
-        auto read = base::make<net::data::player::RoleBagData>();
-        _data = data.isObject() && read->fromObject(data) ? std::move(read) : nullptr;
-    }
+    _data = components::listRender::SelectRoleListRender::bagOf(data);
     atlas_ = getAtlas(ATLAS);
     if (!inStage() || !atlas_ || !_list) return;
     showRows();
@@ -136,8 +125,7 @@ void TransformSelectPage::showRows()
     auto* roles = data::manager<data::RoleDataManger>();
     if (!_list || !roles) return;
     const auto rows = roles->getRoleNotInTeamData(false, _data, base::Value(atlas_), _poolid, true, _isOrder, 1, true);
-    _list->setDataProvider(rows);
-    _list->setItemRendererType(components::QzList::RendererClass::of<components::listRender::SelectRoleListRender>());
+    components::listRender::SelectRoleListRender::showRows(*_list, rows);
     _promptText->setVisible(!rows || rows->length() < 1);
 }
 
@@ -171,21 +159,14 @@ void TransformSelectPage::faceLoadComplete()
 
 void TransformSelectPage::dispose()
 {
-    for (auto* control : {&_okBtn, &_rankBtn, &_selectBtn}) {
-        if (!*control) continue;
-        (*control)->removeEventListener(engine::events::TouchEvent::TOUCH,
-                                        Listener(this, &TransformSelectPage::touchEventHandle));
-        (*control)->removeFromParent(true);
-        *control = nullptr;
+    for (auto* button : {&_okBtn, &_rankBtn, &_selectBtn}) {
+        if (*button)
+            (*button)->removeEventListener(engine::events::TouchEvent::TOUCH,
+                                           Listener(this, &TransformSelectPage::touchEventHandle));
+        release(*button);
     }
-    if (_list) {
-        _list->removeFromParent(true);
-        _list = nullptr;
-    }
-    if (_promptText) {
-        _promptText->removeFromParent(true);
-        _promptText = nullptr;
-    }
+    release(_list);
+    release(_promptText);
     _data = nullptr;
     atlas_ = nullptr;
     if (_poolid >= 0) ResTexturePool::getInstance().releaseOnePool(_poolid);
