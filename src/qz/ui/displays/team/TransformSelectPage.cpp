@@ -115,8 +115,10 @@ void TransformSelectPage::setData(std::string_view key, const base::Value& data)
 {
     if (key != kBagKey || data.isNullish()) return;
     _data = components::listRender::SelectRoleListRender::bagOf(data);
+    // Before the build (the atlas not even declared) the bag is only kept; initUI shows it.
+    if (!_list) return;
     atlas_ = getAtlas(ATLAS);
-    if (!inStage() || !atlas_ || !_list) return;
+    if (!inStage() || !atlas_) return;
     showRows();
 }
 

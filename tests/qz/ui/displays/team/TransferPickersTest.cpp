@@ -312,3 +312,19 @@ TEST_F(TransferPickersTest, AScrollWithoutItsRecordGivesNoRow)
 
 } // namespace
 } // namespace ui_test
+
+namespace ui_test {
+namespace {
+
+TEST_F(TransferPickersTest, ABagHandedBeforeTheBuildIsKeptNotShown)
+{
+    const auto page = base::make<TransformSelectPage>();
+    auto bag = base::make<qz::net::data::player::RoleBagData>();
+    ASSERT_TRUE(bag->fromObject(base::Json::parse(kBag)));
+    EXPECT_NO_THROW(page->setData("RoleBagData", base::Value(bag)));
+    EXPECT_FALSE(page->list());
+    page->dispose();
+}
+
+} // namespace
+} // namespace ui_test
