@@ -200,8 +200,10 @@
 #include "qz/ui/displays/subTeam/SubTeamPopWindow.h"
 #include "qz/ui/displays/suzhan/SuZhanListRender.h"
 #include "qz/ui/displays/taben/TaBenSelectPopWindow.h"
+#include "qz/ui/displays/team/ChuanGongPopWindow.h"
 #include "qz/ui/displays/team/DiscipleBreakPage.h"
 #include "qz/ui/displays/team/DiscipleFostePager.h"
+#include "qz/ui/displays/team/TransformSelectPage.h"
 #include "qz/ui/displays/war/JuQingView.h"
 #include "qz/ui/displays/warbook/WarBookItemRender.h"
 #include "qz/ui/displays/warbook/WarBookPage.h"
@@ -721,6 +723,15 @@ const std::vector<Row>& rows()
          {"ui2_xiulian", "ui2_xiulian_result", "ui_popupwindow", "ui_icon", "ui_role_head", "ui_icon_jinglian"},
          {"xiulianOpen", "xiulianSelectRole", "xiulianResult"},
          40},
+        // The transfer's pickers over the real data managers with the JSON as the target and its
+        // bags (handOverMember): the donor picker takes the JSON as its member bag, sort, filter and
+        // OK pressed; the scroll picker takes it as the item bag, every row's button pressed.
+        {"TransformSelectPage",
+         Given::Keys,
+         false,
+         {"ui_selectlist", "ui_tab", "ui_role_head", "ui_icon", "ui_popupwindow", "ui_rank_select"},
+         {"RoleBagData"}},
+        {"ChuanGongPopWindow", Given::Keys, true, {"ui_popupwindow", "ui_bag", "ui_icon"}, {"BagData"}},
     };
     return table;
 }
@@ -1584,7 +1595,8 @@ static void thinkPages(Kit& kit, const base::Value& json, const std::shared_ptr<
 static bool growthPage(std::string_view name)
 {
     return name == "DiscipleFostePager" || name == "FosterResultView" || name == "DiscipleBreakPage" ||
-           name == "XinFaWindow" || name == "XinFaUpWindow";
+           name == "XinFaWindow" || name == "XinFaUpWindow" || name == "TransformSelectPage" ||
+           name == "ChuanGongPopWindow";
 }
 
 // The JSON as the member its opener leaves, its tab and the bags the pages read (each read as its
@@ -1637,6 +1649,17 @@ static void tapGrowthButtons(Kit& kit, const std::shared_ptr<engine::display::Di
             }
         }
         targets.push_back(upgrade->btnOK());
+    } else if (auto* donors = dynamic_cast<qz::ui::displays::team::TransformSelectPage*>(screen.get())) {
+        if (donors->list() && donors->list()->dataProvider() && donors->list()->dataProvider()->length() > 0)
+            donors->list()->setSelectedIndex(0);
+        targets = {donors->rankBtn(), donors->selectBtn(), donors->okBtn()};
+    } else if (auto* scrolls = dynamic_cast<qz::ui::displays::team::ChuanGongPopWindow*>(screen.get())) {
+        const auto cells = scrolls->cells(); // a use closes the window and clears them
+        for (const auto& cell : cells) {
+            if (cell->btn()) cell->btn()->dispatchEventWith(engine::events::Event::TRIGGERED);
+            kit.frame();
+        }
+        return;
     }
     tapAll(kit, targets);
 }

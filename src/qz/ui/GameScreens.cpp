@@ -89,6 +89,7 @@
 #include "qz/ui/displays/subTeam/SubTeamCellRender.h"
 #include "qz/ui/displays/subTeam/SubTeamPopWindow.h"
 #include "qz/ui/displays/suzhan/SuZhanPopWindow.h"
+#include "qz/ui/displays/team/ChuanGongPopWindow.h"
 #include "qz/ui/displays/team/DiscipleBreakPage.h"
 #include "qz/ui/displays/team/DiscipleFostePager.h"
 #include "qz/ui/displays/team/DiscipleTransPage.h"
@@ -103,6 +104,7 @@
 #include "qz/ui/displays/team/TeamRoleView.h"
 #include "qz/ui/displays/team/TelantPopWindow.h"
 #include "qz/ui/displays/team/TrainPage.h"
+#include "qz/ui/displays/team/TransformSelectPage.h"
 #include "qz/ui/displays/title/NoticeUI.h"
 #include "qz/ui/displays/title/TitleBars.h"
 #include "qz/ui/displays/war/JuQingView.h"
@@ -183,6 +185,8 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::team::RoleGetView>();
     directory.addScreen<displays::team::DiscipleBreakPage>();
     directory.addScreen<displays::team::DiscipleTransPage>();
+    directory.addScreen<displays::team::TransformSelectPage>();
+    directory.addScreen<displays::team::ChuanGongPopWindow>();
     directory.addScreen<displays::xinfa::XinFaWindow>();
     directory.addScreen<displays::xinfa::XinFaUpWindow>();
     directory.addScreen<displays::skill::SkillInfoPanel>();

@@ -411,11 +411,12 @@ TEST(StandinFixtures, EveryJsonFixtureParsesOnceExpanded)
 
 TEST_F(StandinGame, TheItemBagHoldsEveryGroupAndAChestOpensAsItself)
 {
-    // The bag: some forty entries, a dynamic pack, an item of no group and each special kind.
+    // The bag: some forty entries, a dynamic pack, an item of no group and each special kind (the
+    // transfer scrolls but the full one, which the scroll picker shows without a button).
     const auto bag = answer(7, 1);
     ASSERT_EQ(bag.length(), 1u);
     const Value items = bag[0]["data"]["items"];
-    EXPECT_EQ(items.length(), 40u);
+    EXPECT_EQ(items.length(), 39u);
     std::set<std::string> prefixes;
     std::set<std::string> uids;
     int dynamic = 0;

@@ -6,15 +6,20 @@
 #include "engine/text/TextField.h"
 #include "engine/textures/TextureAtlas.h"
 #include "kit/controls/List.h"
+#include "kit/core/PropertyProxy.h"
+#include "kit/data/ListCollection.h"
+#include "kit/layout/VerticalLayout.h"
 #include "qz/common/Constants.h"
 #include "qz/game/dataCenter/DataCenter.h"
 #include "qz/game/dataCenter/managers/ITeamDataManager.h"
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/net/data/player/PlayerRecords.h"
+#include "qz/net/data/player/RoleRecords.h"
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/components/CellPictures.h"
 #include "qz/ui/components/LeafCheckBox.h"
 #include "qz/ui/components/QZIconLabel.h"
+#include "qz/ui/components/QzList.h"
 #include "qz/ui/components/RoleHeadCell.h"
 #include "qz/ui/data/ScreenCalls.h"
 #include "qz/ui/displays/team/RoleInfoPanel.h"
@@ -223,6 +228,31 @@ void SelectRoleListRender::dispose()
     cellPictures::release(_qualityIcon);
     _atlas.reset();
     PickerRow::dispose();
+}
+
+std::shared_ptr<QzList> SelectRoleListRender::makePickerList()
+{
+    auto list = base::make<QzList>();
+    auto layout = base::make<kit::layout::VerticalLayout>();
+    layout->setGap(10);
+    layout->setHorizontalAlign(kit::layout::VerticalLayout::HORIZONTAL_ALIGN_JUSTIFY);
+    list->setLayout(layout);
+    list->scrollerProperties()->set("horizontalScrollPolicy", "off");
+    list->scrollerProperties()->set("verticalScrollPolicy", "on");
+    return list;
+}
+
+std::shared_ptr<net::data::player::RoleBagData> SelectRoleListRender::bagOf(const base::Value& data)
+{
+    if (auto bag = data.asObject<net::data::player::RoleBagData>()) return bag;
+    auto read = base::make<net::data::player::RoleBagData>();
+    return data.isObject() && read->fromObject(data) ? read : nullptr;
+}
+
+void SelectRoleListRender::showRows(QzList& list, const std::shared_ptr<kit::data::ListCollection>& rows)
+{
+    list.setDataProvider(rows);
+    list.setItemRendererType(QzList::RendererClass::of<SelectRoleListRender>());
 }
 
 } // namespace qz::ui::components::listRender

@@ -12,6 +12,8 @@
 // moved or refilled.
 #include "qz/ui/components/listRender/PickerRow.h"
 
+#include "base/Value.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -25,8 +27,15 @@ namespace engine::textures {
 class TextureAtlas;
 }
 
+namespace kit::data {
+class ListCollection;
+}
+namespace qz::net::data::player {
+class RoleBagData;
+}
 namespace qz::ui::components {
 class QZIconLabel;
+class QzList;
 class RoleHeadCell;
 } // namespace qz::ui::components
 
@@ -35,6 +44,13 @@ namespace qz::ui::components::listRender {
 class SelectRoleListRender : public PickerRow {
 public:
     SelectRoleListRender();
+
+    // What the member pickers share: their list (vertical, rows justified 10 apart, scrolling
+    // vertically only; the page places and sizes it), the member bag as handed (the record, or its
+    // plain object read as one; null otherwise), and `rows` shown in the list as these rows.
+    static std::shared_ptr<QzList> makePickerList();
+    static std::shared_ptr<net::data::player::RoleBagData> bagOf(const base::Value& data);
+    static void showRows(QzList& list, const std::shared_ptr<kit::data::ListCollection>& rows);
 
     double width() const override;
     double height() const override;

@@ -91,19 +91,6 @@ std::shared_ptr<ItemData> itemOf(std::int32_t id, std::int32_t quantity)
     return item;
 }
 
-std::shared_ptr<engine::text::TextField> makeText(const std::string& text, double width, double height,
-                                                  std::int32_t size, std::uint32_t colour, double my)
-{
-    auto field = base::make<engine::text::TextField>(std::int32_t(width), std::int32_t(std::max(height, 1.0)), text,
-                                                     "Verdana", size, colour, false);
-    field->setHAlign("left");
-    field->setVAlign("top");
-    field->setMx(kTextMx);
-    field->setY(my * Constants::uiScale());
-    field->setTouchable(false);
-    return field;
-}
-
 // An untouchable image of the atlas's texture (a labelled stand-in for a region it lacks); none
 // without the atlas, so that a row made before its atlases goes without that part.
 std::shared_ptr<engine::display::Image> picture(std::string_view name,
@@ -130,6 +117,19 @@ BagItemRender::ActionRow BagItemRender::actionOf(std::int32_t itemId)
         if (rule.matches(itemId)) return rule.row;
     }
     return kNoButton;
+}
+
+std::shared_ptr<engine::text::TextField> BagItemRender::rowText(const std::string& text, double width, double height,
+                                                                std::int32_t size, std::uint32_t colour, double my)
+{
+    auto field = base::make<engine::text::TextField>(std::int32_t(width), std::int32_t(std::max(height, 1.0)), text,
+                                                     "Verdana", size, colour, false);
+    field->setHAlign("left");
+    field->setVAlign("top");
+    field->setMx(kTextMx);
+    field->setY(my * Constants::uiScale());
+    field->setTouchable(false);
+    return field;
 }
 
 bool BagItemRender::isExpCard(std::int32_t itemId)
@@ -274,11 +274,11 @@ void BagItemRender::addTexts(const std::string& name, double nameMy, const std::
 {
     const double s = Constants::uiScale();
     const std::int32_t h2 = fonts::FontSize::H2();
-    _tfName = makeText(name, Constants::StageWidth, 2 * h2, h2, kDark, nameMy);
-    _tfDesc = makeText(desc, Constants::StageWidth - 180 * s, _renderHeight - 75 * s, fonts::FontSize::NORMAL(), kBrown,
-                       descMy);
+    _tfName = rowText(name, Constants::StageWidth, 2 * h2, h2, kDark, nameMy);
+    _tfDesc = rowText(desc, Constants::StageWidth - 180 * s, _renderHeight - 75 * s, fonts::FontSize::NORMAL(), kBrown,
+                      descMy);
     const std::int32_t small = QZUtil::getFontDPI(7);
-    _tfNum = makeText("数量：" + std::to_string(item_->quantity), Constants::StageWidth, 2 * small, small, kDark, 190);
+    _tfNum = rowText("数量：" + std::to_string(item_->quantity), Constants::StageWidth, 2 * small, small, kDark, 190);
     for (const auto* field : {&_tfName, &_tfDesc, &_tfNum}) addChildToLayer(*field, LAYER_TEXT);
 }
 

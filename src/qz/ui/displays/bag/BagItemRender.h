@@ -105,6 +105,10 @@ public:
     // The action table's row of the item (see above).
     static ActionRow actionOf(std::int32_t itemId);
     static bool isExpCard(std::int32_t itemId);
+    // A text of a bag-like row: left and top aligned, "Verdana", at design x 150 and at `my` times
+    // the interface scale (the scale of the row's height), taking no touches.
+    static std::shared_ptr<engine::text::TextField> rowText(const std::string& text, double width, double height,
+                                                            std::int32_t size, std::uint32_t colour, double my);
     // Whether the item is a dynamic gift pack (its `extra.name` is not empty).
     static bool isDynamicPack(const net::data::player::ItemData& item);
     // What a gift pack's details list: a dynamic pack's `extra.items`, else the pack's "LiBao"

@@ -445,7 +445,7 @@ void DiscipleTransPage::touchEventHandle(engine::events::Event* event)
     } else if (_cellRight && target == _cellRight.get()) {
         data::ManagerSupport::swapPage("01010104");
     } else if (itemCell && target == itemCell.get()) {
-        // Until the scroll picker is built, its stand-in under the directory's name.
+        // The scroll picker, by its directory name; it is chuangongPop while open.
         const auto pop = data::Screens::popUp("ChuanGongPopWindow");
         if (handle) handle->setChuangongPop(pop);
     }

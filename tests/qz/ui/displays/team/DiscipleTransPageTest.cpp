@@ -80,7 +80,7 @@ TEST_F(DiscipleTransPageTest, WithoutADonorFromEitherEntryOnlyTheCellsShowAndNot
         clearNotices();
         tap(*page->cellRight());
         EXPECT_EQ(root().nowPageIndex(), "01010104");
-        EXPECT_THAT(bodies(from), IsEmpty());
+        EXPECT_THAT(bodies(from), ElementsAre("8/1 {}")) << "only the donor picker's member bag";
         page = open(memberRow(), back);
         tap(*page->closeBtn());
         EXPECT_EQ(root().nowPageIndex(), back);

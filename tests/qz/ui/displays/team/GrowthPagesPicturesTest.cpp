@@ -144,3 +144,47 @@ TEST_F(GrowthPagesPicturesTest, TheTransferPageWithADonorAndTheFullScroll)
 }
 
 } // namespace
+
+// The donor picker over a bag of the target, a level-1 member and four free members of grades 1 to
+// 3, and over a bag of only the target (the hint); the scroll picker before the item bag (buy
+// skins, the full scroll without a button) and with one holding two scrolls.
+qz::ui::ScreenData donors(const char* bag)
+{
+    qz::ui::ScreenData data;
+    data.handOvers = {{"selectRole", base::Json::parse(kMemberRow)},
+                      {"transfer", base::Json::parse(R"({"roleOperiateFromPage": "0101", "roleTransFrom": null,
+                                                         "selectJuanZhou": 25050002})")}};
+    data.keys = {{"RoleBagData", record<qz::net::data::player::RoleBagData>(bag)}};
+    return data;
+}
+
+TEST_F(GrowthPagesPicturesTest, TheDonorPickerWithFreeMembers)
+{
+    expectScreen(
+        "", {}, "tests/qz/ui/displays/team/golden/transfer_donors", {},
+        openAt(40, "01010104", donors(R"({"roles": [{"role_id": 1001, "level": 35}, {"role_id": 10000001, "level": 1},
+                                  {"role_id": 1002, "level": 30, "cengci": 1}, {"role_id": 10000002, "level": 12},
+                                  {"role_id": 10000004, "level": 7}, {"role_id": 10000005, "level": 20}]})")));
+}
+
+TEST_F(GrowthPagesPicturesTest, TheDonorPickerWithNoFreeMember)
+{
+    expectScreen("", {}, "tests/qz/ui/displays/team/golden/transfer_no_donor", {},
+                 openAt(40, "01010104", donors(R"({"roles": [{"role_id": 1001, "level": 35}]})")));
+}
+
+TEST_F(GrowthPagesPicturesTest, TheScrollPickerBeforeTheItemBag)
+{
+    expectScreen("", {}, "tests/qz/ui/displays/team/golden/transfer_scrolls_unknown", {},
+                 openAt(40, "ChuanGongPopWindow", {}));
+}
+
+TEST_F(GrowthPagesPicturesTest, TheScrollPickerWithTheItemBag)
+{
+    qz::ui::ScreenData data;
+    data.keys = {{"BagData", record<qz::net::data::player::ItemBagData>(
+                                 R"({"items": [{"uid": "a", "itemid": 25050001, "quantity": 2},
+                                               {"uid": "b", "itemid": 25050002, "quantity": 4}]})")}};
+    expectScreen("", {}, "tests/qz/ui/displays/team/golden/transfer_scrolls", {},
+                 openAt(40, "ChuanGongPopWindow", data));
+}

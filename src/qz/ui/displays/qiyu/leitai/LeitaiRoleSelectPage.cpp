@@ -8,9 +8,7 @@
 #include "engine/events/TouchPhase.h"
 #include "engine/text/TextField.h"
 #include "engine/textures/TextureAtlas.h"
-#include "kit/core/PropertyProxy.h"
 #include "kit/data/ListCollection.h"
-#include "kit/layout/VerticalLayout.h"
 #include "qz/common/Constants.h"
 #include "qz/common/QZUtil.h"
 #include "qz/common/ShellLink.h"
@@ -109,19 +107,13 @@ void LeitaiRoleSelectPage::initUI()
     _promptText->setVisible(false);
     addChild(_promptText);
 
-    _list = base::make<components::QzList>();
+    _list = components::listRender::SelectRoleListRender::makePickerList();
     _list->setWidth(Constants::StageWidth);
     // Before the shell has measured the screen's density, the design density's gap.
     const double listGap = QZUtil::numberDPITrans(10);
     _list->setY(_rankBtn->y() + _rankBtn->height() + 2 * (std::isfinite(listGap) ? listGap : 10));
     _list->setHeight(std::max(0.0, Constants::MainBoardHeight - 15 * s - _list->y()));
     _list->setScrollerDelayMoveDuration(5);
-    auto layout = base::make<kit::layout::VerticalLayout>();
-    layout->setGap(10);
-    layout->setHorizontalAlign(kit::layout::VerticalLayout::HORIZONTAL_ALIGN_JUSTIFY);
-    _list->setLayout(layout);
-    _list->scrollerProperties()->set("horizontalScrollPolicy", "off");
-    _list->scrollerProperties()->set("verticalScrollPolicy", "on");
     addChild(_list);
 
     auto* centre = data::ManagerSupport::dataCenter();
@@ -139,12 +131,8 @@ void LeitaiRoleSelectPage::initUI()
 void LeitaiRoleSelectPage::setData(std::string_view key, const base::Value& data)
 {
     if (key != kBagKey || data.isNullish()) return;
-    _data = data.asObject<net::data::player::RoleBagData>();
-    if (!_data) {
-        // A bag handed as its plain object (an opener's data) reads as the record.
-        auto read = base::make<net::data::player::RoleBagData>();
-        _data = data.isObject() && read->fromObject(data) ? std::move(read) : nullptr;
-    }
+    // A bag handed as its plain object (an opener's data) reads as the record.
+    _data = components::listRender::SelectRoleListRender::bagOf(data);
     atlas_ = getAtlas(ATLAS);
     // Off the stage (in the page cache) the list stays as shown; the next delivery refills it.
     if (!inStage() || !atlas_ || !_list) return;
@@ -157,11 +145,10 @@ void LeitaiRoleSelectPage::showRows(bool descending)
     if (!_list || !roles) return;
     const auto rows =
         roles->getRoleInLeitaiData(!subTeam(), _data, base::Value(atlas_), _poolid, true, descending, 0, false);
-    _list->setDataProvider(rows);
+    components::listRender::SelectRoleListRender::showRows(*_list, rows);
     const bool empty = !rows || rows->length() == 0;
     _promptText->setText(empty ? PROMPT : "");
     _promptText->setVisible(empty);
-    _list->setItemRendererType(components::QzList::RendererClass::of<components::listRender::SelectRoleListRender>());
 }
 
 std::int32_t LeitaiRoleSelectPage::selectedRoleId() const
