@@ -9,6 +9,7 @@
 #include "qz/ui/displays/bottom/BottomView.h"
 #include "qz/ui/displays/chat/ChatPage.h"
 #include "qz/ui/displays/chat/SendMessageWindow.h"
+#include "qz/ui/displays/chenghao/ChengHaoCellRender.h"
 #include "qz/ui/displays/create/SelectPlayerPage.h"
 #include "qz/ui/displays/create/TeamCreateWindow.h"
 #include "qz/ui/displays/equip/EquipAdvancePage.h"
@@ -172,6 +173,7 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::skill::SkillThinkResultPage>();
     displays::team::LineUpPagePlaceholderControl::addTo(directory);
     directory.addScreen<displays::team::TeamRoleCellRender>();
+    directory.addScreen<displays::chenghao::ChengHaoCellRender>();
     directory.addScreen<displays::fumo::FumoInfoPanel>();
     directory.addScreen<displays::title::TitleInfoUI>();
     directory.addScreen<displays::title::TitleInfoPk>();

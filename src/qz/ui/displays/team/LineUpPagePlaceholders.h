@@ -1,9 +1,9 @@
 #pragma once
 // The pages of a line-up until each is built: the substitutes page (SubTeamCellRender), a member's
-// awakening page (OtherTrainPage) and the titles page (ChengHaoCellRender); the member page is
-// TeamRoleCellRender. Each is a page of the paged list under its real class name, made by name
+// awakening page (OtherTrainPage); the member page is TeamRoleCellRender and the titles page
+// ChengHaoCellRender. Each is a page of the paged list under its real class name, made by name
 // with its constructor's arguments: a labelled panel of the page's size (the label names what the
-// page holds: the member's role id, the view, the substitutes' state, the momentum and worth) that
+// page holds: the member's role id, the view, the substitutes' state) that
 // writes every call it takes into the ordered log ("SubTeamCellRender.new [ATLAS, ...]",
 // "OtherTrainPage.setData [\"\", MEMBER]").
 //
@@ -43,7 +43,7 @@ public:
     void removeDisExceptData() override;
     void dispose() override;
 
-    // This package's table: the three pages, standing in until each is built.
+    // This package's table: the two pages, standing in until each is built.
     static void addTo(game::handlers::ScreenDirectory& directory);
 
 protected:
@@ -91,16 +91,6 @@ private:
     void showMember();
     base::Value member_;
     bool selected_ = false;
-};
-
-// ChengHaoCellRender(infos, atlas, worthText, momentumText): "momentum M worth W".
-class ChengHaoCellRenderPlaceholder : public LineUpPagePlaceholderControl, public data::ChengHaoCellRenderCalls {
-public:
-    void construct(const base::Value& args) override;
-    void updateView(const base::Value& infos, const std::string& momentumText, const std::string& worthText) override;
-
-protected:
-    using LineUpPagePlaceholderControl::LineUpPagePlaceholderControl;
 };
 
 template <game::handlers::ScreenName Name, class Base>

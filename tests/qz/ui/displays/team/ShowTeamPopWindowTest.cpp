@@ -13,6 +13,7 @@
 #include "qz/net/data/player/PlayerRecords.h"
 #include "qz/ui/components/QzLayerPageList.h"
 #include "qz/ui/data/Screens.h"
+#include "qz/ui/displays/chenghao/ChengHaoCellRender.h"
 #include "qz/ui/displays/pop/ShowTeamPopWindow.h"
 #include "qz/ui/displays/team/LineUpPagePlaceholders.h"
 #include "qz/ui/displays/team/TeamRoleCellRender.h"
@@ -71,6 +72,10 @@ protected:
             if (const auto* member = dynamic_cast<const TeamRoleCellRender*>(cell.get())) {
                 out.push_back("TeamRoleCellRender role " + member->data().get("role_id").toString() + " view " +
                               std::to_string(member->view()));
+                continue;
+            }
+            if (const auto* titles = dynamic_cast<const qz::ui::displays::chenghao::ChengHaoCellRender*>(cell.get())) {
+                out.push_back("ChengHaoCellRender momentum " + titles->zongQiShi() + " worth " + titles->shenjia());
                 continue;
             }
             const auto* page = dynamic_cast<const LineUpPagePlaceholderControl*>(cell.get());

@@ -17,6 +17,7 @@
 #include "qz/ui/components/QzList.h"
 #include "qz/ui/data/EffectSlot.h"
 #include "qz/ui/data/FakeEffects.h"
+#include "qz/ui/displays/chenghao/ChengHaoCellRender.h"
 #include "qz/ui/displays/qiyu/bamen/BaMenManager.h"
 #include "qz/ui/displays/team/LineUpPagePlaceholders.h"
 #include "qz/ui/displays/team/TeamPage.h"
@@ -103,7 +104,8 @@ protected:
         step();
         return *page;
     }
-    // What each page of a layer says: "CLASS STATE" for a placeholder, "TrainPage ROLE" for an
+    // What each page of a layer says: "CLASS STATE" for a placeholder, the titles page's momentum
+    // and worth, "TrainPage ROLE" for an
     // awakening page.
     static std::vector<std::string> pages(const qz::ui::components::QzLayerPageList& list)
     {
@@ -113,6 +115,9 @@ protected:
                 const base::Value id = m->data().isObject() ? m->data().get("role_id") : base::Value();
                 out.push_back("TeamRoleCellRender role " + (id.isNullish() ? std::string("-") : id.toString()) +
                               " view " + std::to_string(m->view()));
+            } else if (const auto* h =
+                           dynamic_cast<const qz::ui::displays::chenghao::ChengHaoCellRender*>(cell.get())) {
+                out.push_back("ChengHaoCellRender momentum " + h->zongQiShi() + " worth " + h->shenjia());
             } else if (const auto* p = dynamic_cast<const LineUpPagePlaceholderControl*>(cell.get())) {
                 out.push_back(std::string(p->screenName()) + " " + p->state());
             } else if (const auto* t = dynamic_cast<const TrainPage*>(cell.get())) {
