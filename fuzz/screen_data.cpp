@@ -643,6 +643,9 @@ const std::vector<Row>& rows()
          {"openRenDaoPage", "xiuXiRenDaoSuccess", "xiuXiRenDaoTenSuccess", "requestJingQiRenDaoPage",
           "duihuanJingQiSuccess"},
          20},
+        // The titles page: (items, atlas, worth, momentum); items that are no title records draw
+        // empty frames, an atlas that is none makes the page load its own.
+        {"ChengHaoCellRender", Given::Arguments, false, {"ui2_chenghao"}, {}},
     };
     return table;
 }

@@ -23,6 +23,7 @@ using qz::ui::fonts::FontSize;
 
 constexpr std::uint32_t kLabelColour = 0x5C442A;
 constexpr std::size_t kPerRow = 5;
+constexpr const char* kAtlas = "ui2_chenghao";
 
 double U()
 {
@@ -79,41 +80,56 @@ double ChengHaoCellRender::height() const
 void ChengHaoCellRender::initialize()
 {
     QzLayerPageListRender::initialize();
+    if (_atlas.expired()) {
+        // Opened without its host's atlas: the page loads its own and builds once it is in.
+        addAtlas(kAtlas);
+        loadAtlas();
+        return;
+    }
     if (!owner()) createUIWidthData(); // opened alone
+}
+
+void ChengHaoCellRender::loadAtlasComplete()
+{
+    _atlas = getAtlas(kAtlas);
+    _isCreate = _isCreate || (!_atlas.expired() && !owner());
+    QzLayerPageListRender::loadAtlasComplete(); // builds
 }
 
 void ChengHaoCellRender::initUI()
 {
     QzLayerPageListRender::initUI();
+    const AtlasPtr atlas = _atlas.lock();
+    if (!atlas) return; // its own atlas is still loading
     if (_bg) {
         setVisible(true);
         return;
     }
     const double u = U();
     const double W = Constants::StageWidth;
-    _bg = QZUtil::getImage("bg", _atlas, false);
+    _bg = QZUtil::getImage("bg", atlas, false);
     _bg->setWidth(W);
     _bg->setHeight(height());
     addChild(_bg);
 
-    _bg1 = QZUtil::getImage("bg1", _atlas, false);
+    _bg1 = QZUtil::getImage("bg1", atlas, false);
     _bg1->setScale(u);
     _bg1->setWidth(W);
     addChild(_bg1);
 
-    _title = QZUtil::getImage("title", _atlas, false);
+    _title = QZUtil::getImage("title", atlas, false);
     _title->setScale(u);
     _title->setX(std::int32_t(W - _title->width()) >> 1);
     _title->setY(0);
     addChild(_title);
 
-    _title_left_img = QZUtil::getImage("title_1", _atlas, false);
+    _title_left_img = QZUtil::getImage("title_1", atlas, false);
     _title_left_img->setScale(u);
     _title_left_img->setX(_title->x() - _title_left_img->width());
     _title_left_img->setY(std::int32_t(_title->height() - _title_left_img->height()) >> 1);
     addChild(_title_left_img);
 
-    _title_right_img = QZUtil::getImage("title_1", _atlas, false);
+    _title_right_img = QZUtil::getImage("title_1", atlas, false);
     _title_right_img->setScale(u);
     const double ornament = _title_right_img->width();
     _title_right_img->setScaleX(-u);
@@ -146,16 +162,17 @@ void ChengHaoCellRender::createCell()
 {
     removeCell();
     _tmpImgArr.clear();
+    const AtlasPtr atlas = _atlas.lock();
     const double u = U();
     const double W = Constants::StageWidth;
     const double D = (W - 580 * u) / 5;
     const double E = (W - (4 * D + 525 * u)) * 0.5;
     std::size_t c = 0;
     std::size_t r = 0;
-    const std::size_t count = _data.isArray() ? _data.length() : 0;
+    const std::size_t count = atlas && _data.isArray() ? _data.length() : 0;
     for (std::size_t i = 0; i < count; ++i) {
         {
-            auto badge = base::make<ChengHaoCell>(infoOf(_data.at(i)), _atlas);
+            auto badge = base::make<ChengHaoCell>(infoOf(_data.at(i)), atlas);
             badge->setX(D + 116 * u * double(c) + E);
             badge->setY(90 * u + 120 * u * double(r));
             badge->addEventListener(engine::events::TouchEvent::TOUCH,
@@ -210,6 +227,7 @@ void ChengHaoCellRender::removeAll()
     // Only a window still open: one the player closed was disposed by its own close.
     if (const auto open = _chenghaoView.open()) data::Screens::close(open);
     _chenghaoView.forget();
+    unflatten(); // the compiled grid holds the badges' textures
     drop(_bg);
     drop(_bg1);
     drop(_title);

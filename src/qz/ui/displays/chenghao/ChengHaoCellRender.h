@@ -11,7 +11,8 @@
 // `infos` is TeamDataManager::getChengHaoInfo's list (an array of ChengHaoInfo records); the worth
 // and momentum are shown exactly as passed. A page made with a null list ignores updateView. A
 // refill before the first build lays the badges out, and the first build lays them out again.
-// Dropped by the list (removeDisExceptData) the page hides; the next build shows it again as it was.
+// Made without an atlas (opened alone), the page loads "ui2_chenghao" itself and builds once it
+// is in. Dropped by the list (removeDisExceptData) the page hides; the next build shows it again as it was.
 //
 // Ownership: owns its header and badges; holds the window it opened last only while that window
 // is open, so a window the player closed is never closed again.
@@ -79,6 +80,7 @@ public:
 protected:
     void initialize() override;
     void initUI() override;
+    void loadAtlasComplete() override;
     void onTouch(engine::events::TouchEvent* event) override;
 
 private:
@@ -86,7 +88,8 @@ private:
     static std::string momentumLabelText(const std::string& zongQiShi);
 
     base::Value _data;
-    AtlasPtr _atlas;
+    // The host's atlas (or the page's own), held weakly: its textures go when its owner releases it.
+    std::weak_ptr<engine::textures::TextureAtlas> _atlas;
     std::string _shenjia;
     std::string _zongQiShi;
     ImagePtr _bg;
