@@ -10,6 +10,8 @@
 #include "qz/ui/displays/chat/ChatPage.h"
 #include "qz/ui/displays/chat/SendMessageWindow.h"
 #include "qz/ui/displays/chenghao/ChengHaoCellRender.h"
+#include "qz/ui/displays/chenghao/ChengHaoInfoWindow.h"
+#include "qz/ui/displays/chenghao/ChengHaoUpGrade.h"
 #include "qz/ui/displays/create/SelectPlayerPage.h"
 #include "qz/ui/displays/create/TeamCreateWindow.h"
 #include "qz/ui/displays/equip/EquipAdvancePage.h"
@@ -174,6 +176,8 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     displays::team::LineUpPagePlaceholderControl::addTo(directory);
     directory.addScreen<displays::team::TeamRoleCellRender>();
     directory.addScreen<displays::chenghao::ChengHaoCellRender>();
+    directory.addScreen<displays::chenghao::ChengHaoInfoWindow>();
+    directory.addScreen<displays::chenghao::ChengHaoUpGrade>();
     directory.addScreen<displays::fumo::FumoInfoPanel>();
     directory.addScreen<displays::title::TitleInfoUI>();
     directory.addScreen<displays::title::TitleInfoPk>();

@@ -11,6 +11,7 @@
 #include "qz/ui/data/Screens.h"
 #include "qz/ui/displays/chenghao/ChengHaoCell.h"
 #include "qz/ui/displays/chenghao/ChengHaoInfo.h"
+#include "qz/ui/displays/chenghao/ChengHaoInfoWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -63,13 +64,6 @@ protected:
         if (made) stage->addChild(made);
         run();
         return made;
-    }
-
-    std::size_t windowsAsked(std::size_t from) const
-    {
-        return std::size_t(std::count_if(traces.begin() + std::ptrdiff_t(from), traces.end(), [](const auto& t) {
-            return t.find("\"ChengHaoInfoWindow\"") != std::string::npos;
-        }));
     }
 
     std::shared_ptr<Probe> holder;
@@ -155,13 +149,20 @@ TEST_F(ChengHaoCellRenderTest, AHeldTitleOpensItsWindowAndOneNotHeldNothing)
     const auto p = page(titles(3));
     const struct {
         std::size_t cell;
-        std::size_t windows;
-    } cases[] = {{0, 1}, {1, 1}, {2, 0}}; // in force, not in force, not held
+        bool opens;
+    } cases[] = {{0, true}, {1, true}, {2, false}}; // in force, not in force, not held
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cell);
-        const std::size_t from = traces.size();
         tap(*p->cells()[c.cell]);
-        EXPECT_EQ(windowsAsked(from), c.windows);
+        const auto window = openOf<qz::ui::displays::chenghao::ChengHaoInfoWindow>();
+        EXPECT_EQ(window != nullptr, c.opens);
+        EXPECT_EQ(p->infoWindow(), window);
+        if (window) {
+            EXPECT_EQ(window->data(), p->cells()[c.cell]->data());
+        }
+        closeAll();
+        run();
+        EXPECT_EQ(p->infoWindow(), nullptr) << "held only while open";
     }
 }
 
