@@ -7,9 +7,12 @@
 #include "qz/ui/displays/chenghao/ChengHaoUpGrade.h"
 
 #include "base/Date.h"
+#include "base/Json.h"
 #include "engine/text/TextField.h"
+#include "qz/game/GameClient.h"
 #include "qz/game/dataCenter/ClientDataType.h"
 #include "qz/game/dataCenter/managers/DataManagers.h"
+#include "qz/net/client/QzClient.h"
 #include "qz/net/data/player/PlayerModuleRecords.h"
 #include "qz/net/data/player/PlayerRecords.h"
 #include "qz/ui/TouchFixture.h"
@@ -22,11 +25,14 @@
 #include "qz/ui/data/TeamDataManager.h"
 #include "qz/ui/displays/chenghao/ChengHaoCell.h"
 #include "qz/ui/displays/chenghao/ChengHaoInfo.h"
+#include "tools/standin/Fixtures.h"
+#include "tools/standin/GameModules.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 
 namespace ui_test {
 namespace {
@@ -371,6 +377,25 @@ TEST_F(ChengHaoWindowsTest, WithoutATeamOrARowTheRulesGiveWay)
     ASSERT_EQ(res->chengJiu.size(), 2u) << "the list is still updated";
     EXPECT_TRUE(traced(from, "no team stored for the title 102"));
     EXPECT_TRUE(traced(from, "no title 12 in the table"));
+}
+
+TEST_F(ChengHaoWindowsTest, TheStandInsPushReachesTheNotice)
+{
+    storeTeam();
+    qz::game::GameClient::inst().init("127.0.0.1", 1);
+    const tools::standin::Fixtures fixtures({std::filesystem::path(QZ_CONTENT_DIR) / "standin",
+                                             std::filesystem::path(QZ_SOURCE_DIR) / "tools/standin/fixtures"});
+    tools::standin::GameModules modules(fixtures);
+    const auto reply = modules.answerHttp(31, 2, "127.0.0.1", 1);
+    ASSERT_TRUE(reply.error.empty()) << reply.error;
+    base::Json::parse(reply.body).forEachElement([](const base::Value& message) {
+        qz::game::GameClient::inst().client()->dispatchMessage(message);
+    });
+    run();
+    const auto notice = openOf<ChengHaoUpGrade>();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->data()->id, 1002);
+    EXPECT_EQ(notice->desc()->text(), "大战亚军 2级");
 }
 
 } // namespace
