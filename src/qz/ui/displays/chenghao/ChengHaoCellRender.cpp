@@ -5,6 +5,7 @@
 #include "engine/textures/TextureAtlas.h"
 #include "qz/common/Constants.h"
 #include "qz/common/QZUtil.h"
+#include "qz/ui/components/CellPictures.h"
 #include "qz/ui/components/QZIconLabel.h"
 #include "qz/ui/data/Screens.h"
 #include "qz/ui/displays/chenghao/ChengHaoCell.h"
@@ -19,6 +20,7 @@ namespace {
 
 using qz::common::Constants;
 using qz::common::QZUtil;
+using qz::ui::components::cellPictures::release;
 using qz::ui::fonts::FontSize;
 
 constexpr std::uint32_t kLabelColour = 0x5C442A;
@@ -28,15 +30,6 @@ constexpr const char* kAtlas = "ui2_chenghao";
 double U()
 {
     return Constants::uiScale();
-}
-
-template <class T>
-void drop(std::shared_ptr<T>& part)
-{
-    if (!part) return;
-    part->removeFromParent();
-    part->dispose();
-    part = nullptr;
 }
 
 } // namespace
@@ -219,7 +212,7 @@ void ChengHaoCellRender::removeDisExceptData()
 
 void ChengHaoCellRender::removeCell()
 {
-    for (auto& badge : _tmpImgArr) drop(badge);
+    for (auto& badge : _tmpImgArr) release(badge);
 }
 
 void ChengHaoCellRender::removeAll()
@@ -228,13 +221,13 @@ void ChengHaoCellRender::removeAll()
     if (const auto open = _chenghaoView.open()) data::Screens::close(open);
     _chenghaoView.forget();
     unflatten(); // the compiled grid holds the badges' textures
-    drop(_bg);
-    drop(_bg1);
-    drop(_title);
-    drop(_title_left_img);
-    drop(_title_right_img);
-    drop(_goldLabel);
-    drop(_shiqiLabel);
+    release(_bg);
+    release(_bg1);
+    release(_title);
+    release(_title_left_img);
+    release(_title_right_img);
+    release(_goldLabel);
+    release(_shiqiLabel);
     removeCell();
 }
 

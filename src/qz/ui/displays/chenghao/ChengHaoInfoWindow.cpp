@@ -10,6 +10,7 @@
 #include "qz/common/Lang.h"
 #include "qz/common/QZUtil.h"
 #include "qz/common/TimerManager.h"
+#include "qz/ui/components/CellPictures.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZIconLabel.h"
 #include "qz/ui/data/Managers.h"
@@ -29,6 +30,7 @@ using qz::common::Constants;
 using qz::common::Lang;
 using qz::common::QZUtil;
 using qz::common::TimerManager;
+using qz::ui::components::cellPictures::release;
 
 constexpr std::int32_t kTicksPerSecond = 10;
 constexpr std::uint32_t kBrown = 0x5C442A;
@@ -60,15 +62,6 @@ std::size_t stepCount(const base::Value& levelNeed)
     if (levelNeed.isObject()) return levelNeed.keys().size();
     if (levelNeed.isArray()) return levelNeed.length();
     return 0;
-}
-
-template <class T>
-void drop(std::shared_ptr<T>& part)
-{
-    if (!part) return;
-    part->removeFromParent();
-    part->dispose();
-    part = nullptr;
 }
 
 } // namespace
@@ -329,16 +322,16 @@ void ChengHaoInfoWindow::dispose()
         _okBtn->removeEventListener(engine::events::Event::TRIGGERED,
                                     Listener(this, &ChengHaoInfoWindow::onTouchRightBtnHandler));
     }
-    drop(_content1);
-    drop(_itemBgSkin);
-    drop(_itemBgSkin2);
-    drop(_chengHaoName);
-    drop(_chengHaoIcon);
-    drop(_textSkin);
-    drop(_shiqiLabel);
-    drop(_cloud1);
-    drop(_cloud2);
-    drop(_okBtn);
+    release(_content1);
+    release(_itemBgSkin);
+    release(_itemBgSkin2);
+    release(_chengHaoName);
+    release(_chengHaoIcon);
+    release(_textSkin);
+    release(_shiqiLabel);
+    release(_cloud1);
+    release(_cloud2);
+    release(_okBtn);
     QZPopupWindow::dispose();
 }
 

@@ -9,6 +9,7 @@
 #include "qz/common/Lang.h"
 #include "qz/common/QZUtil.h"
 #include "qz/ui/common/QZPopUpManager.h"
+#include "qz/ui/components/CellPictures.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZIconLabel.h"
 #include "qz/ui/data/Managers.h"
@@ -24,15 +25,7 @@ namespace {
 
 using qz::common::Constants;
 using qz::common::QZUtil;
-
-template <class T>
-void drop(std::shared_ptr<T>& part)
-{
-    if (!part) return;
-    part->removeFromParent();
-    part->dispose();
-    part = nullptr;
-}
+using qz::ui::components::cellPictures::release;
 
 } // namespace
 
@@ -156,13 +149,13 @@ void ChengHaoUpGrade::dispose()
                                            Listener(this, &ChengHaoUpGrade::onTouchHandler));
         }
     }
-    drop(_desc);
-    drop(_clsBtn);
-    drop(_chaKanBtn);
-    drop(_cell);
-    drop(_cell2);
-    drop(_jiantou);
-    drop(_bgImg);
+    release(_desc);
+    release(_clsBtn);
+    release(_chaKanBtn);
+    release(_cell);
+    release(_cell2);
+    release(_jiantou);
+    release(_bgImg);
     QZPopupWindow::dispose();
 }
 
