@@ -1709,7 +1709,7 @@ static void titleScreens(Kit& kit, const base::Value& json, std::string_view nam
         kit.frame();
         return;
     }
-    auto* centre = qz::game::handlers::GameHandle::getInstance().data();
+    const auto centre = qz::game::handlers::GameHandle::getInstance().data();
     if (!centre) return;
     if (const auto team = recordOf<qz::net::data::player::TeamRes>(json.get("teamRes"))) {
         qz::ui::data::ManagerSupport::save("teamRes", base::Value(team));
