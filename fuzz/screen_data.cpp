@@ -77,6 +77,7 @@
 #include "qz/common/dat/DatTool.h"
 #include "qz/common/image/ResTexturePool.h"
 #include "qz/game/dataCenter/DataCenter.h"
+#include "qz/game/dataCenter/managers/IChengHaoManager.h"
 #include "qz/game/dataCenter/managers/INoticeDataManager.h"
 #include "qz/game/handlers/DataScreen.h"
 #include "qz/game/handlers/GameHandle.h"
@@ -144,6 +145,8 @@
 #include "qz/ui/displays/baoshi/GemstoneXiangQianPanel.h"
 #include "qz/ui/displays/baoshi/GemstoneXiangQianRender.h"
 #include "qz/ui/displays/chat/ChatElementRender.h"
+#include "qz/ui/displays/chenghao/ChengHaoInfo.h"
+#include "qz/ui/displays/chenghao/ChengHaoInfoWindow.h"
 #include "qz/ui/displays/chongzhu/BtnSelect.h"
 #include "qz/ui/displays/equip/EquipPage.h"
 #include "qz/ui/displays/family/FamilyDataManager.h"
@@ -732,6 +735,17 @@ const std::vector<Row>& rows()
          {"ui_selectlist", "ui_tab", "ui_role_head", "ui_icon", "ui_popupwindow", "ui_rank_select"},
          {"RoleBagData"}},
         {"ChuanGongPopWindow", Given::Keys, true, {"ui_popupwindow", "ui_bag", "ui_icon"}, {"BagData"}},
+        // The titles page: (items, atlas, worth, momentum); items that are no title records draw
+        // empty frames, an atlas that is none makes the page load its own.
+        {"ChengHaoCellRender", Given::Arguments, false, {"ui2_chenghao"}, {}},
+        // The title information window (a record made of the JSON too) and the upgrade notice
+        // (the JSON as the stored team and as a title push, through the titles manager).
+        {"ChengHaoInfoWindow", Given::Arguments, true, {"ui_popupwindow", "ui2_chenghao_desc", "ui_icon"}, {}},
+        {"ChengHaoUpGrade",
+         Given::Arguments,
+         true,
+         {"ui_popupwindow", "ui2_chenghao_upgrade", "ui2_chenghao", "ui2_chenghao_desc", "ui_icon"},
+         {}},
     };
     return table;
 }
@@ -1874,6 +1888,44 @@ static void welfareRecords(const base::Value& json)
         qz::ui::data::ManagerSupport::save("playergrowOpen", base::Value(fund));
 }
 
+// The title screens: a title record made of the JSON as a table row and as a team's state is shown
+// in the information window, its countdown run a while and its OK pressed. The notice's row takes
+// the JSON's "teamRes" as the stored team (the whole JSON stored as it is when that is no team)
+// and the JSON as a title push, twice, with the delayed pop-ups served after each.
+static void titleScreens(Kit& kit, const base::Value& json, std::string_view named)
+{
+    using qz::ui::components::listRender::recordOf;
+    if (named == "ChengHaoInfoWindow") {
+        auto info = base::make<qz::ui::displays::chenghao::ChengHaoInfo>();
+        info->takeRow(json);
+        info->takeState(json);
+        info->id = qz::ui::data::ManagerSupport::property(json, "id").toInt();
+        info->owen = qz::ui::data::ManagerSupport::property(json, "owen").toBool();
+        auto window = base::make<qz::ui::displays::chenghao::ChengHaoInfoWindow>(info);
+        qz::ui::common::QZPopUpManager::addPopUp(window, true);
+        for (int i = 0; i < 8; ++i) kit.frame();
+        kit.clock->advance(5000);
+        for (int i = 0; i < 8; ++i) kit.frame();
+        press(window->okButton());
+        kit.frame();
+        return;
+    }
+    const auto centre = qz::game::handlers::GameHandle::getInstance().data();
+    if (!centre) return;
+    if (const auto team = recordOf<qz::net::data::player::TeamRes>(json.get("teamRes"))) {
+        qz::ui::data::ManagerSupport::save("teamRes", base::Value(team));
+    } else {
+        qz::ui::data::ManagerSupport::save("teamRes", json);
+    }
+    const auto pushed = recordOf<qz::net::data::player::ChengJiuInfo>(json);
+    for (int n = 0; n < 2; ++n) {
+        centre->chengHaoData->showChengHaoUpGrade(pushed);
+        for (int i = 0; i < 3; ++i) kit.frame();
+        qz::ui::common::QZPopUpManager::popDelay();
+        for (int i = 0; i < 3; ++i) kit.frame();
+    }
+}
+
 // The login page takes the JSON as a claim reply; the level prizes' buttons are pressed and the
 // JSON handed on as a claim's reply; the growth fund's purchase and recharge buttons are pressed.
 static void welfarePage(Kit& kit, const base::Value& json,
@@ -1995,9 +2047,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool ninjaWayRow = named == "RenDaoInfoPopWindow";
     const bool welfare = named == "ContinuousLandingCell" || named == "PlayerGrowCell" || named == "LevelPrizeCell";
     const bool fingerGuessing = named.rfind("CaiQuan", 0) == 0;
-    if (named == "PkPage" || named == "GongGaoPopWindow" || named == "SettingPage" || gems || seals || growth ||
-        equipPage || thinkPage(named) || named == "KouYeFightPage" || named == "KouYePaiHangWindow" || guild ||
-        ninjaWayRow || welfare || named == "BagPanel" || fingerGuessing || named == "JuQingView" ||
+    const bool titles = named == "ChengHaoInfoWindow" || named == "ChengHaoUpGrade";
+    if (titles || named == "PkPage" || named == "GongGaoPopWindow" || named == "SettingPage" || gems || seals ||
+        growth || equipPage || thinkPage(named) || named == "KouYeFightPage" || named == "KouYePaiHangWindow" ||
+        guild || ninjaWayRow || welfare || named == "BagPanel" || fingerGuessing || named == "JuQingView" ||
         named == "SuZhanPopWindow" || named == "WarBookPage" || !slotHandOver(named).empty() ||
         named == "DarTorqDaoPage" || named == "RecruitRankPopWindow" || named == "RecruitCell" ||
         named == "RecruitHelpPopWindow") {
@@ -2162,6 +2215,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (int i = 0; i < 130; ++i) kit.frame(); // 21 hops 100 ms apart, the board 300 ms later
         }
         if (welfare) welfarePage(kit, json, screen);
+        if (titles) titleScreens(kit, json, named);
         if (named == "JuQingView") touchThroughTalk(kit, screen);
         if (named == "WarBookPage") bookTabs(kit, screen);
         if (const auto substitutes = qz::ui::data::Screens::calls<qz::ui::data::SubTeamCellRenderCalls>(screen)) {

@@ -9,6 +9,9 @@
 #include "qz/ui/displays/bottom/BottomView.h"
 #include "qz/ui/displays/chat/ChatPage.h"
 #include "qz/ui/displays/chat/SendMessageWindow.h"
+#include "qz/ui/displays/chenghao/ChengHaoCellRender.h"
+#include "qz/ui/displays/chenghao/ChengHaoInfoWindow.h"
+#include "qz/ui/displays/chenghao/ChengHaoUpGrade.h"
 #include "qz/ui/displays/chongzhu/FenJieResultPopWindow.h"
 #include "qz/ui/displays/create/SelectPlayerPage.h"
 #include "qz/ui/displays/create/TeamCreateWindow.h"
@@ -200,6 +203,9 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::subTeam::SubTeamCellRender>();
     directory.addScreen<displays::subTeam::SubTeamPopWindow>();
     directory.addScreen<displays::subTeam::BuyItemPopWindow>();
+    directory.addScreen<displays::chenghao::ChengHaoCellRender>();
+    directory.addScreen<displays::chenghao::ChengHaoInfoWindow>();
+    directory.addScreen<displays::chenghao::ChengHaoUpGrade>();
     directory.addScreen<displays::fumo::FumoInfoPanel>();
     directory.addScreen<displays::title::TitleInfoUI>();
     directory.addScreen<displays::title::TitleInfoPk>();

@@ -17,6 +17,8 @@
 #include "base/Json.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Stage.h"
+#include "engine/text/BitmapFont.h"
+#include "engine/text/TextField.h"
 #include "kit/core/PopUpManager.h"
 #include "platform/gpu/Context3D.h"
 #include "qz/common/Assets.h"
@@ -272,6 +274,8 @@ protected:
         Assets::RedTexture(), Assets::BlueTexture();
         Assets::getAtlas("MAIN"), Assets::getAtlas("ICON");
         qz::ui::fonts::FontManager::labelFont(); // the label font, made at its first use, stays too
+        // So does the placeholders' glyph sheet, registered by the first text field set in it.
+        engine::text::TextField(1, 1, "", engine::text::BitmapFont::MINI);
         // The home page drawn once: the frame it shows (the notice bar, the bars) stays for the run;
         // so does the busy indicator, drawn once too.
         open("01");

@@ -28,6 +28,7 @@
 #include "qz/ui/data/WarDataManager.h"
 #include "qz/ui/data/XinFaDataManager.h"
 #include "qz/ui/data/XueZhanDataManager.h"
+#include "qz/ui/displays/chenghao/ChengHaoManager.h"
 #include "qz/ui/displays/family/FamilyDataManager.h"
 #include "qz/ui/displays/qiyu/bamen/BaMenManager.h"
 #include "qz/ui/displays/qiyu/kaorou/KaoRouDataManager.h"
@@ -85,6 +86,7 @@ void DataManagers::install()
     installMaker<RenDaoManager, managers::IRenDaoManager>();
     installMaker<displays::qiyu::langhuanfudi::FudiManager, managers::IFudiManager>();
     installMaker<displays::secretshop::DartorqdaoDataManager, managers::IDartorqdaoDataManager>();
+    installMaker<displays::chenghao::ChengHaoManager, managers::IChengHaoManager>();
 }
 
 } // namespace qz::ui::data

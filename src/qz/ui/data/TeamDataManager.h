@@ -76,7 +76,8 @@ public:
         const managers::Rec<managers::player::TeamData>& team, std::int32_t poolid, bool withSub) const;
     std::shared_ptr<kit::data::ListCollection> getSubTeamAddValue(const base::Value& atlas) const;
 
-    // Titles.
+    // Titles. loadChengHao fills the title records when they are not loaded yet.
+    void loadChengHao();
     base::Value getOneChengHaoInfoByID(std::int32_t id) const;
     // The 18 titles in table order, each a displays::chenghao::ChengHaoInfo record.
     base::Value getChengHaoInfo(const base::Value& titles);
@@ -95,9 +96,6 @@ public:
 
     // The guard scroll's item id.
     static std::int32_t scrollId();
-
-private:
-    void loadChengHao();
 };
 
 } // namespace qz::ui::data

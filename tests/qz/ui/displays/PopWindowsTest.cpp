@@ -128,8 +128,8 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
     for (const auto& name : directory.names()) {
         if (directory.standingOf(name) == ScreenDirectory::Standing::StandIn) standIns.push_back(name);
     }
-    // 9 of them the events hub's cells, 2 the line-up's pages, 4 the recharge pages
-    EXPECT_EQ(standIns.size(), 21u);
+    // 9 of them the events hub's cells, 1 the line-up's pages, 4 the recharge pages
+    EXPECT_EQ(standIns.size(), 20u);
     for (const char* name : {"ADPopWindow",
                              "NoticePopWindow",
                              "DisconnectPop",
@@ -155,6 +155,7 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
                              "TrainPage",
                              "TelantPopWindow",
                              "TeamRoleCellRender",
+                             "ChengHaoCellRender",
                              "FirstPage",
                              "BugLaBaPopWindow",
                              "ChatPage",
@@ -207,7 +208,7 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
                              "BuyItemPopWindow"}) {
         EXPECT_EQ(directory.standingOf(name), ScreenDirectory::Standing::Screen) << name << " is built";
     }
-    for (const char* name : {"RonghePopWindow", "OtherTrainPage", "ChengHaoCellRender"}) {
+    for (const char* name : {"RonghePopWindow", "OtherTrainPage"}) {
         EXPECT_NE(std::find(standIns.begin(), standIns.end(), name), standIns.end()) << name;
     }
     for (const auto& name : standIns) {

@@ -5,6 +5,7 @@
 #include "engine/textures/TextureAtlas.h"
 #include "qz/common/Constants.h"
 #include "qz/common/QZUtil.h"
+#include "qz/ui/components/CellPictures.h"
 #include "qz/ui/displays/chenghao/ChengHaoInfo.h"
 #include "qz/ui/fonts/FontSize.h"
 
@@ -91,18 +92,13 @@ ChengHaoCell::ChengHaoCell(std::shared_ptr<ChengHaoInfo> info,
 
 void ChengHaoCell::dispose()
 {
-    const auto drop = [](auto& part) {
-        if (!part) return;
-        part->removeFromParent();
-        part->dispose();
-        part.reset();
-    };
-    drop(level_bg_down);
-    drop(level_bg_up);
-    drop(cell);
-    drop(_levelIcon);
-    drop(_lvTxt);
-    drop(_mask);
+    using components::cellPictures::release;
+    release(level_bg_down);
+    release(level_bg_up);
+    release(cell);
+    release(_levelIcon);
+    release(_lvTxt);
+    release(_mask);
     Sprite::dispose();
 }
 

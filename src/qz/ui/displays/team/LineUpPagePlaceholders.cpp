@@ -48,8 +48,6 @@ void LineUpPagePlaceholderControl::addTo(ScreenDirectory& directory)
 {
     directory.add(LineUpPagePlaceholder<"OtherTrainPage", OtherTrainPagePlaceholder>::screenClass(),
                   ScreenDirectory::Standing::StandIn);
-    directory.add(LineUpPagePlaceholder<"ChengHaoCellRender", ChengHaoCellRenderPlaceholder>::screenClass(),
-                  ScreenDirectory::Standing::StandIn);
 }
 
 void LineUpPagePlaceholderControl::record(std::string_view call, const base::Value& args) const
@@ -135,21 +133,6 @@ void OtherTrainPagePlaceholder::setSelected(bool selected)
 void OtherTrainPagePlaceholder::showMember()
 {
     show("role " + roleOf(member_) + (selected_ ? " selected" : ""));
-}
-
-// ---- the titles page
-
-void ChengHaoCellRenderPlaceholder::construct(const base::Value& args)
-{
-    LineUpPagePlaceholderControl::construct(args);
-    show("momentum " + text(args.at(3)) + " worth " + text(args.at(2)));
-}
-
-void ChengHaoCellRenderPlaceholder::updateView(const base::Value& infos, const std::string& momentumText,
-                                               const std::string& worthText)
-{
-    record("updateView", base::Value::array({infos, momentumText, worthText}));
-    show("momentum " + momentumText + " worth " + worthText);
 }
 
 } // namespace qz::ui::displays::team

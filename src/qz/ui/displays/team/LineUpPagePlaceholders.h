@@ -1,11 +1,10 @@
 #pragma once
-// The pages of a line-up until each is built: a member's awakening page (OtherTrainPage) and the
-// titles page (ChengHaoCellRender); the member page is TeamRoleCellRender, the substitutes page
-// SubTeamCellRender. Each is a page of the paged list under its real class name, made by name
+// The pages of a line-up until each is built: a member's awakening page (OtherTrainPage); the
+// member page is TeamRoleCellRender, the substitutes page SubTeamCellRender and the titles page
+// ChengHaoCellRender. Each is a page of the paged list under its real class name, made by name
 // with its constructor's arguments: a labelled panel of the page's size (the label names what the
-// page holds: the member's role id, the view, the momentum and worth) that
-// writes every call it takes into the ordered log ("ChengHaoCellRender.new [INFOS, ...]",
-// "OtherTrainPage.setData [\"\", MEMBER]").
+// page holds: the member's role id, the view) that writes every call it takes into the ordered log
+// ("OtherTrainPage.setData [\"\", MEMBER]").
 //
 // Opened alone (not a page of a list), a page builds when it reaches the stage.
 //
@@ -78,16 +77,6 @@ private:
     void showMember();
     base::Value member_;
     bool selected_ = false;
-};
-
-// ChengHaoCellRender(infos, atlas, worthText, momentumText): "momentum M worth W".
-class ChengHaoCellRenderPlaceholder : public LineUpPagePlaceholderControl, public data::ChengHaoCellRenderCalls {
-public:
-    void construct(const base::Value& args) override;
-    void updateView(const base::Value& infos, const std::string& momentumText, const std::string& worthText) override;
-
-protected:
-    using LineUpPagePlaceholderControl::LineUpPagePlaceholderControl;
 };
 
 template <game::handlers::ScreenName Name, class Base>

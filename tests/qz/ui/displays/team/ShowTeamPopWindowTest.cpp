@@ -14,6 +14,7 @@
 #include "qz/ui/components/QzLayerPageList.h"
 #include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/Screens.h"
+#include "qz/ui/displays/chenghao/ChengHaoCellRender.h"
 #include "qz/ui/displays/pop/ShowTeamPopWindow.h"
 #include "qz/ui/displays/subTeam/SubTeamCellRender.h"
 #include "qz/ui/displays/team/LineUpPagePlaceholders.h"
@@ -78,6 +79,10 @@ protected:
             if (const auto* s = dynamic_cast<const qz::ui::displays::subTeam::SubTeamCellRender*>(cell.get())) {
                 out.push_back("SubTeamCellRender open " +
                               qz::ui::data::ManagerSupport::property(s->formation(), "open").toString());
+                continue;
+            }
+            if (const auto* titles = dynamic_cast<const qz::ui::displays::chenghao::ChengHaoCellRender*>(cell.get())) {
+                out.push_back("ChengHaoCellRender momentum " + titles->zongQiShi() + " worth " + titles->shenjia());
                 continue;
             }
             const auto* page = dynamic_cast<const LineUpPagePlaceholderControl*>(cell.get());

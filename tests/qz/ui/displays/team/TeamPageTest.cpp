@@ -18,6 +18,7 @@
 #include "qz/ui/data/EffectSlot.h"
 #include "qz/ui/data/FakeEffects.h"
 #include "qz/ui/data/ManagerSupport.h"
+#include "qz/ui/displays/chenghao/ChengHaoCellRender.h"
 #include "qz/ui/displays/qiyu/bamen/BaMenManager.h"
 #include "qz/ui/displays/subTeam/SubTeamCellRender.h"
 #include "qz/ui/displays/team/LineUpPagePlaceholders.h"
@@ -105,7 +106,8 @@ protected:
         step();
         return *page;
     }
-    // What each page of a layer says: "CLASS STATE" for a placeholder, "TrainPage ROLE" for an
+    // What each page of a layer says: "CLASS STATE" for a placeholder, the titles page's momentum
+    // and worth, "TrainPage ROLE" for an
     // awakening page.
     static std::vector<std::string> pages(const qz::ui::components::QzLayerPageList& list)
     {
@@ -118,6 +120,9 @@ protected:
             } else if (const auto* s = dynamic_cast<const qz::ui::displays::subTeam::SubTeamCellRender*>(cell.get())) {
                 out.push_back("SubTeamCellRender open " +
                               qz::ui::data::ManagerSupport::property(s->formation(), "open").toString());
+            } else if (const auto* h =
+                           dynamic_cast<const qz::ui::displays::chenghao::ChengHaoCellRender*>(cell.get())) {
+                out.push_back("ChengHaoCellRender momentum " + h->zongQiShi() + " worth " + h->shenjia());
             } else if (const auto* p = dynamic_cast<const LineUpPagePlaceholderControl*>(cell.get())) {
                 out.push_back(std::string(p->screenName()) + " " + p->state());
             } else if (const auto* t = dynamic_cast<const TrainPage*>(cell.get())) {
