@@ -87,6 +87,7 @@
 #include "qz/ui/displays/team/FlyInfoPanel.h"
 #include "qz/ui/displays/team/FosterResultView.h"
 #include "qz/ui/displays/team/LineUpPagePlaceholders.h"
+#include "qz/ui/displays/team/OtherTrainPage.h"
 #include "qz/ui/displays/team/RoleCard.h"
 #include "qz/ui/displays/team/RoleGetView.h"
 #include "qz/ui/displays/team/RoleInfoPanel.h"
@@ -165,6 +166,7 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::team::TelantPopWindow>();
     directory.addScreen<displays::team::TeamPage>();
     directory.addScreen<displays::team::TrainPage>();
+    directory.addScreen<displays::team::OtherTrainPage>();
     directory.addScreen<displays::team::DiscipleFostePager>();
     directory.addScreen<displays::team::FosterResultView>();
     directory.addScreen<displays::team::RoleGetView>();

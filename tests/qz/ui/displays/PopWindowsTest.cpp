@@ -128,8 +128,8 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
     for (const auto& name : directory.names()) {
         if (directory.standingOf(name) == ScreenDirectory::Standing::StandIn) standIns.push_back(name);
     }
-    // 11 of them the events hub's cells, 2 the line-up's pages, 4 the recharge pages
-    EXPECT_EQ(standIns.size(), 23u);
+    // 11 of them the events hub's cells, 1 the line-up's page, 4 the recharge pages
+    EXPECT_EQ(standIns.size(), 22u);
     for (const char* name : {"ADPopWindow",
                              "NoticePopWindow",
                              "DisconnectPop",
@@ -203,10 +203,11 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
                              "SuZhanPopWindow",
                              "SubTeamCellRender",
                              "SubTeamPopWindow",
-                             "BuyItemPopWindow"}) {
+                             "BuyItemPopWindow",
+                             "OtherTrainPage"}) {
         EXPECT_EQ(directory.standingOf(name), ScreenDirectory::Standing::Screen) << name << " is built";
     }
-    for (const char* name : {"RonghePopWindow", "OtherTrainPage", "ChengHaoCellRender"}) {
+    for (const char* name : {"RonghePopWindow", "ChengHaoCellRender"}) {
         EXPECT_NE(std::find(standIns.begin(), standIns.end(), name), standIns.end()) << name;
     }
     for (const auto& name : standIns) {

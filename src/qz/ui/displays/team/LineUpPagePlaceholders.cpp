@@ -4,7 +4,6 @@
 #include "qz/common/Constants.h"
 #include "qz/game/handlers/PlaceholderPanel.h"
 #include "qz/game/handlers/ScreenDirectory.h"
-#include "qz/ui/data/ManagerSupport.h"
 
 #include <cmath>
 
@@ -27,14 +26,6 @@ std::string text(const base::Value& value)
     return value.isUndefined() ? "-" : value.toString();
 }
 
-// The member's role id in a page entry ({role_id, content}) or in a member record.
-std::string roleOf(const base::Value& entry)
-{
-    const base::Value id = data::ManagerSupport::property(entry, "role_id");
-    if (!id.isNullish()) return text(id);
-    return text(data::ManagerSupport::property(data::ManagerSupport::property(entry, "role"), "role_id"));
-}
-
 } // namespace
 
 LineUpPagePlaceholderControl::LineUpPagePlaceholderControl(std::string_view screenName)
@@ -46,8 +37,6 @@ LineUpPagePlaceholderControl::~LineUpPagePlaceholderControl() = default;
 
 void LineUpPagePlaceholderControl::addTo(ScreenDirectory& directory)
 {
-    directory.add(LineUpPagePlaceholder<"OtherTrainPage", OtherTrainPagePlaceholder>::screenClass(),
-                  ScreenDirectory::Standing::StandIn);
     directory.add(LineUpPagePlaceholder<"ChengHaoCellRender", ChengHaoCellRenderPlaceholder>::screenClass(),
                   ScreenDirectory::Standing::StandIn);
 }
@@ -112,29 +101,6 @@ void LineUpPagePlaceholderControl::dispose()
 {
     dropDisplay();
     QzLayerPageListRender::dispose();
-}
-
-// ---- a member's awakening page
-
-void OtherTrainPagePlaceholder::setData(std::string_view key, const base::Value& data)
-{
-    LineUpPagePlaceholderControl::setData(key, data);
-    if (!key.empty()) return;
-    member_ = data;
-    showMember();
-}
-
-void OtherTrainPagePlaceholder::setSelected(bool selected)
-{
-    if (selected == selected_) return;
-    selected_ = selected;
-    record("selected", selected);
-    showMember();
-}
-
-void OtherTrainPagePlaceholder::showMember()
-{
-    show("role " + roleOf(member_) + (selected_ ? " selected" : ""));
 }
 
 // ---- the titles page

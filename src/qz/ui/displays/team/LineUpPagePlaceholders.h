@@ -1,11 +1,10 @@
 #pragma once
-// The pages of a line-up until each is built: a member's awakening page (OtherTrainPage) and the
-// titles page (ChengHaoCellRender); the member page is TeamRoleCellRender, the substitutes page
-// SubTeamCellRender. Each is a page of the paged list under its real class name, made by name
+// The pages of a line-up until each is built: the titles page (ChengHaoCellRender); the member
+// page is TeamRoleCellRender, the substitutes page SubTeamCellRender, a member's awakening page
+// OtherTrainPage. Each is a page of the paged list under its real class name, made by name
 // with its constructor's arguments: a labelled panel of the page's size (the label names what the
-// page holds: the member's role id, the view, the momentum and worth) that
-// writes every call it takes into the ordered log ("ChengHaoCellRender.new [INFOS, ...]",
-// "OtherTrainPage.setData [\"\", MEMBER]").
+// page holds: the momentum and worth) that writes every call it takes into the ordered log
+// ("ChengHaoCellRender.new [INFOS, ...]").
 //
 // Opened alone (not a page of a list), a page builds when it reaches the stage.
 //
@@ -43,7 +42,7 @@ public:
     void removeDisExceptData() override;
     void dispose() override;
 
-    // This package's table: the two pages, standing in until each is built.
+    // This package's table: the pages standing in until each is built.
     static void addTo(game::handlers::ScreenDirectory& directory);
 
 protected:
@@ -62,22 +61,6 @@ private:
     std::string_view screenName_;
     std::string state_;
     std::shared_ptr<game::handlers::PlaceholderPanel> panel_;
-};
-
-// OtherTrainPage(): "role ID" and "selected" while marked.
-class OtherTrainPagePlaceholder : public LineUpPagePlaceholderControl, public data::OtherTrainPageCalls {
-public:
-    void setData(std::string_view key, const base::Value& data) override;
-    void setSelected(bool selected) override;
-    bool selected() const { return selected_; }
-
-protected:
-    using LineUpPagePlaceholderControl::LineUpPagePlaceholderControl;
-
-private:
-    void showMember();
-    base::Value member_;
-    bool selected_ = false;
 };
 
 // ChengHaoCellRender(infos, atlas, worthText, momentumText): "momentum M worth W".

@@ -11,12 +11,15 @@
 #include "qz/common/SwitchConfig.h"
 #include "qz/common/image/ResTexturePool.h"
 #include "qz/net/data/player/PlayerRecords.h"
+#include "qz/net/data/train/TrainRecords.h"
+#include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QzLayerPageList.h"
 #include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/Screens.h"
 #include "qz/ui/displays/pop/ShowTeamPopWindow.h"
 #include "qz/ui/displays/subTeam/SubTeamCellRender.h"
 #include "qz/ui/displays/team/LineUpPagePlaceholders.h"
+#include "qz/ui/displays/team/OtherTrainPage.h"
 #include "qz/ui/displays/team/TeamRoleCellRender.h"
 
 #include <gmock/gmock.h>
@@ -27,6 +30,7 @@ namespace {
 
 using qz::ui::displays::pop::ShowTeamPopWindow;
 using qz::ui::displays::team::LineUpPagePlaceholderControl;
+using qz::ui::displays::team::OtherTrainPage;
 using qz::ui::displays::team::TeamRoleCellRender;
 using ::testing::ElementsAre;
 
@@ -78,6 +82,13 @@ protected:
             if (const auto* s = dynamic_cast<const qz::ui::displays::subTeam::SubTeamCellRender*>(cell.get())) {
                 out.push_back("SubTeamCellRender open " +
                               qz::ui::data::ManagerSupport::property(s->formation(), "open").toString());
+                continue;
+            }
+            if (const auto* train = dynamic_cast<const OtherTrainPage*>(cell.get())) {
+                const auto& member = train->member();
+                out.push_back("OtherTrainPage role " +
+                              (member && member->role ? std::to_string(member->role->role_id) : std::string("-")) +
+                              (train->selected() ? " selected" : ""));
                 continue;
             }
             const auto* page = dynamic_cast<const LineUpPagePlaceholderControl*>(cell.get());
@@ -226,6 +237,15 @@ TEST_F(ShowTeamPopWindowTest, TheAwakeningLayerShowsForViewTwoOnAMemberPageOnly)
     while (pop->curTeamView() != 2) pop->updateTeamCell();
     EXPECT_THAT(awakeningShown(), ElementsAre(false, true, true, true));
     EXPECT_EQ(pages(*pop->jueXingLayer())[1], "OtherTrainPage role 1001 selected");
+
+    // The awakening page's back button steps the pop-up's own view, not the team page's.
+    const auto* train = dynamic_cast<const OtherTrainPage*>(pop->jueXingLayer()->cells()[1].get());
+    ASSERT_TRUE(train && train->backButton());
+    team->curTeamView = 1;
+    tap(*train->backButton());
+    EXPECT_EQ(pop->curTeamView(), 0);
+    EXPECT_THAT(awakeningShown(), ElementsAre(true, false, false, false));
+    EXPECT_EQ(team->curTeamView, 1);
 }
 
 } // namespace
