@@ -14,8 +14,8 @@ public:
     std::int32_t step = 0;
     std::int32_t level = 0;
     // The attribute totals gained, as received: a list in type order (type 1 first) or an object
-    // keyed by type ("1" to "10"); attributeTotal reads either.
-    base::Value incAttr;
+    // keyed by type ("1" to "10"); attributeTotal reads either. An empty list until one comes.
+    base::Value incAttr = base::Value::array();
     // The talents gained (numbers, as received).
     ArrayObj<base::Value> telants;
 

@@ -138,7 +138,8 @@ base::Value keysOf(std::int32_t key)
 bool practised(const net::data::player::TeamMember& member)
 {
     const auto& info = member.rolePractice;
-    return info && (info->step != 0 || info->level != 0 || !info->incAttr.isUndefined() || !info->telants.empty());
+    const bool totals = info && (info->incAttr.isArray() ? info->incAttr.length() > 0 : !info->incAttr.isNullish());
+    return info && (info->step != 0 || info->level != 0 || totals || !info->telants.empty());
 }
 
 std::string progress(std::int32_t level)
