@@ -2,7 +2,7 @@
 // type and the gain; a member without a practice record; the one eight-gates manager; the body fade
 // and the gain on the manual clock; the flashing ball; the talent of a floor cell; the back button;
 // and leaving mid-fade.
-#include "TeamViewsFixture.h"
+#include "AwakeningViewsFixture.h"
 
 #include "base/Json.h"
 #include "engine/display/Image.h"
@@ -35,36 +35,8 @@ using qz::ui::displays::team::OtherTrainPage;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class OtherTrainPageTest : public TeamViewsTest {
+class OtherTrainPageTest : public AwakeningViewsTest {
 protected:
-    void SetUp() override
-    {
-        TeamViewsTest::SetUp();
-        putContentTable(tmp / "storage", "Train");
-        FakeEffects::install(effects, made);
-        bamen = base::make<BaMenManager>();
-        qz::game::handlers::GameHandle::getInstance().data()->bamenData = bamen;
-        startNetworkClient();
-        Constants::MainBoardHeight = 840;
-    }
-    void TearDown() override
-    {
-        for (const auto& p : pages) {
-            if (!p->disposed()) {
-                p->removeFromParent();
-                p->dispose();
-            }
-        }
-        qz::ui::data::EffectSlot::setFactory({});
-        TeamViewsTest::TearDown();
-    }
-    std::vector<std::string> atlasesToLoad() const override
-    {
-        auto names = TeamViewsTest::atlasesToLoad();
-        names.push_back("ui3_juexing");
-        return names;
-    }
-
     // Member `role` with the practice record `practice` (JSON; none when null).
     static base::Value member(const char* practice, int role = 91)
     {
@@ -90,20 +62,6 @@ protected:
         p->setData("", data);
         return p;
     }
-    std::vector<std::string> notices() const
-    {
-        std::vector<std::string> out;
-        for (const auto& line : ui->lines())
-            if (line.rfind("showSystemNotice ", 0) == 0) out.push_back(line.substr(17));
-        return out;
-    }
-    std::vector<std::shared_ptr<FakeEffects>> setsOf(std::int32_t key) const
-    {
-        std::vector<std::shared_ptr<FakeEffects>> out;
-        for (const auto& set : made)
-            if (set->keys.at(0).get("effectKey").toInt() == key) out.push_back(set);
-        return out;
-    }
     // Where the label's icon lies in its atlas texture ("" without one).
     static std::string iconOf(const qz::ui::components::QZIconLabel& label)
     {
@@ -125,11 +83,6 @@ protected:
         juggler->advanceTime(seconds);
         return p.body()->alpha();
     }
-
-    std::shared_ptr<BaMenManager> bamen;
-    std::vector<std::string> effects;
-    std::vector<std::shared_ptr<FakeEffects>> made;
-    std::vector<std::shared_ptr<OtherTrainPage>> pages;
 };
 
 TEST_F(OtherTrainPageTest, FloorCellsProgressAndCostByStepAndLevel)
