@@ -35,7 +35,8 @@
 // and its rows' buttons pressed. The recruit result page takes the JSON as its record and runs its
 // prize pick to the board. Finger-guessing's screens read the JSON as the pairs on show and copied
 // at a throw too, and their pop-ups' buttons are pressed. The substitute page takes the JSON as a
-// new line-up as well, and the bonus pop-up's row as its records.
+// new line-up as well, and the bonus pop-up's row as its records. Another player's awakening view is
+// selected and handed its member again.
 // The equipment bag page takes the JSON's "EquipBagData" and "FragmentBagData" as the stored
 // bags too and shows each tab with each category, quick select and confirm pressed. The secret
 // shop takes the JSON as its manager's replies and its rows' records, every button pressed.
@@ -746,6 +747,9 @@ const std::vector<Row>& rows()
          true,
          {"ui_popupwindow", "ui2_chenghao_upgrade", "ui2_chenghao", "ui2_chenghao_desc", "ui_icon"},
          {}},
+        // Another player's awakening view: the JSON as its member under "" (it reads no key), then
+        // selected (the member bound again, the body faded) and unselected, and the JSON again.
+        {"OtherTrainPage", Given::Keys, false, {"ui_team", "ui3_juexing"}, {""}, 30},
     };
     return table;
 }
@@ -2169,6 +2173,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (auto* seals = dynamic_cast<qz::ui::data::SkillInfoPanelCalls*>(screen.get())) {
             seals->updateTabenData(json);
             kit.frame();
+        }
+        // The awakening view of another player's member is selected mid-fade and handed its member again.
+        if (auto* train = dynamic_cast<qz::ui::data::OtherTrainPageCalls*>(screen.get())) {
+            train->setSelected(true);
+            for (int i = 0; i < 10; ++i) kit.frame();
+            train->setSelected(false);
+            handKeys();
+            for (int i = 0; i < 3; ++i) kit.frame();
         }
         // The guild page's row also hands the JSON to the guild lists' builders (as the list, and as
         // the member list) and shows each event row built.

@@ -98,7 +98,7 @@
 #include "qz/ui/displays/team/DiscipleTransPage.h"
 #include "qz/ui/displays/team/FlyInfoPanel.h"
 #include "qz/ui/displays/team/FosterResultView.h"
-#include "qz/ui/displays/team/LineUpPagePlaceholders.h"
+#include "qz/ui/displays/team/OtherTrainPage.h"
 #include "qz/ui/displays/team/RoleCard.h"
 #include "qz/ui/displays/team/RoleGetView.h"
 #include "qz/ui/displays/team/RoleInfoPanel.h"
@@ -183,6 +183,7 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::team::TelantPopWindow>();
     directory.addScreen<displays::team::TeamPage>();
     directory.addScreen<displays::team::TrainPage>();
+    directory.addScreen<displays::team::OtherTrainPage>();
     directory.addScreen<displays::team::DiscipleFostePager>();
     directory.addScreen<displays::team::FosterResultView>();
     directory.addScreen<displays::team::RoleGetView>();
@@ -198,7 +199,6 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::skill::SkillThinkSelectPage>();
     directory.addScreen<displays::skill::SkillThinkResultPage>();
     directory.addScreen<displays::skill::SkillSelectPage>();
-    displays::team::LineUpPagePlaceholderControl::addTo(directory);
     directory.addScreen<displays::team::TeamRoleCellRender>();
     directory.addScreen<displays::subTeam::SubTeamCellRender>();
     directory.addScreen<displays::subTeam::SubTeamPopWindow>();

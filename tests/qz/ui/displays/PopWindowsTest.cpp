@@ -128,8 +128,8 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
     for (const auto& name : directory.names()) {
         if (directory.standingOf(name) == ScreenDirectory::Standing::StandIn) standIns.push_back(name);
     }
-    // 9 of them the events hub's cells, 1 the line-up's pages, 4 the recharge pages
-    EXPECT_EQ(standIns.size(), 20u);
+    // 9 of them the events hub's cells, 4 the recharge pages
+    EXPECT_EQ(standIns.size(), 19u);
     for (const char* name : {"ADPopWindow",
                              "NoticePopWindow",
                              "DisconnectPop",
@@ -205,10 +205,12 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
                              "SuZhanPopWindow",
                              "SubTeamCellRender",
                              "SubTeamPopWindow",
-                             "BuyItemPopWindow"}) {
+                             "BuyItemPopWindow",
+                             "OtherTrainPage",
+                             "ChengHaoCellRender"}) {
         EXPECT_EQ(directory.standingOf(name), ScreenDirectory::Standing::Screen) << name << " is built";
     }
-    for (const char* name : {"RonghePopWindow", "OtherTrainPage"}) {
+    for (const char* name : {"RonghePopWindow"}) {
         EXPECT_NE(std::find(standIns.begin(), standIns.end(), name), standIns.end()) << name;
     }
     for (const auto& name : standIns) {

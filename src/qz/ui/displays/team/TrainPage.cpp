@@ -18,6 +18,7 @@
 #include "qz/common/QZUtil.h"
 #include "qz/common/dat/DatTool.h"
 #include "qz/common/image/RIPicture.h"
+#include "qz/common/image/ResTexturePool.h"
 #include "qz/game/dataCenter/DataCenter.h"
 #include "qz/game/dataCenter/managers/IBagDataManager.h"
 #include "qz/game/dataCenter/managers/IRoleDataManger.h"
@@ -132,6 +133,20 @@ base::Value keysOf(std::int32_t key)
     return base::Value::array({base::Value::object({{"effectKey", key}})});
 }
 
+// A member record is made with an empty practice record: one still as made holds none of the
+// server's.
+bool practised(const net::data::player::TeamMember& member)
+{
+    const auto& info = member.rolePractice;
+    const bool totals = info && (info->incAttr.isArray() ? info->incAttr.length() > 0 : !info->incAttr.isNullish());
+    return info && (info->step != 0 || info->level != 0 || totals || !info->telants.empty());
+}
+
+std::string progress(std::int32_t level)
+{
+    return "开启进度：" + std::to_string(std::int32_t(std::floor(level / 2.4))) + "%";
+}
+
 void notice(const std::string& message)
 {
     game::handlers::GameHandle::getInstance().addSystemNotice(message);
@@ -139,7 +154,9 @@ void notice(const std::string& message)
 
 } // namespace
 
-TrainPage::TrainPage() : QzLayerPageListRender(false)
+TrainPage::TrainPage() : TrainPage(Variant::Own) {}
+
+TrainPage::TrainPage(Variant variant) : QzLayerPageListRender(false), own_(variant == Variant::Own)
 {
     if (const auto* centre = data::ManagerSupport::dataCenter())
         _dataHandle = std::dynamic_pointer_cast<qiyu::bamen::BaMenManager>(centre->bamenData);
@@ -159,6 +176,10 @@ double TrainPage::height() const
 
 void TrainPage::initialize()
 {
+    if (!own_ && !ownsPool_) {
+        _poolid = qz::common::image::ResTexturePool::getInstance().addOnePool();
+        ownsPool_ = true;
+    }
     QzLayerPageListRender::initialize();
     addAtlas(TEAM);
     addAtlas(AWAKENING);
@@ -184,15 +205,19 @@ void TrainPage::initUI()
     _lineImg->setY((Constants::MainBoardHeight - _lineImg->height()) / 2 + (stageHeight - 681 * k) / 2 - 250 * s);
     addChild(_lineImg);
 
-    _xiulianBtn = button(atlas, "kaimen", "kaimen", true);
-    centre(*_xiulianBtn);
-    _xiulianBtn->setY(bottom(*_lineImg) + 45 * s);
-    _xiulianBtn->setVisible(false);
-    addChild(_xiulianBtn);
-    _tishengBtn = button(atlas, "chongxue", "chongxue", true);
-    centre(*_tishengBtn);
-    _tishengBtn->setY(_xiulianBtn->y());
-    addChild(_tishengBtn);
+    if (own_) {
+        _xiulianBtn = button(atlas, "kaimen", "kaimen", true);
+        centre(*_xiulianBtn);
+        _xiulianBtn->setY(bottom(*_lineImg) + 45 * s);
+        _xiulianBtn->setVisible(false);
+        addChild(_xiulianBtn);
+        _tishengBtn = button(atlas, "chongxue", "chongxue", true);
+        centre(*_tishengBtn);
+        _tishengBtn->setY(_xiulianBtn->y());
+        addChild(_tishengBtn);
+    }
+    // Another player's view hangs from the line picture, the own from the practice button.
+    const double lineBottom = bottom(*_lineImg);
 
     _smallColorBallImg = picture(atlas, "small_color_ball");
     _smallColorBallImg->setX(_lineImg->x() + 107 * s);
@@ -209,33 +234,37 @@ void TrainPage::initUI()
 
     _biji = picture(atlas, "biji");
     centreOn(*_biji, *_grayBallBtn);
-    _biji->setY(bottom(*_tishengBtn) - 27 * s);
+    _biji->setY(own_ ? bottom(*_tishengBtn) - 27 * s : lineBottom + 183 * s);
     addChild(_biji);
 
     _needNum = text(int(250 * s), int(40 * s), "", FontSize::LITTLE_SMALL(), 0xFFD700, "center", "top");
     centreOn(*_needNum, *_grayBallBtn);
-    _needNum->setY(bottom(*_tishengBtn) - 25 * s);
+    _needNum->setY(own_ ? bottom(*_tishengBtn) - 25 * s : lineBottom + 188 * s);
     addChild(_needNum);
 
     _attrBg = picture(atlas, "property_bg");
     centre(*_attrBg);
-    _attrBg->setY(bottom(*_xiulianBtn) + 45 * s);
+    _attrBg->setY(own_ ? bottom(*_xiulianBtn) + 45 * s : lineBottom + 272 * s);
     addChild(_attrBg);
 
-    _timeRoomBtn = button(atlas, "xiulian", "xiulian", false);
-    _timeRoomBtn->setX(10 * s);
-    _timeRoomBtn->setY(_attrBg->y());
-    addChild(_timeRoomBtn);
+    if (own_) {
+        _timeRoomBtn = button(atlas, "xiulian", "xiulian", false);
+        _timeRoomBtn->setX(10 * s);
+        _timeRoomBtn->setY(_attrBg->y());
+        addChild(_timeRoomBtn);
+    }
     _teamBtn = button(atlas, "back_btn", "back_btn_down", false);
     _teamBtn->setX(stageWidth - _teamBtn->width() - 10 * s);
     _teamBtn->setY(_attrBg->y());
     addChild(_teamBtn);
 
-    _hasNumAttr = iconLabel("gongli");
-    _hasNumAttr->setIconPaddingX(6 * s);
-    _hasNumAttr->setX(15 * s);
-    _hasNumAttr->setY(bottom(*_timeRoomBtn) - 10 * s);
-    addChild(_hasNumAttr);
+    if (own_) {
+        _hasNumAttr = iconLabel("gongli");
+        _hasNumAttr->setIconPaddingX(6 * s);
+        _hasNumAttr->setX(15 * s);
+        _hasNumAttr->setY(bottom(*_timeRoomBtn) - 10 * s);
+        addChild(_hasNumAttr);
+    }
 
     if (!_ballShanEffectCon) {
         _ballShanEffectCon = base::make<engine::display::Sprite>();
@@ -244,23 +273,29 @@ void TrainPage::initUI()
     }
     if (!_ballMoveEffectCon) {
         _ballMoveEffectCon = base::make<engine::display::Sprite>();
-        _ballMoveEffectCon->setX(-325 * s);
-        _ballMoveEffectCon->setY(-285 * s);
+        _ballMoveEffectCon->setX((own_ ? -325 : -235) * s);
+        _ballMoveEffectCon->setY((own_ ? -285 : -350) * s);
     }
     createMidEffect(true);
 
     need = text(int(120 * s), int(40 * s), "需:", FontSize::NORMAL(), 0xFFFFFE, "left", "center");
-    need->setX(_tishengBtn->x());
-    need->setY(bottom(*_tishengBtn) + 3 * s);
+    if (own_) {
+        need->setX(_tishengBtn->x());
+        need->setY(bottom(*_tishengBtn) + 3 * s);
+    } else {
+        need->setX((stageWidth - need->width()) / 2 - 75 * s);
+        need->setY(lineBottom + 218 * s);
+    }
     addChild(need);
     _needNumAttr = iconLabel("gongli");
     _needNumAttr->setIconPaddingX(6 * s);
     _needNumAttr->setX(need->x() + need->textBounds().width + 5 * s);
-    _needNumAttr->setY(bottom(*_tishengBtn) - 3 * s);
+    _needNumAttr->setY(own_ ? bottom(*_tishengBtn) - 3 * s : lineBottom + 217 * s);
     addChild(_needNumAttr);
 
-    for (const auto& part : {_xiulianBtn, _tishengBtn, _timeRoomBtn, _teamBtn})
-        part->addEventListener(engine::events::TouchEvent::TOUCH, touch);
+    for (const auto& part : {_xiulianBtn, _tishengBtn, _timeRoomBtn, _teamBtn}) {
+        if (part) part->addEventListener(engine::events::TouchEvent::TOUCH, touch);
+    }
 
     initAttrList();
     setSelected(_selected);
@@ -326,21 +361,25 @@ void TrainPage::bind()
 {
     if (!_data) {
         _smallColorBallImg->setVisible(true);
-        _xiulianBtn->setIsEnabled(true);
-        _tishengBtn->setIsEnabled(true);
+        if (_xiulianBtn) _xiulianBtn->setIsEnabled(true);
+        if (_tishengBtn) _tishengBtn->setIsEnabled(true);
         return;
     }
     initBody();
-    auto practice = base::make<net::data::train::PracticeData>();
-    practice->telantInfo = _data->rolePractice ? _data->rolePractice : base::make<net::data::train::PracticeInfoData>();
+    // Another player's member without a practice record stores none.
+    std::shared_ptr<net::data::train::PracticeData> practice;
+    if (own_ || practised(*_data)) {
+        practice = base::make<net::data::train::PracticeData>();
+        if (_data->rolePractice) practice->telantInfo = _data->rolePractice;
+    }
     if (_dataHandle) _dataHandle->practiceData = practice;
     const bool over = _dataHandle && _dataHandle->isOver();
-    if (over) {
+    if (over && own_) {
         for (const auto& part : std::initializer_list<std::shared_ptr<engine::display::DisplayObject>>{
                  _tishengBtn, _xiulianBtn, _needNumAttr, _needNum, need, _hasNumAttr})
             part->setVisible(false);
     }
-    if (_isFirst || (_dataHandle && _dataHandle->isNextStep())) {
+    if (_isFirst || (own_ && _dataHandle && _dataHandle->isNextStep())) {
         _isFirst = false;
         showAttr();
     } else {
@@ -351,7 +390,7 @@ void TrainPage::bind()
         cell->dispose();
     }
     _cells.clear();
-    const std::int32_t step = std::clamp(practice->telantInfo->step, 0, 8);
+    const std::int32_t step = practice ? std::clamp(practice->telantInfo->step, 0, 8) : 0;
     if (step != 0 && !practice->telantInfo->telants.empty()) {
         const double s = unit();
         for (std::int32_t i = 0; i < step; ++i) {
@@ -378,13 +417,14 @@ void TrainPage::initBody()
                                    ? data::ManagerSupport::dataCenter()->roleData->roleDats()
                                    : base::Value(nullptr);
     _roleDat = QZUtil::getFromObject(heroes, base::Value::array({std::to_string(roleId)}));
-    data::TeamDataManager::selectPlayerId = roleId;
+    if (own_) data::TeamDataManager::selectPlayerId = roleId;
     const base::Value faceId = _roleDat.isNullish() ? base::Value(nullptr) : _roleDat.get("face");
     const base::Value face = qz::common::dat::DatTool::getDatObj("Face", faceId);
     const auto number = [](const base::Value& record, const char* name) {
         return record.isNullish() ? 0.0 : record.get(name).toNumber();
     };
     if (_body) {
+        dropTween();
         _body->removeFromParent();
         _body->dispose();
     }
@@ -396,7 +436,7 @@ void TrainPage::initBody()
     _body = qz::common::image::RIFaceBody::create(faceId.toInt(), _poolid);
     _body->setScale(0.8 * s);
     _body->setMx(334 - number(face, "footX"));
-    _body->setMy(550 - number(face, "footY"));
+    _body->setMy((own_ ? 550 : 570) - number(face, "footY"));
     _body->setAlpha(0.8);
     addChildAt(_body, getChildIndex(bg.get()));
     _nameText = text(Constants::StageWidth, int(50 * s), _roleDat.isNullish() ? "" : _roleDat.get("name").toString(),
@@ -406,20 +446,24 @@ void TrainPage::initBody()
 
 void TrainPage::updateView()
 {
-    const auto& info = _data->rolePractice;
+    const auto info = own_ || practised(*_data) ? _data->rolePractice : nullptr;
     for (std::size_t i = 0; i < _attrList.size(); ++i) {
-        // The totals in type order: type i + 1 at entry i.
-        const bool has = info && i < info->incAttr.size() && !info->incAttr[i].isNullish();
-        _attrList[i]->setText(has ? info->incAttr[i].toString() : "0");
+        // Type i + 1 at entry i.
+        const base::Value total = info ? info->attributeTotal(std::int32_t(i + 1)) : base::Value(nullptr);
+        _attrList[i]->setText(total.isNullish() ? "0" : total.toString());
     }
     if (!_dataHandle || _dataHandle->isOver()) return;
-    const auto* centre = data::ManagerSupport::dataCenter();
-    const std::int32_t owned = centre && centre->bagData ? centre->bagData->getItemCount(FORCE_ITEM) : 0;
-    _hasNumAttr->setText(std::to_string(owned));
     const base::Value next = _dataHandle->getNowAttr();
     _needNumAttr->setText(next.isNullish() ? "" : next.get("NeedForce").toString());
     const std::int32_t level = info ? info->level : 0;
-    _needNum->setText("开启进度：" + std::to_string(std::int32_t(std::floor(level / 2.4))) + "%");
+    if (!own_) {
+        _needNum->setText(info ? progress(level) : "");
+        return;
+    }
+    const auto* centre = data::ManagerSupport::dataCenter();
+    const std::int32_t owned = centre && centre->bagData ? centre->bagData->getItemCount(FORCE_ITEM) : 0;
+    _hasNumAttr->setText(std::to_string(owned));
+    _needNum->setText(progress(level));
     if (_dataHandle->isNeedOpenTelant()) {
         _dataHandle->hasTelant = true;
         _xiulianBtn->setVisible(true);
@@ -449,8 +493,13 @@ void TrainPage::showAttr()
     _addAttr->setIcon(qiyu::bamen::BaMenManager::attrKey(next.get("attrType").toInt()));
     _addAttr->setIconPaddingY(5 * s);
     _addAttr->setText("+" + next.get("attrValue").toString());
-    _addAttr->setX(right(*_tishengBtn) - 80 * s);
-    _addAttr->setY(bottom(*_tishengBtn) + 5 * s);
+    if (own_) {
+        _addAttr->setX(right(*_tishengBtn) - 80 * s);
+        _addAttr->setY(bottom(*_tishengBtn) + 5 * s);
+    } else {
+        _addAttr->setX((Constants::StageWidth - _addAttr->width()) / 2 + 75 * s);
+        _addAttr->setY(bottom(*_lineImg) + 223 * s);
+    }
     addChild(_addAttr);
 }
 
@@ -458,7 +507,7 @@ void TrainPage::startBodyAni()
 {
     const auto juggler = kit::core::CurrentEngine::juggler();
     if (_body && juggler) {
-        if (_tween) juggler->remove(_tween.get());
+        dropTween();
         _tween = base::make<Tween>(_body, 0.3, Transitions::EASE_OUT);
         _tween->animate("alpha", 0.5);
         _tween->setOnComplete(Tween::Call(this, [this] { revertBodyAni(); }));
@@ -466,6 +515,13 @@ void TrainPage::startBodyAni()
     }
     if (_addAttr) _addAttr->setVisible(false);
     showAttr();
+}
+
+void TrainPage::dropTween()
+{
+    const auto juggler = kit::core::CurrentEngine::juggler();
+    if (juggler && _tween) juggler->remove(_tween.get());
+    _tween = nullptr;
 }
 
 void TrainPage::revertBodyAni()
@@ -506,6 +562,8 @@ void TrainPage::onTouch(engine::events::TouchEvent* event)
         data::ManagerSupport::swapPage("02");
         team->curTeamView %= 3;
         team->switchTeamView();
+    } else if (!own_) {
+        return;
     } else if (target == _tishengBtn.get()) {
         if (std::atoi(_hasNumAttr->text().c_str()) < std::atoi(_needNumAttr->text().c_str())) {
             notice("修炼点不足");
@@ -615,14 +673,15 @@ void TrainPage::dispose()
     _selected = false;
     if (_dataHandle) _dataHandle->hasTelant = false;
     _dataHandle = nullptr;
-    if (const auto juggler = kit::core::CurrentEngine::juggler(); juggler && _tween) juggler->remove(_tween.get());
-    _tween = nullptr;
+    dropTween();
     if (_xiulianEffect) {
         _xiulianEffect->stopAll();
         _xiulianEffect->clear();
         _xiulianEffect = nullptr;
     }
     if (_xiulianBallEffect) {
+        // Its end handler first: a clear's end starts nothing.
+        _xiulianBallEffect->setFuncOneEffectStop({});
         _xiulianBallEffect->clear();
         _xiulianBallEffect = nullptr;
     }
@@ -643,7 +702,10 @@ void TrainPage::dispose()
     _ballShanEffectCon = _ballMoveEffectCon = nullptr;
     bg = nullptr;
     _atlas = _xiulianAtlas = nullptr;
-    // The pool is its owner's (the team page's) or the base pool: neither goes with the page.
+    // The pool is its owner's (the team page's) or the base pool: neither goes with the page; the
+    // other player's view gives its own back.
+    if (ownsPool_) qz::common::image::ResTexturePool::getInstance().releaseOnePool(_poolid);
+    ownsPool_ = false;
     QzLayerPageListRender::dispose();
 }
 

@@ -18,7 +18,7 @@
 // The page keeps nothing of the server's: every change comes as a new member record. A member
 // handed over before the layout exists is kept and bound at the end of initUI; a record that is no
 // member (the practice reply) is ignored, traced, and the member shown stays. A type missing from
-// the member's `incAttr` (the totals in type order) shows "0".
+// the member's `incAttr` (a list in type order, or an object keyed by type) shows "0".
 //
 // All pages share the data centre's BaMenManager: binding sets its practiceData; once any page has
 // shown a full gate, the next refresh of any page below 240 gives "恭喜队长，开启成功！" once.
@@ -26,8 +26,16 @@
 // The body picture loads into the texture pool the page is given (the team page hands over its
 // own, so that the bodies go with it; the base pool 0 otherwise, which keeps them for the run).
 //
+// Another player's member is shown by the same view without the practice, the open and the
+// training buttons and the points (OtherTrainPage below): its layout hangs from the line picture,
+// it sends nothing, a member without a practice record stores none (practiceData null: totals "0",
+// progress and cost empty, no cells), and it opens a texture pool of its own for the body.
+//
+// The body's fade leaves the juggler when the figure is replaced or the page disposed; the flashing
+// ball's end handler is taken off before its set is cleared.
+//
 // Ownership: owns its children, its two effect sets (cleared in dispose) and its tween; the pool is
-// its giver's.
+// its giver's (OtherTrainPage's own, released in dispose).
 #include "qz/ui/components/QzLayerPageListRender.h"
 
 #include <array>
@@ -127,6 +135,10 @@ public:
     const std::shared_ptr<engine::display::Sprite>& moveContainer() const { return _ballMoveEffectCon; }
 
 protected:
+    // Which member the view shows: one of the player's own, or another player's (no practice).
+    enum class Variant { Own, Other };
+    explicit TrainPage(Variant variant);
+
     void initialize() override;
     void initUI() override;
     void onTouch(engine::events::TouchEvent* event) override;
@@ -148,7 +160,11 @@ private:
     void ballShanEffectstop(std::int32_t index);
     void setBallsAlpha(double alpha);
     void sendPractice();
+    void dropTween();
     bool built() const { return _attrBg != nullptr; }
+
+    const bool own_;
+    bool ownsPool_ = false;
 
     std::int32_t _poolid = 0; // the body pictures' pool, the page's own
     bool _isFirst = true;

@@ -11,13 +11,15 @@
 #include "qz/common/SwitchConfig.h"
 #include "qz/common/image/ResTexturePool.h"
 #include "qz/net/data/player/PlayerRecords.h"
+#include "qz/net/data/train/TrainRecords.h"
+#include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QzLayerPageList.h"
 #include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/Screens.h"
 #include "qz/ui/displays/chenghao/ChengHaoCellRender.h"
 #include "qz/ui/displays/pop/ShowTeamPopWindow.h"
 #include "qz/ui/displays/subTeam/SubTeamCellRender.h"
-#include "qz/ui/displays/team/LineUpPagePlaceholders.h"
+#include "qz/ui/displays/team/OtherTrainPage.h"
 #include "qz/ui/displays/team/TeamRoleCellRender.h"
 
 #include <gmock/gmock.h>
@@ -27,7 +29,7 @@ namespace ui_test {
 namespace {
 
 using qz::ui::displays::pop::ShowTeamPopWindow;
-using qz::ui::displays::team::LineUpPagePlaceholderControl;
+using qz::ui::displays::team::OtherTrainPage;
 using qz::ui::displays::team::TeamRoleCellRender;
 using ::testing::ElementsAre;
 
@@ -85,8 +87,14 @@ protected:
                 out.push_back("ChengHaoCellRender momentum " + titles->zongQiShi() + " worth " + titles->shenjia());
                 continue;
             }
-            const auto* page = dynamic_cast<const LineUpPagePlaceholderControl*>(cell.get());
-            out.push_back(page ? std::string(page->screenName()) + " " + page->state() : "?");
+            if (const auto* train = dynamic_cast<const OtherTrainPage*>(cell.get())) {
+                const auto& member = train->member();
+                out.push_back("OtherTrainPage role " +
+                              (member && member->role ? std::to_string(member->role->role_id) : std::string("-")) +
+                              (train->selected() ? " selected" : ""));
+                continue;
+            }
+            out.push_back("?");
         }
         return out;
     }
@@ -231,6 +239,15 @@ TEST_F(ShowTeamPopWindowTest, TheAwakeningLayerShowsForViewTwoOnAMemberPageOnly)
     while (pop->curTeamView() != 2) pop->updateTeamCell();
     EXPECT_THAT(awakeningShown(), ElementsAre(false, true, true, true));
     EXPECT_EQ(pages(*pop->jueXingLayer())[1], "OtherTrainPage role 1001 selected");
+
+    // The awakening page's back button steps the pop-up's own view, not the team page's.
+    const auto* train = dynamic_cast<const OtherTrainPage*>(pop->jueXingLayer()->cells()[1].get());
+    ASSERT_TRUE(train && train->backButton());
+    team->curTeamView = 1;
+    tap(*train->backButton());
+    EXPECT_EQ(pop->curTeamView(), 0);
+    EXPECT_THAT(awakeningShown(), ElementsAre(true, false, false, false));
+    EXPECT_EQ(team->curTeamView, 1);
 }
 
 } // namespace

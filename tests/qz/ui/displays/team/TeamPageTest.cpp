@@ -21,7 +21,6 @@
 #include "qz/ui/displays/chenghao/ChengHaoCellRender.h"
 #include "qz/ui/displays/qiyu/bamen/BaMenManager.h"
 #include "qz/ui/displays/subTeam/SubTeamCellRender.h"
-#include "qz/ui/displays/team/LineUpPagePlaceholders.h"
 #include "qz/ui/displays/team/TeamPage.h"
 #include "qz/ui/displays/team/TeamRoleCellRender.h"
 #include "qz/ui/displays/team/TrainPage.h"
@@ -33,7 +32,6 @@ namespace ui_test {
 namespace {
 
 using data_test::FakeEffects;
-using qz::ui::displays::team::LineUpPagePlaceholderControl;
 using qz::ui::displays::team::TeamPage;
 using qz::ui::displays::team::TrainPage;
 using ::testing::Contains;
@@ -123,8 +121,6 @@ protected:
             } else if (const auto* h =
                            dynamic_cast<const qz::ui::displays::chenghao::ChengHaoCellRender*>(cell.get())) {
                 out.push_back("ChengHaoCellRender momentum " + h->zongQiShi() + " worth " + h->shenjia());
-            } else if (const auto* p = dynamic_cast<const LineUpPagePlaceholderControl*>(cell.get())) {
-                out.push_back(std::string(p->screenName()) + " " + p->state());
             } else if (const auto* t = dynamic_cast<const TrainPage*>(cell.get())) {
                 out.push_back("TrainPage " + (t->member() ? std::to_string(t->member()->role->role_id) : "-") +
                               (t->selected() ? " selected" : ""));

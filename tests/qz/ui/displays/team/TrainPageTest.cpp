@@ -3,7 +3,7 @@
 // restarting; the body pulse; the opened-gate notice once; the talent texts; the empty marker, a
 // record that is no member and a member handed over before the build; the back and training
 // buttons; and the eight-gates manager's queries over table "Train".
-#include "TeamViewsFixture.h"
+#include "AwakeningViewsFixture.h"
 
 #include "base/Json.h"
 #include "engine/display/Image.h"
@@ -36,38 +36,19 @@ using qz::ui::displays::team::TrainPage;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class TrainPageTest : public TeamViewsTest {
+class TrainPageTest : public AwakeningViewsTest {
 protected:
     void SetUp() override
     {
-        TeamViewsTest::SetUp();
-        putContentTable(tmp / "storage", "Train");
-        FakeEffects::install(effects, made);
-        auto& data = *qz::game::handlers::GameHandle::getInstance().data();
-        bamen = base::make<BaMenManager>();
-        data.bamenData = bamen;
+        AwakeningViewsTest::SetUp();
         qiyu = base::make<qz::ui::data::QiYuDataManager>();
-        data.qiyuData = qiyu;
-        startNetworkClient();
+        qz::game::handlers::GameHandle::getInstance().data()->qiyuData = qiyu;
         points(1000);
-        // The page area above the bottom menu, as the home frame sets it.
-        Constants::MainBoardHeight = 840;
-    }
-    void TearDown() override
-    {
-        for (const auto& p : pages) {
-            if (!p->disposed()) {
-                p->removeFromParent();
-                p->dispose();
-            }
-        }
-        qz::ui::data::EffectSlot::setFactory({});
-        TeamViewsTest::TearDown();
     }
     std::vector<std::string> atlasesToLoad() const override
     {
-        auto names = TeamViewsTest::atlasesToLoad();
-        for (const char* name : {"ui3_juexing", "ui_about", "ui3_xiulian_pop"}) names.push_back(name);
+        auto names = AwakeningViewsTest::atlasesToLoad();
+        for (const char* name : {"ui_about", "ui3_xiulian_pop"}) names.push_back(name);
         return names;
     }
 
@@ -97,27 +78,7 @@ protected:
         p->setData("", member);
         return p;
     }
-    std::vector<std::string> notices() const
-    {
-        std::vector<std::string> out;
-        for (const auto& line : ui->lines())
-            if (line.rfind("showSystemNotice ", 0) == 0) out.push_back(line.substr(17));
-        return out;
-    }
-    // The sets made so far with that effect key.
-    std::vector<std::shared_ptr<FakeEffects>> setsOf(std::int32_t key) const
-    {
-        std::vector<std::shared_ptr<FakeEffects>> out;
-        for (const auto& set : made)
-            if (set->keys.at(0).get("effectKey").toInt() == key) out.push_back(set);
-        return out;
-    }
-
-    std::shared_ptr<BaMenManager> bamen;
     std::shared_ptr<qz::ui::data::QiYuDataManager> qiyu;
-    std::vector<std::string> effects;
-    std::vector<std::shared_ptr<FakeEffects>> made;
-    std::vector<std::shared_ptr<TrainPage>> pages;
 };
 
 TEST_F(TrainPageTest, ProgressCostAndButtonsFollowTheLevel)
