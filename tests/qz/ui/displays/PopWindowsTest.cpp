@@ -128,8 +128,8 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
     for (const auto& name : directory.names()) {
         if (directory.standingOf(name) == ScreenDirectory::Standing::StandIn) standIns.push_back(name);
     }
-    // 11 of them the events hub's cells, 2 the line-up's pages, 4 the recharge pages
-    EXPECT_EQ(standIns.size(), 23u);
+    // 11 of them the events hub's cells, 2 the line-up's pages, 3 the recharge pages
+    EXPECT_EQ(standIns.size(), 22u);
     for (const char* name : {"ADPopWindow",
                              "NoticePopWindow",
                              "DisconnectPop",
@@ -203,7 +203,8 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
                              "SuZhanPopWindow",
                              "SubTeamCellRender",
                              "SubTeamPopWindow",
-                             "BuyItemPopWindow"}) {
+                             "BuyItemPopWindow",
+                             "ChongZhiCenterPage"}) {
         EXPECT_EQ(directory.standingOf(name), ScreenDirectory::Standing::Screen) << name << " is built";
     }
     for (const char* name : {"RonghePopWindow", "OtherTrainPage", "ChengHaoCellRender"}) {
