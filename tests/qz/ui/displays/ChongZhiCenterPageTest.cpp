@@ -167,7 +167,8 @@ TEST_F(ChongZhiCenterPageTest, TheUpdatedBalanceNeverLeavesLessThanNothingToPay)
         std::int32_t balance;
         const char* toPay;
     };
-    for (const Case& c : {Case{150, "0"}, Case{100, "0"}, Case{99, "1"}, Case{-20, "120"}}) {
+    for (const Case& c : {Case{150, "0"}, Case{100, "0"}, Case{99, "1"}, Case{-20, "120"},
+                          Case{INT32_MIN, "2147483647"}}) { // no wrap past the end of an int
         page->updateCount(c.balance);
         EXPECT_EQ(page->remainingText()->text(), std::to_string(c.balance));
         EXPECT_EQ(page->toPayText()->text(), c.toPay) << c.balance;

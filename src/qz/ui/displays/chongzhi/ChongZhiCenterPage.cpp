@@ -30,6 +30,8 @@
 #include "qz/ui/displays/chongzhi/PayMethods.h"
 #include "qz/ui/fonts/FontSize.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 namespace qz::ui::displays::chongzhi {
@@ -46,6 +48,13 @@ std::int32_t sorvelbi()
 {
     const auto* centre = data::ManagerSupport::dataCenter();
     return centre && centre->player ? centre->player->sorvelbi : 0;
+}
+
+// The price less the balance, without wrapping: far figures stop at the ends of an int.
+std::int32_t difference(std::int32_t count, std::int32_t balance)
+{
+    const std::int64_t rest = std::int64_t(count) - balance;
+    return std::int32_t(std::clamp<std::int64_t>(rest, INT32_MIN, INT32_MAX));
 }
 
 } // namespace
@@ -176,7 +185,7 @@ void ChongZhiCenterPage::initUI()
     toPayLbl->setX(W / 2);
     toPayLbl->setY(remainingLbl->y());
     addChild(toPayLbl);
-    toPayTxt = getTextField(std::to_string(_count - balance), 60 * u, false, kRed);
+    toPayTxt = getTextField(std::to_string(difference(_count, balance)), 60 * u, false, kRed);
     chain(*toPayTxt, *toPayLbl);
     addChild(toPayTxt);
     toPayLbl2 = getTextField("个澄禾币", 110 * u, false, kBlack);
@@ -233,7 +242,7 @@ void ChongZhiCenterPage::initUI()
 void ChongZhiCenterPage::updateCount(std::int32_t balance)
 {
     if (remainingTxt) remainingTxt->setText(std::to_string(balance));
-    const std::int64_t rest = std::int64_t(_count) - balance;
+    const std::int32_t rest = difference(_count, balance);
     if (toPayTxt) toPayTxt->setText(std::to_string(rest < 1 ? 0 : rest));
 }
 
@@ -293,7 +302,7 @@ void ChongZhiCenterPage::wangyiHandler(engine::events::Event* event)
 
 void ChongZhiCenterPage::showKaPage(std::string_view code)
 {
-    data::Screens::popUp("ChongZhiKaPage", base::Value::array({std::string(code), _count - sorvelbi()}));
+    data::Screens::popUp("ChongZhiKaPage", base::Value::array({std::string(code), difference(_count, sorvelbi())}));
 }
 
 void ChongZhiCenterPage::returnToLastPnl()
