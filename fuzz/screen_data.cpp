@@ -56,6 +56,8 @@
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/events/Event.h"
+#include "engine/events/Touch.h"
+#include "engine/events/TouchEvent.h"
 #include "engine/textures/TextureAtlas.h"
 #include "kit/core/CurrentEngine.h"
 #include "kit/core/PopUpManager.h"
@@ -133,6 +135,7 @@
 #include "qz/ui/displays/baoshi/GemstoneXiangQianPanel.h"
 #include "qz/ui/displays/baoshi/GemstoneXiangQianRender.h"
 #include "qz/ui/displays/chat/ChatElementRender.h"
+#include "qz/ui/displays/chongzhi/ChongZhiCenterPage.h"
 #include "qz/ui/displays/chongzhu/BtnSelect.h"
 #include "qz/ui/displays/equip/EquipPage.h"
 #include "qz/ui/displays/family/FamilyDataManager.h"
@@ -662,6 +665,8 @@ const std::vector<Row>& rows()
          {"ui_disciple", "ui_selectlist", "ui_tab", "ui_popupwindow", "ui_popupwindow2", "ui_icon"},
          {"EquipBagData", "FragmentBagData", "equipFenJieRes"}},
         {"FenJieResultPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui_popupwindow2"}, {}},
+        // [count, bonus, a balance for updateCount]; every method's icon touched to its end
+        {"ChongZhiCenterPage", Given::Arguments, true, {"ui_charge_center"}, {}},
     };
     return table;
 }
@@ -1977,6 +1982,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 }
             }
             touches->dispose();
+        }
+        if (auto* centre = dynamic_cast<qz::ui::displays::chongzhi::ChongZhiCenterPage*>(screen.get())) {
+            centre->updateCount(args.at(2).toInt());
+            for (const auto& icon : centre->icons()) {
+                const auto one = base::make<engine::events::Touch>(0, 0, 0, "ended", icon);
+                const auto event = base::make<engine::events::TouchEvent>(
+                    engine::events::TouchEvent::TOUCH, std::make_shared<const engine::events::TouchEvent::TouchList>(
+                                                           engine::events::TouchEvent::TouchList{one}));
+                icon->dispatchEvent(event.get());
+            }
+            kit.frame();
         }
         if (std::string_view(row.name) == "ChatPage") {
             for (const auto& entry : args.elements()) {
