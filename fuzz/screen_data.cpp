@@ -148,6 +148,7 @@
 #include "qz/ui/displays/chat/ChatElementRender.h"
 #include "qz/ui/displays/chenghao/ChengHaoInfo.h"
 #include "qz/ui/displays/chenghao/ChengHaoInfoWindow.h"
+#include "qz/ui/displays/chongzhi/ChongZhiCenterPage.h"
 #include "qz/ui/displays/chongzhu/BtnSelect.h"
 #include "qz/ui/displays/equip/EquipPage.h"
 #include "qz/ui/displays/family/FamilyDataManager.h"
@@ -750,6 +751,8 @@ const std::vector<Row>& rows()
         // Another player's awakening view: the JSON as its member under "" (it reads no key), then
         // selected (the member bound again, the body faded) and unselected, and the JSON again.
         {"OtherTrainPage", Given::Keys, false, {"ui_team", "ui3_juexing"}, {""}, 30},
+        // [count, bonus, a balance for updateCount]; every method's icon touched to its end
+        {"ChongZhiCenterPage", Given::Arguments, true, {"ui_charge_center"}, {}},
     };
     return table;
 }
@@ -2278,6 +2281,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 }
             }
             touches->dispose();
+        }
+        if (auto* centre = dynamic_cast<qz::ui::displays::chongzhi::ChongZhiCenterPage*>(screen.get())) {
+            centre->updateCount(args.at(2).toInt());
+            for (const auto& icon : centre->icons()) {
+                const auto one = base::make<engine::events::Touch>(0, 0, 0, "ended", icon);
+                const auto event = base::make<engine::events::TouchEvent>(
+                    engine::events::TouchEvent::TOUCH, std::make_shared<const engine::events::TouchEvent::TouchList>(
+                                                           engine::events::TouchEvent::TouchList{one}));
+                icon->dispatchEvent(event.get());
+            }
+            kit.frame();
         }
         if (std::string_view(row.name) == "ChatPage") {
             for (const auto& entry : args.elements()) {

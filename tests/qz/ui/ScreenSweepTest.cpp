@@ -235,6 +235,8 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
     {"AttentionInfoWindow", R"([{"server_id": 1, "player_id": 10007, "name": "林忍者", "level": 45, "type": 1}])"},
     // The first chapter's story dialogue, as its story cell opens it.
     {"JuQingView", "[101]"},
+    // The recharge centre of a tier of 100 with a bonus of 10.
+    {"ChongZhiCenterPage", "[100, 10]"},
 };
 
 // Every region of every atlas fragment under content/: region name -> the atlases that have it.

@@ -128,8 +128,8 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
     for (const auto& name : directory.names()) {
         if (directory.standingOf(name) == ScreenDirectory::Standing::StandIn) standIns.push_back(name);
     }
-    // 9 of them the events hub's cells, 4 the recharge pages
-    EXPECT_EQ(standIns.size(), 19u);
+    // 9 of them the events hub's cells, 3 the recharge pages
+    EXPECT_EQ(standIns.size(), 18u);
     for (const char* name : {"ADPopWindow",
                              "NoticePopWindow",
                              "DisconnectPop",
@@ -207,7 +207,8 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
                              "SubTeamPopWindow",
                              "BuyItemPopWindow",
                              "OtherTrainPage",
-                             "ChengHaoCellRender"}) {
+                             "ChengHaoCellRender",
+                             "ChongZhiCenterPage"}) {
         EXPECT_EQ(directory.standingOf(name), ScreenDirectory::Standing::Screen) << name << " is built";
     }
     for (const char* name : {"RonghePopWindow"}) {

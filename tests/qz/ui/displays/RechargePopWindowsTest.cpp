@@ -27,6 +27,7 @@
 #include "qz/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/data/VipDataManager.h"
+#include "qz/ui/displays/chongzhi/ChongZhiCenterPage.h"
 #include "qz/ui/displays/pop/CDKeyResult.h"
 #include "qz/ui/displays/pop/ChongZhiConfirmWindow.h"
 #include "qz/ui/displays/pop/ChongZhiPopElementRender.h"
@@ -71,7 +72,7 @@ protected:
     void SetUp() override
     {
         ManagerTest::SetUp();
-        for (const char* atlas : {"ui_chongzhi", "ui_vip", "ui_buy_pop", "ui_icon"})
+        for (const char* atlas : {"ui_chongzhi", "ui_vip", "ui_buy_pop", "ui_icon", "ui_charge_center"})
             putContentAtlas(tmp / "storage", atlas);
         table("Role", R"({"sections": {"Role": {}}})");
         table("LiBao", R"({"entries": {"23000015": {"info": {"name": "首充礼包"}}}})");
@@ -209,14 +210,19 @@ protected:
         }
         return out;
     }
-    // The recharge pages made since the mark, "NAME.new ARGS".
+    // The recharge pages opened since the mark: the open centres as "ChongZhiCenterPage [COUNT,BONUS]",
+    // then the confirmations made, "ChongZhiPage.new ARGS".
     std::vector<std::string> pages() const
     {
         std::vector<std::string> out;
-        for (const auto& line : log()) {
-            if (line.rfind("ChongZhiCenterPage.new", 0) == 0 || line.rfind("ChongZhiPage.new", 0) == 0) {
-                out.push_back(line);
+        for (const auto& popUp : kit::core::PopUpManager::popUps()) {
+            if (const auto centre = std::dynamic_pointer_cast<qz::ui::displays::chongzhi::ChongZhiCenterPage>(popUp)) {
+                out.push_back("ChongZhiCenterPage [" + std::to_string(centre->count()) + "," +
+                              std::to_string(centre->bonus()) + "]");
             }
+        }
+        for (const auto& line : log()) {
+            if (line.rfind("ChongZhiPage.new", 0) == 0) out.push_back(line);
         }
         return out;
     }
@@ -400,7 +406,7 @@ TEST_F(RechargePopWindowsTest, BelowFlagZeroTheBalanceChoosesTheRechargePage)
         const char* balance;
         const char* page;
     };
-    for (const Case& c : {Case{"50", "ChongZhiCenterPage.new [98,110]"}, Case{"98", "ChongZhiPage.new [98,110]"},
+    for (const Case& c : {Case{"50", "ChongZhiCenterPage [98,110]"}, Case{"98", "ChongZhiPage.new [98,110]"},
                           Case{"500", "ChongZhiPage.new [98,110]"}}) {
         SCOPED_TRACE(c.balance);
         server->setResponse("/account/get_money.php", c.balance, "text/plain");
@@ -446,7 +452,7 @@ TEST_F(RechargePopWindowsTest, BelowFlagZeroTheBalanceChoosesTheRechargePage)
     mark();
     trigger(upsell->rightButton());
     answered();
-    EXPECT_THAT(pages(), ElementsAre("ChongZhiCenterPage.new [648,800]"));
+    EXPECT_THAT(pages(), ElementsAre("ChongZhiCenterPage [648,800]"));
     EXPECT_FALSE(isOpen(upsell));
     EXPECT_EQ(upsell->value(), 648);
 }

@@ -2,6 +2,7 @@
 
 #include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/ui/displays/baoshi/GemstoneItemInfoPopWindow.h"
+#include "qz/ui/displays/chongzhi/ChongZhiCenterPage.h"
 #include "qz/ui/displays/chongzhiyouli/ChongZhiYouLiPopWindow.h"
 #include "qz/ui/displays/equip/EquipAdvanceHelpPopWindow.h"
 #include "qz/ui/displays/equip/EquipInfoPanel.h"
@@ -112,7 +113,7 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<InvitationCodeWindow>();
     directory.addStandIn<ChongZhiSurePage>();
     directory.addStandIn<ChongZhiKaPage>();
-    directory.addStandIn<ChongZhiCenterPage>();
+    directory.addScreen<chongzhi::ChongZhiCenterPage>();
     directory.addStandIn<ChongZhiPage>();
     directory.addScreen<FirstChongZhiMoreWindow>();
     directory.addScreen<VipContentPop>();

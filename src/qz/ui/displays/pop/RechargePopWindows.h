@@ -17,12 +17,6 @@ public:
     ChongZhiKaPage() : ArgumentPopWindow("ChongZhiKaPage") {}
 };
 
-// The recharge centre of one tier (its price, its bonus), closed by a successful charge.
-class ChongZhiCenterPage : public ArgumentPopWindow {
-public:
-    ChongZhiCenterPage() : ArgumentPopWindow("ChongZhiCenterPage") {}
-};
-
 // The recharge confirmation of one tier paid with the platform currency (its price, its bonus).
 class ChongZhiPage : public ArgumentPopWindow {
 public:

@@ -1,0 +1,271 @@
+// The recharge centre over the real VIP data manager and the stand-in's web API: the figures of
+// the price and the balance, the refresh on the test platform (the balance, or the failure's
+// alert) and on another (the channel's order for the price), the grid of the seven methods, a
+// method's touch by phase with the difference read at the touch, and its closing by the back
+// button and the back key.
+#include "qz/ui/data/ManagerFixture.h"
+#include "qz/ui/data/PayChannel.h"
+
+#include "engine/display/Image.h"
+#include "engine/events/Event.h"
+#include "engine/events/Touch.h"
+#include "engine/events/TouchEvent.h"
+#include "engine/events/TouchPhase.h"
+#include "engine/text/TextField.h"
+#include "kit/core/PopUpManager.h"
+#include "platform/Loop.h"
+#include "qz/common/ChannelLink.h"
+#include "qz/common/LocalParamStore.h"
+#include "qz/common/LocalParams.h"
+#include "qz/ui/common/Loading.h"
+#include "qz/ui/common/QZPopUpManager.h"
+#include "qz/ui/common/ReturnPanelHandler.h"
+#include "qz/ui/components/Alert.h"
+#include "qz/ui/components/QZButton.h"
+#include "qz/ui/data/VipDataManager.h"
+#include "qz/ui/displays/chongzhi/ChongZhiCenterPage.h"
+#include "qz/ui/displays/chongzhi/PayMethods.h"
+#include "tools/standin/Server.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+
+namespace ui_test {
+namespace {
+
+using engine::events::Event;
+using qz::ui::common::Loading;
+using qz::ui::common::QZPopUpManager;
+using qz::ui::common::ReturnPanelHandler;
+using qz::ui::data::Screens;
+using qz::ui::data::VipDataManager;
+using qz::ui::displays::chongzhi::ChongZhiCenterPage;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class ChongZhiCenterPageTest : public ManagerTest {
+protected:
+    void SetUp() override
+    {
+        ManagerTest::SetUp();
+        putContentAtlas(tmp / "storage", ChongZhiCenterPage::ATLAS);
+        putContentAtlas(tmp / "storage", "ui_alert");
+        table("Role", R"({"sections": {"Role": {}}})");
+        tools::standin::Options options;
+        options.maxLifetime = std::chrono::seconds(30);
+        server = std::make_unique<tools::standin::Server>(options);
+        server->start();
+        shell = std::make_shared<qz::common::ShellSettings>();
+        shell->flag = qz::common::ShellLink::PLATFORM_TEST;
+        shell->api = server->baseUrl() + "account/";
+        shell->session = "session-1";
+        qz::common::ShellLink::install(shell);
+        channel = std::make_shared<PayChannel>();
+        qz::common::ChannelLink::install(channel);
+        qz::common::LocalParams::getInstance().writeString(qz::common::LocalParamStore::PARAM_ACCOUNT, "abc", true);
+        start();
+        data()->player = base::make<player::PlayerData>();
+        data()->player->sorvelbi = 40;
+        mark();
+    }
+
+    void TearDown() override
+    {
+        const auto open = kit::core::PopUpManager::popUps();
+        for (const auto& popUp : open) kit::core::PopUpManager::removePopUp(popUp, true);
+        resetServices();
+        platform::Loop::reset(); // the transfers go before the server
+        server.reset();
+        ManagerTest::TearDown();
+    }
+
+    static VipDataManager& vip() { return dynamic_cast<VipDataManager&>(*data()->vipData); }
+
+    // The centre of a tier of 100 (bonus 10), opened by name as its openers open it, and built.
+    std::shared_ptr<ChongZhiCenterPage> open()
+    {
+        auto page = std::dynamic_pointer_cast<ChongZhiCenterPage>(
+            Screens::popUp("ChongZhiCenterPage", base::Value::array({100, 10})));
+        Loading::hideLoading(); // as the openers do
+        step();
+        return page;
+    }
+    void step(int frames = 3)
+    {
+        for (int i = 0; i < frames; ++i) {
+            settle();
+            frame();
+        }
+    }
+    void answered()
+    {
+        EXPECT_TRUE(pumpUntil([] { return vip().requestsUnderWay() == 0; }));
+        step();
+    }
+    static void touch(const std::shared_ptr<engine::display::DisplayObject>& target, const char* phase)
+    {
+        const auto one = base::make<engine::events::Touch>(0, 0, 0, phase, target);
+        const auto event = base::make<engine::events::TouchEvent>(
+            engine::events::TouchEvent::TOUCH,
+            std::make_shared<const engine::events::TouchEvent::TouchList>(engine::events::TouchEvent::TouchList{one}));
+        target->dispatchEvent(event.get());
+    }
+    static bool isOpen(const std::shared_ptr<engine::display::DisplayObject>& window)
+    {
+        return kit::core::PopUpManager::isPopUp(window.get());
+    }
+    // The card forms made since the mark, "ChongZhiKaPage.new ARGS".
+    std::vector<std::string> forms() const
+    {
+        std::vector<std::string> out;
+        for (const auto& line : log()) {
+            if (line.rfind("ChongZhiKaPage.new", 0) == 0) out.push_back(line);
+        }
+        return out;
+    }
+    static std::string alert()
+    {
+        const auto shown = qz::ui::components::Alert::shown();
+        return shown ? shown->text() : std::string("(none)");
+    }
+
+    std::unique_ptr<tools::standin::Server> server;
+    std::shared_ptr<qz::common::ShellSettings> shell;
+    std::shared_ptr<PayChannel> channel;
+};
+
+TEST_F(ChongZhiCenterPageTest, ShowsTheAccountTheBalanceAndWhatIsStillToPay)
+{
+    const auto page = open();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->count(), 100);
+    EXPECT_EQ(page->bonus(), 10);
+    ASSERT_TRUE(page->toPayText());
+    EXPECT_EQ(page->accountText()->text(), "abc");
+    EXPECT_EQ(page->remainingText()->text(), "40");
+    EXPECT_EQ(page->toPayText()->text(), "60");
+
+    // Seven methods, four on the first row and three on the second, left-aligned in the columns.
+    const auto& icons = page->icons();
+    ASSERT_EQ(icons.size(), 7u);
+    for (int i = 1; i < 4; ++i) {
+        EXPECT_EQ(icons[i]->y(), icons[0]->y());
+        EXPECT_GT(icons[i]->x(), icons[i - 1]->x());
+    }
+    for (int i = 4; i < 7; ++i) {
+        EXPECT_GT(icons[i]->y(), icons[0]->y());
+        EXPECT_EQ(icons[i]->x(), icons[i - 4]->x()) << i;
+    }
+    EXPECT_TRUE(icons[0]->touchable());
+}
+
+TEST_F(ChongZhiCenterPageTest, TheUpdatedBalanceNeverLeavesLessThanNothingToPay)
+{
+    const auto page = open();
+    struct Case {
+        std::int32_t balance;
+        const char* toPay;
+    };
+    for (const Case& c : {Case{150, "0"}, Case{100, "0"}, Case{99, "1"}, Case{-20, "120"},
+                          Case{INT32_MIN, "2147483647"}}) { // no wrap past the end of an int
+        page->updateCount(c.balance);
+        EXPECT_EQ(page->remainingText()->text(), std::to_string(c.balance));
+        EXPECT_EQ(page->toPayText()->text(), c.toPay) << c.balance;
+    }
+}
+
+TEST_F(ChongZhiCenterPageTest, RefreshAsksTheBalanceOnTheTestPlatformAndTheChannelElsewhere)
+{
+    const auto page = open();
+    server->setResponse("/account/get_money.php", "150", "text/plain");
+    page->refreshButton()->dispatchEventWith(Event::TRIGGERED);
+    EXPECT_TRUE(Loading::isLoading());
+    answered();
+    EXPECT_FALSE(Loading::isLoading());
+    EXPECT_EQ(page->remainingText()->text(), "150");
+    EXPECT_EQ(page->toPayText()->text(), "0");
+    EXPECT_EQ(data()->player->sorvelbi, 150);
+
+    // A failed query: the alert, the figures as they were.
+    server->setFault("/account/get_money.php", tools::standin::Fault{.status = 500});
+    page->refreshButton()->dispatchEventWith(Event::TRIGGERED);
+    answered();
+    EXPECT_EQ(alert(), "很抱歉，查询失败！");
+    EXPECT_FALSE(Loading::isLoading());
+    EXPECT_EQ(page->remainingText()->text(), "150");
+    EXPECT_EQ(page->toPayText()->text(), "0");
+    server->clearFault("/account/get_money.php");
+
+    // Any other flag (negative ones too): the channel's order for the price, no figure changes.
+    for (const std::int32_t flag : {1005, -2}) {
+        SCOPED_TRACE(flag);
+        shell->flag = flag;
+        server->setResponse("/account/get_money.php", R"({"CooOrderSerial": "o-1", "productPrice": 6})",
+                            "application/json");
+        const std::size_t from = server->requestsTo("/account/get_money.php").size();
+        page->refreshButton()->dispatchEventWith(Event::TRIGGERED);
+        answered();
+        const auto asked = server->requestsTo("/account/get_money.php");
+        ASSERT_EQ(asked.size(), from + 1);
+        std::string value = "(none)";
+        for (const auto& [name, field] : asked.back().formFields) {
+            if (name == "value") value = field;
+        }
+        EXPECT_EQ(value, "100");
+        EXPECT_EQ(page->remainingText()->text(), "150");
+    }
+}
+
+TEST_F(ChongZhiCenterPageTest, AMethodOpensItsFormWhenTheTouchEndsWithTheDifferenceOfThatMoment)
+{
+    const auto page = open();
+    const auto& icons = page->icons();
+    ASSERT_EQ(icons.size(), 7u);
+    touch(icons[3], engine::events::TouchPhase::BEGAN);
+    touch(icons[3], engine::events::TouchPhase::MOVED);
+    EXPECT_THAT(forms(), IsEmpty());
+    touch(icons[3], engine::events::TouchPhase::ENDED);
+    EXPECT_THAT(forms(), ElementsAre(R"(ChongZhiKaPage.new ["TELECOM",60])"));
+
+    // The balance changed since the figures were drawn: the form gets the new difference, negative too.
+    data()->player->sorvelbi = 150;
+    mark();
+    touch(icons[1], engine::events::TouchPhase::ENDED);
+    EXPECT_THAT(forms(), ElementsAre(R"(ChongZhiKaPage.new ["SZX",-50])"));
+    EXPECT_EQ(page->toPayText()->text(), "60") << "the figures change only through updateCount";
+
+    // Every icon names its own method, in the table's order.
+    mark();
+    for (const auto& icon : icons) touch(icon, engine::events::TouchPhase::ENDED);
+    std::vector<std::string> expected;
+    for (const auto& method : qz::ui::displays::chongzhi::payMethods::offered())
+        expected.push_back("ChongZhiKaPage.new [\"" + std::string(method.code) + "\",-50]");
+    EXPECT_EQ(forms(), expected);
+}
+
+TEST_F(ChongZhiCenterPageTest, TheBackButtonAndTheBackKeyCloseIt)
+{
+    const auto first = open();
+    ASSERT_TRUE(isOpen(first));
+    first->backButton()->dispatchEventWith(Event::TRIGGERED);
+    EXPECT_FALSE(isOpen(first));
+    EXPECT_TRUE(first->disposed());
+    EXPECT_FALSE(ReturnPanelHandler::inst().removeOne()) << "it left the back-key queue";
+
+    const auto second = open();
+    ASSERT_TRUE(ReturnPanelHandler::inst().removeOne());
+    EXPECT_FALSE(isOpen(second));
+    EXPECT_FALSE(ReturnPanelHandler::inst().removeOne());
+
+    // A balance that arrives after the close writes nothing and breaks nothing.
+    const auto third = open();
+    server->setResponse("/account/get_money.php", "7", "text/plain");
+    third->refreshButton()->dispatchEventWith(Event::TRIGGERED);
+    third->returnToLastPnl();
+    answered();
+    EXPECT_EQ(data()->player->sorvelbi, 7);
+}
+
+} // namespace
+} // namespace ui_test
