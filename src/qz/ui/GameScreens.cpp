@@ -78,6 +78,7 @@
 #include "qz/ui/displays/skill/SkillThinkResultPage.h"
 #include "qz/ui/displays/skill/SkillThinkSelectPage.h"
 #include "qz/ui/displays/subTeam/BuyItemPopWindow.h"
+#include "qz/ui/displays/subTeam/NoticePopWindow2.h"
 #include "qz/ui/displays/subTeam/SubTeamCellRender.h"
 #include "qz/ui/displays/subTeam/SubTeamPopWindow.h"
 #include "qz/ui/displays/suzhan/SuZhanPopWindow.h"
@@ -182,6 +183,7 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::subTeam::SubTeamCellRender>();
     directory.addScreen<displays::subTeam::SubTeamPopWindow>();
     directory.addScreen<displays::subTeam::BuyItemPopWindow>();
+    directory.addScreen<displays::subTeam::NoticePopWindow2>();
     directory.addScreen<displays::fumo::FumoInfoPanel>();
     directory.addScreen<displays::title::TitleInfoUI>();
     directory.addScreen<displays::title::TitleInfoPk>();
