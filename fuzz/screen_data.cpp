@@ -35,7 +35,8 @@
 // and its rows' buttons pressed. The recruit result page takes the JSON as its record and runs its
 // prize pick to the board. Finger-guessing's screens read the JSON as the pairs on show and copied
 // at a throw too, and their pop-ups' buttons are pressed. The substitute page takes the JSON as a
-// new line-up as well, and the bonus pop-up's row as its records.
+// new line-up as well, and the bonus pop-up's row as its records. The battle order page reads the
+// JSON as the stored line-up, and its first row raises its change with nothing picked.
 // The equipment bag page takes the JSON's "EquipBagData" and "FragmentBagData" as the stored
 // bags too and shows each tab with each category, quick select and confirm pressed.
 //
@@ -180,6 +181,8 @@
 #include "qz/ui/displays/subTeam/SubTeamPopWindow.h"
 #include "qz/ui/displays/suzhan/SuZhanListRender.h"
 #include "qz/ui/displays/taben/TaBenSelectPopWindow.h"
+#include "qz/ui/displays/team/BuZhenCell.h"
+#include "qz/ui/displays/team/BuZhenPage.h"
 #include "qz/ui/displays/team/DiscipleBreakPage.h"
 #include "qz/ui/displays/team/DiscipleFostePager.h"
 #include "qz/ui/displays/war/JuQingView.h"
@@ -662,6 +665,10 @@ const std::vector<Row>& rows()
          {"ui_disciple", "ui_selectlist", "ui_tab", "ui_popupwindow", "ui_popupwindow2", "ui_icon"},
          {"EquipBagData", "FragmentBagData", "equipFenJieRes"}},
         {"FenJieResultPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui_popupwindow2"}, {}},
+        // The item-count confirmation with the JSON as its arguments; the battle order page with the
+        // JSON as the stored line-up (below), a row's change raised with nothing picked.
+        {"NoticePopWindow2", Given::Arguments, true, {"ui_popupwindow", "ui_icon"}, {}},
+        {"BuZhenPage", Given::Keys, false, {"ui_buzhen", "ui_role_head"}, {}},
     };
     return table;
 }
@@ -1783,7 +1790,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (named == "PkPage" || named == "GongGaoPopWindow" || named == "SettingPage" || gems || seals || growth ||
         equipPage || thinkPage(named) || named == "KouYeFightPage" || named == "KouYePaiHangWindow" || guild ||
         ninjaWayRow || welfare || named == "BagPanel" || fingerGuessing || named == "JuQingView" ||
-        named == "SuZhanPopWindow" || named == "WarBookPage") {
+        named == "SuZhanPopWindow" || named == "WarBookPage" || named == "BuZhenPage") {
         qz::ui::data::DataManagers::install();
         game = base::make<engine::display::Sprite>();
         kit.stage->addChild(game);
@@ -1799,6 +1806,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         bag->selectedType =
             json.isObject() && json.get("selectedType").isNumber() ? json.get("selectedType").toInt() : 0;
     if (growth) handOverMember(json);
+    if (named == "BuZhenPage") qz::ui::data::ManagerSupport::save("teamRes", json);
     if (auto* skills = thinkPage(named) ? qz::ui::data::manager<qz::ui::data::SkillDataManager>() : nullptr) {
         skills->selectThinkSkill = json.isObject() ? json.get("selectThinkSkill") : base::Value(nullptr);
         skills->thinkResultSkill = nullptr;
@@ -1888,6 +1896,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (auto* members = dynamic_cast<qz::ui::displays::family::FamilyMemberPage*>(screen.get()))
             memberStrips(kit, *members, handKeys);
+        if (auto* order = dynamic_cast<qz::ui::displays::team::BuZhenPage*>(screen.get());
+            order && !order->cells().empty()) {
+            order->cells().front()->dispatchEventWith(qz::ui::displays::team::BuZhenCell::CHANGE);
+            for (int i = 0; i < 2; ++i) kit.frame();
+        }
         if (auto* applied = dynamic_cast<qz::ui::displays::family::FamilyShenQingPage*>(screen.get()))
             applications(kit, *applied);
         // A screen the managers refresh with a list (the skill panel's seals) takes the JSON as that list.

@@ -82,6 +82,7 @@
 #include "qz/ui/displays/subTeam/SubTeamCellRender.h"
 #include "qz/ui/displays/subTeam/SubTeamPopWindow.h"
 #include "qz/ui/displays/suzhan/SuZhanPopWindow.h"
+#include "qz/ui/displays/team/BuZhenPage.h"
 #include "qz/ui/displays/team/DiscipleBreakPage.h"
 #include "qz/ui/displays/team/DiscipleFostePager.h"
 #include "qz/ui/displays/team/DiscipleTransPage.h"
@@ -166,6 +167,7 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::team::TelantPopWindow>();
     directory.addScreen<displays::team::TeamPage>();
     directory.addScreen<displays::team::TrainPage>();
+    directory.addScreen<displays::team::BuZhenPage>();
     directory.addScreen<displays::team::DiscipleFostePager>();
     directory.addScreen<displays::team::FosterResultView>();
     directory.addScreen<displays::team::RoleGetView>();
