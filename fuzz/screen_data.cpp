@@ -37,6 +37,8 @@
 // at a throw too, and their pop-ups' buttons are pressed. The substitute page takes the JSON as a
 // new line-up as well, and the bonus pop-up's row as its records. Another player's awakening view is
 // selected and handed its member again.
+// The battle order page reads the JSON as the stored line-up, and its first row raises its change
+// with nothing picked.
 // The equipment bag page takes the JSON's "EquipBagData" and "FragmentBagData" as the stored
 // bags too and shows each tab with each category, quick select and confirm pressed. The secret
 // shop takes the JSON as its manager's replies and its rows' records, every button pressed.
@@ -205,6 +207,8 @@
 #include "qz/ui/displays/subTeam/SubTeamPopWindow.h"
 #include "qz/ui/displays/suzhan/SuZhanListRender.h"
 #include "qz/ui/displays/taben/TaBenSelectPopWindow.h"
+#include "qz/ui/displays/team/BuZhenCell.h"
+#include "qz/ui/displays/team/BuZhenPage.h"
 #include "qz/ui/displays/team/ChuanGongPopWindow.h"
 #include "qz/ui/displays/team/DiscipleBreakPage.h"
 #include "qz/ui/displays/team/DiscipleFostePager.h"
@@ -753,6 +757,10 @@ const std::vector<Row>& rows()
         {"OtherTrainPage", Given::Keys, false, {"ui_team", "ui3_juexing"}, {""}, 30},
         // [count, bonus, a balance for updateCount]; every method's icon touched to its end
         {"ChongZhiCenterPage", Given::Arguments, true, {"ui_charge_center"}, {}},
+        // The item-count confirmation with the JSON as its arguments; the battle order page with the
+        // JSON as the stored line-up (below), a row's change raised with nothing picked.
+        {"NoticePopWindow2", Given::Arguments, true, {"ui_popupwindow", "ui_icon"}, {}},
+        {"BuZhenPage", Given::Keys, false, {"ui_buzhen", "ui_role_head"}, {}},
     };
     return table;
 }
@@ -2060,7 +2068,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         guild || ninjaWayRow || welfare || named == "BagPanel" || fingerGuessing || named == "JuQingView" ||
         named == "SuZhanPopWindow" || named == "WarBookPage" || !slotHandOver(named).empty() ||
         named == "DarTorqDaoPage" || named == "RecruitRankPopWindow" || named == "RecruitCell" ||
-        named == "RecruitHelpPopWindow") {
+        named == "RecruitHelpPopWindow" || named == "BuZhenPage") {
         qz::ui::data::DataManagers::install();
         game = base::make<engine::display::Sprite>();
         kit.stage->addChild(game);
@@ -2081,6 +2089,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const auto slot = slotHandOver(named); !slot.empty())
         qz::ui::ScreenHandOvers::apply(slot, json.isObject() && json.get("slot").isObject() ? json.get("slot")
                                                                                             : base::Value::object());
+    if (named == "BuZhenPage") qz::ui::data::ManagerSupport::save("teamRes", json);
     if (auto* skills = thinkPage(named) ? qz::ui::data::manager<qz::ui::data::SkillDataManager>() : nullptr) {
         skills->selectThinkSkill = json.isObject() ? json.get("selectThinkSkill") : base::Value(nullptr);
         skills->thinkResultSkill = nullptr;
@@ -2170,6 +2179,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (auto* members = dynamic_cast<qz::ui::displays::family::FamilyMemberPage*>(screen.get()))
             memberStrips(kit, *members, handKeys);
+        if (auto* order = dynamic_cast<qz::ui::displays::team::BuZhenPage*>(screen.get());
+            order && !order->cells().empty()) {
+            order->cells().front()->dispatchEventWith(qz::ui::displays::team::BuZhenCell::CHANGE);
+            for (int i = 0; i < 2; ++i) kit.frame();
+        }
         if (auto* applied = dynamic_cast<qz::ui::displays::family::FamilyShenQingPage*>(screen.get()))
             applications(kit, *applied);
         // A screen the managers refresh with a list (the skill panel's seals) takes the JSON as that list.

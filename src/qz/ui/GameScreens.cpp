@@ -89,9 +89,11 @@
 #include "qz/ui/displays/skill/SkillThinkResultPage.h"
 #include "qz/ui/displays/skill/SkillThinkSelectPage.h"
 #include "qz/ui/displays/subTeam/BuyItemPopWindow.h"
+#include "qz/ui/displays/subTeam/NoticePopWindow2.h"
 #include "qz/ui/displays/subTeam/SubTeamCellRender.h"
 #include "qz/ui/displays/subTeam/SubTeamPopWindow.h"
 #include "qz/ui/displays/suzhan/SuZhanPopWindow.h"
+#include "qz/ui/displays/team/BuZhenPage.h"
 #include "qz/ui/displays/team/ChuanGongPopWindow.h"
 #include "qz/ui/displays/team/DiscipleBreakPage.h"
 #include "qz/ui/displays/team/DiscipleFostePager.h"
@@ -184,6 +186,7 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::team::TeamPage>();
     directory.addScreen<displays::team::TrainPage>();
     directory.addScreen<displays::team::OtherTrainPage>();
+    directory.addScreen<displays::team::BuZhenPage>();
     directory.addScreen<displays::team::DiscipleFostePager>();
     directory.addScreen<displays::team::FosterResultView>();
     directory.addScreen<displays::team::RoleGetView>();
@@ -206,6 +209,7 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::chenghao::ChengHaoCellRender>();
     directory.addScreen<displays::chenghao::ChengHaoInfoWindow>();
     directory.addScreen<displays::chenghao::ChengHaoUpGrade>();
+    directory.addScreen<displays::subTeam::NoticePopWindow2>();
     directory.addScreen<displays::fumo::FumoInfoPanel>();
     directory.addScreen<displays::title::TitleInfoUI>();
     directory.addScreen<displays::title::TitleInfoPk>();

@@ -22,7 +22,7 @@
 #include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/Screens.h"
 #include "qz/ui/displays/chenghao/ChengHaoInfo.h"
-#include "qz/ui/displays/pop/NoticePopWindow2.h"
+#include "qz/ui/displays/subTeam/NoticePopWindow2.h"
 
 #include <cmath>
 
@@ -474,14 +474,14 @@ void TeamDataManager::showSubTeamPop(std::int32_t slot, std::int32_t poolid)
     const std::string message = "激活第" + std::to_string(position) + "位需要消耗守护卷轴" +
                                 std::to_string(eatItemNum[static_cast<std::size_t>(slot)]) + "个" + chance +
                                 "，是否确认激活？";
-    const auto confirm = displays::pop::LeastPopWindow::OkAction(this, [this, slot, poolid] {
+    const auto confirm = displays::subTeam::NoticePopWindow2::OkAction(this, [this, slot, poolid] {
         if (!canJiHuo(slot, poolid)) return;
         if (const auto client = ManagerSupport::client("requestActivityFormation")) {
             client->modTeam()->requestActivityFormation(slot);
         }
     });
     const auto window =
-        base::make<displays::pop::NoticePopWindow2>("提示", message, confirm, false, scrollId(), poolid);
+        base::make<displays::subTeam::NoticePopWindow2>("提示", message, confirm, false, scrollId(), poolid);
     common::QZPopUpManager::addPopUp(window, true);
     exitPopUpPnl2_.keep(window);
 }

@@ -35,6 +35,7 @@
 #include "qz/ui/displays/bag/LiBaoInfoWindow.h"
 #include "qz/ui/displays/pop/PopWindows.h"
 #include "qz/ui/displays/subTeam/BuyItemPopWindow.h"
+#include "qz/ui/displays/subTeam/NoticePopWindow2.h"
 #include "qz/ui/displays/team/RoleCard.h"
 #include "qz/ui/pages/PagePlaceholders.h"
 #include "tools/dattool/DatTableWriter.h"
@@ -77,6 +78,7 @@ protected:
         qz::ui::displays::bag::BagScreens::addTo(directory);
         directory.addScreen<qz::ui::displays::team::RoleCard>();            // the card the fusion makes by name
         directory.addScreen<qz::ui::displays::subTeam::BuyItemPopWindow>(); // the substitutes' quick-buy
+        directory.addScreen<qz::ui::displays::subTeam::NoticePopWindow2>(); // and their confirmation
         auto shell = std::make_shared<qz::common::ShellSettings>();
         shell->flag = qz::common::ShellLink::PLATFORM_SV;
         qz::common::ShellLink::install(shell);

@@ -10,8 +10,8 @@
 #include "qz/net/data/player/TeamRecords.h"
 #include "qz/ui/data/CashShopDataManager.h"
 #include "qz/ui/displays/chenghao/ChengHaoInfo.h"
-#include "qz/ui/displays/pop/NoticePopWindow2.h"
 #include "qz/ui/displays/pop/ShowTeamPopWindow.h"
+#include "qz/ui/displays/subTeam/NoticePopWindow2.h"
 
 #include <gmock/gmock.h>
 
@@ -107,9 +107,9 @@ protected:
         data()->saveClintData("BagData", bagRecord);
     }
 
-    std::shared_ptr<qz::ui::displays::pop::NoticePopWindow2> confirmation() const
+    std::shared_ptr<qz::ui::displays::subTeam::NoticePopWindow2> confirmation() const
     {
-        return std::dynamic_pointer_cast<qz::ui::displays::pop::NoticePopWindow2>(team().exitPopUpPnl2_.open());
+        return std::dynamic_pointer_cast<qz::ui::displays::subTeam::NoticePopWindow2>(team().exitPopUpPnl2_.open());
     }
 };
 
@@ -129,7 +129,10 @@ TEST_F(TeamDataManagerTest, TheActivationConfirmationNamesTheSlotsScrolls)
         team().showSubTeamPop(c.slot, 9);
         const auto window = confirmation();
         ASSERT_NE(window, nullptr) << c.slot;
-        EXPECT_THAT(window->lines(), ElementsAre("NoticePopWindow2", c.message, "item 24000099 | pool 9")) << c.slot;
+        EXPECT_EQ(window->descText(), c.message) << c.slot;
+        EXPECT_EQ(window->itemId(), 24000099);
+        EXPECT_EQ(window->poolId(), 9);
+        EXPECT_FALSE(window->sureCloseWin());
     }
     team().showSubTeamPop(8, 9); // no such slot
     EXPECT_TRUE(traced("TeamDataManager.showSubTeamPop: no substitute slot 8"));
@@ -151,7 +154,7 @@ TEST_F(TeamDataManagerTest, TooFewScrollsOfferToBuyAndSendNothing)
     team().showSubTeamPop(3, 9);
     ASSERT_NE(confirmation(), nullptr);
     mark();
-    confirmation()->onOk(); // 2 owned of 3
+    confirmation()->okAction()(); // 2 owned of 3
     EXPECT_THAT(sent(), IsEmpty());
     EXPECT_EQ(confirmation(), nullptr);
     EXPECT_THAT(log(), ElementsAre("BuyItemPopWindow.new [{\"poolid\":9,\"itemData\":{\"sn\":5,\"itemid\":24000099,"
@@ -161,7 +164,7 @@ TEST_F(TeamDataManagerTest, TooFewScrollsOfferToBuyAndSendNothing)
     holdScrolls(24000099, 3);
     team().showSubTeamPop(3, 9);
     mark();
-    confirmation()->onOk();
+    confirmation()->okAction()();
     EXPECT_THAT(sent(), ElementsAre("9/9"));
 }
 
@@ -170,7 +173,7 @@ TEST_F(TeamDataManagerTest, TheActivationReplyClosesOrRefreshesTheConfirmationOn
     team().showSubTeamPop(0, 9);
     mark();
     team().onActivityFormationSucc(0);
-    EXPECT_THAT(log(), ElementsAre("NoticePopWindow2.updateNum"));
+    EXPECT_NE(confirmation(), nullptr) << "a failed activation leaves the confirmation open";
     team().onActivityFormationSucc(1);
     EXPECT_EQ(confirmation(), nullptr);
     EXPECT_THAT(kit::core::PopUpManager::popUps(), IsEmpty());

@@ -24,8 +24,8 @@
 #include "qz/ui/displays/pop/GrowthPopWindows.h"
 #include "qz/ui/displays/pop/LevelUpWindow.h"
 #include "qz/ui/displays/pop/NoticePopWindow.h"
-#include "qz/ui/displays/pop/NoticePopWindow2.h"
 #include "qz/ui/displays/pop/newFunctionTip/NewFunctionTipPops.h"
+#include "qz/ui/displays/subTeam/NoticePopWindow2.h"
 #include "qz/ui/pages/PagePlaceholders.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +36,8 @@
 
 namespace ui_test {
 namespace {
+
+using qz::ui::displays::subTeam::NoticePopWindow2;
 
 using engine::events::Event;
 using qz::game::handlers::ScreenDirectory;
@@ -69,36 +71,8 @@ protected:
     }
 };
 
-TEST_F(PopWindowsTest, OkActsThenClosesAsEachPopUpSays)
+TEST_F(PopWindowsTest, OkWithoutAnActionCloses)
 {
-    struct Case {
-        std::string name;
-        std::function<std::shared_ptr<LeastPopWindow>(LeastPopWindow::OkAction)> make;
-        bool closes;
-    };
-    const std::vector<Case> cases = {
-        {"notice 2 closing", [](auto ok) { return base::make<NoticePopWindow2>("确认", "文本", ok, true, 5, 2); },
-         true},
-        {"notice 2 staying", [](auto ok) { return base::make<NoticePopWindow2>("确认", "文本", ok, false, 5, 2); },
-         false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        int oks = 0;
-        bool openAtOk = false;
-        std::shared_ptr<LeastPopWindow> window;
-        window = shown(c.make(LeastPopWindow::OkAction([&] {
-            ++oks;
-            openAtOk = isOpen(window);
-        })));
-        ASSERT_TRUE(window->okButton());
-        pressOk(window);
-        EXPECT_EQ(oks, 1);
-        EXPECT_TRUE(openAtOk) << "the action runs before the closing";
-        EXPECT_EQ(isOpen(window), !c.closes);
-        QZPopUpManager::removePopUpExceptClassName(QZPopUpManager::PopUpClass::of<DisconnectPop>());
-    }
-
     auto least = shown(base::make<RonghePopWindow>());
     pressOk(least);
     EXPECT_FALSE(isOpen(least)) << "without an action OK closes";
@@ -108,7 +82,7 @@ TEST_F(PopWindowsTest, EachStandsInTheScreenDirectoryUnderItsName)
 {
     auto& directory = ScreenDirectory::getInstance();
     PopWindows::addTo(directory);
-    for (const char* name : {"NoticePopWindow2", "RonghePopWindow", "SkillInfoPanel"}) {
+    for (const char* name : {"RonghePopWindow", "SkillInfoPanel"}) {
         SCOPED_TRACE(name);
         const auto made = std::dynamic_pointer_cast<LeastPopWindow>(directory.classOf(name).newInstance());
         ASSERT_TRUE(made);
@@ -129,7 +103,7 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
         if (directory.standingOf(name) == ScreenDirectory::Standing::StandIn) standIns.push_back(name);
     }
     // 9 of them the events hub's cells, 3 the recharge pages
-    EXPECT_EQ(standIns.size(), 18u);
+    EXPECT_EQ(standIns.size(), 17u);
     for (const char* name : {"ADPopWindow",
                              "NoticePopWindow",
                              "DisconnectPop",
@@ -208,7 +182,8 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
                              "BuyItemPopWindow",
                              "OtherTrainPage",
                              "ChengHaoCellRender",
-                             "ChongZhiCenterPage"}) {
+                             "ChongZhiCenterPage",
+                             "NoticePopWindow2"}) {
         EXPECT_EQ(directory.standingOf(name), ScreenDirectory::Standing::Screen) << name << " is built";
     }
     for (const char* name : {"RonghePopWindow"}) {
@@ -232,6 +207,7 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
 TEST_F(PopWindowsTest, TheShellsLinkOpensTheNoticesModal)
 {
     PopWindows::addTo(ScreenDirectory::getInstance());
+    qz::ui::GameScreens::addTo(ScreenDirectory::getInstance()); // the item-count confirmation
     qz::ui::common::InterfaceShellLink::install();
     auto& link = qz::game::handlers::UiLink::current();
     EXPECT_EQ(dynamic_cast<void*>(&link), dynamic_cast<void*>(&qz::common::InterfaceLink::current()))
@@ -248,11 +224,15 @@ TEST_F(PopWindowsTest, TheShellsLinkOpensTheNoticesModal)
     auto confirm = link.openPopUp(PopUps::NoticePopWindow2, base::Value::array({"确认", "文本", nullptr, false, 7, 1}));
     auto second = std::dynamic_pointer_cast<NoticePopWindow2>(confirm);
     ASSERT_TRUE(second);
-    EXPECT_EQ(second->lines()[2], "item 7 | pool 1");
+    EXPECT_FALSE(second->sureCloseWin());
+    EXPECT_EQ(second->itemId(), 7);
+    EXPECT_EQ(second->poolId(), 1);
     const auto bare = std::dynamic_pointer_cast<NoticePopWindow2>(
         link.openPopUp(PopUps::NoticePopWindow2, base::Value::array({"确认", "文本"})));
     ASSERT_TRUE(bare);
-    EXPECT_EQ(bare->lines()[2], "item 0 | pool -1");
+    EXPECT_TRUE(bare->sureCloseWin());
+    EXPECT_EQ(bare->itemId(), 0);
+    EXPECT_EQ(bare->poolId(), -1);
     settle();
     EXPECT_EQ(first->desc()->text(), "文本");
     EXPECT_EQ(first->type(), 0);
@@ -265,7 +245,7 @@ TEST_F(PopWindowsTest, TheShellsLinkOpensTheNoticesModal)
     confirmButton->dispatchEvent(touch.get());
     EXPECT_EQ(oks, 1) << "the action given by name";
     EXPECT_EQ(QZPopUpManager::popUps().size(), 2u);
-    pressOk(second);
+    second->okButton()->dispatchEventWith(Event::TRIGGERED);
     EXPECT_EQ(QZPopUpManager::popUps().size(), 2u) << "sureCloseWin false: OK leaves it open";
 }
 

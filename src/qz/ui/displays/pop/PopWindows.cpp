@@ -30,7 +30,6 @@
 #include "qz/ui/displays/pop/LevelUpWindow.h"
 #include "qz/ui/displays/pop/MonthCardPopWindow.h"
 #include "qz/ui/displays/pop/NoticePopWindow.h"
-#include "qz/ui/displays/pop/NoticePopWindow2.h"
 #include "qz/ui/displays/pop/PkPrizeGetResultPop.h"
 #include "qz/ui/displays/pop/QuestTimePopWindow.h"
 #include "qz/ui/displays/pop/RandomResPopWindow.h"
@@ -55,7 +54,6 @@ using namespace newFunctionTip;
 void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
 {
     directory.addScreen<NoticePopWindow>();
-    directory.addStandIn<NoticePopWindow2>();
     directory.addScreen<LevelUpWindow>();
     directory.addScreen<NewFunctionTipPop_DuiYuanChuanCheng>();
     directory.addScreen<NewFunctionTipPop_XiuLian10>();

@@ -9,9 +9,7 @@
 #include "engine/textures/TextureAtlas.h"
 #include "qz/common/Constants.h"
 #include "qz/common/Debug.h"
-#include "qz/common/GameUIAtlases.h"
 #include "qz/common/QZUtil.h"
-#include "qz/common/image/RIPicture.h"
 #include "qz/common/image/ResTexturePool.h"
 #include "qz/game/dataCenter/DataCenter.h"
 #include "qz/game/dataCenter/managers/IBagDataManager.h"
@@ -107,29 +105,6 @@ std::shared_ptr<components::QZIconLabel> BuyItemPopWindow::getQzIconLabel(const 
     return made;
 }
 
-std::shared_ptr<engine::display::Sprite> BuyItemPopWindow::getItemIcon(std::int32_t itemId)
-{
-    const double u = S();
-    const auto& icons = qz::common::GameUIAtlases::inst().atlas_icon;
-    auto sprite = base::make<engine::display::Sprite>();
-    const auto frame = QZUtil::getImage("head_5", icons);
-    frame->setScale(u);
-    sprite->addChild(frame);
-    const double x = std::int32_t(frame->width() - 105 * u) >> 1;
-    const double y = std::int32_t(frame->height() - 105 * u) >> 1;
-    const auto plate = QZUtil::getImage("icon_item", icons);
-    plate->setScale(u);
-    plate->setX(x);
-    plate->setY(y);
-    sprite->addChild(plate);
-    const auto picture = qz::common::image::RIItemSmallIcon::create(itemId, _poolid);
-    picture->setScale(u);
-    picture->setX(x);
-    picture->setY(y);
-    sprite->addChild(picture);
-    return sprite;
-}
-
 void BuyItemPopWindow::configUI()
 {
     QZPopupWindow::configUI();
@@ -147,7 +122,7 @@ void BuyItemPopWindow::configUI()
                                      : pop::itemRecord(itemId, "BuyItemPopWindow").get("info");
     if (!offered) qz::common::Debug::qzTrace("BuyItemPopWindow: the shop offers no item " + std::to_string(itemId));
 
-    _itemIcon = getItemIcon(itemId);
+    _itemIcon = parts::itemIcon(itemId, _poolid);
     _itemIcon->setX(30 * u);
     _itemIcon->setY(90 * u);
     addChild(_itemIcon);

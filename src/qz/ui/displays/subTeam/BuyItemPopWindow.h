@@ -70,7 +70,6 @@ protected:
 
 private:
     base::Value itemData() const;
-    std::shared_ptr<engine::display::Sprite> getItemIcon(std::int32_t itemId);
     std::shared_ptr<components::QZIconLabel> getQzIconLabel(const std::string& icon, const std::string& text) const;
     void qzTouchEventHandle(engine::events::Event* event);
     void onTrigger(engine::events::Event* event);

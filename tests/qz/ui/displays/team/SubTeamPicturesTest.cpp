@@ -6,6 +6,7 @@
 #include "qz/common/Constants.h"
 #include "qz/game/dataCenter/DataCenter.h"
 #include "qz/game/handlers/GameHandle.h"
+#include "qz/net/data/player/ItemRecords.h"
 #include "qz/net/data/player/PlayerModuleRecords.h"
 #include "qz/net/data/player/RoleRecords.h"
 #include "qz/ui/ContentAtlases.h"
@@ -124,6 +125,24 @@ TEST_F(SubTeamPicturesTest, TheQuickBuyAtASpecialPrice)
                           "discountPrice": 80,
                           "data": {"info": {"name": "守护卷轴", "desc": "激活替补队员位置时使用。"}}}}, 1])"),
                  "tests/qz/ui/displays/team/golden/sub_team_buy_special", {}, [&] { run(10); });
+}
+
+TEST_F(SubTeamPicturesTest, TheConfirmationWithoutAnItem)
+{
+    expectScreen("NoticePopWindow2", args(R"(["提示", "是否确定使用该物品？", null, true, 0, -1])"),
+                 "tests/qz/ui/displays/team/golden/notice2_plain", {}, [&] { run(10); });
+}
+
+TEST_F(SubTeamPicturesTest, TheConfirmationWithTheScrollAndItsCount)
+{
+    expectScreen("", {}, "tests/qz/ui/displays/team/golden/notice2_item", {}, [&] {
+        auto bag = base::make<qz::net::data::player::ItemBagData>();
+        bag->fromObject(base::Json::parse(R"({"items": [{"uid": "it-1", "itemid": 24000058, "quantity": 12500}]})"));
+        handle().data()->saveClintData("BagData", base::Value(bag));
+        open("NoticePopWindow2", args(R"(["提示", "激活第2位需要消耗守护卷轴1个，有较高几率激活成功，是否确认激活？",
+                                          null, false, 24000058, 0])"));
+        run(10);
+    });
 }
 
 } // namespace

@@ -20,8 +20,8 @@
 #include "qz/ui/data/Managers.h"
 #include "qz/ui/displays/bag/ItemInfoWindow.h"
 #include "qz/ui/displays/pop/NoticePopWindow.h"
-#include "qz/ui/displays/pop/NoticePopWindow2.h"
 #include "qz/ui/displays/subTeam/BuyItemPopWindow.h"
+#include "qz/ui/displays/subTeam/NoticePopWindow2.h"
 #include "qz/ui/displays/subTeam/SubTeamCellRender.h"
 #include "qz/ui/displays/subTeam/SubTeamPopWindow.h"
 
@@ -169,7 +169,7 @@ TEST_F(SubTeamTest, ActivationGoesInOrderAndAsksForScrolls)
     tapCell(*p, 2);
     EXPECT_THAT(notices(), ElementsAre("请先激活上一个位置"));
     EXPECT_THAT(requests(), IsEmpty());
-    EXPECT_FALSE(openOf<qz::ui::displays::pop::NoticePopWindow2>());
+    EXPECT_FALSE(openOf<qz::ui::displays::subTeam::NoticePopWindow2>());
 
     // Too few scrolls: the quick-buy with the count needed, nothing sent.
     tapCell(*p, 1);
@@ -187,9 +187,9 @@ TEST_F(SubTeamTest, ActivationGoesInOrderAndAsksForScrolls)
     const auto q = page(kFirstOpen);
     tapCell(*q, 1);
     settle();
-    const auto confirm = openOf<qz::ui::displays::pop::NoticePopWindow2>();
+    const auto confirm = openOf<qz::ui::displays::subTeam::NoticePopWindow2>();
     ASSERT_TRUE(confirm);
-    EXPECT_EQ(confirm->lines().at(1), "激活第2位需要消耗守护卷轴1个，有较高几率激活成功，是否确认激活？");
+    EXPECT_EQ(confirm->descText(), "激活第2位需要消耗守护卷轴1个，有较高几率激活成功，是否确认激活？");
     EXPECT_EQ(qz::ui::data::manager<qz::ui::data::RoleDataManger>()->selectRolePos, q->index());
     tap(*confirm->okButton());
     EXPECT_THAT(requests(), ElementsAre(R"(sendRequest_9_9:{"formationIndex":1})"));
@@ -197,10 +197,10 @@ TEST_F(SubTeamTest, ActivationGoesInOrderAndAsksForScrolls)
     // A new line-up closes the confirmation and rebuilds the cells.
     tapCell(*q, 1);
     settle();
-    ASSERT_TRUE(openOf<qz::ui::displays::pop::NoticePopWindow2>());
+    ASSERT_TRUE(openOf<qz::ui::displays::subTeam::NoticePopWindow2>());
     q->updateView(base::Json::parse(R"({"open": 1, "attr": {"hp": 80, "atk": 16, "def": 8, "mp": 8},
                                         "formStates": [1, 1, 0]})"));
-    EXPECT_FALSE(openOf<qz::ui::displays::pop::NoticePopWindow2>());
+    EXPECT_FALSE(openOf<qz::ui::displays::subTeam::NoticePopWindow2>());
     EXPECT_EQ(states(*q), (std::vector<int>{1, 1, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(q->totals()[0]->text(), "80");
     EXPECT_EQ(q->totals()[3]->text(), "8");
