@@ -3,8 +3,9 @@
 // object gives back what was written and keeps every key it came with, anything else keeps
 // nothing, and the whole set goes out with the save (on the socket channel, not connected, so that
 // it is written into a frame and dropped). The new-player guide then takes the whole input as its
-// "guideInfo" text and is asked about, shown, finished and hidden at every step (without a stage,
-// so nothing is drawn): it never throws, and its length is the text's number of entries.
+// "guideInfo" text and is asked about, shown and hidden at every step, and finished at one before
+// the first, the first, one in the middle and the last (each finish sends the whole set, the same
+// road for every step), without a stage, so nothing is drawn: it never throws.
 // Seeds (fuzz/seeds/player_flags): the login's flags, null, values of every kind, a text.
 #include "base/Error.h"
 #include "base/Json.h"
@@ -48,7 +49,8 @@ void guideOn(const std::string& text)
         (void)guide.isNeedGuide(step);
         guide.showStepAt(step, 10, 10, nullptr);
         guide.showStep(step, nullptr, nullptr);
-        guide.finishOneGuide(step);
+        if (step == -1 || step == 0 || step == 13 || step == 26) guide.finishOneGuide(step);
+        guide.hideGuide();
         (void)guide.isFinished();
     }
     guide.hideGuide();

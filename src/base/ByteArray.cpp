@@ -164,24 +164,49 @@ template class DataStream<ByteArray>;
 
 // Compression -----------------------------------------------------------------------------------
 
+namespace {
+
+// A deflate stream kept for each framing on each thread and reset before each use: setting one up
+// costs some 300 KB of tables, and the client compresses every request it sends. A reset stream
+// gives the same bytes as a new one.
+class DeflateStream {
+public:
+    explicit DeflateStream(int windowBits)
+    {
+        if (deflateInit2(&zs_, Z_DEFAULT_COMPRESSION, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+            throwOutOfMemory();
+    }
+    ~DeflateStream() { deflateEnd(&zs_); }
+    DeflateStream(const DeflateStream&) = delete;
+    DeflateStream& operator=(const DeflateStream&) = delete;
+
+    static z_stream& forWindow(int windowBits)
+    {
+        thread_local std::optional<DeflateStream> zlib, raw;
+        std::optional<DeflateStream>& stream = windowBits > 0 ? zlib : raw;
+        if (!stream) stream.emplace(windowBits);
+        if (deflateReset(&stream->zs_) != Z_OK) throwOutOfMemory();
+        return stream->zs_;
+    }
+
+private:
+    z_stream zs_{};
+};
+
+} // namespace
+
 void ByteArray::compress(std::string_view algorithm)
 {
     const int windowBits = windowBitsFor(algorithm);
     if (bytes_.empty()) return;
 
-    z_stream zs{};
-    if (deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        throwOutOfMemory();
-    std::vector<std::uint8_t> out;
+    z_stream& zs = DeflateStream::forWindow(windowBits);
     const std::size_t bound = deflateBound(&zs, static_cast<uLong>(bytes_.size()));
-    if (bound > limitOfLength()) {
-        deflateEnd(&zs);
-        throwOutOfMemory();
-    }
+    if (bound > limitOfLength()) throwOutOfMemory();
+    std::vector<std::uint8_t> out;
     try {
         out.resize(bound);
     } catch (const std::bad_alloc&) {
-        deflateEnd(&zs);
         throwOutOfMemory();
     }
     zs.next_in = bytes_.data();
@@ -190,7 +215,6 @@ void ByteArray::compress(std::string_view algorithm)
     zs.avail_out = static_cast<uInt>(out.size());
     const int rc = ::deflate(&zs, Z_FINISH);
     const std::size_t produced = zs.total_out;
-    deflateEnd(&zs);
     if (rc != Z_STREAM_END) throwOutOfMemory(); // the bound guarantees room; nothing else fails
     out.resize(produced);
     bytes_ = std::move(out);

@@ -342,6 +342,23 @@ TEST(ByteArray, CompressRoundTripsWithBothAlgorithms)
     EXPECT_THROW(zlibByDefault.compress("lzma"), base::ArgumentError);
 }
 
+// The deflate stream is kept between calls: what one compression saw leaves no mark on the next.
+TEST(ByteArray, CompressionsInTurnGiveTheSameBytesAsAlone)
+{
+    for (const char* algorithm : {"zlib", "deflate"}) {
+        SCOPED_TRACE(algorithm);
+        ByteArray first(pattern(3000));
+        first.compress(algorithm);
+        ByteArray other(std::string(7000, 'q') + pattern(200));
+        other.compress(algorithm);
+        ByteArray again(pattern(3000));
+        again.compress(algorithm);
+        EXPECT_EQ(bytesOf(again), bytesOf(first));
+        other.uncompress(algorithm);
+        EXPECT_EQ(other.view(), std::string(7000, 'q') + pattern(200));
+    }
+}
+
 TEST(ByteArray, BadCompressedDataIsRefusedAndLeavesTheArrayUnchanged)
 {
     ByteArray good(pattern(3000));
