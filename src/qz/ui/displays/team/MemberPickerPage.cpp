@@ -114,9 +114,11 @@ void MemberPickerPage::setData(std::string_view key, const base::Value& data)
     if (key != BAG_KEY || data.isNullish()) return;
     // A bag handed as its plain object (an opener's data) reads as the record.
     _data = components::listRender::SelectRoleListRender::bagOf(data);
+    // Before the build (the atlas not even declared) the bag is only kept; initUI shows it.
+    if (!_list) return;
     atlas_ = getAtlas(ATLAS);
     // Off the stage (in the page cache) the list stays as shown; the next delivery refills it.
-    if (!inStage() || !atlas_ || !_list) return;
+    if (!inStage() || !atlas_) return;
     showRows(false);
 }
 

@@ -15,6 +15,7 @@
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QzList.h"
 #include "qz/ui/data/ListRank.h"
+#include "qz/ui/data/Screens.h"
 #include "qz/ui/data/TeamDataManager.h"
 #include "qz/ui/displays/guide/GuideManager.h"
 #include "qz/ui/displays/team/RoleSelectPage.h"
@@ -150,6 +151,19 @@ TEST_F(RoleSelectPageTest, NoStoredBagAsksForIt)
     EXPECT_THAT(shownIds(), IsEmpty());
     page->setData("RoleBagData", base::Value(stock({{10010004, 2}})));
     EXPECT_THAT(shownIds(), ElementsAre("10010004"));
+}
+
+TEST_F(RoleSelectPageTest, ABagHandedBeforeTheBuildIsKeptAndShownByIt)
+{
+    const auto made = qz::ui::data::Screens::make("RoleSelectPage", base::Value::array());
+    page = std::dynamic_pointer_cast<RoleSelectPage>(made);
+    ASSERT_TRUE(page);
+    auto b = base::make<player::RoleBagData>();
+    b->roles.array.push_back(hero(10010002, 4));
+    page->setData("RoleBagData", base::Value(b)); // threw: the atlas was not declared yet
+    stage->addChild(page);
+    settle();
+    EXPECT_THAT(shownIds(), ElementsAre("10010002"));
 }
 
 TEST_F(RoleSelectPageTest, OkFillsTheMarkedSlotOrSendsNothingAndAlwaysGoesBackToTheTeam)
