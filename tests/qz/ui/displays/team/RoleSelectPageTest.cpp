@@ -1,19 +1,13 @@
 // The member picker "0203" over the real hero, team and guide managers: who is left out for a
 // line-up slot and a substitute slot, the empty prompt, OK with and without a row for both kinds
 // of slot, the order and a delivery's order, the filter's aptitudes, and guide steps 8 and 9.
-#include "qz/ui/data/ManagerFixture.h"
-#include "tools/uiatlas/AtlasBuilder.h"
+#include "qz/ui/data/MemberPickerFixture.h"
 
 #include "base/Json.h"
-#include "engine/events/Touch.h"
-#include "engine/events/TouchEvent.h"
-#include "engine/events/TouchPhase.h"
 #include "engine/text/TextField.h"
-#include "kit/data/ListCollection.h"
 #include "qz/net/data/player/PlayerModuleRecords.h"
 #include "qz/net/data/player/RoleRecords.h"
 #include "qz/ui/components/QZButton.h"
-#include "qz/ui/components/QzList.h"
 #include "qz/ui/data/ListRank.h"
 #include "qz/ui/data/Screens.h"
 #include "qz/ui/data/TeamDataManager.h"
@@ -31,49 +25,8 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr const char* kRole = R"({"sections": {"Role": {
-    "10010001": {"name": "甲", "apt": 1}, "10010002": {"name": "乙", "apt": 2},
-    "10010003": {"name": "丙", "apt": 3}, "10010004": {"name": "丁", "apt": 4}}}})";
-
-void tap(const std::shared_ptr<engine::display::DisplayObject>& target)
-{
-    for (const char* phase : {engine::events::TouchPhase::BEGAN, engine::events::TouchPhase::ENDED}) {
-        const auto one = base::make<engine::events::Touch>(0, 0, 0, phase, target);
-        const auto event = base::make<engine::events::TouchEvent>(
-            engine::events::TouchEvent::TOUCH,
-            std::make_shared<const engine::events::TouchEvent::TouchList>(engine::events::TouchEvent::TouchList{one}));
-        target->dispatchEvent(event.get());
-    }
-}
-
-class RoleSelectPageTest : public ManagerTest {
+class RoleSelectPageTest : public MemberPickerTest<RoleSelectPage> {
 protected:
-    void SetUp() override
-    {
-        ManagerTest::SetUp();
-        for (const char* atlas : {"ui_selectlist", "ui_tab", "ui_role_head", "ui_icon", "ui_rank_select"})
-            putContentAtlas(tmp / "storage", atlas);
-        qz::game::handlers::ScreenDirectory::getInstance().addScreen<RoleSelectPage>();
-        table("Role", kRole);
-        start();
-        data()->player = base::make<player::PlayerData>();
-        qz::common::Constants::MainBoardHeight = 860;
-    }
-    void TearDown() override
-    {
-        if (page) page->removeFromParent(true);
-        page.reset();
-        ManagerTest::TearDown();
-    }
-
-    // The stored bag: heroes at the levels given.
-    std::shared_ptr<player::RoleBagData> stock(std::vector<std::pair<std::int32_t, std::int32_t>> heroes)
-    {
-        auto b = base::make<player::RoleBagData>();
-        for (const auto& [id, level] : heroes) b->roles.array.push_back(hero(id, level));
-        data()->saveClintData("RoleBagData", b);
-        return b;
-    }
     // The stored line-up: `members` in slots 0.., `substitutes` in the substitute line-up.
     void lineUp(std::vector<std::int32_t> members, std::vector<std::int32_t> substitutes = {})
     {
@@ -90,30 +43,7 @@ protected:
                                  {"formation", base::Value::object({{"open", 1}, {"formStates", states}})}})));
         data()->saveClintData("teamRes", base::Value(team));
     }
-    RoleSelectPage& open()
-    {
-        page = std::dynamic_pointer_cast<RoleSelectPage>(onBoard("RoleSelectPage"));
-        settle();
-        return *page;
-    }
-    std::vector<std::string> shownIds() const
-    {
-        std::vector<std::string> out;
-        const auto provider = page->list()->dataProvider();
-        if (!provider) return out;
-        for (const auto& row : provider->data().elements()) out.push_back(row.get("role_id").toString());
-        return out;
-    }
-    void pass(double ms)
-    {
-        for (double t = 0; t < ms; t += 50) {
-            clock->advance(50);
-            loop->runOnce(0);
-            frame();
-        }
-    }
-
-    std::shared_ptr<RoleSelectPage> page;
+    RoleSelectPage& open() { return MemberPickerTest::open("RoleSelectPage"); }
 };
 
 TEST_F(RoleSelectPageTest, ALineUpSlotLeavesOutTheLineUpAndASubstituteSlotTheSubstitutesToo)
