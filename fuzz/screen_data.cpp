@@ -134,6 +134,7 @@
 #include "qz/ui/data/ScreenCalls.h"
 #include "qz/ui/data/Screens.h"
 #include "qz/ui/data/SkillDataManager.h"
+#include "qz/ui/data/TeamDataManager.h"
 #include "qz/ui/data/WarDataManager.h"
 #include "qz/ui/data/XinFaDataManager.h"
 #include "qz/ui/displays/SlotPickerPage.h"
@@ -212,6 +213,7 @@
 #include "qz/ui/displays/team/ChuanGongPopWindow.h"
 #include "qz/ui/displays/team/DiscipleBreakPage.h"
 #include "qz/ui/displays/team/DiscipleFostePager.h"
+#include "qz/ui/displays/team/RoleSelectPage.h"
 #include "qz/ui/displays/team/TransformSelectPage.h"
 #include "qz/ui/displays/war/JuQingView.h"
 #include "qz/ui/displays/warbook/WarBookItemRender.h"
@@ -761,6 +763,10 @@ const std::vector<Row>& rows()
         // JSON as the stored line-up (below), a row's change raised with nothing picked.
         {"NoticePopWindow2", Given::Arguments, true, {"ui_popupwindow", "ui_icon"}, {}},
         {"BuZhenPage", Given::Keys, false, {"ui_buzhen", "ui_role_head"}, {}},
+        // The member picker with the JSON's "RoleBagData" as its bag, before and after its build, for
+        // a substitute slot when "isSubTeam" is true; the first row selected, the order pressed
+        // twice, then OK.
+        {"RoleSelectPage", Given::Keys, false, {"ui_selectlist", "ui_tab", "ui_role_head", "ui_icon"}, {"RoleBagData"}},
     };
     return table;
 }
@@ -2068,7 +2074,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         guild || ninjaWayRow || welfare || named == "BagPanel" || fingerGuessing || named == "JuQingView" ||
         named == "SuZhanPopWindow" || named == "WarBookPage" || !slotHandOver(named).empty() ||
         named == "DarTorqDaoPage" || named == "RecruitRankPopWindow" || named == "RecruitCell" ||
-        named == "RecruitHelpPopWindow" || named == "BuZhenPage") {
+        named == "RecruitHelpPopWindow" || named == "BuZhenPage" || named == "RoleSelectPage") {
         qz::ui::data::DataManagers::install();
         game = base::make<engine::display::Sprite>();
         kit.stage->addChild(game);
@@ -2090,6 +2096,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         qz::ui::ScreenHandOvers::apply(slot, json.isObject() && json.get("slot").isObject() ? json.get("slot")
                                                                                             : base::Value::object());
     if (named == "BuZhenPage") qz::ui::data::ManagerSupport::save("teamRes", json);
+    if (auto* team = named == "RoleSelectPage" ? qz::ui::data::manager<qz::ui::data::TeamDataManager>() : nullptr) {
+        team->isSubTeam = json.isObject() && json.get("isSubTeam").toBool();
+        team->subTeamPos = json.isObject() ? json.get("subTeamPos").toInt() : 0;
+    }
     if (auto* skills = thinkPage(named) ? qz::ui::data::manager<qz::ui::data::SkillDataManager>() : nullptr) {
         skills->selectThinkSkill = json.isObject() ? json.get("selectThinkSkill") : base::Value(nullptr);
         skills->thinkResultSkill = nullptr;
@@ -2183,6 +2193,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             order && !order->cells().empty()) {
             order->cells().front()->dispatchEventWith(qz::ui::displays::team::BuZhenCell::CHANGE);
             for (int i = 0; i < 2; ++i) kit.frame();
+        }
+        if (auto* picker = dynamic_cast<qz::ui::displays::team::RoleSelectPage*>(screen.get())) {
+            const auto tap = [&](const std::shared_ptr<qz::ui::components::QZButton>& button) {
+                if (button) touchOn(button, "ended");
+                kit.frame();
+            };
+            if (picker->list()) picker->list()->setSelectedIndex(0);
+            tap(picker->rankBtn());
+            tap(picker->rankBtn());
+            tap(picker->okBtn());
         }
         if (auto* applied = dynamic_cast<qz::ui::displays::family::FamilyShenQingPage*>(screen.get()))
             applications(kit, *applied);
@@ -2298,13 +2318,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (auto* centre = dynamic_cast<qz::ui::displays::chongzhi::ChongZhiCenterPage*>(screen.get())) {
             centre->updateCount(args.at(2).toInt());
-            for (const auto& icon : centre->icons()) {
-                const auto one = base::make<engine::events::Touch>(0, 0, 0, "ended", icon);
-                const auto event = base::make<engine::events::TouchEvent>(
-                    engine::events::TouchEvent::TOUCH, std::make_shared<const engine::events::TouchEvent::TouchList>(
-                                                           engine::events::TouchEvent::TouchList{one}));
-                icon->dispatchEvent(event.get());
-            }
+            for (const auto& icon : centre->icons()) touchOn(icon, "ended");
             kit.frame();
         }
         if (std::string_view(row.name) == "ChatPage") {

@@ -62,6 +62,28 @@ bool requestIs(const base::Value& is, const base::Value& request, const std::str
     return matches;
 }
 
+// Sets the field a path names in `data`: "role.role_id" a field of the object under "role",
+// "formStates.3" an element of the array under "formStates"; every step but the last must be there.
+void setPath(const base::Value& data, const std::string& path, const base::Value& value, const std::string& relative)
+{
+    base::Value at = data;
+    std::size_t from = 0;
+    for (std::size_t dot = path.find('.');; dot = path.find('.', from)) {
+        const std::string step = path.substr(from, dot == std::string::npos ? std::string::npos : dot - from);
+        const bool index = at.isArray() && !step.empty() && step.size() < 10 &&
+                           step.find_first_not_of("0123456789") == std::string::npos;
+        if (index && std::stoul(step) >= at.length())
+            throw base::Error(relative + ": requestSet " + path + " is past the array's end");
+        if (!index && !at.isObject()) throw base::Error(relative + ": requestSet " + path + " names no field");
+        if (dot == std::string::npos) {
+            index ? at.set(std::size_t(std::stoul(step)), value) : at.set(step, value);
+            return;
+        }
+        at = index ? at.get(std::size_t(std::stoul(step))) : at.get(step);
+        from = dot + 1;
+    }
+}
+
 // An element's "after": the (module, action) named "MODULE-ACTION".
 std::pair<int, int> afterOf(const base::Value& after, const std::string& relative)
 {
@@ -131,7 +153,7 @@ std::vector<Message> GameModules::readFixture(const std::string& relative, std::
                     echoed = false;
                     return;
                 }
-                m.data.set(key, request[from.toString()]);
+                setPath(m.data, key, request[from.toString()], relative);
             });
             if (!echoed) continue;
         }

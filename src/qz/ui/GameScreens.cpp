@@ -104,6 +104,7 @@
 #include "qz/ui/displays/team/RoleCard.h"
 #include "qz/ui/displays/team/RoleGetView.h"
 #include "qz/ui/displays/team/RoleInfoPanel.h"
+#include "qz/ui/displays/team/RoleSelectPage.h"
 #include "qz/ui/displays/team/TeamPage.h"
 #include "qz/ui/displays/team/TeamRoleCellRender.h"
 #include "qz/ui/displays/team/TeamRoleView.h"
@@ -187,6 +188,7 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::team::TrainPage>();
     directory.addScreen<displays::team::OtherTrainPage>();
     directory.addScreen<displays::team::BuZhenPage>();
+    directory.addScreen<displays::team::RoleSelectPage>();
     directory.addScreen<displays::team::DiscipleFostePager>();
     directory.addScreen<displays::team::FosterResultView>();
     directory.addScreen<displays::team::RoleGetView>();

@@ -191,6 +191,24 @@ TEST_F(StandinGame, TheWarRankingAnswersTheTeamSizeAskedFor)
     }
 }
 
+TEST_F(StandinGame, ALineUpChangeAnswersTheSlotFilledWithTheMemberAsked)
+{
+    const auto member = answer(9, 2, Value::object({{"teamMember", 2}, {"role", 1004}}));
+    ASSERT_EQ(member.length(), 1u);
+    EXPECT_EQ(member[0]["act"].toInt(), 1) << "the member update";
+    EXPECT_EQ(member[0]["data"]["teamMember"].toInt(), 2);
+    EXPECT_EQ(member[0]["data"]["role"]["role_id"].toInt(), 1004);
+    for (const int index : {0, 3, 7}) {
+        const auto formation = answer(9, 10, Value::object({{"formationIndex", index}, {"roleId", 1004}}));
+        ASSERT_EQ(formation.length(), 1u) << index;
+        EXPECT_EQ(formation[0]["act"].toInt(), 11) << "the substitute line-up";
+        const Value states = formation[0]["data"]["formStates"];
+        ASSERT_EQ(states.length(), 8u);
+        for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(states[i].toInt() == 1004, i == std::size_t(index)) << i;
+    }
+    EXPECT_EQ(answer(9, 10, Value::object({{"formationIndex", 8}, {"roleId", 1004}})).length(), 0u);
+}
+
 TEST_F(StandinGame, TheCampaignRemembersTheStageAFightCleared)
 {
     auto chapterTwo = [](const Value& answer) {

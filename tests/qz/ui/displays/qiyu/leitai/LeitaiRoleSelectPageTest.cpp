@@ -1,20 +1,15 @@
 // The arena ring's sign-up page "0903" over the real hero, team and guide managers: rows from the
 // stored hero bag, the empty prompt, OK with and without a row, sort and its reversal, the filter
 // with every grade off, a bag delivered while the page is cached, and guide steps 8 and 9.
-#include "qz/ui/data/ManagerFixture.h"
-#include "tools/uiatlas/AtlasBuilder.h"
+#include "qz/ui/data/MemberPickerFixture.h"
 
-#include "engine/events/Touch.h"
-#include "engine/events/TouchEvent.h"
 #include "engine/events/TouchPhase.h"
 #include "engine/text/TextField.h"
 #include "kit/core/PopUpManager.h"
-#include "kit/data/ListCollection.h"
 #include "qz/common/ShellLink.h"
 #include "qz/net/data/player/RoleRecords.h"
 #include "qz/ui/components/LeafCheckBox.h"
 #include "qz/ui/components/QZButton.h"
-#include "qz/ui/components/QzList.h"
 #include "qz/ui/components/listRender/SelectRoleListRender.h"
 #include "qz/ui/data/ListRank.h"
 #include "qz/ui/data/QiYuDataManager.h"
@@ -35,83 +30,18 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr const char* kRole = R"({"sections": {"Role": {
-    "10010001": {"name": "甲", "apt": 1}, "10010002": {"name": "乙", "apt": 2},
-    "10010003": {"name": "丙", "apt": 3}, "10010004": {"name": "丁", "apt": 4}}}})";
-
-// One touch of `phase` on `target`, as the stage's touch processor dispatches it.
-void touch(const std::shared_ptr<engine::display::DisplayObject>& target, const char* phase)
-{
-    const auto one = base::make<engine::events::Touch>(0, 0, 0, phase, target);
-    const auto event = base::make<engine::events::TouchEvent>(
-        engine::events::TouchEvent::TOUCH,
-        std::make_shared<const engine::events::TouchEvent::TouchList>(engine::events::TouchEvent::TouchList{one}));
-    target->dispatchEvent(event.get());
-}
-
-void tap(const std::shared_ptr<engine::display::DisplayObject>& target)
-{
-    touch(target, engine::events::TouchPhase::BEGAN);
-    touch(target, engine::events::TouchPhase::ENDED);
-}
-
-class LeitaiRoleSelectPageTest : public ManagerTest {
+class LeitaiRoleSelectPageTest : public MemberPickerTest<LeitaiRoleSelectPage> {
 protected:
     void SetUp() override
     {
-        ManagerTest::SetUp();
-        for (const char* atlas : {"ui_selectlist", "ui_tab", "ui_role_head", "ui_icon", "ui_rank_select"})
-            putContentAtlas(tmp / "storage", atlas);
-        qz::game::handlers::ScreenDirectory::getInstance().addScreen<LeitaiRoleSelectPage>();
-        table("Role", kRole);
-        start();
-        data()->player = base::make<player::PlayerData>();
-        qz::common::Constants::MainBoardHeight = 860;
+        MemberPickerTest::SetUp();
         auto shell = std::make_shared<qz::common::ShellSettings>();
         shell->flag = qz::common::ShellLink::PLATFORM_SV;
         qz::common::ShellLink::install(shell);
         qz::common::ShellLink::current().setGameServerId(3);
         qz::common::ShellLink::current().setAccountSession("acc-7");
     }
-    void TearDown() override
-    {
-        if (page) page->removeFromParent(true);
-        page.reset();
-        ManagerTest::TearDown();
-    }
-
-    // The stored bag: heroes of grades 1-4 at the levels given.
-    std::shared_ptr<player::RoleBagData> stock(std::vector<std::pair<std::int32_t, std::int32_t>> heroes)
-    {
-        auto b = base::make<player::RoleBagData>();
-        for (const auto& [id, level] : heroes) b->roles.array.push_back(hero(id, level));
-        data()->saveClintData("RoleBagData", b);
-        return b;
-    }
-    LeitaiRoleSelectPage& open()
-    {
-        page = std::dynamic_pointer_cast<LeitaiRoleSelectPage>(onBoard("LeitaiRoleSelectPage"));
-        settle();
-        return *page;
-    }
-    std::vector<std::string> shownIds() const
-    {
-        std::vector<std::string> out;
-        const auto provider = page->list()->dataProvider();
-        if (!provider) return out;
-        for (const auto& row : provider->data().elements()) out.push_back(row.get("role_id").toString());
-        return out;
-    }
-    void pass(double ms)
-    {
-        for (double t = 0; t < ms; t += 50) {
-            clock->advance(50);
-            loop->runOnce(0);
-            frame();
-        }
-    }
-
-    std::shared_ptr<LeitaiRoleSelectPage> page;
+    LeitaiRoleSelectPage& open() { return MemberPickerTest::open("LeitaiRoleSelectPage"); }
 };
 
 TEST_F(LeitaiRoleSelectPageTest, RowsComeFromTheRingsMemberListOfTheStoredBag)
