@@ -407,9 +407,10 @@ TEST_F(BaMenCellTest, TheButtonsSendTheirRequestsAndTheRepliesAnimateFirst)
 
 TEST_F(BaMenCellTest, TheTeamButtonOpensTheAwakeningViewAndHelpTheRules)
 {
+    const auto teamPage = onBoard("TeamPage");
     alone();
     tap(*cell->teamBtn());
-    EXPECT_THAT(log(), Contains("swapPage 02"));
+    EXPECT_THAT(log(), ElementsAre("swapPage 02", "TeamPage.updateTeamCell"));
     EXPECT_EQ(team().curTeamView, qz::ui::data::TeamDataManager::VIEW_TYPE_JUE_XING);
 
     tap(*cell->btnHelp());
