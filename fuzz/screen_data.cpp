@@ -43,7 +43,8 @@
 // bags too and shows each tab with each category, quick select and confirm pressed. The secret
 // shop takes the JSON as its manager's replies and its rows' records, every button pressed.
 // The recruit event's cell presses every button and touches its member; its prize preview takes
-// the JSON as the events manager's reply and as rows whose icons are tapped.
+// the JSON as the events manager's reply and as rows whose icons are tapped. The eight-gates cell
+// asks to open and takes the JSON as its query's and its buttons' replies, and is built again.
 //
 // The screens run on a kit stage over a recording GPU context, with the atlases each row names and
 // every table and per-id picture of content/, made from their sources at start-up as the content
@@ -177,6 +178,7 @@
 #include "qz/ui/displays/qiyu/LevelPrizeCell.h"
 #include "qz/ui/displays/qiyu/LevelPrizeElementRender.h"
 #include "qz/ui/displays/qiyu/XueZhanRankItemRenderer.h"
+#include "qz/ui/displays/qiyu/bamen/BaMenCell.h"
 #include "qz/ui/displays/qiyu/caiquan/CaiQuanWindows.h"
 #include "qz/ui/displays/qiyu/kouye/DamageRankPanel.h"
 #include "qz/ui/displays/qiyu/kouye/KouYeManager.h"
@@ -767,6 +769,13 @@ const std::vector<Row>& rows()
         // a substitute slot when "isSubTeam" is true; the first row selected, the order pressed
         // twice, then OK.
         {"RoleSelectPage", Given::Keys, false, {"ui_selectlist", "ui_tab", "ui_role_head", "ui_icon"}, {"RoleBagData"}},
+        // The eight-gates training cell: the JSON under its four keys, then as the answer to its
+        // own query and to every button's request (bamenCell below).
+        {"BaMenCell",
+         Given::Keys,
+         false,
+         {"ui3_juexing_xiulian", "ui3_juexing", "ui_popupwindow"},
+         {"timeroom_query_train", "timeroom_train", "timeroom_continue", "timeroom_add_times"}},
     };
     return table;
 }
@@ -1986,6 +1995,31 @@ static void recruitCell(Kit& kit, const std::shared_ptr<engine::display::Display
     for (int i = 0; i < 55; ++i) kit.frame();
 }
 
+// The eight-gates cell asks to open and waits for its query, takes the JSON as the answer (shown at
+// once), then each button but the team's is tapped and the JSON comes back as the reply (the
+// animation started), and the display is dropped and built again with the JSON as a train reply
+// and its re-enable's half second run.
+static void bamenCell(Kit& kit, const base::Value& json, const std::shared_ptr<engine::display::DisplayObject>& screen)
+{
+    auto* cell = dynamic_cast<qz::ui::displays::qiyu::bamen::BaMenCell*>(screen.get());
+    if (!cell) return;
+    cell->requestOpen();
+    for (int i = 0; i < 15; ++i) kit.frame();
+    cell->setData("timeroom_query_train", json);
+    for (const auto& button :
+         {cell->trainBtn(), cell->mayTrainBtn(), cell->stopTrainBtn(), cell->mustTrainBtn(), cell->btnHelp()}) {
+        if (!button) continue;
+        touchOn(button, "began");
+        touchOn(button, "ended");
+        cell->setData("timeroom_continue", json);
+        kit.frame();
+    }
+    cell->removeDisExceptData();
+    cell->createUIWidthData();
+    cell->setData("timeroom_train", json);
+    for (int i = 0; i < 35; ++i) kit.frame();
+}
+
 // The content is made once, before the first input (outside the inputs' time limit).
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -2233,6 +2267,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (std::string_view(row.name) == "LeitaiTopPaiHangWindow") ringReplies(kit, json);
         if (named == "RecruitRankPopWindow" || named == "RecruitHelpPopWindow") closeRecruitRankings();
         if (named == "RecruitCell") recruitCell(kit, screen);
+        if (named == "BaMenCell") bamenCell(kit, json, screen);
         if (std::string_view(row.name) == "GemstonePage") gemPage(kit, json, screen);
         if (auto* equips = dynamic_cast<qz::ui::displays::equip::EquipPage*>(screen.get())) equipTabs(kit, *equips);
         if (std::string_view(row.name) == "CanJuanCell2") fragmentPage(kit, json, screen);

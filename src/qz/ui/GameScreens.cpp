@@ -59,6 +59,8 @@
 #include "qz/ui/displays/qiyu/XueZhanCell.h"
 #include "qz/ui/displays/qiyu/XueZhanRankWindow.h"
 #include "qz/ui/displays/qiyu/XueZhanViews.h"
+#include "qz/ui/displays/qiyu/bamen/BaMenCell.h"
+#include "qz/ui/displays/qiyu/bamen/BaMenHelpPopWindow.h"
 #include "qz/ui/displays/qiyu/caiquan/CaiQuanCell.h"
 #include "qz/ui/displays/qiyu/caiquan/CaiQuanWindows.h"
 #include "qz/ui/displays/qiyu/kaorou/KaoRouCell.h"
@@ -158,6 +160,8 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::qiyu::langhuanfudi::LangHunFuDiCell>();
     directory.addScreen<displays::qiyu::langhuanfudi::PrizePopWindow>();
     directory.addScreen<displays::qiyu::xiulian::XiuLianCell>();
+    directory.addScreen<displays::qiyu::bamen::BaMenCell>();
+    directory.addScreen<displays::qiyu::bamen::BaMenHelpPopWindow>();
     directory.addScreen<displays::qiyu::xiulian::XiuLianResultPopWindow>();
     directory.addScreen<displays::qiyu::caiquan::CaiQuanCell>();
     directory.addScreen<displays::qiyu::caiquan::CaiQuanPopWindow>();

@@ -89,6 +89,7 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
     {"RealmHelpPopWindow", R"(["境界突破说明"])"},
     {"RecruitHelpPopWindow", R"(["奖励规则"])"},
     {"RecruitRankPopWindow", R"(["积分排行"])"},
+    {"BaMenHelpPopWindow", R"(["修行说明"])"},
     // The waterfall training's result of a trained member of the content.
     {"XiuLianResultPopWindow", R"([{"roleId": 10000201, "delay": 0}])"},
     // The mind-art upgrade page: the attack art the list's row hands over.

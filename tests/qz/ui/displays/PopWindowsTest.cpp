@@ -102,8 +102,8 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
     for (const auto& name : directory.names()) {
         if (directory.standingOf(name) == ScreenDirectory::Standing::StandIn) standIns.push_back(name);
     }
-    // 9 of them the events hub's cells, 3 the recharge pages
-    EXPECT_EQ(standIns.size(), 17u);
+    // 8 of them the events hub's cells, 3 the recharge pages
+    EXPECT_EQ(standIns.size(), 16u);
     for (const char* name : {"ADPopWindow",
                              "NoticePopWindow",
                              "DisconnectPop",
@@ -155,6 +155,7 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
                              "XueZhanCell",
                              "KouYeCell",
                              "XiuLianCell",
+                             "BaMenCell",
                              "CanJuanCell2",
                              "XueZhanIndexCell",
                              "XueZhanTeamCell_IOS",

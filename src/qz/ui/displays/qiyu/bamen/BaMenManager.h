@@ -10,7 +10,8 @@
 // A gate has 240 levels; level 240 waits for its talent to be opened; step 8 means every gate is
 // open. Attribute types are 1-based: type t names entry t - 1 of AttrType ("hp" ... "pozhao"),
 // which is also the name of the attribute's icon, and entry t - 1 of AttrName (its Chinese name).
-// Without practice state every query answers null or false. The talents come from the same table:
+// Without practice state every query answers null or false (isOpenTelant too). A gate or level the
+// table lacks gives null from getAttr and "" from getPartAddAttr, traced. The talents come from the same table:
 // record "talent" (talent records by id: name, desc, actives) and "defaultActiveTalents" (the
 // talent id that opening gate `step` gives, by step).
 #include "base/Object.h"
@@ -44,6 +45,18 @@ public:
 
     // The key of a 1-based attribute type; "" outside 1-10.
     static std::string attrKey(std::int32_t type);
+    // The display name of a 1-based attribute type; "" outside 1-10.
+    static std::string attrNameOf(std::int32_t type);
+
+    // Record "practice" of table "Train" (attrNode, arrtFix, the part gains by level + 1); null
+    // without the table.
+    const base::Value& levelAttrs();
+    // Whether talent `id` is among the opened talents of the practice state; false without it.
+    bool isOpenTelant(std::int32_t id) const;
+    // The part gain of gate `step`, level `level`: the attribute's name, "+" and the amount, as
+    // the table gives it for gate 0, floored after the gate's PartFix percentage for the others
+    // ("血+2.5", "攻+3").
+    std::string getPartAddAttr(std::int32_t step, std::int32_t level);
 
     // The node of gate `step`, level `level`: the table's own node for gate 0, else a new
     // {NeedForce + ForceFix, attrType, attrValue + BaseFix (types 1-4) or AdvFix (5-10)} with the
@@ -69,8 +82,6 @@ public:
     bool isNeedOpenTelant() const;
 
 private:
-    const base::Value& levelAttrs();
-
     base::Value levelAttrs_;
     base::Value telentObj_;
     base::Value telentObjArr_;
