@@ -24,12 +24,14 @@
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/data/VipDataManager.h"
 #include "qz/ui/displays/chongzhi/ChongZhiCenterPage.h"
+#include "qz/ui/displays/chongzhi/ChongZhiKaPage.h"
 #include "qz/ui/displays/chongzhi/PayMethods.h"
 #include "tools/standin/Server.h"
 
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <set>
 
 namespace ui_test {
 namespace {
@@ -41,6 +43,7 @@ using qz::ui::common::ReturnPanelHandler;
 using qz::ui::data::Screens;
 using qz::ui::data::VipDataManager;
 using qz::ui::displays::chongzhi::ChongZhiCenterPage;
+using qz::ui::displays::chongzhi::ChongZhiKaPage;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -115,12 +118,14 @@ protected:
     {
         return kit::core::PopUpManager::isPopUp(window.get());
     }
-    // The card forms made since the mark, "ChongZhiKaPage.new ARGS".
-    std::vector<std::string> forms() const
+    // The card forms opened since the last call, "ChongZhiKaPage.new [CODE,TOPAY]", oldest first.
+    std::vector<std::string> forms()
     {
         std::vector<std::string> out;
-        for (const auto& line : log()) {
-            if (line.rfind("ChongZhiKaPage.new", 0) == 0) out.push_back(line);
+        for (const auto& popUp : kit::core::PopUpManager::popUps()) {
+            const auto form = std::dynamic_pointer_cast<ChongZhiKaPage>(popUp);
+            if (!form || !seenForms_.insert(form.get()).second) continue;
+            out.push_back("ChongZhiKaPage.new [\"" + form->code() + "\"," + std::to_string(form->toPay()) + "]");
         }
         return out;
     }
@@ -133,6 +138,7 @@ protected:
     std::unique_ptr<tools::standin::Server> server;
     std::shared_ptr<qz::common::ShellSettings> shell;
     std::shared_ptr<PayChannel> channel;
+    std::set<const void*> seenForms_;
 };
 
 TEST_F(ChongZhiCenterPageTest, ShowsTheAccountTheBalanceAndWhatIsStillToPay)
