@@ -4,8 +4,7 @@
 // the confirmation's lines and its request, back from each page, and the roads of a card through
 // the stand-in to its charge result (success, failure, a failed request, no result at all), with
 // the card's serial and password kept out of every trace and log.
-#include "qz/ui/data/ManagerFixture.h"
-#include "qz/ui/data/PayChannel.h"
+#include "RechargeFixture.h"
 
 #include "base/Json.h"
 #include "engine/display/Image.h"
@@ -61,50 +60,16 @@ using ::testing::IsEmpty;
 constexpr const char* kSerial = "K7Q2M9X4T1";
 constexpr const char* kPassword = "P4ssW0rd88";
 
-class ChongZhiKaPageTest : public ManagerTest {
+class ChongZhiKaPageTest : public RechargePagesTest {
 protected:
     void SetUp() override
     {
-        ManagerTest::SetUp();
-        putContentAtlas(tmp / "storage", ChongZhiKaPage::ATLAS);
-        putContentAtlas(tmp / "storage", ChongZhiCenterPage::ATLAS);
-        table("Role", R"({"sections": {"Role": {}}})");
-        tools::standin::Options options;
-        options.maxLifetime = std::chrono::seconds(60);
-        server = std::make_unique<tools::standin::Server>(options);
-        server->start();
-        shell = std::make_shared<qz::common::ShellSettings>();
-        shell->flag = qz::common::ShellLink::PLATFORM_TEST;
-        shell->api = server->baseUrl() + "account/";
-        shell->session = "session-1";
-        qz::common::ShellLink::install(shell);
-        qz::common::ChannelLink::install(std::make_shared<PayChannel>());
-        qz::common::LocalParams::getInstance().writeString(qz::common::LocalParamStore::PARAM_ACCOUNT, "abc", true);
-        start();
+        RechargePagesTest::SetUp();
         // The game server is the stand-in too: the charge result comes from it.
         qz::common::Constants::setConfig_BaseURL(server->baseUrl() + "game/cmd.php");
         qz::game::GameClient::inst().init("127.0.0.1", 1);
-        data()->player = base::make<player::PlayerData>();
-        data()->player->sorvelbi = 40;
         mark();
     }
-
-    static void closeAll()
-    {
-        const auto open = kit::core::PopUpManager::popUps();
-        for (const auto& popUp : open) kit::core::PopUpManager::removePopUp(popUp, true);
-    }
-
-    void TearDown() override
-    {
-        closeAll();
-        resetServices();
-        platform::Loop::reset(); // the transfers go before the server
-        server.reset();
-        ManagerTest::TearDown();
-    }
-
-    static VipDataManager& vip() { return dynamic_cast<VipDataManager&>(*data()->vipData); }
 
     // The form opened by name as the centre opens it, and built.
     std::shared_ptr<ChongZhiKaPage> open(const char* code, std::int32_t toPay)
@@ -113,13 +78,6 @@ protected:
             Screens::popUp("ChongZhiKaPage", base::Value::array({code, toPay})));
         step();
         return page;
-    }
-    void step(int frames = 3)
-    {
-        for (int i = 0; i < frames; ++i) {
-            settle();
-            frame();
-        }
     }
     // The shared timer's ticks, `ms` of them.
     void wait(double ms)
@@ -193,13 +151,6 @@ protected:
         }
         return false;
     }
-    static bool isOpen(const std::shared_ptr<engine::display::DisplayObject>& window)
-    {
-        return kit::core::PopUpManager::isPopUp(window.get());
-    }
-
-    std::unique_ptr<tools::standin::Server> server;
-    std::shared_ptr<qz::common::ShellSettings> shell;
 };
 
 TEST_F(ChongZhiKaPageTest, TheFaceValuesInTwoColumnsAndTheFirstThatReachesWhatIsStillToPay)

@@ -2,12 +2,14 @@
 
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Image.h"
+#include "engine/text/TextField.h"
 #include "engine/textures/TextureAtlas.h"
 #include "qz/common/Constants.h"
 #include "qz/common/QZUtil.h"
 #include "qz/ui/common/QZCommonUI.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/displays/chongzhi/PayMethods.h"
+#include "qz/ui/fonts/FontSize.h"
 
 #include <cstdint>
 
@@ -49,6 +51,19 @@ CardFrame addCardFrame(engine::display::DisplayObjectContainer& page,
     frame.panel->setY(top->y() + top->height() + 20 * u);
     page.addChild(frame.panel);
     return frame;
+}
+
+std::shared_ptr<engine::text::TextField> addCardText(engine::display::DisplayObjectContainer& page, double width,
+                                                     std::string_view text, std::uint32_t colour)
+{
+    auto field =
+        base::make<engine::text::TextField>(std::int32_t(width), std::int32_t(40 * qz::common::Constants::uiScale()),
+                                            text, "Verdana", fonts::FontSize::NORMAL(), colour, false);
+    field->setHAlign("left");
+    field->setVAlign("top");
+    field->setAutoScale(true);
+    page.addChild(field);
+    return field;
 }
 
 } // namespace qz::ui::displays::chongzhi

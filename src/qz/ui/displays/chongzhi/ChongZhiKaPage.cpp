@@ -106,13 +106,7 @@ void ChongZhiKaPage::initialize()
 
 std::shared_ptr<engine::text::TextField> ChongZhiKaPage::getTextField(double width, std::string_view text)
 {
-    auto field = base::make<engine::text::TextField>(std::int32_t(width), std::int32_t(40 * Constants::uiScale()), text,
-                                                     "Verdana", fonts::FontSize::NORMAL(), kGrey, false);
-    field->setHAlign("left");
-    field->setVAlign("top");
-    field->setAutoScale(true); // a label wider than its room shrinks rather than loses characters
-    addChild(field);
-    return field;
+    return addCardText(*this, width, text, kGrey);
 }
 
 std::shared_ptr<kit::controls::TextInput> ChongZhiKaPage::getTextInput(

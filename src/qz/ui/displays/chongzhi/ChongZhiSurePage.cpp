@@ -84,13 +84,7 @@ void ChongZhiSurePage::initialize()
 std::shared_ptr<engine::text::TextField> ChongZhiSurePage::getTextField(double width, std::string_view text,
                                                                         std::uint32_t colour)
 {
-    auto field = base::make<engine::text::TextField>(std::int32_t(width), std::int32_t(40 * Constants::uiScale()), text,
-                                                     "Verdana", fonts::FontSize::NORMAL(), colour, false);
-    field->setHAlign("left");
-    field->setVAlign("top");
-    field->setAutoScale(true); // a label wider than its room shrinks rather than loses characters
-    addChild(field);
-    return field;
+    return addCardText(*this, width, text, colour);
 }
 
 void ChongZhiSurePage::initUI()
