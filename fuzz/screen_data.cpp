@@ -44,6 +44,8 @@
 // shop takes the JSON as its manager's replies and its rows' records, every button pressed.
 // The recruit event's cell presses every button and touches its member; its prize preview takes
 // the JSON as the events manager's reply and as rows whose icons are tapped.
+// The card recharge form presses every face value, types the JSON's amount or card and continues;
+// its confirmation is confirmed.
 //
 // The screens run on a kit stage over a recording GPU context, with the atlases each row names and
 // every table and per-id picture of content/, made from their sources at start-up as the content
@@ -65,6 +67,7 @@
 #include "engine/events/Touch.h"
 #include "engine/events/TouchEvent.h"
 #include "engine/textures/TextureAtlas.h"
+#include "kit/controls/TextInput.h"
 #include "kit/core/CurrentEngine.h"
 #include "kit/core/PopUpManager.h"
 #include "kit/core/ValidationQueue.h"
@@ -151,6 +154,9 @@
 #include "qz/ui/displays/chenghao/ChengHaoInfo.h"
 #include "qz/ui/displays/chenghao/ChengHaoInfoWindow.h"
 #include "qz/ui/displays/chongzhi/ChongZhiCenterPage.h"
+#include "qz/ui/displays/chongzhi/ChongZhiKaPage.h"
+#include "qz/ui/displays/chongzhi/ChongZhiSurePage.h"
+#include "qz/ui/displays/chongzhi/RadioButton.h"
 #include "qz/ui/displays/chongzhu/BtnSelect.h"
 #include "qz/ui/displays/equip/EquipPage.h"
 #include "qz/ui/displays/family/FamilyDataManager.h"
@@ -761,6 +767,11 @@ const std::vector<Row>& rows()
         // JSON as the stored line-up (below), a row's change raised with nothing picked.
         {"NoticePopWindow2", Given::Arguments, true, {"ui_popupwindow", "ui_icon"}, {}},
         {"BuZhenPage", Given::Keys, false, {"ui_buzhen", "ui_role_head"}, {}},
+        // The card recharge form [code, toPay, amount, serial, password]: every face value pressed,
+        // the amount or the card typed, continue pressed; the confirmation [code, face, serial,
+        // password] confirmed.
+        {"ChongZhiKaPage", Given::Arguments, true, {"ui_chongzhi_ka"}, {}},
+        {"ChongZhiSurePage", Given::Arguments, true, {"ui_chongzhi_ka"}, {}},
     };
     return table;
 }
@@ -2305,6 +2316,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                            engine::events::TouchEvent::TouchList{one}));
                 icon->dispatchEvent(event.get());
             }
+            kit.frame();
+        }
+        if (auto* form = dynamic_cast<qz::ui::displays::chongzhi::ChongZhiKaPage*>(screen.get())) {
+            for (const auto& face : form->faceButtons()) press(face->button());
+            const auto text = [&](std::size_t i) { return args.at(i).isString() ? args.at(i).toString() : ""; };
+            if (form->moneyInput()) form->moneyInput()->setText(text(2));
+            if (form->nameInput()) form->nameInput()->setText(text(3));
+            if (form->passwordInput()) form->passwordInput()->setText(text(4));
+            press(form->continueButton());
+            kit.frame();
+        }
+        if (auto* sure = dynamic_cast<qz::ui::displays::chongzhi::ChongZhiSurePage*>(screen.get())) {
+            press(sure->confirmButton());
             kit.frame();
         }
         if (std::string_view(row.name) == "ChatPage") {
