@@ -45,6 +45,8 @@
 // The recruit event's cell presses every button and touches its member; its prize preview takes
 // the JSON as the events manager's reply and as rows whose icons are tapped. The eight-gates cell
 // asks to open and takes the JSON as its query's and its buttons' replies, and is built again.
+// The card recharge form presses every face value, types the JSON's amount or card and continues;
+// its confirmation is confirmed.
 //
 // The screens run on a kit stage over a recording GPU context, with the atlases each row names and
 // every table and per-id picture of content/, made from their sources at start-up as the content
@@ -66,6 +68,7 @@
 #include "engine/events/Touch.h"
 #include "engine/events/TouchEvent.h"
 #include "engine/textures/TextureAtlas.h"
+#include "kit/controls/TextInput.h"
 #include "kit/core/CurrentEngine.h"
 #include "kit/core/PopUpManager.h"
 #include "kit/core/ValidationQueue.h"
@@ -153,6 +156,9 @@
 #include "qz/ui/displays/chenghao/ChengHaoInfo.h"
 #include "qz/ui/displays/chenghao/ChengHaoInfoWindow.h"
 #include "qz/ui/displays/chongzhi/ChongZhiCenterPage.h"
+#include "qz/ui/displays/chongzhi/ChongZhiKaPage.h"
+#include "qz/ui/displays/chongzhi/ChongZhiSurePage.h"
+#include "qz/ui/displays/chongzhi/RadioButton.h"
 #include "qz/ui/displays/chongzhu/BtnSelect.h"
 #include "qz/ui/displays/equip/EquipPage.h"
 #include "qz/ui/displays/family/FamilyDataManager.h"
@@ -776,6 +782,11 @@ const std::vector<Row>& rows()
          false,
          {"ui3_juexing_xiulian", "ui3_juexing", "ui_popupwindow"},
          {"timeroom_query_train", "timeroom_train", "timeroom_continue", "timeroom_add_times"}},
+        // The card recharge form [code, toPay, amount, serial, password]: every face value pressed,
+        // the amount or the card typed, continue pressed; the confirmation [code, face, serial,
+        // password] confirmed.
+        {"ChongZhiKaPage", Given::Arguments, true, {"ui_chongzhi_ka"}, {}},
+        {"ChongZhiSurePage", Given::Arguments, true, {"ui_chongzhi_ka"}, {}},
     };
     return table;
 }
@@ -2354,6 +2365,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (auto* centre = dynamic_cast<qz::ui::displays::chongzhi::ChongZhiCenterPage*>(screen.get())) {
             centre->updateCount(args.at(2).toInt());
             for (const auto& icon : centre->icons()) touchOn(icon, "ended");
+            kit.frame();
+        }
+        if (auto* form = dynamic_cast<qz::ui::displays::chongzhi::ChongZhiKaPage*>(screen.get())) {
+            for (const auto& face : form->faceButtons()) press(face->button());
+            const auto text = [&](std::size_t i) { return args.at(i).isString() ? args.at(i).toString() : ""; };
+            if (form->moneyInput()) form->moneyInput()->setText(text(2));
+            if (form->nameInput()) form->nameInput()->setText(text(3));
+            if (form->passwordInput()) form->passwordInput()->setText(text(4));
+            press(form->continueButton());
+            kit.frame();
+        }
+        if (auto* sure = dynamic_cast<qz::ui::displays::chongzhi::ChongZhiSurePage*>(screen.get())) {
+            press(sure->confirmButton());
             kit.frame();
         }
         if (std::string_view(row.name) == "ChatPage") {

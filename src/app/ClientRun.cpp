@@ -46,6 +46,7 @@
 #include "qz/ui/common/InterfaceShellLink.h"
 #include "qz/ui/components/QZKitControl.h"
 #include "qz/ui/data/DataManagers.h"
+#include "qz/ui/data/ScreenCalls.h"
 #include "qz/ui/displays/pop/PopWindows.h"
 #include "qz/ui/pages/PagePlaceholders.h"
 #include "qz/velmirVazuRero.h"
@@ -271,8 +272,11 @@ int runScreen(const ClientOptions& options, const std::shared_ptr<platform::Nati
         }
         out << "qzclient: opened " << options.open
             << (opened.code.empty() ? std::string(" as a pop-up") : " (page " + opened.code + ")");
-        if (opened.popUp && data.args.length() > 0)
-            out << " made with " << base::Json::stringify(data.args).value_or("");
+        if (opened.popUp && data.args.length() > 0) {
+            const auto made = std::dynamic_pointer_cast<qz::ui::data::MadeWithArguments>(opened.popUp);
+            out << " made with "
+                << base::Json::stringify(made ? made->shownArguments(data.args) : data.args).value_or("");
+        }
         out << "\n";
     } catch (const std::exception& e) {
         err << "qzclient: " << describe(e) << "\n";

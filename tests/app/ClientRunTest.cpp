@@ -314,6 +314,14 @@ TEST_F(ClientRunTest, TheOpenOptionShowsOnePageOrPopUpWithoutTheShell)
     const Picture made = opening("RonghePopWindow", "made.png", {"--data", R"([7, "甲"])"});
     ASSERT_EQ(made.status, 0) << made.out << made.err;
     EXPECT_TRUE(made.said(R"(opened RonghePopWindow as a pop-up made with [7,"甲"])")) << made.out;
+    // A card's confirmation is told with its serial and password blotted, and no line holds them.
+    const Picture card =
+        opening("ChongZhiSurePage", "card.png", {"--data", R"(["SZX", 100, "K7Q2M9X4T1", "P4ssW0rd88"])"});
+    ASSERT_EQ(card.status, 0) << card.out << card.err;
+    EXPECT_TRUE(card.said(R"(opened ChongZhiSurePage as a pop-up made with ["SZX",100,"***","***"])")) << card.out;
+    for (const char* secret : {"K7Q2M9X4T1", "P4ssW0rd88"}) {
+        EXPECT_EQ((card.out + card.err).find(secret), std::string::npos) << secret;
+    }
 
     // A switch the root refuses opens nothing: the guild behind its switch, which is off.
     const Picture refused = opening("0506", "refused.png");

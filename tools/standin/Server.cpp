@@ -15,6 +15,7 @@
 #include <charconv>
 #include <climits>
 #include <condition_variable>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -128,6 +129,7 @@ struct Server::Impl {
     std::vector<RecordedRequest> recorded;
     std::map<std::string, ArmedFault> faults;
     std::map<std::string, CannedResponse> canned;
+    std::optional<std::string> cardChargeResult = std::string("game/3-10.json");
 
     // Waits up to d, or less when the server is stopping. Returns false when it is stopping.
     bool pause(std::chrono::milliseconds d)
@@ -314,6 +316,22 @@ struct Server::Impl {
         record(r);
     }
 
+    // The card's outcome, as the game server tells it once the card service has taken the card.
+    void pushCardChargeResult()
+    {
+        std::optional<std::string> fixture;
+        {
+            std::lock_guard lock(mutex);
+            fixture = cardChargeResult;
+        }
+        if (!fixture) return;
+        try {
+            game.pushFixture(*fixture, options.host, port);
+        } catch (const base::Error& e) {
+            std::fprintf(stderr, "stand-in: the card's charge result: %s\n", e.toString().c_str());
+        }
+    }
+
     Answer fromFixture(std::string_view relative)
     {
         if (auto file = fixtures.load(relative, options.host, port))
@@ -366,6 +384,7 @@ struct Server::Impl {
         if (fault && fault->status) a.status = fault->status;
         r.status = a.status;
         record(r);
+        if (r.path == "/account/req.php" && r.status == 200) pushCardChargeResult();
 
         if (fault) {
             if (fault->body) a.body = *fault->body;
@@ -595,6 +614,12 @@ void Server::clearResponses()
 {
     std::lock_guard lock(impl_->mutex);
     impl_->canned.clear();
+}
+
+void Server::setCardChargeResult(std::optional<std::string> fixture)
+{
+    std::lock_guard lock(impl_->mutex);
+    impl_->cardChargeResult = std::move(fixture);
 }
 
 void Server::script(int module, int action, std::vector<Message> reply)

@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,6 +84,12 @@ public:
     void setResponse(std::string path, std::string body, std::string contentType = "application/json",
                      int status = 200);
     void clearResponses();
+
+    // The game server's charge result that follows a prepaid card taken by account/req.php (an
+    // answer of status 200): the messages of this fixture, queued as pushes. By default
+    // "game/3-10.json" (a success); "game/charge_result/sucN.json" holds the other outcomes;
+    // nothing leaves the card unanswered.
+    void setCardChargeResult(std::optional<std::string> fixture);
 
     // The game modules: scripted answers per (module, action) and pushes.
     // The answer to (module, action): these messages, instead of the fixture's.

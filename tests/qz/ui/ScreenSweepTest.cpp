@@ -238,6 +238,9 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
     {"JuQingView", "[101]"},
     // The recharge centre of a tier of 100 with a bonus of 10.
     {"ChongZhiCenterPage", "[100, 10]"},
+    // The card recharge form of a card with 35 still to pay, and a card's confirmation.
+    {"ChongZhiKaPage", R"(["TELECOM", 35])"},
+    {"ChongZhiSurePage", R"(["SZX", 100, "123456789012", "654321"])"},
 };
 
 // Every region of every atlas fragment under content/: region name -> the atlases that have it.

@@ -28,6 +28,8 @@ class MadeWithArguments {
 public:
     virtual ~MadeWithArguments() = default;
     virtual void construct(const base::Value& args) = 0;
+    // The arguments as a tool may print them: as given, but for a screen that is handed secrets.
+    virtual base::Value shownArguments(const base::Value& args) const { return args; }
 };
 
 // Writes "SCREEN.call ARGS" in the ordered log (ARGS as JSON, left out when undefined): how the

@@ -3,8 +3,7 @@
 // alert) and on another (the channel's order for the price), the grid of the seven methods, a
 // method's touch by phase with the difference read at the touch, and its closing by the back
 // button and the back key.
-#include "qz/ui/data/ManagerFixture.h"
-#include "qz/ui/data/PayChannel.h"
+#include "RechargeFixture.h"
 
 #include "engine/display/Image.h"
 #include "engine/events/Event.h"
@@ -24,12 +23,14 @@
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/data/VipDataManager.h"
 #include "qz/ui/displays/chongzhi/ChongZhiCenterPage.h"
+#include "qz/ui/displays/chongzhi/ChongZhiKaPage.h"
 #include "qz/ui/displays/chongzhi/PayMethods.h"
 #include "tools/standin/Server.h"
 
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <set>
 
 namespace ui_test {
 namespace {
@@ -41,47 +42,12 @@ using qz::ui::common::ReturnPanelHandler;
 using qz::ui::data::Screens;
 using qz::ui::data::VipDataManager;
 using qz::ui::displays::chongzhi::ChongZhiCenterPage;
+using qz::ui::displays::chongzhi::ChongZhiKaPage;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class ChongZhiCenterPageTest : public ManagerTest {
+class ChongZhiCenterPageTest : public RechargePagesTest {
 protected:
-    void SetUp() override
-    {
-        ManagerTest::SetUp();
-        putContentAtlas(tmp / "storage", ChongZhiCenterPage::ATLAS);
-        putContentAtlas(tmp / "storage", "ui_alert");
-        table("Role", R"({"sections": {"Role": {}}})");
-        tools::standin::Options options;
-        options.maxLifetime = std::chrono::seconds(30);
-        server = std::make_unique<tools::standin::Server>(options);
-        server->start();
-        shell = std::make_shared<qz::common::ShellSettings>();
-        shell->flag = qz::common::ShellLink::PLATFORM_TEST;
-        shell->api = server->baseUrl() + "account/";
-        shell->session = "session-1";
-        qz::common::ShellLink::install(shell);
-        channel = std::make_shared<PayChannel>();
-        qz::common::ChannelLink::install(channel);
-        qz::common::LocalParams::getInstance().writeString(qz::common::LocalParamStore::PARAM_ACCOUNT, "abc", true);
-        start();
-        data()->player = base::make<player::PlayerData>();
-        data()->player->sorvelbi = 40;
-        mark();
-    }
-
-    void TearDown() override
-    {
-        const auto open = kit::core::PopUpManager::popUps();
-        for (const auto& popUp : open) kit::core::PopUpManager::removePopUp(popUp, true);
-        resetServices();
-        platform::Loop::reset(); // the transfers go before the server
-        server.reset();
-        ManagerTest::TearDown();
-    }
-
-    static VipDataManager& vip() { return dynamic_cast<VipDataManager&>(*data()->vipData); }
-
     // The centre of a tier of 100 (bonus 10), opened by name as its openers open it, and built.
     std::shared_ptr<ChongZhiCenterPage> open()
     {
@@ -90,13 +56,6 @@ protected:
         Loading::hideLoading(); // as the openers do
         step();
         return page;
-    }
-    void step(int frames = 3)
-    {
-        for (int i = 0; i < frames; ++i) {
-            settle();
-            frame();
-        }
     }
     void answered()
     {
@@ -111,16 +70,14 @@ protected:
             std::make_shared<const engine::events::TouchEvent::TouchList>(engine::events::TouchEvent::TouchList{one}));
         target->dispatchEvent(event.get());
     }
-    static bool isOpen(const std::shared_ptr<engine::display::DisplayObject>& window)
-    {
-        return kit::core::PopUpManager::isPopUp(window.get());
-    }
-    // The card forms made since the mark, "ChongZhiKaPage.new ARGS".
-    std::vector<std::string> forms() const
+    // The card forms opened since the last call, "ChongZhiKaPage.new [CODE,TOPAY]", oldest first.
+    std::vector<std::string> forms()
     {
         std::vector<std::string> out;
-        for (const auto& line : log()) {
-            if (line.rfind("ChongZhiKaPage.new", 0) == 0) out.push_back(line);
+        for (const auto& popUp : kit::core::PopUpManager::popUps()) {
+            const auto form = std::dynamic_pointer_cast<ChongZhiKaPage>(popUp);
+            if (!form || !seenForms_.insert(form.get()).second) continue;
+            out.push_back("ChongZhiKaPage.new [\"" + form->code() + "\"," + std::to_string(form->toPay()) + "]");
         }
         return out;
     }
@@ -130,9 +87,7 @@ protected:
         return shown ? shown->text() : std::string("(none)");
     }
 
-    std::unique_ptr<tools::standin::Server> server;
-    std::shared_ptr<qz::common::ShellSettings> shell;
-    std::shared_ptr<PayChannel> channel;
+    std::set<const void*> seenForms_;
 };
 
 TEST_F(ChongZhiCenterPageTest, ShowsTheAccountTheBalanceAndWhatIsStillToPay)

@@ -102,8 +102,8 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
     for (const auto& name : directory.names()) {
         if (directory.standingOf(name) == ScreenDirectory::Standing::StandIn) standIns.push_back(name);
     }
-    // 8 of them the events hub's cells, 3 the recharge pages
-    EXPECT_EQ(standIns.size(), 16u);
+    // 8 of them the events hub's cells, 1 the recharge confirmation
+    EXPECT_EQ(standIns.size(), 14u);
     for (const char* name : {"ADPopWindow",
                              "NoticePopWindow",
                              "DisconnectPop",
@@ -184,6 +184,8 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
                              "OtherTrainPage",
                              "ChengHaoCellRender",
                              "ChongZhiCenterPage",
+                             "ChongZhiKaPage",
+                             "ChongZhiSurePage",
                              "NoticePopWindow2"}) {
         EXPECT_EQ(directory.standingOf(name), ScreenDirectory::Standing::Screen) << name << " is built";
     }

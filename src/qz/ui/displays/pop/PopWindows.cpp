@@ -3,6 +3,8 @@
 #include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/ui/displays/baoshi/GemstoneItemInfoPopWindow.h"
 #include "qz/ui/displays/chongzhi/ChongZhiCenterPage.h"
+#include "qz/ui/displays/chongzhi/ChongZhiKaPage.h"
+#include "qz/ui/displays/chongzhi/ChongZhiSurePage.h"
 #include "qz/ui/displays/chongzhiyouli/ChongZhiYouLiPopWindow.h"
 #include "qz/ui/displays/equip/EquipAdvanceHelpPopWindow.h"
 #include "qz/ui/displays/equip/EquipInfoPanel.h"
@@ -109,8 +111,8 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<CDKeyResult>();
     directory.addScreen<CDKeyWindow>();
     directory.addScreen<InvitationCodeWindow>();
-    directory.addStandIn<ChongZhiSurePage>();
-    directory.addStandIn<ChongZhiKaPage>();
+    directory.addScreen<chongzhi::ChongZhiSurePage>();
+    directory.addScreen<chongzhi::ChongZhiKaPage>();
     directory.addScreen<chongzhi::ChongZhiCenterPage>();
     directory.addStandIn<ChongZhiPage>();
     directory.addScreen<FirstChongZhiMoreWindow>();

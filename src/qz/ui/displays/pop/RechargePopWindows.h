@@ -5,18 +5,6 @@
 
 namespace qz::ui::displays::pop {
 
-// The card confirmation, closed by the charge result.
-class ChongZhiSurePage : public ArgumentPopWindow {
-public:
-    ChongZhiSurePage() : ArgumentPopWindow("ChongZhiSurePage") {}
-};
-
-// The card recharge, closed by the charge result.
-class ChongZhiKaPage : public ArgumentPopWindow {
-public:
-    ChongZhiKaPage() : ArgumentPopWindow("ChongZhiKaPage") {}
-};
-
 // The recharge confirmation of one tier paid with the platform currency (its price, its bonus).
 class ChongZhiPage : public ArgumentPopWindow {
 public:
