@@ -185,8 +185,11 @@ void FBSubListCell::clearExtendView()
 double FBSubListCell::height() const
 {
     if (_extendBg) return _extendBg->y() + _extendBg->height();
-    if (integer(_data, "state") == 2) return 113 * u();
-    return _bg ? _bg->height() : 0;
+    const double drawn = _bg ? _bg->height() : 0;
+    // A mission row takes 113 units, or its background's height when that is taller (the rows
+    // overlapped otherwise).
+    if (integer(_data, "state") == 2) return std::max(113 * u(), drawn);
+    return drawn;
 }
 
 void FBSubListCell::setBtnEnabled(bool enabled)

@@ -59,7 +59,7 @@ public:
     void setOwner(std::shared_ptr<kit::controls::ScrollContainer> value) { _owner = std::move(value); }
     bool isSelected() const { return _isSelected; }
     void setIsSelected(bool value);
-    // With the panel its bottom; else 113 units for a mission row, the background's height for others.
+    // With the panel its bottom; else the background's height, for a mission row at least 113 units.
     double height() const override;
     void setBtnEnabled(bool enabled);
     // The fight button's "triggered".
