@@ -135,7 +135,7 @@ void FBSubListCell::drawQuestInfo()
     addChild(_icon);
 
     if (!_title) {
-        _title = text(300 * u(), bgH, FontSize::H2(), 0, false);
+        _title = text(300 * u(), std::max(0.0, bgH), FontSize::H2(), 0, false);
         _title->setHAlign("left");
         addChild(_title);
     }
@@ -240,13 +240,13 @@ void FBSubListCell::setIsSelected(bool value)
             _contentView->setX(_extendBg->x());
             _contentView->setMy(_extendBg->my() + 50);
             // The rows carry the mission's description as `missionDesc`.
-            auto desc = text(_extendBg->width() - 50, 150, FontSize::NORMAL(), 0x5C442A, true);
+            auto desc = text(std::max(0.0, _extendBg->width() - 50), 150, FontSize::NORMAL(), 0x5C442A, true);
             desc->setText(field(_data, "missionDesc"));
             desc->setHAlign("left");
             desc->setVAlign("top");
             desc->setMx(10);
             desc->setMy(35);
-            desc->setWidth(_extendBg->width() - 2 * desc->x());
+            desc->setWidth(std::max(0.0, _extendBg->width() - 2 * desc->x()));
             _contentView->addChild(desc);
         }
         addChildAt(_extendBg, 0);
