@@ -37,7 +37,10 @@ double u()
 
 std::shared_ptr<TextField> text(double width, double height, double size, std::uint32_t colour, bool bold)
 {
-    auto field = base::make<TextField>(std::int32_t(width), std::int32_t(height), "", "Verdana", size, colour, bold);
+    // At least a pixel each way: a row without a background would give a field of no size, which
+    // cannot be drawn.
+    auto field = base::make<TextField>(std::max(1, std::int32_t(width)), std::max(1, std::int32_t(height)), "",
+                                       "Verdana", size, colour, bold);
     field->setTouchable(false);
     return field;
 }
@@ -246,7 +249,7 @@ void FBSubListCell::setIsSelected(bool value)
             desc->setVAlign("top");
             desc->setMx(10);
             desc->setMy(35);
-            desc->setWidth(std::max(0.0, _extendBg->width() - 2 * desc->x()));
+            desc->setWidth(std::max(1.0, _extendBg->width() - 2 * desc->x()));
             _contentView->addChild(desc);
         }
         addChildAt(_extendBg, 0);

@@ -169,6 +169,14 @@ TEST_F(FBSubPageTest, TheSameRowObjectTwiceDrawsOnce)
     cell->setData(base::Value::object({{"state", 0}, {"bg", "title"}}));
     EXPECT_EQ(cell->background(), drawn) << "a row of state 0 draws nothing";
     cell->dispose();
+
+    // A banner without a background still draws its text.
+    auto bare = base::make<FBSubListCell>();
+    stage->addChild(bare);
+    bare->setData(base::Value::object({{"state", 1}, {"bg", ""}, {"title", "无底"}}));
+    ASSERT_TRUE(bare->titleField());
+    EXPECT_NO_THROW(frame());
+    bare->removeFromParent(true);
 }
 
 TEST_F(FBSubPageTest, ATouchEndingOnTheReturnRowAsksForTheDungeonList)
