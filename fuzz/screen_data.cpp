@@ -47,6 +47,8 @@
 // asks to open and takes the JSON as its query's and its buttons' replies, and is built again.
 // The card recharge form presses every face value, types the JSON's amount or card and continues;
 // its confirmation is confirmed.
+// The dungeon pages take the JSON as the stored list and chapter too, and their buttons, the entry
+// window's and the return row are pressed; the chapter page's rows are also made of it.
 //
 // The screens run on a kit stage over a recording GPU context, with the atlases each row names and
 // every table and per-id picture of content/, made from their sources at start-up as the content
@@ -90,6 +92,12 @@
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/game/handlers/RecordedUi.h"
 #include "qz/game/handlers/ScreenDirectory.h"
+#include "qz/idea/fb/EnterFBWindow.h"
+#include "qz/idea/fb/FBDataManager.h"
+#include "qz/idea/fb/FBPage.h"
+#include "qz/idea/fb/FBSubListCell.h"
+#include "qz/idea/fb/FBSubPage.h"
+#include "qz/idea/fb/protocol/FBRecords.h"
 #include "qz/net/data/arena/ArenaRecords.h"
 #include "qz/net/data/arena/ReportList.h"
 #include "qz/net/data/battle/BattleRecords.h"
@@ -787,6 +795,13 @@ const std::vector<Row>& rows()
         // password] confirmed.
         {"ChongZhiKaPage", Given::Arguments, true, {"ui_chongzhi_ka"}, {}},
         {"ChongZhiSurePage", Given::Arguments, true, {"ui_chongzhi_ka"}, {}},
+        // The dungeon page with the JSON as the stored list and under "" (every button pressed, the
+        // entry window's too); the chapter page with it as the stored chapter (its `id` the dungeon),
+        // every fight pressed, the return row touched, and rows made of it; the entry window with
+        // it as its arguments, both buttons pressed and the reset confirmed.
+        {"FBPage", Given::Keys, false, {"ui3_fb", "ui_popupwindow", "ui_popupwindow2"}, {""}},
+        {"FBSubPage", Given::Keys, false, {"ui_war", "ui_role_head"}, {""}},
+        {"EnterFBWindow", Given::Arguments, true, {"ui_popupwindow", "ui_popupwindow2"}, {}},
     };
     return table;
 }
@@ -2076,6 +2091,77 @@ static void secretShop(Kit& kit, const base::Value& json, const std::shared_ptr<
     kit.frame();
 }
 
+// The dungeon's stored list and chapter, read from the JSON (the chapter's `id` names the dungeon).
+static void dungeonData(const base::Value& json)
+{
+    auto* fb = qz::ui::data::manager<qz::idea::fb::FBDataManager>();
+    if (!fb) std::abort(); // the dungeon's rows run over the real managers
+    namespace fbp = qz::idea::fb::protocol;
+    fb->fbData = qz::ui::components::listRender::recordOf<fbp::FBData>(json);
+    fb->fbSubData = qz::ui::components::listRender::recordOf<fbp::FBSubData>(json);
+    qz::idea::fb::FBSubPage::setFbId(fb->fbSubData ? fb->fbSubData->id : 0);
+}
+
+// Every button of the dungeon screens pressed, the pop-ups they open with theirs, the return row
+// touched, and rows made of the JSON.
+static void dungeonScreens(Kit& kit, const base::Value& json,
+                           const std::shared_ptr<engine::display::DisplayObject>& screen)
+{
+    using namespace qz::idea::fb;
+    auto* ui = dynamic_cast<qz::game::handlers::RecordedUi*>(&qz::game::handlers::UiLink::current());
+    const auto pressWindow = [&](EnterFBWindow& window) {
+        press(window.resetButton());
+        if (ui && ui->lastOk()) ui->lastOk()();
+        press(window.enterButton());
+        kit.frame();
+    };
+    if (auto* page = dynamic_cast<FBPage*>(screen.get())) {
+        page->setData("FBData", json);
+        for (const auto& btn : page->buttons()) {
+            press(btn);
+            for (int i = 0; i < 3; ++i) kit.frame();
+            const auto shown = kit::core::PopUpManager::popUps();
+            for (const auto& popUp : shown) {
+                if (auto* window = dynamic_cast<EnterFBWindow*>(popUp.get())) pressWindow(*window);
+            }
+            kit::core::PopUpManager::reset();
+        }
+        press(page->helpButton());
+        for (int i = 0; i < 3; ++i) kit.frame();
+        kit::core::PopUpManager::reset();
+    }
+    if (auto* window = dynamic_cast<EnterFBWindow*>(screen.get())) pressWindow(*window);
+    if (auto* page = dynamic_cast<FBSubPage*>(screen.get())) {
+        const auto cells = page->cells();
+        for (const auto& cell : cells) {
+            press(cell->button());
+            cell->setIsSelected(true);
+            const auto one = base::make<engine::events::Touch>(0, 0, 0, "ended", cell);
+            const auto event = base::make<engine::events::TouchEvent>(
+                engine::events::TouchEvent::TOUCH, std::make_shared<const engine::events::TouchEvent::TouchList>(
+                                                       engine::events::TouchEvent::TouchList{one}));
+            cell->dispatchEvent(event.get());
+            cell->setIsSelected(false);
+        }
+        page->reAddToStage();
+        kit::core::PopUpManager::reset();
+        for (int i = 0; i < 3; ++i) kit.frame();
+        const auto row = base::make<FBSubListCell>();
+        row->setOwner(page->scroller());
+        kit.stage->addChild(row);
+        std::vector<base::Value> rows = json.isArray() ? json.elements() : std::vector<base::Value>{json};
+        for (const auto& one : rows) {
+            row->setData(one);
+            row->setIsSelected(true);
+            press(row->button());
+            row->setIsSelected(false);
+        }
+        kit.frame();
+        kit::core::PopUpManager::reset();
+        row->removeFromParent(true);
+    }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     Kit& kit = screenKit();
@@ -2114,12 +2200,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool welfare = named == "ContinuousLandingCell" || named == "PlayerGrowCell" || named == "LevelPrizeCell";
     const bool fingerGuessing = named.rfind("CaiQuan", 0) == 0;
     const bool titles = named == "ChengHaoInfoWindow" || named == "ChengHaoUpGrade";
+    const bool dungeon = named == "FBPage" || named == "FBSubPage" || named == "EnterFBWindow";
     if (titles || named == "PkPage" || named == "GongGaoPopWindow" || named == "SettingPage" || gems || seals ||
         growth || equipPage || thinkPage(named) || named == "KouYeFightPage" || named == "KouYePaiHangWindow" ||
         guild || ninjaWayRow || welfare || named == "BagPanel" || fingerGuessing || named == "JuQingView" ||
         named == "SuZhanPopWindow" || named == "WarBookPage" || !slotHandOver(named).empty() ||
         named == "DarTorqDaoPage" || named == "RecruitRankPopWindow" || named == "RecruitCell" ||
-        named == "RecruitHelpPopWindow" || named == "BuZhenPage" || named == "RoleSelectPage") {
+        named == "RecruitHelpPopWindow" || named == "BuZhenPage" || named == "RoleSelectPage" || dungeon) {
         qz::ui::data::DataManagers::install();
         game = base::make<engine::display::Sprite>();
         kit.stage->addChild(game);
@@ -2145,6 +2232,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         team->isSubTeam = json.isObject() && json.get("isSubTeam").toBool();
         team->subTeamPos = json.isObject() ? json.get("subTeamPos").toInt() : 0;
     }
+    if (dungeon) dungeonData(json);
     if (auto* skills = thinkPage(named) ? qz::ui::data::manager<qz::ui::data::SkillDataManager>() : nullptr) {
         skills->selectThinkSkill = json.isObject() ? json.get("selectThinkSkill") : base::Value(nullptr);
         skills->thinkResultSkill = nullptr;
@@ -2293,6 +2381,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (named == "BagPanel") bagRows(kit, screen);
         if (named == "DarTorqDaoPage") secretShop(kit, json, screen);
+        if (dungeon) dungeonScreens(kit, json, screen);
         if (named == "KouYeFightPage") bossLog(kit, json, screen);
         if (named == "KouYeCell") {
             if (const auto open = qz::ui::data::Screens::calls<qz::ui::data::CellOpenCalls>(screen))

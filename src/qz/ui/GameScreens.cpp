@@ -1,6 +1,9 @@
 #include "qz/ui/GameScreens.h"
 
 #include "qz/game/handlers/ScreenDirectory.h"
+#include "qz/idea/fb/EnterFBWindow.h"
+#include "qz/idea/fb/FBPage.h"
+#include "qz/idea/fb/FBSubPage.h"
 #include "qz/ui/displays/ADPopWindow.h"
 #include "qz/ui/displays/bag/BagScreens.h"
 #include "qz/ui/displays/baoshi/GemstoneLevelUpPopWindow.h"
@@ -140,6 +143,9 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::fire::FirePage>();
     directory.addScreen<displays::war::WarPage>();
     directory.addScreen<displays::war::JuQingView>();
+    directory.addScreen<idea::fb::FBPage>();
+    directory.addScreen<idea::fb::FBSubPage>();
+    directory.addScreen<idea::fb::EnterFBWindow>();
     directory.addScreen<displays::suzhan::SuZhanPopWindow>();
     directory.addScreen<displays::warbook::WarBookPage>();
     directory.addScreen<displays::pk::PkPage>();

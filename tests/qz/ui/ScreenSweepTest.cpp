@@ -150,6 +150,8 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
                                "", null])"},
     {"RandomResPopWindow", R"([{"type": 2, "id": 11000123, "num": 1}])"},
     {"QuestTimePopWindow", R"([{"challengeTimes": 5, "refreshCount": 1, "chapter": 1, "id": 3}])"},
+    // The dungeon entry window of the stand-in's first dungeon, as the dungeon page opens it.
+    {"EnterFBWindow", R"([{"fbId": 7, "title": "黑风寨", "gainDesc": "可获得银币与装备碎片", "reTimes": 1}, true])"},
     {"ZhaoCaiResultWindow", R"([{"cost": 100, "ybCount": 150}])"},
     // The prize results: an arena exchange and a war ranking prize, as their managers give them.
     {"PkPrizeGetResultPop", R"([{"prizeId": 2, "itemId": 25070001, "itemCount": 3}])"},

@@ -132,12 +132,13 @@ TEST_F(StandinGame, FixtureMessagesMayTakeTheirDataFromAFile)
 TEST_F(StandinGame, AFixtureMessageMaySetFieldsOverItsDataFile)
 {
     // The dungeon's fight answers with the fight module's report, of the dungeon's kind; the
-    // campaign's with the played report as a fight of chapter 2, then that chapter's mission update.
+    // campaign's with the played report as a fight of chapter 2, then that chapter's mission update;
+    // the dungeon's is followed by the update of the mission fought, now won.
     auto campaign = answer(4, 4);
     auto dungeon = answer(99, 3);
     auto plain = answer(11, 0);
     ASSERT_EQ(campaign.length(), 2u);
-    ASSERT_EQ(dungeon.length(), 1u);
+    ASSERT_EQ(dungeon.length(), 2u);
     EXPECT_EQ(dungeon[0]["mod"].toInt(), 11);
     EXPECT_EQ(campaign[0]["mod"].toInt(), 11);
     EXPECT_EQ(campaign[0]["data"]["type"].toInt(), 4);
@@ -147,6 +148,10 @@ TEST_F(StandinGame, AFixtureMessageMaySetFieldsOverItsDataFile)
     EXPECT_EQ(dungeon[0]["data"]["type"].toInt(), 92);
     EXPECT_EQ(Json::stringify(dungeon[0]["data"]["extra"]), R"({"id":7,"chapter":1,"mission":2})");
     EXPECT_EQ(Json::stringify(dungeon[0]["data"]["rounds"]), Json::stringify(plain[0]["data"]["rounds"]));
+    EXPECT_EQ(dungeon[1]["mod"].toInt(), 99);
+    EXPECT_EQ(dungeon[1]["act"].toInt(), 4);
+    EXPECT_EQ(dungeon[1]["data"]["mission"].toInt(), 2);
+    EXPECT_EQ(dungeon[1]["data"]["star"].toInt(), 1);
     EXPECT_EQ(plain[0]["data"]["type"].toInt(), 4) << "the file itself is left as it was";
     EXPECT_EQ(answer(4, 4)[0]["data"]["type"].toInt(), 4);
 }
