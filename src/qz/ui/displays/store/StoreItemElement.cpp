@@ -20,6 +20,7 @@
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/Screens.h"
+#include "qz/ui/displays/bag/BagItemRender.h"
 #include "qz/ui/displays/bag/ItemInfoWindow.h"
 #include "qz/ui/displays/bag/LiBaoInfoWindow.h"
 #include "qz/ui/fonts/FontManager.h"
@@ -41,7 +42,6 @@ using qz::common::enums::ItemType;
 
 constexpr std::uint32_t kDark = 0x4D2E18;
 constexpr std::uint32_t kBrown = 0x824700;
-constexpr double kTextMx = 150;
 
 std::shared_ptr<ItemData> itemOf(std::int32_t id, std::int32_t quantity)
 {
@@ -60,18 +60,11 @@ std::shared_ptr<engine::display::Image> picture(std::string_view name,
     return image;
 }
 
-// A left- and top-aligned "Verdana" text at design x 150 and design y `my` times s.
+// The bag rows' text: left and top aligned "Verdana" at design x 150 and design y times s.
 std::shared_ptr<engine::text::TextField> rowText(const std::string& text, double width, double height,
                                                  std::int32_t size, std::uint32_t colour, double my)
 {
-    auto field = base::make<engine::text::TextField>(
-        std::max(1, std::int32_t(width)), std::max(1, std::int32_t(height)), text, "Verdana", size, colour, false);
-    field->setHAlign("left");
-    field->setVAlign("top");
-    field->setMx(kTextMx);
-    field->setY(my * Constants::uiScale());
-    field->setTouchable(false);
-    return field;
+    return bag::BagItemRender::rowText(text, std::max(1.0, width), height, size, colour, my);
 }
 
 std::string textOf(const base::Value& value)
