@@ -221,6 +221,11 @@
 #include "qz/ui/displays/skill/SkillThinkResultPage.h"
 #include "qz/ui/displays/skill/SkillThinkSelectElementRender.h"
 #include "qz/ui/displays/skill/SkillThinkSelectPage.h"
+#include "qz/ui/displays/store/GetPartnerCell.h"
+#include "qz/ui/displays/store/GetPartnerView.h"
+#include "qz/ui/displays/store/StoreItemElement.h"
+#include "qz/ui/displays/store/StoreItemView.h"
+#include "qz/ui/displays/store/StorePage.h"
 #include "qz/ui/displays/subTeam/SubTeamPopWindow.h"
 #include "qz/ui/displays/suzhan/SuZhanListRender.h"
 #include "qz/ui/displays/taben/TaBenSelectPopWindow.h"
@@ -802,6 +807,15 @@ const std::vector<Row>& rows()
         {"FBPage", Given::Keys, false, {"ui3_fb", "ui_popupwindow", "ui_popupwindow2"}, {""}},
         {"FBSubPage", Given::Keys, false, {"ui_war", "ui_role_head"}, {""}},
         {"EnterFBWindow", Given::Arguments, true, {"ui_popupwindow", "ui_popupwindow2"}, {}},
+        // The store page over the real data managers: the JSON under both keys, each tab shown and
+        // the keys again, each card given the JSON's members (and the JSON) with its countdown run
+        // and its button pressed, the recharge button pressed, the page cache's round trip (below).
+        {"StorePage",
+         Given::Keys,
+         false,
+         {"ui_store", "ui_tab", "ui_bag", "ui_icon", "ui_buy_pop", "ui_popupwindow", "ui_item_info"},
+         {"RecruitInfoRes", "LevelPrizeQueryRes"},
+         12},
     };
     return table;
 }
@@ -2053,6 +2067,57 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     return 0;
 }
 
+// The store: the JSON under both keys on each tab (the recruit view, the item and gift-pack lists
+// made), each card given the JSON's t1-t3 and the JSON itself, its countdown run for two seconds
+// and its button pressed, each row's buy button pressed and its details shown, the recharge
+// button pressed, then the page cache's round trip on the item tab and back to the recruit tab.
+static void storePage(Kit& kit, const base::Value& json, const std::shared_ptr<engine::display::DisplayObject>& screen)
+{
+    using namespace qz::ui::displays::store;
+    auto* page = dynamic_cast<StorePage*>(screen.get());
+    if (!page || !page->tabBg()) return;
+    const auto frames = [&kit](int n) {
+        for (int i = 0; i < n; ++i) kit.frame();
+    };
+    for (int tab : {1, 2, 0}) {
+        page->tabBg()->setSelectIndex(tab);
+        frames(4);
+        page->setData(GetPartnerView::KEY, json);
+        page->setData(StoreItemView::KEY, json);
+        frames(2);
+    }
+    if (const auto& view = page->getPartnerPage()) {
+        for (const auto& cell : view->cells()) {
+            for (const char* kind : {"t1", "t2", "t3"}) cell->setData("", json.isObject() ? json.get(kind) : json);
+            cell->setData("", json);
+            cell->run();
+            press(cell->btn());
+            cell->onFinishGuide();
+        }
+        view->setData(GetPartnerView::KEY, json);
+    }
+    for (const auto& list : {page->daojuView(), page->libaoView()}) {
+        if (!list || !list->list()) continue;
+        for (std::int32_t i = 0; i < list->list()->numElements() && i < 8; ++i) {
+            const auto row = std::dynamic_pointer_cast<StoreItemElement>(list->list()->getElementAt(i));
+            if (!row) continue;
+            if (row->btn()) row->btn()->dispatchEventWith(engine::events::Event::TRIGGERED);
+            row->showDetails();
+            kit::core::PopUpManager::reset();
+        }
+    }
+    if (page->payBtn()) page->payBtn()->dispatchEventWith(engine::events::Event::TRIGGERED);
+    page->refreshFirstPay();
+    kit::core::PopUpManager::reset();
+    for (int i = 0; i < 25; ++i) frames(6); // the countdowns' ticks
+    page->tabBg()->setSelectIndex(1);
+    frames(2);
+    page->addToCache();
+    page->createFromCache();
+    page->tabBg()->setSelectIndex(0);
+    frames(4);
+}
+
 // The secret shop: the JSON read as a shop record goes to the shop manager as the opening's reply
 // and as a pushed update, and to the page plain and read; the refresh and rules are pressed and the
 // countdown runs for two seconds; then rows are made of the manager's list rows (the first 12),
@@ -2206,7 +2271,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         guild || ninjaWayRow || welfare || named == "BagPanel" || fingerGuessing || named == "JuQingView" ||
         named == "SuZhanPopWindow" || named == "WarBookPage" || !slotHandOver(named).empty() ||
         named == "DarTorqDaoPage" || named == "RecruitRankPopWindow" || named == "RecruitCell" ||
-        named == "RecruitHelpPopWindow" || named == "BuZhenPage" || named == "RoleSelectPage" || dungeon) {
+        named == "RecruitHelpPopWindow" || named == "BuZhenPage" || named == "RoleSelectPage" || dungeon ||
+        named == "StorePage") {
         qz::ui::data::DataManagers::install();
         game = base::make<engine::display::Sprite>();
         kit.stage->addChild(game);
@@ -2382,6 +2448,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (named == "BagPanel") bagRows(kit, screen);
         if (named == "DarTorqDaoPage") secretShop(kit, json, screen);
         if (dungeon) dungeonScreens(kit, json, screen);
+        if (named == "StorePage") storePage(kit, json, screen);
         if (named == "KouYeFightPage") bossLog(kit, json, screen);
         if (named == "KouYeCell") {
             if (const auto open = qz::ui::data::Screens::calls<qz::ui::data::CellOpenCalls>(screen))

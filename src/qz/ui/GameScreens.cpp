@@ -93,6 +93,7 @@
 #include "qz/ui/displays/skill/SkillThinkPage.h"
 #include "qz/ui/displays/skill/SkillThinkResultPage.h"
 #include "qz/ui/displays/skill/SkillThinkSelectPage.h"
+#include "qz/ui/displays/store/StorePage.h"
 #include "qz/ui/displays/subTeam/BuyItemPopWindow.h"
 #include "qz/ui/displays/subTeam/NoticePopWindow2.h"
 #include "qz/ui/displays/subTeam/SubTeamCellRender.h"
@@ -150,6 +151,7 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::warbook::WarBookPage>();
     directory.addScreen<displays::pk::PkPage>();
     directory.addScreen<displays::secretshop::DarTorqDaoPage>();
+    directory.addScreen<displays::store::StorePage>();
     directory.addScreen<displays::fire::LeitaiHelpPopWindow>();
     displays::fire::FireCellPlaceholderControl::addTo(directory);
     directory.addScreen<displays::qiyu::QiYuPage>();
