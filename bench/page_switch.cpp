@@ -42,6 +42,11 @@
 // - BM_EquipPage: "01" to the equipment bag page "0102" over a stored bag of 40 pieces and back,
 //   fresh (cached:0, the guide unfinished: each visit builds the page and its list) or from the
 //   page cache (cached:1: the page lists the stored bag again); timed together.
+// - BM_SkillPage: "01" to the skill bag page "0103" over a stored bag of 200 skills and back, fresh
+//   (cached:0) or from the page cache (cached:1); timed together.
+// - BM_SkillBagDelivery: on "0103", a "SkillBagData" of 1,000 skills delivered, which rebuilds the
+//   skill rows of tab 0; the page's display objects and the live textures after ten deliveries
+//   reported against those after one (each rebuild disposes the rows it replaces).
 // A switch is counted from swapPage to the end of its completion (a few frames).
 #include "AtlasManifest.h"
 #include "tools/dattool/DatTableWriter.h"
@@ -62,6 +67,7 @@
 #include "qz/net/data/player/EquipRecords.h"
 #include "qz/net/data/player/PlayerModuleRecords.h"
 #include "qz/net/data/player/PlayerRecords.h"
+#include "qz/net/data/player/SkillRecords.h"
 #include "qz/ui/GameScreens.h"
 #include "qz/ui/GameUI.h"
 #include "qz/ui/common/InterfaceShellLink.h"
@@ -78,6 +84,7 @@
 #include "qz/ui/displays/index/FirstPage.h"
 #include "qz/ui/displays/index/TalkBox.h"
 #include "qz/ui/displays/pop/PopWindows.h"
+#include "qz/ui/displays/skill/SkillPage.h"
 #include "qz/ui/displays/team/TeamPage.h"
 #include "qz/ui/displays/title/NoticeUI.h"
 #include "qz/ui/pages/PagePlaceholders.h"
@@ -419,6 +426,73 @@ void BM_EquipPage(benchmark::State& state)
     }
 }
 BENCHMARK(BM_EquipPage)->ArgName("cached")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A stored skill bag of `count` unworn skills of the content's table.
+base::Value skillBag(int count)
+{
+    static const char* const kIds[] = {"21000101", "21000102", "21010003", "21010004", "21030001", "21030002"};
+    std::string skills;
+    for (int i = 0; i < count; ++i) {
+        skills += std::string(i ? "," : "") + R"({"uid": "sk-)" + std::to_string(i) + R"(", "itemid": )" + kIds[i % 6] +
+                  R"(, "quantity": 1, "level": )" + std::to_string(1 + i % 9) + R"(, "teamMember": -1, "tuoBen": []})";
+    }
+    auto bag = base::make<qz::net::data::player::SkillBagData>();
+    bag->fromObject(base::Json::parse(R"({"skills": [)" + skills + R"(], "tuobens": [], "suiPians": []})"));
+    return base::Value(bag);
+}
+
+void BM_SkillPage(benchmark::State& state)
+{
+    Setting setting(state.range(0) != 0);
+    GameHandle::getInstance().data()->saveClintData("SkillBagData", skillBag(200));
+    const auto visit = [&] { return setting.switchTo("0103") && setting.switchTo("01"); };
+    visit();
+    for (auto _ : state) {
+        if (!visit()) {
+            state.SkipWithError("a switch did not complete");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_SkillPage)->ArgName("cached")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_SkillBagDelivery(benchmark::State& state)
+{
+    Setting setting(false);
+    GameHandle::getInstance().data()->saveClintData("SkillBagData", skillBag(10));
+    if (!setting.switchTo("0103")) {
+        state.SkipWithError("the skill page did not show");
+        return;
+    }
+    std::shared_ptr<qz::ui::displays::skill::SkillPage> page;
+    const auto& board = *Setting::root().pageBoard();
+    for (int i = 0; i < board.numChildren() && !page; ++i)
+        page = std::dynamic_pointer_cast<qz::ui::displays::skill::SkillPage>(board.pageAt(i));
+    if (!page) {
+        state.SkipWithError("no skill page");
+        return;
+    }
+    const base::Value bag = skillBag(1000);
+    const auto deliver = [&] {
+        page->setData("SkillBagData", bag);
+        setting.frames(2);
+    };
+    auto* context = setting.stage3D->context3D().get();
+    deliver();
+    const std::size_t objectsAfterOne = objectsIn(*page);
+    const int texturesAfterOne = context->liveTextures();
+    for (int i = 1; i < 10; ++i) deliver();
+    const std::size_t objectsAfterTen = objectsIn(*page);
+    const int texturesAfterTen = context->liveTextures();
+    for (auto _ : state) deliver();
+    state.counters["objects_1_delivery"] = double(objectsAfterOne);
+    state.counters["objects_10_deliveries"] = double(objectsAfterTen);
+    state.counters["textures_1_delivery"] = double(texturesAfterOne);
+    state.counters["textures_10_deliveries"] = double(texturesAfterTen);
+    if (objectsAfterOne != objectsAfterTen || texturesAfterOne != texturesAfterTen)
+        state.SkipWithError("display objects or textures grow with the deliveries");
+}
+BENCHMARK(BM_SkillBagDelivery)->Unit(benchmark::kMicrosecond);
 
 void BM_GuildHome(benchmark::State& state)
 {

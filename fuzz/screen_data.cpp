@@ -127,12 +127,14 @@
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZLootChipCell.h"
 #include "qz/ui/components/QZTitlePanel.h"
+#include "qz/ui/components/QZTitlePanel1.h"
 #include "qz/ui/components/QZTitlePanel2.h"
 #include "qz/ui/components/QzLayerPageListRender.h"
 #include "qz/ui/components/QzList.h"
 #include "qz/ui/components/SkillIcon.h"
 #include "qz/ui/components/listRender/MaterialTile.h"
 #include "qz/ui/components/listRender/RowParts.h"
+#include "qz/ui/components/listRender/TaBenListRender.h"
 #include "qz/ui/data/BagDataManager.h"
 #include "qz/ui/data/CaiQuanDataManager.h"
 #include "qz/ui/data/DataManagers.h"
@@ -178,6 +180,7 @@
 #include "qz/ui/displays/family/FamilyPage.h"
 #include "qz/ui/displays/family/FamilyShenQingPage.h"
 #include "qz/ui/displays/friend/EnYuanPage.h"
+#include "qz/ui/displays/fumo/FumoPage.h"
 #include "qz/ui/displays/kuafu/KuaFuPkView.h"
 #include "qz/ui/displays/kuafu/ZhanBaoView.h"
 #include "qz/ui/displays/mail/MailItemRender2.h"
@@ -217,6 +220,7 @@
 #include "qz/ui/displays/secretshop/DartorqdaoDataManager.h"
 #include "qz/ui/displays/setting/SettingItemRender.h"
 #include "qz/ui/displays/setting/SettingPage.h"
+#include "qz/ui/displays/skill/SkillPage.h"
 #include "qz/ui/displays/skill/SkillThinkPage.h"
 #include "qz/ui/displays/skill/SkillThinkResultPage.h"
 #include "qz/ui/displays/skill/SkillThinkSelectElementRender.h"
@@ -816,6 +820,15 @@ const std::vector<Row>& rows()
          {"ui_store", "ui_tab", "ui_bag", "ui_icon", "ui_buy_pop", "ui_popupwindow", "ui_item_info"},
          {"RecruitInfoRes", "LevelPrizeQueryRes"},
          12},
+        // The skill bag page and the enchantment bag page over the real data managers, the JSON's
+        // member under their key also stored; every tab, filter or category, the marks, exchange,
+        // the shop and the carve buttons pressed (bagPages below).
+        {"SkillPage", Given::Keys, false, {"ui_disciple", "ui_tab", "ui_icon"}, {"SkillBagData"}},
+        {"FumoPage",
+         Given::Keys,
+         false,
+         {"ui_disciple", "ui_selectlist", "ui3_fumo", "ui_tab", "ui_icon"},
+         {"fumo_bag_data"}},
     };
     return table;
 }
@@ -1359,6 +1372,74 @@ static void gemRows(Kit& kit, const base::Value& json, const base::Value& atlas)
         for (const auto& row :
              std::initializer_list<std::shared_ptr<qz::ui::components::QzListRender>>{inlay, pick, merge})
             row->removeFromParent(true);
+    }
+}
+
+// The cached bag pages: the JSON's member stored under the page's key; the skill page built with
+// every tab (both switches on, the player at level 20).
+static void bagPageSetUp(std::string_view named, const base::Value& json)
+{
+    const char* key = named == "SkillPage" ? "SkillBagData" : "fumo_bag_data";
+    qz::ui::data::ManagerSupport::save(key, json.isObject() ? json.get(key) : json);
+    if (named != "SkillPage") return;
+    qz::common::SwitchConfig::values().openGuidao = true;
+    qz::common::SwitchConfig::values().openSkillXL = true;
+    if (auto* centre = qz::game::handlers::GameHandle::getInstance().data().get()) {
+        centre->player = base::make<qz::net::data::player::PlayerData>();
+        centre->player->level = 20;
+    }
+}
+
+// A touch that ends on `target`, as the stage delivers it.
+static void touchEnded(const std::shared_ptr<engine::display::DisplayObject>& target)
+{
+    if (!target) return;
+    const auto one = base::make<engine::events::Touch>(0, 0, 0, "ended", target);
+    const auto event = base::make<engine::events::TouchEvent>(
+        engine::events::TouchEvent::TOUCH,
+        std::make_shared<const engine::events::TouchEvent::TouchList>(engine::events::TouchEvent::TouchList{one}));
+    target->dispatchEvent(event.get());
+}
+
+// The skill page on each tab with each grade, the first row marked where it can be, exchange and
+// the shop pressed, the JSON delivered again; the enchantment page on both tabs with each
+// category and each carve button, the JSON delivered again.
+template <class HandKeys>
+static void bagPages(Kit& kit, const std::shared_ptr<engine::display::DisplayObject>& screen, const HandKeys& handKeys)
+{
+    if (auto* skills = dynamic_cast<qz::ui::displays::skill::SkillPage*>(screen.get()); skills && skills->tabPanel()) {
+        for (std::size_t tab = 0; tab < skills->tabPanel()->btns().size(); ++tab) {
+            skills->tabPanel()->setSelectIndex(std::int32_t(tab));
+            for (int i = 0; i < 2; ++i) kit.frame();
+            for (std::size_t k = 0; k < qz::ui::displays::skill::SkillPage::GRADES.size(); ++k) {
+                touchEnded(skills->filter(k));
+                kit.frame();
+                if (auto row = std::dynamic_pointer_cast<qz::ui::components::listRender::TaBenListRender>(
+                        skills->list()->getRenderByIndex(0)))
+                    row->setIsselected(true);
+                handKeys();
+                kit.frame();
+            }
+            press(skills->exchangeButton());
+            kit.frame();
+        }
+        press(skills->shopButton());
+        for (int i = 0; i < 3; ++i) kit.frame();
+        qz::common::SwitchConfig::values().openGuidao = false;
+        qz::common::SwitchConfig::values().openSkillXL = false;
+    }
+    if (auto* fumo = dynamic_cast<qz::ui::displays::fumo::FumoPage*>(screen.get()); fumo && fumo->tabPanel()) {
+        for (std::int32_t tab : {0, 1, 0}) {
+            fumo->tabPanel()->setSelectIndex(tab);
+            for (int i = 0; i < 2; ++i) kit.frame();
+            for (std::size_t k = 0; k < qz::ui::displays::fumo::FumoPage::CATEGORIES.size(); ++k) {
+                touchEnded(fumo->category(k));
+                kit.frame();
+            }
+            for (std::size_t k = 0; k < 3; ++k) touchEnded(fumo->carveButton(k));
+            handKeys();
+            kit.frame();
+        }
     }
 }
 
@@ -2272,7 +2353,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         named == "SuZhanPopWindow" || named == "WarBookPage" || !slotHandOver(named).empty() ||
         named == "DarTorqDaoPage" || named == "RecruitRankPopWindow" || named == "RecruitCell" ||
         named == "RecruitHelpPopWindow" || named == "BuZhenPage" || named == "RoleSelectPage" || dungeon ||
-        named == "StorePage") {
+        named == "StorePage" || named == "SkillPage" || named == "FumoPage") {
         qz::ui::data::DataManagers::install();
         game = base::make<engine::display::Sprite>();
         kit.stage->addChild(game);
@@ -2299,6 +2380,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         team->subTeamPos = json.isObject() ? json.get("subTeamPos").toInt() : 0;
     }
     if (dungeon) dungeonData(json);
+    if (named == "SkillPage" || named == "FumoPage") bagPageSetUp(named, json);
     if (auto* skills = thinkPage(named) ? qz::ui::data::manager<qz::ui::data::SkillDataManager>() : nullptr) {
         skills->selectThinkSkill = json.isObject() ? json.get("selectThinkSkill") : base::Value(nullptr);
         skills->thinkResultSkill = nullptr;
@@ -2449,6 +2531,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (named == "DarTorqDaoPage") secretShop(kit, json, screen);
         if (dungeon) dungeonScreens(kit, json, screen);
         if (named == "StorePage") storePage(kit, json, screen);
+        if (named == "SkillPage" || named == "FumoPage") bagPages(kit, screen, handKeys);
         if (named == "KouYeFightPage") bossLog(kit, json, screen);
         if (named == "KouYeCell") {
             if (const auto open = qz::ui::data::Screens::calls<qz::ui::data::CellOpenCalls>(screen))

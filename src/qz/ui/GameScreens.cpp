@@ -41,6 +41,7 @@
 #include "qz/ui/displays/friend/FriendInfoWindows.h"
 #include "qz/ui/displays/friend/LeaveMessegeWindow.h"
 #include "qz/ui/displays/fumo/FumoInfoPanel.h"
+#include "qz/ui/displays/fumo/FumoScreens.h"
 #include "qz/ui/displays/fumo/FumoSelectPage.h"
 #include "qz/ui/displays/index/BugLaBaPopWindow.h"
 #include "qz/ui/displays/index/FirstPage.h"
@@ -89,6 +90,7 @@
 #include "qz/ui/displays/setting/SettingPage.h"
 #include "qz/ui/displays/skill/SkillInfoPanel.h"
 #include "qz/ui/displays/skill/SkillInfoPanel2.h"
+#include "qz/ui/displays/skill/SkillScreens.h"
 #include "qz/ui/displays/skill/SkillSelectPage.h"
 #include "qz/ui/displays/skill/SkillThinkPage.h"
 #include "qz/ui/displays/skill/SkillThinkResultPage.h"
@@ -138,6 +140,8 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::ADPopWindow>();
     displays::bag::BagScreens::addTo(directory);
     displays::rendao::RenDaoScreens::addTo(directory);
+    displays::skill::SkillScreens::addTo(directory);
+    displays::fumo::FumoScreens::addTo(directory);
     directory.addScreen<displays::fight::FightPage>();
     directory.addScreen<displays::fight::FightResultPage>();
     directory.addScreen<displays::fight::StoryFightPage>();

@@ -199,6 +199,19 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
                   {"uid": "eq-3", "itemid": 22030031, "strength": 5, "shenjia": 90, "teamMember": -1, "jingLianLevel": 3},
                   {"uid": "eq-4", "itemid": 22010011, "strength": 12, "shenjia": 900, "teamMember": -1}]},
                  "FragmentBagData": {"fragments": [{"id": 13010041, "count": 7}]}})"},
+    // The skill bag page over three skills, two seals and a fragment; the enchantment bag page over
+    // a piece of each kind.
+    {"0103", R"({"SkillBagData": {"skills": [
+                  {"uid": "sk-1", "itemid": 21030001, "quantity": 1, "level": 3, "teamMember": -1, "tuoBen": []},
+                  {"uid": "sk-2", "itemid": 21010004, "quantity": 1, "level": 1, "teamMember": -1, "tuoBen": []},
+                  {"uid": "sk-3", "itemid": 21000102, "quantity": 1, "level": 2, "teamMember": 0, "tuoBen": []}],
+                 "tuobens": [{"uid": "tb-1", "itemid": 28010001, "quantity": 1, "teamMember": -1, "skillPos": -1},
+                  {"uid": "tb-2", "itemid": 28010012, "quantity": 1, "teamMember": -1, "skillPos": -1}],
+                 "suiPians": [{"itemid": 14010001, "quantity": 12}]}})"},
+    {"0111", R"({"fumo_bag_data": {"fumos": [
+                  {"uid": "fm-1", "itemid": 29010011, "strength": 2, "teamMember": -1},
+                  {"uid": "fm-2", "itemid": 29020021, "strength": 1, "teamMember": -1},
+                  {"uid": "fm-3", "itemid": 29030031, "strength": 4, "teamMember": 0}]}})"},
     // The smelt result of two pieces: a named item, one without a record, the silver.
     {"FenJieResultPopWindow", R"([{"equips": ["eq-2", "eq-3"], "items": [{"itemid": 24000101, "quantity": 3},
                                    {"itemid": 24000201, "quantity": 1}], "yinbi": 400}])"},

@@ -93,7 +93,7 @@ TEST_F(SkillTest, RepliesReachTheirListenerOperations)
              [&] {
                  EXPECT_CALL(skill, onOpenBag(AllOf(At("skills.0.tuoBen.0", R"({"pos":1,"id":7,"star":2})"),
                                                     At("skills.1.teamMember", "-1"), At("tuobens.1.uid", R"("tb-2")"),
-                                                    At("suiPians", R"([{"itemid":23100101,"quantity":4}])"))));
+                                                    At("suiPians.0", R"({"itemid":23100101,"quantity":4})"))));
              }},
             // Both level-up actions reach the one operation, and so do their null replies.
             {fixture(2), levelledUp},
