@@ -22,8 +22,13 @@ void EquipStrengthResultPage::initUI()
     UIWindow::initUI();
     const double s = qz::common::Constants::uiScale();
     const StrengthFigures figures = StrengthFigures::of(selectedPiece());
-    if (!figures.piece) qz::common::Debug::qzTrace("EquipStrengthResultPage: no piece is selected; the frame only");
     buildPicturePanel(figures);
+    if (!figures.piece) {
+        qz::common::Debug::qzTrace("EquipStrengthResultPage: no piece is selected; the frame and exit only");
+        buildExitOnly("txt_goon", "txt_goon_disabled");
+        flatten();
+        return;
+    }
 
     const base::Value attrType = data::ManagerSupport::property(figures.row, "attrType");
     const std::string kind = attrType.isString() ? attrType.asString() : std::string();
@@ -43,11 +48,7 @@ void EquipStrengthResultPage::showValues()
 {
     auto* handle = equips();
     const StrengthFigures figures = StrengthFigures::of(selectedPiece());
-    if (!figures.piece) {
-        disable(btn_strength);
-        disable(btn_strengthAuto);
-        return;
-    }
+    if (!figures.piece) return;
     _advanceDat = figures.advanceDat;
     _advanceDat2 = figures.advanceDat2;
     const double n = figures.level;

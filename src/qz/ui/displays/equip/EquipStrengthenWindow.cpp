@@ -22,8 +22,12 @@ void EquipStrengthenWindow::initUI()
 {
     UIWindow::initUI();
     const StrengthFigures figures = StrengthFigures::of(selectedPiece());
-    if (!figures.piece) qz::common::Debug::qzTrace("EquipStrengthenWindow: no piece is selected; the frame only");
     buildPicturePanel(figures);
+    if (!figures.piece) {
+        qz::common::Debug::qzTrace("EquipStrengthenWindow: no piece is selected; the frame and exit only");
+        buildExitOnly("txt_strength", "txt_strength_disabled");
+        return;
+    }
 
     const base::Value attrType = data::ManagerSupport::property(figures.row, "attrType");
     panel_ = buildPanel("attr_bg", info_bg->height(), info_bg->y(), "txt_preview", 70,
@@ -32,14 +36,8 @@ void EquipStrengthenWindow::initUI()
     buildButtons("txt_strength", "txt_strength_disabled");
     for (const auto& b : {btn_close, btn_strength, btn_strengthAuto}) listen(b);
 
-    if (figures.piece) {
-        showValues(figures, figures.builtPreview());
-        const double cost = figures.cost(figures.level);
-        if (figures.level >= strengthCap() || !affordable(cost)) {
-            disable(btn_strength);
-            disable(btn_strengthAuto);
-        }
-    } else {
+    showValues(figures, figures.builtPreview());
+    if (figures.level >= strengthCap() || !affordable(figures.cost(figures.level))) {
         disable(btn_strength);
         disable(btn_strengthAuto);
     }

@@ -332,6 +332,16 @@ void StrengthPageBase::buildButtons(const char* strengthIcon, const char* streng
     for (const auto& b : {btn_close, btn_strength, btn_strengthAuto}) b->setY(y);
 }
 
+void StrengthPageBase::buildExitOnly(const char* strengthIcon, const char* strengthDisabled)
+{
+    buildButtons(strengthIcon, strengthDisabled);
+    listen(btn_close);
+    for (const auto& b : {btn_strength, btn_strengthAuto}) {
+        disable(b);
+        b->setVisible(false);
+    }
+}
+
 void StrengthPageBase::disable(const std::shared_ptr<components::QZButton>& button)
 {
     if (!button) return;

@@ -117,6 +117,9 @@ protected:
     void buildPrice(const Panel& panel, double down);
     // The three buttons; the strengthen button with `strengthIcon`/`strengthDisabled`.
     void buildButtons(const char* strengthIcon, const char* strengthDisabled);
+    // Without a piece: the buttons with exit alone shown and listening (the others hidden and
+    // disabled).
+    void buildExitOnly(const char* strengthIcon, const char* strengthDisabled);
     // Disabled look and no touches, for the rest of the visit.
     void disable(const std::shared_ptr<components::QZButton>& button);
     bool isDisabled(const std::shared_ptr<components::QZButton>& button) const;

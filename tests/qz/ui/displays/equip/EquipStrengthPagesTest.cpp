@@ -243,10 +243,17 @@ TEST_F(EquipStrengthPagesTest, WithoutAPieceOnlyTheFrameAndNothingSent)
     const auto page = strengthen(nullptr);
     ASSERT_TRUE(page);
     EXPECT_FALSE(page->levelTxt());
-    EXPECT_FALSE(page->strengthBtn()->isEnabled());
+    EXPECT_FALSE(page->attrLeft());
+    EXPECT_FALSE(page->strengthBtn()->visible());
+    EXPECT_FALSE(page->autoBtn()->visible());
+    ASSERT_TRUE(page->closeBtn()->visible());
+    page->refreshData();
     const std::size_t from = traces.size();
-    tap(*page->strengthBtn());
+    page->strengthBtn()->dispatchEventWith(engine::events::Event::TRIGGERED);
     EXPECT_THAT(bodies(from), IsEmpty());
+    equip().setEquipOperateFromPage("0517");
+    tap(*page->closeBtn());
+    EXPECT_EQ(root().nowPageIndex(), "0517");
 }
 
 // ---- the road of a strengthening
