@@ -50,11 +50,7 @@ protected:
         go("0517");
         qz::ui::ScreenHandOvers::apply("selectFumo", piece);
         go("02011101");
-        const auto& pages = *root().pageBoard();
-        for (int i = 0; i < pages.numChildren(); ++i) {
-            if (auto found = std::dynamic_pointer_cast<FumoStrengthenWindow>(pages.pageAt(i))) return found;
-        }
-        return nullptr;
+        return shown<FumoStrengthenWindow>();
     }
 };
 
