@@ -98,6 +98,7 @@
 #include "qz/net/data/mail/MailRecords.h"
 #include "qz/net/data/mystery/MysteryRecords.h"
 #include "qz/net/data/player/EquipRecords.h"
+#include "qz/net/data/player/FumoRecords.h"
 #include "qz/net/data/player/ItemRecords.h"
 #include "qz/net/data/player/PlayerModuleRecords.h"
 #include "qz/net/data/player/PlayerRecords.h"
@@ -125,6 +126,7 @@
 #include "qz/ui/data/CaiQuanDataManager.h"
 #include "qz/ui/data/DataManagers.h"
 #include "qz/ui/data/EquipDataManager.h"
+#include "qz/ui/data/FumoDataManager.h"
 #include "qz/ui/data/GemStoneDataManger.h"
 #include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/Managers.h"
@@ -162,6 +164,7 @@
 #include "qz/ui/displays/family/FamilyPage.h"
 #include "qz/ui/displays/family/FamilyShenQingPage.h"
 #include "qz/ui/displays/friend/EnYuanPage.h"
+#include "qz/ui/displays/fumo/FumoStrengthenWindow.h"
 #include "qz/ui/displays/kuafu/KuaFuPkView.h"
 #include "qz/ui/displays/kuafu/ZhanBaoView.h"
 #include "qz/ui/displays/mail/MailItemRender2.h"
@@ -761,6 +764,13 @@ const std::vector<Row>& rows()
         // JSON as the stored line-up (below), a row's change raised with nothing picked.
         {"NoticePopWindow2", Given::Arguments, true, {"ui_popupwindow", "ui_icon"}, {}},
         {"BuZhenPage", Given::Keys, false, {"ui_buzhen", "ui_role_head"}, {}},
+        // The strengthening pages over the real data managers: the JSON's "selectEquip" is the piece,
+        // its "strengthResult" the reply of the step (read as a piece); each refreshed twice
+        // (below). The enchantment strengthening page: the JSON's "selectFumo" the piece, its
+        // "fumo_bag_data" the stored bag; its search run twice, OK pressed (below).
+        {"EquipStrengthenWindow", Given::Keys, false, {"ui_equip_strength", "ui_infopanel", "ui_icon"}, {}},
+        {"EquipStrengthResultPage", Given::Keys, false, {"ui_equip_strength", "ui_infopanel", "ui_icon"}, {}},
+        {"FumoStrengthenWindow", Given::Keys, false, {"ui3_fumo", "ui_icon", "ui_tab"}, {}, 30},
     };
     return table;
 }
@@ -2057,7 +2067,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool gems = named.rfind("Gem", 0) == 0;
     const bool seals = named == "TaBenSelectPopWindow";
     const bool growth = growthPage(row.name);
-    const bool equipPage = named == "EquipAdvancePage" || named == "EquipSellPage" || named == "EquipPage";
+    const bool strengthPage = named == "EquipStrengthenWindow" || named == "EquipStrengthResultPage";
+    const bool equipPage =
+        named == "EquipAdvancePage" || named == "EquipSellPage" || named == "EquipPage" || strengthPage;
     const bool guild = named == "FamilyMemberPage" || named == "FamilyShenQingPage";
     const bool ninjaWayRow = named == "RenDaoInfoPopWindow";
     const bool welfare = named == "ContinuousLandingCell" || named == "PlayerGrowCell" || named == "LevelPrizeCell";
@@ -2068,7 +2080,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         guild || ninjaWayRow || welfare || named == "BagPanel" || fingerGuessing || named == "JuQingView" ||
         named == "SuZhanPopWindow" || named == "WarBookPage" || !slotHandOver(named).empty() ||
         named == "DarTorqDaoPage" || named == "RecruitRankPopWindow" || named == "RecruitCell" ||
-        named == "RecruitHelpPopWindow" || named == "BuZhenPage") {
+        named == "RecruitHelpPopWindow" || named == "BuZhenPage" || named == "FumoStrengthenWindow") {
         qz::ui::data::DataManagers::install();
         game = base::make<engine::display::Sprite>();
         kit.stage->addChild(game);
@@ -2090,6 +2102,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         qz::ui::ScreenHandOvers::apply(slot, json.isObject() && json.get("slot").isObject() ? json.get("slot")
                                                                                             : base::Value::object());
     if (named == "BuZhenPage") qz::ui::data::ManagerSupport::save("teamRes", json);
+    if (named == "FumoStrengthenWindow") {
+        if (auto* fumo = qz::ui::data::manager<qz::ui::data::FumoDataManager>())
+            fumo->setSelectFumo(json.isObject() ? json.get("selectFumo") : base::Value(nullptr));
+        if (auto bag = base::make<qz::net::data::player::FumoBagData>();
+            json.isObject() && bag->fromObject(json.get("fumo_bag_data")))
+            qz::ui::data::ManagerSupport::save("fumo_bag_data", base::Value(bag));
+    }
     if (auto* skills = thinkPage(named) ? qz::ui::data::manager<qz::ui::data::SkillDataManager>() : nullptr) {
         skills->selectThinkSkill = json.isObject() ? json.get("selectThinkSkill") : base::Value(nullptr);
         skills->thinkResultSkill = nullptr;
@@ -2097,6 +2116,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (auto* equip = equipPage ? qz::ui::data::manager<qz::ui::data::EquipDataManager>() : nullptr) {
         equip->setSelectEquip(json.get("selectEquip"));
         equip->selectType = json.get("selectType").isNumber() ? json.get("selectType").toInt() : -1;
+        equip->strengthResult = nullptr;
+        if (auto step = base::make<qz::net::data::player::EquipData>();
+            strengthPage && json.isObject() && step->fromObject(json.get("strengthResult")))
+            equip->strengthResult = step;
         // The equipment page lists what the store holds.
         if (named == "EquipPage") {
             for (const char* key : {"EquipBagData", "FragmentBagData"})
@@ -2186,6 +2209,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (auto* applied = dynamic_cast<qz::ui::displays::family::FamilyShenQingPage*>(screen.get()))
             applications(kit, *applied);
+        if (auto* window = dynamic_cast<qz::ui::data::EquipStrengthenWindowCalls*>(screen.get())) {
+            for (int i = 0; i < 2; ++i, kit.frame()) window->refreshData();
+        }
+        if (auto* result = dynamic_cast<qz::ui::data::EquipStrengthResultPageCalls*>(screen.get())) {
+            for (int i = 0; i < 2; ++i, kit.frame()) result->refreshData();
+        }
+        if (auto* fumo = dynamic_cast<qz::ui::displays::fumo::FumoStrengthenWindow*>(screen.get())) {
+            for (int i = 0; i < 2; ++i, kit.frame()) fumo->getThesameFumo();
+            if (fumo->okBtn()) fumo->okBtn()->dispatchEventWith(engine::events::Event::TRIGGERED);
+        }
         // A screen the managers refresh with a list (the skill panel's seals) takes the JSON as that list.
         if (auto* seals = dynamic_cast<qz::ui::data::SkillInfoPanelCalls*>(screen.get())) {
             seals->updateTabenData(json);
