@@ -110,6 +110,7 @@
 #include "qz/net/data/mail/MailRecords.h"
 #include "qz/net/data/mystery/MysteryRecords.h"
 #include "qz/net/data/player/EquipRecords.h"
+#include "qz/net/data/player/FumoRecords.h"
 #include "qz/net/data/player/ItemRecords.h"
 #include "qz/net/data/player/PlayerModuleRecords.h"
 #include "qz/net/data/player/PlayerRecords.h"
@@ -139,6 +140,7 @@
 #include "qz/ui/data/CaiQuanDataManager.h"
 #include "qz/ui/data/DataManagers.h"
 #include "qz/ui/data/EquipDataManager.h"
+#include "qz/ui/data/FumoDataManager.h"
 #include "qz/ui/data/GemStoneDataManger.h"
 #include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/Managers.h"
@@ -181,6 +183,7 @@
 #include "qz/ui/displays/family/FamilyShenQingPage.h"
 #include "qz/ui/displays/friend/EnYuanPage.h"
 #include "qz/ui/displays/fumo/FumoPage.h"
+#include "qz/ui/displays/fumo/FumoStrengthenWindow.h"
 #include "qz/ui/displays/kuafu/KuaFuPkView.h"
 #include "qz/ui/displays/kuafu/ZhanBaoView.h"
 #include "qz/ui/displays/mail/MailItemRender2.h"
@@ -829,6 +832,13 @@ const std::vector<Row>& rows()
          false,
          {"ui_disciple", "ui_selectlist", "ui3_fumo", "ui_tab", "ui_icon"},
          {"fumo_bag_data"}},
+        // The strengthening pages over the real data managers: the JSON's "selectEquip" is the piece,
+        // its "strengthResult" the reply of the step (read as a piece); each refreshed twice
+        // (below). The enchantment strengthening page: the JSON's "selectFumo" the piece, its
+        // "fumo_bag_data" the stored bag; its search run twice, OK pressed (below).
+        {"EquipStrengthenWindow", Given::Keys, false, {"ui_equip_strength", "ui_infopanel", "ui_icon"}, {}},
+        {"EquipStrengthResultPage", Given::Keys, false, {"ui_equip_strength", "ui_infopanel", "ui_icon"}, {}},
+        {"FumoStrengthenWindow", Given::Keys, false, {"ui3_fumo", "ui_icon", "ui_tab"}, {}, 30},
     };
     return table;
 }
@@ -2340,7 +2350,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool gems = named.rfind("Gem", 0) == 0;
     const bool seals = named == "TaBenSelectPopWindow";
     const bool growth = growthPage(row.name);
-    const bool equipPage = named == "EquipAdvancePage" || named == "EquipSellPage" || named == "EquipPage";
+    const bool strengthPage = named == "EquipStrengthenWindow" || named == "EquipStrengthResultPage";
+    const bool equipPage =
+        named == "EquipAdvancePage" || named == "EquipSellPage" || named == "EquipPage" || strengthPage;
     const bool guild = named == "FamilyMemberPage" || named == "FamilyShenQingPage";
     const bool ninjaWayRow = named == "RenDaoInfoPopWindow";
     const bool welfare = named == "ContinuousLandingCell" || named == "PlayerGrowCell" || named == "LevelPrizeCell";
@@ -2353,7 +2365,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         named == "SuZhanPopWindow" || named == "WarBookPage" || !slotHandOver(named).empty() ||
         named == "DarTorqDaoPage" || named == "RecruitRankPopWindow" || named == "RecruitCell" ||
         named == "RecruitHelpPopWindow" || named == "BuZhenPage" || named == "RoleSelectPage" || dungeon ||
-        named == "StorePage" || named == "SkillPage" || named == "FumoPage") {
+        named == "StorePage" || named == "SkillPage" || named == "FumoPage" || named == "FumoStrengthenWindow") {
         qz::ui::data::DataManagers::install();
         game = base::make<engine::display::Sprite>();
         kit.stage->addChild(game);
@@ -2381,6 +2393,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (dungeon) dungeonData(json);
     if (named == "SkillPage" || named == "FumoPage") bagPageSetUp(named, json);
+    if (named == "FumoStrengthenWindow") {
+        if (auto* fumo = qz::ui::data::manager<qz::ui::data::FumoDataManager>())
+            fumo->setSelectFumo(json.isObject() ? json.get("selectFumo") : base::Value(nullptr));
+        if (auto bag = base::make<qz::net::data::player::FumoBagData>();
+            json.isObject() && bag->fromObject(json.get("fumo_bag_data")))
+            qz::ui::data::ManagerSupport::save("fumo_bag_data", base::Value(bag));
+    }
     if (auto* skills = thinkPage(named) ? qz::ui::data::manager<qz::ui::data::SkillDataManager>() : nullptr) {
         skills->selectThinkSkill = json.isObject() ? json.get("selectThinkSkill") : base::Value(nullptr);
         skills->thinkResultSkill = nullptr;
@@ -2388,6 +2407,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (auto* equip = equipPage ? qz::ui::data::manager<qz::ui::data::EquipDataManager>() : nullptr) {
         equip->setSelectEquip(json.get("selectEquip"));
         equip->selectType = json.get("selectType").isNumber() ? json.get("selectType").toInt() : -1;
+        equip->strengthResult = nullptr;
+        if (auto step = base::make<qz::net::data::player::EquipData>();
+            strengthPage && json.isObject() && step->fromObject(json.get("strengthResult")))
+            equip->strengthResult = step;
         // The equipment page lists what the store holds.
         if (named == "EquipPage") {
             for (const char* key : {"EquipBagData", "FragmentBagData"})
@@ -2487,6 +2510,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (auto* applied = dynamic_cast<qz::ui::displays::family::FamilyShenQingPage*>(screen.get()))
             applications(kit, *applied);
+        if (auto* window = dynamic_cast<qz::ui::data::EquipStrengthenWindowCalls*>(screen.get())) {
+            for (int i = 0; i < 2; ++i, kit.frame()) window->refreshData();
+        }
+        if (auto* result = dynamic_cast<qz::ui::data::EquipStrengthResultPageCalls*>(screen.get())) {
+            for (int i = 0; i < 2; ++i, kit.frame()) result->refreshData();
+        }
+        if (auto* fumo = dynamic_cast<qz::ui::displays::fumo::FumoStrengthenWindow*>(screen.get())) {
+            for (int i = 0; i < 2; ++i, kit.frame()) fumo->getThesameFumo();
+            if (fumo->okBtn()) fumo->okBtn()->dispatchEventWith(engine::events::Event::TRIGGERED);
+        }
         // A screen the managers refresh with a list (the skill panel's seals) takes the JSON as that list.
         if (auto* seals = dynamic_cast<qz::ui::data::SkillInfoPanelCalls*>(screen.get())) {
             seals->updateTabenData(json);

@@ -22,6 +22,8 @@
 #include "qz/ui/displays/equip/EquipPage.h"
 #include "qz/ui/displays/equip/EquipSelectPage.h"
 #include "qz/ui/displays/equip/EquipSellPage.h"
+#include "qz/ui/displays/equip/EquipStrengthResultPage.h"
+#include "qz/ui/displays/equip/EquipStrengthenWindow.h"
 #include "qz/ui/displays/family/FamilyCreatePopWindow.h"
 #include "qz/ui/displays/family/FamilyInfoPopWindow.h"
 #include "qz/ui/displays/family/FamilyJoinPage.h"
@@ -43,6 +45,7 @@
 #include "qz/ui/displays/fumo/FumoInfoPanel.h"
 #include "qz/ui/displays/fumo/FumoScreens.h"
 #include "qz/ui/displays/fumo/FumoSelectPage.h"
+#include "qz/ui/displays/fumo/FumoStrengthenWindow.h"
 #include "qz/ui/displays/index/BugLaBaPopWindow.h"
 #include "qz/ui/displays/index/FirstPage.h"
 #include "qz/ui/displays/kuafu/TeamRoleAddExpPopWindow.h"
@@ -248,6 +251,9 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::chongzhu::FenJieResultPopWindow>();
     directory.addScreen<displays::equip::EquipSelectPage>();
     directory.addScreen<displays::fumo::FumoSelectPage>();
+    directory.addScreen<displays::equip::EquipStrengthenWindow>();
+    directory.addScreen<displays::equip::EquipStrengthResultPage>();
+    directory.addScreen<displays::fumo::FumoStrengthenWindow>();
     directory.addScreen<displays::family::FamilyCreatePopWindow>();
     directory.addScreen<displays::family::FamilyModifyNoticePopWindow>();
     directory.addScreen<displays::family::FamilyJoinPage>();

@@ -8,6 +8,7 @@
 #include "qz/game/dataCenter/managers/IFumoDataManager.h"
 #include "qz/game/dataCenter/managers/IXinFaDataManager.h"
 #include "qz/game/handlers/GameHandle.h"
+#include "qz/net/data/player/EquipRecords.h"
 #include "qz/net/data/player/PlayerRecords.h"
 #include "qz/ui/data/BagDataManager.h"
 #include "qz/ui/data/EquipDataManager.h"
@@ -46,6 +47,25 @@ void equipRow(const base::Value& row)
     data->equipData->setEquipOperateFromPage("0102");
     data->equipData->setSelectEquip(row);
     if constexpr (prepare != nullptr) (data->equipData.get()->*prepare)();
+}
+
+// The strengthening's end, as the equipment manager leaves it for the result page: the row before
+// the step and the reply of the step (an EquipData's fields, or null).
+void strengthStep(const base::Value& step)
+{
+    auto* manager = data::manager<data::EquipDataManager>();
+    if (!manager) return missing("equipment data manager");
+    manager->setSelectEquip(step.get("selectEquip").isObject() ? step.get("selectEquip") : base::Value(nullptr));
+    const base::Value reply = step.get("strengthResult");
+    if (auto record = reply.asObject<net::data::player::EquipData>()) {
+        manager->strengthResult = record;
+    } else if (reply.isObject()) {
+        auto read = base::make<net::data::player::EquipData>();
+        read->fromObject(reply);
+        manager->strengthResult = read;
+    } else {
+        manager->strengthResult = nullptr;
+    }
 }
 
 // The equipment bag page's sell button: the kind chosen there (-1 all).
@@ -217,6 +237,8 @@ constexpr std::array kHandOvers{
     ScreenHandOvers::HandOver{"selectEquip.chongZhu", "0600", "an equipment row",
                               &equipRow<&IEquipDataManager::getEquipChongZhuData>},
     ScreenHandOvers::HandOver{"selectEquip.advance", "0208", "an equipment row", &equipRow<nullptr>},
+    ScreenHandOvers::HandOver{"strengthResult", "02010202", "{selectEquip: an equipment row, strengthResult: a piece}",
+                              &strengthStep},
     ScreenHandOvers::HandOver{"selectType", "02010203", "an equipment kind, -1 for all", &sellKind},
     ScreenHandOvers::HandOver{"selectedType", "0105", "a bag group, 0 to 4", &bagGroup},
     ScreenHandOvers::HandOver{"selectFumo", "02011101", "an enchantment row", &fumoRow},

@@ -192,6 +192,18 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
                       {"uid": "eq-1", "itemid": 22010041, "strength": 3, "shenjia": 20, "teamMember": -1},
                       {"uid": "eq-2", "itemid": 22020021, "strength": 8, "shenjia": 300, "teamMember": 1},
                       {"uid": "eq-3", "itemid": 22030031, "strength": 5, "shenjia": 90, "teamMember": -1}]}})"},
+    // The strengthening page of a refined armour; its result page after a step of two levels; the
+    // enchantment strengthening page over a bag of two identical pieces.
+    {"02010201", R"({"handOver": {"selectEquip": {"equip_id": 22020021, "name": "锁子甲", "level": 4, "apt": 2,
+                      "advanceLevel": 0, "attr": 131, "attrType": "define", "jingLianLevel": 2, "uid": "eq-1",
+                      "teamMember": 0, "memberPos": 1}}})"},
+    {"02010202", R"({"handOver": {"strengthResult": {"selectEquip": {"equip_id": 22010041, "name": "木刀",
+                      "level": 3, "apt": 4, "advanceLevel": 0, "attr": 49, "attrType": "attack", "uid": "eq-1",
+                      "teamMember": 0, "memberPos": 1}, "strengthResult": {"uid": "eq-1", "itemid": 22010041,
+                      "strength": 5, "teamMember": 0, "memberPos": 1}}}})"},
+    {"02011101", R"({"handOver": {"selectFumo": {"equip_id": 29010011, "name": "烈阳", "level": 3,
+                      "attrType": "attack", "uid": "fm-1"}}, "fumo_bag_data": {"fumos": [
+                      {"itemid": 29010011, "strength": 3, "fid": "a"}, {"itemid": 29010011, "strength": 3, "fid": "b"}]}})"},
     // The equipment bag page over four pieces, one worn, and a fragment bag.
     {"0102", R"({"EquipBagData": {"equips": [
                   {"uid": "eq-1", "itemid": 22010041, "strength": 3, "shenjia": 20, "teamMember": -1},

@@ -48,16 +48,6 @@ protected:
 
     static qz::ui::data::EquipDataManager& equip() { return *qz::ui::data::manager<qz::ui::data::EquipDataManager>(); }
 
-    template <class Page>
-    static std::shared_ptr<Page> shown()
-    {
-        const auto& pages = *root().pageBoard();
-        for (int i = 0; i < pages.numChildren(); ++i) {
-            if (auto found = std::dynamic_pointer_cast<Page>(pages.pageAt(i))) return found;
-        }
-        return nullptr;
-    }
-
     // An equipment row as the lists make it (the fields the advancing page reads).
     static base::Value row(std::int32_t id, const char* name, std::int32_t apt, std::int32_t level,
                            const char* attrType)

@@ -64,14 +64,17 @@ protected:
         root().swapPage(code);
         run();
     }
-    static std::shared_ptr<qz::ui::displays::pk::PkPage> page()
+    // The page of class Page on the root's page board; null when none.
+    template <class Page>
+    static std::shared_ptr<Page> shown()
     {
         const auto& pages = *root().pageBoard();
         for (int i = 0; i < pages.numChildren(); ++i) {
-            if (auto found = std::dynamic_pointer_cast<qz::ui::displays::pk::PkPage>(pages.pageAt(i))) return found;
+            if (auto found = std::dynamic_pointer_cast<Page>(pages.pageAt(i))) return found;
         }
         return nullptr;
     }
+    static std::shared_ptr<qz::ui::displays::pk::PkPage> page() { return shown<qz::ui::displays::pk::PkPage>(); }
     static qz::ui::data::PkDataManager& pk() { return *qz::ui::data::manager<qz::ui::data::PkDataManager>(); }
     static qz::game::dataCenter::DataCenter& data() { return *handle().data(); }
 

@@ -1,0 +1,147 @@
+// The enchantment strengthening page "02011101" on the interface root over the content's "Fumo"
+// rows: the values at level 1 and the kinds' marks and prefixes as a table, the identical-piece
+// search over the bag stored when the page was made (the piece itself counts, other strengths do
+// not), OK sending nothing, the frame alone without a bag, and the flatten dying with the page.
+#include "qz/ui/displays/pk/PkFixture.h"
+
+#include "engine/text/TextField.h"
+#include "qz/net/data/player/FumoRecords.h"
+#include "qz/ui/ScreenHandOvers.h"
+#include "qz/ui/components/EquipIcon.h"
+#include "qz/ui/components/QZIconLabel.h"
+#include "qz/ui/data/ManagerSupport.h"
+#include "qz/ui/displays/fumo/FumoStrengthenWindow.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+
+namespace ui_test {
+namespace {
+
+using qz::ui::displays::fumo::FumoStrengthenWindow;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+namespace player = qz::net::data::player;
+
+class FumoStrengthenWindowTest : public PkFixture {
+protected:
+    void SetUp() override
+    {
+        PkFixture::SetUp();
+        putContentTable(tmp / "storage", "Fumo");
+        putContentAtlas(tmp / "storage", "ui3_fumo");
+    }
+
+    static base::Value row(std::int32_t id, std::int32_t level, const char* attrType)
+    {
+        return base::Value::object(
+            {{"equip_id", id}, {"name", "烈阳"}, {"level", level}, {"attrType", attrType}, {"uid", "fm-1"}});
+    }
+    // The bag of (itemid, strength, fid) pieces, stored as the enchantment listener stores it.
+    static void storeBag(const std::string& fumos)
+    {
+        auto bag = base::make<player::FumoBagData>();
+        EXPECT_TRUE(bag->fromObject(base::Json::parse(R"({"fumos": [)" + fumos + "]}")));
+        qz::ui::data::ManagerSupport::save("fumo_bag_data", base::Value(bag));
+    }
+    std::shared_ptr<FumoStrengthenWindow> open(const base::Value& piece)
+    {
+        go("0517");
+        qz::ui::ScreenHandOvers::apply("selectFumo", piece);
+        go("02011101");
+        return shown<FumoStrengthenWindow>();
+    }
+};
+
+TEST_F(FumoStrengthenWindowTest, ValuesAtLevelOneAndByKind)
+{
+    storeBag("");
+    const auto page = open(row(29010011, 1, "attack")); // base 90, add 9, rate 3, rate_add 0.5
+    ASSERT_TRUE(page && page->lvTxt1());
+    EXPECT_EQ(page->tipTxt()->text(), "附魔强化只能消耗相同的附魔散件");
+    EXPECT_EQ(page->nameTxt()->text(), "烈阳");
+    EXPECT_EQ(page->lvTxt1()->text(), "级别:1");
+    EXPECT_EQ(page->lvTxt2()->text(), "2");
+    EXPECT_EQ(page->addIcon()->text(), "90");
+    EXPECT_EQ(page->addIcon3()->text(), "99");
+    EXPECT_FALSE(page->addIcon3()->icon()) << "the next value carries text only";
+
+    struct Case {
+        std::int32_t id;
+        const char* attrType;
+        const char* rateNow;
+        const char* rateNext;
+        bool icon;
+    };
+    for (const Case& c :
+         {Case{29030011, "hp", "饰品效果提升3.5%", "4%", true},
+          Case{29020011, "define", "衣服效果提升3.5%", "4%", true},
+          Case{29010011, "attack", "武器效果提升3.5%", "4%", true}, Case{29010011, "MP", "", "", false}}) {
+        SCOPED_TRACE(c.attrType);
+        const auto shown = open(row(c.id, 2, c.attrType));
+        ASSERT_TRUE(shown && shown->addIcon2());
+        EXPECT_EQ(shown->addIcon2()->text(), c.rateNow);
+        EXPECT_EQ(shown->addIcon4()->text(), c.rateNext);
+        EXPECT_EQ(bool(shown->addIcon()->icon()), c.icon);
+    }
+}
+
+TEST_F(FumoStrengthenWindowTest, TheIdenticalPieceSearch)
+{
+    struct Case {
+        const char* what;
+        std::string fumos;
+        std::size_t found;
+        bool cell, cell2;
+        const char* notice;
+    };
+    const std::string self = R"({"itemid": 29010011, "strength": 3, "fid": "a"})";
+    for (const Case& c : {
+             Case{"only the piece itself", self, 1, true, false, FumoStrengthenWindow::ONE_MISSING},
+             Case{"one more", self + R"(, {"itemid": 29010011, "strength": 3, "fid": "b"})", 2, true, true, nullptr},
+             Case{"three", self + R"(, {"itemid": 29010011, "strength": 3, "fid": "b"},
+                                      {"itemid": 29010011, "strength": 3, "fid": "c"})",
+                  3, true, true, nullptr},
+             Case{"other strengths and items", R"({"itemid": 29010011, "strength": 4, "fid": "b"},
+                                                  {"itemid": 29010021, "strength": 3, "fid": "c"})",
+                  0, false, false, FumoStrengthenWindow::NONE_FOUND},
+         }) {
+        SCOPED_TRACE(c.what);
+        storeBag(c.fumos);
+        const auto page = open(row(29010011, 3, "attack"));
+        ASSERT_TRUE(page && page->cell());
+        trigger(*page->autoBtn());
+        EXPECT_EQ(page->getThesameFumo().size(), c.found);
+        EXPECT_EQ(bool(std::dynamic_pointer_cast<qz::ui::components::FumoIcon>(page->cell()->icon())), c.cell);
+        EXPECT_EQ(bool(std::dynamic_pointer_cast<qz::ui::components::FumoIcon>(page->cell2()->icon())), c.cell2);
+        if (c.notice) {
+            EXPECT_TRUE(noticeShown(c.notice));
+        }
+    }
+}
+
+TEST_F(FumoStrengthenWindowTest, OkSendsNothingAndTheFlattenDiesWithThePage)
+{
+    storeBag(R"({"itemid": 29010011, "strength": 3, "fid": "a"})");
+    const auto page = open(row(29010011, 3, "attack"));
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->flattenWaiting());
+    const std::size_t from = traces.size();
+    trigger(*page->okBtn());
+    EXPECT_THAT(bodies(from), IsEmpty());
+    go("0517");
+    EXPECT_FALSE(page->flattenWaiting());
+}
+
+TEST_F(FumoStrengthenWindowTest, WithoutABagFrameTipAndTitleOnly)
+{
+    qz::ui::data::ManagerSupport::save("fumo_bag_data", nullptr);
+    const auto page = open(row(29010011, 3, "attack"));
+    ASSERT_TRUE(page && page->tipTxt());
+    EXPECT_FALSE(page->lvTxt1());
+    EXPECT_FALSE(page->cell());
+}
+
+} // namespace
+} // namespace ui_test
