@@ -108,14 +108,18 @@ protected:
     }
 
     // The data of the stand-in's fixture answer to (mod, act): its message of that action.
+    // The fixture's answer to a request of the first member's first piece, which the answers that
+    // echo their request (the strengthening's 5/2) need.
     static base::Value fixtureData(std::int32_t mod, std::int32_t act)
     {
         const tools::standin::Fixtures fixtures(std::filesystem::path(QZ_SOURCE_DIR) / "tools/standin/fixtures");
         tools::standin::GameModules modules(fixtures);
+        const base::Value request = base::Value::object({{"uid", "eq-1"}, {"teamMember", 0}, {"memberPos", 1}});
         base::Value found;
-        base::Json::parse(modules.answerHttp(mod, act, "127.0.0.1", 1).body).forEachElement([&](const base::Value& m) {
-            if (found.isUndefined() && m["mod"].toInt() == mod && m["act"].toInt() == act) found = m["data"];
-        });
+        base::Json::parse(modules.answerHttp(mod, act, "127.0.0.1", 1, request).body)
+            .forEachElement([&](const base::Value& m) {
+                if (found.isUndefined() && m["mod"].toInt() == mod && m["act"].toInt() == act) found = m["data"];
+            });
         return found;
     }
 

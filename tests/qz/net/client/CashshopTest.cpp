@@ -88,7 +88,7 @@ TEST_F(CashshopTest, RepliesReachTheirListenerOperations)
             {fixture(3), [&] { EXPECT_CALL(shop, onBuyItem(JsonIs(R"({"sn":12,"count":5,"itemid":30001})"))); }},
             {fixture(4),
              [&] {
-                 EXPECT_CALL(shop, onRecruitCooldown(AllOf(At("t1.free_count", "1"), At("t2.cooldown_sec", "3600"),
+                 EXPECT_CALL(shop, onRecruitCooldown(AllOf(At("t1.free_limit", "5"), At("t2.cooldown_sec", "3600"),
                                                            At("t3.yuanbao", "280"))));
              }},
             // A kind left out is all zeros, never missing; so are all three without data.

@@ -76,11 +76,13 @@ TEST_F(DungeonTest, RepliesReachTheirListenerOperations)
                  EXPECT_CALL(fb, onQuerySubFBResult(AllOf(At("id", "7"), At("chapters.0.missions.1.mission", "2"),
                                                           At("chapters.0.missions.0.star", "3"))));
              }},
-            // The mission's fight: the report of a dungeon mission, as the fight module's push.
+            // The mission's fight: the report of a dungeon mission, as the fight module's push, then
+            // the mission's update (its first star).
             {fixture(3),
              [&] {
                  EXPECT_CALL(fight, onFight(AllOf(RecordWith(Field(&FightReport::type, FightReport::TYPE_FBSUB)),
                                                   At("extra.id", "7"), At("rounds.2.isSpecial", "true"))));
+                 EXPECT_CALL(fb, onUpdateMission(AllOf(At("mission", "2"), At("star", "1"))));
              }},
             {pushes({"99-4"}), [&] { EXPECT_CALL(fb, onUpdateMission(At("challenge", "0"))); }},
             {data(3, R"({"result":1})"), [&] { expectTrace("Unknown action mod = 99, act = 3"); }},

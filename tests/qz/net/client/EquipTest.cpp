@@ -104,8 +104,9 @@ TEST_F(EquipTest, RepliesReachTheirListenerOperations)
             // An empty bag, and a reply without the key: the list the record was made with.
             {data(1, R"({"equips":[]})"), [&] { EXPECT_CALL(equip, onOpenBag(JsonIs(R"({"equips":[]})"))); }},
             {data(1, "{}"), [&] { EXPECT_CALL(equip, onOpenBag(JsonIs(R"({"equips":[]})"))); }},
-            // The piece over its data file, with what the answer sets over it.
-            {fixture(2),
+            // The piece over its data file, with what the answer sets over it and the piece the
+            // request named.
+            {Reply{2, true, std::nullopt, {}, R"({"uid":"eq-1","teamMember":0,"memberPos":1})"},
              [&] {
                  EXPECT_CALL(equip, onStrengthResult(AllOf(RecordWith(Field(&EquipData::strength, 6)),
                                                            At("stones", "[101,0,0]"), At("fid", R"("fm-1")"))));
