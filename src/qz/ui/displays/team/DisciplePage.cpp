@@ -13,6 +13,7 @@
 #include "qz/game/dataCenter/managers/IEquipDataManager.h"
 #include "qz/game/dataCenter/managers/ISkillDataManager.h"
 #include "qz/net/data/player/RoleRecords.h"
+#include "qz/ui/components/CellPictures.h"
 #include "qz/ui/components/QZTitlePanel.h"
 #include "qz/ui/components/QzList.h"
 #include "qz/ui/components/listRender/DiscipleListRender.h"
@@ -31,6 +32,7 @@ namespace qz::ui::displays::team {
 namespace {
 
 using components::QzList;
+using components::cellPictures::release;
 using qz::common::Constants;
 using qz::common::QZUtil;
 using qz::common::image::ResTexturePool;
@@ -39,11 +41,6 @@ constexpr const char* kMembers = "txt_disciple";
 constexpr const char* kRealm = "txt_realm";
 constexpr const char* kSouls = "txt_soul";
 constexpr const char* kFusion = "txt_ronghe";
-
-void release(std::shared_ptr<engine::display::DisplayObject> part)
-{
-    if (part) part->removeFromParent(true);
-}
 
 } // namespace
 
@@ -171,7 +168,6 @@ void DisciplePage::tabBar_changeHandler()
 void DisciplePage::showHeading(const std::string& key)
 {
     release(_title);
-    _title.reset();
     if (key == kFusion) return;
     _title = QZUtil::getImage(key, _atlas);
     _title->setScale(Constants::uiScale());
@@ -212,7 +208,6 @@ void DisciplePage::creatRonghePanel()
 void DisciplePage::dropPanel()
 {
     release(_ronghePanel);
-    _ronghePanel.reset();
 }
 
 void DisciplePage::selectTargetRongHeRole(std::int32_t index)
@@ -228,11 +223,8 @@ void DisciplePage::faceLoadComplete()
 void DisciplePage::dispose()
 {
     release(_tabPanel);
-    _tabPanel.reset();
     release(_title);
-    _title.reset();
     release(_list);
-    _list.reset();
     _atlas = nullptr;
     _data = nullptr;
     if (_poolid >= 0) ResTexturePool::getInstance().releaseOnePool(_poolid);

@@ -11,6 +11,7 @@
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/net/data/player/RoleRecords.h"
 #include "qz/ui/GameUI.h"
+#include "qz/ui/components/CellPictures.h"
 #include "qz/ui/components/EquipIcon.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/RoleHeadCell.h"
@@ -28,14 +29,10 @@ namespace {
 using components::EquipIcon;
 using components::RoleHeadCell;
 using components::SkillIcon;
+using components::cellPictures::release;
 using engine::events::TouchEvent;
 using qz::common::Constants;
 using qz::common::QZUtil;
-
-void release(std::shared_ptr<engine::display::DisplayObject> part)
-{
-    if (part) part->removeFromParent(true);
-}
 
 // "head_mask" of the icon atlas at `scale`, inside `icon`.
 std::shared_ptr<engine::display::Image> mask(engine::display::DisplayObjectContainer& icon, double scale)
@@ -196,7 +193,6 @@ void RongHeCellRender::creatHeadCell(const base::Value& materials)
 void RongHeCellRender::dropTarget()
 {
     release(_targetCell);
-    _targetCell.reset();
     _targetMask.reset();
 }
 
@@ -258,14 +254,10 @@ void RongHeCellRender::onTouch(TouchEvent* event)
 void RongHeCellRender::dispose()
 {
     release(_centerSkin);
-    _centerSkin.reset();
     dropTarget();
     release(_targetNameSkin);
-    _targetNameSkin.reset();
     release(_targetName);
-    _targetName.reset();
     release(_rongHeBtn);
-    _rongHeBtn.reset();
     dropSlots();
     _atlas = nullptr;
     _data = nullptr;

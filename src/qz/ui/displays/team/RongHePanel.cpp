@@ -13,6 +13,7 @@
 #include "qz/common/image/ResTexturePool.h"
 #include "qz/game/dataCenter/DataCenter.h"
 #include "qz/net/data/player/RoleRecords.h"
+#include "qz/ui/components/CellPictures.h"
 #include "qz/ui/components/QzLayerPageList.h"
 #include "qz/ui/components/QzList.h"
 #include "qz/ui/components/listRender/HeadStripRow.h"
@@ -30,14 +31,10 @@ namespace qz::ui::displays::team {
 
 namespace {
 
+using components::cellPictures::release;
 using qz::common::Constants;
 using qz::common::QZUtil;
 using qz::common::image::ResTexturePool;
-
-void release(std::shared_ptr<engine::display::DisplayObject> part)
-{
-    if (part) part->removeFromParent(true);
-}
 
 } // namespace
 
@@ -224,15 +221,10 @@ void RongHePanel::showHelpWindow(engine::events::Event*)
 void RongHePanel::dispose()
 {
     release(_headListBg);
-    _headListBg.reset();
     release(_bgImg);
-    _bgImg.reset();
     release(_headList);
-    _headList.reset();
     release(_rongHeListLayer);
-    _rongHeListLayer.reset();
     release(_steps);
-    _steps.reset();
     if (_poolId >= 0) ResTexturePool::getInstance().releaseOnePool(_poolId);
     _poolId = -1;
     _rongHeAtlas = nullptr;
