@@ -237,6 +237,11 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
     {"JuQingView", "[101]"},
     // The recharge centre of a tier of 100 with a bonus of 10.
     {"ChongZhiCenterPage", "[100, 10]"},
+    // The fusion's material pop-up: a recipe of four members, a skill and a piece, as its cell hands it.
+    {"RonghePopWindow", R"([{"targetId": 10010038, "roles": [1001, 1002, 10000001, 10000002],
+                  "rolesInfo": [{"name": "鸣风", "level": 35}, {"name": "寒霜", "level": 30}],
+                  "skills": [], "skillsInfo": [{"name": "影分身", "level": 1}], "equips": [],
+                  "equipsInfo": [{"name": "青锋剑", "level": 4}]}])"},
 };
 
 // Every region of every atlas fragment under content/: region name -> the atlases that have it.
