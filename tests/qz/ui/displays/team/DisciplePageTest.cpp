@@ -311,8 +311,11 @@ TEST_F(DisciplePageTest, TheStripAndThePagesKeepInStep)
             << page << ": in view at once";
     }
 
-    auto page = shown<DisciplePage>();
-    page->selectTargetRongHeRole(1); // what a tap on the second head does
+    made->list_scrollHandler(0);
+    run(1);
+    const auto second = strip->getRenderByIndex(1);
+    ASSERT_TRUE(second);
+    tap(*second); // the head reaches the page on the stage, which turns the pages
     run(40);
     EXPECT_EQ(made->pages()->horizontalPageIndex(), 1);
 }
@@ -359,6 +362,14 @@ TEST_F(DisciplePageTest, SlotsHoldMembersSkillsAndPiecesThenLocks)
     EXPECT_TRUE(made->targetMask()) << "the target is not owned";
     EXPECT_EQ(made->targetName()->text(), "须佐");
     made->removeFromParent(true);
+
+    // Nine materials: the ninth, which the player lacks, counts for nothing.
+    const auto nine = ownCell(R"({"roles": "1001,1002,10000001,10000002", "skills": "21010004,21030003",
+        "equips": "22010031,22010021,22099999"})");
+    EXPECT_EQ(nine->slots().size(), 8u);
+    EXPECT_TRUE(nine->hasEnoughCaiLiao());
+    EXPECT_STREQ(nine->buttonIcon(), "btn_ronghe1");
+    nine->removeFromParent(true);
 }
 
 TEST_F(DisciplePageTest, AMissingSkillMasksItAndTheButtonOnlySaysSo)
