@@ -130,6 +130,7 @@
 #include "qz/ui/components/QZTitlePanel.h"
 #include "qz/ui/components/QZTitlePanel1.h"
 #include "qz/ui/components/QZTitlePanel2.h"
+#include "qz/ui/components/QzLayerPageList.h"
 #include "qz/ui/components/QzLayerPageListRender.h"
 #include "qz/ui/components/QzList.h"
 #include "qz/ui/components/SkillIcon.h"
@@ -241,7 +242,10 @@
 #include "qz/ui/displays/team/ChuanGongPopWindow.h"
 #include "qz/ui/displays/team/DiscipleBreakPage.h"
 #include "qz/ui/displays/team/DiscipleFostePager.h"
+#include "qz/ui/displays/team/DisciplePage.h"
 #include "qz/ui/displays/team/RoleSelectPage.h"
+#include "qz/ui/displays/team/RongHePanel.h"
+#include "qz/ui/displays/team/RonghePopWindow.h"
 #include "qz/ui/displays/team/TransformSelectPage.h"
 #include "qz/ui/displays/war/JuQingView.h"
 #include "qz/ui/displays/warbook/WarBookItemRender.h"
@@ -839,6 +843,17 @@ const std::vector<Row>& rows()
         {"EquipStrengthenWindow", Given::Keys, false, {"ui_equip_strength", "ui_infopanel", "ui_icon"}, {}},
         {"EquipStrengthResultPage", Given::Keys, false, {"ui_equip_strength", "ui_infopanel", "ui_icon"}, {}},
         {"FumoStrengthenWindow", Given::Keys, false, {"ui3_fumo", "ui_icon", "ui_tab"}, {}, 30},
+        // The member list with the JSON as the member bag and (fusion below) the stored skill and
+        // equipment bags, the configured targets and the remembered tab; every tab shown, then each
+        // fusion cell given the JSON's "item" as its recipe. The material pop-up with the JSON as
+        // its arguments, every head marked and advance pressed.
+        {"DisciplePage",
+         Given::Keys,
+         false,
+         {"ui_disciple", "ui_tab", "ui2_ronghe", "ui_role_head", "ui_icon"},
+         {"RoleBagData"},
+         10},
+        {"RonghePopWindow", Given::Arguments, true, {"ui_popupwindow", "ui2_ronghe_pop", "ui_role_head"}, {}},
     };
     return table;
 }
@@ -1771,7 +1786,58 @@ static bool growthPage(std::string_view name)
 {
     return name == "DiscipleFostePager" || name == "FosterResultView" || name == "DiscipleBreakPage" ||
            name == "XinFaWindow" || name == "XinFaUpWindow" || name == "TransformSelectPage" ||
-           name == "ChuanGongPopWindow";
+           name == "ChuanGongPopWindow" || name == "DisciplePage" || name == "RonghePopWindow";
+}
+
+// The fusion's stored bags, configured targets and remembered tab, from the JSON.
+static void fusionData(const base::Value& json)
+{
+    auto* centre = qz::game::handlers::GameHandle::getInstance().data().get();
+    auto* roles = qz::ui::data::manager<qz::ui::data::RoleDataManger>();
+    if (!centre || !roles || !json.isObject()) return;
+    qz::common::SwitchConfig::values().openRongHe = !json.get("noFusion").toBool();
+    qz::common::SwitchConfig::values().openRealm = !json.get("noRealm").toBool();
+    qz::common::SwitchConfig::values().openSkillXL = json.get("seals").toBool();
+    roles->disciplePageSelectIndex = json.get("tab").toInt();
+    centre->gameConfig = json.get("config");
+    if (auto skills = base::make<qz::net::data::player::SkillBagData>(); skills->fromObject(json.get("SkillBagData")))
+        centre->saveClintData("SkillBagData", base::Value(skills));
+    if (auto equips = base::make<qz::net::data::player::EquipBagData>(); equips->fromObject(json.get("EquipBagData")))
+        centre->saveClintData("EquipBagData", base::Value(equips));
+}
+
+// Every tab of the member list, then each fusion cell given the JSON's "item", turned to and shown;
+// every head of the material pop-up marked (the last twice), then advance pressed.
+static void fusionSteps(Kit& kit, const std::shared_ptr<engine::display::DisplayObject>& screen,
+                        const base::Value& json)
+{
+    if (auto* page = dynamic_cast<qz::ui::displays::team::DisciplePage*>(screen.get())) {
+        for (std::size_t tab = 0; page->tabPanel() && tab <= page->tabs().size(); ++tab) {
+            page->tabPanel()->setSelectIndex(std::int32_t(tab % page->tabs().size()));
+            for (int i = 0; i < 3; ++i) kit.frame();
+        }
+        const auto panel = page->ronghePanel();
+        for (int i = 0; panel && !panel->pages() && i < 10; ++i) kit.frame();
+        if (!panel || !panel->pages()) return;
+        const auto cells = panel->pages()->cells();
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            cells[i]->setData("", json.isObject() ? json.get("item") : json);
+            page->selectTargetRongHeRole(std::int32_t(i));
+            panel->list_scrollHandler(std::int32_t(i));
+            kit.frame();
+        }
+        panel->showHelpWindow();
+        for (int i = 0; i < 3; ++i) kit.frame();
+    } else if (auto* pop = dynamic_cast<qz::ui::displays::team::RonghePopWindow*>(screen.get())) {
+        const auto marks = pop->marks();
+        for (const auto& mark : marks) mark->dispatchEventWith(engine::events::Event::TRIGGERED);
+        if (!marks.empty()) marks.back()->dispatchEventWith(engine::events::Event::TRIGGERED);
+        if (pop->rongHeBtn()) pop->rongHeBtn()->dispatchEventWith(engine::events::Event::TRIGGERED);
+        if (!marks.empty()) marks.front()->dispatchEventWith(engine::events::Event::TRIGGERED);
+        if (pop->rongHeBtn()) pop->rongHeBtn()->dispatchEventWith(engine::events::Event::TRIGGERED);
+        (void)pop->confirmText();
+        for (int i = 0; i < 3; ++i) kit.frame();
+    }
 }
 
 // The JSON as the member its opener leaves, its tab and the bags the pages read (each read as its
@@ -2383,6 +2449,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         bag->selectedType =
             json.isObject() && json.get("selectedType").isNumber() ? json.get("selectedType").toInt() : 0;
     if (growth) handOverMember(json);
+    if (named == "DisciplePage" || named == "RonghePopWindow") fusionData(json);
     if (const auto slot = slotHandOver(named); !slot.empty())
         qz::ui::ScreenHandOvers::apply(slot, json.isObject() && json.get("slot").isObject() ? json.get("slot")
                                                                                             : base::Value::object());
@@ -2520,6 +2587,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (int i = 0; i < 2; ++i, kit.frame()) fumo->getThesameFumo();
             if (fumo->okBtn()) fumo->okBtn()->dispatchEventWith(engine::events::Event::TRIGGERED);
         }
+        fusionSteps(kit, screen, json);
         // A screen the managers refresh with a list (the skill panel's seals) takes the JSON as that list.
         if (auto* seals = dynamic_cast<qz::ui::data::SkillInfoPanelCalls*>(screen.get())) {
             seals->updateTabenData(json);

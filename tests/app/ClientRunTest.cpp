@@ -311,9 +311,9 @@ TEST_F(ClientRunTest, TheOpenOptionShowsOnePageOrPopUpWithoutTheShell)
     EXPECT_TRUE(popUp.said("opened LevelUpWindow as a pop-up")) << popUp.out;
 
     // A pop-up made by name takes a JSON array as its constructor's arguments.
-    const Picture made = opening("RonghePopWindow", "made.png", {"--data", R"([7, "甲"])"});
+    const Picture made = opening("JingLianReslutPopWindow", "made.png", {"--data", R"([7, "甲"])"});
     ASSERT_EQ(made.status, 0) << made.out << made.err;
-    EXPECT_TRUE(made.said(R"(opened RonghePopWindow as a pop-up made with [7,"甲"])")) << made.out;
+    EXPECT_TRUE(made.said(R"(opened JingLianReslutPopWindow as a pop-up made with [7,"甲"])")) << made.out;
     // A card's confirmation is told with its serial and password blotted, and no line holds them.
     const Picture card =
         opening("ChongZhiSurePage", "card.png", {"--data", R"(["SZX", 100, "K7Q2M9X4T1", "P4ssW0rd88"])"});

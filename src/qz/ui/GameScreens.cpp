@@ -108,6 +108,7 @@
 #include "qz/ui/displays/team/ChuanGongPopWindow.h"
 #include "qz/ui/displays/team/DiscipleBreakPage.h"
 #include "qz/ui/displays/team/DiscipleFostePager.h"
+#include "qz/ui/displays/team/DisciplePage.h"
 #include "qz/ui/displays/team/DiscipleTransPage.h"
 #include "qz/ui/displays/team/FlyInfoPanel.h"
 #include "qz/ui/displays/team/FosterResultView.h"
@@ -116,6 +117,7 @@
 #include "qz/ui/displays/team/RoleGetView.h"
 #include "qz/ui/displays/team/RoleInfoPanel.h"
 #include "qz/ui/displays/team/RoleSelectPage.h"
+#include "qz/ui/displays/team/RonghePopWindow.h"
 #include "qz/ui/displays/team/TeamPage.h"
 #include "qz/ui/displays/team/TeamRoleCellRender.h"
 #include "qz/ui/displays/team/TeamRoleView.h"
@@ -215,6 +217,8 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::team::DiscipleTransPage>();
     directory.addScreen<displays::team::TransformSelectPage>();
     directory.addScreen<displays::team::ChuanGongPopWindow>();
+    directory.addScreen<displays::team::DisciplePage>();
+    directory.addScreen<displays::team::RonghePopWindow>();
     directory.addScreen<displays::xinfa::XinFaWindow>();
     directory.addScreen<displays::xinfa::XinFaUpWindow>();
     directory.addScreen<displays::skill::SkillInfoPanel>();

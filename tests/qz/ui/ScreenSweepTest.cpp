@@ -268,6 +268,11 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
     // The card recharge form of a card with 35 still to pay, and a card's confirmation.
     {"ChongZhiKaPage", R"(["TELECOM", 35])"},
     {"ChongZhiSurePage", R"(["SZX", 100, "123456789012", "654321"])"},
+    // The fusion's material pop-up: a recipe of four members, a skill and a piece, as its cell hands it.
+    {"RonghePopWindow", R"([{"targetId": 10010038, "roles": [1001, 1002, 10000001, 10000002],
+                  "rolesInfo": [{"name": "鸣风", "level": 35}, {"name": "寒霜", "level": 30}],
+                  "skills": [], "skillsInfo": [{"name": "影分身", "level": 1}], "equips": [],
+                  "equipsInfo": [{"name": "青锋剑", "level": 4}]}])"},
 };
 
 // Every region of every atlas fragment under content/: region name -> the atlases that have it.

@@ -16,6 +16,7 @@
 #include "qz/ui/components/listRender/SoulListRender.h"
 #include "qz/ui/components/listRender/XinFaHeadListRender.h"
 #include "qz/ui/data/Screens.h"
+#include "qz/ui/displays/team/DisciplePage.h"
 #include "qz/ui/displays/xinfa/XinFaUpWindow.h"
 
 #include <gmock/gmock.h>
@@ -124,9 +125,12 @@ TEST_F(SoulRowsTest, TheHeadStripsShowTheirHeadsAndTellTheirTaps)
     ASSERT_TRUE(head);
     tap(*second.dis());
     EXPECT_EQ(linesNamed("DisciplePage."), 0u);
-    onBoard("DisciplePage");
-    tap(*second.dis());
-    EXPECT_EQ(ui->lines().back(), "DisciplePage.selectTargetRongHeRole 1");
+    // The member list shown (the built page: without its fusion tab the call turns nothing; the
+    // turning itself is DisciplePageTest's).
+    const auto page = std::dynamic_pointer_cast<qz::ui::displays::team::DisciplePage>(onBoard("DisciplePage"));
+    ASSERT_TRUE(page);
+    EXPECT_NO_THROW(tap(*second.dis()));
+    EXPECT_FALSE(page->ronghePanel());
     fusion->removeFromParent(true);
 
     // Another team's slots: a picture for an empty slot, a gold-framed head once ascended.

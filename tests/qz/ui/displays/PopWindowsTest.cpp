@@ -73,7 +73,7 @@ protected:
 
 TEST_F(PopWindowsTest, OkWithoutAnActionCloses)
 {
-    auto least = shown(base::make<RonghePopWindow>());
+    auto least = shown(base::make<TeamRoleAddExpResultPopWindow>());
     pressOk(least);
     EXPECT_FALSE(isOpen(least)) << "without an action OK closes";
 }
@@ -82,7 +82,7 @@ TEST_F(PopWindowsTest, EachStandsInTheScreenDirectoryUnderItsName)
 {
     auto& directory = ScreenDirectory::getInstance();
     PopWindows::addTo(directory);
-    for (const char* name : {"RonghePopWindow", "SkillInfoPanel"}) {
+    for (const char* name : {"TeamRoleAddExpResultPopWindow", "SkillInfoPanel"}) {
         SCOPED_TRACE(name);
         const auto made = std::dynamic_pointer_cast<LeastPopWindow>(directory.classOf(name).newInstance());
         ASSERT_TRUE(made);
@@ -103,7 +103,7 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
         if (directory.standingOf(name) == ScreenDirectory::Standing::StandIn) standIns.push_back(name);
     }
     // 8 of them the events hub's cells, 1 the recharge confirmation
-    EXPECT_EQ(standIns.size(), 14u);
+    EXPECT_EQ(standIns.size(), 13u);
     for (const char* name : {"ADPopWindow",
                              "NoticePopWindow",
                              "DisconnectPop",
@@ -186,10 +186,11 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
                              "ChongZhiCenterPage",
                              "ChongZhiKaPage",
                              "ChongZhiSurePage",
-                             "NoticePopWindow2"}) {
+                             "NoticePopWindow2",
+                             "RonghePopWindow"}) {
         EXPECT_EQ(directory.standingOf(name), ScreenDirectory::Standing::Screen) << name << " is built";
     }
-    for (const char* name : {"RonghePopWindow"}) {
+    for (const char* name : {"JingLianReslutPopWindow"}) {
         EXPECT_NE(std::find(standIns.begin(), standIns.end(), name), standIns.end()) << name;
     }
     for (const auto& name : standIns) {

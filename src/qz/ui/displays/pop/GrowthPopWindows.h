@@ -1,6 +1,6 @@
 #pragma once
-// The pop-ups that the hero and bag data managers open by name with arguments, in their
-// least form (ArgumentPopWindow) until each is built.
+// The pop-up that the hero and bag data managers open by name with arguments, in its least form
+// (ArgumentPopWindow) until it is built.
 #include "qz/ui/displays/pop/ArgumentPopWindow.h"
 
 namespace qz::ui::displays::pop {
@@ -9,12 +9,6 @@ namespace qz::ui::displays::pop {
 class TeamRoleAddExpResultPopWindow : public ArgumentPopWindow {
 public:
     TeamRoleAddExpResultPopWindow() : ArgumentPopWindow("TeamRoleAddExpResultPopWindow") {}
-};
-
-// The fusion pop-up.
-class RonghePopWindow : public ArgumentPopWindow {
-public:
-    RonghePopWindow() : ArgumentPopWindow("RonghePopWindow") {}
 };
 
 } // namespace qz::ui::displays::pop

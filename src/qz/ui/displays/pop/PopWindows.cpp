@@ -74,7 +74,6 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<ShowTeamPopWindow>();
     directory.addScreen<BuyItemPop>();
     directory.addStandIn<TeamRoleAddExpResultPopWindow>();
-    directory.addStandIn<RonghePopWindow>();
     directory.addScreen<RankPopWindow>();
     directory.addScreen<YuanPopWindow>();
     directory.addStandIn<TeamCreateWindow>();

@@ -373,6 +373,8 @@ TEST_F(BagPanelTest, EachKindOfRowHasItsButtonAndAction)
             EXPECT_TRUE(busy);
         } else if (std::string_view(c.page) == "0102") {
             EXPECT_THAT(bodies(from), ElementsAre("5/1 {}")) << "the equipment page asks for its bag";
+        } else if (std::string_view(c.page) == "0101") {
+            EXPECT_THAT(bodies(from), ElementsAre("8/1 {}", "6/1 {}", "5/1 {}")) << "the member list asks for its bags";
         } else {
             EXPECT_THAT(bodies(from), IsEmpty());
         }

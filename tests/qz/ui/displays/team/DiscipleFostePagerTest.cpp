@@ -185,7 +185,7 @@ TEST_F(DiscipleFostePagerTest, ExitGoesBackToTheMemberList)
     const std::size_t from = traces.size();
     tap(*page->closeBtn());
     EXPECT_EQ(root().nowPageIndex(), "0101");
-    EXPECT_THAT(bodies(from), IsEmpty());
+    EXPECT_THAT(bodies(from), ElementsAre("8/1 {}", "6/1 {}", "5/1 {}")) << "only the member list's bags, none stored";
 }
 
 TEST_F(DiscipleFostePagerTest, WithoutAMemberThePageShowsItsFrameAndSendsNothing)
