@@ -77,7 +77,8 @@ TEST_F(RoleTest, RepliesReachTheirListenerOperations)
              [&] {
                  EXPECT_CALL(role,
                              onRoleBagData(AllOf(At("roles.0.total_attr.hp", "2520"), At("roles.1.role_id", "1002"),
-                                                 At("souls", R"([{"id":1003,"count":12},{"id":1004,"count":3}])"))));
+                                                 At("souls.0", R"({"id":1003,"count":12})"),
+                                                 At("souls.1", R"({"id":1004,"count":3})"))));
              }},
             // A bag without souls: an empty list.
             {data(1, R"({"roles":[]})"), [&] { EXPECT_CALL(role, onRoleBagData(At("souls", "[]"))); }},
