@@ -4,7 +4,8 @@
 // no atlas of the loader and no texture pool but the stack's own (checked after each input; ASan
 // and the leak check see the rest).
 //
-// Input: the first byte picks the row (modulo the rows), the rest is JSON. A row's arguments are
+// Input: the first byte picks the row (modulo the rows), the rest is JSON; a first byte 0xFF and a
+// second byte pick the row 255 + the second byte, the JSON after them. A row's arguments are
 // the JSON when it is an array, else [JSON]; a row of keys hands each declared key the JSON's
 // member of that name (the whole JSON when it is no object, and under the key "", the fight
 // pages' report), before the screen is shown and again once it is built (a hub cell is built as
@@ -2388,10 +2389,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     Kit& kit = screenKit();
     if (size == 0) return 0;
-    const Row& row = rows()[data[0] % rows().size()];
+    // Rows 0 to 254 by the first byte; 0xFF and a second byte reach 255 to 510.
+    const bool escaped = data[0] == 0xFF && size > 1;
+    const std::size_t picked = escaped ? 255u + data[1] : data[0];
+    const std::size_t skipped = escaped ? 2 : 1;
+    const Row& row = rows()[picked % rows().size()];
     base::Value json;
     try {
-        json = base::Json::parse(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
+        json = base::Json::parse(std::string_view(reinterpret_cast<const char*>(data + skipped), size - skipped));
     } catch (const base::Error&) {
         return 0;
     }
