@@ -940,6 +940,7 @@ static void closeRecruitRankings()
 // A touch of one phase on `target`.
 static void touchOn(const std::shared_ptr<engine::display::DisplayObject>& target, const char* phase)
 {
+    if (!target) return;
     const auto one = base::make<engine::events::Touch>(0, 0, 0, phase, target);
     const auto event = base::make<engine::events::TouchEvent>(
         engine::events::TouchEvent::TOUCH,
@@ -1416,17 +1417,6 @@ static void bagPageSetUp(std::string_view named, const base::Value& json)
     }
 }
 
-// A touch that ends on `target`, as the stage delivers it.
-static void touchEnded(const std::shared_ptr<engine::display::DisplayObject>& target)
-{
-    if (!target) return;
-    const auto one = base::make<engine::events::Touch>(0, 0, 0, "ended", target);
-    const auto event = base::make<engine::events::TouchEvent>(
-        engine::events::TouchEvent::TOUCH,
-        std::make_shared<const engine::events::TouchEvent::TouchList>(engine::events::TouchEvent::TouchList{one}));
-    target->dispatchEvent(event.get());
-}
-
 // The skill page on each tab with each grade, the first row marked where it can be, exchange and
 // the shop pressed, the JSON delivered again; the enchantment page on both tabs with each
 // category and each carve button, the JSON delivered again.
@@ -1438,7 +1428,7 @@ static void bagPages(Kit& kit, const std::shared_ptr<engine::display::DisplayObj
             skills->tabPanel()->setSelectIndex(std::int32_t(tab));
             for (int i = 0; i < 2; ++i) kit.frame();
             for (std::size_t k = 0; k < qz::ui::displays::skill::SkillPage::GRADES.size(); ++k) {
-                touchEnded(skills->filter(k));
+                touchOn(skills->filter(k), "ended");
                 kit.frame();
                 if (auto row = std::dynamic_pointer_cast<qz::ui::components::listRender::TaBenListRender>(
                         skills->list()->getRenderByIndex(0)))
@@ -1459,10 +1449,10 @@ static void bagPages(Kit& kit, const std::shared_ptr<engine::display::DisplayObj
             fumo->tabPanel()->setSelectIndex(tab);
             for (int i = 0; i < 2; ++i) kit.frame();
             for (std::size_t k = 0; k < qz::ui::displays::fumo::FumoPage::CATEGORIES.size(); ++k) {
-                touchEnded(fumo->category(k));
+                touchOn(fumo->category(k), "ended");
                 kit.frame();
             }
-            for (std::size_t k = 0; k < 3; ++k) touchEnded(fumo->carveButton(k));
+            for (std::size_t k = 0; k < 3; ++k) touchOn(fumo->carveButton(k), "ended");
             handKeys();
             kit.frame();
         }
