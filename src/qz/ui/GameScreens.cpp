@@ -58,14 +58,18 @@
 #include "qz/ui/displays/pk/PkPage.h"
 #include "qz/ui/displays/qiyu/CanJuanCell2.h"
 #include "qz/ui/displays/qiyu/CanjuanOwnerListView.h"
+#include "qz/ui/displays/qiyu/CanBaiCell.h"
 #include "qz/ui/displays/qiyu/ContinuousLandingCell.h"
 #include "qz/ui/displays/qiyu/HubCellPlaceholders.h"
+#include "qz/ui/displays/qiyu/LaMianCell.h"
 #include "qz/ui/displays/qiyu/LevelPrizeCell.h"
 #include "qz/ui/displays/qiyu/QiYuPage.h"
 #include "qz/ui/displays/qiyu/RealmHelpPopWindow.h"
 #include "qz/ui/displays/qiyu/XueZhanCell.h"
 #include "qz/ui/displays/qiyu/XueZhanRankWindow.h"
 #include "qz/ui/displays/qiyu/XueZhanViews.h"
+#include "qz/ui/displays/qiyu/ZhiDianCell.h"
+#include "qz/ui/displays/qiyu/ZhiDianResultWindow.h"
 #include "qz/ui/displays/qiyu/bamen/BaMenCell.h"
 #include "qz/ui/displays/qiyu/bamen/BaMenHelpPopWindow.h"
 #include "qz/ui/displays/qiyu/caiquan/CaiQuanCell.h"
@@ -173,6 +177,11 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::qiyu::RealmHelpPopWindow>();
     directory.addScreen<displays::qiyu::ContinuousLandingCell>();
     directory.addScreen<displays::qiyu::LevelPrizeCell>();
+    // The everyday cells: tutoring with its result, noodle meals, exploration
+    directory.addScreen<displays::qiyu::ZhiDianCell>();
+    directory.addScreen<displays::qiyu::ZhiDianResultWindow>();
+    directory.addScreen<displays::qiyu::LaMianCell>();
+    directory.addScreen<displays::qiyu::CanBaiCell>();
     directory.addScreen<displays::qiyu::playergrow::PlayerGrowCell>();
     directory.addScreen<displays::qiyu::langhuanfudi::LangHunFuDiCell>();
     directory.addScreen<displays::qiyu::langhuanfudi::PrizePopWindow>();

@@ -95,10 +95,10 @@ TEST_F(EventsHubTest, MealRepliesHandOverTheMealsAsReceived)
                  {
                      {fixture(1),
                       [&] {
-                          EXPECT_CALL(meal, onQueryResult(AllOf(ResultOf(meals, ElementsAre(true, false)),
-                                                                At("nowTime", "1700020800"))));
+                          EXPECT_CALL(meal, onQueryResult(AllOf(ResultOf(meals, ElementsAre(false, false)),
+                                                                At("nowTime", "1700022600"))));
                       }},
-                     {fixture(2), [&] { EXPECT_CALL(meal, onEatResult(ResultOf(meals, ElementsAre(true, true)))); }},
+                     {fixture(2), [&] { EXPECT_CALL(meal, onEatResult(ResultOf(meals, ElementsAre(true, false)))); }},
                      // Kept as received: numbers stay numbers.
                      {data(1, R"({"eatUp":[1,0],"nowTime":5})"),
                       [&] { EXPECT_CALL(meal, onQueryResult(JsonIs(R"({"eatUp":[1,0],"nowTime":5})"))); }},

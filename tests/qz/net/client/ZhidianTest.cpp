@@ -60,7 +60,7 @@ TEST_F(ZhidianTest, RepliesReachTheirListenerOperations)
              }},
             {fixture(2),
              [&] {
-                 EXPECT_CALL(zhidian, onGainResult(AllOf(ResultOf(levels, "1001:35>36 "), At("expGains.0.exp", "500"),
+                 EXPECT_CALL(zhidian, onGainResult(AllOf(ResultOf(levels, "1001:35>36 1002:30>30 "), At("expGains.0.exp", "500"),
                                                          RecordWith(Field(&ZhidianGainResult::succ, true)))));
              }},
             // A refused thanks is passed on like a success.

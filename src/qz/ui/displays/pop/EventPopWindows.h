@@ -11,10 +11,4 @@ public:
     XuYuanResultWindow() : ArgumentPopWindow("XuYuanResultWindow") {}
 };
 
-// A thanked tutor's result (the result record).
-class ZhiDianResultWindow : public ArgumentPopWindow {
-public:
-    ZhiDianResultWindow() : ArgumentPopWindow("ZhiDianResultWindow") {}
-};
-
 } // namespace qz::ui::displays::pop

@@ -97,7 +97,6 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<qiandao::QianDaoPopWindow>();
     directory.addScreen<notice::GongGaoPopWindow>();
     directory.addStandIn<XuYuanResultWindow>();
-    directory.addStandIn<ZhiDianResultWindow>();
     directory.addScreen<pk::FriendInviteView>();
     directory.addScreen<pk::UseItemWindow>();
     directory.addScreen<pk::HuiFuYiZhiWindow>();
