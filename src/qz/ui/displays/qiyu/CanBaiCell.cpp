@@ -97,8 +97,8 @@ void CanBaiCell::updateView()
     addChild(_titleBg);
     _title = scaledImage(atlas, "title_txt");
     _title->setX(_titleBg->x() + (std::int32_t(_titleBg->width() - _title->width()) >> 1));
-    // Measured from the top of the cell, as for the run text.
-    _title->setY(std::int32_t(_titleBg->height() - _title->height()) >> 1);
+    // Centred on its own panel (measured from the cell's top it lay over the run text).
+    _title->setY(_titleBg->y() + (std::int32_t(_titleBg->height() - _title->height()) >> 1));
     addChild(_title);
 
     _btn = base::make<components::QZButton>();
