@@ -273,6 +273,10 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
                   "rolesInfo": [{"name": "鸣风", "level": 35}, {"name": "寒霜", "level": 30}],
                   "skills": [], "skillsInfo": [{"name": "影分身", "level": 1}], "equips": [],
                   "equipsInfo": [{"name": "青锋剑", "level": 4}]}])"},
+    // A tutoring page counting as the hub makes it, and the result of its thanks.
+    {"ZhiDianCell", R"([{"zhiDian": {"id": 2, "exp": 800, "time": 1800}, "index": 1}])"},
+    {"ZhiDianResultWindow", R"([{"index": 1, "npc": 2, "succ": true, "expGains": [
+                  {"role": 1001, "exp": 800, "level_before": 35, "level_after": 36}]}])"},
 };
 
 // Every region of every atlas fragment under content/: region name -> the atlases that have it.
