@@ -50,6 +50,9 @@
 // its confirmation is confirmed.
 // The dungeon pages take the JSON as the stored list and chapter too, and their buttons, the entry
 // window's and the return row are pressed; the chapter page's rows are also made of it.
+// The tutoring page takes the JSON as its hub row and a refresh, counts, has its thanks pressed and
+// goes through the page cache; its result window takes it as the reply; the noodle page and the
+// exploration page take it under their keys, their buttons pressed, each built again.
 //
 // The screens run on a kit stage over a recording GPU context, with the atlases each row names and
 // every table and per-id picture of content/, made from their sources at start-up as the content
@@ -200,6 +203,9 @@
 #include "qz/ui/displays/qiyu/LevelPrizeCell.h"
 #include "qz/ui/displays/qiyu/LevelPrizeElementRender.h"
 #include "qz/ui/displays/qiyu/XueZhanRankItemRenderer.h"
+#include "qz/ui/displays/qiyu/CanBaiCell.h"
+#include "qz/ui/displays/qiyu/LaMianCell.h"
+#include "qz/ui/displays/qiyu/ZhiDianCell.h"
 #include "qz/ui/displays/qiyu/bamen/BaMenCell.h"
 #include "qz/ui/displays/qiyu/caiquan/CaiQuanWindows.h"
 #include "qz/ui/displays/qiyu/kouye/DamageRankPanel.h"
@@ -855,6 +861,15 @@ const std::vector<Row>& rows()
          {"RoleBagData"},
          10},
         {"RonghePopWindow", Given::Arguments, true, {"ui_popupwindow", "ui2_ronghe_pop", "ui_role_head"}, {}},
+        // The everyday cells (everydayCells below): the tutoring page with the JSON as its hub row
+        // and as a refresh, counting on the shared timer, both thanks pressed, the page cache's
+        // round trip and the display built again; its result window with the JSON as the reply;
+        // the noodle page under "laMian" shown, its bowl and button pressed, hidden and built again;
+        // the exploration page under its key, its button pressed and built again.
+        {"ZhiDianCell", Given::Arguments, false, {"ui_zhidian", "ui_role_head"}, {}, 12},
+        {"ZhiDianResultWindow", Given::Arguments, true, {"ui_popupwindow", "ui_zhidian_result", "ui_role_head", "ui_icon"}, {}},
+        {"LaMianCell", Given::Keys, false, {"ui_lamian"}, {"laMian"}},
+        {"CanBaiCell", Given::Keys, false, {"ui_canbai"}, {"CanBaiQueryResult"}},
     };
     return table;
 }
@@ -2208,6 +2223,47 @@ static void bamenCell(Kit& kit, const base::Value& json, const std::shared_ptr<e
     for (int i = 0; i < 35; ++i) kit.frame();
 }
 
+// The everyday cells of the events hub: the tutoring page takes the JSON again as a refresh,
+// counts a while, has both thanks pressed, goes through the page cache and is built again; the
+// noodle page is shown (its animation), its bowl touched and button pressed, hidden, handed the
+// JSON again and built again; the exploration page's button is pressed and the page built again.
+static void everydayCells(Kit& kit, const base::Value& json, const std::shared_ptr<engine::display::DisplayObject>& screen)
+{
+    if (auto* tutor = dynamic_cast<qz::ui::displays::qiyu::ZhiDianCell*>(screen.get())) {
+        tutor->setData("ZhiDianData", json);
+        for (int i = 0; i < 20; ++i) kit.frame();
+        for (const auto& button : {tutor->baiXieBtn(), tutor->doubleBaiXieBtn()}) {
+            if (button) button->dispatchEventWith(engine::events::Event::TRIGGERED);
+        }
+        tutor->addToCache();
+        kit.frame();
+        tutor->resetCacheView();
+        tutor->removeDisExceptData();
+        tutor->createUIWidthData();
+        for (int i = 0; i < 3; ++i) kit.frame();
+    } else if (auto* noodles = dynamic_cast<qz::ui::displays::qiyu::LaMianCell*>(screen.get())) {
+        noodles->setShowEffect(true);
+        for (int i = 0; i < 5; ++i) kit.frame();
+        if (noodles->laMian()) {
+            touchOn(noodles->laMian(), "began");
+            touchOn(noodles->laMian(), "ended");
+        }
+        if (noodles->btn()) noodles->btn()->dispatchEventWith(engine::events::Event::TRIGGERED);
+        noodles->setShowEffect(false);
+        noodles->setData("laMian", json);
+        noodles->removeDisExceptData();
+        noodles->createUIWidthData();
+        noodles->setShowEffect(true);
+        for (int i = 0; i < 3; ++i) kit.frame();
+    } else if (auto* exploring = dynamic_cast<qz::ui::displays::qiyu::CanBaiCell*>(screen.get())) {
+        if (exploring->btn()) exploring->btn()->dispatchEventWith(engine::events::Event::TRIGGERED);
+        exploring->removeDisExceptData();
+        exploring->createUIWidthData();
+        exploring->setData("CanBaiQueryResult", json);
+        for (int i = 0; i < 3; ++i) kit.frame();
+    }
+}
+
 // The content is made once, before the first input (outside the inputs' time limit).
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -2611,6 +2667,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (named == "RecruitRankPopWindow" || named == "RecruitHelpPopWindow") closeRecruitRankings();
         if (named == "RecruitCell") recruitCell(kit, screen);
         if (named == "BaMenCell") bamenCell(kit, json, screen);
+        if (named == "ZhiDianCell" || named == "LaMianCell" || named == "CanBaiCell") everydayCells(kit, json, screen);
         if (std::string_view(row.name) == "GemstonePage") gemPage(kit, json, screen);
         if (auto* equips = dynamic_cast<qz::ui::displays::equip::EquipPage*>(screen.get())) equipTabs(kit, *equips);
         if (std::string_view(row.name) == "CanJuanCell2") fragmentPage(kit, json, screen);

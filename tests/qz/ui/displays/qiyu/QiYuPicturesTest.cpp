@@ -1,6 +1,6 @@
 // The events hub "04" with two login streaks, the spending rebate and the invitation prizes open:
-// the noodle page's placeholder shown under its strip of headers, through the shared picture
-// fixture.
+// the noodle page shown (waiting for its meals) under its strip of headers, through the shared
+// picture fixture.
 #include "support/ScreenPictures.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@ namespace {
 
 class QiYuPicturesTest : public screen_test::ScreenPictureTest {};
 
-TEST_F(QiYuPicturesTest, TheHubShowsTheNoodlePagesPlaceholderUnderItsHeaders)
+TEST_F(QiYuPicturesTest, TheHubShowsTheNoodlePageUnderItsHeaders)
 {
     qz::ui::ScreenData data;
     data.keys = {{"continuousLoginResult", base::Value::array({base::Value::object({{"huoDongId", "new"}}),

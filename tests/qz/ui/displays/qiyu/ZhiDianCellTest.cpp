@@ -2,6 +2,7 @@
 // query reply's arrival (n − 1 at once, the thanks view after 0), the page cache, a refresh while
 // counting, the thanks requests and texts, a master the table lacks; two tutoring pages in the hub
 // "04" with the second thanked; and the result window (rows, level marks, empty gains, its pool).
+#include "qz/ui/data/FakeEffects.h"
 #include "qz/ui/data/ManagerFixture.h"
 
 #include "engine/display/Sprite.h"
@@ -10,6 +11,7 @@
 #include "kit/core/PopUpManager.h"
 #include "qz/common/Constants.h"
 #include "qz/common/TimerManager.h"
+#include "qz/net/data/huodong/ChiJiRecords.h"
 #include "qz/net/data/huodong/RoleExp.h"
 #include "qz/net/data/huodong/ZhidianRecords.h"
 #include "qz/ui/components/HeaderStrips.h"
@@ -19,6 +21,7 @@
 #include "qz/ui/data/QiYuDataManager.h"
 #include "qz/ui/displays/fire/FireCellPlaceholders.h"
 #include "qz/ui/displays/qiyu/HubCellPlaceholders.h"
+#include "qz/ui/displays/qiyu/LaMianCell.h"
 #include "qz/ui/displays/qiyu/QiYuPage.h"
 #include "qz/ui/displays/qiyu/ZhiDianCell.h"
 #include "qz/ui/displays/qiyu/ZhiDianResultWindow.h"
@@ -61,7 +64,8 @@ protected:
     void SetUp() override
     {
         ManagerTest::SetUp();
-        for (const char* atlas : {"ui_zhidian", "ui_zhidian_result", "ui_qiyu_header", "ui_canjuan", "ui_icon_canjuan_2"})
+        for (const char* atlas :
+             {"ui_zhidian", "ui_zhidian_result", "ui_lamian", "ui_qiyu_header", "ui_canjuan", "ui_icon_canjuan_2"})
             putContentAtlas(tmp / "storage", atlas);
         auto& directory = qz::game::handlers::ScreenDirectory::getInstance();
         directory.addScreen<qz::ui::displays::qiyu::QiYuPage>();
@@ -69,6 +73,7 @@ protected:
         qz::ui::displays::qiyu::HubCellPlaceholderControl::addTo(directory);
         directory.addScreen<ZhiDianCell>();
         directory.addScreen<ZhiDianResultWindow>();
+        directory.addScreen<qz::ui::displays::qiyu::LaMianCell>();
         table("Role", R"({"sections": {"Role": {"1001": {"name": "鸣人", "apt": 1}, "1002": {"name": "佐助", "apt": 1}}}})");
         table("Huodong", R"({"sections": {"zhidian": {"1": {"face": 52000002, "quantity": 5},
                                                        "2": {"face": 52000003, "quantity": 10}}}})");
@@ -285,6 +290,48 @@ TEST_F(ZhiDianCellTest, ThankingTheSecondTutorInTheHubRemovesOnlyItsPage)
     mark();
     first->baiXieBtn()->dispatchEventWith(engine::events::Event::TRIGGERED);
     EXPECT_THAT(sentWithBodies(), ElementsAre(R"(23/2 {"index":0,"doubling":0})"));
+}
+
+TEST_F(ZhiDianCellTest, TheHubDisposedWithACountdownAndAnEffectRunningLeavesNothing)
+{
+    std::vector<std::string> effects;
+    std::vector<std::shared_ptr<data_test::FakeEffects>> made;
+    data_test::FakeEffects::install(effects, made);
+    qz::common::Constants::MainBoardHeight = 860;
+    auto query = base::make<huodong::ZhidianQueryResult>();
+    auto tutor = base::make<huodong::Zhidian>();
+    tutor->id = 1;
+    tutor->time = 600;
+    query->zhidians.array.push_back(tutor);
+    hub().onQueryResult(query);
+    page = std::dynamic_pointer_cast<qz::ui::displays::qiyu::QiYuPage>(onBoard("QiYuPage"));
+    ASSERT_NE(page, nullptr);
+    settle();
+    frame();
+    auto noodles = std::dynamic_pointer_cast<qz::ui::displays::qiyu::LaMianCell>(page->scroll()->cells().at(0));
+    ASSERT_NE(noodles, nullptr);
+    auto meal = base::make<huodong::ChiJiRes>();
+    meal->nowTime = 1700022600;
+    page->setData("laMian", base::Value(meal));
+    page->updatePageView(); // the noodle page shown: its steam
+    ASSERT_TRUE(noodles->showEffect());
+    ASSERT_NE(noodles->effectSet(), nullptr);
+    std::shared_ptr<ZhiDianCell> counting;
+    for (const auto& cell : page->scroll()->cells())
+        if (auto found = std::dynamic_pointer_cast<ZhiDianCell>(cell)) counting = found;
+    ASSERT_NE(counting, nullptr);
+    counting->createUIWidthData();
+    settle();
+    ASSERT_TRUE(ticking(*counting));
+
+    const auto entries = qz::common::TimerManager::getInstance().registrations().size();
+    page->removeFromParent(true);
+    page.reset();
+    EXPECT_LT(qz::common::TimerManager::getInstance().registrations().size(), entries) << "the countdown ended";
+    EXPECT_EQ(noodles->effectSet(), nullptr) << "the effect cleared";
+    EXPECT_THAT(effects, ::testing::Contains("clear"));
+    wait(2000);
+    qz::ui::data::EffectSlot::setFactory(nullptr);
 }
 
 TEST_F(ZhiDianCellTest, TheResultPlacesFiveMembersOnThreeLines)
