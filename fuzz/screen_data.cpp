@@ -196,15 +196,15 @@
 #include "qz/ui/displays/pk/PkPrizeListView.h"
 #include "qz/ui/displays/pop/CanJuanSuccessPopWindow2.h"
 #include "qz/ui/displays/pop/PopWindows.h"
+#include "qz/ui/displays/qiyu/CanBaiCell.h"
 #include "qz/ui/displays/qiyu/CanJuanBookCell2.h"
 #include "qz/ui/displays/qiyu/CanJuanCell2.h"
 #include "qz/ui/displays/qiyu/CanjuanOwnerListView.h"
 #include "qz/ui/displays/qiyu/ContinuousLandingCell.h"
+#include "qz/ui/displays/qiyu/LaMianCell.h"
 #include "qz/ui/displays/qiyu/LevelPrizeCell.h"
 #include "qz/ui/displays/qiyu/LevelPrizeElementRender.h"
 #include "qz/ui/displays/qiyu/XueZhanRankItemRenderer.h"
-#include "qz/ui/displays/qiyu/CanBaiCell.h"
-#include "qz/ui/displays/qiyu/LaMianCell.h"
 #include "qz/ui/displays/qiyu/ZhiDianCell.h"
 #include "qz/ui/displays/qiyu/bamen/BaMenCell.h"
 #include "qz/ui/displays/qiyu/caiquan/CaiQuanWindows.h"
@@ -867,7 +867,11 @@ const std::vector<Row>& rows()
         // the noodle page under "laMian" shown, its bowl and button pressed, hidden and built again;
         // the exploration page under its key, its button pressed and built again.
         {"ZhiDianCell", Given::Arguments, false, {"ui_zhidian", "ui_role_head"}, {}, 12},
-        {"ZhiDianResultWindow", Given::Arguments, true, {"ui_popupwindow", "ui_zhidian_result", "ui_role_head", "ui_icon"}, {}},
+        {"ZhiDianResultWindow",
+         Given::Arguments,
+         true,
+         {"ui_popupwindow", "ui_zhidian_result", "ui_role_head", "ui_icon"},
+         {}},
         {"LaMianCell", Given::Keys, false, {"ui_lamian"}, {"laMian"}},
         {"CanBaiCell", Given::Keys, false, {"ui_canbai"}, {"CanBaiQueryResult"}},
     };
@@ -2227,7 +2231,8 @@ static void bamenCell(Kit& kit, const base::Value& json, const std::shared_ptr<e
 // counts a while, has both thanks pressed, goes through the page cache and is built again; the
 // noodle page is shown (its animation), its bowl touched and button pressed, hidden, handed the
 // JSON again and built again; the exploration page's button is pressed and the page built again.
-static void everydayCells(Kit& kit, const base::Value& json, const std::shared_ptr<engine::display::DisplayObject>& screen)
+static void everydayCells(Kit& kit, const base::Value& json,
+                          const std::shared_ptr<engine::display::DisplayObject>& screen)
 {
     if (auto* tutor = dynamic_cast<qz::ui::displays::qiyu::ZhiDianCell*>(screen.get())) {
         tutor->setData("ZhiDianData", json);

@@ -60,8 +60,9 @@ TEST_F(ZhidianTest, RepliesReachTheirListenerOperations)
              }},
             {fixture(2),
              [&] {
-                 EXPECT_CALL(zhidian, onGainResult(AllOf(ResultOf(levels, "1001:35>36 1002:30>30 "), At("expGains.0.exp", "500"),
-                                                         RecordWith(Field(&ZhidianGainResult::succ, true)))));
+                 EXPECT_CALL(zhidian,
+                             onGainResult(AllOf(ResultOf(levels, "1001:35>36 1002:30>30 "), At("expGains.0.exp", "500"),
+                                                RecordWith(Field(&ZhidianGainResult::succ, true)))));
              }},
             // A refused thanks is passed on like a success.
             {data(2, R"({"index":1,"npc":2,"succ":false})"),

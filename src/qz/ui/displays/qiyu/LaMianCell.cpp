@@ -177,17 +177,16 @@ void LaMianCell::updateView()
         cup_->setY(P - 30 * s - cup_->height());
         addChild(cup_);
         _clearViews.push_back(cup_);
-        _effectData = base::Value::object(
-            {{"effectKey", EffectFactory::KEY_Cha},
-             {"data", base::Value::object({{"x", std::int32_t(cup_->x() - cup_->width() / 6)},
-                                           {"y", std::int32_t(cup_->y() - cup_->height())}})}});
+        _effectData =
+            base::Value::object({{"effectKey", EffectFactory::KEY_Cha},
+                                 {"data", base::Value::object({{"x", std::int32_t(cup_->x() - cup_->width() / 6)},
+                                                               {"y", std::int32_t(cup_->y() - cup_->height())}})}});
     } else {
         _laMian = scaledImage(_atlas, "lamian_wan");
         _laMian->setX(std::int32_t(W - _laMian->width()) >> 1);
         _laMian->setY(P - 30 * s - _laMian->height());
         _laMian->setTouchable(true);
-        _laMian->addEventListener(engine::events::TouchEvent::TOUCH,
-                                  Listener(this, &LaMianCell::onTouchLamianHandler));
+        _laMian->addEventListener(engine::events::TouchEvent::TOUCH, Listener(this, &LaMianCell::onTouchLamianHandler));
         addChild(_laMian);
         _btn = common::QZCommonUI::getButton(_atlas, "lamian_btn_upSkin");
         _btn->setDisabledSkin(qz::common::QZUtil::getImage("lamian_btn_disabledSkin", _atlas));

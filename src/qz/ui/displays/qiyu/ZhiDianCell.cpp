@@ -88,8 +88,8 @@ double ZhiDianCell::height() const
 void ZhiDianCell::parseData(const base::Value& data)
 {
     if (!data.isObject()) return;
-    _data = components::listRender::recordOf<net::data::huodong::Zhidian>(
-        data.has("zhiDian") ? data.get("zhiDian") : base::Value());
+    _data = components::listRender::recordOf<net::data::huodong::Zhidian>(data.has("zhiDian") ? data.get("zhiDian")
+                                                                                              : base::Value());
     _zhiDianIndex = components::listRender::integer(data, "index");
 }
 
@@ -171,8 +171,8 @@ void ZhiDianCell::updateView()
     const base::Value master = masterEntry(_data->id);
     if (master.isObject()) {
         const double face = components::listRender::number(master, "face");
-        _headCell = base::make<components::RoleHeadCell>(
-            std::int32_t(std::fmod(face, 1000000) + 10000000), poolId(), false);
+        _headCell =
+            base::make<components::RoleHeadCell>(std::int32_t(std::fmod(face, 1000000) + 10000000), poolId(), false);
         addChild(_headCell);
     } else {
         qz::common::Debug::qzTrace("ZhiDianCell: no master " + std::to_string(_data->id) + " in Huodong zhidian");
@@ -259,8 +259,8 @@ void ZhiDianCell::drawBaiXieView()
         panel->setY(y);
         _baiXiewView->addChild(panel);
         if (!text.empty()) {
-            auto field = textField(panel->width(), panel->height(), kGold, fonts::FontSize::NORMAL(), true, "left",
-                                   "center");
+            auto field =
+                textField(panel->width(), panel->height(), kGold, fonts::FontSize::NORMAL(), true, "left", "center");
             field->setText(text);
             field->setX(panel->x() + 15 * s);
             field->setY(panel->y());
@@ -278,9 +278,9 @@ void ZhiDianCell::drawBaiXieView()
                                     "btn_baixie_downSkin", 10, 5, &ZhiDianCell::onBaixieHandler);
     _baiXieBtn = plain;
     const std::string doubled =
-        master.isObject() ? "承上" + std::to_string(components::listRender::integer(master, "quantity")) +
-                                "份谢礼，获得双倍奖励"
-                          : "";
+        master.isObject()
+            ? "承上" + std::to_string(components::listRender::integer(master, "quantity")) + "份谢礼，获得双倍奖励"
+            : "";
     const auto second = row(first->y() + first->height() + 50 * s, 1, doubled, "btn_doubleBaixie_upSkin",
                             "btn_doubleBaixie_downSkin", 5, 20, &ZhiDianCell::onDoubleBaixieHandler);
     _doubleBaiXieBtn = second.second;

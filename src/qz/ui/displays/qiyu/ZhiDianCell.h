@@ -51,7 +51,8 @@ class ZhiDianCell : public HubCell, public data::ZhiDianCellCalls, public data::
 public:
     static constexpr const char* ATLAS = "ui_zhidian";
     static constexpr const char* COUNTING_TEXT = "你的队员天赋不错，就让我来指点他们一段时间吧！";
-    static constexpr const char* THANKS_TEXT = "你的队员果然聪明，稍微指点一下竟然可以领会这么多东西，来确认一下成果吧。";
+    static constexpr const char* THANKS_TEXT =
+        "你的队员果然聪明，稍微指点一下竟然可以领会这么多东西，来确认一下成果吧。";
 
     ZhiDianCell();
     explicit ZhiDianCell(const base::Value& data);

@@ -40,8 +40,7 @@ class ZhiDianResultWindow : public components::QZPopupWindow, public data::MadeW
 public:
     static constexpr const char* ATLAS = "ui_zhidian_result";
     static constexpr const char* TITLE = "高人指点结果";
-    static constexpr const char* PARTING =
-        "无需客气，你的队友们大有长进，还要再接再厉。就此别过 ，以后有缘再见";
+    static constexpr const char* PARTING = "无需客气，你的队友们大有长进，还要再接再厉。就此别过 ，以后有缘再见";
 
     ZhiDianResultWindow();
     explicit ZhiDianResultWindow(std::shared_ptr<net::data::huodong::ZhidianGainResult> res);
@@ -51,8 +50,8 @@ public:
     void construct(const base::Value& args) override;
 
     // Builds, adds and returns one member's row.
-    std::shared_ptr<engine::display::Sprite> getMemberItem(const net::data::huodong::RoleExp& gain,
-                                                           const std::shared_ptr<engine::textures::TextureAtlas>& atlas);
+    std::shared_ptr<engine::display::Sprite> getMemberItem(
+        const net::data::huodong::RoleExp& gain, const std::shared_ptr<engine::textures::TextureAtlas>& atlas);
     // The pool's pictures have loaded: every head is flattened.
     void imgLoadComplete();
 

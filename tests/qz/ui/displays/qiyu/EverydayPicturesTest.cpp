@@ -1,7 +1,7 @@
 // The everyday pages of the events hub "04" through the shared picture fixture: a tutoring counting
 // and one to thank (the stand-in's two tutors), the noodle meals at 10:00 and at 12:30, the
 // exploration 3 days into a run of 7, and the tutoring result of five members.
-#include "support/ScreenPictures.h"
+#include "qz/ui/displays/qiyu/HubPicturesFixture.h"
 
 #include "base/Json.h"
 #include "qz/game/dataCenter/DataCenter.h"
@@ -20,37 +20,14 @@
 
 namespace {
 
-using qz::ui::displays::qiyu::QiYuPage;
 namespace huodong = qz::net::data::huodong;
 
 constexpr const char* GOLDEN = "tests/qz/ui/displays/qiyu/golden/";
 // 2023-11-15 00:00 UTC, 08:00 at UTC+8.
 constexpr std::int32_t kDay = 1700006400;
 
-class EverydayPicturesTest : public screen_test::ScreenPictureTest {
+class EverydayPicturesTest : public screen_test::HubPictureTest {
 protected:
-    static std::shared_ptr<QiYuPage> hub()
-    {
-        const auto& pages = *root().pageBoard();
-        for (int i = 0; i < pages.numChildren(); ++i) {
-            if (auto found = std::dynamic_pointer_cast<QiYuPage>(pages.pageAt(i))) return found;
-        }
-        return nullptr;
-    }
-    // The `nth` page of the class named chosen in the hub.
-    void choose(const std::string& className, int nth = 0)
-    {
-        const auto page = hub();
-        ASSERT_NE(page, nullptr);
-        ASSERT_NE(page->scroll(), nullptr);
-        const auto& cells = page->scroll()->cells();
-        std::int32_t at = -1;
-        for (std::size_t i = 0; i < cells.size() && at < 0; ++i)
-            if (cells[i]->className() == className && nth-- == 0) at = std::int32_t(i);
-        ASSERT_GE(at, 0) << className << " is listed";
-        page->headerList()->setSelectedItemIndex(at);
-        run(40);
-    }
     // The stand-in's tutors: the first done, the second with half an hour left.
     static qz::ui::ScreenData tutors()
     {

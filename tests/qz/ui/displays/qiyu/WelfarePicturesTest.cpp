@@ -8,8 +8,8 @@
 #include "qz/ui/GameUI.h"
 #include "qz/ui/components/HeaderStrips.h"
 #include "qz/ui/components/QzLayerPageList.h"
+#include "qz/ui/displays/qiyu/HubPicturesFixture.h"
 #include "qz/ui/displays/qiyu/QiYuPage.h"
-#include "support/ScreenPictures.h"
 
 #include "base/Json.h"
 
@@ -19,7 +19,6 @@
 
 namespace {
 
-using qz::ui::displays::qiyu::QiYuPage;
 
 constexpr const char* GOLDEN = "tests/qz/ui/displays/qiyu/golden/";
 
@@ -38,30 +37,8 @@ constexpr const char* kLogins = R"([
                "3": {"0": {"type": "yuanBao", "id": 0, "count": 30}}, "4": {"0": {"type": "yuanBao", "id": 0, "count": 40}},
                "5": {"0": {"type": "yuanBao", "id": 0, "count": 50}}}}])";
 
-class WelfarePicturesTest : public screen_test::ScreenPictureTest {
+class WelfarePicturesTest : public screen_test::HubPictureTest {
 protected:
-    static std::shared_ptr<QiYuPage> hub()
-    {
-        const auto& pages = *root().pageBoard();
-        for (int i = 0; i < pages.numChildren(); ++i) {
-            if (auto found = std::dynamic_pointer_cast<QiYuPage>(pages.pageAt(i))) return found;
-        }
-        return nullptr;
-    }
-    // The `nth` page of the class named chosen in the hub.
-    void choose(const std::string& className, int nth = 0)
-    {
-        const auto page = hub();
-        ASSERT_NE(page, nullptr);
-        ASSERT_NE(page->scroll(), nullptr);
-        const auto& cells = page->scroll()->cells();
-        std::int32_t at = -1;
-        for (std::size_t i = 0; i < cells.size() && at < 0; ++i)
-            if (cells[i]->className() == className && nth-- == 0) at = std::int32_t(i);
-        ASSERT_GE(at, 0) << className << " is listed";
-        page->headerList()->setSelectedItemIndex(at);
-        run(40);
-    }
     // The fund's record as the hub hands it on, once the page is built (the hub's page query
     // brings it so).
     void handFund()

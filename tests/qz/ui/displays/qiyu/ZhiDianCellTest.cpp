@@ -74,7 +74,8 @@ protected:
         directory.addScreen<ZhiDianCell>();
         directory.addScreen<ZhiDianResultWindow>();
         directory.addScreen<qz::ui::displays::qiyu::LaMianCell>();
-        table("Role", R"({"sections": {"Role": {"1001": {"name": "鸣人", "apt": 1}, "1002": {"name": "佐助", "apt": 1}}}})");
+        table("Role",
+              R"({"sections": {"Role": {"1001": {"name": "鸣人", "apt": 1}, "1002": {"name": "佐助", "apt": 1}}}})");
         table("Huodong", R"({"sections": {"zhidian": {"1": {"face": 52000002, "quantity": 5},
                                                        "2": {"face": 52000003, "quantity": 10}}}})");
         start();
