@@ -19,7 +19,6 @@
 
 namespace {
 
-
 constexpr const char* GOLDEN = "tests/qz/ui/displays/qiyu/golden/";
 
 // The stand-in's two events in the hub's order: the newcomer's first.
