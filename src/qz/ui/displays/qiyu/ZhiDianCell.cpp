@@ -128,7 +128,11 @@ void ZhiDianCell::setData(std::string_view /*key*/, const base::Value& data)
 {
     if (data.isNullish()) return;
     parseData(data);
-    if (_isCreate && _bg) updateView();
+    if (!_isCreate) return;
+    if (_bg)
+        updateView();
+    else if (atlasLoadComplete())
+        drawUI(); // built before it had a tutoring to show
 }
 
 void ZhiDianCell::drawUI()
