@@ -233,6 +233,17 @@ TEST_F(ZhiDianCellTest, AMasterTheTableLacksHasNoHeadNorDoubleText)
     EXPECT_THAT(sentWithBodies(), ElementsAre(R"(23/2 {"index":0,"doubling":1})"));
 }
 
+TEST_F(ZhiDianCellTest, APageBuiltBeforeItsTutoringDrawsWhenItComes)
+{
+    replied(0);
+    auto& cell = alone(base::Value());
+    EXPECT_EQ(cell.descField(), nullptr) << "nothing to draw";
+    cell.setData("ZhiDianData", tutoring(1, 500, 60, 3));
+    ASSERT_NE(cell.descField(), nullptr);
+    EXPECT_EQ(cell.zhiDianIndex(), 3);
+    EXPECT_EQ(time(cell), "00:00:59");
+}
+
 TEST_F(ZhiDianCellTest, DisposedWhileCountingLeavesNoTimerEntry)
 {
     replied(0);
