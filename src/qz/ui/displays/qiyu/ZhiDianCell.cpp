@@ -101,6 +101,11 @@ base::Value ZhiDianCell::masterEntry(std::int32_t id)
     return entry.isObject() ? entry : base::Value();
 }
 
+std::int32_t ZhiDianCell::masterHeroId(const base::Value& master)
+{
+    return std::int32_t(std::fmod(components::listRender::number(master, "face"), 1000000) + 10000000);
+}
+
 void ZhiDianCell::initialize()
 {
     HubCell::initialize();
@@ -174,9 +179,7 @@ void ZhiDianCell::updateView()
 
     const base::Value master = masterEntry(_data->id);
     if (master.isObject()) {
-        const double face = components::listRender::number(master, "face");
-        _headCell =
-            base::make<components::RoleHeadCell>(std::int32_t(std::fmod(face, 1000000) + 10000000), poolId(), false);
+        _headCell = base::make<components::RoleHeadCell>(masterHeroId(master), poolId(), false);
         addChild(_headCell);
     } else {
         qz::common::Debug::qzTrace("ZhiDianCell: no master " + std::to_string(_data->id) + " in Huodong zhidian");

@@ -73,6 +73,8 @@ public:
 
     // The master's entry of "Huodong"/"zhidian" for an id (null when the table lacks it).
     static base::Value masterEntry(std::int32_t id);
+    // The hero id of a master's head: int(face mod 1000000 + 10000000).
+    static std::int32_t masterHeroId(const base::Value& master);
 
     const std::shared_ptr<net::data::huodong::Zhidian>& zhiDian() const { return _data; }
     std::int32_t leftTime() const { return _leftTime; }

@@ -85,9 +85,7 @@ void ZhiDianResultWindow::configUI()
     const auto panel = scaledImage(atlas, "textSkin");
     const double left = std::int32_t(W - (HEADER_WIDTH + 20 * s + panel->width())) >> 1;
     if (master.isObject()) {
-        const double face = components::listRender::number(master, "face");
-        auto head =
-            base::make<components::RoleHeadCell>(std::int32_t(std::fmod(face, 1000000) + 10000000), _poolId, false);
+        auto head = base::make<components::RoleHeadCell>(ZhiDianCell::masterHeroId(master), _poolId, false);
         head->setX(left);
         head->setMy(78);
         addChild(head);
