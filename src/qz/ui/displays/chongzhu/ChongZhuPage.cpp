@@ -76,8 +76,8 @@ const std::array<ChongZhuPage::Kind, 3> kKinds{{
 }};
 
 constexpr std::pair<std::string_view, const char*> kAttrIcons[] = {
-    {"REDUCE", "gedang"}, {"REFLECT", "pozhao"}, {"HIT", "mingzhong"},    {"UNTI_BSK", "fangbao"},
-    {"BSK", "baoji"},     {"AVD", "shanbi"},     {"MP", "mp_white"},      {"ATK", "attack_white"},
+    {"REDUCE", "gedang"}, {"REFLECT", "pozhao"},   {"HIT", "mingzhong"}, {"UNTI_BSK", "fangbao"},
+    {"BSK", "baoji"},     {"AVD", "shanbi"},       {"MP", "mp_white"},   {"ATK", "attack_white"},
     {"HP", "hp_white"},   {"DEF", "define_white"},
 };
 
@@ -102,7 +102,8 @@ std::shared_ptr<components::QZButton> button(const std::shared_ptr<engine::textu
     return made;
 }
 
-std::shared_ptr<engine::display::Image> scaled(const char* name, const std::shared_ptr<engine::textures::TextureAtlas>& atlas,
+std::shared_ptr<engine::display::Image> scaled(const char* name,
+                                               const std::shared_ptr<engine::textures::TextureAtlas>& atlas,
                                                bool touchable = false)
 {
     auto image = QZUtil::getImage(name, atlas, touchable);
@@ -266,10 +267,11 @@ void ChongZhuPage::initUI()
     addChild(_duanZaoBtn);
 
     // The value labels, 淬精's first, each beside its stage's ring.
-    const double labelWidth = QZUtil::getImage("yuanB2", atlas)->width();
+    // As wide as the first bar's background ("yuanB2").
+    const double labelWidth = _bars[2]->backgroundSkin()->width();
     const auto label = [&](std::size_t stage) {
-        auto made = base::make<components::QZIconLabel>(
-            labelWidth, std::int32_t(fonts::FontSize::getFontSizeFromPC(5)), kWhite, "Verdana", "left");
+        auto made = base::make<components::QZIconLabel>(labelWidth, std::int32_t(fonts::FontSize::getFontSizeFromPC(5)),
+                                                        kWhite, "Verdana", "left");
         made->setIcon("hp_white", std::string("ICON"));
         made->setText("0");
         made->setScale(0.8);
@@ -546,12 +548,12 @@ void ChongZhuPage::touchListener(engine::events::Event* event)
             text = kStages[i].infoText;
         }
     }
-    game::handlers::GameHandle::getInstance().addPopNoticeWindow(title, text, base::Callback<void()>([] {
-                                                                     common::QZPopUpManager::removePopUpByClassName(
-                                                                         base::Class<engine::display::DisplayObject>::of<
-                                                                             pop::NoticePopWindow>());
-                                                                 }),
-                                                                 1);
+    game::handlers::GameHandle::getInstance().addPopNoticeWindow(
+        title, text, base::Callback<void()>([] {
+            common::QZPopUpManager::removePopUpByClassName(
+                base::Class<engine::display::DisplayObject>::of<pop::NoticePopWindow>());
+        }),
+        1);
 }
 
 void ChongZhuPage::imgListFlatten()

@@ -84,14 +84,14 @@ public:
 
     // A stage's parts and texts, by stage number.
     struct Stage {
-        const char* name;      // "炼形"
-        const char* btnUp;     // its button's skins
+        const char* name;  // "炼形"
+        const char* btnUp; // its button's skins
         const char* btnDown;
-        const char* picture;   // its picture
-        const char* infoText;  // the text its picture shows
-        const char* fill;      // its bar's fill
-        double firstMaximum;   // its bar's maximum until the table gives one
-        const char* stone;     // the stone of its price
+        const char* picture;  // its picture
+        const char* infoText; // the text its picture shows
+        const char* fill;     // its bar's fill
+        double firstMaximum;  // its bar's maximum until the table gives one
+        const char* stone;    // the stone of its price
     };
     static const std::array<Stage, 3>& stages();
     // A kind of equipment: its base attribute's icon and its price column's suffix.

@@ -72,7 +72,7 @@ protected:
     // The page over the piece `id` of grade `apt` (uid "eq-9", worn by member 0 in slot 1), the
     // stored bag holding its `recasts` (no entry for it when null) and the stones held.
     std::shared_ptr<ChongZhuPage> openPage(std::int32_t id, std::int32_t apt, const char* recasts,
-                                       const std::string& stones = R"({"itemid": 24000071, "quantity": 7})")
+                                           const std::string& stones = R"({"itemid": 24000071, "quantity": 7})")
     {
         saveBag(recasts);
         auto items = base::make<player::ItemBagData>();
@@ -281,8 +281,8 @@ TEST_F(ChongZhuPageTest, LabelsBarsAndTheExtraAttribute)
     EXPECT_EQ(ChongZhuPage::getAttrStr("BSK"), "baoji");
 
     // Stage 0's extra attribute never shows; "null" and "" are none.
-    const std::string recasts = entry(12, "BSK", 30, 9, 1) + "," + entry(7, "BSK", 14, 30, 1) + "," +
-                                entry(2, "null", 4, 5, 0);
+    const std::string recasts =
+        entry(12, "BSK", 30, 9, 1) + "," + entry(7, "BSK", 14, 30, 1) + "," + entry(2, "null", 4, 5, 0);
     const auto page = openPage(kWeapon, 4, recasts.c_str());
     ASSERT_TRUE(page);
     EXPECT_EQ(page->attrLabel(0)->text(), "12%");
