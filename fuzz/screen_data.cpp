@@ -53,6 +53,9 @@
 // The tutoring page takes the JSON as its hub row and a refresh, counts, has its thanks pressed and
 // goes through the page cache; its result window takes it as the reply; the noodle page and the
 // exploration page take it under their keys, their buttons pressed, each built again.
+// The reforging page takes the JSON's "selectEquip" as its piece and the JSON's "recasts" (or the
+// JSON) as the stored piece's stages; every stage button, the forge button and the stage pictures
+// are pressed, and the JSON reaches it under "chongZhuRes" again.
 //
 // The screens run on a kit stage over a recording GPU context, with the atlases each row names and
 // every table and per-id picture of content/, made from their sources at start-up as the content
@@ -177,6 +180,7 @@
 #include "qz/ui/displays/chongzhi/ChongZhiSurePage.h"
 #include "qz/ui/displays/chongzhi/RadioButton.h"
 #include "qz/ui/displays/chongzhu/BtnSelect.h"
+#include "qz/ui/displays/chongzhu/ChongZhuPage.h"
 #include "qz/ui/displays/equip/EquipPage.h"
 #include "qz/ui/displays/family/FamilyDataManager.h"
 #include "qz/ui/displays/family/FamilyEventsInfoRender.h"
@@ -874,6 +878,10 @@ const std::vector<Row>& rows()
          {}},
         {"LaMianCell", Given::Keys, false, {"ui_lamian"}, {"laMian"}},
         {"CanBaiCell", Given::Keys, false, {"ui_canbai"}, {"CanBaiQueryResult"}},
+        // The reforging page over the real data managers: the JSON's "selectEquip" the piece (a
+        // weapon of grade S without one), its "recasts" (or the JSON) the stored piece's stages
+        // (chongZhu below).
+        {"ChongZhuPage", Given::Keys, false, {"ui3_chongzhu", "ui_icon"}, {"chongZhuRes"}, 10},
     };
     return table;
 }
@@ -2436,6 +2444,39 @@ static void dungeonScreens(Kit& kit, const base::Value& json,
     }
 }
 
+// The reforging page's piece and its stored stages: the JSON's "selectEquip" handed over (a grade-S
+// weapon when it is no object), and the stored bag a plain object holding that piece with the JSON's
+// "recasts" (the JSON itself when it has none), as the page reads the bag.
+static void chongZhuData(const base::Value& json)
+{
+    const base::Value chosen = json.isObject() ? json.get("selectEquip") : base::Value();
+    qz::ui::ScreenHandOvers::apply("selectEquip.chongZhu",
+                                   chosen.isObject() ? chosen : base::Json::parse(R"({"equip_id": 22010041, "apt": 1,
+                                                           "uid": "eq-1", "teamMember": 0, "memberPos": 1})"));
+    const base::Value uid = chosen.isObject() ? chosen.get("uid") : base::Value("eq-1");
+    const base::Value recasts = json.isObject() && json.has("recasts") ? json.get("recasts") : json;
+    qz::ui::data::ManagerSupport::save(
+        "EquipBagData",
+        base::Value::object({{"equips", base::Value::array({base::Value::object(
+                                            {{"uid", uid}, {"itemid", 22010041}, {"recasts", recasts}})})}}));
+}
+
+// Every stage button and the forge button after it, every stage picture tapped, the keys again.
+static void chongZhu(Kit& kit, const std::shared_ptr<engine::display::DisplayObject>& screen,
+                     const std::function<void()>& handKeys)
+{
+    auto* page = dynamic_cast<qz::ui::displays::chongzhu::ChongZhuPage*>(screen.get());
+    if (!page || !page->duanZaoBtn()) return;
+    for (std::size_t i = 0; i < 3; ++i) {
+        press(page->stageBtn(i));
+        press(page->duanZaoBtn());
+        touchOn(page->stagePicture(i), "ended");
+        kit.frame();
+    }
+    handKeys();
+    for (int i = 0; i < 3; ++i) kit.frame();
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     Kit& kit = screenKit();
@@ -2487,7 +2528,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         named == "SuZhanPopWindow" || named == "WarBookPage" || !slotHandOver(named).empty() ||
         named == "DarTorqDaoPage" || named == "RecruitRankPopWindow" || named == "RecruitCell" ||
         named == "RecruitHelpPopWindow" || named == "BuZhenPage" || named == "RoleSelectPage" || dungeon ||
-        named == "StorePage" || named == "SkillPage" || named == "FumoPage" || named == "FumoStrengthenWindow") {
+        named == "StorePage" || named == "SkillPage" || named == "FumoPage" || named == "FumoStrengthenWindow" ||
+        named == "ChongZhuPage") {
         qz::ui::data::DataManagers::install();
         game = base::make<engine::display::Sprite>();
         kit.stage->addChild(game);
@@ -2515,6 +2557,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         team->subTeamPos = json.isObject() ? json.get("subTeamPos").toInt() : 0;
     }
     if (dungeon) dungeonData(json);
+    if (named == "ChongZhuPage") chongZhuData(json);
     if (named == "SkillPage" || named == "FumoPage") bagPageSetUp(named, json);
     if (named == "FumoStrengthenWindow") {
         if (auto* fumo = qz::ui::data::manager<qz::ui::data::FumoDataManager>())
@@ -2690,6 +2733,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (dungeon) dungeonScreens(kit, json, screen);
         if (named == "StorePage") storePage(kit, json, screen);
         if (named == "SkillPage" || named == "FumoPage") bagPages(kit, screen, handKeys);
+        if (named == "ChongZhuPage") chongZhu(kit, screen, handKeys);
         if (named == "KouYeFightPage") bossLog(kit, json, screen);
         if (named == "KouYeCell") {
             if (const auto open = qz::ui::data::Screens::calls<qz::ui::data::CellOpenCalls>(screen))

@@ -15,6 +15,7 @@
 #include "qz/ui/displays/chenghao/ChengHaoCellRender.h"
 #include "qz/ui/displays/chenghao/ChengHaoInfoWindow.h"
 #include "qz/ui/displays/chenghao/ChengHaoUpGrade.h"
+#include "qz/ui/displays/chongzhu/ChongZhuPage.h"
 #include "qz/ui/displays/chongzhu/FenJieResultPopWindow.h"
 #include "qz/ui/displays/create/SelectPlayerPage.h"
 #include "qz/ui/displays/create/TeamCreateWindow.h"
@@ -259,6 +260,7 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::baoshi::GemstoneSelectPopWindow>();
     directory.addScreen<displays::baoshi::GemstoneLevelUpPopWindow>();
     directory.addScreen<displays::equip::EquipAdvancePage>();
+    directory.addScreen<displays::chongzhu::ChongZhuPage>();
     directory.addScreen<displays::equip::EquipSellPage>();
     directory.addScreen<displays::equip::EquipPage>();
     directory.addScreen<displays::chongzhu::FenJieResultPopWindow>();

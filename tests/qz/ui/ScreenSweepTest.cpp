@@ -188,6 +188,12 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
     // The advancing page of a grade-C weapon three steps on; the selling page over three pieces.
     {"0208", R"({"handOver": {"selectEquip.advance": {"equip_id": 22010041, "name": "木刀", "apt": 4, "advanceLevel": 3,
                   "attrType": "attack", "uid": "eq-1", "teamMember": -1, "memberPos": 0}}})"},
+    // The reforging page of a grade-S weapon with its three stages open, one with an extra attribute.
+    {"0600", R"({"handOver": {"selectEquip.chongZhu": {"equip_id": 22010011, "name": "天丛云", "apt": 1,
+                  "advanceLevel": 0, "level": 10, "uid": "eq-5", "teamMember": -1, "memberPos": 0}},
+                 "EquipBagData": {"equips": [{"uid": "eq-5", "itemid": 22010011, "teamMember": -1, "recasts": [
+                  {"add": 8, "addValue": 40, "open": 1}, {"add": 6, "attr": "BSK", "addValue": 30, "attrValue": 25,
+                  "open": 1}, {"add": 5, "attr": "UNTI_BSK", "addValue": 25, "attrValue": 18, "open": 1}]}]}})"},
     {"02010203", R"({"handOver": {"selectType": -1}, "EquipBagData": {"equips": [
                       {"uid": "eq-1", "itemid": 22010041, "strength": 3, "shenjia": 20, "teamMember": -1},
                       {"uid": "eq-2", "itemid": 22020021, "strength": 8, "shenjia": 300, "teamMember": 1},

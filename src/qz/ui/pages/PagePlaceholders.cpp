@@ -58,7 +58,6 @@ void PagePlaceholders::addTo(ScreenDirectory& directory)
     add<"EquipStrengthenWindow", EquipStrengthenWindowPlaceholder>(directory);
     add<"EquipSellPage">(directory);
     add<"EquipJingLianWindow">(directory);
-    add<"ChongZhuPage">(directory);
     add<"EquipAdvancePage">(directory);
     add<"FumoPage">(directory);
     add<"FumoSelectPage">(directory);

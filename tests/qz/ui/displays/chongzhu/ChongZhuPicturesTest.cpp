@@ -1,89 +1,85 @@
-// The filter toggles and the reforge page's stage bars drawn through the headless GL backend on the
-// two picture screens (PictureFixture.h) over the patterned backdrop, compared with
-// golden/NAME_WxH.png (see golden/README.md).
-#include "ChongZhuFixture.h"
-#include "qz/ui/PictureFixture.h"
+// The reforging page's golden pictures through the shared screen-picture fixture (golden/*.png):
+// - chongzhu_none: "0600" for a piece the stored bag has no entry of: 炼形 alone, centred, every
+//   label "0", the price of stage 0;
+// - chongzhu_three: a grade-S weapon with its three stages open, 锻意 with the extra attribute
+//   "BSK" 30, the buttons spread, opened on 淬精;
+// - chongzhu_forge: the same after a tap on 锻意: the forge button in its place, 锻意's price.
+#include "qz/net/data/player/ItemRecords.h"
+#include "qz/ui/components/QZButton.h"
+#include "qz/ui/data/ManagerSupport.h"
+#include "qz/ui/displays/chongzhu/ChongZhuPage.h"
+#include "support/ScreenPictures.h"
 
-#include "engine/display/Image.h"
-#include "qz/common/QZUtil.h"
-#include "qz/ui/displays/chongzhu/BtnSelect.h"
+#include "base/Json.h"
+#include "engine/events/Event.h"
+#include "qz/ui/GameUI.h"
 
 #include <gtest/gtest.h>
 
-namespace ui_test {
+#include <string>
+
 namespace {
 
-using qz::common::QZUtil;
-using qz::ui::displays::chongzhu::BtnSelect;
+using qz::ui::displays::chongzhu::ChongZhuPage;
 
-class ChongZhuPicturesTest : public UiPictureTest {
+constexpr const char* GOLDEN = "tests/qz/ui/displays/chongzhu/golden/";
+
+constexpr const char* kPiece = R"({"equip_id": 22010011, "name": "天丛云", "apt": 1, "advanceLevel": 0, "level": 10,
+                                   "uid": "eq-5", "teamMember": -1, "memberPos": 0})";
+constexpr const char* kBag = R"({"equips": [{"uid": "eq-5", "itemid": 22010011, "teamMember": -1, "recasts": [
+                                   {"add": 8, "attr": "", "addValue": 40, "attrValue": 0, "open": 1},
+                                   {"add": 6, "attr": "BSK", "addValue": 30, "attrValue": 30, "open": 1},
+                                   {"add": 5, "attr": "null", "addValue": 25, "attrValue": 18, "open": 1}]}]})";
+
+class ChongZhuPicturesTest : public screen_test::ScreenPictureTest {
 protected:
-    // The atlas through a holder on the stage, as a screen would load it.
-    std::shared_ptr<engine::textures::TextureAtlas> load(const std::string& name)
+    void SetUp() override
     {
-        auto holder = base::make<Probe>("atlases", std::vector<std::string>{name});
-        stage->addChild(holder);
-        for (int i = 0; i < 20; ++i) loop->runOnce(0);
-        return holder->getAtlas(name);
+        ScreenPictureTest::SetUp();
+        scissors = true; // the stage bars reveal themselves through their clip rectangles
     }
-    void frame()
+    // "0600" over the piece and the stored bag, with stones of each kind held.
+    void openPage(const char* bag)
     {
-        stage->advanceTime(1.0 / 60);
-        juggler->advanceTime(1.0 / 60);
+        auto items = base::make<qz::net::data::player::ItemBagData>();
+        EXPECT_TRUE(items->fromObject(base::Json::parse(R"({"items": [{"itemid": 24000071, "quantity": 12},
+            {"itemid": 24000072, "quantity": 5}, {"itemid": 24000073, "quantity": 1}]})")));
+        qz::ui::data::ManagerSupport::save("BagData", base::Value(items));
+        qz::ui::ScreenData data;
+        data.handOvers = {{"selectEquip.chongZhu", base::Json::parse(kPiece)}};
+        data.keys = {{"EquipBagData", base::Json::parse(bag)}};
+        open("0600", data);
+        run(20);
+    }
+    static std::shared_ptr<ChongZhuPage> page()
+    {
+        const auto& pages = *root().pageBoard();
+        for (int i = 0; i < pages.numChildren(); ++i) {
+            if (auto found = std::dynamic_pointer_cast<ChongZhuPage>(pages.pageAt(i))) return found;
+        }
+        return nullptr;
     }
 };
 
-TEST_F(ChongZhuPicturesTest, EveryKindOfToggleInBothStatesWithAndWithoutLabel)
+TEST_F(ChongZhuPicturesTest, APieceWithoutStages)
 {
-    onEachScreen("displays/chongzhu", "toggles", [this](const Screen&) {
-        putContentAtlas(tmp / "storage", "ui_disciple");
-        const auto atlas = load("ui_disciple");
-        const char* names[] = {"全部", "武器", "防具", "饰品", "S级", "宝箱"};
-        double my = 60;
-        // Columns: without label unselected and selected, then with label (wider) the same.
-        const double columns[] = {20, 150, 285, 460};
-        for (const char* name : names) {
-            int column = 0;
-            for (const bool label : {false, true}) {
-                for (const bool selected : {false, true}) {
-                    auto t = base::make<BtnSelect>(name, atlas, label);
-                    t->setIsSelect(selected);
-                    t->setMx(columns[column++]);
-                    t->setMy(my);
-                    stage->addChild(t);
-                }
-            }
-            my += 80;
-        }
-        frame();
-    });
+    expectScreen("", {}, std::string(GOLDEN) + "chongzhu_none", {}, [&] { openPage(R"({"equips": []})"); });
 }
 
-TEST_F(ChongZhuPicturesTest, ThreeStageBarsAtNoneHalfAndAll)
+TEST_F(ChongZhuPicturesTest, ThreeStagesOneExtraAttribute)
 {
-    onEachScreen("displays/chongzhu", "bars", [this](const Screen&) {
-        drawScissors(); // the bars reveal themselves through their clip rectangles
-        putRegions(tmp / "storage", "ui_testrecast",
-                   {{"yuanB2", 40, 200, "#5C442A"}, {"yuanH", 40, 200, "#D04020"}, {"yuanB", 40, 200, "#50FFFFFF"}});
-        const auto atlas = load("ui_testrecast");
-        double mx = 200;
-        for (const double value : {0.0, 10.0, 20.0}) {
-            auto bar = stageBar(atlas);
-            bar->setMx(mx);
-            bar->setMy(560);
-            stage->addChild(bar);
-            frame();
-            bar->setValue(value);
-            // The cover the page lays over each bar at the same place.
-            auto cover = QZUtil::getImage("yuanB", atlas);
-            cover->setX(bar->x());
-            cover->setY(bar->y());
-            stage->addChild(cover);
-            mx += 100;
-        }
-        frame();
+    expectScreen("", {}, std::string(GOLDEN) + "chongzhu_three", {}, [&] { openPage(kBag); });
+}
+
+TEST_F(ChongZhuPicturesTest, TheForgeButtonInPlaceOfTheStageTapped)
+{
+    expectScreen("", {}, std::string(GOLDEN) + "chongzhu_forge", {}, [&] {
+        openPage(kBag);
+        const auto shown = page();
+        ASSERT_TRUE(shown);
+        shown->stageBtn(1)->dispatchEventWith(engine::events::Event::TRIGGERED);
+        run(20);
     });
 }
 
 } // namespace
-} // namespace ui_test
