@@ -102,8 +102,8 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
     for (const auto& name : directory.names()) {
         if (directory.standingOf(name) == ScreenDirectory::Standing::StandIn) standIns.push_back(name);
     }
-    // 8 of them the events hub's cells, 1 the recharge confirmation
-    EXPECT_EQ(standIns.size(), 13u);
+    // 6 of them the events hub's cells, 1 the recharge confirmation
+    EXPECT_EQ(standIns.size(), 10u);
     for (const char* name : {"ADPopWindow",
                              "NoticePopWindow",
                              "DisconnectPop",
@@ -187,7 +187,11 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
                              "ChongZhiKaPage",
                              "ChongZhiSurePage",
                              "NoticePopWindow2",
-                             "RonghePopWindow"}) {
+                             "RonghePopWindow",
+                             "ZhaoCaiCell",
+                             "XuYuanCell",
+                             "XuYuanSelectRolePage",
+                             "XuYuanResultWindow"}) {
         EXPECT_EQ(directory.standingOf(name), ScreenDirectory::Standing::Screen) << name << " is built";
     }
     for (const char* name : {"JingLianReslutPopWindow"}) {

@@ -5,12 +5,6 @@
 
 namespace qz::ui::displays::pop {
 
-// A wish's result (the result record).
-class XuYuanResultWindow : public ArgumentPopWindow {
-public:
-    XuYuanResultWindow() : ArgumentPopWindow("XuYuanResultWindow") {}
-};
-
 // A thanked tutor's result (the result record).
 class ZhiDianResultWindow : public ArgumentPopWindow {
 public:

@@ -96,7 +96,6 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     // The events hub and daily sign-in
     directory.addScreen<qiandao::QianDaoPopWindow>();
     directory.addScreen<notice::GongGaoPopWindow>();
-    directory.addStandIn<XuYuanResultWindow>();
     directory.addStandIn<ZhiDianResultWindow>();
     directory.addScreen<pk::FriendInviteView>();
     directory.addScreen<pk::UseItemWindow>();
