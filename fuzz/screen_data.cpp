@@ -50,6 +50,8 @@
 // its confirmation is confirmed.
 // The dungeon pages take the JSON as the stored list and chapter too, and their buttons, the entry
 // window's and the return row are pressed; the chapter page's rows are also made of it.
+// The lucky cat takes the JSON as its query, a try's result and a message, is tried, rolls its reels
+// out and is built again; the wish cell, its picker and result window press every button they have.
 //
 // The screens run on a kit stage over a recording GPU context, with the atlases each row names and
 // every table and per-id picture of content/, made from their sources at start-up as the content
@@ -199,7 +201,11 @@
 #include "qz/ui/displays/qiyu/ContinuousLandingCell.h"
 #include "qz/ui/displays/qiyu/LevelPrizeCell.h"
 #include "qz/ui/displays/qiyu/LevelPrizeElementRender.h"
+#include "qz/ui/displays/qiyu/XuYuanCell.h"
+#include "qz/ui/displays/qiyu/XuYuanResultWindow.h"
+#include "qz/ui/displays/qiyu/XuYuanSelectRolePage.h"
 #include "qz/ui/displays/qiyu/XueZhanRankItemRenderer.h"
+#include "qz/ui/displays/qiyu/ZhaoCaiCell.h"
 #include "qz/ui/displays/qiyu/bamen/BaMenCell.h"
 #include "qz/ui/displays/qiyu/caiquan/CaiQuanWindows.h"
 #include "qz/ui/displays/qiyu/kouye/DamageRankPanel.h"
@@ -855,6 +861,21 @@ const std::vector<Row>& rows()
          {"RoleBagData"},
          10},
         {"RonghePopWindow", Given::Arguments, true, {"ui_popupwindow", "ui2_ronghe_pop", "ui_role_head"}, {}},
+        // The lucky cat with the JSON under its three keys, tried and rolled (below); the wish cell,
+        // its member picker and its result window (below).
+        {"ZhaoCaiCell",
+         Given::Keys,
+         false,
+         {"ui_zhaocai", "ui_number", "ui_icon", "ui_zhaocai_result", "ui_popupwindow"},
+         {"zhaocaiQuery", "zhaocaiResult", "zhaocaiMsg"},
+         30},
+        {"XuYuanCell", Given::Keys, false, {"ui_xuyuan", "ui_xuyuan_count", "ui_icon", "ui_role_head"}, {"xuYuan"}},
+        {"XuYuanSelectRolePage",
+         Given::Keys,
+         false,
+         {"ui_selectlist", "ui_tab", "ui_role_head", "ui_icon"},
+         {"RoleBagData", "xuYuan"}},
+        {"XuYuanResultWindow", Given::Arguments, true, {"ui_popupwindow", "ui_role_head", "ui_icon"}, {}},
     };
     return table;
 }
@@ -1955,6 +1976,37 @@ static void gemInfoModes(Kit& kit, const base::Value& json)
 // The fragment page's replies: the JSON and its elements as "CanjuanSkill", plain and as the record;
 // then every row's button pressed and icon tapped (a still touch), the pop-ups it opened closed, and
 // the book icons made of the JSON and each element, their counts written and read.
+// The lucky cat tried with the JSON as its result and rolled out, then built again; the wish cell's
+// buttons and star, the picker's first row and OK, the result window's OK.
+static void luckyCatAndWish(Kit& kit, const base::Value& json,
+                            const std::shared_ptr<engine::display::DisplayObject>& screen)
+{
+    using namespace qz::ui::displays::qiyu;
+    if (auto* cat = dynamic_cast<ZhaoCaiCell*>(screen.get())) {
+        cat->onTrigger(nullptr);
+        cat->setData("zhaocaiResult", json.has("zhaocaiResult") ? json.get("zhaocaiResult") : json);
+        for (int i = 0; i < 400 && cat->effectSet() == nullptr; ++i) kit.frame();
+        cat->removeDisExceptData();
+        cat->createUIWidthData();
+        cat->setData("zhaocaiMsg", json);
+        kit.frame();
+    }
+    if (auto* wish = dynamic_cast<XuYuanCell*>(screen.get())) {
+        press(wish->button());
+        touchOn(wish->itemCell(), "began");
+        touchOn(wish->itemCell(), "ended");
+        wish->setData("xuYuan", json);
+        press(wish->button());
+        kit.frame();
+    }
+    if (auto* picker = dynamic_cast<XuYuanSelectRolePage*>(screen.get())) {
+        if (picker->list()) picker->list()->setSelectedIndex(0);
+        kit.frame();
+        press(picker->okBtn());
+    }
+    if (auto* result = dynamic_cast<XuYuanResultWindow*>(screen.get())) press(result->okButton());
+}
+
 static void fragmentPage(Kit& kit, const base::Value& json,
                          const std::shared_ptr<engine::display::DisplayObject>& screen)
 {
@@ -2615,6 +2667,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (auto* equips = dynamic_cast<qz::ui::displays::equip::EquipPage*>(screen.get())) equipTabs(kit, *equips);
         if (std::string_view(row.name) == "CanJuanCell2") fragmentPage(kit, json, screen);
         if (std::string_view(row.name) == "CanjuanOwnerListView") ownersPage(kit, json, screen);
+        luckyCatAndWish(kit, json, screen);
         if (std::string_view(row.name) == "GemstoneSelectPopWindow") pressPicker(kit);
         if (std::string_view(row.name) == "GemstoneLevelUpPopWindow") pressMerge(kit);
         if (std::string_view(row.name).rfind("Leitai", 0) == 0 && std::string_view(row.name) != "LeitaiHelpPopWindow")
