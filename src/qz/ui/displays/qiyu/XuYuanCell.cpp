@@ -34,7 +34,7 @@
 #include "qz/ui/data/Managers.h"
 #include "qz/ui/data/QiYuDataManager.h"
 #include "qz/ui/displays/bag/ItemInfoWindow.h"
-#include "qz/ui/displays/qiyu/IconImage.h"
+#include "qz/ui/displays/qiyu/CellParts.h"
 #include "qz/ui/fonts/FontManager.h"
 #include "qz/ui/fonts/FontSize.h"
 
@@ -60,25 +60,9 @@ double u()
     return Constants::uiScale();
 }
 
-double halved(double difference)
-{
-    return double(std::int32_t(difference) >> 1);
-}
-
 double ratio(double value)
 {
     return std::isfinite(value) ? value : 1;
-}
-
-std::shared_ptr<engine::text::TextField> text(double width, double height, std::string_view value, double size,
-                                              std::uint32_t color, const char* align)
-{
-    auto field = base::make<engine::text::TextField>(
-        std::max(1, std::int32_t(width)), std::max(1, std::int32_t(height)), value, "Verdana", size, color, false);
-    field->setHAlign(align);
-    field->setVAlign("top");
-    field->setTouchable(false);
-    return field;
 }
 
 data::QiYuDataManager* events()
@@ -164,11 +148,11 @@ void XuYuanCell::drawUI()
 
     auto bg = QZUtil::getImage("bg", _atlas);
     bg->setScale(std::max(width / bg->width(), height / bg->height()));
-    bg->setX(halved(width - bg->width()));
-    bg->setY(halved(height - bg->height()));
+    bg->setX(halvedPixels(width - bg->width()));
+    bg->setY(halvedPixels(height - bg->height()));
     addChild(bg);
     auto tree = image("xuyuanshu");
-    tree->setX(halved(width - tree->width()));
+    tree->setX(halvedPixels(width - tree->width()));
     tree->setMy(20);
     addChild(tree);
     _descSkin = image("textSkin");
@@ -187,7 +171,7 @@ void XuYuanCell::drawUI()
     _btn->setDefaultSkin(image("btn_upSkin"));
     _btn->setDownSkin(image("btn_downSkin"));
     _btn->validate();
-    _btn->setX(halved(width - _btn->width()));
+    _btn->setX(halvedPixels(width - _btn->width()));
     _btn->setY(height - 90 * s - _btn->height());
     _btn->addEventListener(engine::events::Event::TRIGGERED, Listener(this, &XuYuanCell::onXuYuanHandler));
     addChild(_btn);
@@ -196,14 +180,14 @@ void XuYuanCell::drawUI()
     label->setMx(5);
     label->setY(_btn->y() + 40 * s);
     addChild(label);
-    _countField = text(label->width(), QZUtil::numberDPITransPC(20), "0/0", FontSize::NORMAL(), 0x964432, "center");
+    _countField = cellText(label->width(), QZUtil::numberDPITransPC(20), "0/0", FontSize::NORMAL(), 0x964432, "center");
     _countField->setX(label->x());
     _countField->setY(label->y() + label->height() + 5 * s);
     addChild(_countField);
 
-    auto help = text(width - 20 * s, QZUtil::numberDPITransPC(40),
-                     "派遣S级队员到树下许愿，可能会招来贵人相助。\r每天可免费许愿一次，VIP3以上可用许愿星许愿多次",
-                     FontSize::NORMAL(), 0x00A8FF, "left");
+    auto help = cellText(width - 20 * s, QZUtil::numberDPITransPC(40),
+                         "派遣S级队员到树下许愿，可能会招来贵人相助。\r每天可免费许愿一次，VIP3以上可用许愿星许愿多次",
+                         FontSize::NORMAL(), 0x00A8FF, "left");
     help->setX(20 * s);
     help->setY(height - 90 * s);
     addChild(help);
@@ -219,7 +203,7 @@ void XuYuanCell::drawUI()
         _itemCountIcon->setVisible(false);
         _itemCell->addChild(_itemCountIcon);
     }
-    _itemCountField = text(badgeWidth, 20 * s, "", FontSize::LITTLE_SMALL(), 0xFFFFFF, "center");
+    _itemCountField = cellText(badgeWidth, 20 * s, "", FontSize::LITTLE_SMALL(), 0xFFFFFF, "center");
     if (const auto font = fonts::FontManager::labelFont()) _itemCountField->setFontName(font->name());
     _itemCountField->setX(85 * s);
     _itemCountField->setY(3 * s);

@@ -12,7 +12,7 @@
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/RoleHeadCell.h"
 #include "qz/ui/data/ManagerSupport.h"
-#include "qz/ui/displays/qiyu/IconImage.h"
+#include "qz/ui/displays/qiyu/CellParts.h"
 #include "qz/ui/fonts/FontManager.h"
 #include "qz/ui/fonts/FontSize.h"
 
@@ -38,17 +38,6 @@ std::string memberText(std::int32_t soulId, const char* name)
 {
     const base::Value value = data::ManagerSupport::property(qz::common::dat::DatTool::getRoleObj(soulId), name);
     return value.isNullish() ? std::string() : value.toString();
-}
-
-std::shared_ptr<engine::text::TextField> text(double width, double height, std::string_view value, double size,
-                                              std::uint32_t color, const char* align)
-{
-    auto made = base::make<engine::text::TextField>(std::max(1, std::int32_t(width)), std::max(1, std::int32_t(height)),
-                                                    value, "Verdana", size, color, false);
-    made->setHAlign(align);
-    made->setVAlign("top");
-    made->setTouchable(false);
-    return made;
 }
 
 } // namespace
@@ -80,7 +69,7 @@ void XuYuanResultWindow::configUI()
     const std::int32_t soulId = field(_data, "soulId");
     const std::int32_t count = field(_data, "count");
 
-    _summary = text(_width, 40 * s, summary(_data), FontSize::getFontSizeFromPC(7), 0x333333, "center");
+    _summary = cellText(_width, 40 * s, summary(_data), FontSize::getFontSizeFromPC(7), 0x333333, "center");
     _summary->setMy(78);
     addChild(_summary);
 
@@ -98,8 +87,8 @@ void XuYuanResultWindow::configUI()
         badge->setMx(85);
         _targetHeader->addChild(badge);
     }
-    _count = text(badge ? badge->width() : 35 * s, 20 * s, std::to_string(count), FontSize::LITTLE_SMALL(), 0xFFFFFF,
-                  "center");
+    _count = cellText(badge ? badge->width() : 35 * s, 20 * s, std::to_string(count), FontSize::LITTLE_SMALL(),
+                      0xFFFFFF, "center");
     if (const auto font = fonts::FontManager::labelFont()) _count->setFontName(font->name());
     _count->setX(badge ? badge->x() : 85 * s);
     _count->setY((badge ? badge->y() : 0) + 3 * s);
@@ -107,18 +96,18 @@ void XuYuanResultWindow::configUI()
     addChild(_targetHeader);
 
     auto name =
-        text(_width - 150 * s, 40 * s, memberText(soulId, "name") + "魂魄", FontSize::NORMAL(), 0x333333, "left");
+        cellText(_width - 150 * s, 40 * s, memberText(soulId, "name") + "魂魄", FontSize::NORMAL(), 0x333333, "left");
     name->setX(_targetHeader->x() + 120 * s);
     name->setY(_targetHeader->y());
     addChild(name);
-    auto desc = text(_width - 150 * s, 100 * s, memberText(soulId, "desc"), FontSize::NORMAL(), 0x5C442A, "left");
+    auto desc = cellText(_width - 150 * s, 100 * s, memberText(soulId, "desc"), FontSize::NORMAL(), 0x5C442A, "left");
     desc->setX(name->x());
     const double ratio = engine::core::Constants_Welcome::RationScreenHeight;
     desc->setY(name->y() + 30 * (std::isfinite(ratio) ? ratio : 1));
     addChild(desc);
 
     _okBtn = createButton("text_ok", "btn_upSkin2", "btn_upSkin2_down");
-    _okBtn->setX(halved(_width - _okBtn->width()));
+    _okBtn->setX(halvedPixels(_width - _okBtn->width()));
     _okBtn->setY(_height - _okBtn->height() - 50 * s);
     _okBtn->addEventListener(engine::events::Event::TRIGGERED, Listener(this, &XuYuanResultWindow::touchOkBtnHandler));
 }

@@ -25,7 +25,7 @@
 #include "qz/ui/data/EffectSlot.h"
 #include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/displays/pop/ZhaoCaiResultWindow.h"
-#include "qz/ui/displays/qiyu/IconImage.h"
+#include "qz/ui/displays/qiyu/CellParts.h"
 #include "qz/ui/displays/qiyu/ZhaoCaiNumber.h"
 #include "qz/ui/fonts/FontSize.h"
 
@@ -54,22 +54,6 @@ constexpr double kAloneHeight = 800;
 double u()
 {
     return Constants::uiScale();
-}
-
-double halved(double difference)
-{
-    return double(std::int32_t(difference) >> 1);
-}
-
-std::shared_ptr<engine::text::TextField> text(double width, double height, std::string_view value, double size,
-                                              std::uint32_t color, const char* align, bool bold = false)
-{
-    auto field = base::make<engine::text::TextField>(
-        std::max(1, std::int32_t(width)), std::max(1, std::int32_t(height)), value, "Verdana", size, color, bold);
-    field->setHAlign(align);
-    field->setVAlign("top");
-    field->setTouchable(false);
-    return field;
 }
 
 std::shared_ptr<engine::display::DisplayObjectContainer> interfaceRoot()
@@ -222,22 +206,22 @@ void ZhaoCaiCell::drawView()
     corner->setX(width - corner->width());
     corner->setY(height - corner->height());
     _midBg = image("mid_bg");
-    _midBg->setX(halved(width - _midBg->width()));
+    _midBg->setX(halvedPixels(width - _midBg->width()));
     const double from = _titleBg->y() + _titleBg->height() - 10 * s;
     const double to = corner->y() + 50 * s;
-    _midBg->setY(std::max(from, from + halved(to - from - _midBg->height())));
+    _midBg->setY(std::max(from, from + halvedPixels(to - from - _midBg->height())));
     addChild(_midBg);
     _topRightImg = image("title_right");
     _topRightImg->setX(width - _topRightImg->width());
     addChild(_topRightImg);
     _topMidImg = image("title_center");
-    _topMidImg->setX(halved(width - _topMidImg->width()));
+    _topMidImg->setX(halvedPixels(width - _topMidImg->width()));
     _topMidImg->setY(-30 * s);
     addChild(_topMidImg);
     _topLeftImg = image("title_left");
     addChild(_topLeftImg);
 
-    _label = text(width, 50 * s, headline("天，稳赚不赔！你还有"), FontSize::NORMAL(), 0x000000, "center");
+    _label = cellText(width, 50 * s, headline("天，稳赚不赔！你还有"), FontSize::NORMAL(), 0x000000, "center");
     _label->setY(_midBg->y() + 10 * s);
     addChild(_label);
     auto marker = image("label_left");
@@ -249,7 +233,7 @@ void ZhaoCaiCell::drawView()
     part(timeBg);
     part(marker);
     const double markerRight = marker->x() + marker->width();
-    _timeFiled = text(width - markerRight, 50 * s, "", FontSize::H2(), 0x5C442A, "left");
+    _timeFiled = cellText(width - markerRight, 50 * s, "", FontSize::H2(), 0x5C442A, "left");
     _timeFiled->setX(markerRight);
     _timeFiled->setY(marker->y());
     addChild(_timeFiled);
@@ -265,10 +249,10 @@ void ZhaoCaiCell::drawView()
 
     if (_zhaoCaiData->left >= 1) {
         _zhaoCai = image("front_red", 2);
-        _zhaoCai->setX(halved(width - _zhaoCai->width()));
+        _zhaoCai->setX(halvedPixels(width - _zhaoCai->width()));
         _zhaoCai->setY(_midBg->y() + 140 * s);
         addChild(_zhaoCai);
-        _xueField = text(60 * s, 60 * s, "需", FontSize::H1(), 0xFFFFFE, "left");
+        _xueField = cellText(60 * s, 60 * s, "需", FontSize::H1(), 0xFFFFFE, "left");
         _xueField->setX(230 * s);
         _xueField->setY(_zhaoCai->y() + 20 * s);
         addChild(_xueField);
@@ -279,7 +263,7 @@ void ZhaoCaiCell::drawView()
             _yuanBao->setY(_xueField->y() + 10 * s);
             addChild(_yuanBao);
         }
-        _reqireField = text(200 * s, 60 * s, std::to_string(_zhaoCaiData->cost), FontSize::H1(), 0xFFFFFE, "left");
+        _reqireField = cellText(200 * s, 60 * s, std::to_string(_zhaoCaiData->cost), FontSize::H1(), 0xFFFFFE, "left");
         _reqireField->setX(iconX + (_yuanBao ? _yuanBao->width() : 0) + 20 * s);
         _reqireField->setY(_xueField->y());
         addChild(_reqireField);
@@ -287,7 +271,7 @@ void ZhaoCaiCell::drawView()
 
     part(corner);
     auto board = image("notice_bg");
-    board->setX(halved(width - board->width()));
+    board->setX(halvedPixels(width - board->width()));
     board->setY(height - board->height());
     part(board);
     _descPanel = base::make<components::QZKitControl>();
@@ -297,7 +281,8 @@ void ZhaoCaiCell::drawView()
     _descPanel->setClipRect(base::Rectangle(0, 0, board->width(), _clipHeight));
     addChild(_descPanel);
     const std::string messages = getMsgString();
-    _desc = text(board->width(),
+    _desc =
+        cellText(board->width(),
                  std::max(1.0, QZUtil::getTextHeight(board->width(), messages, std::int32_t(FontSize::NORMAL()), true)),
                  messages, FontSize::NORMAL(), 0xF2CD6F, "center", true);
     _descPanel->addChild(_desc);
@@ -312,7 +297,7 @@ void ZhaoCaiCell::drawView()
     _btn->addEventListener(engine::events::Event::TRIGGERED, Listener(this, &ZhaoCaiCell::onTrigger));
 
     _yuanBaoField =
-        text(150 * s, 100 * s, "现有\r" + std::to_string(playerGold()), FontSize::NORMAL(), 0x5C442A, "left", true);
+        cellText(150 * s, 100 * s, "现有\r" + std::to_string(playerGold()), FontSize::NORMAL(), 0x5C442A, "left", true);
     _yuanBaoField->setMx(10);
     _yuanBaoField->setY(_btn->y() + 60 * s);
     addChild(_yuanBaoField);

@@ -7,6 +7,7 @@
 #include "kit/core/CurrentEngine.h"
 #include "qz/common/Constants.h"
 #include "qz/common/QZUtil.h"
+#include "qz/ui/displays/qiyu/CellParts.h"
 
 #include <cmath>
 #include <string>
@@ -22,12 +23,6 @@ using qz::common::QZUtil;
 double u()
 {
     return Constants::uiScale();
-}
-
-// Half a pixel difference, truncated first.
-double halved(double difference)
-{
-    return double(std::int32_t(difference) >> 1);
 }
 
 } // namespace
@@ -70,7 +65,7 @@ std::shared_ptr<engine::display::Image> ZhaoCaiNumber::digitImage(std::int32_t d
 {
     auto image = QZUtil::getImage(std::to_string(digit), _atlas);
     image->setScale(u());
-    if (_bg) image->setX(halved(_bg->width() - image->width()));
+    if (_bg) image->setX(halvedPixels(_bg->width() - image->width()));
     return image;
 }
 
@@ -80,7 +75,7 @@ void ZhaoCaiNumber::setCount(std::int32_t value)
     if (!_atlas || !_bg) return;
     if (_numberImage) _numberImage->removeFromParent(true);
     _numberImage = digitImage(value);
-    _numberImage->setY(halved(_bg->height() - _numberImage->height()));
+    _numberImage->setY(halvedPixels(_bg->height() - _numberImage->height()));
     addChild(_numberImage);
 }
 
@@ -96,7 +91,7 @@ void ZhaoCaiNumber::startEffect()
     auto b = digitImage(p);
     auto c = digitImage((p + 1) % 10);
     auto d = digitImage((p + 2) % 10);
-    b->setY(halved(_bg->height() - b->height()));
+    b->setY(halvedPixels(_bg->height() - b->height()));
     a->setY(b->y() - a->height() - 5 * u());
     c->setY(b->y() + b->height() + 5 * u());
     d->setY(c->y() + c->height() + 5 * u());
