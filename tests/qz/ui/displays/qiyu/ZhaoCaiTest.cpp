@@ -424,3 +424,29 @@ TEST_F(ZhaoCaiTest, ASecondBuildShowsOneViewAndATeardownMidRollDropsTheTry)
 
 } // namespace
 } // namespace ui_test
+
+namespace ui_test {
+namespace {
+
+TEST_F(ZhaoCaiTest, ACellDisposedMidRollLeavesNothingRunning)
+{
+    auto& c = shown(query(3, 20, 3600));
+    c.setData("zhaocaiResult", result(35));
+    for (int i = 0; i < 5; ++i) frame();
+    std::vector<std::weak_ptr<ZhaoCaiNumber>> rolling(c.reels().begin(), c.reels().end());
+    cell->removeFromParent(true);
+    EXPECT_TRUE(cell->disposed());
+    for (const auto& reel : rolling) {
+        const auto held = reel.lock();
+        if (held) {
+            EXPECT_FALSE(juggler->contains(held.get()));
+        }
+    }
+    for (int i = 0; i < 600; ++i) frame();
+    seconds(3);
+    EXPECT_TRUE(made.empty());
+    cell.reset();
+}
+
+} // namespace
+} // namespace ui_test
