@@ -56,6 +56,8 @@
 // The reforging page takes the JSON's "selectEquip" as its piece and the JSON's "recasts" (or the
 // JSON) as the stored piece's stages; every stage button, the forge button and the stage pictures
 // are pressed, and the JSON reaches it under "chongZhuRes" again.
+// The lucky cat takes the JSON as its query, a try's result and a message, is tried, rolls its reels
+// out and is built again; the wish cell, its picker and result window press every button they have.
 //
 // The screens run on a kit stage over a recording GPU context, with the atlases each row names and
 // every table and per-id picture of content/, made from their sources at start-up as the content
@@ -131,6 +133,7 @@
 #include "qz/ui/common/InterfaceShellLink.h"
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/common/layerScrollController/LayerScrollContainer.h"
+#include "qz/ui/components/ItemIcon.h"
 #include "qz/ui/components/ItemIcon2.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZLootChipCell.h"
@@ -208,7 +211,11 @@
 #include "qz/ui/displays/qiyu/LaMianCell.h"
 #include "qz/ui/displays/qiyu/LevelPrizeCell.h"
 #include "qz/ui/displays/qiyu/LevelPrizeElementRender.h"
+#include "qz/ui/displays/qiyu/XuYuanCell.h"
+#include "qz/ui/displays/qiyu/XuYuanResultWindow.h"
+#include "qz/ui/displays/qiyu/XuYuanSelectRolePage.h"
 #include "qz/ui/displays/qiyu/XueZhanRankItemRenderer.h"
+#include "qz/ui/displays/qiyu/ZhaoCaiCell.h"
 #include "qz/ui/displays/qiyu/ZhiDianCell.h"
 #include "qz/ui/displays/qiyu/bamen/BaMenCell.h"
 #include "qz/ui/displays/qiyu/caiquan/CaiQuanWindows.h"
@@ -882,6 +889,21 @@ const std::vector<Row>& rows()
         // weapon of grade S without one), its "recasts" (or the JSON) the stored piece's stages
         // (chongZhu below).
         {"ChongZhuPage", Given::Keys, false, {"ui3_chongzhu", "ui_icon"}, {"chongZhuRes"}, 10},
+        // The lucky cat with the JSON under its three keys, tried and rolled (below); the wish cell,
+        // its member picker and its result window (below).
+        {"ZhaoCaiCell",
+         Given::Keys,
+         false,
+         {"ui_zhaocai", "ui_number", "ui_icon", "ui_zhaocai_result", "ui_popupwindow"},
+         {"zhaocaiQuery", "zhaocaiResult", "zhaocaiMsg"},
+         30},
+        {"XuYuanCell", Given::Keys, false, {"ui_xuyuan", "ui_xuyuan_count", "ui_icon", "ui_role_head"}, {"xuYuan"}},
+        {"XuYuanSelectRolePage",
+         Given::Keys,
+         false,
+         {"ui_selectlist", "ui_tab", "ui_role_head", "ui_icon"},
+         {"RoleBagData", "xuYuan"}},
+        {"XuYuanResultWindow", Given::Arguments, true, {"ui_popupwindow", "ui_role_head", "ui_icon"}, {}},
     };
     return table;
 }
@@ -1982,6 +2004,37 @@ static void gemInfoModes(Kit& kit, const base::Value& json)
 // The fragment page's replies: the JSON and its elements as "CanjuanSkill", plain and as the record;
 // then every row's button pressed and icon tapped (a still touch), the pop-ups it opened closed, and
 // the book icons made of the JSON and each element, their counts written and read.
+// The lucky cat tried with the JSON as its result and rolled out, then built again; the wish cell's
+// buttons and star, the picker's first row and OK, the result window's OK.
+static void luckyCatAndWish(Kit& kit, const base::Value& json,
+                            const std::shared_ptr<engine::display::DisplayObject>& screen)
+{
+    using namespace qz::ui::displays::qiyu;
+    if (auto* cat = dynamic_cast<ZhaoCaiCell*>(screen.get())) {
+        cat->onTrigger(nullptr);
+        cat->setData("zhaocaiResult", json.has("zhaocaiResult") ? json.get("zhaocaiResult") : json);
+        for (int i = 0; i < 400 && cat->effectSet() == nullptr; ++i) kit.frame();
+        cat->removeDisExceptData();
+        cat->createUIWidthData();
+        cat->setData("zhaocaiMsg", json);
+        kit.frame();
+    }
+    if (auto* wish = dynamic_cast<XuYuanCell*>(screen.get())) {
+        press(wish->button());
+        touchOn(wish->itemCell(), "began");
+        touchOn(wish->itemCell(), "ended");
+        wish->setData("xuYuan", json);
+        press(wish->button());
+        kit.frame();
+    }
+    if (auto* picker = dynamic_cast<XuYuanSelectRolePage*>(screen.get())) {
+        if (picker->list()) picker->list()->setSelectedIndex(0);
+        kit.frame();
+        press(picker->okBtn());
+    }
+    if (auto* result = dynamic_cast<XuYuanResultWindow*>(screen.get())) press(result->okButton());
+}
+
 static void fragmentPage(Kit& kit, const base::Value& json,
                          const std::shared_ptr<engine::display::DisplayObject>& screen)
 {
@@ -2720,6 +2773,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (auto* equips = dynamic_cast<qz::ui::displays::equip::EquipPage*>(screen.get())) equipTabs(kit, *equips);
         if (std::string_view(row.name) == "CanJuanCell2") fragmentPage(kit, json, screen);
         if (std::string_view(row.name) == "CanjuanOwnerListView") ownersPage(kit, json, screen);
+        luckyCatAndWish(kit, json, screen);
         if (std::string_view(row.name) == "GemstoneSelectPopWindow") pressPicker(kit);
         if (std::string_view(row.name) == "GemstoneLevelUpPopWindow") pressMerge(kit);
         if (std::string_view(row.name).rfind("Leitai", 0) == 0 && std::string_view(row.name) != "LeitaiHelpPopWindow")

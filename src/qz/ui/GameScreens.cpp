@@ -66,9 +66,13 @@
 #include "qz/ui/displays/qiyu/LevelPrizeCell.h"
 #include "qz/ui/displays/qiyu/QiYuPage.h"
 #include "qz/ui/displays/qiyu/RealmHelpPopWindow.h"
+#include "qz/ui/displays/qiyu/XuYuanCell.h"
+#include "qz/ui/displays/qiyu/XuYuanResultWindow.h"
+#include "qz/ui/displays/qiyu/XuYuanSelectRolePage.h"
 #include "qz/ui/displays/qiyu/XueZhanCell.h"
 #include "qz/ui/displays/qiyu/XueZhanRankWindow.h"
 #include "qz/ui/displays/qiyu/XueZhanViews.h"
+#include "qz/ui/displays/qiyu/ZhaoCaiCell.h"
 #include "qz/ui/displays/qiyu/ZhiDianCell.h"
 #include "qz/ui/displays/qiyu/ZhiDianResultWindow.h"
 #include "qz/ui/displays/qiyu/bamen/BaMenCell.h"
@@ -208,6 +212,10 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::qiyu::recruit::RecruitHelpPopWindow>();
     directory.addScreen<displays::qiyu::recruit::RecruitCell>();
     directory.addScreen<displays::qiyu::leitai::LeitaiRoleSelectPage>();
+    directory.addScreen<displays::qiyu::ZhaoCaiCell>();
+    directory.addScreen<displays::qiyu::XuYuanCell>();
+    directory.addScreen<displays::qiyu::XuYuanSelectRolePage>();
+    directory.addScreen<displays::qiyu::XuYuanResultWindow>();
     directory.addScreen<displays::kuafu::TeamRoleAddExpPopWindow>();
     directory.addScreen<displays::kuafu::TeamRoleAddExpResultPopWindow>();
     directory.addScreen<displays::team::RoleInfoPanel>();

@@ -153,6 +153,8 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
     // The dungeon entry window of the stand-in's first dungeon, as the dungeon page opens it.
     {"EnterFBWindow", R"([{"fbId": 7, "title": "黑风寨", "gainDesc": "可获得银币与装备碎片", "reTimes": 1}, true])"},
     {"ZhaoCaiResultWindow", R"([{"cost": 100, "ybCount": 150}])"},
+    // A wish's result: two souls of the stand-in's benefactor.
+    {"XuYuanResultWindow", R"([{"soulId": 10000001, "count": 2, "freeCount": 1, "vipCount": 0}])"},
     // The prize results: an arena exchange and a war ranking prize, as their managers give them.
     {"PkPrizeGetResultPop", R"([{"prizeId": 2, "itemId": 25070001, "itemCount": 3}])"},
     {"XueZhanRankPrizeWindow", R"([{"yinbi": 30000, "yuanbao": 100, "rank": 7}])"},

@@ -96,6 +96,7 @@ TEST_F(HeroPickerRowsTest, ARecordAsksForItsSelectionOneFrameLater)
     EXPECT_TRUE(asked.isSelected());
     EXPECT_EQ(picker(asked.bg().get()), "list_select");
     EXPECT_FALSE(plain.isSelected());
+    EXPECT_EQ(l->selectedIndex(), 0) << "the list's selection too, which its page's OK reads";
 }
 
 TEST_F(HeroPickerRowsTest, TheStateTextTakesTheFirstThatHolds)

@@ -3,6 +3,8 @@
 // and the event battle page from their table of conditions.
 #include "qz/ui/data/ManagerFixture.h"
 
+#include "engine/text/TextField.h"
+#include "kit/core/PopUpManager.h"
 #include "platform/Timers.h"
 #include "qz/common/SwitchConfig.h"
 #include "qz/game/dataCenter/managers/DataManagers.h"
@@ -23,6 +25,7 @@
 #include "qz/ui/data/Screens.h"
 #include "qz/ui/displays/bag/ItemInfoWindow.h"
 #include "qz/ui/displays/equip/EquipInfoPanel.h"
+#include "qz/ui/displays/qiyu/XuYuanResultWindow.h"
 #include "tools/uiatlas/AtlasBuilder.h"
 
 #include <gmock/gmock.h>
@@ -84,6 +87,8 @@ protected:
         managers::DataManagerFactory<managers::ICanJuanDataManager>::install(
             [] { return std::shared_ptr<managers::ICanJuanDataManager>(base::make<Fragments>()); });
         FakeEffects::install(effects, made);
+        // The wish's result window, made by name when a wish's animation ends.
+        qz::game::handlers::ScreenDirectory::getInstance().addScreen<qz::ui::displays::qiyu::XuYuanResultWindow>();
         start();
         data()->player = base::make<player::PlayerData>();
         level(1);
@@ -205,12 +210,19 @@ TEST_F(QiYuDataManagerTest, AWishPlaysItsFacesThenShowsTheResultAndANewWishClear
     EXPECT_THAT(log(), IsEmpty());
     made[1]->loaded();
     made[1]->end(0);
-    ASSERT_EQ(log().size(), 2U);
-    EXPECT_EQ(log()[0].rfind("XuYuanResultWindow.new [{", 0), 0U);
+    // The result window, open with the wish's result, and the record delivered again.
+    std::shared_ptr<qz::ui::displays::qiyu::XuYuanResultWindow> window;
+    for (const auto& popUp : kit::core::PopUpManager::popUps())
+        if (!window) window = std::dynamic_pointer_cast<qz::ui::displays::qiyu::XuYuanResultWindow>(popUp);
+    ASSERT_NE(window, nullptr);
+    settle();
+    ASSERT_NE(window->countField(), nullptr);
+    EXPECT_EQ(window->countField()->text(), "2");
     EXPECT_THAT(delivered(), ElementsAre("xuYuan"));
     EXPECT_EQ(state->freeCount, 1);
     EXPECT_EQ(state->vipCount, 4);
     EXPECT_EQ(hub().getTargeRoleId(10000004), 10000001);
+    kit::core::PopUpManager::removePopUp(window, true);
 }
 
 TEST_F(QiYuDataManagerTest, TheWishEffectShowsItsCountFromTheStoredCountAtlas)

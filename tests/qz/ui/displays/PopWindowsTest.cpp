@@ -102,8 +102,8 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
     for (const auto& name : directory.names()) {
         if (directory.standingOf(name) == ScreenDirectory::Standing::StandIn) standIns.push_back(name);
     }
-    // 5 of them the events hub's cells, 1 the recharge confirmation
-    EXPECT_EQ(standIns.size(), 9u);
+    // 3 of them the events hub's cells, 1 the recharge confirmation
+    EXPECT_EQ(standIns.size(), 6u);
     for (const char* name : {"ADPopWindow",
                              "NoticePopWindow",
                              "DisconnectPop",
@@ -191,7 +191,11 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
                              "ZhiDianCell",
                              "ZhiDianResultWindow",
                              "LaMianCell",
-                             "CanBaiCell"}) {
+                             "CanBaiCell",
+                             "ZhaoCaiCell",
+                             "XuYuanCell",
+                             "XuYuanSelectRolePage",
+                             "XuYuanResultWindow"}) {
         EXPECT_EQ(directory.standingOf(name), ScreenDirectory::Standing::Screen) << name << " is built";
     }
     for (const char* name : {"JingLianReslutPopWindow"}) {

@@ -189,7 +189,11 @@ void SelectRoleListRender::applyData()
 
 void SelectRoleListRender::initSelected()
 {
-    if (_data.isObject() && _data.has("selected")) setIsSelected(_data.get("selected").toBool());
+    if (!_data.isObject() || !_data.has("selected")) return;
+    setIsSelected(_data.get("selected").toBool());
+    // The list holds the selection that its page's OK reads.
+    if (const auto list = ownerList(); list && _isSelected && list->selectedIndex() != _index)
+        list->setSelectedIndex(_index);
 }
 
 bool SelectRoleListRender::takesSelection()

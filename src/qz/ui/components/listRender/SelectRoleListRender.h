@@ -57,7 +57,7 @@ public:
     void dispose() override;
     void nextGuide() override;
 
-    // Takes the record's `selected`, when it has one.
+    // Takes the record's `selected`, when it has one, also as its list's selection.
     void initSelected();
     // The fixed layout, once.
     void createUI();

@@ -23,7 +23,6 @@
 #include "qz/ui/displays/pop/CreationPopWindows.h"
 #include "qz/ui/displays/pop/DisconnectPop.h"
 #include "qz/ui/displays/pop/EquipPopWindows.h"
-#include "qz/ui/displays/pop/EventPopWindows.h"
 #include "qz/ui/displays/pop/FirstChongZhiMoreWindow.h"
 #include "qz/ui/displays/pop/FragmentPopWindows.h"
 #include "qz/ui/displays/pop/GrowthPopWindows.h"
@@ -96,7 +95,6 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     // The events hub and daily sign-in
     directory.addScreen<qiandao::QianDaoPopWindow>();
     directory.addScreen<notice::GongGaoPopWindow>();
-    directory.addStandIn<XuYuanResultWindow>();
     directory.addScreen<pk::FriendInviteView>();
     directory.addScreen<pk::UseItemWindow>();
     directory.addScreen<pk::HuiFuYiZhiWindow>();
