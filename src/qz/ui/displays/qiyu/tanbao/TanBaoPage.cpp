@@ -398,6 +398,8 @@ void TanBaoPage::showEffect(std::string_view type)
     if (!*set) {
         // No effect to play: the chain goes on without it.
         if (type == EFFECT_TYPE_SHAIZI) effectStopShaiZi(0);
+        if (type == EFFECT_TYPE_GUANGHUAN) haloArrived();
+        if (type == EFFECT_TYPE_TOLVAN) tokenArrived();
         return;
     }
     if (type == EFFECT_TYPE_SHAIZI)
@@ -434,6 +436,11 @@ void TanBaoPage::guangHuanOk()
 {
     if (!_effectGuangHuan) return;
     _effectGuangHuan->startByIndex(0);
+    haloArrived();
+}
+
+void TanBaoPage::haloArrived()
+{
     _guanhuanImg->setVisible(false);
     _guanhuanContainer->setX(_guanhuanImg->x());
     _guanhuanContainer->setY(_guanhuanImg->y());
@@ -459,6 +466,11 @@ void TanBaoPage::tolvanxiaoOk()
 {
     if (!_effectTolVanXiao) return;
     _effectTolVanXiao->startByIndex(0);
+    tokenArrived();
+}
+
+void TanBaoPage::tokenArrived()
+{
     _tolvanIcon->setVisible(false);
     _tolvanxiaoContainer->setX(_tolvanIcon->x());
     _tolvanxiaoContainer->setY(_tolvanIcon->y());

@@ -119,8 +119,11 @@ private:
     void effectStopShaiZi(std::int32_t index);
     void moveGuanHuanImg();
     void guangHuanOk();
+    // The steps after the halo effect's and the laugh's start, also when no effect could be made.
+    void haloArrived();
     void moveTolVanIcon();
     void tolvanxiaoOk();
+    void tokenArrived();
     void removeOneIcon(std::int32_t square);
     void moveEffect(const std::shared_ptr<engine::display::DisplayObject>& target, double x, double y,
                     std::string_view type);

@@ -466,6 +466,19 @@ TEST_F(TanBaoTest, RepliesOutsideTheBoardAreTracedAndMoveNothing)
     EXPECT_TRUE(rollEnabled(*page));
 }
 
+TEST_F(TanBaoTest, ARollWithoutEffectsStillEnds)
+{
+    auto page = board();
+    ASSERT_TRUE(page);
+    qz::ui::data::EffectSlot::setFactory([](const base::Value&, const auto&) { return nullptr; });
+    tap(*page->xunBaoBtn());
+    page->setData("tanBaoDie", base::Json::parse(roll(3, 5)));
+    frames(60 * 3);
+    EXPECT_TRUE(rollEnabled(*page));
+    EXPECT_TRUE(noticeShown("恭喜你获得银币x5000"));
+    EXPECT_EQ(page->icons()[5]->itemInfo, nullptr);
+}
+
 TEST_F(TanBaoTest, ThePageDisposedMidChainTakesItsStepsWithIt)
 {
     auto page = board();
