@@ -58,6 +58,8 @@
 // are pressed, and the JSON reaches it under "chongZhuRes" again.
 // The lucky cat takes the JSON as its query, a try's result and a message, is tried, rolls its reels
 // out and is built again; the wish cell, its picker and result window press every button they have.
+// The dice treasure hunt's cell asks to open and opens the board; the board takes the JSON as a
+// board, a roll and the gains, every button pressed, its chain run and the gains window opened.
 //
 // The screens run on a kit stage over a recording GPU context, with the atlases each row names and
 // every table and per-id picture of content/, made from their sources at start-up as the content
@@ -131,6 +133,7 @@
 #include "qz/ui/GameScreens.h"
 #include "qz/ui/ScreenHandOvers.h"
 #include "qz/ui/common/InterfaceShellLink.h"
+#include "qz/ui/common/Loading.h"
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "qz/ui/components/ItemIcon.h"
@@ -231,6 +234,10 @@
 #include "qz/ui/displays/qiyu/recruit/RecruitCell.h"
 #include "qz/ui/displays/qiyu/recruit/RecruitHelpListRender.h"
 #include "qz/ui/displays/qiyu/recruit/RecruitRankListRender.h"
+#include "qz/ui/displays/qiyu/tanbao/TanBaoCell.h"
+#include "qz/ui/displays/qiyu/tanbao/TanBaoGainwidow.h"
+#include "qz/ui/displays/qiyu/tanbao/TanBaoManager.h"
+#include "qz/ui/displays/qiyu/tanbao/TanBaoPage.h"
 #include "qz/ui/displays/qiyu/xiulian/XiuLianCell.h"
 #include "qz/ui/displays/qiyu/xiulian/XiuLianPane.h"
 #include "qz/ui/displays/qiyu/xiulian/XiuLianStartPane.h"
@@ -904,6 +911,18 @@ const std::vector<Row>& rows()
          {"ui_selectlist", "ui_tab", "ui_role_head", "ui_icon"},
          {"RoleBagData", "xuYuan"}},
         {"XuYuanResultWindow", Given::Arguments, true, {"ui_popupwindow", "ui_role_head", "ui_icon"}, {}},
+        // The dice treasure hunt: its hub cell under its key (asked to open, its button pressed);
+        // the board under its three keys, then the JSON as its board, a roll (any choices and
+        // squares) with every button pressed, the chain run, and the JSON as the gains (tanBao below);
+        // the gains window alone over no counts.
+        {"TanBaoCell", Given::Keys, false, {"ui_tanbao"}, {"tanBaoOpen"}},
+        {"TanBaoPage",
+         Given::Keys,
+         false,
+         {"ui_tanbao_second", "ui_popupwindow"},
+         {"tanBaoRequest", "tanBaoDie", "tanBaoGain"},
+         10},
+        {"TanBaoGainwidow", Given::Arguments, true, {"ui_popupwindow", "ui_tanbao_second"}, {}},
     };
     return table;
 }
@@ -2330,6 +2349,43 @@ static void everydayCells(Kit& kit, const base::Value& json,
     }
 }
 
+// The dice treasure hunt: the cell asks to open and its button is pressed (its half-second delays
+// run); the board takes the JSON as a board and as a roll, every button is pressed and the chain's
+// tweens run for four seconds; the JSON as the gains opens the gains window over it, then closed.
+static void tanBao(Kit& kit, const base::Value& json, const std::shared_ptr<engine::display::DisplayObject>& screen)
+{
+    if (auto* cell = dynamic_cast<qz::ui::displays::qiyu::tanbao::TanBaoCell*>(screen.get())) {
+        cell->requestOpen();
+        if (cell->tanbaoBtn()) cell->tanbaoBtn()->dispatchEventWith(engine::events::Event::TRIGGERED);
+        for (int i = 0; i < 30; ++i) kit.frame();
+        qz::ui::common::Loading::hideLoading();
+        return;
+    }
+    auto* page = dynamic_cast<qz::ui::displays::qiyu::tanbao::TanBaoPage*>(screen.get());
+    if (!page) return;
+    if (auto* hunt = qz::ui::data::manager<qz::ui::displays::qiyu::tanbao::TanBaoManager>()) hunt->gains = json;
+    page->setData("tanBaoRequest", json);
+    kit.frame();
+    page->setData("tanBaoDie", json);
+    for (const auto& button :
+         {page->xunBaoBtn(), page->shaiziBtn(), page->xunShiCiBtn(), page->deBaoBtn(), page->quitBtn()}) {
+        if (!button) continue;
+        touchOn(button, "began");
+        touchOn(button, "ended");
+        kit.frame();
+    }
+    page->setData("tanBaoDie", json);
+    for (int i = 0; i < 240; ++i) kit.frame();
+    page->setData("tanBaoGain", base::Value::object({{"gains", json}}));
+    for (int i = 0; i < 6; ++i) kit.frame();
+    const auto popUps = kit::core::PopUpManager::popUps();
+    for (const auto& popUp : popUps) {
+        if (auto* gains = dynamic_cast<qz::ui::displays::qiyu::tanbao::TanBaoGainwidow*>(popUp.get()))
+            gains->closeWindow();
+    }
+    qz::ui::common::Loading::hideLoading();
+}
+
 // The content is made once, before the first input (outside the inputs' time limit).
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -2769,6 +2825,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (named == "RecruitCell") recruitCell(kit, screen);
         if (named == "BaMenCell") bamenCell(kit, json, screen);
         if (named == "ZhiDianCell" || named == "LaMianCell" || named == "CanBaiCell") everydayCells(kit, json, screen);
+        if (named == "TanBaoCell" || named == "TanBaoPage") tanBao(kit, json, screen);
         if (std::string_view(row.name) == "GemstonePage") gemPage(kit, json, screen);
         if (auto* equips = dynamic_cast<qz::ui::displays::equip::EquipPage*>(screen.get())) equipTabs(kit, *equips);
         if (std::string_view(row.name) == "CanJuanCell2") fragmentPage(kit, json, screen);

@@ -95,6 +95,9 @@
 #include "qz/ui/displays/qiyu/recruit/RecruitCell.h"
 #include "qz/ui/displays/qiyu/recruit/RecruitHelpPopWindow.h"
 #include "qz/ui/displays/qiyu/recruit/RecruitRankPopWindow.h"
+#include "qz/ui/displays/qiyu/tanbao/TanBaoCell.h"
+#include "qz/ui/displays/qiyu/tanbao/TanBaoGainwidow.h"
+#include "qz/ui/displays/qiyu/tanbao/TanBaoPage.h"
 #include "qz/ui/displays/qiyu/xiulian/XiuLianCell.h"
 #include "qz/ui/displays/qiyu/xiulian/XiuLianResultPopWindow.h"
 #include "qz/ui/displays/rendao/RenDaoScreens.h"
@@ -198,6 +201,9 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::qiyu::caiquan::CaiQuanPopWindow>();
     directory.addScreen<displays::qiyu::caiquan::CaiQuanResultWindow>();
     directory.addScreen<displays::qiyu::caiquan::CaiQuanFailedTipWindow>();
+    directory.addScreen<displays::qiyu::tanbao::TanBaoCell>();
+    directory.addScreen<displays::qiyu::tanbao::TanBaoPage>();
+    directory.addScreen<displays::qiyu::tanbao::TanBaoGainwidow>();
     directory.addScreen<displays::qiyu::kaorou::KaoRouCell>();
     directory.addScreen<displays::qiyu::kaorou::KaoRouKaiChiResultPopWindow>();
     directory.addScreen<displays::qiyu::kaorou::KaoRouDuiHuanResultPopWindow>();

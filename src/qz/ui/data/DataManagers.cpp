@@ -35,6 +35,7 @@
 #include "qz/ui/displays/qiyu/kouye/KouYeManager.h"
 #include "qz/ui/displays/qiyu/langhuanfudi/FudiManager.h"
 #include "qz/ui/displays/qiyu/leitai/LeitaiManager.h"
+#include "qz/ui/displays/qiyu/tanbao/TanBaoManager.h"
 #include "qz/ui/displays/secretshop/DartorqdaoDataManager.h"
 
 namespace qz::ui::data {
@@ -78,6 +79,7 @@ void DataManagers::install()
     installMaker<displays::qiyu::kaorou::KaoRouDataManager, managers::IKaoRouDataManager>();
     installMaker<InfoPopDataManager, managers::IInfoPopDataManager>();
     installMaker<displays::qiyu::bamen::BaMenManager, managers::IBaMenManager>();
+    installMaker<displays::qiyu::tanbao::TanBaoManager, managers::ITanBaoManager>();
     installMaker<MessageDataManager, managers::IMessageDataManager>();
     installMaker<displays::family::FamilyDataManager, managers::IFamilyDataManager>();
     installMaker<displays::qiyu::leitai::LeitaiManager, managers::ILeitaiManager>();

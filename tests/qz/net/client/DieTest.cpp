@@ -44,26 +44,29 @@ TEST_F(DieTest, RepliesReachTheirListenerOperations)
         *client->ModDie(),
         {
             {fixture(1), [&] { EXPECT_CALL(die, onOpenResult(JsonIs(R"({"free":3})"))); }},
-            // A taken prize keeps its -1 in place.
+            // One prize-table entry per cell.
             {fixture(2),
              [&] {
-                 EXPECT_CALL(die,
-                             onQueryResult(AllOf(At("pos", "4"), At("choices.2", "-1"), At("choices.3", "20003"))));
+                 EXPECT_CALL(die, onQueryResult(AllOf(At("pos", "3"), At("choices.7", "8"), At("choices.19", "0"))));
              }},
             // The cells hold what came, converted to nothing.
             {data(2, R"({"choices":[-1,2.5,null,"20001"]})"),
              [&] { EXPECT_CALL(die, onQueryResult(At("choices", R"([-1,2.5,null,"20001"])"))); }},
             {fixture(3),
              [&] {
-                 EXPECT_CALL(die, onDieResult(AllOf(At("oldPos", "4"), At("pos", "7"), At("msg", R"("获得 银两×1000")"),
-                                                    At("choices.7", "-1"))));
+                 // A taken prize keeps its -1 in place.
+                 EXPECT_CALL(die, onDieResult(AllOf(At("oldPos", "3"), At("pos", "8"), At("msg", R"("银币x5000")"),
+                                                    At("choices.8", "-1"), At("choices.9", "9"))));
              }},
             // Past the last cell and back to the start: nothing is derived from the two positions.
             {data(3, R"({"free":0,"pos":0,"oldPos":14,"msg":"m","choices":[]})"),
              [&] {
                  EXPECT_CALL(die, onDieResult(JsonIs(R"({"free":0,"pos":0,"msg":"m","oldPos":14,"choices":[]})")));
              }},
-            {fixture(4), [&] { EXPECT_CALL(die, onGainResult(JsonIs(R"({"gains":[20003,20006]})"))); }},
+            {fixture(4),
+             [&] {
+                 EXPECT_CALL(die, onGainResult(AllOf(At("gains.0", "1"), At("gains.2", "3"), At("gains.19", "1"))));
+             }},
             {data(5, "{}"), [this] { expectTrace("Unknown action mod = 30, act = 5"); }},
         });
 }

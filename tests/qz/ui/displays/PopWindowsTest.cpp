@@ -102,8 +102,8 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
     for (const auto& name : directory.names()) {
         if (directory.standingOf(name) == ScreenDirectory::Standing::StandIn) standIns.push_back(name);
     }
-    // 3 of them the events hub's cells, 1 the recharge confirmation
-    EXPECT_EQ(standIns.size(), 6u);
+    // 2 of them the events hub's cells, 1 the recharge confirmation
+    EXPECT_EQ(standIns.size(), 5u);
     for (const char* name : {"ADPopWindow",
                              "NoticePopWindow",
                              "DisconnectPop",
@@ -128,6 +128,7 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
                              "TeamPage",
                              "TrainPage",
                              "TelantPopWindow",
+                             "TanBaoCell",
                              "TeamRoleCellRender",
                              "ChengHaoCellRender",
                              "FirstPage",
