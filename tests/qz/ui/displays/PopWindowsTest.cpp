@@ -103,7 +103,7 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
         if (directory.standingOf(name) == ScreenDirectory::Standing::StandIn) standIns.push_back(name);
     }
     // 8 of them the events hub's cells, 1 the recharge confirmation
-    EXPECT_EQ(standIns.size(), 13u);
+    EXPECT_EQ(standIns.size(), 12u);
     for (const char* name : {"ADPopWindow",
                              "NoticePopWindow",
                              "DisconnectPop",
@@ -187,10 +187,11 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
                              "ChongZhiKaPage",
                              "ChongZhiSurePage",
                              "NoticePopWindow2",
-                             "RonghePopWindow"}) {
+                             "RonghePopWindow",
+                             "JingLianReslutPopWindow"}) {
         EXPECT_EQ(directory.standingOf(name), ScreenDirectory::Standing::Screen) << name << " is built";
     }
-    for (const char* name : {"JingLianReslutPopWindow"}) {
+    for (const char* name : {"ChongZhiPage"}) {
         EXPECT_NE(std::find(standIns.begin(), standIns.end(), name), standIns.end()) << name;
     }
     for (const auto& name : standIns) {
