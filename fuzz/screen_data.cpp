@@ -178,6 +178,7 @@
 #include "qz/ui/displays/chongzhu/BtnSelect.h"
 #include "qz/ui/displays/equip/EquipPage.h"
 #include "qz/ui/displays/equip/jinglian/EquipJingLianWindow.h"
+#include "qz/ui/displays/equip/jinglian/JingLianCells.h"
 #include "qz/ui/displays/family/FamilyDataManager.h"
 #include "qz/ui/displays/family/FamilyEventsInfoRender.h"
 #include "qz/ui/displays/family/FamilyJoinCell.h"
@@ -2404,7 +2405,8 @@ static void refiningData(const base::Value& json)
 }
 
 // The refining page's taps: each material cell twice, give-up, each cell again, refine, a reply
-// of the JSON, then give-up twice (the second leaves for the equipment page, which is recorded).
+// of the JSON (a raised grade opens the result), then give-up twice under it (the second leaves
+// for the equipment page, which is recorded).
 static void refiningSteps(Kit& kit, const std::shared_ptr<engine::display::DisplayObject>& screen,
                           const base::Value& json)
 {
@@ -2423,7 +2425,7 @@ static void refiningSteps(Kit& kit, const std::shared_ptr<engine::display::Displ
     tap(window->jinglianBtn());
     if (auto* equips = qz::ui::data::manager<qz::ui::data::EquipDataManager>()) equips->onReslutJingLIian(json);
     for (int i = 0; i < 3; ++i) kit.frame();
-    qz::ui::data::Screens::closePopUps("JingLianReslutPopWindow");
+    // Left with the result open above it.
     tap(window->cancleBtn());
     tap(window->cancleBtn());
 }

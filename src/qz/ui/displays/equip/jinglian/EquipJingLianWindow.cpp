@@ -317,7 +317,6 @@ void EquipJingLianWindow::touchEventHandle(engine::events::Event* event)
         if (!_reqclData.isNullish()) {
             resectView();
         } else if (auto* equips = handle()) {
-            common::Loading::hideLoading();
             data::ManagerSupport::swapPage(equips->equipOperateFromPage());
         }
         return;
