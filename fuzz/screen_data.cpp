@@ -60,6 +60,8 @@
 // out and is built again; the wish cell, its picker and result window press every button they have.
 // The dice treasure hunt's cell asks to open and opens the board; the board takes the JSON as a
 // board, a roll and the gains, every button pressed, its chain run and the gains window opened.
+// The refining page takes the JSON's "selectEquip" as the piece handed over and its "BagData" as
+// the stored bag; every material cell is tapped, then give-up, refine and give-up twice.
 //
 // The screens run on a kit stage over a recording GPU context, with the atlases each row names and
 // every table and per-id picture of content/, made from their sources at start-up as the content
@@ -188,6 +190,8 @@
 #include "qz/ui/displays/chongzhu/BtnSelect.h"
 #include "qz/ui/displays/chongzhu/ChongZhuPage.h"
 #include "qz/ui/displays/equip/EquipPage.h"
+#include "qz/ui/displays/equip/jinglian/EquipJingLianWindow.h"
+#include "qz/ui/displays/equip/jinglian/JingLianCells.h"
 #include "qz/ui/displays/family/FamilyDataManager.h"
 #include "qz/ui/displays/family/FamilyEventsInfoRender.h"
 #include "qz/ui/displays/family/FamilyJoinCell.h"
@@ -923,6 +927,19 @@ const std::vector<Row>& rows()
          {"tanBaoRequest", "tanBaoDie", "tanBaoGain"},
          10},
         {"TanBaoGainwidow", Given::Arguments, true, {"ui_popupwindow", "ui_tanbao_second"}, {}},
+        // The refining page over the real data managers (the JSON's "selectEquip" handed over, its
+        // "BagData" stored), its cells and buttons tapped (refiningSteps); its result with the JSON
+        // as the reply.
+        {"EquipJingLianWindow",
+         Given::Keys,
+         false,
+         {"ui_jinglian", "ui_tab", "ui_icon", "ui_equip_icon"},
+         {"equipJingLian"}},
+        {"JingLianReslutPopWindow",
+         Given::Arguments,
+         true,
+         {"ui_popupwindow", "ui_jinglian", "ui_icon", "ui_equip_icon"},
+         {}},
     };
     return table;
 }
@@ -2586,6 +2603,44 @@ static void chongZhu(Kit& kit, const std::shared_ptr<engine::display::DisplayObj
     for (int i = 0; i < 3; ++i) kit.frame();
 }
 
+// The refining page's piece and bag: the JSON's "selectEquip" as the equipment row hands it over
+// (building the candidate), its "BagData" stored as the bag.
+static void refiningData(const base::Value& json)
+{
+    qz::ui::ScreenHandOvers::apply("selectEquip.jingLian", json.isObject() && json.get("selectEquip").isObject()
+                                                               ? json.get("selectEquip")
+                                                               : base::Value::object());
+    if (auto bag = base::make<qz::net::data::player::ItemBagData>();
+        json.isObject() && bag->fromObject(json.get("BagData")))
+        qz::ui::data::ManagerSupport::save("BagData", base::Value(bag));
+}
+
+// The refining page's taps: each material cell twice, give-up, each cell again, refine, a reply
+// of the JSON (a raised grade opens the result), then give-up twice under it (the second leaves
+// for the equipment page, which is recorded).
+static void refiningSteps(Kit& kit, const std::shared_ptr<engine::display::DisplayObject>& screen,
+                          const base::Value& json)
+{
+    auto* window = dynamic_cast<qz::ui::displays::equip::jinglian::EquipJingLianWindow*>(screen.get());
+    if (!window) return;
+    const auto tap = [&](const std::shared_ptr<engine::display::DisplayObject>& target) {
+        touchOn(target, "ended");
+        kit.frame();
+    };
+    const auto cells = window->cailiaos();
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& cell : cells) tap(cell);
+    }
+    tap(window->cancleBtn());
+    for (const auto& cell : window->cailiaos()) tap(cell);
+    tap(window->jinglianBtn());
+    if (auto* equips = qz::ui::data::manager<qz::ui::data::EquipDataManager>()) equips->onReslutJingLIian(json);
+    for (int i = 0; i < 3; ++i) kit.frame();
+    // Left with the result open above it.
+    tap(window->cancleBtn());
+    tap(window->cancleBtn());
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     Kit& kit = screenKit();
@@ -2631,6 +2686,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool fingerGuessing = named.rfind("CaiQuan", 0) == 0;
     const bool titles = named == "ChengHaoInfoWindow" || named == "ChengHaoUpGrade";
     const bool dungeon = named == "FBPage" || named == "FBSubPage" || named == "EnterFBWindow";
+    const bool refining = named == "EquipJingLianWindow" || named == "JingLianReslutPopWindow";
     if (titles || named == "PkPage" || named == "GongGaoPopWindow" || named == "SettingPage" || gems || seals ||
         growth || equipPage || thinkPage(named) || named == "KouYeFightPage" || named == "KouYePaiHangWindow" ||
         guild || ninjaWayRow || welfare || named == "BagPanel" || fingerGuessing || named == "JuQingView" ||
@@ -2638,7 +2694,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         named == "DarTorqDaoPage" || named == "RecruitRankPopWindow" || named == "RecruitCell" ||
         named == "RecruitHelpPopWindow" || named == "BuZhenPage" || named == "RoleSelectPage" || dungeon ||
         named == "StorePage" || named == "SkillPage" || named == "FumoPage" || named == "FumoStrengthenWindow" ||
-        named == "ChongZhuPage") {
+        named == "ChongZhuPage" || refining) {
         qz::ui::data::DataManagers::install();
         game = base::make<engine::display::Sprite>();
         kit.stage->addChild(game);
@@ -2667,6 +2723,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (dungeon) dungeonData(json);
     if (named == "ChongZhuPage") chongZhuData(json);
+    if (refining) refiningData(json);
     if (named == "SkillPage" || named == "FumoPage") bagPageSetUp(named, json);
     if (named == "FumoStrengthenWindow") {
         if (auto* fumo = qz::ui::data::manager<qz::ui::data::FumoDataManager>())
@@ -2796,6 +2853,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (fumo->okBtn()) fumo->okBtn()->dispatchEventWith(engine::events::Event::TRIGGERED);
         }
         fusionSteps(kit, screen, json);
+        refiningSteps(kit, screen, json);
         // A screen the managers refresh with a list (the skill panel's seals) takes the JSON as that list.
         if (auto* seals = dynamic_cast<qz::ui::data::SkillInfoPanelCalls*>(screen.get())) {
             seals->updateTabenData(json);

@@ -311,9 +311,15 @@ TEST_F(ClientRunTest, TheOpenOptionShowsOnePageOrPopUpWithoutTheShell)
     EXPECT_TRUE(popUp.said("opened LevelUpWindow as a pop-up")) << popUp.out;
 
     // A pop-up made by name takes a JSON array as its constructor's arguments.
-    const Picture made = opening("JingLianReslutPopWindow", "made.png", {"--data", R"([7, "甲"])"});
+    // The refining result over a reply that raised a weapon to grade 3.
+    const Picture made = opening("JingLianReslutPopWindow", "made.png",
+                                 {"--data", R"([{"itemid": 22010021, "jingLianLevel": 3, "subType": "atk"}])"});
     ASSERT_EQ(made.status, 0) << made.out << made.err;
-    EXPECT_TRUE(made.said(R"(opened JingLianReslutPopWindow as a pop-up made with [7,"甲"])")) << made.out;
+    EXPECT_TRUE(made.said(
+        R"(opened JingLianReslutPopWindow as a pop-up made with [{"itemid":22010021,"jingLianLevel":3,"subType":"atk"}])"))
+        << made.out;
+    ASSERT_TRUE(made.png);
+    EXPECT_EQ(made.png->width(), 640);
     // A card's confirmation is told with its serial and password blotted, and no line holds them.
     const Picture card =
         opening("ChongZhiSurePage", "card.png", {"--data", R"(["SZX", 100, "K7Q2M9X4T1", "P4ssW0rd88"])"});

@@ -25,6 +25,7 @@
 #include "qz/ui/displays/equip/EquipSellPage.h"
 #include "qz/ui/displays/equip/EquipStrengthResultPage.h"
 #include "qz/ui/displays/equip/EquipStrengthenWindow.h"
+#include "qz/ui/displays/equip/jinglian/EquipJingLianWindow.h"
 #include "qz/ui/displays/family/FamilyCreatePopWindow.h"
 #include "qz/ui/displays/family/FamilyInfoPopWindow.h"
 #include "qz/ui/displays/family/FamilyJoinPage.h"
@@ -281,6 +282,7 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::equip::EquipSelectPage>();
     directory.addScreen<displays::fumo::FumoSelectPage>();
     directory.addScreen<displays::equip::EquipStrengthenWindow>();
+    directory.addScreen<displays::equip::jinglian::EquipJingLianWindow>();
     directory.addScreen<displays::equip::EquipStrengthResultPage>();
     directory.addScreen<displays::fumo::FumoStrengthenWindow>();
     directory.addScreen<displays::family::FamilyCreatePopWindow>();

@@ -9,10 +9,12 @@
 #include "qz/game/dataCenter/managers/IXinFaDataManager.h"
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/net/data/player/EquipRecords.h"
+#include "qz/net/data/player/ItemRecords.h"
 #include "qz/net/data/player/PlayerRecords.h"
 #include "qz/ui/data/BagDataManager.h"
 #include "qz/ui/data/EquipDataManager.h"
 #include "qz/ui/data/FumoDataManager.h"
+#include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/Managers.h"
 #include "qz/ui/data/RoleDataManger.h"
 #include "qz/ui/data/SkillDataManager.h"
@@ -82,6 +84,15 @@ void bagGroup(const base::Value& group)
     auto* manager = data::manager<data::BagDataManager>();
     if (!manager) return missing("bag data manager");
     manager->selectedType = group.toInt();
+}
+
+// The item bag as the bag listener stores it (the record the bag data manager counts in), from
+// its plain form {items: [{itemid, quantity}, ...]}.
+void itemBag(const base::Value& bag)
+{
+    auto record = base::make<net::data::player::ItemBagData>();
+    if (!record->fromObject(bag)) qz::common::Debug::qzTrace("ScreenHandOvers: the item bag is no ItemBagData");
+    data::ManagerSupport::save("BagData", base::Value(record));
 }
 
 void fumoRow(const base::Value& row)
@@ -241,6 +252,7 @@ constexpr std::array kHandOvers{
                               &strengthStep},
     ScreenHandOvers::HandOver{"selectType", "02010203", "an equipment kind, -1 for all", &sellKind},
     ScreenHandOvers::HandOver{"selectedType", "0105", "a bag group, 0 to 4", &bagGroup},
+    ScreenHandOvers::HandOver{"itemBag", "02010204", "the item bag {items: [{itemid, quantity}]}", &itemBag},
     ScreenHandOvers::HandOver{"selectFumo", "02011101", "an enchantment row", &fumoRow},
     ScreenHandOvers::HandOver{"selectThinkSkill", "02010301", "a skill row", &thinkSkill},
     ScreenHandOvers::HandOver{"thinkFromPage", "02010301, 02010303", "a page code", &thinkFrom},

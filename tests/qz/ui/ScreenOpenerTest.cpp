@@ -71,7 +71,7 @@ TEST_F(ScreenOpenerTest, AJsonArrayIsAPopUpsConstructorArguments)
 {
     start();
     const auto opened =
-        ScreenOpener::open(root(), "JingLianReslutPopWindow", ScreenData::fromJson(base::Json::parse(R"([7, "甲"])")));
+        ScreenOpener::open(root(), "ChongZhiPage", ScreenData::fromJson(base::Json::parse(R"([7, "甲"])")));
     const auto window = std::dynamic_pointer_cast<qz::ui::displays::pop::LeastPopWindow>(opened.popUp);
     ASSERT_NE(window, nullptr);
     EXPECT_THAT(window->lines(), Contains("7"));

@@ -205,6 +205,14 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
     {"02010201", R"({"handOver": {"selectEquip": {"equip_id": 22020021, "name": "锁子甲", "level": 4, "apt": 2,
                       "advanceLevel": 0, "attr": 131, "attrType": "define", "jingLianLevel": 2, "uid": "eq-1",
                       "teamMember": 0, "memberPos": 1}}})"},
+    // The refining page of a grade-0 weapon over a bag of two of its three materials; the result of
+    // a refine that raised it to grade 3.
+    {"02010204", R"({"handOver": {"selectEquip.jingLian": {"equip_id": 22010021, "name": "草薙剑", "level": 12,
+                      "apt": 2, "advanceLevel": 0, "jingLianLevel": 0, "currJingLianValue": 0, "uid": "eq-1",
+                      "teamMember": 0, "memberPos": 1}, "itemBag": {"items": [{"itemid": 25080101, "quantity": 3},
+                      {"itemid": 25080102, "quantity": 12}]}}})"},
+    {"JingLianReslutPopWindow", R"([{"itemid": 22010021, "jingLianLevel": 3, "strength": 12, "advanceLevel": 0,
+                                     "subType": "atk", "orgArr": "345", "chgArr": "375"}])"},
     {"02010202", R"({"handOver": {"strengthResult": {"selectEquip": {"equip_id": 22010041, "name": "木刀",
                       "level": 3, "apt": 4, "advanceLevel": 0, "attr": 49, "attrType": "attack", "uid": "eq-1",
                       "teamMember": 0, "memberPos": 1}, "strengthResult": {"uid": "eq-1", "itemid": 22010041,

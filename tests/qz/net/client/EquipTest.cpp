@@ -125,7 +125,15 @@ TEST_F(EquipTest, RepliesReachTheirListenerOperations)
             // Refining, reforging and advancing: the data as it came, keys the client does not know kept.
             {data(9, R"({"ok":1,"x":[1]})"),
              [&] { EXPECT_CALL(equip, onReslutJingLIian(JsonIs(R"({"ok":1,"x":[1]})"))); }},
-            {fixture(9), [&] { EXPECT_CALL(equip, onReslutJingLIian(At("materials", R"({"24000101":2})"))); }},
+            // What the result pop-up reads beside the new grade: the piece, its levels, the attribute.
+            {fixture(9),
+             [&] {
+                 EXPECT_CALL(equip,
+                             onReslutJingLIian(AllOf(At("materials", R"({"24000101":2})"), At("jingLianLevel", "3"),
+                                                     At("itemid", "22010021"), At("strength", "12"),
+                                                     At("advanceLevel", "0"), At("subType", R"("atk")"),
+                                                     At("orgArr", R"("345")"), At("chgArr", R"("375")"))));
+             }},
             {fixture(16), [&] { EXPECT_CALL(equip, onReslutRecart(At("recasts.1.addValue", "95"))); }},
             {fixture(17),
              [&] {

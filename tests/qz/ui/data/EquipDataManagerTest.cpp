@@ -4,6 +4,7 @@
 // and the team record in step.
 #include "qz/ui/data/ManagerFixture.h"
 
+#include "kit/core/PopUpManager.h"
 #include "qz/common/Debug.h"
 #include "qz/net/data/player/EquipRecords.h"
 #include "qz/ui/data/EquipDataManager.h"
@@ -11,6 +12,7 @@
 #include "qz/ui/data/FakeEffects.h"
 #include "qz/ui/data/ListRank.h"
 #include "qz/ui/data/ScreenCalls.h"
+#include "qz/ui/displays/equip/jinglian/JingLianReslutPopWindow.h"
 
 #include <gmock/gmock.h>
 
@@ -404,9 +406,13 @@ TEST_F(EquipDataManagerTest, RefiningSellingAndRequests)
     equip().equipJLData.set("curStage", 2);
     equip().onReslutJingLIian(result);
     EXPECT_THAT(delivered(), ElementsAre("equipJingLian", "equipJingLian", "equipJingLian"));
-    const auto lines = log();
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& l) { return l.rfind("JingLianReslutPopWindow.new", 0) == 0; }),
+    const auto& shown = kit::core::PopUpManager::popUps();
+    EXPECT_EQ(std::count_if(
+                  shown.begin(), shown.end(),
+                  [](const auto& p) {
+                      return std::dynamic_pointer_cast<qz::ui::displays::equip::jinglian::JingLianReslutPopWindow>(p) !=
+                             nullptr;
+                  }),
               1); // only once the stage went up
 
     mark();

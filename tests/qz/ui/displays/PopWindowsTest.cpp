@@ -103,7 +103,7 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
         if (directory.standingOf(name) == ScreenDirectory::Standing::StandIn) standIns.push_back(name);
     }
     // 2 of them the events hub's cells, 1 the recharge confirmation
-    EXPECT_EQ(standIns.size(), 5u);
+    EXPECT_EQ(standIns.size(), 4u);
     for (const char* name : {"ADPopWindow",
                              "NoticePopWindow",
                              "DisconnectPop",
@@ -196,10 +196,11 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
                              "ZhaoCaiCell",
                              "XuYuanCell",
                              "XuYuanSelectRolePage",
-                             "XuYuanResultWindow"}) {
+                             "XuYuanResultWindow",
+                             "JingLianReslutPopWindow"}) {
         EXPECT_EQ(directory.standingOf(name), ScreenDirectory::Standing::Screen) << name << " is built";
     }
-    for (const char* name : {"JingLianReslutPopWindow"}) {
+    for (const char* name : {"ChongZhiPage"}) {
         EXPECT_NE(std::find(standIns.begin(), standIns.end(), name), standIns.end()) << name;
     }
     for (const auto& name : standIns) {

@@ -8,6 +8,7 @@
 #include "qz/ui/displays/chongzhiyouli/ChongZhiYouLiPopWindow.h"
 #include "qz/ui/displays/equip/EquipAdvanceHelpPopWindow.h"
 #include "qz/ui/displays/equip/EquipInfoPanel.h"
+#include "qz/ui/displays/equip/jinglian/JingLianReslutPopWindow.h"
 #include "qz/ui/displays/kuafu/JiLiPopWindow.h"
 #include "qz/ui/displays/notice/GongGaoPopWindow.h"
 #include "qz/ui/displays/pk/FriendInviteView.h"
@@ -22,7 +23,6 @@
 #include "qz/ui/displays/pop/CodeWindows.h"
 #include "qz/ui/displays/pop/CreationPopWindows.h"
 #include "qz/ui/displays/pop/DisconnectPop.h"
-#include "qz/ui/displays/pop/EquipPopWindows.h"
 #include "qz/ui/displays/pop/FirstChongZhiMoreWindow.h"
 #include "qz/ui/displays/pop/FragmentPopWindows.h"
 #include "qz/ui/displays/pop/GrowthPopWindows.h"
@@ -67,7 +67,7 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<equip::EquipInfoPanel>();
     directory.addScreen<equip::EquipAdvanceHelpPopWindow>();
     directory.addScreen<baoshi::GemstoneItemInfoPopWindow>();
-    directory.addStandIn<JingLianReslutPopWindow>();
+    directory.addScreen<equip::jinglian::JingLianReslutPopWindow>();
     directory.addScreen<NewFunctionTipPop_XiuLian>();
     directory.addScreen<NewFunctionTipPop_DuiYuanZhaoMu>();
     directory.addScreen<ShowTeamPopWindow>();
