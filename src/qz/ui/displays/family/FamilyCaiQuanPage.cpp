@@ -55,21 +55,6 @@ base::Value caiquanRecord()
     }
 }
 
-std::shared_ptr<engine::text::TextField> pageText(double width, double height, std::int32_t size, std::uint32_t colour,
-                                                  bool bold = false, const char* text = "")
-{
-    auto tf = base::make<engine::text::TextField>(std::max(1, static_cast<std::int32_t>(width)),
-                                                  std::max(1, static_cast<std::int32_t>(height)), text, "Verdana", size,
-                                                  colour, bold);
-    tf->setTouchable(false);
-    return tf;
-}
-
-double centredX(double width)
-{
-    return static_cast<std::int32_t>(Constants::StageWidth - width) >> 1;
-}
-
 std::string nameOf(const std::optional<std::string>& name)
 {
     return name.value_or("");
@@ -169,10 +154,10 @@ void FamilyCaiQuanPage::initUI()
     addChild(_talkimg);
 
     _timebg = image("timebg");
-    _timebg->setX(centredX(_timebg->width()));
+    _timebg->setX(stageCentredX(_timebg->width()));
     _timebg->setY(Constants::StageHeight / 2 + QZUtil::uiscaleNum(50));
     addChild(_timebg);
-    _timeTf = pageText(_timebg->width(), _timebg->height(), fonts::FontSize::NORMAL(), 0xFFFFFE, true, "00:00:00");
+    _timeTf = plainText(_timebg->width(), _timebg->height(), fonts::FontSize::NORMAL(), 0xFFFFFE, true, "00:00:00");
     _timeTf->setX(_timebg->x());
     _timeTf->setY(_timebg->y());
     addChild(_timeTf);
@@ -180,11 +165,11 @@ void FamilyCaiQuanPage::initUI()
     _caiquanBtn =
         components::listRender::pageButton(atlas, "btn_caiquan_click", "btn_caiquan_clicked", "btn_caiquan_disable");
     _caiquanBtn->validateSize();
-    _caiquanBtn->setX(centredX(_caiquanBtn->width()));
+    _caiquanBtn->setX(stageCentredX(_caiquanBtn->width()));
     _caiquanBtn->setY(_timebg->y() + _timebg->height() + QZUtil::uiscaleNum(5));
     addChild(_caiquanBtn);
     _caiquanTf =
-        pageText(_caiquanBtn->width(), QZUtil::uiscaleNum(45), fonts::FontSize::NORMAL(), 0xFFFFFE, false, "0/2");
+        plainText(_caiquanBtn->width(), QZUtil::uiscaleNum(45), fonts::FontSize::NORMAL(), 0xFFFFFE, false, "0/2");
     _caiquanTf->setX(_caiquanBtn->x());
     _caiquanTf->setY(_caiquanBtn->y() + _caiquanBtn->height());
     addChild(_caiquanTf);
@@ -207,10 +192,10 @@ void FamilyCaiQuanPage::initUI()
     _gongimg->setX(W - plateWidth);
     _gongimg->setY(platesTop + QZUtil::uiscaleNum(5));
     addChild(_gongimg);
-    _shouNameTf = pageText(plateWidth, _shoubgImg->height(), fonts::FontSize::NORMAL(), 0xFFFFFE);
+    _shouNameTf = plainText(plateWidth, _shoubgImg->height(), fonts::FontSize::NORMAL(), 0xFFFFFE);
     _shouNameTf->setY(platesTop);
     addChild(_shouNameTf);
-    _gongNameTf = pageText(plateWidth, _shoubgImg->height(), fonts::FontSize::NORMAL(), 0xFFFFFE);
+    _gongNameTf = plainText(plateWidth, _shoubgImg->height(), fonts::FontSize::NORMAL(), 0xFFFFFE);
     _gongNameTf->setX(W - plateWidth);
     _gongNameTf->setY(platesTop);
     addChild(_gongNameTf);
@@ -224,7 +209,7 @@ void FamilyCaiQuanPage::initUI()
     _infobg->setY(_infobg1->y() + QZUtil::uiscaleNum(25));
     addChild(_infobg);
     const auto infoLine = [&](double y) {
-        auto tf = pageText(_infobg->width(), QZUtil::uiscaleNum(35), fonts::FontSize::LITTLE_SMALL(), 0x5C442A);
+        auto tf = plainText(_infobg->width(), QZUtil::uiscaleNum(35), fonts::FontSize::LITTLE_SMALL(), 0x5C442A);
         tf->setHAlign("left");
         tf->setX(_infobg->x());
         tf->setY(y);
@@ -302,7 +287,7 @@ void FamilyCaiQuanPage::setSlot(const Slot& slot, std::int32_t vip, std::int32_t
     vipIcon->setX(levelPlate->x() + levelPlate->width());
     vipIcon->setY(levelPlate->y() + (levelPlate->height() - vipIcon->height()) / 2);
     addChild(vipIcon);
-    auto levelTf = pageText(levelPlate->width(), levelPlate->height(), fonts::FontSize::NORMAL(), 0xFFFFFE);
+    auto levelTf = plainText(levelPlate->width(), levelPlate->height(), fonts::FontSize::NORMAL(), 0xFFFFFE);
     levelTf->setVAlign("bottom");
     levelTf->setText(std::to_string(level));
     levelTf->setX(levelPlate->x());

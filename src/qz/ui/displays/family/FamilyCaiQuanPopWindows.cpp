@@ -41,21 +41,6 @@ using qz::common::TimerManager;
 
 namespace {
 
-std::shared_ptr<engine::text::TextField> popText(double width, double height, const std::string& value,
-                                                 std::int32_t size, std::uint32_t colour, bool bold)
-{
-    auto tf = base::make<engine::text::TextField>(std::max(1, static_cast<std::int32_t>(width)),
-                                                  std::max(1, static_cast<std::int32_t>(height)), value, "Verdana",
-                                                  size, colour, bold);
-    tf->setTouchable(false);
-    return tf;
-}
-
-double centredX(double width)
-{
-    return static_cast<std::int32_t>(Constants::StageWidth - width) >> 1;
-}
-
 std::string textArg(const base::Value& value)
 {
     return value.isNullish() ? std::string() : value.toString();
@@ -92,12 +77,12 @@ void FamilyCaiQuanPopWindow::configUI()
     const auto atlas = getAtlas(ATLAS);
 
     auto heading = scaledImage(atlas, "txt_select");
-    heading->setX(centredX(heading->width()));
+    heading->setX(stageCentredX(heading->width()));
     heading->setY(QZUtil::uiscaleNum(220));
     addChild(heading);
     auto panel = scaledImage(atlas, "bg2");
     panel->setWidth(std::max(0.0, _width - QZUtil::uiscaleNum(60)));
-    panel->setX(centredX(panel->width()));
+    panel->setX(stageCentredX(panel->width()));
     panel->setY(QZUtil::uiscaleNum(262));
     addChild(panel);
 
@@ -111,18 +96,18 @@ void FamilyCaiQuanPopWindow::configUI()
         return made;
     };
     btnScissors_ = button("btn_scissors_up", "btn_scissors_down");
-    btnScissors_->setX(centredX(btnScissors_->width()));
+    btnScissors_->setX(stageCentredX(btnScissors_->width()));
     btnRock_ = button("btn_rock_up", "btn_rock_down");
     btnRock_->setX(btnScissors_->x() - QZUtil::uiscaleNum(10) - btnRock_->width());
     btnPaper_ = button("btn_paper_up", "btn_paper_down");
     btnPaper_->setX(btnScissors_->x() + btnScissors_->width() + QZUtil::uiscaleNum(10));
 
-    _timeTf = popText(_width, QZUtil::uiscaleNum(45), FIRST_TIME, fonts::FontSize::H1(), 0xFF0000, true);
-    _timeTf->setX(centredX(_timeTf->width()));
+    _timeTf = plainText(_width, QZUtil::uiscaleNum(45), fonts::FontSize::H1(), 0xFF0000, true, FIRST_TIME);
+    _timeTf->setX(stageCentredX(_timeTf->width()));
     _timeTf->setY(QZUtil::uiscaleNum(80));
     addChild(_timeTf);
-    auto hint = popText(_width, QZUtil::uiscaleNum(45), HINT, fonts::FontSize::NORMAL(), 0x000000, false);
-    hint->setX(centredX(hint->width()));
+    auto hint = plainText(_width, QZUtil::uiscaleNum(45), fonts::FontSize::NORMAL(), 0x000000, false, HINT);
+    hint->setX(stageCentredX(hint->width()));
     hint->setY(_timeTf->y() + _timeTf->height() + QZUtil::uiscaleNum(10));
     addChild(hint);
 
@@ -326,14 +311,14 @@ void FamilyCaiQuanZhanJiPopWindow::configUI()
                                                    std::max(1, static_cast<std::int32_t>(QZUtil::uiscaleNum(50))),
                                                    HEADING, "verdana", fonts::FontSize::H1(), 0xFF0000);
     _heading->setTouchable(false);
-    _heading->setX(centredX(_heading->width()));
+    _heading->setX(stageCentredX(_heading->width()));
     _heading->setY(QZUtil::uiscaleNum(80));
     addChild(_heading);
 
     _list = base::make<components::QzList>();
     _list->setWidth(std::max(0.0, W - QZUtil::uiscaleNum(30)));
     _list->setHeight(std::max(0.0, _height - QZUtil::uiscaleNum(235)));
-    _list->setX(centredX(_list->width()));
+    _list->setX(stageCentredX(_list->width()));
     _list->setY(_heading->y() + _heading->height());
     _list->scrollerProperties()->set("horizontalScrollPolicy", "off");
     _list->scrollerProperties()->set("verticalScrollPolicy", "on");
