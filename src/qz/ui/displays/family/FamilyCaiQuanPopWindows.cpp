@@ -8,7 +8,6 @@
 #include "kit/data/ListCollection.h"
 #include "platform/Timers.h"
 #include "qz/common/Constants.h"
-#include "qz/common/Debug.h"
 #include "qz/common/QZUtil.h"
 #include "qz/common/TimerManager.h"
 #include "qz/game/handlers/GameHandle.h"
@@ -16,13 +15,11 @@
 #include "qz/net/client/handlers/BanghuiProcessor.h"
 #include "qz/net/data/banghui/BanghuiRecords.h"
 #include "qz/ui/common/QZCommonUI.h"
-#include "qz/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QzList.h"
 #include "qz/ui/components/listRender/RowParts.h"
 #include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/Managers.h"
-#include "qz/ui/displays/bag/LiBaoItemRanderer.h"
 #include "qz/ui/displays/family/FamilyDataManager.h"
 #include "qz/ui/displays/family/FamilyEventsInfoRender.h"
 #include "qz/ui/displays/family/FamilyTable.h"
@@ -199,7 +196,8 @@ void FamilyCaiQuanPopWindow::dispose()
 
 FamilyCaiQuanResultPopWindow::FamilyCaiQuanResultPopWindow(std::int32_t type, const base::Value& data, std::string win,
                                                            std::string lost, std::string winName)
-    : _type(type), _data(data), _win(std::move(win)), _lost(std::move(lost)), _winName(std::move(winName))
+    : LiBaoInfoWindow(data, "bag"), _type(type), _win(std::move(win)), _lost(std::move(lost)),
+      _winName(std::move(winName))
 {
 }
 
@@ -207,8 +205,8 @@ FamilyCaiQuanResultPopWindow::~FamilyCaiQuanResultPopWindow() = default;
 
 void FamilyCaiQuanResultPopWindow::construct(const base::Value& args)
 {
+    LiBaoInfoWindow::construct(base::Value::array({args.at(1), "bag"}));
     _type = components::listRender::toInt32(args.at(0).toNumber());
-    _data = args.at(1);
     _win = textArg(args.at(2));
     _lost = textArg(args.at(3));
     _winName = textArg(args.at(4));
@@ -227,46 +225,12 @@ std::string FamilyCaiQuanResultPopWindow::sentence(std::int32_t type, const std:
 
 void FamilyCaiQuanResultPopWindow::configUI()
 {
-    ItemListWindow::configUI();
+    ItemListWindow::configUI(); // the frame only: the title and headline are the result's
     buildParts(sentence(_type, _win, _lost, _winName), 50, 55, 20);
     if (_label) _label->setFontSize(fonts::FontSize::NORMAL());
     if (_type == WIN) setTitle("恭喜你");
     if (_type == LOST) setTitle("很遗憾");
     drawList();
-}
-
-void FamilyCaiQuanResultPopWindow::drawList()
-{
-    if (!_content) return; // closed before
-    if (!_data.isNullish() && !_data.isArray()) {
-        qz::common::Debug::qzTrace("FamilyCaiQuanResultPopWindow: the prizes are no list; none is shown");
-    }
-    const double u = Constants::uiScale();
-    const std::size_t n = _data.isArray() ? _data.length() : 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto row = bag::LiBaoItemRanderer::create(_data.at(i), _poolId);
-        row->setY(double(i) * (row->renderHeight() + 15 * u));
-        _content->addElement(row);
-    }
-}
-
-void FamilyCaiQuanResultPopWindow::onTouchOkHandler(engine::events::Event* event)
-{
-    const auto self = sharedAs<FamilyCaiQuanResultPopWindow>(); // the function may close it too
-    if (const SureFun sure = std::exchange(sureFun, SureFun())) sure();
-    if (!disposed()) ItemListWindow::onTouchOkHandler(event);
-}
-
-void FamilyCaiQuanResultPopWindow::closeWindow()
-{
-    sureFun = SureFun();
-    ItemListWindow::closeWindow();
-}
-
-void FamilyCaiQuanResultPopWindow::dispose()
-{
-    sureFun = SureFun();
-    ItemListWindow::dispose(); // releases the rows' pool, once
 }
 
 // --- FamilyCaiQuanZhanJiPopWindow -------------------------------------------------------------

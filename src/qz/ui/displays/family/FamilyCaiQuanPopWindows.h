@@ -19,11 +19,10 @@
 // FamilyCaiQuanZhanJiPopWindow(events) ("战绩信息"): the heading "当日战绩列表" and the day's
 // events as record rows (black); OK closes. Made by name with [events] (a BangEvents or its
 // fields). The frame's atlas is shared with every pop-up: closing gives up this window's hold only.
-#include "base/Callback.h"
 #include "base/Value.h"
 #include "qz/ui/components/QZPopupWindow.h"
 #include "qz/ui/data/ScreenCalls.h"
-#include "qz/ui/displays/bag/ItemListWindow.h"
+#include "qz/ui/displays/bag/LiBaoInfoWindow.h"
 
 #include <cstdint>
 #include <memory>
@@ -92,9 +91,10 @@ private:
     bool _closed = false;
 };
 
-class FamilyCaiQuanResultPopWindow : public bag::ItemListWindow {
+// The item list window of the bag (rows, OK with `sureFun`, the icon pool released once in
+// dispose) with the result's title and sentence.
+class FamilyCaiQuanResultPopWindow : public bag::LiBaoInfoWindow {
 public:
-    using SureFun = base::Callback<void()>;
     static constexpr std::int32_t WIN = 1;
     static constexpr std::int32_t LOST = -1;
 
@@ -109,23 +109,13 @@ public:
     static std::string sentence(std::int32_t type, const std::string& win, const std::string& lost,
                                 const std::string& winName);
 
-    // Run by OK, before the window closes.
-    SureFun sureFun;
-
-    void drawList();
-    void onTouchOkHandler(engine::events::Event* event) override;
-    void closeWindow() override;
-    void dispose() override;
-
     std::int32_t type() const { return _type; }
-    const base::Value& items() const { return _data; }
 
 protected:
     void configUI() override;
 
 private:
     std::int32_t _type = 0;
-    base::Value _data;
     std::string _win;
     std::string _lost;
     std::string _winName;
