@@ -192,6 +192,8 @@
 #include "qz/ui/displays/equip/EquipPage.h"
 #include "qz/ui/displays/equip/jinglian/EquipJingLianWindow.h"
 #include "qz/ui/displays/equip/jinglian/JingLianCells.h"
+#include "qz/ui/displays/family/FamilyCaiQuanPage.h"
+#include "qz/ui/displays/family/FamilyCaiQuanPopWindows.h"
 #include "qz/ui/displays/family/FamilyDataManager.h"
 #include "qz/ui/displays/family/FamilyEventsInfoRender.h"
 #include "qz/ui/displays/family/FamilyJoinCell.h"
@@ -940,6 +942,17 @@ const std::vector<Row>& rows()
          true,
          {"ui_popupwindow", "ui_jinglian", "ui_icon", "ui_equip_icon"},
          {}},
+        // The guild donation and finger-guessing pages under their keys, and the finger-guessing
+        // pop-ups with the JSON as their arguments (guildGuessing below).
+        {"FamilyJianShePage", Given::Keys, false, {"ui2_family_jianshe_page"}, {"familyJianShe", "familyJianSheRes"}},
+        {"FamilyCaiQuanPage",
+         Given::Keys,
+         false,
+         {"ui_title", "ui2_family_caiquan_page", "ui_caiquan_pop", "ui_popupwindow", "ui_bag"},
+         {"familyCaiQuanOpen", "familyStartCaiQuan", "familyCaiQuanPrize", "familyCaiQuanZhanJi"}},
+        {"FamilyCaiQuanPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui_caiquan_pop"}, {}},
+        {"FamilyCaiQuanResultPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui_bag"}, {}},
+        {"FamilyCaiQuanZhanJiPopWindow", Given::Arguments, true, {"ui_popupwindow"}, {}},
     };
     return table;
 }
@@ -1916,6 +1929,32 @@ static void fusionSteps(Kit& kit, const std::shared_ptr<engine::display::Display
     }
 }
 
+// The guild finger-guessing screens: the page's countdown run for a few seconds, its throw and
+// record buttons pressed, then the throw pop-ups' paper and the result pop-ups' OK pressed; a throw
+// pop-up shown on its own runs out its thirty seconds.
+static void guildGuessing(Kit& kit, const std::shared_ptr<engine::display::DisplayObject>& screen)
+{
+    using namespace qz::ui::displays::family;
+    const auto seconds = [&kit](int count) {
+        for (int i = 0; i < count * 10; ++i) {
+            kit.clock->advance(100);
+            kit.frame();
+        }
+    };
+    if (auto* page = dynamic_cast<FamilyCaiQuanPage*>(screen.get())) {
+        seconds(3);
+        press(page->caiquanBtn());
+        press(page->zhanjiBtn());
+        for (int i = 0; i < 3; ++i) kit.frame();
+    } else if (dynamic_cast<FamilyCaiQuanPopWindow*>(screen.get())) {
+        seconds(31);
+    }
+    if (auto window = openPopUp<FamilyCaiQuanPopWindow>()) press(window->paper());
+    if (auto window = openPopUp<FamilyCaiQuanResultPopWindow>()) press(window->okButton());
+    if (auto window = openPopUp<FamilyCaiQuanZhanJiPopWindow>()) press(window->okButton());
+    kit.frame();
+}
+
 // The JSON as the member its opener leaves, its tab and the bags the pages read (each read as its
 // record where it is one).
 static void handOverMember(const base::Value& json)
@@ -2854,6 +2893,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         fusionSteps(kit, screen, json);
         refiningSteps(kit, screen, json);
+        guildGuessing(kit, screen);
         // A screen the managers refresh with a list (the skill panel's seals) takes the JSON as that list.
         if (auto* seals = dynamic_cast<qz::ui::data::SkillInfoPanelCalls*>(screen.get())) {
             seals->updateTabenData(json);

@@ -26,8 +26,11 @@
 #include "qz/ui/displays/equip/EquipStrengthResultPage.h"
 #include "qz/ui/displays/equip/EquipStrengthenWindow.h"
 #include "qz/ui/displays/equip/jinglian/EquipJingLianWindow.h"
+#include "qz/ui/displays/family/FamilyCaiQuanPage.h"
+#include "qz/ui/displays/family/FamilyCaiQuanPopWindows.h"
 #include "qz/ui/displays/family/FamilyCreatePopWindow.h"
 #include "qz/ui/displays/family/FamilyInfoPopWindow.h"
+#include "qz/ui/displays/family/FamilyJianShePage.h"
 #include "qz/ui/displays/family/FamilyJoinPage.h"
 #include "qz/ui/displays/family/FamilyMemberPage.h"
 #include "qz/ui/displays/family/FamilyModifyNoticePopWindow.h"
@@ -293,6 +296,11 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::family::FamilyMemberPage>();
     directory.addScreen<displays::family::FamilyRenMingPopWindow>();
     directory.addScreen<displays::family::FamilyShenQingPage>();
+    directory.addScreen<displays::family::FamilyJianShePage>();
+    directory.addScreen<displays::family::FamilyCaiQuanPage>();
+    directory.addScreen<displays::family::FamilyCaiQuanPopWindow>();
+    directory.addScreen<displays::family::FamilyCaiQuanResultPopWindow>();
+    directory.addScreen<displays::family::FamilyCaiQuanZhanJiPopWindow>();
     directory.addScreen<displays::chat::SendMessageWindow>();
     directory.addScreen<displays::title::NoticeUI>();
     directory.addScreen<displays::friend_::LeaveMessegeWindow>();

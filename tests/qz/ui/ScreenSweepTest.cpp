@@ -140,6 +140,12 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
                                               "memberCount": 8, "notice": "沙漠之中"},
                                  "members": [{"name": "我爱罗", "rank": 1, "level": 38, "arena_rank": 3},
                                              {"name": "手鞠", "rank": 2, "level": 36, "arena_rank": 15}]}])"},
+    // The finger-guessing pop-ups: a throw attacking, a win with its two prize rows, the day's record.
+    {"FamilyCaiQuanPopWindow", "[true, false]"},
+    {"FamilyCaiQuanResultPopWindow", R"([1, [{"itemid": 25000121, "quantity": 3}, {"itemid": -2, "quantity": 3000}],
+                                         "石头", "剪刀", "鸣人"])"},
+    {"FamilyCaiQuanZhanJiPopWindow", R"([{"events": [{"memberName": "小樱", "otherName": "鸣人", "type": 7,
+                                                       "value": 0, "seconds": 60}]}])"},
     // The loudspeaker offer: the chat item record of the loudspeaker, none held.
     {"BugLaBaPopWindow", R"([{"itemid": 25000121, "quantity": 0}])"},
     // The level-up of a level with its row; a random event's soul (an item of no table closes it).

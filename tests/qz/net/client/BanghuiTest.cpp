@@ -154,6 +154,25 @@ TEST_F(BanghuiTest, RepliesAndPushesReachTheirListenerOperations)
                                                           At("delay", "45"), At("events.1.value", "2"))));
              }},
             {fixture(19), [&] { EXPECT_CALL(guild, onStartCaiquanRes(JsonIs(R"({"value":1})"))); }},
+            // The throws answer with the status (the player defending) or the duel's result.
+            {fixture(20),
+             [&] {
+                 EXPECT_CALL(guild,
+                             onCaiquanStatus(AllOf(At("defender.player_id", "10001"), At("attacker.name", "null"),
+                                                   At("delay", "3600"), At("caiquan_count", "1"))));
+             }},
+            {fixture(21),
+             [&] {
+                 EXPECT_CALL(guild,
+                             onCaiquanResult(JsonIs(
+                                 R"({"win":-1,"attacker":"小樱","prizeType":0,"my_chuquan":1,"other_chuquan":3})")));
+             }},
+            {fixture(23),
+             [&] {
+                 EXPECT_CALL(guild,
+                             onCaiquanResult(JsonIs(
+                                 R"({"win":1,"attacker":"小樱","prizeType":1,"my_chuquan":3,"other_chuquan":1})")));
+             }},
             {fixture(27), [&] { EXPECT_CALL(guild, onBanghuiEvents(At("events.0.type", "7"))); }},
             {fixture(11), [&] { EXPECT_CALL(guild, onChangeNoticeRes(JsonIs(R"({"value":1})"))); }},
             {fixture(5), [&] { EXPECT_CALL(guild, onBanghuiApplyRes(JsonIs(R"({"banghuiId":9,"applied":1})"))); }},

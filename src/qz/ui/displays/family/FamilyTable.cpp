@@ -72,6 +72,21 @@ std::shared_ptr<engine::display::Image> scaledImage(const FamilyAtlas& atlas, co
     return img;
 }
 
+std::shared_ptr<engine::text::TextField> plainText(double width, double height, std::int32_t size, std::uint32_t colour,
+                                                   bool bold, const std::string& text)
+{
+    auto tf = base::make<engine::text::TextField>(std::max(1, static_cast<std::int32_t>(width)),
+                                                  std::max(1, static_cast<std::int32_t>(height)), text, "Verdana", size,
+                                                  colour, bold);
+    tf->setTouchable(false);
+    return tf;
+}
+
+double stageCentredX(double width)
+{
+    return static_cast<std::int32_t>(Constants::StageWidth - width) >> 1;
+}
+
 FamilyRowClouds addRowClouds(engine::display::DisplayObjectContainer& row, const FamilyAtlas& atlas,
                              const engine::display::Image& bg)
 {

@@ -65,6 +65,11 @@ std::shared_ptr<engine::text::TextField> columnText(const FamilyTableColumn& col
 
 // An untouchable picture of the atlas scaled by the interface scale.
 std::shared_ptr<engine::display::Image> scaledImage(const FamilyAtlas& atlas, const char* name);
+// An untouchable "Verdana" text field `width` x `height` (cut to integers, 1 at least).
+std::shared_ptr<engine::text::TextField> plainText(double width, double height, std::int32_t size, std::uint32_t colour,
+                                                   bool bold = false, const std::string& text = "");
+// x of a part `width` wide centred on the stage: (StageWidth - width) shifted right by one bit.
+double stageCentredX(double width);
 
 // The parts of the rows that open a strip (the join page's, the member list's):
 // - addRowClouds: the clouds "left_yun1" at the bottom corners of the row's background `bg` (the

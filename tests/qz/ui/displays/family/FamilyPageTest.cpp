@@ -219,8 +219,8 @@ TEST_F(FamilyPageTest, EveryButtonLeadsWhereItSays)
         std::vector<std::string> sends = {}; // what the page opened asks for
     };
     const Case cases[] = {
-        {&FamilyContent::jiansheBtn, false, "0511", ""},
-        {&FamilyContent::caiquanBtn, false, "0512", ""},
+        {&FamilyContent::jiansheBtn, false, "0511", "", {"34/17"}},
+        {&FamilyContent::caiquanBtn, false, "0512", "", {"34/18"}},
         {&FamilyContent::guanliBtn, false, "0508", "", {"34/25"}},
         {&FamilyContent::chengyuanBtn, false, "0510", "", {"34/4"}},
         {&FamilyContent::paihangBtn, false, "0509", "", {"34/3"}},

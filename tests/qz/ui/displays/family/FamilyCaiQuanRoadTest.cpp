@@ -1,0 +1,111 @@
+// The finger-guessing page against the stand-in, from end to end: the status scripted without a
+// duel, the page opened, a duel started (34/19 answers 1), rock thrown as defender (34/20 answers
+// the status of the player defending), the record asked for while the server has the duel's
+// result queued: the result pop-up opens and the page asks for a fresh status, which arrives.
+#include "FamilyScreenTest.h"
+
+#include "base/Json.h"
+#include "engine/text/TextField.h"
+#include "platform/Loop.h"
+#include "qz/common/Constants.h"
+#include "qz/game/dataCenter/DataCenter.h"
+#include "qz/net/data/banghui/BangWarRecords.h"
+#include "qz/ui/components/QZButton.h"
+#include "qz/ui/displays/family/FamilyCaiQuanPage.h"
+#include "qz/ui/displays/family/FamilyCaiQuanPopWindows.h"
+#include "tools/standin/Server.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+
+namespace {
+
+using qz::ui::displays::family::FamilyCaiQuanPage;
+using qz::ui::displays::family::FamilyCaiQuanPopWindow;
+using qz::ui::displays::family::FamilyCaiQuanResultPopWindow;
+using qz::ui::displays::family::FamilyCaiQuanZhanJiPopWindow;
+using ::testing::ElementsAre;
+
+class FamilyCaiQuanRoadTest : public family_test::FamilyScreenTest {
+protected:
+    void SetUp() override
+    {
+        FamilyScreenTest::SetUp();
+        tools::standin::Options options;
+        options.maxLifetime = std::chrono::seconds(60);
+        server = std::make_unique<tools::standin::Server>(options);
+        server->start();
+        qz::common::Constants::setConfig_BaseURL(server->baseUrl() + "game/cmd.php");
+        qz::game::GameClient::inst().init("127.0.0.1", 1);
+        handle().data()->serverId = 1;
+        handle().data()->playerId = 10001;
+    }
+    void TearDown() override
+    {
+        const auto open = kit::core::PopUpManager::popUps();
+        for (const auto& shown : open) kit::core::PopUpManager::removePopUp(shown, true);
+        FamilyScreenTest::TearDown();
+        platform::Loop::reset(); // the transfers go before the server
+        server.reset();
+    }
+    // Turns the loop and frames until `done` holds (the stand-in answers on its own threads).
+    bool until(const std::function<bool()>& done)
+    {
+        return pumpUntil([&] {
+            frame();
+            return done();
+        });
+    }
+
+    std::unique_ptr<tools::standin::Server> server;
+};
+
+TEST_F(FamilyCaiQuanRoadTest, AStartedDuelThrownAsDefenderThenItsPushedResult)
+{
+    server->scriptData(34, 18, base::Json::parse(R"({"defender": {}, "attacker": {}, "delay": 0,
+                                                      "caiquan_count": 0, "events": []})"));
+    const std::size_t from = traces.size();
+    go("0512");
+    std::shared_ptr<FamilyCaiQuanPage> page;
+    ASSERT_TRUE(until([&] {
+        page = shownPage<FamilyCaiQuanPage>();
+        return page && page->status();
+    }));
+    EXPECT_TRUE(page->caiquanBtn()->isEnabled());
+    EXPECT_EQ(page->timeTf()->text(), "");
+
+    trigger(*page->caiquanBtn());
+    ASSERT_TRUE(until([] {
+        const auto shown = popUp<FamilyCaiQuanPopWindow>();
+        return shown && shown->rock();
+    })) << "34/19 answered 1";
+    const auto throwing = popUp<FamilyCaiQuanPopWindow>();
+    EXPECT_FALSE(throwing->attacker());
+    trigger(*throwing->rock());
+    ASSERT_TRUE(until([&] { return page->status() && page->status()->defender->player_id == 10001; }));
+    EXPECT_EQ(page->shouNameTf()->text(), "林风");
+    EXPECT_FALSE(page->caiquanBtn()->isEnabled()) << "the defender himself";
+    EXPECT_TRUE(page->counting());
+
+    server->pushFixture("game/34-22.json");
+    trigger(*page->zhanjiBtn());
+    ASSERT_TRUE(until([] {
+        const auto shown = popUp<FamilyCaiQuanResultPopWindow>();
+        return shown && shown->label();
+    }));
+    const auto result = popUp<FamilyCaiQuanResultPopWindow>();
+    EXPECT_EQ(result->label()->text(), "你赢了  鸣人(石头>剪刀),获得以下物品");
+    EXPECT_EQ(base::Json::stringify(result->items()).value_or(""),
+              R"([{"itemid":25000121,"quantity":3},{"itemid":-2,"quantity":3000}])");
+    ASSERT_TRUE(until([&] { return page->status() != nullptr; })) << "a fresh status after the win";
+    EXPECT_EQ(page->status()->delay, 0);
+    EXPECT_FALSE(page->counting());
+    EXPECT_TRUE(popUp<FamilyCaiQuanZhanJiPopWindow>()) << "the record asked for came too";
+    EXPECT_THAT(bodies(from),
+                ElementsAre("34/18 {}", "34/19 {}", R"(34/20 {"chuquan":1})", R"(34/27 {"eventType":7})", "34/18 {}"));
+}
+
+} // namespace
