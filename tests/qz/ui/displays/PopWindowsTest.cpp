@@ -102,8 +102,8 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
     for (const auto& name : directory.names()) {
         if (directory.standingOf(name) == ScreenDirectory::Standing::StandIn) standIns.push_back(name);
     }
-    // 8 of them the events hub's cells, 1 the recharge confirmation
-    EXPECT_EQ(standIns.size(), 13u);
+    // 8 of them the events hub's cells
+    EXPECT_EQ(standIns.size(), 12u);
     for (const char* name : {"ADPopWindow",
                              "NoticePopWindow",
                              "DisconnectPop",
@@ -186,6 +186,7 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
                              "ChongZhiCenterPage",
                              "ChongZhiKaPage",
                              "ChongZhiSurePage",
+                             "ChongZhiPage",
                              "NoticePopWindow2",
                              "RonghePopWindow"}) {
         EXPECT_EQ(directory.standingOf(name), ScreenDirectory::Standing::Screen) << name << " is built";
