@@ -172,7 +172,8 @@ constexpr Entry kTable[] = {
     Entry{.key = {"productName", Kind::Text, false, "\"quillframe\"",
                   "ProductSettings::productName(), the game's name, which the recharge confirmation (ChongZhiPage) "
                   "shows on its third line"},
-          .set = [](const base::Value& v, const std::filesystem::path&) { ProductSettings::setProductName(v.asString()); },
+          .set = [](const base::Value& v,
+                    const std::filesystem::path&) { ProductSettings::setProductName(v.asString()); },
           .get = [] { return base::Value(ProductSettings::productName()); }},
     Entry{{"ppAppId", Kind::Integer, false, "602", "Constants::ppAppId(), a channel SDK's application id"},
           nullptr,

@@ -5,8 +5,8 @@
 
 #include "base/Json.h"
 #include "qz/common/LocalParamStore.h"
-#include "qz/common/ProductSettings.h"
 #include "qz/common/LocalParams.h"
+#include "qz/common/ProductSettings.h"
 #include "qz/game/dataCenter/DataCenter.h"
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/net/data/player/PlayerRecords.h"

@@ -96,6 +96,7 @@ protected:
         server->setResponse("/account/get_money.php", balance, "text/plain");
         qz::ui::displays::pop::rechargePayment::pay(
             100, [](std::int32_t) { qz::ui::displays::pop::rechargePayment::openPage(100, 10); });
+        EXPECT_TRUE(pumpUntil([] { return vip().requestsUnderWay() == 0; }));
         step();
     }
     std::shared_ptr<ChongZhiPage> open()
@@ -268,7 +269,7 @@ TEST_F(ChongZhiPageTest, TheCompletionAddressClosesTheViewAndEveryQueuedPanel)
     const auto shown = view();
 
     // Only an address that begins with the completion address counts.
-    for (const std::string elsewhere : {page() + "?step=2", "http://other.example/?next=" + completion()}) {
+    for (const std::string& elsewhere : {page() + "?step=2", "http://other.example/?next=" + completion()}) {
         shown->simulateLocationChange(elsewhere);
         EXPECT_TRUE(ChongZhiZFBWebView::isShow()) << elsewhere;
     }
