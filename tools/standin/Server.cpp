@@ -626,13 +626,6 @@ void Server::clearResponses()
     impl_->canned.clear();
 }
 
-void Server::setResponseFromFixture(std::string path, const std::string& relative, int status)
-{
-    auto file = impl_->fixtures.load(relative, impl_->options.host, impl_->port);
-    if (!file) throw base::Error("stand-in: no fixture " + relative);
-    setResponse(std::move(path), std::move(file->body), std::move(file->contentType), status);
-}
-
 void Server::setCardChargeResult(std::optional<std::string> fixture)
 {
     std::lock_guard lock(impl_->mutex);

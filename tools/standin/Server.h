@@ -84,13 +84,9 @@ public:
     void setResponse(std::string path, std::string body, std::string contentType = "application/json",
                      int status = 200);
     void clearResponses();
-    // Answers the path from another fixture file (placeholders expanded now), as setResponse
-    // does; throws base::Error when the fixture is missing. Call it once the server listens.
-    void setResponseFromFixture(std::string path, const std::string& relative, int status = 200);
 
-    // The game server's charge result that follows a prepaid card taken by account/req.php, or a
-    // web payment's page reaching its completion address alipay/callback (an answer of status
-    // 200): the messages of this fixture, queued as pushes. By default
+    // The game server's charge result that follows a prepaid card taken by account/req.php (an
+    // answer of status 200): the messages of this fixture, queued as pushes. By default
     // "game/3-10.json" (a success); "game/charge_result/sucN.json" holds the other outcomes;
     // nothing leaves the card unanswered.
     void setCardChargeResult(std::optional<std::string> fixture);

@@ -33,6 +33,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <iterator>
 #include <regex>
 
 namespace ui_test {
@@ -112,6 +114,12 @@ protected:
         auto next = base::make<qz::ui::components::QZKitControl>();
         QZPopUpManager::addDelayPop(next);
         return next;
+    }
+    // A fixture file of the stand-in's world as it lies.
+    static std::string fixture(const char* relative)
+    {
+        std::ifstream in(tools::standin::Options::defaultFixtures() / relative, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
     }
     std::size_t charges() const { return server->requestsTo("/account/charge.php").size(); }
     static std::string alert() { return Alert::shown() ? Alert::shown()->text() : std::string("(none)"); }
@@ -217,7 +225,8 @@ TEST_F(ChongZhiPageTest, TheRechargesRoadsOnTheStandInEachEndWithTheIndicatorHid
         closeAll();
         server->clearResponses();
         server->clearFaults();
-        if (std::string(c.road) == "ok") server->setResponseFromFixture("/account/charge.php", "account/charge/ok.txt");
+        if (std::string(c.road) == "ok")
+            server->setResponse("/account/charge.php", fixture("account/charge/ok.txt"), "text/plain");
         if (std::string(c.road) == "fault")
             server->setFault("/account/charge.php", tools::standin::Fault{.status = 500});
         const std::size_t before = charges();
