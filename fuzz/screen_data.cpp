@@ -62,6 +62,8 @@
 // board, a roll and the gains, every button pressed, its chain run and the gains window opened.
 // The refining page takes the JSON's "selectEquip" as the piece handed over and its "BagData" as
 // the stored bag; every material cell is tapped, then give-up, refine and give-up twice.
+// The recharge confirmation is confirmed; the web payment view opens on its arguments, takes their
+// texts as its page's locations and closes by the completion address or the back key.
 //
 // The screens run on a kit stage over a recording GPU context, with the atlases each row names and
 // every table and per-id picture of content/, made from their sources at start-up as the content
@@ -93,6 +95,7 @@
 #include "platform/PostToLoop.h"
 #include "platform/files/File.h"
 #include "platform/gpu/Stage3D.h"
+#include "platform/native/StageWebView.h"
 #include "qz/common/Constants.h"
 #include "qz/common/Services.h"
 #include "qz/common/SwitchConfig.h"
@@ -137,6 +140,7 @@
 #include "qz/ui/common/InterfaceShellLink.h"
 #include "qz/ui/common/Loading.h"
 #include "qz/ui/common/QZPopUpManager.h"
+#include "qz/ui/common/ReturnPanelHandler.h"
 #include "qz/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "qz/ui/components/ItemIcon.h"
 #include "qz/ui/components/ItemIcon2.h"
@@ -185,7 +189,9 @@
 #include "qz/ui/displays/chenghao/ChengHaoInfoWindow.h"
 #include "qz/ui/displays/chongzhi/ChongZhiCenterPage.h"
 #include "qz/ui/displays/chongzhi/ChongZhiKaPage.h"
+#include "qz/ui/displays/chongzhi/ChongZhiPage.h"
 #include "qz/ui/displays/chongzhi/ChongZhiSurePage.h"
+#include "qz/ui/displays/chongzhi/ChongZhiZFBWebView.h"
 #include "qz/ui/displays/chongzhi/RadioButton.h"
 #include "qz/ui/displays/chongzhu/BtnSelect.h"
 #include "qz/ui/displays/chongzhu/ChongZhuPage.h"
@@ -953,6 +959,9 @@ const std::vector<Row>& rows()
         {"FamilyCaiQuanPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui_caiquan_pop"}, {}},
         {"FamilyCaiQuanResultPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui_bag"}, {}},
         {"FamilyCaiQuanZhanJiPopWindow", Given::Arguments, true, {"ui_popupwindow"}, {}},
+        // The recharge confirmation, confirmed; then the web payment view on the arguments and the
+        // JSON's texts as its page's locations (rechargeConfirmation below).
+        {"ChongZhiPage", Given::Arguments, true, {"ui_chongzhi_sure"}, {}},
     };
     return table;
 }
@@ -2539,6 +2548,31 @@ static void secretShop(Kit& kit, const base::Value& json, const std::shared_ptr<
 }
 
 // The dungeon's stored list and chapter, read from the JSON (the chapter's `id` names the dungeon).
+// The recharge confirmation confirmed; the web payment view opened on the first three arguments
+// as account, server and amount, each text of the arguments a location of its page (the last one
+// the completion address followed by the JSON's first text), then the back key.
+static void rechargeConfirmation(Kit& kit, qz::ui::displays::chongzhi::ChongZhiPage& page, const base::Value& args)
+{
+    using qz::ui::displays::chongzhi::ChongZhiZFBWebView;
+    press(page.confirmButton());
+    kit.frame();
+    const auto text = [&](std::size_t i) { return args.at(i).isString() ? args.at(i).toString() : std::string(); };
+    auto payment = std::make_shared<qz::ui::displays::chongzhi::StageWebPayment>();
+    ChongZhiZFBWebView::install(payment);
+    for (int round = 0; round < 2; ++round) {
+        ChongZhiZFBWebView::show(text(0), text(1), text(2), qz::common::Constants::ZhiFuBao_ChongZhi_Url());
+        kit.frame();
+        for (const auto& location : args.elements()) {
+            const auto view = payment->instance() ? payment->instance()->view() : nullptr;
+            if (view && location.isString()) view->simulateLocationChange(location.toString());
+        }
+        if (const auto view = payment->instance() ? payment->instance()->view() : nullptr)
+            view->simulateLocationChange(qz::common::Constants::ZhiFuBao_ChongZhi_Complete_Url() + text(0));
+        qz::ui::common::ReturnPanelHandler::inst().removeOne();
+    }
+    ChongZhiZFBWebView::install(nullptr);
+}
+
 static void dungeonData(const base::Value& json)
 {
     auto* fb = qz::ui::data::manager<qz::idea::fb::FBDataManager>();
@@ -3030,6 +3064,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             press(sure->confirmButton());
             kit.frame();
         }
+        if (auto* confirm = dynamic_cast<qz::ui::displays::chongzhi::ChongZhiPage*>(screen.get()))
+            rechargeConfirmation(kit, *confirm, args);
         if (std::string_view(row.name) == "ChatPage") {
             for (const auto& entry : args.elements()) {
                 const auto line =

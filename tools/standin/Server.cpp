@@ -68,6 +68,10 @@ int parseId(const std::optional<std::string>& text)
     return value;
 }
 
+// The web payment's completion address, which the payment page's link leads to: the charge is
+// done, and the game server tells its result as it does for a card.
+constexpr std::string_view kWebPaymentCompletion = "/alipay/callback";
+
 bool endsWith(std::string_view s, std::string_view suffix)
 {
     return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
@@ -354,8 +358,13 @@ struct Server::Impl {
         // A service script answers from the file of the same name with .json or .txt.
         if (endsWith(r.path, ".php")) {
             auto stem = r.path.substr(0, r.path.size() - 4);
-            if (auto found = fixtures.findFirst({stem + ".json", stem + ".txt"})) return fromFixture(*found);
+            if (auto found = fixtures.findFirst({stem + ".json", stem + ".txt", stem + ".html"}))
+                return fromFixture(*found);
             return {404, "not found\n"};
+        }
+        // A page without an extension (the web payment's completion address) answers from PATH.html.
+        if (std::filesystem::path(r.path).extension().empty()) {
+            if (auto found = fixtures.findFirst({r.path + ".html"})) return fromFixture(*found);
         }
         return fromFixture(r.path);
     }
@@ -384,7 +393,8 @@ struct Server::Impl {
         if (fault && fault->status) a.status = fault->status;
         r.status = a.status;
         record(r);
-        if (r.path == "/account/req.php" && r.status == 200) pushCardChargeResult();
+        if ((r.path == "/account/req.php" || r.path == kWebPaymentCompletion) && r.status == 200)
+            pushCardChargeResult();
 
         if (fault) {
             if (fault->body) a.body = *fault->body;

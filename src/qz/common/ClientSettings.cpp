@@ -14,6 +14,7 @@
 #include "platform/native/System.h"
 #include "qz/common/Constants.h"
 #include "qz/common/Debug.h"
+#include "qz/common/ProductSettings.h"
 #include "qz/common/Services.h"
 
 #include <cmath>
@@ -168,6 +169,12 @@ constexpr Entry kTable[] = {
     address("weiXinUrl", &Values::weiXinUrl, "\"${BASE}weixin/\"", "the messenger page Constants::openWeiXin opens"),
     address("weiXinId", &Values::weiXinId, "\"\"",
             "the product's messenger account id, which the system page shows after \"关注微信：\""),
+    Entry{.key = {"productName", Kind::Text, false, "\"quillframe\"",
+                  "ProductSettings::productName(), the game's name, which the recharge confirmation (ChongZhiPage) "
+                  "shows on its third line"},
+          .set = [](const base::Value& v,
+                    const std::filesystem::path&) { ProductSettings::setProductName(v.asString()); },
+          .get = [] { return base::Value(ProductSettings::productName()); }},
     Entry{{"ppAppId", Kind::Integer, false, "602", "Constants::ppAppId(), a channel SDK's application id"},
           nullptr,
           &Values::ppAppId},

@@ -14,7 +14,7 @@
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/data/DataManagers.h"
 #include "qz/ui/data/QzUiType.h"
-#include "qz/ui/displays/pop/LeastPopWindow.h"
+#include "qz/ui/displays/chongzhi/ChongZhiPage.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -28,7 +28,6 @@ using namespace ui_test;
 using qz::game::handlers::PlaceholderJournal;
 using qz::ui::ScreenData;
 using qz::ui::ScreenOpener;
-using ::testing::Contains;
 using ::testing::HasSubstr;
 
 class ScreenOpenerTest : public GameUITest {};
@@ -71,11 +70,11 @@ TEST_F(ScreenOpenerTest, AJsonArrayIsAPopUpsConstructorArguments)
 {
     start();
     const auto opened =
-        ScreenOpener::open(root(), "ChongZhiPage", ScreenData::fromJson(base::Json::parse(R"([7, "甲"])")));
-    const auto window = std::dynamic_pointer_cast<qz::ui::displays::pop::LeastPopWindow>(opened.popUp);
+        ScreenOpener::open(root(), "ChongZhiPage", ScreenData::fromJson(base::Json::parse(R"([100, 10])")));
+    const auto window = std::dynamic_pointer_cast<qz::ui::displays::chongzhi::ChongZhiPage>(opened.popUp);
     ASSERT_NE(window, nullptr);
-    EXPECT_THAT(window->lines(), Contains("7"));
-    EXPECT_THAT(window->lines(), Contains("\"甲\""));
+    EXPECT_EQ(window->count(), 100);
+    EXPECT_EQ(window->zengsong(), 10);
 }
 
 TEST_F(ScreenOpenerTest, ARefusedSwitchOpensNothingAndSaysTheNotice)

@@ -290,6 +290,8 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
     // The card recharge form of a card with 35 still to pay, and a card's confirmation.
     {"ChongZhiKaPage", R"(["TELECOM", 35])"},
     {"ChongZhiSurePage", R"(["SZX", 100, "123456789012", "654321"])"},
+    // The recharge confirmation of a tier of 100 with a bonus of 10.
+    {"ChongZhiPage", "[100, 10]"},
     // The fusion's material pop-up: a recipe of four members, a skill and a piece, as its cell hands it.
     {"RonghePopWindow", R"([{"targetId": 10010038, "roles": [1001, 1002, 10000001, 10000002],
                   "rolesInfo": [{"name": "鸣风", "level": 35}, {"name": "寒霜", "level": 30}],

@@ -426,6 +426,8 @@ TEST(StandinFixtures, EveryJsonFixtureParsesOnceExpanded)
         auto relative = std::filesystem::relative(entry.path(), root).string();
         auto file = fixtures.load(relative, "127.0.0.1", 4321);
         ASSERT_TRUE(file) << relative;
+        // The entrance configurations are JSON under .html; the web payment's pages are pages.
+        if (file->body.rfind("<!DOCTYPE html>", 0) == 0) continue;
         EXPECT_NO_THROW(Json::parse(file->body)) << relative;
         ++count;
     }

@@ -9,6 +9,7 @@
 #include "crypto/MD5.h"
 #include "kit/core/PopUpManager.h"
 #include "platform/native/KY_ChannelSDK.h"
+#include "platform/native/StageWebView.h"
 #include "qz/ChannelConfigLink.h"
 #include "qz/common/ChannelLink.h"
 #include "qz/common/ClientSettings.h"
@@ -23,6 +24,7 @@
 #include "qz/ui/components/Alert.h"
 #include "qz/ui/data/RechargeReplies.h"
 #include "qz/ui/data/VipDataManager.h"
+#include "qz/ui/displays/chongzhi/ChongZhiZFBWebView.h"
 #include "tools/standin/Server.h"
 
 #include <gmock/gmock.h>
@@ -614,12 +616,17 @@ TEST_F(VipRequestTest, GiftCodesAreRedeemedForThePlayer)
 
 TEST_F(VipRequestTest, TheWebPaymentPageGetsItsValuesPercentEncoded)
 {
+    const auto payment = std::make_shared<qz::ui::displays::chongzhi::StageWebPayment>();
+    qz::ui::displays::chongzhi::ChongZhiZFBWebView::install(payment);
     qz::common::LocalParams::getInstance().writeString(qz::common::LocalParamStore::PARAM_ACCOUNT, "a b&c=d", true);
     vip().requestZhifubaoChongZhi(30);
-    EXPECT_THAT(linesWith("ChongZhiZFBWebView.show"),
-                ElementsAre("ChongZhiZFBWebView.show \"" + server->baseUrl() +
-                            "alipay/alipayto.php?account=a%20b%26c%3Dd&server_id=12&amount=30\""));
+    ASSERT_TRUE(payment->instance() && payment->instance()->view());
+    EXPECT_THAT(payment->instance()->view()->loadedUrls(),
+                ElementsAre(server->baseUrl() + "alipay/alipayto.php?account=a%20b%26c%3Dd&server_id=12&amount=30"));
+    EXPECT_TRUE(traced("ChongZhiZFBWebView: loading " + server->baseUrl() + "alipay/alipayto.php"));
+    EXPECT_FALSE(traced("a%20b")) << "the trace leaves the query out";
     EXPECT_EQ(vip().requestsUnderWay(), 0u);
+    qz::ui::displays::chongzhi::ChongZhiZFBWebView::dispose();
 }
 
 TEST_F(VipRequestTest, TheChargeResultClosesTheCardPagesAndTellsWhy)

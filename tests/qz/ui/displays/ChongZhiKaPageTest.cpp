@@ -17,6 +17,7 @@
 #include "kit/core/PopUpManager.h"
 #include "kit/core/PropertyProxy.h"
 #include "platform/Loop.h"
+#include "platform/native/StageWebView.h"
 #include "platform/stage/NativeStage.h"
 #include "qz/common/ChannelLink.h"
 #include "qz/common/Constants.h"
@@ -32,6 +33,7 @@
 #include "qz/ui/displays/chongzhi/ChongZhiCenterPage.h"
 #include "qz/ui/displays/chongzhi/ChongZhiKaPage.h"
 #include "qz/ui/displays/chongzhi/ChongZhiSurePage.h"
+#include "qz/ui/displays/chongzhi/ChongZhiZFBWebView.h"
 #include "qz/ui/displays/chongzhi/RadioButton.h"
 #include "tools/standin/Server.h"
 
@@ -65,10 +67,7 @@ protected:
     void SetUp() override
     {
         RechargePagesTest::SetUp();
-        // The game server is the stand-in too: the charge result comes from it.
-        qz::common::Constants::setConfig_BaseURL(server->baseUrl() + "game/cmd.php");
-        qz::game::GameClient::inst().init("127.0.0.1", 1);
-        mark();
+        useStandInGameServer();
     }
 
     // The form opened by name as the centre opens it, and built.
@@ -78,14 +77,6 @@ protected:
             Screens::popUp("ChongZhiKaPage", base::Value::array({code, toPay})));
         step();
         return page;
-    }
-    // The shared timer's ticks, `ms` of them.
-    void wait(double ms)
-    {
-        for (double done = 0; done < ms; done += 100) {
-            clock->advance(100);
-            loop->runOnce(0);
-        }
     }
     static void press(const std::shared_ptr<qz::ui::components::QZButton>& button)
     {
@@ -102,14 +93,6 @@ protected:
         std::vector<std::int32_t> out;
         for (const auto& button : page.faceButtons()) {
             if (button->selected()) out.push_back(button->count);
-        }
-        return out;
-    }
-    std::vector<std::string> notices() const
-    {
-        std::vector<std::string> out;
-        for (const auto& line : log()) {
-            if (line.rfind("showSystemNotice ", 0) == 0) out.push_back(line.substr(17));
         }
         return out;
     }
@@ -130,26 +113,6 @@ protected:
     {
         EXPECT_TRUE(pumpUntil([&] { return server->requestsTo("/account/req.php").size() >= count; }));
         EXPECT_TRUE(pumpUntil([] { return vip().requestsUnderWay() == 0; }));
-    }
-    // The client's next exchange with the game server, which carries what the server has queued.
-    void nextGameExchange()
-    {
-        const auto& player = qz::game::GameClient::inst().client()->modPlayer();
-        player->requestFirstChargeLibao();
-        EXPECT_TRUE(pumpUntil([&] { return player->requestsInFlight() == 0; }));
-        step();
-    }
-    // Whether any trace line, ordered log line or stand-in log line holds `secret`.
-    bool leaked(const std::string& secret) const
-    {
-        if (traced(secret)) return true;
-        for (const auto& line : log()) {
-            if (line.find(secret) != std::string::npos) return true;
-        }
-        for (const auto& request : server->requests()) {
-            if (request.logLine().find(secret) != std::string::npos) return true;
-        }
-        return false;
     }
 };
 
@@ -237,6 +200,8 @@ TEST_F(ChongZhiKaPageTest, TheWebPaymentsAmountAgainstTheSelection)
     EXPECT_THAT(shownSelected(*page), ElementsAre(100));
 
     // Continue: the checks, then the web view on the typed amount, the form staying.
+    const auto payment = std::make_shared<qz::ui::displays::chongzhi::StageWebPayment>();
+    qz::ui::displays::chongzhi::ChongZhiZFBWebView::install(payment);
     struct Case {
         const char* amount;
         const char* notice;
@@ -250,20 +215,19 @@ TEST_F(ChongZhiKaPageTest, TheWebPaymentsAmountAgainstTheSelection)
         page->moneyInput()->setText(c.amount);
         press(page->continueButton());
         EXPECT_THAT(notices(), ElementsAre(c.notice));
-        EXPECT_THAT(log(), ::testing::Not(::testing::Contains(HasSubstr("ChongZhiZFBWebView.show"))));
+        EXPECT_FALSE(payment->instance());
     }
     mark();
     page->moneyInput()->setText("75");
     press(page->continueButton());
     EXPECT_THAT(notices(), IsEmpty());
-    std::vector<std::string> shown;
-    for (const auto& line : log()) {
-        if (line.rfind("ChongZhiZFBWebView.show ", 0) == 0) shown.push_back(line);
-    }
+    ASSERT_TRUE(payment->instance() && payment->instance()->view());
+    const auto& shown = payment->instance()->view()->loadedUrls();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_THAT(shown[0], HasSubstr("account=abc"));
     EXPECT_THAT(shown[0], HasSubstr("&amount=75"));
     EXPECT_TRUE(isOpen(page));
+    qz::ui::displays::chongzhi::ChongZhiZFBWebView::dispose();
 }
 
 TEST_F(ChongZhiKaPageTest, ACardIsCheckedInOrderThenConfirmedOnTop)

@@ -102,8 +102,8 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
     for (const auto& name : directory.names()) {
         if (directory.standingOf(name) == ScreenDirectory::Standing::StandIn) standIns.push_back(name);
     }
-    // 2 of them the events hub's cells, 1 the recharge confirmation
-    EXPECT_EQ(standIns.size(), 4u);
+    // the events hub's three timed reward cells
+    EXPECT_EQ(standIns.size(), 3u);
     for (const char* name : {"ADPopWindow",
                              "NoticePopWindow",
                              "DisconnectPop",
@@ -187,6 +187,7 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
                              "ChongZhiCenterPage",
                              "ChongZhiKaPage",
                              "ChongZhiSurePage",
+                             "ChongZhiPage",
                              "NoticePopWindow2",
                              "RonghePopWindow",
                              "ZhiDianCell",
@@ -200,7 +201,7 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
                              "JingLianReslutPopWindow"}) {
         EXPECT_EQ(directory.standingOf(name), ScreenDirectory::Standing::Screen) << name << " is built";
     }
-    for (const char* name : {"ChongZhiPage"}) {
+    for (const char* name : {"MonthCardCell", "ConsumeRebateCell", "InvPrizeCell"}) {
         EXPECT_NE(std::find(standIns.begin(), standIns.end(), name), standIns.end()) << name;
     }
     for (const auto& name : standIns) {

@@ -28,6 +28,7 @@
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/data/VipDataManager.h"
 #include "qz/ui/displays/chongzhi/ChongZhiCenterPage.h"
+#include "qz/ui/displays/chongzhi/ChongZhiPage.h"
 #include "qz/ui/displays/pop/CDKeyResult.h"
 #include "qz/ui/displays/pop/ChongZhiConfirmWindow.h"
 #include "qz/ui/displays/pop/ChongZhiPopElementRender.h"
@@ -72,7 +73,8 @@ protected:
     void SetUp() override
     {
         ManagerTest::SetUp();
-        for (const char* atlas : {"ui_chongzhi", "ui_vip", "ui_buy_pop", "ui_icon", "ui_charge_center"})
+        for (const char* atlas :
+             {"ui_chongzhi", "ui_vip", "ui_buy_pop", "ui_icon", "ui_charge_center", "ui_chongzhi_sure"})
             putContentAtlas(tmp / "storage", atlas);
         table("Role", R"({"sections": {"Role": {}}})");
         table("LiBao", R"({"entries": {"23000015": {"info": {"name": "首充礼包"}}}})");
@@ -210,8 +212,8 @@ protected:
         }
         return out;
     }
-    // The recharge pages opened since the mark: the open centres as "ChongZhiCenterPage [COUNT,BONUS]",
-    // then the confirmations made, "ChongZhiPage.new ARGS".
+    // The open recharge pages: the centres as "ChongZhiCenterPage [COUNT,BONUS]", the
+    // confirmations as "ChongZhiPage [COUNT,BONUS]".
     std::vector<std::string> pages() const
     {
         std::vector<std::string> out;
@@ -220,9 +222,10 @@ protected:
                 out.push_back("ChongZhiCenterPage [" + std::to_string(centre->count()) + "," +
                               std::to_string(centre->bonus()) + "]");
             }
-        }
-        for (const auto& line : log()) {
-            if (line.rfind("ChongZhiPage.new", 0) == 0) out.push_back(line);
+            if (const auto sure = std::dynamic_pointer_cast<qz::ui::displays::chongzhi::ChongZhiPage>(popUp)) {
+                out.push_back("ChongZhiPage [" + std::to_string(sure->count()) + "," +
+                              std::to_string(sure->zengsong()) + "]");
+            }
         }
         return out;
     }
@@ -406,8 +409,8 @@ TEST_F(RechargePopWindowsTest, BelowFlagZeroTheBalanceChoosesTheRechargePage)
         const char* balance;
         const char* page;
     };
-    for (const Case& c : {Case{"50", "ChongZhiCenterPage [98,110]"}, Case{"98", "ChongZhiPage.new [98,110]"},
-                          Case{"500", "ChongZhiPage.new [98,110]"}}) {
+    for (const Case& c : {Case{"50", "ChongZhiCenterPage [98,110]"}, Case{"98", "ChongZhiPage [98,110]"},
+                          Case{"500", "ChongZhiPage [98,110]"}}) {
         SCOPED_TRACE(c.balance);
         server->setResponse("/account/get_money.php", c.balance, "text/plain");
         const auto window = show(base::make<ChongZhiPopWindow>());

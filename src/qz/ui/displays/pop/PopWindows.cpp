@@ -4,6 +4,7 @@
 #include "qz/ui/displays/baoshi/GemstoneItemInfoPopWindow.h"
 #include "qz/ui/displays/chongzhi/ChongZhiCenterPage.h"
 #include "qz/ui/displays/chongzhi/ChongZhiKaPage.h"
+#include "qz/ui/displays/chongzhi/ChongZhiPage.h"
 #include "qz/ui/displays/chongzhi/ChongZhiSurePage.h"
 #include "qz/ui/displays/chongzhiyouli/ChongZhiYouLiPopWindow.h"
 #include "qz/ui/displays/equip/EquipAdvanceHelpPopWindow.h"
@@ -35,7 +36,6 @@
 #include "qz/ui/displays/pop/QuestTimePopWindow.h"
 #include "qz/ui/displays/pop/RandomResPopWindow.h"
 #include "qz/ui/displays/pop/RankPopWindow.h"
-#include "qz/ui/displays/pop/RechargePopWindows.h"
 #include "qz/ui/displays/pop/RongHeHelpWindow.h"
 #include "qz/ui/displays/pop/ShowTeamPopWindow.h"
 #include "qz/ui/displays/pop/TiLiAddPopWindow.h"
@@ -110,7 +110,7 @@ void PopWindows::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<chongzhi::ChongZhiSurePage>();
     directory.addScreen<chongzhi::ChongZhiKaPage>();
     directory.addScreen<chongzhi::ChongZhiCenterPage>();
-    directory.addStandIn<ChongZhiPage>();
+    directory.addScreen<chongzhi::ChongZhiPage>();
     directory.addScreen<FirstChongZhiMoreWindow>();
     directory.addScreen<VipContentPop>();
     directory.addScreen<MonthCardPopWindow>();
