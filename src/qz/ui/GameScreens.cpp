@@ -33,6 +33,7 @@
 #include "qz/ui/displays/family/FamilyRankPage.h"
 #include "qz/ui/displays/family/FamilyRenMingPopWindow.h"
 #include "qz/ui/displays/family/FamilyShenQingPage.h"
+#include "qz/ui/displays/family/familyFight/FFFightPage.h"
 #include "qz/ui/displays/fight/FightPage.h"
 #include "qz/ui/displays/fight/FightResultPage.h"
 #include "qz/ui/displays/fight/StoryFightPage.h"
@@ -266,6 +267,7 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::family::FamilyMemberPage>();
     directory.addScreen<displays::family::FamilyRenMingPopWindow>();
     directory.addScreen<displays::family::FamilyShenQingPage>();
+    directory.addScreen<displays::family::familyFight::FFFightPage>();
     directory.addScreen<displays::chat::SendMessageWindow>();
     directory.addScreen<displays::title::NoticeUI>();
     directory.addScreen<displays::friend_::LeaveMessegeWindow>();
