@@ -50,6 +50,8 @@
 // its confirmation is confirmed.
 // The dungeon pages take the JSON as the stored list and chapter too, and their buttons, the entry
 // window's and the return row are pressed; the chapter page's rows are also made of it.
+// The guild fight replay takes the JSON as its report, any key, and plays it for 600 frames (its
+// clips end on the next frame without battle content), through its rounds or back to 0513.
 //
 // The screens run on a kit stage over a recording GPU context, with the atlases each row names and
 // every table and per-id picture of content/, made from their sources at start-up as the content
@@ -855,6 +857,8 @@ const std::vector<Row>& rows()
          {"RoleBagData"},
          10},
         {"RonghePopWindow", Given::Arguments, true, {"ui_popupwindow", "ui2_ronghe_pop", "ui_role_head"}, {}},
+        // The guild fight replay takes the JSON as its report and plays it for 600 frames.
+        {"FFFightPage", Given::Keys, false, {"ui_fight", "ui_quest_bg_xuezhan", "ui_icon"}, {""}, 600},
     };
     return table;
 }

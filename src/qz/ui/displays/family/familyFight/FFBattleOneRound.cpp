@@ -263,6 +263,7 @@ void FFBattleOneRound::timerStart()
 
 void FFBattleOneRound::actionOver(const SkillPtr& skill)
 {
+    ++_skillFinishNum;
     if (!_funcOneFightOver || skill->skillType() == SkillType::TYPE_BUFF) return;
     const OneFightOverFunction callback = _funcOneFightOver;
     callback(_round, skill->index());

@@ -92,6 +92,8 @@ public:
     const std::vector<SkillPtr>& started() const { return _vecStartedSkill; }
     bool startPending() const { return _intervalId != 0; }
     bool waited() const { return _waitTime; }
+    // Animations taken from the queue that have ended (or ended at once without a portrait).
+    std::int32_t skillFinishNum() const { return _skillFinishNum; }
 
 private:
     void createBuffSkills();
@@ -119,6 +121,7 @@ private:
     OneFightOverFunction _funcOneFightOver;
     std::shared_ptr<qz::skills::battle::BattleRes> _battleRes;
     bool _waitTime = false;
+    std::int32_t _skillFinishNum = 0;
     // The pending delayed start; 0 when none (timer ids start at 1).
     std::uint32_t _intervalId = 0;
     std::shared_ptr<Traced> traced_;

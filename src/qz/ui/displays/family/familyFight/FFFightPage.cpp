@@ -26,6 +26,7 @@
 #include "qz/ui/displays/family/familyFight/FFBattle.h"
 #include "qz/ui/displays/family/familyFight/FFFightReport.h"
 #include "qz/ui/displays/family/familyFight/FFFightRoleCell.h"
+#include "qz/ui/displays/fight/SkipButton.h"
 #include "qz/ui/fonts/FontSize.h"
 
 #include <algorithm>
@@ -39,14 +40,7 @@ using engine::display::Sprite;
 using qz::common::Constants;
 using qz::common::Debug;
 using qz::common::TimerManager;
-using Listener = engine::events::EventDispatcher::Listener;
-
-// The interface root as a container: the skip button lies on it.
-engine::display::DisplayObjectContainer* rootContainer()
-{
-    const auto& ui = game::handlers::GameHandle::getInstance().ui();
-    return ui ? dynamic_cast<engine::display::DisplayObjectContainer*>(&ui->displayObject()) : nullptr;
-}
+using Listener = qz::ui::displays::fight::SkipListener;
 
 void removeAndDispose(const std::shared_ptr<engine::display::DisplayObject>& part)
 {
@@ -154,16 +148,7 @@ void FFFightPage::effectSetLoadOkHandler()
 
 void FFFightPage::listenToRoot(bool on)
 {
-    if (on == _listening) return;
-    const auto& ui = game::handlers::GameHandle::getInstance().ui();
-    if (!ui) return;
-    const Listener listener(this, &FFFightPage::touchEventHandle);
-    if (on) {
-        ui->displayObject().addEventListener(engine::events::TouchEvent::TOUCH, listener);
-    } else {
-        ui->displayObject().removeEventListener(engine::events::TouchEvent::TOUCH, listener);
-    }
-    _listening = on;
+    qz::ui::displays::fight::listenToRootTouch(on, _listening, Listener(this, &FFFightPage::touchEventHandle));
 }
 
 void FFFightPage::initUI()
@@ -182,17 +167,8 @@ void FFFightPage::initUI()
     _bgImage->setHeight(H);
     addChildAt(_bgImage, 0);
 
-    _btnJump = base::make<components::QZButton>();
-    _btnJump->setDefaultSkin(qz::common::QZUtil::getImage("qz_ui_btn_jump1", getAtlas(ATLAS)));
-    _btnJump->setVisible(false);
-    if (auto* root = rootContainer()) {
-        root->addChild(_btnJump);
-    } else {
-        addChild(_btnJump);
-    }
-    _btnJump->setX((W - _btnJump->width()) * 0.5);
-    _btnJump->setY(H - _btnJump->height() - qz::common::QZUtil::numberDPITrans(10));
-    _btnJump->addEventListener(engine::events::Event::TRIGGERED, Listener(this, &FFFightPage::btnTouchEventHandle));
+    _btnJump = qz::ui::displays::fight::makeSkipButton(getAtlas(ATLAS), *this,
+                                                       Listener(this, &FFFightPage::btnTouchEventHandle));
 
     _rolePanel = base::make<Sprite>();
     addChild(_rolePanel);
@@ -463,19 +439,9 @@ void FFFightPage::replayOver()
     leave();
 }
 
-bool FFFightPage::onJumpButton(const engine::events::Event& event) const
-{
-    if (!_btnJump) return false;
-    const auto* target = dynamic_cast<const engine::display::DisplayObject*>(event.target());
-    return target && (target == _btnJump.get() || _btnJump->contains(target));
-}
-
 void FFFightPage::touchEventHandle(engine::events::Event* event)
 {
-    auto* touches = dynamic_cast<engine::events::TouchEvent*>(event);
-    if (!touches || !stage() || !touches->getTouch(stage(), engine::events::TouchPhase::ENDED)) return;
-    touches->stopPropagation();
-    if (_btnJump && !onJumpButton(*touches)) _btnJump->setVisible(!_btnJump->visible());
+    qz::ui::displays::fight::toggleSkipButton(_btnJump.get(), event, stage());
 }
 
 void FFFightPage::configJumpBtnEnabel()
@@ -485,11 +451,8 @@ void FFFightPage::configJumpBtnEnabel()
           _jumpSecond != JUMP_ENABLED)) {
         return;
     }
-    _btnJump->setIsEnabled(true);
     TimerManager::getInstance().remove(TimerManager::Function(this, &FFFightPage::configJumpBtnEnabel));
-    const auto atlas = getAtlas(ATLAS);
-    _btnJump->setDefaultSkin(qz::common::QZUtil::getImage("qz_ui_btn_jump", atlas));
-    _btnJump->setDownSkin(qz::common::QZUtil::getImage("qz_ui_btn_jump_down", atlas));
+    qz::ui::displays::fight::enableSkipButton(*_btnJump, getAtlas(ATLAS));
     _jumpSecond = JUMP_ENABLED;
 }
 

@@ -139,7 +139,6 @@ protected:
     void leave();
     void clearEffectSet();
     void clearBattle();
-    bool onJumpButton(const engine::events::Event& event) const;
     static void headLoadComplete() {}
 
     std::shared_ptr<components::QZButton> _btnJump;

@@ -194,10 +194,11 @@ TEST_F(FFFightReplayPicturesTest, TheStandInReportTwiceGivesTheSameTraceAndPictu
             const std::size_t n = std::size_t(a.width()) * std::size_t(a.height());
             EXPECT_TRUE(std::equal(a.pixels(), a.pixels() + n, b.pixels())) << "the pictures differ";
             const screen_test::Tolerance tolerance;
-            testing_render::expectMatchesGolden(
-                a, std::string("tests/qz/ui/displays/family/familyFight/golden/replay_") + kMoments[i] + "_" +
-                       size.name() + ".png",
-                tolerance.channel, long(double(size.width) * size.height * tolerance.share));
+            testing_render::expectMatchesGolden(a,
+                                                std::string("tests/qz/ui/displays/family/familyFight/golden/replay_") +
+                                                    kMoments[i] + "_" + size.name() + ".png",
+                                                tolerance.channel,
+                                                long(double(size.width) * size.height * tolerance.share));
         }
     }
 }
