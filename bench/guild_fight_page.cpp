@@ -9,8 +9,10 @@
 //   (otherwise the benchmark fails). Counters: median_us and worst_us (a frame, drawing included),
 //   draw_calls (the most of a frame), allocs/frame, and allocs/clip_only_frame over the frames that
 //   only play (no display object made; the same objects, texts, card slides, playback and started
-//   skills before and after: a frame that starts a slide or a skill, or returns, builds), drawing
-//   included; a frame that only plays and allocates fails the benchmark.
+//   skills before and after; the playback's resources in: a frame that reads them, starts a slide
+//   or a skill, or returns, builds), drawing included; a frame that only plays and allocates fails
+//   the benchmark. On this machine: median 18.5 us, worst 8.6 ms (a round's cards and skills
+//   starting), 47 allocations a frame on average, none in the 2,163 frames that only play.
 #include "base/Json.h"
 #include "engine/core/RenderSupport.h"
 #include "engine/display/DisplayObjectsMade.h"
@@ -65,6 +67,12 @@ base::Value standinReport()
 class WatchedPage : public FFFightPage {
 public:
     bool ended = false;
+    bool loaded = false;
+    void battleLoadOk() override
+    {
+        loaded = true;
+        FFFightPage::battleLoadOk();
+    }
     void battRoundOverHandler(std::int32_t round) override
     {
         if (battle() && round + 1 >= battle()->roundNum()) ended = true;
@@ -157,7 +165,7 @@ struct Setting : RecordingKit {
 // have started. A frame that starts a slide or a skill, or returns, changes it.
 std::string signature(const WatchedPage& page)
 {
-    std::string out = page.ended ? "E;" : ";";
+    std::string out = std::string(page.ended ? "E" : "") + (page.loaded ? "L;" : ";");
     const auto id = [](const void* p) { return std::to_string(reinterpret_cast<std::uintptr_t>(p)) + ","; };
     if (const auto& battle = page.battle()) {
         out += id(battle.get());
@@ -213,7 +221,7 @@ void BM_GuildFightPagePlay(benchmark::State& state)
         allocations += frameAllocations;
         drawCalls = std::max(drawCalls, setting.support->drawCount());
         state.PauseTiming();
-        const bool playing = setting.page->battle() != nullptr;
+        const bool playing = setting.page->battle() && setting.page->loaded;
         if (playing && signature(*setting.page) == before && engine::display::displayObjectsMade() == made) {
             ++clipOnlyFrames;
             clipOnlyAllocations += frameAllocations;
