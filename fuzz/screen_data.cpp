@@ -64,6 +64,8 @@
 // the stored bag; every material cell is tapped, then give-up, refine and give-up twice.
 // The recharge confirmation is confirmed; the web payment view opens on its arguments, takes their
 // texts as its page's locations and closes by the completion address or the back key.
+// The guild fight replay takes the JSON as its report, any key, and plays it for 600 frames (its
+// clips end on the next frame without battle content), through its rounds or back to 0513.
 //
 // The screens run on a kit stage over a recording GPU context, with the atlases each row names and
 // every table and per-id picture of content/, made from their sources at start-up as the content
@@ -962,6 +964,8 @@ const std::vector<Row>& rows()
         // The recharge confirmation, confirmed; then the web payment view on the arguments and the
         // JSON's texts as its page's locations (rechargeConfirmation below).
         {"ChongZhiPage", Given::Arguments, true, {"ui_chongzhi_sure"}, {}},
+        // The guild fight replay takes the JSON as its report and plays it for 600 frames.
+        {"FFFightPage", Given::Keys, false, {"ui_fight", "ui_quest_bg_xuezhan", "ui_icon"}, {""}, 600},
     };
     return table;
 }

@@ -38,6 +38,7 @@
 #include "qz/ui/displays/family/FamilyRankPage.h"
 #include "qz/ui/displays/family/FamilyRenMingPopWindow.h"
 #include "qz/ui/displays/family/FamilyShenQingPage.h"
+#include "qz/ui/displays/family/familyFight/FFFightPage.h"
 #include "qz/ui/displays/fight/FightPage.h"
 #include "qz/ui/displays/fight/FightResultPage.h"
 #include "qz/ui/displays/fight/StoryFightPage.h"
@@ -301,6 +302,7 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::family::FamilyCaiQuanPopWindow>();
     directory.addScreen<displays::family::FamilyCaiQuanResultPopWindow>();
     directory.addScreen<displays::family::FamilyCaiQuanZhanJiPopWindow>();
+    directory.addScreen<displays::family::familyFight::FFFightPage>();
     directory.addScreen<displays::chat::SendMessageWindow>();
     directory.addScreen<displays::title::NoticeUI>();
     directory.addScreen<displays::friend_::LeaveMessegeWindow>();

@@ -114,6 +114,12 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
     {"0701", R"({"": {"type": 2, "result": {"winner": 2, "round": 2, "members": [{"role": 10000001, "rounds": 1}]},
                       "reward": {"weiwang": 5, "meso": 120},
                       "rounds": [{"team2": {"serverId": 1, "playerId": 2}}]}})"},
+    // The guild fight replay: a round of two teams under the challenge page's key.
+    {"0515", R"({"familyGuanZhanRes": {"type": 3, "rounds": [{"showBuff": true, "gate": 1, "attrs": [10, 2, 3, 4],
+                  "team1": {"name": "木叶", "members": [{"face": 52000011, "name": "林风", "hp": 900, "passiveSkills": [21030001]}]},
+                  "team2": {"name": "守卫", "members": [{"face": 52000012, "name": "寒霜", "hp": 800}]},
+                  "fight": [{"fromTeam": 1, "fromPos": 0, "skill": 21010021, "toTeam": 2,
+                             "toList": [{"pos": 0, "damage": 300}]}]}]}})"},
     // The prologue fight: the first fight, as the player-creation manager asks for it.
     {"0702", R"({"": {"id": 1}})"},
     // The guild page: the stand-in's guild, so that its home is built.

@@ -24,6 +24,27 @@ using ::testing::NotNull;
 
 namespace {
 
+// The guild challenge's replay as the stand-in first answered it: two rounds, one per gate. The
+// stand-in's answer now drives the replay page; the decoder keeps this copy.
+constexpr const char* kReplay =
+    R"({"rounds":[{"isSpecial":false,"team1":{"teamid":1,"serverId":1,"playerId":10001,"qishi":20,"name":"木)"
+    R"(叶","members":[{"face":1001,"name":"林风","hp":5200,"atk":880,"def":410,"mp":300,"passiveSkills":[301,3)"
+    R"(02],"curhp":4700,"curmp":100},{"face":1002,"name":"小樱","hp":4100,"atk":620,"def":380,"mp":260,"passi)"
+    R"(veSkills":[],"curhp":4100,"curmp":60}]},"team2":{"teamid":2,"serverId":0,"playerId":0,"qishi":15,"na)"
+    R"(me":"第一关守卫","members":[{"face":2001,"name":"守卫头目","hp":4800,"atk":700,"def":300,"mp":200,"passiveSki)"
+    R"(lls":[401],"curhp":4800,"curmp":50}]},"fight":[{"fromTeam":1,"fromPos":0,"skill":10101,"toTeam":2,"t)"
+    R"(oList":[{"pos":0,"damage":-920,"effect":1}]},{"fromTeam":2,"fromPos":0,"skill":20101,"toTeam":1,"toL)"
+    R"(ist":[{"pos":0,"damage":-500,"effect":1},{"pos":1,"damage":-320,"effect":0}]}],"showBuff":false,"gat)"
+    R"(e":1},{"isSpecial":true,"team1":{"teamid":1,"serverId":1,"playerId":10001,"qishi":25,"name":"木叶","me)"
+    R"(mbers":[{"face":1001,"name":"林风","hp":5200,"atk":880,"def":410,"mp":300,"passiveSkills":[301,302],"c)"
+    R"(urhp":4200,"curmp":40}]},"team2":{"teamid":2,"serverId":0,"playerId":0,"qishi":18,"name":"第二关守卫","me)"
+    R"(mbers":[{"face":2002,"name":"守卫","hp":3000,"atk":500,"def":200,"mp":120,"passiveSkills":[],"curhp":3)"
+    R"(000,"curmp":0}]},"fight":[{"fromTeam":1,"fromPos":0,"skill":10102,"toTeam":2,"toList":[{"pos":0,"dam)"
+    R"(age":-3000,"effect":2}]}],"showBuff":true,"gate":2}],"result":{"winner":1,"round":2,"members":[{"rol)"
+    R"(e":1001,"rounds":2},{"role":1002,"rounds":1}]},"reward":{"weiwang":30,"exp":1200,"meso":5000},"expGa)"
+    R"(ins":[{"role":1001,"exp":600,"level_before":35,"level_after":35},{"role":1002,"exp":600,"level_befor)"
+    R"(e":33,"level_after":34}],"type":0,"extra":{"gate":2},"star":3})";
+
 class MockBanghuiListener : public qz::net::client::listeners::IBanghuiListener {
 public:
     MOCK_METHOD(void, onOpenBanghui, (const Ptr<BanghuiOpenInfo>&), (override));
@@ -220,7 +241,7 @@ TEST_F(BanghuiTest, RepliesAndPushesReachTheirListenerOperations)
             {data(37, R"({"attrs":[1,"2",3.5]})"),
              [&] { EXPECT_CALL(guild, onBanghuiWarJoinStatus(At("attrs", R"([1,"2",3.5])"))); }},
             // The challenge's replay: two rounds, one per gate.
-            {fixture(32),
+            {data(32, kReplay),
              [&] {
                  EXPECT_CALL(guild,
                              onBanghuiWarReplay(AllOf(
@@ -243,6 +264,18 @@ TEST_F(BanghuiTest, RepliesAndPushesReachTheirListenerOperations)
                          R"({"rounds":[],"result":{"winner":0,"round":0,"members":[]},)"
                          R"("reward":{"weiwang":0,"exp":0,"meso":0},"expGains":[],"type":0,"extra":{},"star":0})")));
              }},
+            // A round's bonuses as integers; a round without them has none (read as four zeros); keys
+            // only ordinary fight reports carry are ignored; `extra` of any kind kept as it came.
+            {data(32, R"({"rounds":[{"attrs":[120,"35",7.9,-4]},{"gate":3,"effect":1,"talent":6,"Rebound":{}}],)"
+                      R"("extra":[1,"two",null,{"x":true}]})"),
+             [&] {
+                 EXPECT_CALL(guild,
+                             onBanghuiWarReplay(AllOf(At("rounds.0.attrs", "[120,35,7,-4]"), At("rounds.1.attrs", "[]"),
+                                                      At("rounds.1.gate", "3"), At("rounds.1.effect", "undefined"),
+                                                      At("extra", R"([1,"two",null,{"x":true}])"))));
+             }},
+            {data(32, R"({"extra":"text","type":5})"),
+             [&] { EXPECT_CALL(guild, onBanghuiWarReplay(AllOf(At("extra", R"("text")"), At("rounds", "[]")))); }},
             // A member without passive skills or current values: undefined and NaN (read back as null).
             {data(32, R"({"rounds":[{"team1":{"members":[{"face":1}]}}]})"),
              [&] {

@@ -39,6 +39,7 @@
 #include "qz/ui/data/WarDataManager.h"
 #include "qz/ui/displays/fight/FightColumns.h"
 #include "qz/ui/displays/fight/FightRoleCell.h"
+#include "qz/ui/displays/fight/SkipButton.h"
 #include "qz/ui/displays/pop/FragmentPopWindows.h"
 #include "qz/ui/fonts/FontSize.h"
 
@@ -71,13 +72,6 @@ std::string musicOf(std::int32_t type, bool rebuild)
     case FightReport::TYPE_KUAFU_ZHANKUANG: return rebuild ? "fight" : "xuezhan";
     default: return "fight";
     }
-}
-
-// The interface root as a container: the skip button lies on it.
-engine::display::DisplayObjectContainer* rootContainer()
-{
-    const auto& ui = game::handlers::GameHandle::getInstance().ui();
-    return ui ? dynamic_cast<engine::display::DisplayObjectContainer*>(&ui->displayObject()) : nullptr;
 }
 
 void removeAndDispose(const std::shared_ptr<engine::display::DisplayObject>& part)
@@ -189,16 +183,7 @@ void FightPage::effectSetLoadOkHandler()
 
 void FightPage::listenToRoot(bool on)
 {
-    if (on == _listening) return;
-    const auto& ui = game::handlers::GameHandle::getInstance().ui();
-    if (!ui) return;
-    const Listener listener(this, &FightPage::touchEventHandle);
-    if (on) {
-        ui->displayObject().addEventListener(engine::events::TouchEvent::TOUCH, listener);
-    } else {
-        ui->displayObject().removeEventListener(engine::events::TouchEvent::TOUCH, listener);
-    }
-    _listening = on;
+    listenToRootTouch(on, _listening, Listener(this, &FightPage::touchEventHandle));
 }
 
 void FightPage::makeBackground()
@@ -234,17 +219,7 @@ void FightPage::initUI()
     makeBackground();
     makeXianshou();
 
-    _btnJump = base::make<components::QZButton>();
-    _btnJump->setDefaultSkin(qz::common::QZUtil::getImage("qz_ui_btn_jump1", getAtlas(ATLAS)));
-    _btnJump->setVisible(false);
-    if (auto* root = rootContainer()) {
-        root->addChild(_btnJump);
-    } else {
-        addChild(_btnJump);
-    }
-    _btnJump->setX((Constants::StageWidth - _btnJump->width()) * 0.5);
-    _btnJump->setY(Constants::StageHeight - _btnJump->height() - qz::common::QZUtil::numberDPITrans(10));
-    _btnJump->addEventListener(engine::events::Event::TRIGGERED, Listener(this, &FightPage::btnTouchEventHandle));
+    _btnJump = makeSkipButton(getAtlas(ATLAS), *this, Listener(this, &FightPage::btnTouchEventHandle));
 
     _rolePanel = base::make<Sprite>();
     addChild(_rolePanel);
@@ -264,7 +239,7 @@ void FightPage::reInitUI()
     buildFight();
     if (_btnJump) {
         _btnJump->setVisible(false);
-        if (auto* root = rootContainer()) root->addChild(_btnJump);
+        if (auto* root = interfaceRoot()) root->addChild(_btnJump);
     }
 }
 
@@ -643,17 +618,12 @@ void FightPage::showmemberRound3()
 
 bool FightPage::onJumpButton(const engine::events::Event& event) const
 {
-    if (!_btnJump) return false;
-    const auto* target = dynamic_cast<const engine::display::DisplayObject*>(event.target());
-    return target && (target == _btnJump.get() || _btnJump->contains(target));
+    return onSkipButton(_btnJump.get(), event);
 }
 
 void FightPage::touchEventHandle(engine::events::Event* event)
 {
-    auto* touches = dynamic_cast<engine::events::TouchEvent*>(event);
-    if (!touches || !stage() || !touches->getTouch(stage(), engine::events::TouchPhase::ENDED)) return;
-    touches->stopPropagation();
-    if (_btnJump && !onJumpButton(*touches)) _btnJump->setVisible(!_btnJump->visible());
+    toggleSkipButton(_btnJump.get(), event, stage());
 }
 
 void FightPage::configJumpBtnEnabel()
@@ -666,11 +636,7 @@ void FightPage::configJumpBtnEnabel()
     }
     TimerManager::getInstance().remove(TimerManager::Function(this, &FightPage::configJumpBtnEnabel));
     _jumpSecond = JUMP_ENABLED;
-    if (!_btnJump) return;
-    _btnJump->setIsEnabled(true);
-    const auto atlas = getAtlas(ATLAS);
-    _btnJump->setDefaultSkin(qz::common::QZUtil::getImage("qz_ui_btn_jump", atlas));
-    _btnJump->setDownSkin(qz::common::QZUtil::getImage("qz_ui_btn_jump_down", atlas));
+    if (_btnJump) enableSkipButton(*_btnJump, getAtlas(ATLAS));
 }
 
 void FightPage::btnTouchEventHandle(engine::events::Event* event)

@@ -105,7 +105,7 @@ void FightRoleCell::buildSide(std::int32_t team, const FightRoleEntry& entry)
 
     icon = entry.head;
     if (icon) {
-        icon->setX(left ? (_tomove ? -100 * s : w * 0.5 - 140 * s) : w * 0.5 + 40 * s);
+        icon->setX(left ? (_tomove && leftMoves_ ? -100 * s : w * 0.5 - 140 * s) : w * 0.5 + 40 * s);
         icon->setY(5 * s);
         icon->setScale(s);
     }
@@ -169,14 +169,14 @@ void FightRoleCell::setMovePro(std::int32_t value)
     if (value == _movePro) return;
     _movePro = value;
     const double f = value * 0.001;
-    if (_roleIcon1) _roleIcon1->setX(fromX1 + (toX1 - fromX1) * f);
+    if (_roleIcon1 && leftMoves_) _roleIcon1->setX(fromX1 + (toX1 - fromX1) * f);
     if (_roleIcon2) _roleIcon2->setX(fromX2 + (toX2 - fromX2) * f);
 }
 
 void FightRoleCell::onCompleteTweenMove()
 {
     clearTween();
-    if (_roleIcon1) _roleIcon1->setX(toX1);
+    if (_roleIcon1 && leftMoves_) _roleIcon1->setX(toX1);
     if (_roleIcon2) _roleIcon2->setX(toX2);
     if (_funcMoveEnd) _funcMoveEnd(_moveid);
 }
@@ -311,10 +311,11 @@ void FightRoleCell::removeXuanyun()
     clip->removeFromParent(true);
 }
 
-void FightRoleCell::dispose()
+void FightRoleCell::removeParts(bool keepLeftIcon)
 {
     removeXuanyun();
     for (auto* part : {&_roleIcon1, &_roleIcon2}) {
+        if (keepLeftIcon && part == &_roleIcon1) continue;
         removeAndDispose(*part);
         *part = nullptr;
     }
@@ -330,6 +331,11 @@ void FightRoleCell::dispose()
         removeAndDispose(*part);
         *part = nullptr;
     }
+}
+
+void FightRoleCell::dispose()
+{
+    removeParts(false);
     clearTimeoutMove();
     clearTween();
     _funcMoveEnd = nullptr;

@@ -142,9 +142,17 @@ public:
     const std::shared_ptr<engine::animation::Tween>& tween() const { return _tween; }
     bool moveWaiting() const { return _timeoutMove != -1; }
 
+protected:
+    void showFail(std::int32_t team);
+    // Removes and disposes the background, names, HP labels, markers and the right icon, and the
+    // left icon too unless `keepLeftIcon`.
+    void removeParts(bool keepLeftIcon);
+    // Whether the left icon moves with `movePro` (a card whose left fighter stays where an earlier
+    // card put it has none to move).
+    bool leftMoves_ = true;
+
 private:
     void buildSide(std::int32_t team, const FightRoleEntry& entry);
-    void showFail(std::int32_t team);
     void removeFail(std::int32_t team);
     void removeXuanyun();
 

@@ -13,6 +13,7 @@
 #include "qz/net/data/fight/fight.h"
 #include "qz/net/data/huodong/RoleExp.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -91,8 +92,13 @@ public:
     bool showBuff = false;
     // The gate the round is fought at.
     std::int32_t gate = 0;
+    // Team 1's bonuses: hit points, attack, defence, chakra.
+    ArrayObj<std::int32_t> attrs;
 
-    QZ_FIELDS(isSpecial, team1, team2, fight, showBuff, gate);
+    // Bonus `i` (0 to 3); 0 where the list has none.
+    std::int32_t attrAt(std::size_t i) const { return i < attrs.size() ? attrs[i] : 0; }
+
+    QZ_FIELDS(isSpecial, team1, team2, fight, showBuff, gate, attrs);
 };
 
 // The rounds one member fought: the same record as an ordinary fight report's.
