@@ -19,6 +19,8 @@
 #include "qz/ui/displays/qiyu/EventCellParts.h"
 #include "qz/ui/fonts/FontSize.h"
 
+#include <utility>
+
 namespace qz::ui::displays::qiyu {
 
 namespace {
@@ -119,8 +121,10 @@ void CanBaiCell::updateView()
     _progressSprite = base::make<engine::display::Sprite>();
     addChild(_progressSprite);
 
-    const base::Value stored = data::ManagerSupport::storedValue(kKey);
-    if (!stored.isNullish()) setData(kKey, stored);
+    // A reply handed over before the build is newer than the stored one.
+    const base::Value given =
+        pending_.isNullish() ? data::ManagerSupport::storedValue(kKey) : std::exchange(pending_, base::Value());
+    if (!given.isNullish()) setData(kKey, given);
 }
 
 void CanBaiCell::setData(std::string_view /*key*/, const base::Value& data)
@@ -128,6 +132,10 @@ void CanBaiCell::setData(std::string_view /*key*/, const base::Value& data)
     if (data.isNullish()) return;
     const auto reply = components::listRender::recordOf<CanBaiQueryResult>(data);
     if (!reply) return;
+    if (!atlasLoadComplete()) {
+        pending_ = data; // drawn once built: before it the cell has no atlas to draw from
+        return;
+    }
     if (_btn) _btn->setIsEnabled(reply->can);
 
     const base::Value section = qz::common::dat::DatTool::getDatObj("Huodong", "canbai");

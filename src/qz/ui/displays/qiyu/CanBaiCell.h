@@ -76,6 +76,7 @@ private:
     std::shared_ptr<engine::display::Sprite> _progressSprite;
     std::vector<std::string> progressNames_;
     std::string numName_;
+    base::Value pending_; // a reply handed over before the build
 };
 
 } // namespace qz::ui::displays::qiyu

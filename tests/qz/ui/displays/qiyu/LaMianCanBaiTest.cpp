@@ -232,6 +232,17 @@ TEST_F(EverydayCellsTest, TheButtonFollowsCanAndANewReplyReplaces)
     EXPECT_THAT(sent(), ElementsAre("22/2"));
 }
 
+TEST_F(EverydayCellsTest, AReplyHandedOverBeforeTheBuildIsDrawnOnceBuilt)
+{
+    auto cell = base::make<CanBaiCell>();
+    EXPECT_NO_THROW(cell->setData("CanBaiQueryResult", base::Value(run(3, 3, true))));
+    stage->addChild(cell);
+    settle();
+    cells.push_back(cell);
+    EXPECT_EQ(cell->desc()->text(), "已探险3/7次");
+    EXPECT_EQ(cell->progress()->numChildren(), 8);
+}
+
 TEST_F(EverydayCellsTest, NothingStoredAsksOnceAndShowsNoRun)
 {
     mark();
