@@ -31,9 +31,9 @@ HubCellPlaceholderControl::~HubCellPlaceholderControl() = default;
 
 void HubCellPlaceholderControl::addTo(ScreenDirectory& directory)
 {
-    standIn<"LaMianCell", "ContinuousLandingCell", "RecruitCell", "ZhaoCaiCell", "TanBaoCell", "LangHunFuDiCell",
-            "LevelPrizeCell", "CaiQuanCell", "XuYuanCell", "KaoRouCell", "BaMenCell", "XiuLianCell", "CanBaiCell",
-            "PlayerGrowCell", "ZhiDianCell">(directory);
+    standIn<"LaMianCell", "ContinuousLandingCell", "ConsumeRebateCell", "InvPrizeCell", "MonthCardCell", "RecruitCell",
+            "ZhaoCaiCell", "TanBaoCell", "LangHunFuDiCell", "LevelPrizeCell", "CaiQuanCell", "XuYuanCell", "KaoRouCell",
+            "BaMenCell", "XiuLianCell", "CanBaiCell", "PlayerGrowCell", "ZhiDianCell">(directory);
 }
 
 double HubCellPlaceholderControl::unit()

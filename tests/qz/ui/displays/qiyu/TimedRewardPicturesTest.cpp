@@ -4,8 +4,11 @@
 #include "support/ScreenPictures.h"
 
 #include "base/Json.h"
+#include "qz/ui/data/QiYuDataManager.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -15,6 +18,8 @@ class TimedRewardPicturesTest : public screen_test::ScreenPictureTest {
 protected:
     void cell(const char* screen, const char* key, const char* json, const char* name)
     {
+        // Opened alone, the cell takes its own frame: no hub's page height from an earlier test.
+        qz::ui::data::QiYuDataManager::pageHeight = std::numeric_limits<double>::quiet_NaN();
         qz::ui::ScreenData data;
         data.keys = {{key, base::Json::parse(json)}};
         expectScreen(screen, data, std::string(GOLDEN) + name);
