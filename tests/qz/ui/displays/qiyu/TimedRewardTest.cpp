@@ -387,5 +387,30 @@ TEST_F(InvPrizeTest, TheCodeLineTheTipsAndTheClaims)
     EXPECT_EQ(cell->consumeAmountTf()->text(), "邀请码：QZ");
 }
 
+TEST_F(InvPrizeTest, ATierButtonFollowsTheTapRuleOnItsOwnTouch)
+{
+    alone().setData("InvitationCodeQuery", invitations("QZ", {{2, 2}}));
+    const auto btn = cell->tiers()[0]->btn();
+    struct Case {
+        double moved, ended;
+        bool fires;
+    };
+    for (const Case& one : {Case{110, 110, false}, Case{111, 100, false}, Case{110, 109, true}}) {
+        SCOPED_TRACE(std::to_string(one.moved) + " " + std::to_string(one.ended));
+        mark();
+        touch(btn, Phase::BEGAN, 100);
+        touch(btn, Phase::MOVED, one.moved);
+        touch(btn, Phase::ENDED, one.ended);
+        EXPECT_EQ(sent().size(), one.fires ? 1u : 0u);
+    }
+    // The cell's touch and scrolled mark are not the tier button's.
+    mark();
+    touch(btn, Phase::BEGAN, 100);
+    cell->touchPointID = -1;
+    cell->hasScrolled = true;
+    touch(btn, Phase::ENDED, 100);
+    EXPECT_THAT(sentWithBodies(), ElementsAre(R"(28/32 {"index":0})"));
+}
+
 } // namespace
 } // namespace ui_test
