@@ -71,6 +71,8 @@
 // every table and per-id picture of content/, made from their sources at start-up as the content
 // build makes them. A screen that lands adds its row below.
 // Seeds (fuzz/seeds/screen_data): each row's usual arguments, nulls, wrong kinds.
+// The timed reward cells (month card, spending rebate, invitation prizes) take the JSON under
+// their query and claim keys, with tier rows of any length.
 #include "ContentAtlas.h"
 #include "RecordingStage.h"
 #include "base/Error.h"
@@ -966,6 +968,18 @@ const std::vector<Row>& rows()
         {"ChongZhiPage", Given::Arguments, true, {"ui_chongzhi_sure"}, {}},
         // The guild fight replay takes the JSON as its report and plays it for 600 frames.
         {"FFFightPage", Given::Keys, false, {"ui_fight", "ui_quest_bg_xuezhan", "ui_icon"}, {""}, 600},
+        // The timed reward cells under their query and claim keys.
+        {"MonthCardCell", Given::Keys, false, {"ui3_monthcard", "ui_icon"}, {"monthCardQuery", "monthCardGain"}},
+        {"ConsumeRebateCell",
+         Given::Keys,
+         false,
+         {"ui2_consume_debate", "ui_icon"},
+         {"consumeRebateQuery", "consumeRebateGain"}},
+        {"InvPrizeCell",
+         Given::Keys,
+         false,
+         {"ui2_invprize_page", "ui_icon"},
+         {"InvitationCodeQuery", "InvitationCodeGain"}},
     };
     return table;
 }

@@ -65,10 +65,13 @@
 #include "qz/ui/displays/qiyu/CanBaiCell.h"
 #include "qz/ui/displays/qiyu/CanJuanCell2.h"
 #include "qz/ui/displays/qiyu/CanjuanOwnerListView.h"
+#include "qz/ui/displays/qiyu/ConsumeRebateCell.h"
 #include "qz/ui/displays/qiyu/ContinuousLandingCell.h"
 #include "qz/ui/displays/qiyu/HubCellPlaceholders.h"
+#include "qz/ui/displays/qiyu/InvPrizeCell.h"
 #include "qz/ui/displays/qiyu/LaMianCell.h"
 #include "qz/ui/displays/qiyu/LevelPrizeCell.h"
+#include "qz/ui/displays/qiyu/MonthCardCell.h"
 #include "qz/ui/displays/qiyu/QiYuPage.h"
 #include "qz/ui/displays/qiyu/RealmHelpPopWindow.h"
 #include "qz/ui/displays/qiyu/XuYuanCell.h"
@@ -190,6 +193,10 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::qiyu::RealmHelpPopWindow>();
     directory.addScreen<displays::qiyu::ContinuousLandingCell>();
     directory.addScreen<displays::qiyu::LevelPrizeCell>();
+    // The timed reward cells
+    directory.addScreen<displays::qiyu::MonthCardCell>();
+    directory.addScreen<displays::qiyu::ConsumeRebateCell>();
+    directory.addScreen<displays::qiyu::InvPrizeCell>();
     // The everyday cells: tutoring with its result, noodle meals, exploration
     directory.addScreen<displays::qiyu::ZhiDianCell>();
     directory.addScreen<displays::qiyu::ZhiDianResultWindow>();

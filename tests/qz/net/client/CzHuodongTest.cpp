@@ -118,6 +118,19 @@ TEST_F(CzHuodongTest, RepliesAndPushesReachTheirOperations)
             // A purchase is answered as the month card's state.
             {fixture(22), [&] { EXPECT_CALL(cz, onQueryMonthCardHuodongRes(At("amount", "30"))); }},
             {fixture(23), [&] { EXPECT_CALL(cz, onGainGainMonthCardPrizeRes(At("amount", "30"))); }},
+            // The timed reward cells' other states.
+            {pushes({"timed_reward/28-11_claim_period"}),
+             [&] {
+                 EXPECT_CALL(cz, onQueryConsumeHuodongRes(AllOf(At("remain", "-3600"), At("nodes.1.amount", "500"))));
+             }},
+            {pushes({"timed_reward/28-11_over"}),
+             [&] { EXPECT_CALL(cz, onQueryConsumeHuodongRes(At("remain", "0"))); }},
+            {pushes({"timed_reward/28-21_card50_claimed"}),
+             [&] { EXPECT_CALL(cz, onQueryMonthCardHuodongRes(AllOf(At("amount", "50"), At("value", "true")))); }},
+            {pushes({"timed_reward/28-23_failed"}),
+             [&] { EXPECT_CALL(cz, onGainGainMonthCardPrizeRes(At("amount", "0"))); }},
+            {pushes({"timed_reward/28-23_claimed"}),
+             [&] { EXPECT_CALL(cz, onGainGainMonthCardPrizeRes(At("amount", "100"))); }},
             {fixture(31),
              [&] { EXPECT_CALL(cz, onQueryInvPrize(AllOf(At("invid", R"("QZ7K2M")"), At("nodes.0.tasknum", "5")))); }},
             {fixture(32), [&] { EXPECT_CALL(cz, onGainInvPrize(At("amount", "2"))); }},

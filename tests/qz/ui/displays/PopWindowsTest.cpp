@@ -102,8 +102,8 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
     for (const auto& name : directory.names()) {
         if (directory.standingOf(name) == ScreenDirectory::Standing::StandIn) standIns.push_back(name);
     }
-    // the events hub's three timed reward cells
-    EXPECT_EQ(standIns.size(), 3u);
+    // Every pop-up, frame screen and hub cell is built: no stand-in is left.
+    EXPECT_EQ(standIns.size(), 0u) << (standIns.empty() ? "" : standIns.front());
     for (const char* name : {"ADPopWindow",
                              "NoticePopWindow",
                              "DisconnectPop",
@@ -198,25 +198,28 @@ TEST_F(PopWindowsTest, TheLeastFormsGiveTheirNamesToTheBuiltScreens)
                              "XuYuanCell",
                              "XuYuanSelectRolePage",
                              "XuYuanResultWindow",
-                             "JingLianReslutPopWindow"}) {
+                             "JingLianReslutPopWindow",
+                             "MonthCardCell",
+                             "ConsumeRebateCell",
+                             "InvPrizeCell"}) {
         EXPECT_EQ(directory.standingOf(name), ScreenDirectory::Standing::Screen) << name << " is built";
     }
-    for (const char* name : {"MonthCardCell", "ConsumeRebateCell", "InvPrizeCell"}) {
-        EXPECT_NE(std::find(standIns.begin(), standIns.end(), name), standIns.end()) << name;
-    }
-    for (const auto& name : standIns) {
-        SCOPED_TRACE(name);
-        const ScreenDirectory::ScreenClass built(
-            name, [] { return std::shared_ptr<engine::display::DisplayObject>(base::make<QZKitControl>()); },
-            [](const engine::display::DisplayObject&) { return false; });
-        directory.add(built, ScreenDirectory::Standing::Screen);
-        EXPECT_TRUE(directory.classOf(name) == built);
-    }
+    // A built screen still takes a stand-in's name whichever table runs first: one made up here,
+    // built over, then standing in again.
+    const auto made = [] { return std::shared_ptr<engine::display::DisplayObject>(base::make<QZKitControl>()); };
+    const auto none = [](const engine::display::DisplayObject&) { return false; };
+    const std::string name = "LeastFormOfThisTest";
+    const ScreenDirectory::ScreenClass least(name, made, none);
+    const ScreenDirectory::ScreenClass built(name, made, none);
+    directory.add(least, ScreenDirectory::Standing::StandIn);
+    EXPECT_EQ(directory.standingOf(name), ScreenDirectory::Standing::StandIn);
+    directory.add(built, ScreenDirectory::Standing::Screen);
+    directory.add(least, ScreenDirectory::Standing::StandIn);
+    EXPECT_TRUE(directory.classOf(name) == built);
+    EXPECT_EQ(directory.standingOf(name), ScreenDirectory::Standing::Screen);
     EXPECT_NO_THROW(PopWindows::addTo(directory));
     EXPECT_NO_THROW(qz::ui::GameScreens::addTo(directory));
-    for (const auto& name : standIns) {
-        EXPECT_EQ(directory.standingOf(name), ScreenDirectory::Standing::Screen) << name;
-    }
+    EXPECT_EQ(directory.standingOf(name), ScreenDirectory::Standing::Screen);
 }
 
 TEST_F(PopWindowsTest, TheShellsLinkOpensTheNoticesModal)
