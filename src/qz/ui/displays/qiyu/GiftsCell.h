@@ -100,6 +100,7 @@ public:
     std::int32_t amount() const override;
     void setAmount(std::int32_t value) override { _amount = value; }
     const std::shared_ptr<net::data::huodong::ConsumeHuodongItem>& data() const { return _data; }
+    using GiftTierButton::setData; // the keyed deliveries stay as the base takes them
     void setData(const std::shared_ptr<net::data::huodong::ConsumeHuodongItem>& tier);
     const std::shared_ptr<engine::text::TextField>& amountText() const { return _consumeAmountTf; }
     void dispose() override;
@@ -126,6 +127,7 @@ public:
     std::int32_t amount() const override;
     void setAmount(std::int32_t value) override { _complete = value; }
     const std::shared_ptr<net::data::huodong::InvPrizeItem>& data() const { return _data; }
+    using GiftTierButton::setData; // the keyed deliveries stay as the base takes them
     void setData(const std::shared_ptr<net::data::huodong::InvPrizeItem>& tier);
     std::int32_t giftNum() const { return _giftNum; }
     // The tip and its missing-count picture; null while no invitee is missing.
