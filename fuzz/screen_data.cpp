@@ -66,6 +66,10 @@
 // texts as its page's locations and closes by the completion address or the back key.
 // The guild fight replay takes the JSON as its report, any key, and plays it for 600 frames (its
 // clips end on the next frame without battle content), through its rounds or back to 0513.
+// The level-up page and the equip selection page take the JSON's "openRenDaoPage" as the stored
+// items (the level-up target its "shengji_item", else the first item, the pick slot its "slot");
+// every feed cell is tapped, each toggle pressed twice, confirm and cancel pressed, the JSON handed
+// as the level-up reply, and the page is left mid-selection; the equip page picks its first row.
 //
 // The screens run on a kit stage over a recording GPU context, with the atlases each row names and
 // every table and per-id picture of content/, made from their sources at start-up as the content
@@ -101,6 +105,7 @@
 #include "platform/gpu/Stage3D.h"
 #include "platform/native/StageWebView.h"
 #include "qz/common/Constants.h"
+#include "qz/common/RenDaoItem.h"
 #include "qz/common/Services.h"
 #include "qz/common/SwitchConfig.h"
 #include "qz/common/dat/DatTool.h"
@@ -257,8 +262,12 @@
 #include "qz/ui/displays/qiyu/xiulian/XiuLianCell.h"
 #include "qz/ui/displays/qiyu/xiulian/XiuLianPane.h"
 #include "qz/ui/displays/qiyu/xiulian/XiuLianStartPane.h"
+#include "qz/ui/displays/rendao/RenDaoCell.h"
 #include "qz/ui/displays/rendao/RenDaoInfoPopWindow.h"
 #include "qz/ui/displays/rendao/RenDaoPage.h"
+#include "qz/ui/displays/rendao/RenDaoSelectPage.h"
+#include "qz/ui/displays/rendao/RenDaoShengJiListRender.h"
+#include "qz/ui/displays/rendao/RenDaoShengJiPage.h"
 #include "qz/ui/displays/rendao/XiuXiPanel.h"
 #include "qz/ui/displays/secretshop/DarTorqDaoPage.h"
 #include "qz/ui/displays/secretshop/DarTorqDaoRender.h"
@@ -980,6 +989,13 @@ const std::vector<Row>& rows()
          false,
          {"ui2_invprize_page", "ui_icon"},
          {"InvitationCodeQuery", "InvitationCodeGain"}},
+        // The ninja-way level-up and equip selection pages over the real data managers (below).
+        {"RenDaoShengJiPage",
+         Given::Keys,
+         false,
+         {"ui2_rendao_shengji_page", "ui_tab", "ui_icon"},
+         {"shengJiRenDaoSuccess"}},
+        {"RenDaoSelectPage", Given::Keys, false, {"ui2_rendao_select_page", "ui_tab", "ui_icon"}, {"openRenDaoPage"}},
     };
     return table;
 }
@@ -2732,6 +2748,68 @@ static void refiningSteps(Kit& kit, const std::shared_ptr<engine::display::Displ
     tap(window->cancleBtn());
 }
 
+// The ninja-way pages' state as their openers leave it: the JSON's "openRenDaoPage" stored (the
+// whole JSON when it has none), the level-up target its "shengji_item" (else the first item owned),
+// the equip page's slot its "slot".
+static void renDaoPagesData(const base::Value& json)
+{
+    auto* rendao = qz::ui::data::manager<qz::ui::data::RenDaoManager>();
+    if (!rendao) return;
+    const auto member = [&](const char* key) { return json.isObject() && json.has(key) ? json.get(key) : json; };
+    if (auto panel = base::make<qz::net::data::player::SpiritPanelData>(); panel->fromObject(member("openRenDaoPage")))
+        qz::ui::data::ManagerSupport::save("openRenDaoPage", base::Value(panel));
+    auto target = qz::common::RenDaoItem::of(json.isObject() ? json.get("shengji_item") : base::Value());
+    if (!target) {
+        const auto owned = rendao->getOwenRenDaoItems(0, nullptr);
+        if (owned->length() > 0) target = qz::common::RenDaoItem::of(owned->getItemAt(0));
+    }
+    qz::ui::ScreenHandOvers::apply("shengji_item", base::Value::object({{"enterType", "0503"}}));
+    rendao->chooseForLevelUp(target);
+    qz::ui::ScreenHandOvers::apply(
+        "rendaoSlot", json.isObject() && json.get("slot").isObject() ? json.get("slot") : base::Value::object());
+}
+
+// The level-up page: every feed cell tapped, each toggle pressed twice, confirm and cancel, the JSON
+// as the reply, cells tapped again and the page left with them chosen; the equip page's first row
+// picked and confirmed.
+static void renDaoPages(Kit& kit, const base::Value& json,
+                        const std::shared_ptr<engine::display::DisplayObject>& screen)
+{
+    if (auto* select = dynamic_cast<qz::ui::displays::rendao::RenDaoSelectPage*>(screen.get())) {
+        if (select->list()) select->list()->setSelectedIndex(0);
+        kit.frame();
+        press(select->sureBtn());
+        return;
+    }
+    auto* page = dynamic_cast<qz::ui::displays::rendao::RenDaoShengJiPage*>(screen.get());
+    if (!page || !page->list()) return;
+    const auto tapCells = [&] {
+        for (std::int32_t i = 0; i < 8; ++i) {
+            const auto r = page->list() ? page->list()->getRenderByIndex(i) : nullptr;
+            auto* row = dynamic_cast<qz::ui::displays::rendao::RenDaoShengJiListRender*>(r.get());
+            if (!row) break;
+            const auto cells = row->cells();
+            for (const std::shared_ptr<engine::display::DisplayObject> cell : cells) {
+                touchOn(cell, "began");
+                touchOn(cell, "ended");
+            }
+        }
+        kit.frame();
+    };
+    tapCells();
+    for (const auto& toggle : {page->cBtn(), page->dBtn(), page->cBtn(), page->dBtn()}) press(toggle);
+    press(page->sureBtn());
+    press(page->backBtn());
+    tapCells();
+    press(page->sureBtn());
+    page->setData("shengJiRenDaoSuccess", json);
+    if (auto reply = base::make<qz::net::data::player::SpiritData>(); reply->fromObject(json))
+        page->setData("shengJiRenDaoSuccess", base::Value(reply));
+    tapCells();
+    press(page->dBtn());
+    kit.frame();
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     Kit& kit = screenKit();
@@ -2773,6 +2851,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         named == "EquipAdvancePage" || named == "EquipSellPage" || named == "EquipPage" || strengthPage;
     const bool guild = named == "FamilyMemberPage" || named == "FamilyShenQingPage";
     const bool ninjaWayRow = named == "RenDaoInfoPopWindow";
+    const bool ninjaWayPages = named == "RenDaoShengJiPage" || named == "RenDaoSelectPage";
     const bool welfare = named == "ContinuousLandingCell" || named == "PlayerGrowCell" || named == "LevelPrizeCell";
     const bool fingerGuessing = named.rfind("CaiQuan", 0) == 0;
     const bool titles = named == "ChengHaoInfoWindow" || named == "ChengHaoUpGrade";
@@ -2785,7 +2864,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         named == "DarTorqDaoPage" || named == "RecruitRankPopWindow" || named == "RecruitCell" ||
         named == "RecruitHelpPopWindow" || named == "BuZhenPage" || named == "RoleSelectPage" || dungeon ||
         named == "StorePage" || named == "SkillPage" || named == "FumoPage" || named == "FumoStrengthenWindow" ||
-        named == "ChongZhuPage" || refining) {
+        named == "ChongZhuPage" || refining || ninjaWayPages) {
         qz::ui::data::DataManagers::install();
         game = base::make<engine::display::Sprite>();
         kit.stage->addChild(game);
@@ -2815,6 +2894,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (dungeon) dungeonData(json);
     if (named == "ChongZhuPage") chongZhuData(json);
     if (refining) refiningData(json);
+    if (ninjaWayPages) renDaoPagesData(json);
     if (named == "SkillPage" || named == "FumoPage") bagPageSetUp(named, json);
     if (named == "FumoStrengthenWindow") {
         if (auto* fumo = qz::ui::data::manager<qz::ui::data::FumoDataManager>())
@@ -3051,6 +3131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (int i = 0; i < 3; ++i) kit.frame();
         }
         if (named == "RenDaoPage") ninjaWayPage(kit, json, screen);
+        if (ninjaWayPages) renDaoPages(kit, json, screen);
         // The card deal deals from each card in turn, once face down and again after a deal.
         if (auto* cards = dynamic_cast<qz::ui::displays::pop::CanJuanSuccessPopWindow2*>(screen.get())) {
             const auto touches = base::make<engine::core::TouchProcessor>(kit.stage);

@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "qz/common/Debug.h"
+#include "qz/common/RenDaoItem.h"
 #include "qz/game/dataCenter/DataCenter.h"
 #include "qz/game/dataCenter/managers/ICanJuanDataManager.h"
 #include "qz/game/dataCenter/managers/IEquipDataManager.h"
@@ -16,6 +17,7 @@
 #include "qz/ui/data/FumoDataManager.h"
 #include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/Managers.h"
+#include "qz/ui/data/RenDaoManager.h"
 #include "qz/ui/data/RoleDataManger.h"
 #include "qz/ui/data/SkillDataManager.h"
 
@@ -239,6 +241,25 @@ void fumoSlot(const base::Value& slot)
     manager->setSelectFumo(slot.get("selectFumo").isObject() ? slot.get("selectFumo") : base::Value(nullptr));
 }
 
+// The level-up page's target as the owned-item row and the item pop-up leave it: the item (a
+// ninja-way item's fields), no feed chosen, and the page to return to ("0503" unless named).
+void shengJiItem(const base::Value& state)
+{
+    auto* manager = data::manager<data::RenDaoManager>();
+    if (!manager) return missing("ninja-way data manager");
+    manager->enterType = state.get("enterType").isString() ? state.get("enterType").toString() : std::string("0503");
+    manager->chooseForLevelUp(qz::common::RenDaoItem::of(state.get("shengji_item")));
+}
+
+// An item slot of a member, as the team screen leaves it for the equip selection page.
+void renDaoSlot(const base::Value& slot)
+{
+    slotMember(slot);
+    auto* manager = data::manager<data::RenDaoManager>();
+    if (!manager) return missing("ninja-way data manager");
+    manager->setPos(slot.get("pos").toInt());
+}
+
 constexpr std::array kHandOvers{
     ScreenHandOvers::HandOver{"selectEquip", "02010201", "an equipment row", &equipRow<nullptr>},
     ScreenHandOvers::HandOver{"selectEquip.jingLian", "02010204", "an equipment row",
@@ -269,6 +290,9 @@ constexpr std::array kHandOvers{
     ScreenHandOvers::HandOver{"equipSlot", "0207", "{selectRolePos, selectEquipPos, selectEquip}", &equipSlot},
     ScreenHandOvers::HandOver{"fumoSlot", "02011107", "{selectRolePos, selectEquipPos (-1 any), selectFumo}",
                               &fumoSlot},
+    ScreenHandOvers::HandOver{"shengji_item", "0504", "{shengji_item: a ninja-way item's fields, enterType}",
+                              &shengJiItem},
+    ScreenHandOvers::HandOver{"rendaoSlot", "0505", "{selectRolePos, pos}", &renDaoSlot},
 };
 
 } // namespace

@@ -282,6 +282,12 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
     {"PrizePopWindow", R"([[{"itemid": 0, "count": 300, "type": 2, "select": 0}]])"},
     {"CaiQuanResultWindow", R"([true, 0])"},
     {"CaiQuanFailedTipWindow", R"(["item"])"},
+    // The level-up page for the stand-in's worn item (its bag item the feed); the equip selection
+    // page for member 0's item slot 1.
+    {"0504", R"({"handOver": {"shengji_item": {"shengji_item": {"itemid": 26000002, "name": "疾风", "apt": 1,
+                  "attType": "attack", "base": 60, "addAttribute": 12, "level": 2, "exp": 15, "uid": "sp-1",
+                  "teamMember": 0, "memberPos": 0}, "enterType": "0503"}}})"},
+    {"0505", R"({"handOver": {"rendaoSlot": {"selectRolePos": 0, "pos": 1}}})"},
     // The friends and foes page with two friends; the player pop-ups of a row's team.
     {"0109",
      R"({"FriendData": {"result": [{"server_id": 1, "player_id": 10002, "name": "忍者乙", "level": 32, "type": 1},

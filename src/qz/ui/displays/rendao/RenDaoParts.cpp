@@ -19,6 +19,7 @@
 #include "qz/ui/data/RenDaoManager.h"
 #include "qz/ui/displays/rendao/RenDaoCell.h"
 #include "qz/ui/displays/rendao/RenDaoInfoPopWindow.h"
+#include "qz/ui/displays/rendao/RenDaoShengJiRules.h"
 #include "qz/ui/fonts/FontSize.h"
 
 #include <cmath>
@@ -138,12 +139,7 @@ std::vector<std::string> attributeKeys(const std::string& attType)
 
 std::int64_t attributeValue(const qz::common::RenDaoItem& item, std::size_t index)
 {
-    const std::int64_t steps = std::int64_t(item.level) - 1;
-    if (item.spiritType == 0) return item.base + steps * item.addAttribute;
-    const auto at = [index](const std::vector<std::int32_t>& list) {
-        return index < list.size() ? std::int64_t(list[index]) : 0;
-    };
-    return at(item.bases) + steps * at(item.addAttributes);
+    return shengji::attributeAt(item, index, item.level);
 }
 
 std::string attributeText(const qz::common::RenDaoItem& item, std::size_t index)
