@@ -25,9 +25,9 @@
 #include "qz/ui/data/Screens.h"
 #include "qz/ui/displays/family/FamilyDataManager.h"
 #include "qz/ui/displays/family/FamilyTable.h"
+#include "qz/ui/displays/family/chuangguan/FamilyChuangGuanPopWindows.h"
 #include "qz/ui/displays/family/familyFight/FFFightPage.h"
 #include "qz/ui/displays/family/familyFight/FFFightReport.h"
-#include "qz/ui/displays/family/chuangguan/FamilyChuangGuanPopWindows.h"
 #include "qz/ui/fonts/FontSize.h"
 
 namespace qz::ui::displays::family::chuangguan {
@@ -183,8 +183,8 @@ void FamilyChuangGuanPage::initUI()
     _zhankuangBtn->addEventListener(engine::events::Event::TRIGGERED, listener);
     addChild(_zhankuangBtn);
 
-    _zhankuangTf = plainText(_cgInfoBG1->width() - us(120), _cgInfoBG1->height(), fonts::FontSize::LITTLE_SMALL(),
-                             0xFFFFFE);
+    _zhankuangTf =
+        plainText(_cgInfoBG1->width() - us(120), _cgInfoBG1->height(), fonts::FontSize::LITTLE_SMALL(), 0xFFFFFE);
     _zhankuangTf->setHAlign("left");
     _zhankuangTf->setVAlign("top");
     _zhankuangTf->setX(_cgInfoBG1->x());
@@ -224,6 +224,7 @@ void FamilyChuangGuanPage::showBaoMingView(std::int32_t type)
     _baoMingTf->setY(_cgInfoBG->y() - _baoMingTf->height());
     addChild(_baoMingTf);
     _baoMingBtn = button("btn_baoming_clicked", "btn_baoming_clicked");
+    baoMingSkins_ = "btn_baoming_clicked btn_baoming_clicked";
     _baoMingBtn->addEventListener(engine::events::Event::TRIGGERED,
                                   EventDispatcher::Listener(this, &FamilyChuangGuanPage::onTriggeredListener));
     addChild(_baoMingBtn);
@@ -242,6 +243,7 @@ void FamilyChuangGuanPage::updateBtn(std::int32_t type)
         if (downSkin) downSkin->setScale(Constants::uiScale());
         _baoMingBtn->setDefaultSkin(upSkin);
         _baoMingBtn->setDownSkin(downSkin);
+        baoMingSkins_ = std::string(up) + " " + down;
     };
     if (type == TYPE_BAOMING) skins("btn_baoming_clicked", "btn_baoming_clicked");
     if (type == TYPE_GUANZHAN) skins("btn_guanzhan_click", "btn_guanzhan_clicked");
@@ -274,8 +276,8 @@ void FamilyChuangGuanPage::showOverView()
 
     const std::string round = std::to_string(_gzData ? _gzData->round : 0);
     dropChild(_chuangGuanNumTf);
-    _chuangGuanNumTf = plainText(us(500), us(45), fonts::FontSize::NORMAL(), 0xFFFFFE, false,
-                                 "本家族今日闯过" + round + "关");
+    _chuangGuanNumTf =
+        plainText(us(500), us(45), fonts::FontSize::NORMAL(), 0xFFFFFE, false, "本家族今日闯过" + round + "关");
     _chuangGuanNumTf->setHAlign("center");
     _chuangGuanNumTf->setX(stageCentredX(_chuangGuanNumTf->width()));
     _chuangGuanNumTf->setY(_left_huaWen->y() - _chuangGuanNumTf->height());
@@ -376,8 +378,8 @@ std::shared_ptr<engine::display::Sprite> FamilyChuangGuanPage::getLingDesc()
 std::shared_ptr<components::QZIconLabel> FamilyChuangGuanPage::getQzIconLabel(const std::string& icon,
                                                                               const std::string& text)
 {
-    auto label =
-        base::make<components::QZIconLabel>(us(120), fonts::FontSize::getFontSizeFromPC(5), 0x000000, "Verdana", "left");
+    auto label = base::make<components::QZIconLabel>(us(120), fonts::FontSize::getFontSizeFromPC(5), 0x000000,
+                                                     "Verdana", "left");
     label->setIcon(icon, std::string("ICON"));
     label->setText(text);
     label->setTouchable(false);
@@ -395,7 +397,8 @@ void FamilyChuangGuanPage::showAddShuXingView(std::int32_t type)
     _startFightTimeBg->setX(stageCentredX(_startFightTimeBg->width()));
     _startFightTimeBg->setY(_descTf->y() + _descTf->height() + us(100));
     addChild(_startFightTimeBg);
-    _startFightTime = image(type == TYPE_BUZHEN_VIEW ? "time19" : "time20");
+    bannerName_ = type == TYPE_BUZHEN_VIEW ? "time19" : "time20";
+    _startFightTime = image(bannerName_.c_str());
     _startFightTime->setX(stageCentredX(_startFightTime->width()));
     _startFightTime->setY(_startFightTimeBg->y() + us(5));
     addChild(_startFightTime);
@@ -610,8 +613,9 @@ void FamilyChuangGuanPage::onJoin(const base::Value& value)
     _joinData = join;
     _buffInfoNow = base::make<BangWarLingStatus>();
     const auto attr = [&](std::size_t i) {
-        return i < join->attrs.size() && join->attrs[i].isNumber() ? static_cast<std::int32_t>(join->attrs[i].toNumber())
-                                                                   : 0;
+        return i < join->attrs.size() && join->attrs[i].isNumber()
+                   ? static_cast<std::int32_t>(join->attrs[i].toNumber())
+                   : 0;
     };
     _buffInfoNow->hp = attr(0);
     _buffInfoNow->atk = attr(1);

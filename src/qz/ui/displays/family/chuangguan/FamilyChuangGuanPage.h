@@ -128,6 +128,9 @@ public:
     const std::shared_ptr<engine::text::TextField>& zhankuangTf() const { return _zhankuangTf; }
     const std::shared_ptr<engine::text::TextField>& zhankuangTiemTf() const { return _zhankuangTiemTf; }
     const std::shared_ptr<engine::display::Image>& startFightTime() const { return _startFightTime; }
+    // The time banner's region, and the main button's two skins ("UP DOWN").
+    const std::string& bannerName() const { return bannerName_; }
+    const std::string& baoMingSkins() const { return baoMingSkins_; }
     const std::shared_ptr<engine::display::Image>& chuangGuanBG() const { return _chuangGuanBG; }
 
 protected:
@@ -153,6 +156,8 @@ private:
     std::shared_ptr<net::data::banghui::BangWarLingStatus> _buffInfoNow;
     std::shared_ptr<net::data::banghui::BangWarLingStatus> _buffInfo;
     std::shared_ptr<net::data::banghui::BangWarLingStatus> _curBuffInfo;
+    std::string bannerName_;
+    std::string baoMingSkins_;
     double _startTime = 0;
     double _totalTime = 0;
 

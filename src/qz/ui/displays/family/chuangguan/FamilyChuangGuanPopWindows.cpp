@@ -55,7 +55,8 @@ std::shared_ptr<engine::text::TextField> field(double w, double h, std::int32_t 
 
 std::shared_ptr<components::QZIconLabel> iconLabel(double width, const char* icon, std::int32_t value)
 {
-    auto label = base::make<components::QZIconLabel>(width, fonts::FontSize::getFontSizeFromPC(5), 0, "Verdana", "left");
+    auto label =
+        base::make<components::QZIconLabel>(width, fonts::FontSize::getFontSizeFromPC(5), 0, "Verdana", "left");
     label->setIcon(icon, std::string("ICON"));
     label->setText(std::to_string(value));
     label->setTouchable(false);
@@ -167,7 +168,7 @@ void FamilyGuanZhanAndLingJiangPopWindow::configUI()
 }
 
 std::shared_ptr<engine::display::Sprite> FamilyGuanZhanAndLingJiangPopWindow::getItemSp(std::int32_t itemId,
-                                                                                       std::int32_t count)
+                                                                                        std::int32_t count)
 {
     auto sprite = base::make<engine::display::Sprite>();
     auto icon = base::make<components::ItemIcon>(itemId, _poolid);
@@ -175,7 +176,8 @@ std::shared_ptr<engine::display::Sprite> FamilyGuanZhanAndLingJiangPopWindow::ge
     std::string name;
     if (itemId > 0) {
         const base::Value item = qz::common::dat::DatTool::getItemObj(itemId);
-        if (item.isObject() && item.get("name").isString()) name = item.get("name").toString();
+        const base::Value info = item.isObject() ? item.get("info") : base::Value();
+        if (info.isObject() && info.get("name").isString()) name = info.get("name").toString();
     } else if (itemId == qiandao::ItemIcon::TYPE_YINBI) {
         name = "银币";
     }
@@ -200,7 +202,8 @@ void FamilyGuanZhanAndLingJiangPopWindow::onfun()
 void FamilyGuanZhanAndLingJiangPopWindow::onTrigger(engine::events::Event*)
 {
     if (_closed) return;
-    if (auto* client = data::ManagerSupport::client("requestWatchWarReplay")) client->modBanghui()->requestWatchWarReplay();
+    if (auto* client = data::ManagerSupport::client("requestWatchWarReplay"))
+        client->modBanghui()->requestWatchWarReplay();
     const auto self = sharedAs<FamilyGuanZhanAndLingJiangPopWindow>(); // closing disposes it
     closeWindow();
 }
@@ -419,8 +422,8 @@ void FamilyZhanKuangPopWindow::configUI()
     _infoTf->setX(bgX + us(20));
     _infoTf->setY(us(70));
     addChild(_infoTf);
-    _infoTf1 = field(us(200), us(35), fonts::FontSize::LITTLE_SMALL(), 0x000000,
-                     "排名：" + std::to_string(_zkdata->myrank));
+    _infoTf1 =
+        field(us(200), us(35), fonts::FontSize::LITTLE_SMALL(), 0x000000, "排名：" + std::to_string(_zkdata->myrank));
     _infoTf1->setX(Constants::StageWidth - _infoTf1->width());
     _infoTf1->setY(_infoTf->y());
     addChild(_infoTf1);

@@ -175,7 +175,8 @@ class FamilyZhanKuangPopWindow : public components::QZPopupWindow, public data::
 public:
     static constexpr const char* ATLAS = "ui2_family_zhankuang";
 
-    FamilyZhanKuangPopWindow(std::int32_t type = 0, std::shared_ptr<net::data::banghui::BangWarRankList> list = nullptr);
+    FamilyZhanKuangPopWindow(std::int32_t type = 0,
+                             std::shared_ptr<net::data::banghui::BangWarRankList> list = nullptr);
     ~FamilyZhanKuangPopWindow() override;
 
     // Made by name: [type, list].
