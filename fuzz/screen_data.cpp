@@ -77,6 +77,8 @@
 // Seeds (fuzz/seeds/screen_data): each row's usual arguments, nulls, wrong kinds.
 // The timed reward cells (month card, spending rebate, invitation prizes) take the JSON under
 // their query and claim keys, with tier rows of any length.
+// The guild challenge page runs its countdown, presses every token button, gives up, presses
+// them again, confirms and presses every other button; its pop-ups press their own buttons.
 #include "ContentAtlas.h"
 #include "RecordingStage.h"
 #include "base/Error.h"
@@ -217,6 +219,8 @@
 #include "qz/ui/displays/family/FamilyMemberPage.h"
 #include "qz/ui/displays/family/FamilyPage.h"
 #include "qz/ui/displays/family/FamilyShenQingPage.h"
+#include "qz/ui/displays/family/chuangguan/FamilyChuangGuanPage.h"
+#include "qz/ui/displays/family/chuangguan/FamilyChuangGuanPopWindows.h"
 #include "qz/ui/displays/friend/EnYuanPage.h"
 #include "qz/ui/displays/fumo/FumoPage.h"
 #include "qz/ui/displays/fumo/FumoStrengthenWindow.h"
@@ -996,6 +1000,16 @@ const std::vector<Row>& rows()
          {"ui2_rendao_shengji_page", "ui_tab", "ui_icon"},
          {"shengJiRenDaoSuccess"}},
         {"RenDaoSelectPage", Given::Keys, false, {"ui2_rendao_select_page", "ui_tab", "ui_icon"}, {"openRenDaoPage"}},
+        // The guild challenge page under its six keys (its buttons pressed, guildChallenge below),
+        // and its two pop-ups with the JSON as their arguments.
+        {"FamilyChuangGuanPage",
+         Given::Keys,
+         false,
+         {"ui2_family_chuangguan_page", "ui_icon", "ui_popupwindow", "ui2_family_zhankuang"},
+         {"familyChuangGuanOpen", "familyAddBuffView", "familyGuanZhanOrLingJiangView", "familyGuanZhanRes",
+          "familyZhanKuangRes", "familyGuanZhanAndLingJiang"}},
+        {"FamilyGuanZhanAndLingJiangPopWindow", Given::Arguments, true, {"ui_popupwindow"}, {}},
+        {"FamilyZhanKuangPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui2_family_zhankuang"}, {}},
     };
     return table;
 }
@@ -1995,6 +2009,37 @@ static void guildGuessing(Kit& kit, const std::shared_ptr<engine::display::Displ
     if (auto window = openPopUp<FamilyCaiQuanPopWindow>()) press(window->paper());
     if (auto window = openPopUp<FamilyCaiQuanResultPopWindow>()) press(window->okButton());
     if (auto window = openPopUp<FamilyCaiQuanZhanJiPopWindow>()) press(window->okButton());
+    kit.frame();
+}
+
+// The guild challenge screens: the page's countdown run for a few seconds, every token button
+// pressed twice, give up, the presses again and confirm, then every other button of the page; the
+// pop-ups' own buttons pressed.
+static void guildChallenge(Kit& kit, const std::shared_ptr<engine::display::DisplayObject>& screen)
+{
+    using namespace qz::ui::displays::family::chuangguan;
+    if (auto* page = dynamic_cast<FamilyChuangGuanPage*>(screen.get())) {
+        for (int i = 0; i < 30; ++i) {
+            kit.clock->advance(100);
+            kit.frame();
+        }
+        const auto tokens = [page] {
+            for (const auto& button : {page->xueBtn(), page->gongBtn(), page->fangBtn(), page->chaBtn()}) {
+                press(button);
+                press(button);
+            }
+        };
+        tokens();
+        press(page->cacelBtn());
+        tokens();
+        press(page->sureBtn());
+        for (const auto& button :
+             {page->buzhenBtn(), page->zhankuangBtn(), page->jinriZhanKBtn(), page->chongBoBtn(), page->baoMingBtn()})
+            press(button);
+        for (int i = 0; i < 3; ++i) kit.frame();
+    }
+    if (auto window = openPopUp<FamilyZhanKuangPopWindow>()) press(window->btnOk());
+    if (auto window = openPopUp<FamilyGuanZhanAndLingJiangPopWindow>()) press(window->guanzhanBtn());
     kit.frame();
 }
 
@@ -3026,6 +3071,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fusionSteps(kit, screen, json);
         refiningSteps(kit, screen, json);
         guildGuessing(kit, screen);
+        guildChallenge(kit, screen);
         // A screen the managers refresh with a list (the skill panel's seals) takes the JSON as that list.
         if (auto* seals = dynamic_cast<qz::ui::data::SkillInfoPanelCalls*>(screen.get())) {
             seals->updateTabenData(json);

@@ -38,6 +38,8 @@
 #include "qz/ui/displays/family/FamilyRankPage.h"
 #include "qz/ui/displays/family/FamilyRenMingPopWindow.h"
 #include "qz/ui/displays/family/FamilyShenQingPage.h"
+#include "qz/ui/displays/family/chuangguan/FamilyChuangGuanPage.h"
+#include "qz/ui/displays/family/chuangguan/FamilyChuangGuanPopWindows.h"
 #include "qz/ui/displays/family/familyFight/FFFightPage.h"
 #include "qz/ui/displays/fight/FightPage.h"
 #include "qz/ui/displays/fight/FightResultPage.h"
@@ -310,6 +312,9 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::family::FamilyCaiQuanResultPopWindow>();
     directory.addScreen<displays::family::FamilyCaiQuanZhanJiPopWindow>();
     directory.addScreen<displays::family::familyFight::FFFightPage>();
+    directory.addScreen<displays::family::chuangguan::FamilyChuangGuanPage>();
+    directory.addScreen<displays::family::chuangguan::FamilyGuanZhanAndLingJiangPopWindow>();
+    directory.addScreen<displays::family::chuangguan::FamilyZhanKuangPopWindow>();
     directory.addScreen<displays::chat::SendMessageWindow>();
     directory.addScreen<displays::title::NoticeUI>();
     directory.addScreen<displays::friend_::LeaveMessegeWindow>();

@@ -152,6 +152,16 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
                                          "石头", "剪刀", "鸣人"])"},
     {"FamilyCaiQuanZhanJiPopWindow", R"([{"events": [{"memberName": "小樱", "otherName": "鸣人", "type": 7,
                                                        "value": 0, "seconds": 60}]}])"},
+    // The guild challenge: the page in its add-bonus view with the stand-in's token record; the
+    // prize pop-up with all three rows; today's standings with two ranked guilds and one member.
+    {"0513", R"({"familyAddBuffView": {"hp": 3, "atk": 2, "def": 1, "mp": 0,
+                                        "events": [{"memberName": "林风", "type": 4, "value": 5, "seconds": 30}]}})"},
+    {"FamilyGuanZhanAndLingJiangPopWindow", R"([{"total": 5, "gain": 2, "yinbi": 30000, "itemCount": 3}])"},
+    {"FamilyZhanKuangPopWindow", R"([0, {"myrank": 2, "myround": 7,
+                                          "top": [{"bangName": "砂隐", "level": 2, "rank": 1, "round": 9, "ling": 40},
+                                                  {"bangName": "木叶", "level": 3, "rank": 4, "round": 7, "ling": 55}],
+                                          "mybang": {"historyRound": 11, "hp": 20, "atk": 15, "def": 10, "mp": 10,
+                                                     "joiners": [{"name": "林风", "level": 35, "ling": 5}]}}])"},
     // The loudspeaker offer: the chat item record of the loudspeaker, none held.
     {"BugLaBaPopWindow", R"([{"itemid": 25000121, "quantity": 0}])"},
     // The level-up of a level with its row; a random event's soul (an item of no table closes it).

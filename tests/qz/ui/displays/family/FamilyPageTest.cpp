@@ -228,7 +228,7 @@ TEST_F(FamilyPageTest, EveryButtonLeadsWhereItSays)
         {&FamilyContent::zhanzhengBtn, true, "", "暂未开放敬请期待"},
         {&FamilyContent::zhanlipinBtn, false, "", "暂未开放敬请期待"},
         {&FamilyContent::zhanlipinBtn, true, "0516", ""},
-        {&FamilyContent::chuangGuanBtn, true, "0513", ""},
+        {&FamilyContent::chuangGuanBtn, true, "0513", "", {"34/29"}},
     };
     for (const auto& c : cases) {
         SwitchConfig::values().openFamilyChuangGuan = c.challenge;
