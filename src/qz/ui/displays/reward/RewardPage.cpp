@@ -102,7 +102,7 @@ void RewardPage::onRewardPage(const base::Value& data)
         cell->setData(Key::REWARD_PAGE, event);
         _cells.push_back(cell);
         _scroll->addCell(cell);
-        headers.push_back(event);
+        headers.push_back(ManagerSupport::plain(event)); // the strip reads plain properties
         if (first < 0 && ManagerSupport::property(event, "prizeNum").toNumber() != 0)
             first = std::int32_t(_cells.size()) - 1;
     });
@@ -124,7 +124,7 @@ void RewardPage::onRewardUpdate(const base::Value& data)
             if (ManagerSupport::property(update, "id").toNumber() != id) return;
             _cells[p]->setData(Key::REWARD_UPDATE, update);
             if (provider && std::int32_t(p) < provider->length()) {
-                provider->items()[p] = update;
+                provider->items()[p] = ManagerSupport::plain(update);
                 changed = true;
             }
         });
