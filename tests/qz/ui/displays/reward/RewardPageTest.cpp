@@ -16,9 +16,14 @@
 #include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/Managers.h"
 #include "qz/ui/data/RewardDataManager.h"
+#include "qz/ui/displays/bag/LiBaoInfoWindow.h"
 #include "qz/ui/displays/reward/RewardCell.h"
 #include "qz/ui/displays/reward/RewardElementRender.h"
 #include "qz/ui/displays/reward/RewardPage.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -352,6 +357,38 @@ TEST_F(RewardPageTest, AnExchangeAsksFirstAndAPrizeClaimsAtOnce)
     EXPECT_TRUE(sentBodies(0).empty());
     tap(*prize->getBtn());
     EXPECT_THAT(sentBodies(0), ElementsAre(R"(37/2 {"huodongId":"9","index":"2"})"));
+}
+
+TEST_F(RewardPageTest, ThroughTheStandInTheClaimShowsTheGainsAndTheUpdateRebuildsInPlace)
+{
+    const auto page = openAnswered();
+    ASSERT_TRUE(page);
+    const auto shown = page->curentPageView();
+    ASSERT_TRUE(shown);
+    const auto before = shown->cells();
+    ASSERT_EQ(before.size(), 5U);
+    ASSERT_TRUE(before[2]->canGainCount());
+    EXPECT_EQ(before[2]->canGainCount()->text(), "可兑换3次");
+    traces.clear();
+    before[2]->onConfirmExitFun(); // the exchange's OK
+    EXPECT_THAT(sentBodies(0), ElementsAre(R"(37/2 {"huodongId":"7","index":"2"})"));
+    answerLastRequest();
+    const auto gains = openOf<qz::ui::displays::bag::LiBaoInfoWindow>();
+    ASSERT_TRUE(gains) << "the kept items";
+    closeAll();
+
+    std::ifstream file(std::filesystem::path(QZ_SOURCE_DIR) / "tools/standin/fixtures/game/37-3.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    base::Json::parse(text.str()).forEachElement([](const base::Value& message) {
+        qz::game::GameClient::inst().client()->dispatchMessage(message);
+    });
+    run();
+    EXPECT_EQ(page->curentPageView(), shown) << "the same page";
+    ASSERT_EQ(shown->cells().size(), 5U);
+    EXPECT_NE(shown->cells()[2], before[2]);
+    ASSERT_TRUE(shown->cells()[2]->canGainCount());
+    EXPECT_EQ(shown->cells()[2]->canGainCount()->text(), "可兑换2次");
 }
 
 TEST_F(RewardPageTest, AQuestionOutlivingItsRowOnlyCloses)
