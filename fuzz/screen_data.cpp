@@ -70,6 +70,8 @@
 // items (the level-up target its "shengji_item", else the first item, the pick slot its "slot");
 // every feed cell is tapped, each toggle pressed twice, confirm and cancel pressed, the JSON handed
 // as the level-up reply, and the page is left mid-selection; the equip page picks its first row.
+// The limited-time events page takes the JSON as its stored and delivered events and updates, plain
+// and as records; every page is shown, every row's claim made and every prize icon told.
 //
 // The screens run on a kit stage over a recording GPU context, with the atlases each row names and
 // every table and per-id picture of content/, made from their sources at start-up as the content
@@ -134,6 +136,7 @@
 #include "qz/net/data/huodong/ContinuousLoginQueryResult.h"
 #include "qz/net/data/huodong/FudiRecords.h"
 #include "qz/net/data/huodong/LevelPrizeRecords.h"
+#include "qz/net/data/huodong/lt/LTHuodongRecords.h"
 #include "qz/net/data/mail/MailRecords.h"
 #include "qz/net/data/mystery/MysteryRecords.h"
 #include "qz/net/data/player/EquipRecords.h"
@@ -273,6 +276,10 @@
 #include "qz/ui/displays/rendao/RenDaoShengJiListRender.h"
 #include "qz/ui/displays/rendao/RenDaoShengJiPage.h"
 #include "qz/ui/displays/rendao/XiuXiPanel.h"
+#include "qz/ui/displays/reward/RewardCell.h"
+#include "qz/ui/displays/reward/RewardElementRender.h"
+#include "qz/ui/displays/reward/RewardPage.h"
+#include "qz/ui/displays/reward/RewardPrizeInfo.h"
 #include "qz/ui/displays/secretshop/DarTorqDaoPage.h"
 #include "qz/ui/displays/secretshop/DarTorqDaoRender.h"
 #include "qz/ui/displays/secretshop/DartorqdaoDataManager.h"
@@ -1010,6 +1017,13 @@ const std::vector<Row>& rows()
           "familyZhanKuangRes", "familyGuanZhanAndLingJiang"}},
         {"FamilyGuanZhanAndLingJiangPopWindow", Given::Arguments, true, {"ui_popupwindow"}, {}},
         {"FamilyZhanKuangPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui2_family_zhankuang"}, {}},
+        // The limited-time events page under its keys, over the events data manager (rewardEvents).
+        {"RewardPage",
+         Given::Keys,
+         false,
+         {"ui_qiyu_header", "ui4_lthuodong"},
+         {"rewardPage", "reward_update", "rewardGetGain"},
+         10},
     };
     return table;
 }
@@ -1400,6 +1414,53 @@ static void mailPage(Kit& kit, const base::Value& json, const std::shared_ptr<en
     prize->fromObject(part("MailSystemPrize"));
     page->setData("MailSystemPrize", base::Value(prize));
     for (int i = 0; i < 3; ++i) kit.frame();
+    kit::core::PopUpManager::reset();
+}
+
+// The limited-time events page: the JSON (or its "rewardPage", "reward_update") stored and delivered
+// as plain events and decoded as records; every page shown, every row's claim made and every
+// prize icon told.
+static void rewardEvents(Kit& kit, const base::Value& json,
+                         const std::shared_ptr<engine::display::DisplayObject>& screen)
+{
+    using qz::ui::data::ManagerSupport;
+    auto* page = dynamic_cast<qz::ui::displays::reward::RewardPage*>(screen.get());
+    if (!page) return;
+    const auto part = [&json](const char* key) { return json.isObject() && json.has(key) ? json.get(key) : json; };
+    const auto frames = [&kit](int n) {
+        for (int i = 0; i < n; ++i) kit.frame();
+    };
+    const auto showAll = [&] {
+        for (std::size_t i = 0; i < page->cells().size(); ++i) {
+            page->list_scrollHandler(std::int32_t(i));
+            page->onPageChanged(std::int32_t(i));
+            frames(2);
+            const auto cell = page->curentPageView();
+            if (!cell) continue;
+            const auto rows = cell->cells();
+            for (const auto& row : rows) {
+                for (const auto& icon : row->icons())
+                    (void)qz::ui::displays::reward::showPrizeInfo(icon->itemId(), icon->count(), json, cell->poolId());
+                row->onConfirmExitFun();
+            }
+            kit::core::PopUpManager::reset();
+            frames(1);
+        }
+    };
+    for (const char* key : {"rewardPage", "reward_update"}) {
+        ManagerSupport::save(key, part(key));
+        page->setData(key, part(key));
+        frames(3);
+        showAll();
+        auto record = base::make<qz::net::data::huodong::lt::LTHuodongRes>();
+        (void)record->fromObject(part(key));
+        ManagerSupport::save(key, base::Value(record));
+        page->setData(key, base::Value(record));
+        frames(3);
+        showAll();
+    }
+    page->setData("rewardGetGain", json);
+    frames(12); // a countdown step
     kit::core::PopUpManager::reset();
 }
 
@@ -3090,6 +3151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (dynamic_cast<qz::ui::displays::family::FamilyPage*>(screen.get())) guildLists(kit, json);
         if (std::string_view(row.name) == "XueZhanRankWindow") warRanking(kit, json, screen);
         if (std::string_view(row.name) == "MailPage") mailPage(kit, json, screen);
+        if (std::string_view(row.name) == "RewardPage") rewardEvents(kit, json, screen);
         if (std::string_view(row.name) == "EnYuanPage") friendsPage(kit, json, screen);
         if (row.given == Given::Record) {
             pressWarButtons(*screen);

@@ -111,6 +111,7 @@
 #include "qz/ui/displays/qiyu/xiulian/XiuLianCell.h"
 #include "qz/ui/displays/qiyu/xiulian/XiuLianResultPopWindow.h"
 #include "qz/ui/displays/rendao/RenDaoScreens.h"
+#include "qz/ui/displays/reward/RewardPage.h"
 #include "qz/ui/displays/secretshop/DarTorqDaoPage.h"
 #include "qz/ui/displays/setting/SettingPage.h"
 #include "qz/ui/displays/skill/SkillInfoPanel.h"
@@ -283,6 +284,7 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::index::BugLaBaPopWindow>();
     directory.addScreen<displays::chat::ChatPage>();
     directory.addScreen<displays::mail::MailPage>();
+    directory.addScreen<displays::reward::RewardPage>();
     directory.addScreen<displays::family::FamilyPage>();
     directory.addScreen<displays::baoshi::GemstonePage>();
     directory.addScreen<displays::baoshi::GemstoneSelectPopWindow>();

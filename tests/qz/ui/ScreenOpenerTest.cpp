@@ -38,7 +38,7 @@ TEST_F(ScreenOpenerTest, OpensACodeAPageClassOrAPopUpClassWithValuesUnderTheirKe
     const base::Value given = base::Value::object({{"n", 1}});
     const base::Value bag = base::Value::object({{"skills", base::Value::array()}});
     const ScreenData data = ScreenData::fromJson(base::Value::object({{"", given}, {"SkillBagData", bag}}));
-    EXPECT_EQ(ScreenOpener::open(root(), "RewardPage", data).code, "0901");
+    EXPECT_EQ(ScreenOpener::open(root(), "FamilyZhanLiPinPage", data).code, "0516");
     EXPECT_EQ(handle().data()->player->level, ScreenOpener::FIXTURE_LEVEL);
     EXPECT_TRUE(handle().data()->getDataByType("SkillBagData") == bag) << "stored before the switch";
     // Each page of the code takes each value under its key, within the call.
@@ -48,7 +48,7 @@ TEST_F(ScreenOpenerTest, OpensACodeAPageClassOrAPopUpClassWithValuesUnderTheirKe
     }
     // (The placeholders write what they are told in the journal; the built top bar does not.)
     std::vector<std::string> placeholders;
-    for (const auto& d : *root().registry().find("0901")) {
+    for (const auto& d : *root().registry().find("0516")) {
         const auto standing = qz::game::handlers::ScreenDirectory::getInstance().standingOf(d.cla.name());
         if (standing == qz::game::handlers::ScreenDirectory::Standing::PagePlaceholder)
             placeholders.push_back(d.cla.name());

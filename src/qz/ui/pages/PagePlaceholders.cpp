@@ -109,8 +109,6 @@ void PagePlaceholders::addTo(ScreenDirectory& directory)
     add<"MailPage">(directory);
     add<"EnYuanPage">(directory);
     add<"ChatPage">(directory);
-    // Limited-time events, sign-in, titles and recharge screens
-    add<"RewardPage">(directory);
     // The events hub's and the event battle page's cells, until each is built
     add<"LaMianCell">(directory);
     add<"ContinuousLandingCell">(directory);

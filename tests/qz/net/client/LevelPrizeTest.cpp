@@ -122,8 +122,8 @@ TEST_F(LevelPrizeTest, LimitedTimeRepliesAndTheirPush)
         {
             {fixture(1),
              [&] {
-                 EXPECT_CALL(lt, onLTQuery(AllOf(At("huodongs.0.remainTime", "86400000"),
-                                                 At("huodongs.0.prizes.1.prize.0.extra", R"({"quality":4})"),
+                 EXPECT_CALL(lt, onLTQuery(AllOf(At("huodongs.0.remainTime", "3600000"),
+                                                 At("huodongs.0.prizes.3.prize.0.extra.name", R"("神秘礼包")"),
                                                  At("huodongs.0.prizes.1.cost.0.num", "10"),
                                                  // No cost: an empty list; no extra: nothing at all.
                                                  At("huodongs.0.prizes.0.cost", "[]"),
