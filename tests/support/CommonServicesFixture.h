@@ -69,6 +69,7 @@ protected:
     static void put(const std::filesystem::path& p, const std::string& content)
     {
         std::filesystem::create_directories(p.parent_path());
+        std::filesystem::remove(p); // replaced, not written into: it may be linked to the content build
         std::ofstream(p, std::ios::binary) << content;
     }
     static std::string slurp(const std::filesystem::path& p)

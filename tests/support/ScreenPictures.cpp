@@ -40,8 +40,7 @@ void putInterfaceContent(const fs::path& storage)
     ui_test::putContentPictures(storage); // the per-id pictures
     const fs::path music = storage / "quillframe" / "resources" / "mp3" / "bg.mp3";
     fs::create_directories(music.parent_path());
-    fs::copy_file(fs::path(QZ_CONTENT_WORK_DIR) / "units/resources/mp3/bg.mp3", music,
-                  fs::copy_options::overwrite_existing);
+    ui_test::placeContentFile(fs::path(QZ_CONTENT_WORK_DIR) / "units/resources/mp3/bg.mp3", music);
 }
 
 void registerScreens()

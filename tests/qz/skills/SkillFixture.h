@@ -7,6 +7,7 @@
 #include "engine/display/Sprite.h"
 #include "qz/skills/base/SkillBase.h"
 #include "qz/skills/battle/BattleRes.h"
+#include "qz/ui/ContentAtlases.h"
 #include "qz/ui/UiFixture.h"
 
 #include <algorithm>
@@ -24,20 +25,18 @@ inline void putBattleContent(const std::filesystem::path& storage)
     namespace fs = std::filesystem;
     const fs::path units = fs::path(QZ_CONTENT_WORK_DIR) / "units";
     const fs::path to = storage / "quillframe";
-    const auto options = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
     for (const char* folder : {"resources/skills", "resources/effects", "texture"}) {
-        fs::create_directories(to / folder);
-        fs::copy(units / folder, to / folder, options);
+        ui_test::placeContentTree(units / folder, to / folder);
     }
     // The word atlas of the multi-target attack's dodge, an interface atlas.
     fs::create_directories(to / "resources/ui3");
     for (const char* extension : {".xml", ".ctf"}) {
         const std::string file = std::string("ui3_rendao_names") + extension;
-        fs::copy_file(fs::path(QZ_CONTENT_WORK_DIR) / "atlases/ui3_rendao_names" / file, to / "resources/ui3" / file,
-                      fs::copy_options::overwrite_existing);
+        ui_test::placeContentFile(fs::path(QZ_CONTENT_WORK_DIR) / "atlases/ui3_rendao_names" / file,
+                                  to / "resources/ui3" / file);
     }
     fs::create_directories(to / "dat");
-    fs::copy_file(units / "dat" / "Face.dat", to / "dat" / "Face.dat", fs::copy_options::overwrite_existing);
+    ui_test::placeContentFile(units / "dat" / "Face.dat", to / "dat" / "Face.dat");
 }
 
 // A member's picture on `layer`: a square tile of `side` pixels at (x, y).

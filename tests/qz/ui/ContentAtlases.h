@@ -12,6 +12,34 @@
 
 namespace ui_test {
 
+// Puts a file of the content build at `to`: a hard link where the two lie on one file system (the
+// screens only read these; a picture test puts some 160 MB of atlases in place per case), else a
+// copy. A test that changes such a file afterwards must replace it (remove, then write) rather than
+// write into it, or it writes into the content build itself.
+inline void placeContentFile(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::remove(to, ec);
+    fs::create_hard_link(from, to, ec);
+    if (ec) fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+}
+
+// Every file below the folder `from` of the content build, at the same place below `to`.
+inline void placeContentTree(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(to);
+    for (const auto& entry : fs::recursive_directory_iterator(from)) {
+        const fs::path place = to / fs::relative(entry.path(), from);
+        if (entry.is_directory()) {
+            fs::create_directories(place);
+        } else {
+            placeContentFile(entry.path(), place);
+        }
+    }
+}
+
 inline void putContentAtlas(const std::filesystem::path& storage, const std::string& name)
 {
     namespace fs = std::filesystem;
@@ -19,8 +47,7 @@ inline void putContentAtlas(const std::filesystem::path& storage, const std::str
     const fs::path to = storage / "quillframe" / qz::ui::uiatlas::QZUIAtlasManager::basePath(name);
     fs::create_directories(to.parent_path());
     for (const char* extension : {".xml", ".ctf"}) {
-        fs::copy_file(fs::path(from.string() + extension), fs::path(to.string() + extension),
-                      fs::copy_options::overwrite_existing);
+        placeContentFile(fs::path(from.string() + extension), fs::path(to.string() + extension));
     }
 }
 
@@ -48,6 +75,7 @@ inline void renameContentRegion(const std::filesystem::path& storage, const std:
     std::stringstream text;
     text << in.rdbuf();
     in.close();
+    std::filesystem::remove(path); // it may be linked to the content build
     std::string xml = text.str();
     const std::string from = "name=\"" + region + "\"";
     const auto at = xml.find(from);
@@ -61,8 +89,7 @@ inline void putContentTable(const std::filesystem::path& storage, const std::str
     namespace fs = std::filesystem;
     const fs::path to = storage / "quillframe" / "dat" / (name + ".dat");
     fs::create_directories(to.parent_path());
-    fs::copy_file(fs::path(QZ_CONTENT_WORK_DIR) / "units" / "dat" / (name + ".dat"), to,
-                  fs::copy_options::overwrite_existing);
+    placeContentFile(fs::path(QZ_CONTENT_WORK_DIR) / "units" / "dat" / (name + ".dat"), to);
 }
 
 // Every per-id picture atlas (texture/PATH.xml and .ctf).
@@ -71,8 +98,7 @@ inline void putContentPictures(const std::filesystem::path& storage)
     namespace fs = std::filesystem;
     const fs::path from = fs::path(QZ_CONTENT_WORK_DIR) / "units" / "texture";
     const fs::path to = storage / "quillframe" / "texture";
-    fs::create_directories(to);
-    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    placeContentTree(from, to);
 }
 
 } // namespace ui_test

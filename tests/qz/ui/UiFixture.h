@@ -65,6 +65,9 @@ inline void putPackedAtlas(const std::filesystem::path& storage, const std::stri
     const std::vector<std::uint8_t> ctf = atlas.ctf();
     const std::filesystem::path path = storage / "quillframe" / QZUIAtlasManager::basePath(name);
     std::filesystem::create_directories(path.parent_path());
+    // Replaced, not written into: a content atlas of the same name may be linked there.
+    std::filesystem::remove(path.string() + ".xml");
+    std::filesystem::remove(path.string() + ".ctf");
     std::ofstream(path.string() + ".xml", std::ios::binary) << atlas.xml();
     std::ofstream(path.string() + ".ctf", std::ios::binary)
         .write(reinterpret_cast<const char*>(ctf.data()), std::streamsize(ctf.size()));

@@ -8,6 +8,7 @@
 
 #include "engine/text/TextField.h"
 #include "kit/core/PopUpManager.h"
+#include "qz/ui/ContentAtlases.h"
 #include "qz/ui/components/QZCell.h"
 #include "qz/ui/components/QzLayerPageList.h"
 #include "qz/ui/data/CaiQuanDataManager.h"
@@ -38,7 +39,7 @@ protected:
         const fs::path to = tmp / "storage/quillframe/resources/effects/uieffects";
         fs::create_directories(to);
         for (const char* file : {"caiquan.ctf", "caiquan-clipData.xml", "caiquan_replace.ctf", "caiquan_replace.xml"})
-            fs::copy_file(from / file, to / file, fs::copy_options::overwrite_existing);
+            ui_test::placeContentFile(from / file, to / file);
     }
     void TearDown() override
     {

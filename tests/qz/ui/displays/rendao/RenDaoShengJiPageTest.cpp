@@ -79,6 +79,7 @@ protected:
         table = base::Value::object({{"entries", sections}});
         const auto path = tmp / "storage" / "quillframe" / "dat" / "Spirit.dat";
         std::filesystem::create_directories(path.parent_path());
+        std::filesystem::remove(path); // the content build's table may be linked there
         const auto bytes = tools::dattool::DatTableWriter::buildFromJson(base::Json::stringify(table).value_or(""));
         std::ofstream(path, std::ios::binary | std::ios::trunc)
             .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));

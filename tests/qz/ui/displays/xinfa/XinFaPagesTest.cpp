@@ -59,6 +59,7 @@ protected:
             "5": {"req_vig": 120, "hp": 500, "mp": 100, "atk": 50, "def": 40}}}})";
         const auto path = tmp / "storage" / "quillframe" / "dat" / "Jue.dat";
         std::filesystem::create_directories(path.parent_path());
+        std::filesystem::remove(path); // the content build's table may be linked there
         const auto bytes = tools::dattool::DatTableWriter::buildFromJson(table);
         std::ofstream(path, std::ios::binary | std::ios::trunc)
             .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));

@@ -84,9 +84,10 @@ protected:
         for (const char* table : {"Biguan", "Role", "Skill"}) putContentTable(tmp / "storage", table);
         if (!withBiguan) {
             // A "Biguan" table without the record "biguan".
+            // Replaced, not written into: the content build's table is linked there.
+            std::filesystem::remove(tmp / "storage" / "quillframe" / "dat" / "Biguan.dat");
             std::filesystem::copy_file(tmp / "storage" / "quillframe" / "dat" / "Skill.dat",
-                                       tmp / "storage" / "quillframe" / "dat" / "Biguan.dat",
-                                       std::filesystem::copy_options::overwrite_existing);
+                                       tmp / "storage" / "quillframe" / "dat" / "Biguan.dat");
         }
         auto& directory = qz::game::handlers::ScreenDirectory::getInstance();
         directory.addScreen<qz::ui::displays::qiyu::QiYuPage>();
