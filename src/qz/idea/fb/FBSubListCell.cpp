@@ -222,7 +222,7 @@ void FBSubListCell::touchEventHandle(engine::events::Event* event)
             return;
         }
     }
-    if (_owner) _owner->stopScrolling();
+    if (const auto owner = _owner.lock()) owner->stopScrolling();
 }
 
 void FBSubListCell::setIsSelected(bool value)
@@ -257,7 +257,7 @@ void FBSubListCell::setIsSelected(bool value)
     }
     flatten();
     // Out of its scroller and back at its index, so that the list lays it out again.
-    if (auto* owner = _owner.get()) {
+    if (const auto owner = _owner.lock()) {
         const std::int32_t index = owner->getChildIndex(this);
         if (index < 0) return;
         const auto self = std::static_pointer_cast<FBSubListCell>(shared_from_this());

@@ -55,8 +55,9 @@ public:
     const base::Value& data() const { return _data; }
     // Draws the row; the row it holds, or one of state 0 (or no object), changes nothing.
     void setData(const base::Value& value);
-    const std::shared_ptr<kit::controls::ScrollContainer>& owner() const { return _owner; }
-    void setOwner(std::shared_ptr<kit::controls::ScrollContainer> value) { _owner = std::move(value); }
+    // The scroller that holds the row, while it lives.
+    std::shared_ptr<kit::controls::ScrollContainer> owner() const { return _owner.lock(); }
+    void setOwner(const std::shared_ptr<kit::controls::ScrollContainer>& value) { _owner = value; }
     bool isSelected() const { return _isSelected; }
     void setIsSelected(bool value);
     // With the panel its bottom; else the background's height, for a mission row at least 113 units.
@@ -86,7 +87,9 @@ private:
 
     bool _isSelected = false;
     base::Value _data;
-    std::shared_ptr<kit::controls::ScrollContainer> _owner;
+    // Not held: the scroller holds its rows, and a row holding it back would keep both alive when the
+    // page goes without being disposed (the page cache lets go of its pages so when it ends).
+    std::weak_ptr<kit::controls::ScrollContainer> _owner;
     std::shared_ptr<engine::textures::TextureAtlas> _atlas;
     std::shared_ptr<engine::display::Image> _bg;
     std::shared_ptr<engine::display::DisplayObject> _icon;

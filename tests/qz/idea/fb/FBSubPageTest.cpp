@@ -1,7 +1,7 @@
 // The dungeon chapter page "9902" and its rows: the rows for the missions won and the next one,
 // the stars and the fight button by the fights used, the fight request and its refusals, the
 // rebuild after a mission update and after a return from the page cache, the return row, and the
-// texture pool the page gives back.
+// texture pool the page gives back, and a page let go undisposed taking its rows with it.
 #include "FBFixture.h"
 
 #include "engine/display/Image.h"
@@ -10,7 +10,9 @@
 #include "engine/events/TouchPhase.h"
 #include "kit/controls/ScrollContainer.h"
 #include "qz/common/Constants.h"
+#include "qz/common/Services.h"
 #include "qz/common/image/ResTexturePool.h"
+#include "qz/ui/common/UICacheManager2.h"
 #include "qz/ui/data/Screens.h"
 
 #include <gmock/gmock.h>
@@ -211,6 +213,28 @@ TEST_F(FBSubPageTest, BackFromThePageCacheItShowsTheStoredChapterAndLeavingGives
     page.dispose();
     EXPECT_FALSE(qz::common::image::ResTexturePool::getInstance().getPoolByIndex(second));
     EXPECT_TRUE(page.cells().empty());
+}
+
+TEST_F(FBSubPageTest, ThePageCacheEndingWithThePageKeptLeavesNothingOfItAlive)
+{
+    // The cache lets go of the pages it keeps without disposing them when it ends (at exit): the
+    // page must go with its scroller and every row, the expanded one too.
+    fb().selectExtendMission = 1;
+    auto& page = show(chapter(7, {3, -1, 0}));
+    ASSERT_THAT(states(page), ElementsAre(1, 2, 2, 2, 4));
+    ASSERT_TRUE(page.cells()[2]->isSelected());
+    std::vector<std::weak_ptr<const engine::display::DisplayObject>> parts{page.scroller()};
+    for (const auto& cell : page.cells()) parts.emplace_back(cell);
+    auto kept = std::dynamic_pointer_cast<QZKitControl>(pages.back());
+    ASSERT_TRUE(kept);
+    parts.emplace_back(kept);
+    pages.clear();
+    qz::ui::common::UICacheManager2::getInstance().cachePage(kept);
+    kept->removeFromParent(false);
+    kept.reset();
+
+    qz::common::Services::remove<qz::ui::common::UICacheManager2>();
+    for (std::size_t i = 0; i < parts.size(); ++i) EXPECT_TRUE(parts[i].expired()) << "part " << i;
 }
 
 TEST_F(FBSubPageTest, LeavingTheDungeonPageGivesItsPoolBack)
