@@ -155,7 +155,7 @@ public:
     GiftsCell(const std::shared_ptr<engine::textures::TextureAtlas>& atlas, std::int32_t total);
     ~GiftsCell() override;
 
-    using ConsumeTierButton::setData;
+    using ConsumeTierButton::setData; // the keyed deliveries stay as the base takes them
     // The state, and the tier's amount as text.
     void setData(const std::shared_ptr<net::data::huodong::ConsumeHuodongItem>& tier);
     const std::shared_ptr<engine::text::TextField>& amountText() const { return _consumeAmountTf; }
