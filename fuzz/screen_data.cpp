@@ -43,7 +43,7 @@
 // The equipment bag page takes the JSON's "EquipBagData" and "FragmentBagData" as the stored
 // bags too and shows each tab with each category, quick select and confirm pressed. The secret
 // shop takes the JSON as its manager's replies and its rows' records, every button pressed.
-// The recruit event's cell presses every button and touches its member; its prize preview takes
+// The recruit event's cell presses every button, taps its chests and touches its member; its prize preview takes
 // the JSON as the events manager's reply and as rows whose icons are tapped. The eight-gates cell
 // asks to open and takes the JSON as its query's and its buttons' replies, and is built again.
 // The card recharge form presses every face value, types the JSON's amount or card and continues;
@@ -239,6 +239,7 @@
 #include "qz/ui/displays/qiyu/CanJuanCell2.h"
 #include "qz/ui/displays/qiyu/CanjuanOwnerListView.h"
 #include "qz/ui/displays/qiyu/ContinuousLandingCell.h"
+#include "qz/ui/displays/qiyu/GiftsCell.h"
 #include "qz/ui/displays/qiyu/LaMianCell.h"
 #include "qz/ui/displays/qiyu/LevelPrizeCell.h"
 #include "qz/ui/displays/qiyu/LevelPrizeElementRender.h"
@@ -2473,13 +2474,18 @@ static void welfarePage(Kit& kit, const base::Value& json,
     for (int i = 0; i < 3; ++i) kit.frame();
 }
 
-// The recruit event's cell: every button pressed (the four requests, each chest), the member icon
-// touched, then the frames of the flatten a second later.
+// The recruit event's cell: every button pressed (the four requests), each chest tapped (a claim
+// or its prizes), the member icon touched, then the frames of the flatten a second later.
 static void recruitCell(Kit& kit, const std::shared_ptr<engine::display::DisplayObject>& screen)
 {
     auto* cell = dynamic_cast<qz::ui::displays::qiyu::recruit::RecruitCell*>(screen.get());
     if (!cell) return;
     pressWarButtons(*cell);
+    const auto chests = cell->chests(); // a reply may change the row while it is tapped
+    for (const auto& chest : chests) {
+        touchOn(chest->btn(), "began");
+        touchOn(chest->btn(), "ended");
+    }
     if (const auto icon = cell->roleIcon()) {
         touchOn(icon, "began");
         touchOn(icon, "ended");

@@ -53,21 +53,24 @@ double GiftTierButton::width() const
     return 100 * Constants::uiScale();
 }
 
-void GiftTierButton::makeButton(const std::shared_ptr<engine::textures::TextureAtlas>& atlas, double x, double y)
+void GiftTierButton::makeButton(const std::shared_ptr<engine::textures::TextureAtlas>& atlas, const Form& form)
 {
+    const double s = Constants::uiScale();
+    looks_ = form.looks;
     _btn = base::make<components::QZButton>();
-    _btn->setDefaultSkin(scaled(atlas, "get1"));
-    _btn->setDownSkin(scaled(atlas, "get1"));
-    _btn->setDisabledSkin(scaled(atlas, "get3"));
+    _btn->setDefaultSkin(scaled(atlas, form.defaultSkin));
+    _btn->setDownSkin(scaled(atlas, form.defaultSkin));
+    _btn->setDisabledSkin(scaled(atlas, form.disabledSkin));
     _btn->validate();
-    _btn->setX(x);
-    _btn->setY(y);
+    _btn->setX(form.x * s);
+    _btn->setY(form.y * s);
     _btn->setVisible(false);
     _btn->addEventListener(engine::events::TouchEvent::TOUCH, Listener(this, &GiftTierButton::touchEventHandle));
     addChild(_btn);
+    if (!form.mark) return;
     _gettedImg = scaled(atlas, "get4");
-    _gettedImg->setX(x);
-    _gettedImg->setY(y);
+    _gettedImg->setX(_btn->x());
+    _gettedImg->setY(_btn->y());
     _gettedImg->setVisible(false);
     addChild(_gettedImg);
 }
@@ -82,11 +85,12 @@ void GiftTierButton::setGiftPicture(const std::shared_ptr<engine::display::Image
 
 void GiftTierButton::setBtnState(std::int32_t state)
 {
-    if (!_btn || !_gettedImg || state < -1 || state > 1) return;
+    if (!_btn || state < -1 || state > 1) return;
     state_ = state;
-    _btn->setVisible(state != 1);
-    _btn->setIsEnabled(state == 0);
-    _gettedImg->setVisible(state == 1);
+    const Look& look = looks_[std::size_t(state + 1)];
+    _btn->setVisible(look.shown);
+    _btn->setIsEnabled(look.enabled);
+    if (_gettedImg) _gettedImg->setVisible(look.marked);
 }
 
 void GiftTierButton::touchEventHandle(engine::events::Event* event)
@@ -124,9 +128,38 @@ void GiftTierButton::dispose()
     _created = false;
 }
 
+// ---- ConsumeTierButton
+
+ConsumeTierButton::~ConsumeTierButton() = default;
+
+std::int32_t ConsumeTierButton::amount() const
+{
+    return _data ? _data->amount : 0;
+}
+
+bool ConsumeTierButton::setData(const std::shared_ptr<net::data::huodong::ConsumeHuodongItem>& tier)
+{
+    if (!tier || tier == _data) return false;
+    _data = tier;
+    setBtnState(_amount < tier->amount ? -1 : tier->fetched);
+    return true;
+}
+
+void ConsumeTierButton::showPrizes()
+{
+    if (_data) showGiftPack(_data->prizes);
+}
+
+void ConsumeTierButton::dispose()
+{
+    GiftTierButton::dispose();
+    _data = nullptr;
+}
+
 // ---- GiftsCell
 
-GiftsCell::GiftsCell(const std::shared_ptr<engine::textures::TextureAtlas>& atlas, std::int32_t total) : _amount(total)
+GiftsCell::GiftsCell(const std::shared_ptr<engine::textures::TextureAtlas>& atlas, std::int32_t total)
+    : ConsumeTierButton(total)
 {
     creatUI(atlas);
 }
@@ -142,7 +175,7 @@ void GiftsCell::creatUI(const std::shared_ptr<engine::textures::TextureAtlas>& a
     itemBg->setTouchable(false);
     addChild(itemBg);
     setGiftPicture(scaled(atlas, "itemIcon"));
-    makeButton(atlas, -2 * s, 110 * s);
+    makeButton(atlas, {"get1", "get3", -2, 110, true, MARKED});
     _goldIcon = iconImage("icon_gold", s);
     if (_goldIcon) {
         _goldIcon->setX(-10 * s);
@@ -158,17 +191,9 @@ void GiftsCell::creatUI(const std::shared_ptr<engine::textures::TextureAtlas>& a
     addChild(_consumeAmountTf);
 }
 
-std::int32_t GiftsCell::amount() const
-{
-    return _data ? _data->amount : 0;
-}
-
 void GiftsCell::setData(const std::shared_ptr<net::data::huodong::ConsumeHuodongItem>& tier)
 {
-    if (!tier || tier == _data) return;
-    _data = tier;
-    setBtnState(_amount >= tier->amount ? tier->fetched : -1);
-    if (_consumeAmountTf) _consumeAmountTf->setText(std::to_string(tier->amount));
+    if (ConsumeTierButton::setData(tier) && _consumeAmountTf) _consumeAmountTf->setText(std::to_string(tier->amount));
 }
 
 void GiftsCell::claim()
@@ -178,18 +203,12 @@ void GiftsCell::claim()
         client->modCZHuoDong()->requestGainConsumeAmountPrize(_data->amount);
 }
 
-void GiftsCell::showPrizes()
-{
-    if (_data) showGiftPack(_data->prizes);
-}
-
 void GiftsCell::dispose()
 {
-    GiftTierButton::dispose();
+    ConsumeTierButton::dispose();
     _goldIcon = nullptr;
     _consumeAmountTf = nullptr;
     _amount = 0;
-    _data = nullptr;
 }
 
 // ---- GiftsCell2
@@ -210,7 +229,7 @@ void GiftsCell2::creatUI()
     auto picture = scaled(_atlas, "itemBg_" + std::to_string(_giftNum + 1));
     picture->setY(-10 * s);
     setGiftPicture(picture);
-    makeButton(_atlas, 10 * s, 150 * s);
+    makeButton(_atlas, {"get1", "get3", 10, 150, true, MARKED});
 }
 
 std::int32_t GiftsCell2::amount() const
@@ -262,6 +281,41 @@ void GiftsCell2::dispose()
     dropTip();
     GiftTierButton::dispose();
     _data = nullptr;
+    _atlas = nullptr;
+}
+
+// ---- GiftsCell3
+
+GiftsCell3::GiftsCell3(const std::shared_ptr<engine::textures::TextureAtlas>& atlas, std::int32_t position)
+    : ConsumeTierButton(0), _atlas(atlas), _giftNum(position)
+{
+    creatUI();
+}
+
+GiftsCell3::~GiftsCell3() = default;
+
+void GiftsCell3::creatUI()
+{
+    if (_created) return;
+    _created = true;
+    const std::string box = "box" + std::to_string(_giftNum + 1);
+    makeButton(_atlas, {box + "_1", box + "_2", 10, -10, false, CHEST});
+}
+
+void GiftsCell3::claim()
+{
+    if (!_data) return;
+    // The count as it stands, also one set after the record (the state shown waits for a record).
+    if (_amount < _data->amount) {
+        showPrizes();
+    } else if (const auto client = data::ManagerSupport::client("requestGainRecruitAmountPrize")) {
+        client->modCZHuoDong()->requestGainRecruitAmountPrize(_data->amount);
+    }
+}
+
+void GiftsCell3::dispose()
+{
+    ConsumeTierButton::dispose();
     _atlas = nullptr;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
-// The prize tier buttons of the spending rebate and invitation prize cells, one family:
+// The prize tier buttons of the spending rebate, invitation prize and recruit event cells, one
+// family on GiftTierButton; what sets them apart is either data (the button's skins and place,
+// the claimed mark, the look of each state: GiftTierButton::Form) or the few calls below.
+// GiftsCell and GiftsCell3 hold the same tier record and share ConsumeTierButton.
 // - GiftsCell (spending rebate): "itemBg", the touchable gift "itemIcon", the claim button
 //   "get1"/"get3", the claimed mark "get4", the gold icon and the tier's amount. Made with the
 //   player's spent total; the tier (ConsumeHuodongItem) is locked (-1) below its `amount`, else its
@@ -9,22 +12,31 @@
 //   locked while `complete` is below `tasknum`, else its `fetched`; while invitees are missing the
 //   tip "img_tip" over the button carries the picture named by the missing count ("3"). A claim
 //   sends 28/32 {index}. Its amount getter reads the tier's `complete`.
+// - GiftsCell3 (recruit event): the chest only, a button of the skins "box" + (position + 1) +
+//   "_1" and "_2" (disabled), no mark nor gift picture. Made with the tier's position; its amount
+//   setter takes the player's recruit count; the tier (ConsumeHuodongItem) is -1 below its
+//   `amount`, else its `fetched`. A tap on the chest while the count is below the tier shows the
+//   prizes and sends nothing, else it claims (28/42 {amount}).
 //
-// States (setBtnState): 1 claimed (button hidden, mark shown), 0 claimable (button enabled), -1
-// locked (button disabled); others change nothing. The state is set by a new tier record only
-// (the same record again is ignored) and by the parent's setBtnState(1) on a claim reply; the
-// `amount` setter alone changes nothing shown. A tap on the gift picture shows the busy indicator
-// and LiBaoInfoWindow(prizes, "libao"), also for a locked tier. Taps follow the buttons' tap rule
-// (TapRule::BUTTON) on the button's own touch id, scrolled mark and start point.
+// States (setBtnState), as the form shows them: the marked form (GiftsCell, GiftsCell2) 1 claimed
+// (button hidden, mark shown), 0 claimable (button enabled), -1 locked (button disabled); the chest
+// (GiftsCell3) 1 disabled, 0 and -1 enabled. Others change nothing. The state is set by a new tier
+// record only (the same record again is ignored) and by the parent's setBtnState(1) on a claim
+// reply; the `amount` setter alone changes nothing shown. Showing the prizes means the busy
+// indicator and LiBaoInfoWindow(prizes, "libao"); the gift picture does it also for a locked tier.
+// A disabled or hidden button takes no tap. Taps follow the buttons' tap rule (TapRule::BUTTON) on
+// the button's own touch id, scrolled mark and start point.
 //
 // Ownership: owns its pieces.
 #include "qz/ui/components/QZKitControl.h"
 
 #include "base/Point.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace engine::display {
 class Image;
@@ -48,9 +60,31 @@ class QZButton;
 
 namespace qz::ui::displays::qiyu {
 
-// What the two tier buttons share: the button, the claimed mark, the states and the tap rule.
+// What the tier buttons share: the button, the claimed mark, the states and the tap rule.
 class GiftTierButton : public components::QZKitControl {
 public:
+    // How one state shows: the button shown, the button enabled, the claimed mark shown.
+    struct Look {
+        bool shown;
+        bool enabled;
+        bool marked;
+    };
+    // The states -1, 0 and 1 of the marked form: locked disables, claimed hides the button behind
+    // the mark; and of the chest: claimed disables, locked stays enabled.
+    static constexpr std::array<Look, 3> MARKED{{{true, false, false}, {true, true, false}, {false, false, true}}};
+    static constexpr std::array<Look, 3> CHEST{{{true, true, false}, {true, true, false}, {true, false, false}}};
+
+    // A member's button: its skins, its place in units, the claimed mark "get4" at its place (or
+    // none) and the looks of its states.
+    struct Form {
+        std::string defaultSkin;
+        std::string disabledSkin;
+        double x;
+        double y;
+        bool mark;
+        std::array<Look, 3> looks;
+    };
+
     ~GiftTierButton() override;
 
     // The key a claim reply is matched with; 0 without a tier.
@@ -72,10 +106,11 @@ public:
 
 protected:
     GiftTierButton() = default;
-    // The button "get1"/"get3" at (x, y) and the mark "get4" at its place.
-    void makeButton(const std::shared_ptr<engine::textures::TextureAtlas>& atlas, double x, double y);
+    // The button of the form and, when it has one, the mark.
+    void makeButton(const std::shared_ptr<engine::textures::TextureAtlas>& atlas, const Form& form);
     // The gift picture, touchable.
     void setGiftPicture(const std::shared_ptr<engine::display::Image>& picture);
+    // A tap on the enabled, shown button; one on the gift picture.
     virtual void claim() = 0;
     virtual void showPrizes() = 0;
 
@@ -87,33 +122,51 @@ private:
     void onTouch(engine::events::Event* event);
 
     std::shared_ptr<engine::display::Image> gift_;
+    std::array<Look, 3> looks_ = MARKED;
     std::int32_t state_ = -2;
     bool hasScrolled_ = false;
     std::optional<base::Point> _touchBeginPoint;
 };
 
-class GiftsCell : public GiftTierButton {
+// The tiers of a ConsumeHuodongItem (GiftsCell, GiftsCell3): the player's amount kept, the tier
+// -1 below its `amount`, else its `fetched`; the amount getter reads the tier's `amount`.
+class ConsumeTierButton : public GiftTierButton {
 public:
-    GiftsCell(const std::shared_ptr<engine::textures::TextureAtlas>& atlas, std::int32_t total);
-    ~GiftsCell() override;
+    ~ConsumeTierButton() override;
 
     std::int32_t amount() const override;
     void setAmount(std::int32_t value) override { _amount = value; }
     const std::shared_ptr<net::data::huodong::ConsumeHuodongItem>& data() const { return _data; }
     using GiftTierButton::setData; // the keyed deliveries stay as the base takes them
+    // False for the record held already (or none): nothing changes.
+    bool setData(const std::shared_ptr<net::data::huodong::ConsumeHuodongItem>& tier);
+    void dispose() override;
+
+protected:
+    explicit ConsumeTierButton(std::int32_t amount) : _amount(amount) {}
+    void showPrizes() override;
+
+    std::int32_t _amount;
+    std::shared_ptr<net::data::huodong::ConsumeHuodongItem> _data;
+};
+
+class GiftsCell : public ConsumeTierButton {
+public:
+    GiftsCell(const std::shared_ptr<engine::textures::TextureAtlas>& atlas, std::int32_t total);
+    ~GiftsCell() override;
+
+    using ConsumeTierButton::setData; // the keyed deliveries stay as the base takes them
+    // The state, and the tier's amount as text.
     void setData(const std::shared_ptr<net::data::huodong::ConsumeHuodongItem>& tier);
     const std::shared_ptr<engine::text::TextField>& amountText() const { return _consumeAmountTf; }
     void dispose() override;
 
 protected:
     void claim() override;
-    void showPrizes() override;
 
 private:
     void creatUI(const std::shared_ptr<engine::textures::TextureAtlas>& atlas);
 
-    std::int32_t _amount = 0;
-    std::shared_ptr<net::data::huodong::ConsumeHuodongItem> _data;
     std::shared_ptr<engine::display::Image> _goldIcon;
     std::shared_ptr<engine::text::TextField> _consumeAmountTf;
 };
@@ -149,6 +202,25 @@ private:
     std::shared_ptr<net::data::huodong::InvPrizeItem> _data;
     std::shared_ptr<engine::display::Image> tip_;
     std::shared_ptr<engine::display::Image> tipCount_;
+};
+
+// Its amount is the player's recruit count.
+class GiftsCell3 : public ConsumeTierButton {
+public:
+    GiftsCell3(const std::shared_ptr<engine::textures::TextureAtlas>& atlas, std::int32_t position);
+    ~GiftsCell3() override;
+
+    std::int32_t giftNum() const { return _giftNum; }
+    void dispose() override;
+
+protected:
+    void claim() override;
+
+private:
+    void creatUI();
+
+    std::shared_ptr<engine::textures::TextureAtlas> _atlas;
+    std::int32_t _giftNum;
 };
 
 } // namespace qz::ui::displays::qiyu

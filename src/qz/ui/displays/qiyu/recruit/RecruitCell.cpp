@@ -19,7 +19,7 @@
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/listRender/RowParts.h"
 #include "qz/ui/data/ManagerSupport.h"
-#include "qz/ui/displays/qiyu/GiftsCell3.h"
+#include "qz/ui/displays/qiyu/GiftsCell.h"
 #include "qz/ui/displays/qiyu/PrizeIconTap.h"
 #include "qz/ui/fonts/FontSize.h"
 

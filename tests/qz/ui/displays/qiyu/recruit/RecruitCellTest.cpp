@@ -1,8 +1,8 @@
 // The recruit event's cell opened alone over the real data managers: its four requests and its own
 // first query, the record kept while the display is dropped, the bar and its fixed marks, the
 // chests by tier and the time line by `remain` (no tiers and no step when the event is over), the
-// claim reply and the chests' taps, the member icon's panel, and the flatten a second after a
-// refresh that ends with the cell.
+// claim reply, the chests' states, places, taps and tap rule, the member icon's panel, and the
+// flatten a second after a refresh that ends with the cell.
 #include "qz/ui/displays/qiyu/WelfareCellFixture.h"
 
 #include "base/Json.h"
@@ -13,11 +13,12 @@
 #include "engine/text/TextField.h"
 #include "kit/controls/ProgressBar.h"
 #include "kit/core/PopUpManager.h"
+#include "qz/common/Constants.h"
 #include "qz/net/data/huodong/ConsumeHuodongRecords.h"
 #include "qz/ui/components/ItemIcon2.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/data/Screens.h"
-#include "qz/ui/displays/qiyu/GiftsCell3.h"
+#include "qz/ui/displays/qiyu/GiftsCell.h"
 #include "qz/ui/displays/qiyu/recruit/RecruitCell.h"
 #include "qz/ui/displays/qiyu/recruit/RecruitHelpListRender.h"
 #include "qz/ui/displays/team/RoleInfoPanel.h"
@@ -32,6 +33,7 @@ using qz::ui::displays::qiyu::recruit::RecruitHelpListRender;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 namespace huodong = qz::net::data::huodong;
+using Phase = engine::events::TouchPhase;
 
 constexpr std::int32_t kMember = 10000401;
 
@@ -61,13 +63,20 @@ base::Value gain(std::int32_t amount)
     return base::Value(record);
 }
 
-void touch(const std::shared_ptr<engine::display::DisplayObject>& target, const char* phase)
+void touch(const std::shared_ptr<engine::display::DisplayObject>& target, const char* phase, double x = 0)
 {
-    const auto one = base::make<engine::events::Touch>(0, 0, 0, phase, target);
+    ASSERT_NE(target, nullptr);
+    const auto one = base::make<engine::events::Touch>(0, x, 0, phase, target);
     const auto event = base::make<engine::events::TouchEvent>(
         engine::events::TouchEvent::TOUCH,
         std::make_shared<const engine::events::TouchEvent::TouchList>(engine::events::TouchEvent::TouchList{one}));
     target->dispatchEvent(event.get());
+}
+
+void tap(const std::shared_ptr<engine::display::DisplayObject>& target)
+{
+    touch(target, Phase::BEGAN, 100);
+    touch(target, Phase::ENDED, 100);
 }
 
 void press(const std::shared_ptr<qz::ui::components::QZButton>& button)
@@ -104,6 +113,12 @@ protected:
     {
         std::vector<std::int32_t> out;
         for (const auto& chest : cell->chests()) out.push_back(chest->amount());
+        return out;
+    }
+    std::vector<std::int32_t> states() const
+    {
+        std::vector<std::int32_t> out;
+        for (const auto& chest : cell->chests()) out.push_back(chest->state());
         return out;
     }
 };
@@ -213,12 +228,82 @@ TEST_F(RecruitCellTest, AChestBelowItsTierShowsItsPrizesAReachedOneClaims)
 {
     alone().setData("recruit_query", query(600, 20, {10, 50}));
     mark();
-    press(cell->chests()[1]->btn());
+    tap(cell->chests()[1]->btn());
     EXPECT_THAT(sent(), IsEmpty());
     EXPECT_THAT(itemLists(), ElementsAre(R"(LiBaoInfoWindow [[{"itemid":24000001,"quantity":2}],"libao"])"));
     qz::ui::data::Screens::closePopUps("LiBaoInfoWindow");
 
+    tap(cell->chests()[0]->btn());
+    EXPECT_THAT(sentWithBodies(), ElementsAre(R"(28/42 {"amount":10})"));
     press(cell->chests()[0]->btn());
+    EXPECT_THAT(sentWithBodies(), ElementsAre(R"(28/42 {"amount":10})")) << "a trigger alone is no tap";
+
+    // Claimed: the chest is disabled and takes no tap, neither claim nor prizes.
+    cell->setData("recruit_gain", gain(10));
+    mark();
+    tap(cell->chests()[0]->btn());
+    EXPECT_THAT(sent(), IsEmpty());
+    EXPECT_THAT(itemLists(), IsEmpty());
+}
+
+TEST_F(RecruitCellTest, AChestsStateComesFromItsRecordNotFromTheCountAlone)
+{
+    alone().setData("recruit_query", query(600, 20, {10, 50, 20}, true));
+    EXPECT_THAT(states(), ElementsAre(1, -1, 0));
+    EXPECT_THAT(enabled(), ElementsAre(false, true, true)) << "claimed disables; locked stays enabled";
+    const auto chest = cell->chests()[1];
+    EXPECT_TRUE(chest->btn()->visible());
+    EXPECT_EQ(chest->gettedImg(), nullptr) << "no claimed mark";
+    EXPECT_EQ(chest->giftPicture(), nullptr) << "no other picture";
+    const double s = qz::common::Constants::uiScale();
+    EXPECT_DOUBLE_EQ(chest->btn()->x(), 10 * s);
+    EXPECT_DOUBLE_EQ(chest->btn()->y(), -10 * s);
+
+    chest->setAmount(50);
+    EXPECT_EQ(chest->state(), -1) << "the count alone changes nothing shown";
+    chest->setData(chest->data());
+    EXPECT_EQ(chest->state(), -1) << "nor does the record it holds";
+    cell->setData("recruit_query", query(600, 50, {10, 50, 20}, true));
+    EXPECT_THAT(states(), ElementsAre(1, 0, 0)) << "the next record does";
+    chest->setBtnState(7);
+    chest->setBtnState(-2);
+    EXPECT_EQ(chest->state(), 0) << "an unknown state changes nothing";
+    EXPECT_TRUE(chest->btn()->isEnabled());
+    chest->setBtnState(-1);
+    EXPECT_TRUE(chest->btn()->isEnabled());
+    EXPECT_EQ(chest->state(), -1);
+
+    // A tap reads the count as it stands: a count given after the record already claims.
+    cell->setData("recruit_query", query(600, 20, {10, 50}));
+    cell->chests()[1]->setAmount(50);
+    mark();
+    tap(cell->chests()[1]->btn());
+    EXPECT_THAT(sentWithBodies(), ElementsAre(R"(28/42 {"amount":50})"));
+    EXPECT_THAT(itemLists(), IsEmpty());
+}
+
+TEST_F(RecruitCellTest, AChestFollowsTheTapRuleOnItsOwnTouch)
+{
+    alone().setData("recruit_query", query(600, 20, {10}));
+    const auto btn = cell->chests()[0]->btn();
+    struct Case {
+        double moved, ended;
+        bool fires;
+    };
+    for (const Case& one : {Case{110, 110, false}, Case{111, 100, false}, Case{110, 109, true}}) {
+        SCOPED_TRACE(std::to_string(one.moved) + " " + std::to_string(one.ended));
+        mark();
+        touch(btn, Phase::BEGAN, 100);
+        touch(btn, Phase::MOVED, one.moved);
+        touch(btn, Phase::ENDED, one.ended);
+        EXPECT_EQ(sent().size(), one.fires ? 1u : 0u);
+    }
+    // The cell's touch and scrolled mark are not the chest's.
+    mark();
+    touch(btn, Phase::BEGAN, 100);
+    cell->touchPointID = -1;
+    cell->hasScrolled = true;
+    touch(btn, Phase::ENDED, 100);
     EXPECT_THAT(sentWithBodies(), ElementsAre(R"(28/42 {"amount":10})"));
 }
 
