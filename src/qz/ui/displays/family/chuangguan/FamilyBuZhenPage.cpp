@@ -10,7 +10,6 @@
 #include "engine/textures/TextureAtlas.h"
 #include "kit/controls/ScrollContainer.h"
 #include "kit/display/Scale9Image.h"
-#include "kit/layout/VerticalLayout.h"
 #include "qz/common/Constants.h"
 #include "qz/common/QZUtil.h"
 #include "qz/common/image/ResTexturePool.h"
@@ -77,8 +76,8 @@ FamilyBuZhenCell::FamilyBuZhenCell(std::shared_ptr<engine::textures::TextureAtla
     _levelLabel->setX(_jingJiTxt->x() + _jingJiTxt->width());
     _levelLabel->setY(_jingJiTxt->y());
     addChild(_levelLabel);
-    _lingLable = base::make<components::QZIconLabel>(us(100), fonts::FontSize::getFontSizeFromPC(5), GOLD, "Verdana",
-                                                      "left");
+    _lingLable =
+        base::make<components::QZIconLabel>(us(100), fonts::FontSize::getFontSizeFromPC(5), GOLD, "Verdana", "left");
     _lingLable->setIcon("ling", std::string("ICON"));
     _lingLable->setTouchable(false);
     _lingLable->setX(_levelLabel->x() + _levelLabel->width());
@@ -252,17 +251,11 @@ void FamilyBuZhenPage::initUI()
     _okBtn->setY(_winBg->y() + _winBg->height() - _okBtn->height() - us(10));
     addChild(_okBtn);
 
-    _memberList = base::make<kit::controls::ScrollContainer>();
-    auto layout = base::make<kit::layout::VerticalLayout>();
-    layout->setGap(QZUtil::uiscaleNum(2));
-    layout->setHorizontalAlign(kit::layout::VerticalLayout::HORIZONTAL_ALIGN_LEFT);
-    _memberList->setLayout(layout);
-    _memberList->setY(_winBg->y());
-    _memberList->setWidth(Constants::StageWidth);
-    _memberList->setHeight(std::max(0.0, _okBtn->y() - us(10) - _winBg->y()));
+    _memberList = rowColumn(0, _winBg->y(), Constants::StageWidth, std::max(0.0, _okBtn->y() - us(10) - _winBg->y()));
     addChild(_memberList);
 
-    if (auto* client = data::ManagerSupport::client("requestWarJoinerList")) client->modBanghui()->requestWarJoinerList();
+    if (auto* client = data::ManagerSupport::client("requestWarJoinerList"))
+        client->modBanghui()->requestWarJoinerList();
 }
 
 void FamilyBuZhenPage::onMembers(const base::Value& value)

@@ -6,7 +6,6 @@
 #include "engine/text/TextField.h"
 #include "engine/textures/TextureAtlas.h"
 #include "kit/controls/ScrollContainer.h"
-#include "kit/layout/VerticalLayout.h"
 #include "qz/common/Constants.h"
 #include "qz/common/Debug.h"
 #include "qz/common/QZUtil.h"
@@ -134,11 +133,13 @@ void FamilyZhanLiPinCell::onlistener(engine::events::Event*)
     const auto* centre = data::ManagerSupport::dataCenter();
     const base::Value stored = centre ? centre->getDataByType("familyMember") : base::Value();
     if (!stored.isNullish()) {
-        if (const auto page = std::dynamic_pointer_cast<FamilyZhanLiPinPage>(data::Screens::onStage("FamilyZhanLiPinPage")))
+        if (const auto page =
+                std::dynamic_pointer_cast<FamilyZhanLiPinPage>(data::Screens::onStage("FamilyZhanLiPinPage")))
             page->setData(Key::FAMILY_MEMBER, stored);
         return;
     }
-    if (auto* client = data::ManagerSupport::client("requestBanghuiMembers")) client->modBanghui()->requestBanghuiMembers();
+    if (auto* client = data::ManagerSupport::client("requestBanghuiMembers"))
+        client->modBanghui()->requestBanghuiMembers();
 }
 
 void FamilyZhanLiPinCell::dispose()
@@ -163,7 +164,8 @@ void FamilyZhanLiPinCell::dispose()
 
 FamilyZhanLiPinPage::FamilyZhanLiPinPage() : UIWindow(NORMAL)
 {
-    _poolid = ResTexturePool::getInstance().addOnePool(ResTexturePool::OkFunc(this, &FamilyZhanLiPinPage::imgListFlatten));
+    _poolid =
+        ResTexturePool::getInstance().addOnePool(ResTexturePool::OkFunc(this, &FamilyZhanLiPinPage::imgListFlatten));
     onData(Key::FAMILY_ZHANLI_PIN_OPEN, &FamilyZhanLiPinPage::onPrizes);
     onData(Key::FAMILY_ZHANLI_PIN__FENPEI_JILU, &FamilyZhanLiPinPage::onLog);
     onData(Key::FAMILY_MEMBER, &FamilyZhanLiPinPage::onMembers);
@@ -219,18 +221,11 @@ void FamilyZhanLiPinPage::initUI()
     _cellbg->setY(_hengxian->y() + _hengxian->height());
     addChild(_cellbg);
 
-    _cellList = base::make<kit::controls::ScrollContainer>();
-    auto layout = base::make<kit::layout::VerticalLayout>();
-    layout->setGap(QZUtil::uiscaleNum(2));
-    layout->setHorizontalAlign(kit::layout::VerticalLayout::HORIZONTAL_ALIGN_LEFT);
-    _cellList->setLayout(layout);
-    _cellList->setX(_cellbg->x());
-    _cellList->setY(_cellbg->y());
-    _cellList->setWidth(_cellbg->width());
-    _cellList->setHeight(_cellbg->height());
+    _cellList = rowColumn(_cellbg->x(), _cellbg->y(), _cellbg->width(), _cellbg->height());
     addChild(_cellList);
 
-    _fenPeiBtn = common::QZCommonUI::getButton(atlas, "btn_upSkin2", "btn_upSkin2_down", "btn_up_text", "btn_down_text");
+    _fenPeiBtn =
+        common::QZCommonUI::getButton(atlas, "btn_upSkin2", "btn_upSkin2_down", "btn_up_text", "btn_down_text");
     _fenPeiBtn->validateSize();
     _fenPeiBtn->addEventListener(engine::events::Event::TRIGGERED,
                                  EventDispatcher::Listener(this, &FamilyZhanLiPinPage::onTriggeredListener));
@@ -246,7 +241,8 @@ void FamilyZhanLiPinPage::initUI()
     _backBtn->setY(_pagebg->y() + us(10));
     addChild(_backBtn);
 
-    if (auto* client = data::ManagerSupport::client("requestBangPrizeList")) client->modBanghui()->requestBangPrizeList();
+    if (auto* client = data::ManagerSupport::client("requestBangPrizeList"))
+        client->modBanghui()->requestBangPrizeList();
 }
 
 void FamilyZhanLiPinPage::onPrizes(const base::Value& value)

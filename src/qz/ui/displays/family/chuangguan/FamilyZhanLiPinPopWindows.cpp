@@ -96,9 +96,9 @@ void FamilyFenPeiPop::configUI()
     bg_num->setX(halved(_width - bg_num->width()));
     addChild(bg_num);
 
-    _numTxt = base::make<engine::text::TextField>(std::int32_t(bg_num->width()), std::int32_t(bg_num->height()),
-                                                  std::to_string(_count), "Verdana", fonts::FontSize::H2(), 0xFFFFFE,
-                                                  true);
+    _numTxt =
+        base::make<engine::text::TextField>(std::int32_t(bg_num->width()), std::int32_t(bg_num->height()),
+                                            std::to_string(_count), "Verdana", fonts::FontSize::H2(), 0xFFFFFE, true);
     _numTxt->setTouchable(false);
     _numTxt->setMy(142);
     _numTxt->setX(bg_num->x());
@@ -174,7 +174,8 @@ void FamilyFenPeiPop::dispose()
 {
     for (auto* button : {&_buyBtn, &_exitBtn, &btn_add, &btn_add_max, &btn_cut, &btn_cut_max}) {
         if (*button) {
-            (*button)->removeEventListener(engine::events::Event::TRIGGERED, Listener(this, &FamilyFenPeiPop::onTrigger));
+            (*button)->removeEventListener(engine::events::Event::TRIGGERED,
+                                           Listener(this, &FamilyFenPeiPop::onTrigger));
         }
         disposeAndClear(*button);
     }
@@ -204,37 +205,16 @@ void FamilyZhanLiPinJILuPopWindow::configUI()
     QZPopupWindow::configUI();
     setTitle(TITLE);
     setTitleColor(0xFFFFFE);
-    const double u = Constants::uiScale();
-    const double W = Constants::StageWidth;
-
-    _btnOk = base::make<components::QZButton>();
-    const auto picture = [&](const char* name) {
-        auto img = QZUtil::getImage(name, _atlas);
-        if (img) img->setScale(u);
-        return img;
-    };
-    _btnOk->setDefaultSkin(picture("btn_upSkin2"));
-    _btnOk->setDownSkin(picture("btn_upSkin2_down"));
-    _btnOk->setDefaultIcon(picture("text_ok"));
-    _btnOk->validateSize();
+    _btnOk = frameButton(_atlas, "text_ok");
     _btnOk->setX(halved(_width - us(215)) - us(15));
     _btnOk->setY(_height - us(107));
     _btnOk->addEventListener(engine::events::Event::TRIGGERED,
                              EventDispatcher::Listener(this, &FamilyZhanLiPinJILuPopWindow::onClick));
     addChild(_btnOk);
 
-    _list = base::make<components::QzList>();
-    _list->setWidth(std::max(0.0, W - QZUtil::uiscaleNum(30)));
-    _list->setHeight(std::max(0.0, _height - QZUtil::uiscaleNum(200)));
+    _list = eventsLogList(_height - QZUtil::uiscaleNum(200),
+                          _evtInfos ? _evtInfos->events.toValue() : base::Value::array());
     _list->setY(QZUtil::uiscaleNum(80));
-    _list->setX(stageCentredX(_list->width()));
-    _list->scrollerProperties()->set("horizontalScrollPolicy", "off");
-    _list->scrollerProperties()->set("verticalScrollPolicy", "on");
-    _list->setItemRendererType(components::QzList::RendererClass::of<FamilyEventsInfoRender>());
-    if (auto* data = family()) {
-        const base::Value events = _evtInfos ? _evtInfos->events.toValue() : base::Value::array();
-        _list->setDataProvider(data->getEventsInfoList(nullptr, events, 1));
-    }
     addChild(_list);
 }
 

@@ -100,7 +100,8 @@ TEST_F(FamilyChuangGuanPicturesTest, TheLineUpOrderWithAPick)
         {"server_id": 1, "player_id": 10002, "face": 2, "name": "小樱", "arena_rank": 40, "level": 33, "ling": 25},
         {"server_id": 3, "player_id": 10001, "face": 2000003, "name": "宇智波佐助", "arena_rank": 9, "level": 36, "ling": 18}]})"),
                  golden + "line_up_order", {}, [this] {
-                     const auto screenClass = qz::game::handlers::ScreenDirectory::getInstance().find("FamilyBuZhenPage");
+                     const auto screenClass =
+                         qz::game::handlers::ScreenDirectory::getInstance().find("FamilyBuZhenPage");
                      const auto page = std::dynamic_pointer_cast<FamilyBuZhenPage>(
                          qz::game::handlers::GameHandle::getInstance().getUiFromStage(screenClass));
                      ASSERT_TRUE(page);
