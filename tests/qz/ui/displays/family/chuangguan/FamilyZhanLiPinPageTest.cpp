@@ -182,7 +182,7 @@ TEST_F(FamilyZhanLiPinPageTest, DistributingOpensThePickerOnTheStoredListOrAsksF
 
 TEST_F(FamilyZhanLiPinPageTest, ThePickerOrdersPicksAndSends)
 {
-    family().fenpeiNum = 0;
+    family().baoxiangNum = 12; // the chests the row handed over
     qz::ui::common::QZPopUpManager::addPopUp(base::make<FamilySelectMemberPopWindow>(base::Json::parse(kMembers)),
                                              true);
     const auto window = shown<FamilySelectMemberPopWindow>();
@@ -196,22 +196,24 @@ TEST_F(FamilyZhanLiPinPageTest, ThePickerOrdersPicksAndSends)
     run();
     EXPECT_EQ(popUps<FamilyFenPeiPop>().size(), 1u) << "a pick opens the amount";
     auto amount = popUp<FamilyFenPeiPop>();
-    trigger(*amount->exitBtn());
+    steps(*amount, amount->addBtn(), 3);
+    trigger(*amount->buyBtn());
     run();
+    EXPECT_EQ(family().fenpeiNum, 3);
     list->setSelectedIndex(-1);
     list->setSelectedIndex(2);
     run();
     EXPECT_EQ(popUps<FamilyFenPeiPop>().size(), 1u) << "another pick opens it again";
-    popUp<FamilyFenPeiPop>()->closeWindow();
+    popUp<FamilyFenPeiPop>()->closeWindow(); // closed without confirming
     run();
 
-    // OK: the amount confirmed last in the run, 0 when none.
+    // OK: the amount confirmed last in the run, whatever the pop-up closed after it.
     const auto ok = window->okBtn();
     const base::Point centre = ok->localToGlobal(base::Point(ok->width() / 2, ok->height() / 2));
     step("began", centre.x, centre.y);
     step("ended", centre.x, centre.y);
     run();
-    EXPECT_THAT(bodies(from), ElementsAre(R"(34/35 {"serverId":2,"playerId":20005,"num":0})"));
+    EXPECT_THAT(bodies(from), ElementsAre(R"(34/35 {"serverId":2,"playerId":20005,"num":3})"));
     EXPECT_FALSE(popUp<FamilySelectMemberPopWindow>()) << "and closes";
 }
 
