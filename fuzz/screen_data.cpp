@@ -81,6 +81,11 @@
 // their query and claim keys, with tier rows of any length.
 // The guild challenge page runs its countdown, presses every token button, gives up, presses
 // them again, confirms and presses every other button; its pop-ups press their own buttons.
+// The line-up order page picks each row, swaps it with the next, unpicks and sends the order; the
+// spoils page presses its rows' distribute buttons (over a stored member list when the JSON holds
+// one under "familyMember"), its log and back buttons; the member picker picks its rows one after
+// another and presses OK, the amount pop-up steps up and down from both ends and confirms, the log
+// presses OK and another pop-up is opened after it.
 #include "ContentAtlas.h"
 #include "RecordingStage.h"
 #include "base/Error.h"
@@ -222,8 +227,11 @@
 #include "qz/ui/displays/family/FamilyMemberPage.h"
 #include "qz/ui/displays/family/FamilyPage.h"
 #include "qz/ui/displays/family/FamilyShenQingPage.h"
+#include "qz/ui/displays/family/chuangguan/FamilyBuZhenPage.h"
 #include "qz/ui/displays/family/chuangguan/FamilyChuangGuanPage.h"
 #include "qz/ui/displays/family/chuangguan/FamilyChuangGuanPopWindows.h"
+#include "qz/ui/displays/family/chuangguan/FamilyZhanLiPinPage.h"
+#include "qz/ui/displays/family/chuangguan/FamilyZhanLiPinPopWindows.h"
 #include "qz/ui/displays/friend/EnYuanPage.h"
 #include "qz/ui/displays/fumo/FumoPage.h"
 #include "qz/ui/displays/fumo/FumoStrengthenWindow.h"
@@ -1025,6 +1033,17 @@ const std::vector<Row>& rows()
          {"ui_qiyu_header", "ui4_lthuodong"},
          {"rewardPage", "reward_update", "rewardGetGain"},
          10},
+        // The guild challenge's line-up order and spoils pages under their keys, their rows picked,
+        // swapped and pressed; the spoils pop-ups with the JSON as their arguments (guildSpoils).
+        {"FamilyBuZhenPage", Given::Keys, false, {"ui2_family_buzhen", "ui_icon"}, {"familyBuZhenOpen"}},
+        {"FamilyZhanLiPinPage",
+         Given::Keys,
+         false,
+         {"ui2_family_zhanlipin", "ui_icon", "ui_popupwindow", "ui_selectlist", "ui_buy_pop"},
+         {"familyZhanLiPinOpen", "familyZhanLiPinFenPeiJiLu", "familyMember"}},
+        {"FamilyFenPeiPop", Given::Arguments, true, {"ui_popupwindow", "ui_buy_pop"}, {}},
+        {"FamilyZhanLiPinJILuPopWindow", Given::Arguments, true, {"ui_popupwindow"}, {}},
+        {"FamilySelectMemberPopWindow", Given::Arguments, true, {"ui_popupwindow", "ui_selectlist", "ui_buy_pop"}, {}},
     };
     return table;
 }
@@ -2105,6 +2124,73 @@ static void guildChallenge(Kit& kit, const std::shared_ptr<engine::display::Disp
     kit.frame();
 }
 
+// The guild spoils and line-up order screens: the line-up's rows picked, swapped with the next,
+// unpicked and the order sent; the spoils rows' distribute buttons (over the JSON's "familyMember"
+// as the stored member list), the log and back buttons; the picker's rows picked in turn with
+// every amount pop-up stepped and confirmed, and OK; the log's OK, then another pop-up.
+static void guildSpoils(Kit& kit, const std::shared_ptr<engine::display::DisplayObject>& screen,
+                        const base::Value& json)
+{
+    using namespace qz::ui::displays::family::chuangguan;
+    const auto amounts = [&kit] {
+        while (auto pop = openPopUp<FamilyFenPeiPop>()) {
+            for (const auto& button :
+                 {pop->addMaxBtn(), pop->addMaxBtn(), pop->addBtn(), pop->cutBtn(), pop->cutMaxBtn(), pop->addBtn()})
+                press(button);
+            press(pop->buyBtn());
+            kit.frame();
+            if (openPopUp<FamilyFenPeiPop>() == pop) pop->closeWindow(); // a pop-up that did not build
+        }
+    };
+    if (auto* page = dynamic_cast<FamilyBuZhenPage*>(screen.get())) {
+        const auto cells = page->cells();
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            page->cellSelectHandler(*cells[i]);
+            if (i + 1 < cells.size()) press(cells[i + 1]->btn());
+            page->cellSelectHandler(*cells[i]);
+            page->cellSelectHandler(*cells[i]);
+            kit.frame();
+        }
+        page->imgListFlatten();
+        press(page->okBtn());
+        press(page->okBtn());
+        kit.frame();
+    }
+    if (auto* page = dynamic_cast<FamilyZhanLiPinPage*>(screen.get())) {
+        const base::Value members = json.isObject() ? json.get("familyMember") : base::Value();
+        if (auto* centre = qz::ui::data::ManagerSupport::dataCenter(); centre && members.isObject())
+            centre->saveClintData("familyMember", members);
+        page->imgListFlatten();
+        if (page->cells()) {
+            for (const auto& cell : *page->cells()) press(cell->fenpeiBtn());
+        }
+        press(page->fenPeiBtn());
+        kit.frame();
+    }
+    if (auto window = openPopUp<FamilySelectMemberPopWindow>()) {
+        const auto list = window->list();
+        const auto provider = list ? list->dataProvider() : nullptr;
+        for (std::int32_t i = 0; provider && i < provider->length() && i < 4; ++i) {
+            list->setSelectedIndex(i);
+            kit.frame();
+            amounts();
+        }
+        window->faceLoadComplete();
+        touchOn(window->okBtn(), "ended");
+        kit.frame();
+    }
+    amounts();
+    if (auto window = openPopUp<FamilyZhanLiPinJILuPopWindow>()) {
+        press(window->btnOk());
+        kit.frame();
+        qz::ui::common::QZPopUpManager::addPopUp(base::make<FamilyZhanLiPinJILuPopWindow>(), true);
+        for (int i = 0; i < 3; ++i) kit.frame();
+        if (auto next = openPopUp<FamilyZhanLiPinJILuPopWindow>()) next->closeWindow();
+    }
+    if (auto* page = dynamic_cast<FamilyZhanLiPinPage*>(screen.get())) press(page->backBtn());
+    kit.frame();
+}
+
 // The JSON as the member its opener leaves, its tab and the bags the pages read (each read as its
 // record where it is one).
 static void handOverMember(const base::Value& json)
@@ -3139,6 +3225,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         refiningSteps(kit, screen, json);
         guildGuessing(kit, screen);
         guildChallenge(kit, screen);
+        guildSpoils(kit, screen, json);
         // A screen the managers refresh with a list (the skill panel's seals) takes the JSON as that list.
         if (auto* seals = dynamic_cast<qz::ui::data::SkillInfoPanelCalls*>(screen.get())) {
             seals->updateTabenData(json);

@@ -38,8 +38,11 @@
 #include "qz/ui/displays/family/FamilyRankPage.h"
 #include "qz/ui/displays/family/FamilyRenMingPopWindow.h"
 #include "qz/ui/displays/family/FamilyShenQingPage.h"
+#include "qz/ui/displays/family/chuangguan/FamilyBuZhenPage.h"
 #include "qz/ui/displays/family/chuangguan/FamilyChuangGuanPage.h"
 #include "qz/ui/displays/family/chuangguan/FamilyChuangGuanPopWindows.h"
+#include "qz/ui/displays/family/chuangguan/FamilyZhanLiPinPage.h"
+#include "qz/ui/displays/family/chuangguan/FamilyZhanLiPinPopWindows.h"
 #include "qz/ui/displays/family/familyFight/FFFightPage.h"
 #include "qz/ui/displays/fight/FightPage.h"
 #include "qz/ui/displays/fight/FightResultPage.h"
@@ -317,6 +320,11 @@ void GameScreens::addTo(game::handlers::ScreenDirectory& directory)
     directory.addScreen<displays::family::chuangguan::FamilyChuangGuanPage>();
     directory.addScreen<displays::family::chuangguan::FamilyGuanZhanAndLingJiangPopWindow>();
     directory.addScreen<displays::family::chuangguan::FamilyZhanKuangPopWindow>();
+    directory.addScreen<displays::family::chuangguan::FamilyBuZhenPage>();
+    directory.addScreen<displays::family::chuangguan::FamilyZhanLiPinPage>();
+    directory.addScreen<displays::family::chuangguan::FamilyFenPeiPop>();
+    directory.addScreen<displays::family::chuangguan::FamilyZhanLiPinJILuPopWindow>();
+    directory.addScreen<displays::family::chuangguan::FamilySelectMemberPopWindow>();
     directory.addScreen<displays::chat::SendMessageWindow>();
     directory.addScreen<displays::title::NoticeUI>();
     directory.addScreen<displays::friend_::LeaveMessegeWindow>();

@@ -20,6 +20,7 @@
 #include "qz/ui/data/RenDaoManager.h"
 #include "qz/ui/data/RoleDataManger.h"
 #include "qz/ui/data/SkillDataManager.h"
+#include "qz/ui/displays/family/FamilyDataManager.h"
 
 #include <array>
 #include <string>
@@ -260,6 +261,22 @@ void renDaoSlot(const base::Value& slot)
     manager->setPos(slot.get("pos").toInt());
 }
 
+// The player's post in the guild, as the guild home leaves it (1 the leader).
+void familyPost(const base::Value& post)
+{
+    auto* manager = data::manager<displays::family::FamilyDataManager>();
+    if (!manager) return missing("guild data manager");
+    manager->myRank = post.toInt();
+}
+
+// The chests of the spoils row a distribution started from, as its distribute button leaves them.
+void spoilsChests(const base::Value& count)
+{
+    auto* manager = data::manager<displays::family::FamilyDataManager>();
+    if (!manager) return missing("guild data manager");
+    manager->baoxiangNum = count.toInt();
+}
+
 constexpr std::array kHandOvers{
     ScreenHandOvers::HandOver{"selectEquip", "02010201", "an equipment row", &equipRow<nullptr>},
     ScreenHandOvers::HandOver{"selectEquip.jingLian", "02010204", "an equipment row",
@@ -293,6 +310,8 @@ constexpr std::array kHandOvers{
     ScreenHandOvers::HandOver{"shengji_item", "0504", "{shengji_item: a ninja-way item's fields, enterType}",
                               &shengJiItem},
     ScreenHandOvers::HandOver{"rendaoSlot", "0505", "{selectRolePos, pos}", &renDaoSlot},
+    ScreenHandOvers::HandOver{"myRank", "0516", "the player's guild post, 1 the leader", &familyPost},
+    ScreenHandOvers::HandOver{"baoxiangNum", "FamilyFenPeiPop", "the chests of the spoils row", &spoilsChests},
 };
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "base/Json.h"
 #include "qz/common/SwitchConfig.h"
 #include "qz/game/dataCenter/managers/IEquipDataManager.h"
-#include "qz/game/handlers/PlaceholderJournal.h"
 #include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/ui/ScreenHandOvers.h"
 #include "qz/ui/ScreenOpener.h"
@@ -15,6 +14,7 @@
 #include "qz/ui/data/DataManagers.h"
 #include "qz/ui/data/QzUiType.h"
 #include "qz/ui/displays/chongzhi/ChongZhiPage.h"
+#include "qz/ui/displays/family/chuangguan/FamilyZhanLiPinPage.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -25,7 +25,6 @@
 namespace {
 
 using namespace ui_test;
-using qz::game::handlers::PlaceholderJournal;
 using qz::ui::ScreenData;
 using qz::ui::ScreenOpener;
 using ::testing::HasSubstr;
@@ -35,30 +34,23 @@ class ScreenOpenerTest : public GameUITest {};
 TEST_F(ScreenOpenerTest, OpensACodeAPageClassOrAPopUpClassWithValuesUnderTheirKeys)
 {
     start();
-    const base::Value given = base::Value::object({{"n", 1}});
+    const base::Value prizes = base::Value::object({{"warPrizeCount", 3}});
     const base::Value bag = base::Value::object({{"skills", base::Value::array()}});
-    const ScreenData data = ScreenData::fromJson(base::Value::object({{"", given}, {"SkillBagData", bag}}));
+    const ScreenData data =
+        ScreenData::fromJson(base::Value::object({{"familyZhanLiPinOpen", prizes}, {"SkillBagData", bag}}));
     EXPECT_EQ(ScreenOpener::open(root(), "FamilyZhanLiPinPage", data).code, "0516");
     EXPECT_EQ(handle().data()->player->level, ScreenOpener::FIXTURE_LEVEL);
     EXPECT_TRUE(handle().data()->getDataByType("SkillBagData") == bag) << "stored before the switch";
-    // Each page of the code takes each value under its key, within the call.
-    std::vector<std::string> told;
-    for (const auto& e : PlaceholderJournal::entries()) {
-        if (e.call == "setData") told.push_back(std::string(e.screen) + " " + std::string(e.key));
-    }
-    // (The placeholders write what they are told in the journal; the built top bar does not.)
-    std::vector<std::string> placeholders;
-    for (const auto& d : *root().registry().find("0516")) {
-        const auto standing = qz::game::handlers::ScreenDirectory::getInstance().standingOf(d.cla.name());
-        if (standing == qz::game::handlers::ScreenDirectory::Standing::PagePlaceholder)
-            placeholders.push_back(d.cla.name());
-    }
-    ASSERT_FALSE(placeholders.empty());
-    ASSERT_EQ(told.size(), 2 * placeholders.size());
-    for (std::size_t i = 0; i < placeholders.size(); ++i) {
-        EXPECT_EQ(told[2 * i], placeholders[i] + " ");
-        EXPECT_EQ(told[2 * i + 1], placeholders[i] + " SkillBagData");
-    }
+    // The page of the code takes the value under its key (kept until it is built); every page of
+    // the code is built now, so no placeholder writes the journal.
+    run();
+    std::shared_ptr<qz::ui::displays::family::chuangguan::FamilyZhanLiPinPage> page;
+    for (int i = 0; i < root().pageBoard()->numChildren() && !page; ++i)
+        page = std::dynamic_pointer_cast<qz::ui::displays::family::chuangguan::FamilyZhanLiPinPage>(
+            root().pageBoard()->pageAt(i));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->cells());
+    EXPECT_EQ(page->cells()->size(), 1u);
 
     EXPECT_EQ(ScreenOpener::open(root(), "05").code, "05") << "no page is locked";
     const auto opened = ScreenOpener::open(root(), "LevelUpWindow");

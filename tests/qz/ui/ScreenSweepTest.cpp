@@ -169,6 +169,18 @@ const std::map<std::string, std::string, std::less<>> kArguments = {
                                                   {"bangName": "木叶", "level": 3, "rank": 4, "round": 7, "ling": 55}],
                                           "mybang": {"historyRound": 11, "hp": 20, "atk": 15, "def": 10, "mp": 10,
                                                      "joiners": [{"name": "林风", "level": 35, "ling": 5}]}}])"},
+    // The line-up order: two joined members.
+    {"0514", R"({"familyBuZhenOpen": {"members": [
+                  {"server_id": 1, "player_id": 10001, "face": 1, "name": "林风", "arena_rank": 12, "level": 35, "ling": 30},
+                  {"server_id": 1, "player_id": 10002, "face": 2, "name": "小樱", "arena_rank": 40, "level": 33, "ling": 25}]}})"},
+    // The spoils: the leader's page with the stand-in's chests; the picker on two members, the
+    // amount with 25 chests, the log of one distribution.
+    {"0516", R"({"handOver": {"myRank": 1}, "familyZhanLiPinOpen": {"warPrizeCount": 12}})"},
+    {"FamilySelectMemberPopWindow", R"([{"myrank": 1, "members": [
+                  {"server_id": 1, "player_id": 10002, "name": "小樱", "rank": 2, "level": 33, "total_contrib": 3100},
+                  {"server_id": 1, "player_id": 10001, "name": "林风", "rank": 1, "level": 35, "total_contrib": 5200}]}])"},
+    {"FamilyFenPeiPop", R"({"handOver": {"baoxiangNum": 25}, "args": [0]})"},
+    {"FamilyZhanLiPinJILuPopWindow", R"([{"events": [{"memberName": "小樱", "type": 8, "value": 3, "seconds": 90}]}])"},
     // The loudspeaker offer: the chat item record of the loudspeaker, none held.
     {"BugLaBaPopWindow", R"([{"itemid": 25000121, "quantity": 0}])"},
     // The level-up of a level with its row; a random event's soul (an item of no table closes it).

@@ -211,14 +211,14 @@ TEST_F(BanghuiTest, RepliesAndPushesReachTheirListenerOperations)
                                       At("top.0.bangName", R"("砂隐")"), At("myround", "7"))));
              }},
             {fixture(39), [&] { EXPECT_CALL(guild, onBanghuiWarJoinerList(At("members.1.ling", "25"))); }},
-            {fixture(41), [&] { EXPECT_CALL(guild, onBanghuiPrizeList(JsonIs(R"({"warPrizeCount":6})"))); }},
+            {fixture(41), [&] { EXPECT_CALL(guild, onBanghuiPrizeList(JsonIs(R"({"warPrizeCount":12})"))); }},
             {fixture(42),
              [&] { EXPECT_CALL(guild, onBanghuiPrizeDistributeList(At("events.1.memberName", R"("鹿丸")"))); }},
             // The pushes, queued behind one reply, arrive as they were sent.
             {fixture(41).then("34-22").then("34-26").then("34-36").then("34-37").then("34-38"),
              [&] {
                  InSequence s;
-                 EXPECT_CALL(guild, onBanghuiPrizeList(At("warPrizeCount", "6")));
+                 EXPECT_CALL(guild, onBanghuiPrizeList(At("warPrizeCount", "12")));
                  EXPECT_CALL(guild,
                              onCaiquanResult(JsonIs(
                                  R"({"win":1,"attacker":"鸣人","prizeType":2,"my_chuquan":1,"other_chuquan":2})")));

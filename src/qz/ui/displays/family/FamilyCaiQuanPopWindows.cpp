@@ -252,19 +252,9 @@ void FamilyCaiQuanZhanJiPopWindow::configUI()
     QZPopupWindow::configUI();
     setTitle(TITLE);
     setTitleColor(0xFFFFFE);
-    const double u = Constants::uiScale();
     const double W = Constants::StageWidth;
 
-    _btnOk = base::make<components::QZButton>();
-    const auto picture = [&](const char* name) {
-        auto img = QZUtil::getImage(name, _atlas);
-        if (img) img->setScale(u);
-        return img;
-    };
-    _btnOk->setDefaultSkin(picture("btn_upSkin2"));
-    _btnOk->setDownSkin(picture("btn_upSkin2_down"));
-    _btnOk->setDefaultIcon(picture("text_ok"));
-    _btnOk->validateSize();
+    _btnOk = frameButton(_atlas, "text_ok");
     _btnOk->setX((_width - _btnOk->width()) / 2);
     _btnOk->setY(_height - QZUtil::uiscaleNum(107));
     _btnOk->addEventListener(engine::events::Event::TRIGGERED,
@@ -279,18 +269,9 @@ void FamilyCaiQuanZhanJiPopWindow::configUI()
     _heading->setY(QZUtil::uiscaleNum(80));
     addChild(_heading);
 
-    _list = base::make<components::QzList>();
-    _list->setWidth(std::max(0.0, W - QZUtil::uiscaleNum(30)));
-    _list->setHeight(std::max(0.0, _height - QZUtil::uiscaleNum(235)));
-    _list->setX(stageCentredX(_list->width()));
+    _list = eventsLogList(_height - QZUtil::uiscaleNum(235),
+                          _evtInfos ? _evtInfos->events.toValue() : base::Value::array());
     _list->setY(_heading->y() + _heading->height());
-    _list->scrollerProperties()->set("horizontalScrollPolicy", "off");
-    _list->scrollerProperties()->set("verticalScrollPolicy", "on");
-    _list->setItemRendererType(components::QzList::RendererClass::of<FamilyEventsInfoRender>());
-    if (auto* family = data::manager<FamilyDataManager>()) {
-        const base::Value events = _evtInfos ? _evtInfos->events.toValue() : base::Value::array();
-        _list->setDataProvider(family->getEventsInfoList(nullptr, events, 1));
-    }
     addChild(_list);
 }
 

@@ -3,14 +3,18 @@
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
+#include "kit/controls/ScrollContainer.h"
 #include "kit/core/PropertyProxy.h"
+#include "kit/layout/VerticalLayout.h"
 #include "qz/common/Constants.h"
 #include "qz/common/QZUtil.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZTitlePanel.h"
 #include "qz/ui/components/QzList.h"
 #include "qz/ui/components/listRender/RowParts.h"
+#include "qz/ui/data/Managers.h"
 #include "qz/ui/displays/family/FamilyDataManager.h"
+#include "qz/ui/displays/family/FamilyEventsInfoRender.h"
 #include "qz/ui/fonts/FontSize.h"
 
 namespace qz::ui::displays::family {
@@ -33,6 +37,50 @@ std::shared_ptr<components::QZButton> addBackButton(engine::display::DisplayObje
     back->setY(y);
     page.addChild(back);
     return back;
+}
+
+std::shared_ptr<components::QZButton> frameButton(const FamilyAtlas& frameAtlas, const char* icon, const char* downIcon)
+{
+    const auto picture = [&](const char* name) {
+        auto img = QZUtil::getImage(name, frameAtlas);
+        if (img) img->setScale(Constants::uiScale());
+        return img;
+    };
+    auto btn = base::make<components::QZButton>();
+    btn->setDefaultSkin(picture("btn_upSkin2"));
+    btn->setDownSkin(picture("btn_upSkin2_down"));
+    btn->setDefaultIcon(picture(icon));
+    if (downIcon) btn->setDownIcon(picture(downIcon));
+    btn->validateSize();
+    return btn;
+}
+
+std::shared_ptr<kit::controls::ScrollContainer> rowColumn(double x, double y, double width, double height)
+{
+    auto column = base::make<kit::controls::ScrollContainer>();
+    auto layout = base::make<kit::layout::VerticalLayout>();
+    layout->setGap(QZUtil::uiscaleNum(2));
+    layout->setHorizontalAlign(kit::layout::VerticalLayout::HORIZONTAL_ALIGN_LEFT);
+    column->setLayout(layout);
+    column->setX(x);
+    column->setY(y);
+    column->setWidth(width);
+    column->setHeight(height);
+    return column;
+}
+
+std::shared_ptr<components::QzList> eventsLogList(double height, const base::Value& events)
+{
+    auto list = base::make<components::QzList>();
+    list->setWidth(std::max(0.0, Constants::StageWidth - QZUtil::uiscaleNum(30)));
+    list->setHeight(std::max(0.0, height));
+    list->setX(stageCentredX(list->width()));
+    list->scrollerProperties()->set("horizontalScrollPolicy", "off");
+    list->scrollerProperties()->set("verticalScrollPolicy", "on");
+    list->setItemRendererType(components::QzList::RendererClass::of<FamilyEventsInfoRender>());
+    if (auto* family = data::manager<FamilyDataManager>())
+        list->setDataProvider(family->getEventsInfoList(nullptr, events.isArray() ? events : base::Value::array(), 1));
+    return list;
 }
 
 std::shared_ptr<components::QzList> addRowList(engine::display::DisplayObjectContainer& page, double top)

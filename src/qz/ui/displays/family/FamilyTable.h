@@ -29,6 +29,9 @@ class TextField;
 namespace engine::textures {
 class TextureAtlas;
 }
+namespace kit::controls {
+class ScrollContainer;
+}
 namespace qz::ui::components {
 class QZButton;
 class QZTitlePanel;
@@ -89,6 +92,18 @@ std::shared_ptr<engine::display::Image> addStripBackground(engine::display::Disp
                                                            double shorter, double overlap);
 std::shared_ptr<components::QZButton> iconButton(const FamilyAtlas& atlas, const char* upSkin, const char* downSkin,
                                                  const char* upIcon, const char* downIcon);
+
+// The frames' OK-style button: the frame atlas's "btn_upSkin2" skins with the icon `icon` (and
+// `downIcon` pressed, when given), scaled by the interface scale and sized, not added.
+std::shared_ptr<components::QZButton> frameButton(const FamilyAtlas& frameAtlas, const char* icon,
+                                                  const char* downIcon = nullptr);
+// A scrolling column of rows at (x, y) of that size: a vertical layout with a gap of 2 u, the rows
+// aligned left. Not added.
+std::shared_ptr<kit::controls::ScrollContainer> rowColumn(double x, double y, double width, double height);
+// The record pop-ups' event list: StageWidth - 30 u wide, `height` high, centred on the stage,
+// scrolling vertically only, one black FamilyEventsInfoRender per event of `events` (an array of
+// BangEvent; none for anything else). Not added; the caller places it.
+std::shared_ptr<components::QzList> eventsLogList(double height, const base::Value& events);
 
 struct FamilyTableHead {
     std::shared_ptr<components::QZTitlePanel> title;

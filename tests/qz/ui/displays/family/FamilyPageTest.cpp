@@ -227,7 +227,7 @@ TEST_F(FamilyPageTest, EveryButtonLeadsWhereItSays)
         {&FamilyContent::zhanzhengBtn, false, "", "暂未开放敬请期待"},
         {&FamilyContent::zhanzhengBtn, true, "", "暂未开放敬请期待"},
         {&FamilyContent::zhanlipinBtn, false, "", "暂未开放敬请期待"},
-        {&FamilyContent::zhanlipinBtn, true, "0516", ""},
+        {&FamilyContent::zhanlipinBtn, true, "0516", "", {"34/41"}},
         {&FamilyContent::chuangGuanBtn, true, "0513", "", {"34/29"}},
     };
     for (const auto& c : cases) {

@@ -5,7 +5,6 @@
 #include "engine/text/TextField.h"
 #include "engine/textures/TextureAtlas.h"
 #include "kit/controls/ScrollContainer.h"
-#include "kit/layout/VerticalLayout.h"
 #include "qz/common/Constants.h"
 #include "qz/common/QZUtil.h"
 #include "qz/common/dat/DatTool.h"
@@ -61,23 +60,6 @@ std::shared_ptr<components::QZIconLabel> iconLabel(double width, const char* ico
     label->setText(std::to_string(value));
     label->setTouchable(false);
     return label;
-}
-
-std::shared_ptr<components::QZButton> okButton(const std::shared_ptr<engine::textures::TextureAtlas>& atlas,
-                                               const char* icon, const char* downIcon)
-{
-    const auto picture = [&](const char* name) {
-        auto img = QZUtil::getImage(name, atlas);
-        if (img) img->setScale(Constants::uiScale());
-        return img;
-    };
-    auto btn = base::make<components::QZButton>();
-    btn->setDefaultSkin(picture("btn_upSkin2"));
-    btn->setDownSkin(picture("btn_upSkin2_down"));
-    btn->setDefaultIcon(picture(icon));
-    if (downIcon) btn->setDownIcon(picture(downIcon));
-    btn->validateSize();
-    return btn;
 }
 
 std::string nameOf(const std::optional<std::string>& name)
@@ -159,7 +141,7 @@ void FamilyGuanZhanAndLingJiangPopWindow::configUI()
         addChild(_junzhouItemSp);
     }
 
-    _guanzhanBtn = okButton(_atlas, "text_guanzhan", "text_guanzhan_down");
+    _guanzhanBtn = frameButton(_atlas, "text_guanzhan", "text_guanzhan_down");
     _guanzhanBtn->setX(std::floor((_width - us(215)) / 2) - us(15));
     _guanzhanBtn->setY(_height - us(107));
     _guanzhanBtn->addEventListener(engine::events::Event::TRIGGERED,
@@ -434,18 +416,10 @@ void FamilyZhanKuangPopWindow::configUI()
     _cellBg->setY(_infoTf->y() + _infoTf->height());
     addChild(_cellBg);
 
-    _cellList = base::make<kit::controls::ScrollContainer>();
-    auto layout = base::make<kit::layout::VerticalLayout>();
-    layout->setGap(QZUtil::uiscaleNum(2));
-    layout->setHorizontalAlign(kit::layout::VerticalLayout::HORIZONTAL_ALIGN_LEFT);
-    _cellList->setLayout(layout);
-    _cellList->setX(_cellBg->x());
-    _cellList->setY(_cellBg->y());
-    _cellList->setWidth(_cellBg->width());
-    _cellList->setHeight(_cellBg->height());
+    _cellList = rowColumn(_cellBg->x(), _cellBg->y(), _cellBg->width(), _cellBg->height());
     addChild(_cellList);
 
-    _btnOk = okButton(_atlas, "text_ok", nullptr);
+    _btnOk = frameButton(_atlas, "text_ok");
     _btnOk->setX(std::floor((_width - us(215)) / 2) - us(15));
     _btnOk->setY(_height - us(107));
     _btnOk->addEventListener(engine::events::Event::TRIGGERED,

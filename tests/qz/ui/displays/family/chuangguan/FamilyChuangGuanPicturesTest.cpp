@@ -1,10 +1,14 @@
 // The guild challenge page and its pop-ups through the shared picture fixture: the seven views
 // (registration, add bonus, line-up, preparation, fight, prize, the day's result), the
-// watch-and-collect pop-up and yesterday's standings.
+// watch-and-collect pop-up and yesterday's standings; the line-up order with a pick, the spoils as
+// leader and as deputy, the member picker, the amount pop-up and the distribution log.
 #include "support/ScreenPictures.h"
 
 #include "base/Json.h"
 #include "qz/common/SwitchConfig.h"
+#include "qz/game/handlers/GameHandle.h"
+#include "qz/game/handlers/ScreenDirectory.h"
+#include "qz/ui/displays/family/chuangguan/FamilyBuZhenPage.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +89,54 @@ TEST_F(FamilyChuangGuanPicturesTest, TheWatchAndCollectPopUpAndYesterdaysStandin
         "mybang": {"historyRound": 11, "hp": 20, "atk": 15, "def": 10, "mp": 10,
                    "joiners": [{"name": "宇智波佐助的影分身", "level": 35, "ling": 5}, {"name": "小樱", "level": 33, "ling": 3}]}}])"),
                  golden + "standings_yesterday");
+}
+
+TEST_F(FamilyChuangGuanPicturesTest, TheLineUpOrderWithAPick)
+{
+    using qz::ui::displays::family::chuangguan::FamilyBuZhenPage;
+    const std::string golden(kGolden);
+    expectScreen("0514", keyed("familyBuZhenOpen", R"({"members": [
+        {"server_id": 1, "player_id": 10001, "face": 1, "name": "林风", "arena_rank": 12, "level": 35, "ling": 30},
+        {"server_id": 1, "player_id": 10002, "face": 2, "name": "小樱", "arena_rank": 40, "level": 33, "ling": 25},
+        {"server_id": 3, "player_id": 10001, "face": 2000003, "name": "宇智波佐助", "arena_rank": 9, "level": 36, "ling": 18}]})"),
+                 golden + "line_up_order", {}, [this] {
+                     const auto screenClass =
+                         qz::game::handlers::ScreenDirectory::getInstance().find("FamilyBuZhenPage");
+                     const auto page = std::dynamic_pointer_cast<FamilyBuZhenPage>(
+                         qz::game::handlers::GameHandle::getInstance().getUiFromStage(screenClass));
+                     ASSERT_TRUE(page);
+                     ASSERT_EQ(page->cells().size(), 3u);
+                     page->cellSelectHandler(*page->cells()[1]);
+                     run();
+                 });
+}
+
+TEST_F(FamilyChuangGuanPicturesTest, TheSpoilsAsLeaderAndAsDeputy)
+{
+    const std::string golden(kGolden);
+    for (const auto& [rank, name] : {std::pair{1, "spoils_leader"}, std::pair{2, "spoils_deputy"}}) {
+        qz::ui::ScreenData data = keyed("familyZhanLiPinOpen", R"({"warPrizeCount": 12})");
+        data.handOvers = {{"myRank", base::Value(rank)}};
+        expectScreen("0516", data, golden + name);
+    }
+}
+
+TEST_F(FamilyChuangGuanPicturesTest, TheSpoilsPopUps)
+{
+    const std::string golden(kGolden);
+    expectScreen("FamilySelectMemberPopWindow", args(R"([{"myrank": 1, "members": [
+        {"server_id": 1, "player_id": 10002, "name": "小樱", "rank": 2, "level": 33, "total_contrib": 3100, "last_login": 600},
+        {"server_id": 1, "player_id": 10001, "name": "林风", "rank": 1, "level": 35, "total_contrib": 5200, "last_login": 600},
+        {"server_id": 3, "player_id": 10001, "name": "宇智波佐助", "rank": 4, "level": 36, "total_contrib": 1500, "last_login": 86400}]}])"),
+                 golden + "member_picker");
+    qz::ui::ScreenData amount = args("[3]");
+    amount.handOvers = {{"baoxiangNum", base::Value(25)}};
+    expectScreen("FamilyFenPeiPop", amount, golden + "amount");
+    expectScreen("FamilyZhanLiPinJILuPopWindow", args(R"([{"events": [
+        {"memberName": "小樱", "type": 8, "value": 3, "seconds": 90},
+        {"memberName": "鹿丸", "type": 4, "value": 2, "seconds": 30},
+        {"memberName": "林风", "type": 8, "value": 1, "seconds": 7200}]}])"),
+                 golden + "distribution_log");
 }
 
 } // namespace
