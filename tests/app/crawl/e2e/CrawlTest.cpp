@@ -167,20 +167,22 @@ struct Report {
     std::vector<Unreached> unreachedCodes, unreachedClasses;
     std::size_t unexplained = 0;
     std::vector<std::string> leaks;
-    crawl::Counts before, after;
+    crawl::Counts before, after, emptied;
 };
 
 std::string summary(const Report& r)
 {
-    char text[512];
+    char text[640];
     std::snprintf(text, sizeof text,
                   "crawl: %zu screens reached (%zu explored, %zu taps, %zu fights); page codes %zu of %zu, screen "
-                  "classes %zu of %zu; %zu unreached codes and %zu unreached classes, %zu unexplained; live objects "
-                  "%lld -> %lld, textures %lld -> %lld, listeners %lld -> %lld",
+                  "classes %zu of %zu; %zu unreached codes and %zu unreached classes, %zu unexplained; back home "
+                  "(page cache kept / emptied): live objects %lld -> %lld / %lld, textures %lld -> %lld / %lld, "
+                  "listeners %lld -> %lld / %lld",
                   r.screens, r.explored, r.taps, r.fights, r.codesReached, r.codes, r.classesReached, r.classes,
                   r.unreachedCodes.size(), r.unreachedClasses.size(), r.unexplained, (long long)r.before.objects,
-                  (long long)r.after.objects, (long long)r.before.textures, (long long)r.after.textures,
-                  (long long)r.before.listeners, (long long)r.after.listeners);
+                  (long long)r.after.objects, (long long)r.emptied.objects, (long long)r.before.textures,
+                  (long long)r.after.textures, (long long)r.emptied.textures, (long long)r.before.listeners,
+                  (long long)r.after.listeners, (long long)r.emptied.listeners);
     return text;
 }
 
@@ -217,6 +219,7 @@ Report writeReport(const crawl::Crawler& crawler, const fs::path& dir, const std
     r.fights = std::size_t(crawler.fights());
     r.before = crawler.before();
     r.after = crawler.after();
+    r.emptied = crawler.afterEmptied();
     for (const auto& [id, s] : crawler.screens()) r.explored += s.explored;
     auto over = [](std::int64_t before, std::int64_t after) { return double(after) > double(before) * 1.05; };
     auto worst = [&](std::int64_t crawl::Counts::*field) {
@@ -227,15 +230,15 @@ Report writeReport(const crawl::Crawler& crawler, const fs::path& dir, const std
         }
         return name.empty() ? std::string("(no screen)") : name + " (+" + std::to_string(most) + ")";
     };
-    if (over(r.before.objects, r.after.objects))
+    if (over(r.before.objects, r.emptied.objects))
         r.leaks.push_back("display objects " + std::to_string(r.before.objects) + " -> " +
-                          std::to_string(r.after.objects) + ", most left by " + worst(&crawl::Counts::objects));
-    if (over(r.before.textures, r.after.textures))
-        r.leaks.push_back("textures " + std::to_string(r.before.textures) + " -> " + std::to_string(r.after.textures) +
+                          std::to_string(r.emptied.objects) + ", most left by " + worst(&crawl::Counts::objects));
+    if (over(r.before.textures, r.emptied.textures))
+        r.leaks.push_back("textures " + std::to_string(r.before.textures) + " -> " + std::to_string(r.emptied.textures) +
                           ", most left by " + worst(&crawl::Counts::textures));
-    if (over(r.before.listeners, r.after.listeners))
+    if (over(r.before.listeners, r.emptied.listeners))
         r.leaks.push_back("listeners " + std::to_string(r.before.listeners) + " -> " +
-                          std::to_string(r.after.listeners) + ", most left by " + worst(&crawl::Counts::listeners));
+                          std::to_string(r.emptied.listeners) + ", most left by " + worst(&crawl::Counts::listeners));
 
     std::ofstream md(dir / "report.md");
     md << "# The crawl\n\n" << summary(r) << "\n\nDepth " << depth << ", " << seconds << " s.\n\n## Screens reached\n\n";
@@ -246,7 +249,7 @@ Report writeReport(const crawl::Crawler& crawler, const fs::path& dir, const std
         std::string requests;
         for (const auto& q : s.requests) requests += (requests.empty() ? "" : "; ") + q;
         md << "| " << id << " | " << s.depth << " | " << roadText(s.road) << " | " << requests << " | "
-           << (s.noWayBack.empty() ? "yes" : "NO: " + s.noWayBack) << (s.roadBroken.empty() ? "" : "; " + s.roadBroken)
+           << (s.noWayBack.empty() ? (s.wayBack.empty() ? std::string("(home)") : s.wayBack) : "NO: " + s.noWayBack) << (s.roadBroken.empty() ? "" : "; " + s.roadBroken)
            << " |\n";
         base::Value road = base::Value::array();
         for (const auto& t : s.road) road.push(base::Value::object({{"path", t.path}, {"label", t.label}}));
@@ -263,6 +266,7 @@ Report writeReport(const crawl::Crawler& crawler, const fs::path& dir, const std
                                               {"requests", strings(s.requests)},
                                               {"picture", s.picture.filename().string()},
                                               {"explored", s.explored},
+                                              {"wayBack", s.wayBack},
                                               {"noWayBack", s.noWayBack},
                                               {"roadBroken", s.roadBroken},
                                               {"taps", taps}}));
@@ -299,9 +303,16 @@ Report writeReport(const crawl::Crawler& crawler, const fs::path& dir, const std
     for (const auto& m : crawler.stuck()) md << "- " << m << "\n";
     md << "\n## Live counts\n\n";
     for (const auto& l : r.leaks) md << "- LEAK: " << l << "\n";
+    md << "\nLeft on later visits of a screen (each visit's growth, summed):\n\n";
     for (const auto& [id, g] : crawler.growth()) {
         if (g.objects || g.textures || g.listeners)
             md << "- left by " << id << ": +" << g.objects << " objects, +" << g.textures << " textures, +"
+               << g.listeners << " listeners\n";
+    }
+    md << "\nKept after a first visit (caches and instances made once):\n\n";
+    for (const auto& [id, g] : crawler.firstGrowth()) {
+        if (g.objects || g.textures || g.listeners)
+            md << "- after " << id << ": +" << g.objects << " objects, +" << g.textures << " textures, +"
                << g.listeners << " listeners\n";
     }
 
@@ -322,7 +333,11 @@ Report writeReport(const crawl::Crawler& crawler, const fs::path& dir, const std
                                                                           {"listeners", double(r.before.listeners)}})},
                                          {"after", base::Value::object({{"objects", double(r.after.objects)},
                                                                          {"textures", double(r.after.textures)},
-                                                                         {"listeners", double(r.after.listeners)}})}})}});
+                                                                         {"listeners", double(r.after.listeners)}})},
+                                         {"afterPageCacheEmptied",
+                                          base::Value::object({{"objects", double(r.emptied.objects)},
+                                                               {"textures", double(r.emptied.textures)},
+                                                               {"listeners", double(r.emptied.listeners)}})}})}});
     std::ofstream(dir / "report.json") << *base::Json::stringify(json, 2) << "\n";
     return r;
 }
@@ -332,7 +347,7 @@ Report writeReport(const crawl::Crawler& crawler, const fs::path& dir, const std
 TEST(Crawl, EveryScreenFromTheHomePageThroughItsOwnControls)
 {
     const std::size_t depth = depthSetting("QZ_CRAWL_DEPTH", 2);
-    const std::size_t taps = depthSetting("QZ_CRAWL_TAPS", 16);
+    const std::size_t taps = depthSetting("QZ_CRAWL_TAPS", 40);
     e2e::ClientWorld world(QZ_CONTENT_DIR);
     world.startServer();
     {

@@ -24,12 +24,17 @@
 #include "qz/game/handlers/UiRoot.h"
 #include "qz/ui/common/Loading.h"
 #include "qz/ui/common/ReturnPanelHandler.h"
+#include "qz/ui/common/UICacheManager2.h"
+#include "qz/ui/components/PopupFrame.h"
+#include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZKitControl.h"
 #include "qz/ui/components/bottomMenu/BtnBottomMenuItem.h"
 #include "qz/ui/displays/bottom/BottomView.h"
 #include "support/ClientDriver.h"
 #include "tools/standin/Server.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 
 namespace crawl {
@@ -150,13 +155,19 @@ std::string labelOf(const DisplayObject& object)
         if (c == '\n' || c == '\r') c = ' ';
     }
     if (!text.empty()) label += " \"" + text + "\"";
+    // Where it lies: its middle on the stage, to ten pixels.
+    if (const auto* stage = stageNow(); stage && object.stage()) {
+        const auto b = object.getBounds(stage);
+        label += " @" + std::to_string(int(b.x + b.width / 2) / 10 * 10) + "," +
+                 std::to_string(int(b.y + b.height / 2) / 10 * 10);
+    }
     return label;
 }
 
-// The object at `path` (child indexes from the stage), or null.
-DisplayObject* resolve(const std::string& path)
+// The object at `path` (child indexes from `root`), or null.
+DisplayObject* resolvePath(DisplayObject& root, const std::string& path)
 {
-    DisplayObject* at = stageNow();
+    DisplayObject* at = &root;
     std::size_t from = 0;
     while (at && from < path.size()) {
         const std::size_t slash = path.find('/', from);
@@ -167,6 +178,12 @@ DisplayObject* resolve(const std::string& path)
         from = slash == std::string::npos ? path.size() : slash + 1;
     }
     return at;
+}
+
+DisplayObject* resolve(const std::string& path)
+{
+    auto* stage = stageNow();
+    return stage ? resolvePath(*stage, path) : nullptr;
 }
 
 bool middle(const DisplayObject& object, double& x, double& y)
@@ -315,7 +332,11 @@ void Crawler::seeTree()
 void Crawler::record(const std::string& id, const std::vector<Tap>& road, std::size_t depth,
                      const std::vector<std::string>& requests)
 {
-    Screen screen{id, road, depth, requests, {}, {}, {}, false, {}, {}};
+    Screen screen;
+    screen.id = id;
+    screen.road = road;
+    screen.depth = depth;
+    screen.requests = requests;
     if (!settings_.pictures.empty()) {
         const auto engine = engineNow();
         fs::create_directories(settings_.pictures);
@@ -326,6 +347,11 @@ void Crawler::record(const std::string& id, const std::vector<Tap>& road, std::s
     screen.texts = e2e::ClientDriver::shownTexts();
     screens_.emplace(id, std::move(screen));
     order_.push_back(id);
+    if (!popUpsNow().empty() || id != pageNow()) {
+        classes_.insert(id);
+    } else {
+        codes_.insert(id);
+    }
     const bool fightPage = id == "07" || id == "0701";
     if (depth < settings_.maxDepth && !fightPage) queue_.push_back(id);
 }
@@ -365,6 +391,18 @@ Crawler::Action Crawler::tapAction(const Tap& tap, const std::string& screen)
         if (broken_.count(screen)) return true;
         DisplayObject* object = resolve(tap.path);
         double x = 0, y = 0;
+        if (!object || labelOf(*object) != tap.label || !shownChain(*object)) {
+            // The tree changed its order: the first control shown with the same look.
+            object = nullptr;
+            std::vector<std::pair<const DisplayObject*, Tap>> controls;
+            if (auto* stage = stageNow()) listControls(*stage, "", true, controls);
+            for (const auto& [hit, c] : controls) {
+                if (c.label == tap.label) {
+                    object = resolve(c.path);
+                    break;
+                }
+            }
+        }
         if (!object || classPart(labelOf(*object)) != classPart(tap.label) || !shownChain(*object) ||
             !middle(*object, x, y)) {
             screens_[screen].roadBroken = "the control " + tap.label + " at " + tap.path + " was not there again";
@@ -380,6 +418,8 @@ Crawler::Action Crawler::backHome()
 {
     struct State {
         int tries = 0;
+        const void* last = nullptr; // what the last step tried to leave
+        int way = 0;                // the next way to try on it
         Action settling;
     };
     auto st = std::make_shared<State>();
@@ -393,7 +433,9 @@ Crawler::Action Crawler::backHome()
         if (id == "01" && pops.empty()) {
             const Counts now = countNow();
             if (!left_.empty()) {
-                Counts& g = growth_[left_];
+                // A first visit may fill caches; what a later visit leaves is put to the screen.
+                const bool again = !leftOnce_.insert(left_).second;
+                Counts& g = again ? growth_[left_] : firstGrowth_[left_];
                 g.objects += std::max<std::int64_t>(0, now.objects - home_.objects);
                 g.textures += std::max<std::int64_t>(0, now.textures - home_.textures);
                 g.listeners += std::max<std::int64_t>(0, now.listeners - home_.listeners);
@@ -402,34 +444,116 @@ Crawler::Action Crawler::backHome()
             left_.clear();
             return true;
         }
-        const auto* stage = stageNow();
-        const auto home = stage ? homeButton(*stage) : nullptr;
-        double x = 0, y = 0;
-        if (st->tries++ >= kBackTries) {
+        // What is left now: the topmost pop-up, else the page.
+        const void* leaving = pops.empty() ? static_cast<const void*>(uiNow()) : pops.back().get();
+        if (leaving != st->last || (pops.empty() && id != lastPage_)) st->way = 0;
+        st->last = leaving;
+        lastPage_ = id;
+        std::string how;
+        if (st->tries++ < kBackTries) how = wayBack(id, pops, st->way);
+        if (how.empty()) {
+            // Nothing of its own leads back: noted, and left by the root's switch.
+            const std::string why = pops.empty() ? "no back key panel, home button or back control"
+                                                 : "no back key panel, close button, overlay or close control";
             if (screens_.count(id) && screens_[id].noWayBack.empty())
-                screens_[id].noWayBack = "still shown after " + std::to_string(kBackTries) + " steps back";
+                screens_[id].noWayBack = why;
             else if (!screens_.count(id))
                 noWayBack_.insert(id);
             for (const auto& p : pops) kit::core::PopUpManager::removePopUp(p, true);
             if (uiNow()) uiNow()->swapPage("01");
             st->tries = 0;
-        } else if (qz::ui::common::ReturnPanelHandler::inst().size() > 0) {
-            pressBack();
-        } else if (pops.empty() && home && middle(*home, x, y)) {
-            tapAt(x, y);
-        } else {
-            // Nothing of its own leads back: noted, and left by the root's switch.
-            if (screens_.count(id) && screens_[id].noWayBack.empty())
-                screens_[id].noWayBack = pops.empty() ? "no back key panel and no home button"
-                                                      : "a pop-up the back key does not close";
-            else if (!screens_.count(id))
-                noWayBack_.insert(id);
-            for (const auto& p : pops) kit::core::PopUpManager::removePopUp(p, true);
-            if (uiNow()) uiNow()->swapPage("01");
+            st->way = 0;
+        } else if (screens_.count(id) && screens_[id].wayBack.empty()) {
+            screens_[id].wayBack = how;
         }
         st->settling = settle(4);
         return false;
     };
+}
+
+// The screen's own ways back, tried in turn from `way` on (it is moved past the one taken): the
+// back key while a closable panel is queued; a pop-up's frame close button, a close control in it
+// and a touch on its overlay; a page's home button on the bottom menu and a back control on it.
+// Gives what was done, or empty when no way is left.
+std::string Crawler::wayBack(const std::string& id, const std::vector<std::shared_ptr<DisplayObject>>& pops, int& way)
+{
+    double x = 0, y = 0;
+    const DisplayObject* hit = nullptr;
+    auto closeControl = [&](DisplayObject& under, std::string& label) {
+        std::vector<std::pair<const DisplayObject*, Tap>> controls;
+        listControls(under, "", true, controls);
+        for (const auto& [h, tap] : controls) {
+            std::string lower = tap.label;
+            std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+            for (const char* word : {"close", "guanbi", "back", "fanhui", "cancel", "quxiao", "关闭", "返回", "取消"}) {
+                if (lower.find(word) == std::string::npos) continue;
+                DisplayObject* object = resolvePath(under, tap.path);
+                if (object && middle(*object, x, y)) {
+                    label = tap.label;
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    for (; way < 5; ++way) {
+        std::string label;
+        if (way == 0 && qz::ui::common::ReturnPanelHandler::inst().size() > 0) {
+            ++way;
+            pressBack();
+            return "the back key";
+        }
+        if (!pops.empty()) {
+            DisplayObject& top = *pops.back();
+            if (way == 1) {
+                const auto* frame = dynamic_cast<const qz::ui::components::PopupFrame*>(&top);
+                const auto& close = frame ? frame->closeButton() : nullptr;
+                if (close && shownChain(*close) && hitAtMiddle(*close, &hit)) {
+                    ++way;
+                    middle(*close, x, y);
+                    tapAt(x, y);
+                    return "its close button";
+                }
+            } else if (way == 2 && closeControl(top, label)) {
+                ++way;
+                tapAt(x, y);
+                return "its control " + label;
+            } else if (way == 3) {
+                const auto overlay = kit::core::PopUpManager::overlayOf(&top);
+                const auto* stage = stageNow();
+                if (overlay && stage && overlay->stage()) {
+                    const auto b = top.getBounds(stage);
+                    // A corner of the stage outside the pop-up.
+                    for (const base::Point p : {base::Point{4, 4}, base::Point{stage->stageWidth() - 4.0, 4},
+                                                base::Point{4, stage->stageHeight() - 4.0},
+                                                base::Point{stage->stageWidth() - 4.0, stage->stageHeight() - 4.0}}) {
+                        if (b.contains(p.x, p.y)) continue;
+                        const DisplayObject* h = stageNow()->hitTest(p, true);
+                        if (h != overlay.get()) continue;
+                        ++way;
+                        tapAt(p.x, p.y);
+                        return "a touch on its overlay";
+                    }
+                }
+            }
+            continue;
+        }
+        if (id == "01") continue;
+        if (way == 1) {
+            const auto* stage = stageNow();
+            const auto home = stage ? homeButton(*stage) : nullptr;
+            if (home && middle(*home, x, y) && hitAtMiddle(*home, &hit)) {
+                ++way;
+                tapAt(x, y);
+                return "the home button";
+            }
+        } else if (way == 2 && stageNow() && closeControl(*stageNow(), label)) {
+            ++way;
+            tapAt(x, y);
+            return "its control " + label;
+        }
+    }
+    return {};
 }
 
 std::vector<Crawler::Action> Crawler::enter(const std::string& id)
@@ -531,12 +655,23 @@ bool Crawler::step()
         if (plan_.empty()) {
             if (queue_.empty()) {
                 if (finishing_) {
-                    after_ = countNow();
                     over_ = true;
                     return true;
                 }
                 finishing_ = true;
                 plan_.push_back(backHome());
+                // The counts with the page cache as the walk left it, and with it emptied (as a
+                // logout empties it): the pages it keeps by design are no leak.
+                plan_.push_back([this] {
+                    after_ = countNow();
+                    qz::ui::common::UICacheManager2::getInstance().destory();
+                    return true;
+                });
+                plan_.push_back(settle(4));
+                plan_.push_back([this] {
+                    afterEmptied_ = countNow();
+                    return true;
+                });
                 continue;
             }
             const std::string next = queue_.front();

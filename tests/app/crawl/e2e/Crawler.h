@@ -25,12 +25,16 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace tools::standin {
 class Server;
+}
+namespace engine::display {
+class DisplayObject;
 }
 
 namespace crawl {
@@ -59,6 +63,7 @@ struct Screen {
     std::vector<std::string> texts; // what its picture shows
     std::vector<TapOutcome> taps;   // its controls tapped (explored screens)
     bool explored = false;
+    std::string wayBack;   // how it was first left
     std::string noWayBack; // empty, or how its way back failed
     std::string roadBroken; // empty, or why a re-entry along its road failed
 };
@@ -100,10 +105,14 @@ public:
     const std::map<std::string, std::string>& unanswered() const { return unanswered_; }
     // A trace line of a missing region, with the screen it came on.
     const std::vector<std::string>& missingRegions() const { return missing_; }
-    // The growth of the live counts put to each screen left (only growth kept).
+    // The growth of the live counts between two returns home put to the screen left, on its later
+    // visits (a leak of each visit) and on its first (what caches keep); only growth is summed.
     const std::map<std::string, Counts>& growth() const { return growth_; }
+    const std::map<std::string, Counts>& firstGrowth() const { return firstGrowth_; }
     Counts before() const { return before_; }
     Counts after() const { return after_; }
+    // After the walk with the page cache emptied.
+    Counts afterEmptied() const { return afterEmptied_; }
     // The busy indicator left on after a settling (then hidden), per screen.
     const std::vector<std::string>& stuck() const { return stuck_; }
     // Screens shown on a way back that no way of their own left, which were not reached as screens.
@@ -121,6 +130,8 @@ private:
     Action settle(int minFrames = 6);
     Action tapAction(const Tap& tap, const std::string& screen);
     Action backHome();
+    std::string wayBack(const std::string& id, const std::vector<std::shared_ptr<engine::display::DisplayObject>>& pops,
+                        int& way);
     void observe(const std::string& from, const Tap& tap, std::size_t requestsFrom, std::size_t traceFrom,
                  bool fought);
     void record(const std::string& id, const std::vector<Tap>& road, std::size_t depth,
@@ -139,8 +150,9 @@ private:
     std::set<std::string> codes_, classes_;
     std::map<std::string, std::string> unanswered_;
     std::vector<std::string> missing_;
-    std::map<std::string, Counts> growth_;
-    Counts before_, after_, home_;
+    std::map<std::string, Counts> growth_, firstGrowth_;
+    std::set<std::string> leftOnce_;
+    Counts before_, after_, afterEmptied_, home_;
     std::size_t traced_ = 0; // trace lines read so far
     std::string left_; // the screen last left for home
     std::vector<Tap> road_; // the road of the tap under way
@@ -149,6 +161,7 @@ private:
     std::set<std::string> broken_; // screens whose road did not lead to them again
     std::set<std::string> noWayBack_;
     bool finishing_ = false;
+    std::string lastPage_;
     std::size_t tapsDone_ = 0;
     long fights_ = 0;
     bool started_ = false;
