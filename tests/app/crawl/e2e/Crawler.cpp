@@ -360,6 +360,7 @@ Crawler::Action Crawler::settle(int minFrames)
 {
     struct State {
         int frames = 0, still = 0;
+        std::string page;
         std::chrono::steady_clock::time_point began = std::chrono::steady_clock::now();
     };
     auto st = std::make_shared<State>();
@@ -367,6 +368,9 @@ Crawler::Action Crawler::settle(int minFrames)
         ++st->frames;
         const std::string page = pageNow();
         const bool fight = page == "07";
+        // What shows on the way (a fight page, a page a tap passes through).
+        if (page != st->page || st->frames % 30 == 0) seeTree();
+        st->page = page;
         if (!page.empty() && !screens_.count(page) && !road_.empty()) {
             record(page, road_, roadDepth_, {});
             if (fight) ++fights_;
