@@ -14,11 +14,11 @@
 #include "Crawler.h"
 
 #include "app/ClientRun.h"
+#include "base/Json.h"
+#include "base/Value.h"
 #include "engine/core/Engine.h"
 #include "engine/core/TouchProcessor.h"
 #include "engine/display/Stage.h"
-#include "base/Json.h"
-#include "base/Value.h"
 #include "kit/core/PopUpManager.h"
 #include "platform/native/KY_ChannelSDK.h"
 #include "qz/API.h"
@@ -29,6 +29,7 @@
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/game/handlers/UiRoot.h"
+#include "qz/net/data/player/PlayerRecords.h"
 #include "qz/ui/common/Loading.h"
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/components/QZButton.h"
@@ -38,7 +39,6 @@
 #include "qz/ui/displays/login/ChannelButton.h"
 #include "qz/ui/displays/login/LoginPage2.h"
 #include "qz/ui/displays/login/SelectetChanelPage.h"
-#include "qz/net/data/player/PlayerRecords.h"
 #include "support/ClientDriver.h"
 #include "support/RenderFixtures.h"
 #include "tools/standin/Server.h"
@@ -64,8 +64,8 @@ constexpr const char* kChannelToken = "standin-channel-token";
 // none may show in the trace, the stand-in's log or a picture's texts.
 constexpr const char* kPaySigningKey = "crawl-pay-signing-key";
 constexpr const char* kRechargeSigningKey = "c0ffee00c0ffee00c0ffee00c0ffee00";
-constexpr const char* kSecrets[] = {"standin-game-token", "standin-session-1", "standin-sig", kChannelToken,
-                                    kPaySigningKey,       kRechargeSigningKey};
+constexpr const char* kSecrets[] = {"standin-game-token", "standin-session-1", "standin-sig",
+                                    kChannelToken,        kPaySigningKey,      kRechargeSigningKey};
 
 // Why a page code or a screen class is not reached from the home page, where the walk cannot
 // tell by itself (the registry's levels, the placeholders and the stand-in forms it tells).
@@ -256,14 +256,15 @@ Report writeReport(const crawl::Crawler& crawler, const fs::path& dir, const std
         r.leaks.push_back("display objects " + std::to_string(r.before.objects) + " -> " +
                           std::to_string(r.emptied.objects) + ", most left by " + worst(&crawl::Counts::objects));
     if (over(r.before.textures, r.emptied.textures))
-        r.leaks.push_back("textures " + std::to_string(r.before.textures) + " -> " + std::to_string(r.emptied.textures) +
-                          ", most left by " + worst(&crawl::Counts::textures));
+        r.leaks.push_back("textures " + std::to_string(r.before.textures) + " -> " +
+                          std::to_string(r.emptied.textures) + ", most left by " + worst(&crawl::Counts::textures));
     if (over(r.before.listeners, r.emptied.listeners))
         r.leaks.push_back("listeners " + std::to_string(r.before.listeners) + " -> " +
                           std::to_string(r.emptied.listeners) + ", most left by " + worst(&crawl::Counts::listeners));
 
     std::ofstream md(dir / "report.md");
-    md << "# The crawl\n\n" << summary(r) << "\n\nDepth " << depth << ", " << seconds << " s.\n\n## Screens reached\n\n";
+    md << "# The crawl\n\n"
+       << summary(r) << "\n\nDepth " << depth << ", " << seconds << " s.\n\n## Screens reached\n\n";
     md << "| screen | depth | road | requests | way back |\n|---|---|---|---|---|\n";
     base::Value jsonScreens = base::Value::array();
     for (const std::string& id : crawler.order()) {
@@ -271,8 +272,8 @@ Report writeReport(const crawl::Crawler& crawler, const fs::path& dir, const std
         std::string requests;
         for (const auto& q : s.requests) requests += (requests.empty() ? "" : "; ") + q;
         md << "| " << id << " | " << s.depth << " | " << roadText(s.road) << " | " << requests << " | "
-           << (s.noWayBack.empty() ? (s.wayBack.empty() ? std::string("(home)") : s.wayBack) : "NO: " + s.noWayBack) << (s.roadBroken.empty() ? "" : "; " + s.roadBroken)
-           << " |\n";
+           << (s.noWayBack.empty() ? (s.wayBack.empty() ? std::string("(home)") : s.wayBack) : "NO: " + s.noWayBack)
+           << (s.roadBroken.empty() ? "" : "; " + s.roadBroken) << " |\n";
         base::Value road = base::Value::array();
         for (const auto& t : s.road) road.push(base::Value::object({{"path", t.path}, {"label", t.label}}));
         base::Value taps = base::Value::array();
@@ -302,7 +303,8 @@ Report writeReport(const crawl::Crawler& crawler, const fs::path& dir, const std
     };
     auto unreachedMd = [&](const char* title, const std::vector<Unreached>& list) {
         md << "\n## " << title << "\n\n";
-        for (const auto& u : list) md << "- " << u.name << ": " << (u.condition.empty() ? "unexplained" : u.condition) << "\n";
+        for (const auto& u : list)
+            md << "- " << u.name << ": " << (u.condition.empty() ? "unexplained" : u.condition) << "\n";
     };
     unreachedMd("Page codes never reached", r.unreachedCodes);
     unreachedMd("Screen classes never reached", r.unreachedClasses);
@@ -334,8 +336,8 @@ Report writeReport(const crawl::Crawler& crawler, const fs::path& dir, const std
     md << "\nKept after a first visit (caches and instances made once):\n\n";
     for (const auto& [id, g] : crawler.firstGrowth()) {
         if (g.objects || g.textures || g.listeners)
-            md << "- after " << id << ": +" << g.objects << " objects, +" << g.textures << " textures, +"
-               << g.listeners << " listeners\n";
+            md << "- after " << id << ": +" << g.objects << " objects, +" << g.textures << " textures, +" << g.listeners
+               << " listeners\n";
     }
 
     base::Value json = base::Value::object(
@@ -351,11 +353,11 @@ Report writeReport(const crawl::Crawler& crawler, const fs::path& dir, const std
          {"busyIndicatorLeft", strings(crawler.stuck())},
          {"leaks", strings(r.leaks)},
          {"counts", base::Value::object({{"before", base::Value::object({{"objects", double(r.before.objects)},
-                                                                          {"textures", double(r.before.textures)},
-                                                                          {"listeners", double(r.before.listeners)}})},
+                                                                         {"textures", double(r.before.textures)},
+                                                                         {"listeners", double(r.before.listeners)}})},
                                          {"after", base::Value::object({{"objects", double(r.after.objects)},
-                                                                         {"textures", double(r.after.textures)},
-                                                                         {"listeners", double(r.after.listeners)}})},
+                                                                        {"textures", double(r.after.textures)},
+                                                                        {"listeners", double(r.after.listeners)}})},
                                          {"afterPageCacheEmptied",
                                           base::Value::object({{"objects", double(r.emptied.objects)},
                                                                {"textures", double(r.emptied.textures)},
@@ -402,11 +404,12 @@ TEST(Crawl, EveryScreenFromTheHomePageThroughItsOwnControls)
     std::set<std::string> signInCodes, signInClasses;
     bool logined = false, advertSeen = false;
     std::vector<e2e::Step> steps;
-    steps.push_back({"login-page", {},
-                     [&] {
-                         return ClientRun::shows("00") && driver.traced("DataCenter: the game configuration arrived");
-                     },
-                     [&] { signInCodes.insert("00"); }, 4000});
+    steps.push_back(
+        {"login-page",
+         {},
+         [&] { return ClientRun::shows("00") && driver.traced("DataCenter: the game configuration arrived"); },
+         [&] { signInCodes.insert("00"); },
+         4000});
     steps.push_back({"server-list",
                      [&] {
                          qz::common::LocalParams::getInstance().writeString(qz::common::LocalParamStore::PARAM_ACCOUNT,
@@ -427,7 +430,10 @@ TEST(Crawl, EveryScreenFromTheHomePageThroughItsOwnControls)
                          const auto page = loginPage();
                          return advertSeen && page && page->channelPanel() && !page->channelPanel()->buttons().empty();
                      },
-                     [&] { signInClasses.insert({"LoginPage2", "SelectetChanelPage", "ADPopWindow"}); }, 600});
+                     [&] {
+                         signInClasses.insert({"LoginPage2", "SelectetChanelPage", "ADPopWindow"});
+                     },
+                     600});
     steps.push_back({"enter-server",
                      [&] {
                          handle().game()->addEventListener(qz::game::GameClient::EVENT_GAME_LOGINED,
@@ -443,17 +449,21 @@ TEST(Crawl, EveryScreenFromTheHomePageThroughItsOwnControls)
                          return logined && ClientRun::shows("01") && handle().ui()->barsShown() && data &&
                                 data->player && qz::ui::common::Loading::isLoading() == false;
                      },
-                     {}, 1200});
+                     {},
+                     1200});
     const auto began = std::chrono::steady_clock::now();
     // The report is written while the client still runs (the directory and the player are its).
     Report report;
     double seconds = 0;
-    steps.push_back({"crawl", {}, [&] { return crawler.step(); },
+    steps.push_back({"crawl",
+                     {},
+                     [&] { return crawler.step(); },
                      [&] {
                          seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
                          report = writeReport(crawler, dir, signInCodes, signInClasses, depth, seconds);
                      },
-                     INT_MAX, 3600});
+                     INT_MAX,
+                     3600});
 
     const e2e::Outcome run = driver.run(world, steps);
     if (run.err.find("no GPU context") != std::string::npos && !testing_render::gpuRequired())
@@ -469,10 +479,12 @@ TEST(Crawl, EveryScreenFromTheHomePageThroughItsOwnControls)
     EXPECT_EQ(missing, std::vector<std::string>{});
     EXPECT_EQ(crawler.missingRegions(), std::vector<std::string>{});
     // Every request answered from a fixture.
-    for (const auto& [what, screen] : crawler.unanswered()) ADD_FAILURE() << what << " from " << screen << " went unanswered";
+    for (const auto& [what, screen] : crawler.unanswered())
+        ADD_FAILURE() << what << " from " << screen << " went unanswered";
     // Every screen left by its own way back, but those known.
     for (const auto& [id, s] : crawler.screens()) {
-        const bool known = std::find(std::begin(kKnownNoWayBack), std::end(kKnownNoWayBack), id) != std::end(kKnownNoWayBack);
+        const bool known =
+            std::find(std::begin(kKnownNoWayBack), std::end(kKnownNoWayBack), id) != std::end(kKnownNoWayBack);
         if (!known) {
             EXPECT_EQ(s.noWayBack, "") << id;
         }

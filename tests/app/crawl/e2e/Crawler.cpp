@@ -281,9 +281,7 @@ Counts countNow()
     return c;
 }
 
-Crawler::Crawler(Settings settings, tools::standin::Server& server) : settings_(std::move(settings)), server_(server)
-{
-}
+Crawler::Crawler(Settings settings, tools::standin::Server& server) : settings_(std::move(settings)), server_(server) {}
 
 bool Crawler::hasFixture(int module, int action) const
 {
@@ -377,8 +375,7 @@ Crawler::Action Crawler::settle(int minFrames)
         }
         st->still = quiet() && !fight ? st->still + 1 : 0;
         if (st->frames >= minFrames && st->still >= 3) return true;
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - st->began).count();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - st->began).count();
         if (st->frames < (fight ? kFightFrames : kSettleFrames) || seconds < kSettleSeconds) return false;
         if (qz::ui::common::Loading::isLoading()) {
             stuck_.push_back(shownNow() + ": the busy indicator stayed after " + std::to_string(st->frames) +

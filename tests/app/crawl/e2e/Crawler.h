@@ -63,8 +63,8 @@ struct Screen {
     std::vector<std::string> texts; // what its picture shows
     std::vector<TapOutcome> taps;   // its controls tapped (explored screens)
     bool explored = false;
-    std::string wayBack;   // how it was first left
-    std::string noWayBack; // empty, or how its way back failed
+    std::string wayBack;    // how it was first left
+    std::string noWayBack;  // empty, or how its way back failed
     std::string roadBroken; // empty, or why a re-entry along its road failed
 };
 
@@ -132,8 +132,7 @@ private:
     Action backHome();
     std::string wayBack(const std::string& id, const std::vector<std::shared_ptr<engine::display::DisplayObject>>& pops,
                         int& way);
-    void observe(const std::string& from, const Tap& tap, std::size_t requestsFrom, std::size_t traceFrom,
-                 bool fought);
+    void observe(const std::string& from, const Tap& tap, std::size_t requestsFrom, std::size_t traceFrom, bool fought);
     void record(const std::string& id, const std::vector<Tap>& road, std::size_t depth,
                 const std::vector<std::string>& requests);
     std::vector<std::string> requestsSince(std::size_t from, const std::string& screen);
@@ -154,8 +153,8 @@ private:
     std::set<std::string> leftOnce_;
     Counts before_, after_, afterEmptied_, home_;
     std::size_t traced_ = 0; // trace lines read so far
-    std::string left_; // the screen last left for home
-    std::vector<Tap> road_; // the road of the tap under way
+    std::string left_;       // the screen last left for home
+    std::vector<Tap> road_;  // the road of the tap under way
     std::size_t roadDepth_ = 0;
     std::vector<std::string> stuck_;
     std::set<std::string> broken_; // screens whose road did not lead to them again
