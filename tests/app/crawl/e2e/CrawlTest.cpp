@@ -96,10 +96,9 @@ constexpr Hidden kHidden[] = {
 };
 
 // What the crawl finds open today, which it reports and the test lets stand until mended: the
-// screens whose own way back it finds none of (0201 and 06010105 are full-screen pages under
-// the bottom menu, the two pop-ups close by a button whose caption is a picture), and the growth
-// of the live counts back home (the caches a first visit fills are in it).
-constexpr const char* kKnownNoWayBack[] = {"0201", "06010105", "FriendInfoWindow", "InvitationCodeWindow"};
+// screens whose own way back it finds none of, and the growth of the live counts back home (the
+// caches a first visit fills are in it).
+constexpr const char* kKnownNoWayBack[] = {"06010105"};
 constexpr double kKnownGrowth = 0.30;
 // The codes and classes the walk neither reaches nor explains yet (report.md lists them).
 constexpr std::size_t kKnownUnexplained = 160;

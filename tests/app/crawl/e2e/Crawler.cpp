@@ -1,5 +1,6 @@
 #include "Crawler.h"
 
+#include "app/ClientRun.h"
 #include "base/Class.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RenderContext.h"
@@ -52,6 +53,8 @@ constexpr int kFightFrames = 12000;
 constexpr double kSettleSeconds = 20;
 // The steps of one way back before it counts as none.
 constexpr int kBackTries = 6;
+// The frames a screen may take to show a way back at all.
+constexpr int kBackWaitFrames = 600;
 
 std::string classOf(const DisplayObject& object)
 {
@@ -369,7 +372,7 @@ Crawler::Action Crawler::settle(int minFrames)
         // What shows on the way (a fight page, a page a tap passes through).
         if (page != st->page || st->frames % 30 == 0) seeTree();
         st->page = page;
-        if (!page.empty() && !screens_.count(page) && !road_.empty()) {
+        if (!page.empty() && !screens_.count(page) && !road_.empty() && ClientRun::shows(page)) {
             record(page, road_, roadDepth_, {});
             if (fight) ++fights_;
         }
@@ -421,6 +424,7 @@ Crawler::Action Crawler::backHome()
         int tries = 0;
         const void* last = nullptr; // what the last step tried to leave
         int way = 0;                // the next way to try on it
+        int waited = 0;             // frames waited for a way to show
         Action settling;
     };
     auto st = std::make_shared<State>();
@@ -452,6 +456,15 @@ Crawler::Action Crawler::backHome()
         lastPage_ = id;
         std::string how;
         if (st->tries++ < kBackTries) how = wayBack(id, pops, st->way);
+        if (how.empty() && st->waited < kBackWaitFrames) {
+            // A screen may show its way back only once its opening has played (a recruit's
+            // animation): it is looked for again a little later.
+            st->waited += 10;
+            st->way = 0;
+            st->tries = 0;
+            st->settling = settle(10);
+            return false;
+        }
         if (how.empty()) {
             // Nothing of its own leads back: noted, and left by the root's switch.
             const std::string why = pops.empty() ? "no back key panel, home button or back control"
@@ -486,7 +499,8 @@ std::string Crawler::wayBack(const std::string& id, const std::vector<std::share
         for (const auto& [h, tap] : controls) {
             std::string lower = tap.label;
             std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-            for (const char* word : {"close", "guanbi", "back", "fanhui", "cancel", "quxiao", "关闭", "返回", "取消"}) {
+            for (const char* word :
+                 {"close", "guanbi", "back", "fanhui", "cancel", "quxiao", "goon", "关闭", "返回", "取消"}) {
                 if (lower.find(word) == std::string::npos) continue;
                 DisplayObject* object = resolvePath(under, tap.path);
                 if (object && middle(*object, x, y)) {
