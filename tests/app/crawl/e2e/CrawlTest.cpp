@@ -8,9 +8,11 @@
 // full depth) and QZ_CRAWL_TAPS the taps per screen.
 //
 // What must hold: no trace of a missing region; no request the stand-in had no fixture for; every
-// screen reached left by its own way back; back home, the live display objects, textures and
-// listeners within 5% of their count before the walk (a leak names the screen that left it); no
-// secret in the trace, the stand-in's log or any text the pictures show.
+// screen reached left by its own way back; no secret in the trace, the stand-in's log or any text
+// the pictures show. The report also compares the live display objects, textures and listeners
+// back home with their count before the walk (a leak names the screen whose later visits left
+// it): today they stand above the 5% they should keep to, and the test holds them to the growth
+// known, as it holds the codes and classes left unexplained to their number at depth 2.
 #include "Crawler.h"
 
 #include "app/ClientRun.h"
@@ -96,11 +98,10 @@ constexpr Hidden kHidden[] = {
 };
 
 // What the crawl finds open today, which it reports and the test lets stand until mended: the
-// screens whose own way back it finds none of, and the growth of the live counts back home (the
-// caches a first visit fills are in it).
-constexpr const char* kKnownNoWayBack[] = {"06010105"};
+// growth of the live counts back home (the caches a first visit fills are in it).
 constexpr double kKnownGrowth = 0.30;
-// The codes and classes the walk neither reaches nor explains yet (report.md lists them).
+// The codes and classes the walk neither reaches nor explains yet at depth 2 (report.md lists them;
+// 154 today, with a margin for a reply that comes a frame later on a busy machine).
 constexpr std::size_t kKnownUnexplained = 160;
 
 std::size_t depthSetting(const char* name, std::size_t fallback)
@@ -136,6 +137,11 @@ std::string roadText(const std::vector<crawl::Tap>& road)
     std::string text;
     for (const auto& t : road) text += (text.empty() ? "" : " > ") + t.label;
     return text;
+}
+
+std::string signedCount(std::int64_t n)
+{
+    return (n > 0 ? "+" : "") + std::to_string(n);
 }
 
 struct Unreached {
@@ -249,7 +255,7 @@ Report writeReport(const crawl::Crawler& crawler, const fs::path& dir, const std
         for (const auto& [id, g] : crawler.growth()) {
             if (g.*field > most) most = g.*field, name = id;
         }
-        return name.empty() ? std::string("(no screen)") : name + " (+" + std::to_string(most) + ")";
+        return name.empty() ? std::string("(no screen)") : name + " (" + signedCount(most) + " on its later visits)";
     };
     if (over(r.before.objects, r.emptied.objects))
         r.leaks.push_back("display objects " + std::to_string(r.before.objects) + " -> " +
@@ -329,14 +335,14 @@ Report writeReport(const crawl::Crawler& crawler, const fs::path& dir, const std
     md << "\nLeft on later visits of a screen (each visit's growth, summed):\n\n";
     for (const auto& [id, g] : crawler.growth()) {
         if (g.objects || g.textures || g.listeners)
-            md << "- left by " << id << ": +" << g.objects << " objects, +" << g.textures << " textures, +"
-               << g.listeners << " listeners\n";
+            md << "- left by " << id << " (" << g.visits << " later visits): " << signedCount(g.objects) << " objects, "
+               << signedCount(g.textures) << " textures, " << signedCount(g.listeners) << " listeners\n";
     }
     md << "\nKept after a first visit (caches and instances made once):\n\n";
     for (const auto& [id, g] : crawler.firstGrowth()) {
         if (g.objects || g.textures || g.listeners)
-            md << "- after " << id << ": +" << g.objects << " objects, +" << g.textures << " textures, +" << g.listeners
-               << " listeners\n";
+            md << "- after " << id << ": " << signedCount(g.objects) << " objects, " << signedCount(g.textures)
+               << " textures, " << signedCount(g.listeners) << " listeners\n";
     }
 
     base::Value json = base::Value::object(
@@ -480,14 +486,9 @@ TEST(Crawl, EveryScreenFromTheHomePageThroughItsOwnControls)
     // Every request answered from a fixture.
     for (const auto& [what, screen] : crawler.unanswered())
         ADD_FAILURE() << what << " from " << screen << " went unanswered";
-    // Every screen left by its own way back, but those known.
-    for (const auto& [id, s] : crawler.screens()) {
-        const bool known =
-            std::find(std::begin(kKnownNoWayBack), std::end(kKnownNoWayBack), id) != std::end(kKnownNoWayBack);
-        if (!known) {
-            EXPECT_EQ(s.noWayBack, "") << id;
-        }
-    }
+    // Every screen left by its own way back.
+    for (const auto& [id, s] : crawler.screens()) EXPECT_EQ(s.noWayBack, "") << id;
+    for (const auto& id : crawler.noWayBackOthers()) ADD_FAILURE() << id << " showed on a way back and had none";
     // The live counts back home: a growth beyond the known one is a new leak (report.md names the
     // screens whose later visits left it).
     std::string leaks;

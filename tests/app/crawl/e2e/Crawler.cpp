@@ -441,9 +441,10 @@ Crawler::Action Crawler::backHome()
                 // A first visit may fill caches; what a later visit leaves is put to the screen.
                 const bool again = !leftOnce_.insert(left_).second;
                 Counts& g = again ? growth_[left_] : firstGrowth_[left_];
-                g.objects += std::max<std::int64_t>(0, now.objects - home_.objects);
-                g.textures += std::max<std::int64_t>(0, now.textures - home_.textures);
-                g.listeners += std::max<std::int64_t>(0, now.listeners - home_.listeners);
+                g.objects += now.objects - home_.objects;
+                g.textures += now.textures - home_.textures;
+                g.listeners += now.listeners - home_.listeners;
+                ++g.visits;
             }
             home_ = now;
             left_.clear();

@@ -73,6 +73,7 @@ struct Counts {
     std::int64_t objects = 0;
     std::int64_t textures = 0;
     std::int64_t listeners = 0;
+    std::int64_t visits = 0; // the returns summed (growth only)
 };
 Counts countNow();
 
@@ -106,7 +107,8 @@ public:
     // A trace line of a missing region, with the screen it came on.
     const std::vector<std::string>& missingRegions() const { return missing_; }
     // The growth of the live counts between two returns home put to the screen left, on its later
-    // visits (a leak of each visit) and on its first (what caches keep); only growth is summed.
+    // visits (a leak of each visit) and on its first (what caches keep); the changes are summed with
+    // their signs, so that the screens' sums add up to the whole walk's change.
     const std::map<std::string, Counts>& growth() const { return growth_; }
     const std::map<std::string, Counts>& firstGrowth() const { return firstGrowth_; }
     Counts before() const { return before_; }
