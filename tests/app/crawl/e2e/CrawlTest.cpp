@@ -95,14 +95,26 @@ constexpr Hidden kHidden[] = {
     {"SelectPlayerPage", "a new account's leader choice: only for an account without a player"},
     {"TeamCreateWindow", "a new account's team naming: only for an account without a player"},
     {"DisconnectPop", "the connection lost: the stand-in stays up for the walk"},
+    // What a level-up shows (DataCenter::updateLevel): the stand-in's player stays at level 40.
+    {"LevelUpWindow", "a level change in a player update: the player's level stays"},
+    {"NewFunctionTipPop_DuiYuanTuPo", "a level-up to level 8"},
+    {"NewFunctionTipPop_DuiYuanChuanCheng", "a level-up to level 10"},
+    {"NewFunctionTipPop_RenZheDaZhan", "a level-up to level 11"},
+    {"NewFunctionTipPop_XinFa", "a level-up to level 12"},
+    {"NewFunctionTipPop_XiuLian10", "a level-up to level 15"},
+    // One-time tips of a first gain.
+    {"NewFunctionTipPop_ZhuangBeiQiangHua", "the last mission of the third chapter first passed in the campaign"},
+    {"NewFunctionTipPop_XiuLian", "a training item first gained (once per device: isXiuLian)"},
+    {"NewFunctionTipPop_CanQuanPinHe", "a scroll fragment first gained (once per device: isGetCanJuanBefore)"},
+    {"NewFunctionTipPop_DuiYuanZhaoMu", "a soul first gained (once per device: isGetSoulBefore)"},
 };
 
 // What the crawl finds open today, which it reports and the test lets stand until mended: the
 // growth of the live counts back home (the caches a first visit fills are in it).
 constexpr double kKnownGrowth = 0.30;
 // The codes and classes the walk neither reaches nor explains yet at depth 2 (report.md lists them;
-// 154 today, with a margin for a reply that comes a frame later on a busy machine).
-constexpr std::size_t kKnownUnexplained = 160;
+// 144 today, with a margin for a reply that comes a frame later on a busy machine).
+constexpr std::size_t kKnownUnexplained = 150;
 
 std::size_t depthSetting(const char* name, std::size_t fallback)
 {
@@ -189,7 +201,7 @@ base::Value strings(const std::vector<std::string>& list)
 }
 
 struct Report {
-    std::size_t screens = 0, explored = 0, taps = 0, fights = 0;
+    std::size_t screens = 0, explored = 0, taps = 0, fights = 0, typed = 0;
     std::size_t codes = 0, codesReached = 0, classes = 0, classesReached = 0;
     std::vector<Unreached> unreachedCodes, unreachedClasses;
     std::size_t unexplained = 0;
@@ -201,15 +213,16 @@ std::string summary(const Report& r)
 {
     char text[640];
     std::snprintf(text, sizeof text,
-                  "crawl: %zu screens reached (%zu explored, %zu taps, %zu fights); page codes %zu of %zu, screen "
+                  "crawl: %zu screens reached (%zu explored, %zu taps, %zu texts typed, %zu fights); page codes %zu of "
+                  "%zu, screen "
                   "classes %zu of %zu; %zu unreached codes and %zu unreached classes, %zu unexplained; back home "
                   "(page cache kept / emptied): live objects %lld -> %lld / %lld, textures %lld -> %lld / %lld, "
                   "listeners %lld -> %lld / %lld",
-                  r.screens, r.explored, r.taps, r.fights, r.codesReached, r.codes, r.classesReached, r.classes,
-                  r.unreachedCodes.size(), r.unreachedClasses.size(), r.unexplained, (long long)r.before.objects,
-                  (long long)r.after.objects, (long long)r.emptied.objects, (long long)r.before.textures,
-                  (long long)r.after.textures, (long long)r.emptied.textures, (long long)r.before.listeners,
-                  (long long)r.after.listeners, (long long)r.emptied.listeners);
+                  r.screens, r.explored, r.taps, r.typed, r.fights, r.codesReached, r.codes, r.classesReached,
+                  r.classes, r.unreachedCodes.size(), r.unreachedClasses.size(), r.unexplained,
+                  (long long)r.before.objects, (long long)r.after.objects, (long long)r.emptied.objects,
+                  (long long)r.before.textures, (long long)r.after.textures, (long long)r.emptied.textures,
+                  (long long)r.before.listeners, (long long)r.after.listeners, (long long)r.emptied.listeners);
     return text;
 }
 
@@ -243,6 +256,7 @@ Report writeReport(const crawl::Crawler& crawler, const fs::path& dir, const std
     }
     r.screens = crawler.screens().size();
     r.taps = crawler.tapsDone();
+    r.typed = crawler.typed();
     r.fights = std::size_t(crawler.fights());
     r.before = crawler.before();
     r.after = crawler.after();

@@ -53,6 +53,8 @@ constexpr int kFightFrames = 12000;
 constexpr double kSettleSeconds = 20;
 // The steps of one way back before it counts as none.
 constexpr int kBackTries = 6;
+// What the crawl types into a text field it focused.
+constexpr const char* kFixtureText = "crawl 木叶 42";
 // The frames a screen may take to show a way back at all.
 constexpr int kBackWaitFrames = 600;
 
@@ -613,6 +615,12 @@ void Crawler::planControl(const std::string& id, const Tap& tap, bool fresh)
         return tapAction(tap, id)();
     });
     plan_.push_back(settle(8));
+    // A text field the tap gave the focus to gets the fixture text, as typed.
+    plan_.push_back([this, id] {
+        if (!broken_.count(id) && e2e::ClientDriver::type(kFixtureText)) ++typed_;
+        return true;
+    });
+    plan_.push_back(settle(4));
     plan_.push_back([this, marks, id, tap] {
         if (broken_.count(id)) return true;
         observe(id, tap, marks->requests, marks->trace, fights_ != marks->fights);

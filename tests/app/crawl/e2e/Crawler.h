@@ -11,7 +11,8 @@
 // again (no request under way, no busy indicator; a fight is played to its end), what shows then
 // and what was asked of the stand-in; then back by the screen's own way (the back key while a
 // closable panel is queued, the bottom menu's home button) to the home page, and in again along
-// the screen's road for the next control. A screen first shown gets its picture
+// the screen's road for the next control. A text field a tap focuses gets a fixture text typed into
+// it. A screen first shown gets its picture
 // (PICTURES/ID.png), its road and its requests. A screen that its own way back cannot leave is
 // recorded and left by the interface root's switch.
 //
@@ -120,6 +121,8 @@ public:
     // Screens shown on a way back that no way of their own left, which were not reached as screens.
     const std::set<std::string>& noWayBackOthers() const { return noWayBack_; }
     std::size_t tapsDone() const { return tapsDone_; }
+    // The taps that focused a text field, typed into.
+    std::size_t typed() const { return typed_; }
     long fights() const { return fights_; }
 
 private:
@@ -164,6 +167,7 @@ private:
     bool finishing_ = false;
     std::string lastPage_;
     std::size_t tapsDone_ = 0;
+    std::size_t typed_ = 0;
     long fights_ = 0;
     bool started_ = false;
     bool over_ = false;
