@@ -95,6 +95,13 @@ bool ClientDriver::traced(const std::string& text) const
     return false;
 }
 
+std::vector<std::string> ClientDriver::traceSince(std::size_t from) const
+{
+    const std::lock_guard lock(traceMutex_);
+    if (from >= trace_.size()) return {};
+    return {trace_.begin() + long(from), trace_.end()};
+}
+
 namespace {
 
 // The topmost visible object named `name` under `parent`, every ancestor visible too.
@@ -143,7 +150,7 @@ void collectTexts(const engine::display::DisplayObject& object, std::vector<std:
     }
 }
 
-std::vector<std::string> shownTexts(const engine::core::Engine* engine, const platform::NativeStage& stage)
+std::vector<std::string> textsShown(const engine::core::Engine* engine, const platform::NativeStage& stage)
 {
     std::vector<std::string> texts;
     if (engine && engine->stage()) collectTexts(*engine->stage(), texts);
@@ -231,6 +238,13 @@ bool ClientDriver::tap(const std::string& name)
     engine->touchProcessor()->enqueue(0, "began", b.x + b.width / 2, b.y + b.height / 2);
     engine->touchProcessor()->enqueue(0, "ended", b.x + b.width / 2, b.y + b.height / 2);
     return true;
+}
+
+std::vector<std::string> ClientDriver::shownTexts()
+{
+    const auto engine = engine::core::Engine::current();
+    const auto stage = engine ? engine->nativeStage() : nullptr;
+    return stage ? textsShown(engine.get(), *stage) : std::vector<std::string>{};
 }
 
 bool ClientDriver::type(const std::string& text)
@@ -325,7 +339,7 @@ Outcome ClientDriver::run(const ClientOptions& options, std::vector<Step> steps)
         // The frame just stepped, drawn for its picture when frames are not drawn.
         if (engine && !engine->framesDrawn()) engine->render();
         platform::ImageCodec::writePng(stage.snapshot(), end.picture.string());
-        end.texts = shownTexts(engine.get(), stage);
+        end.texts = textsShown(engine.get(), stage);
         outcome.ended.push_back(std::move(end));
         ++current;
         begun = false;

@@ -140,6 +140,8 @@ public:
 
     // While running, for conditions: whether a trace line so far holds `text`.
     bool traced(const std::string& text) const;
+    // While running: the trace lines from index `from` on.
+    std::vector<std::string> traceSince(std::size_t from) const;
     // The frames stepped so far.
     long frames() const { return frames_; }
     // Draws only the frames whose picture is written (see above); off by default.
@@ -152,6 +154,8 @@ public:
     // Types `text` into the native text field that has the focus (its scripted input, as typed
     // text arrives); false when no field has it.
     static bool type(const std::string& text);
+    // While running: the texts the stage shows now, as a picture of it would (StepEnd::texts).
+    static std::vector<std::string> shownTexts();
 
 private:
     std::filesystem::path pictures_;

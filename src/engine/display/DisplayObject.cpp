@@ -45,12 +45,14 @@ double safeAcos(double v)
 }
 
 std::atomic<std::uint64_t> gMade{0};
+std::atomic<std::int64_t> gLive{0};
 
 } // namespace
 
 DisplayObject::DisplayObject()
 {
     gMade.fetch_add(1, std::memory_order_relaxed);
+    gLive.fetch_add(1, std::memory_order_relaxed);
 }
 
 std::uint64_t displayObjectsMade()
@@ -58,7 +60,15 @@ std::uint64_t displayObjectsMade()
     return gMade.load(std::memory_order_relaxed);
 }
 
-DisplayObject::~DisplayObject() = default;
+std::int64_t displayObjectsLive()
+{
+    return gLive.load(std::memory_order_relaxed);
+}
+
+DisplayObject::~DisplayObject()
+{
+    gLive.fetch_sub(1, std::memory_order_relaxed);
+}
 
 const DisplayObject* DisplayObject::asDisplayObject(const DisplayObjectContainer* c)
 {

@@ -2,9 +2,11 @@
 
 #include "base/Error.h"
 #include "engine/events/Event.h"
+#include "engine/events/ListenersLive.h"
 #include "engine/utils/ScopeExit.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace engine::events {
 
@@ -27,9 +29,40 @@ std::shared_ptr<EventDispatcher> hold(EventDispatcher* d)
     return std::shared_ptr<EventDispatcher>(std::shared_ptr<void>(), d);
 }
 
+std::atomic<std::int64_t> gListeners{0};
+
+// The listeners held in a registry, gone ones not yet dropped included.
+template <class Entries>
+std::int64_t held(const Entries& entries)
+{
+    std::int64_t n = 0;
+    if (entries) {
+        for (const auto& e : *entries) n += std::int64_t(e.second->size());
+    }
+    return n;
+}
+
+// Keeps the process's count of listeners as a change of one registry goes.
+template <class Entries>
+struct Recount {
+    const Entries& entries;
+    std::int64_t was = held(entries);
+    ~Recount() { gListeners.fetch_add(held(entries) - was, std::memory_order_relaxed); }
+};
+template <class Entries>
+Recount(const Entries&) -> Recount<Entries>;
+
 } // namespace
 
-EventDispatcher::~EventDispatcher() = default;
+std::int64_t listenersLive()
+{
+    return gListeners.load(std::memory_order_relaxed);
+}
+
+EventDispatcher::~EventDispatcher()
+{
+    gListeners.fetch_sub(held(mEventListeners), std::memory_order_relaxed);
+}
 
 std::shared_ptr<const EventDispatcher::ListenerList>* EventDispatcher::find(std::string_view type) const
 {
@@ -43,6 +76,7 @@ std::shared_ptr<const EventDispatcher::ListenerList>* EventDispatcher::find(std:
 void EventDispatcher::addEventListener(std::string_view type, Listener listener)
 {
     if (!listener) return;
+    const Recount recount{mEventListeners};
     if (!mEventListeners)
         mEventListeners = std::make_unique<std::vector<std::pair<std::string, std::shared_ptr<const ListenerList>>>>();
     for (auto& [t, list] : *mEventListeners) {
@@ -63,6 +97,7 @@ void EventDispatcher::addEventListener(std::string_view type, Listener listener)
 void EventDispatcher::removeEventListener(std::string_view type, const Listener& listener)
 {
     if (!mEventListeners) return;
+    const Recount recount{mEventListeners};
     for (auto& [t, list] : *mEventListeners) {
         if (t != type) continue;
         if (std::find(list->begin(), list->end(), listener) == list->end()) return;
@@ -80,6 +115,7 @@ void EventDispatcher::removeEventListener(std::string_view type, const Listener&
 void EventDispatcher::removeEventListeners(std::string_view type)
 {
     if (!mEventListeners) return;
+    const Recount recount{mEventListeners};
     auto& entries = *mEventListeners;
     entries.erase(std::remove_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == type; }),
                   entries.end());
@@ -87,6 +123,7 @@ void EventDispatcher::removeEventListeners(std::string_view type)
 
 void EventDispatcher::removeEventListeners()
 {
+    const Recount recount{mEventListeners};
     mEventListeners.reset();
 }
 
@@ -154,6 +191,7 @@ bool EventDispatcher::invokeEvent(Event* event)
             for (const auto& l : *listeners) {
                 if (l.alive()) next->push_back(l);
             }
+            gListeners.fetch_sub(std::int64_t(listeners->size() - next->size()), std::memory_order_relaxed);
             *entry = std::move(next);
         }
     }

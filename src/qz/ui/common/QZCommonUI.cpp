@@ -78,7 +78,11 @@ std::shared_ptr<QZButton> QZCommonUI::getButton(const std::shared_ptr<engine::te
     auto button = base::make<QZButton>();
     button->setDefaultSkin(QZUtil::getImage(upSkin, atlas));
     if (!downSkin.empty()) button->setDownSkin(QZUtil::getImage(downSkin, atlas));
-    if (!upIcon.empty()) button->setDefaultIcon(QZUtil::getImage(upIcon, atlas));
+    if (!upIcon.empty()) {
+        button->setDefaultIcon(QZUtil::getImage(upIcon, atlas));
+        // Named after its caption, so that a player's steps can find it ("text_cancel").
+        button->setName(std::string(upIcon));
+    }
     if (!downIcon.empty()) button->setDownIcon(QZUtil::getImage(downIcon, atlas));
     return button;
 }

@@ -114,7 +114,11 @@ std::shared_ptr<QZButton> PopupFrame::createButton(std::string_view icon, std::s
     auto button = base::make<QZButton>();
     button->setDefaultSkin(QZUtil::getImage(upSkin, _atlas, true));
     if (!downSkin.empty()) button->setDownSkin(QZUtil::getImage(downSkin, _atlas, true));
-    if (!icon.empty()) button->setIcon(QZUtil::getImage(icon, _atlas, true));
+    if (!icon.empty()) {
+        button->setIcon(QZUtil::getImage(icon, _atlas, true));
+        // Named after its caption, so that a player's steps can find it ("text_close").
+        button->setName(std::string(icon));
+    }
     addChild(button);
     return button;
 }

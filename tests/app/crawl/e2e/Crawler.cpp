@@ -1,0 +1,712 @@
+#include "Crawler.h"
+
+#include "app/ClientRun.h"
+#include "base/Class.h"
+#include "engine/core/Engine.h"
+#include "engine/core/RenderContext.h"
+#include "engine/core/TouchProcessor.h"
+#include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/DisplayObjectsMade.h"
+#include "engine/display/Stage.h"
+#include "engine/events/ListenersLive.h"
+#include "engine/events/TouchEvent.h"
+#include "engine/text/TextField.h"
+#include "kit/controls/renderers/IListItemRenderer.h"
+#include "kit/core/PopUpManager.h"
+#include "platform/bitmap/ImageCodec.h"
+#include "platform/gpu/Context3D.h"
+#include "platform/net/HttpTransfers.h"
+#include "platform/stage/Keyboard.h"
+#include "platform/stage/KeyboardEvent.h"
+#include "platform/stage/NativeStage.h"
+#include "qz/game/handlers/GameHandle.h"
+#include "qz/game/handlers/ScreenDirectory.h"
+#include "qz/game/handlers/ScreenPlaceholder.h"
+#include "qz/game/handlers/UiRoot.h"
+#include "qz/ui/common/Loading.h"
+#include "qz/ui/common/ReturnPanelHandler.h"
+#include "qz/ui/common/UICacheManager2.h"
+#include "qz/ui/components/PopupFrame.h"
+#include "qz/ui/components/QZButton.h"
+#include "qz/ui/components/QZKitControl.h"
+#include "qz/ui/components/bottomMenu/BtnBottomMenuItem.h"
+#include "qz/ui/displays/bottom/BottomView.h"
+#include "support/ClientDriver.h"
+#include "tools/standin/Server.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+
+namespace crawl {
+
+namespace fs = std::filesystem;
+using engine::display::DisplayObject;
+using engine::display::DisplayObjectContainer;
+
+namespace {
+
+// The frames a tap's consequences may take to settle, and a fight to play to its end.
+constexpr int kSettleFrames = 240;
+constexpr int kFightFrames = 12000;
+// Real time a settling may take however busy the machine (the stand-in's answers).
+constexpr double kSettleSeconds = 20;
+// The steps of one way back before it counts as none.
+constexpr int kBackTries = 6;
+// What the crawl types into a text field it focused.
+constexpr const char* kFixtureText = "crawl 木叶 42";
+// The frames a screen may take to show a way back at all.
+constexpr int kBackWaitFrames = 600;
+
+std::string classOf(const DisplayObject& object)
+{
+    if (const auto* control = dynamic_cast<const qz::ui::components::QZKitControl*>(&object))
+        return control->className();
+    if (const auto* placeholder = dynamic_cast<const qz::game::handlers::ScreenPlaceholder*>(&object))
+        return std::string(placeholder->screenName());
+    return base::classNameOf(typeid(object));
+}
+
+std::shared_ptr<engine::core::Engine> engineNow()
+{
+    return engine::core::Engine::current();
+}
+
+engine::display::Stage* stageNow()
+{
+    const auto engine = engineNow();
+    return engine ? engine->stage().get() : nullptr;
+}
+
+qz::game::handlers::UiRoot* uiNow()
+{
+    return qz::game::handlers::GameHandle::getInstance().ui().get();
+}
+
+std::string pageNow()
+{
+    const auto* ui = uiNow();
+    return ui ? ui->nowPageIndex() : std::string();
+}
+
+// The pop-ups shown, oldest first, but the busy indicator.
+std::vector<std::shared_ptr<DisplayObject>> popUpsNow()
+{
+    std::vector<std::shared_ptr<DisplayObject>> shown;
+    for (const auto& p : kit::core::PopUpManager::popUps()) {
+        if (!p || !p->visible() || std::dynamic_pointer_cast<qz::ui::common::Loading>(p)) continue;
+        shown.push_back(p);
+    }
+    return shown;
+}
+
+// The screen shown: the topmost pop-up's class, else the page code.
+std::string shownNow()
+{
+    const auto pops = popUpsNow();
+    return pops.empty() ? pageNow() : classOf(*pops.back());
+}
+
+bool quiet()
+{
+    return platform::HttpTransfers::underWay().empty() && !qz::ui::common::Loading::isLoading();
+}
+
+bool shownChain(const DisplayObject& object)
+{
+    for (const DisplayObject* o = &object; o; o = o->parent()) {
+        if (!o->visible()) return false;
+    }
+    return true;
+}
+
+void tapAt(double x, double y)
+{
+    const auto engine = engineNow();
+    engine->touchProcessor()->enqueue(0, "began", x, y);
+    engine->touchProcessor()->enqueue(0, "ended", x, y);
+}
+
+std::string firstText(const DisplayObject& object)
+{
+    if (const auto* field = dynamic_cast<const engine::text::TextField*>(&object)) return field->text();
+    if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&object)) {
+        for (std::int32_t i = 0; i < c->numChildren(); ++i) {
+            if (const auto child = c->getChildAt(i); child && child->visible()) {
+                if (std::string t = firstText(*child); !t.empty()) return t;
+            }
+        }
+    }
+    return {};
+}
+
+// A label's class: up to its first space.
+std::string classPart(const std::string& label)
+{
+    return label.substr(0, label.find(' '));
+}
+
+std::string labelOf(const DisplayObject& object)
+{
+    std::string label = classOf(object);
+    if (object.name() && !object.name()->empty()) label += " #" + *object.name();
+    std::string text = firstText(object);
+    if (text.size() > 30) {
+        std::size_t cut = 30;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+        text = text.substr(0, cut) + "…";
+    }
+    for (char& c : text) {
+        if (c == '\n' || c == '\r') c = ' ';
+    }
+    if (!text.empty()) label += " \"" + text + "\"";
+    // Where it lies: its middle on the stage, to ten pixels.
+    if (const auto* stage = stageNow(); stage && object.stage()) {
+        const auto b = object.getBounds(stage);
+        label += " @" + std::to_string(int(b.x + b.width / 2) / 10 * 10) + "," +
+                 std::to_string(int(b.y + b.height / 2) / 10 * 10);
+    }
+    return label;
+}
+
+// The object at `path` (child indexes from `root`), or null.
+DisplayObject* resolvePath(DisplayObject& root, const std::string& path)
+{
+    DisplayObject* at = &root;
+    std::size_t from = 0;
+    while (at && from < path.size()) {
+        const std::size_t slash = path.find('/', from);
+        const int index = std::stoi(path.substr(from, slash - from));
+        auto* container = dynamic_cast<DisplayObjectContainer*>(at);
+        if (!container || index >= container->numChildren()) return nullptr;
+        at = container->getChildAt(index).get();
+        from = slash == std::string::npos ? path.size() : slash + 1;
+    }
+    return at;
+}
+
+DisplayObject* resolve(const std::string& path)
+{
+    auto* stage = stageNow();
+    return stage ? resolvePath(*stage, path) : nullptr;
+}
+
+bool middle(const DisplayObject& object, double& x, double& y)
+{
+    const auto* stage = stageNow();
+    if (!stage || !object.stage()) return false;
+    const auto b = object.getBounds(stage);
+    x = b.x + b.width / 2;
+    y = b.y + b.height / 2;
+    return b.width > 0 && b.height > 0 && x >= 0 && y >= 0 && x < stage->stageWidth() && y < stage->stageHeight();
+}
+
+// Whether a touch at the middle of `object` reaches it (or one of its own).
+bool hitAtMiddle(DisplayObject& object, const DisplayObject** hit)
+{
+    double x = 0, y = 0;
+    if (!middle(object, x, y)) return false;
+    const DisplayObject* h = stageNow()->hitTest({x, y}, true);
+    *hit = h;
+    for (const DisplayObject* o = h; o; o = o->parent()) {
+        if (o == &object) return true;
+    }
+    return false;
+}
+
+// The touchable controls shown, in the tree's order, inner ones first; the top and bottom bars only on the
+// home page (the same on every page).
+void listControls(DisplayObject& object, const std::string& path, bool bars,
+                  std::vector<std::pair<const DisplayObject*, Tap>>& out)
+{
+    if (!object.visible() || !object.touchable()) return;
+    const std::string cls = classOf(object);
+    if (!bars && (cls == "BottomView" || cls.rfind("TitleInfo", 0) == 0)) return;
+    // Children first: a touch at a row's middle belongs to the row, not to the list around it.
+    if (auto* c = dynamic_cast<DisplayObjectContainer*>(&object)) {
+        for (std::int32_t i = 0; i < c->numChildren(); ++i) {
+            if (const auto child = c->getChildAt(i))
+                listControls(*child, path.empty() ? std::to_string(i) : path + "/" + std::to_string(i), bars, out);
+        }
+    }
+    const bool listens = object.hasEventListener(engine::events::TouchEvent::TOUCH) ||
+                         dynamic_cast<const kit::controls::renderers::IListItemRenderer*>(&object);
+    if (listens && !dynamic_cast<engine::display::Stage*>(&object)) {
+        const DisplayObject* hit = nullptr;
+        if (hitAtMiddle(object, &hit)) {
+            const bool taken = std::any_of(out.begin(), out.end(), [&](const auto& e) { return e.first == hit; });
+            if (!taken) out.push_back({hit, {path, labelOf(object)}});
+        }
+    }
+}
+
+void classesUnder(const DisplayObject& object, const std::set<std::string, std::less<>>& names,
+                  std::set<std::string>& out)
+{
+    if (!object.visible()) return;
+    if (std::string cls = classOf(object); names.count(cls)) out.insert(std::move(cls));
+    if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&object)) {
+        for (std::int32_t i = 0; i < c->numChildren(); ++i) {
+            if (const auto child = c->getChildAt(i)) classesUnder(*child, names, out);
+        }
+    }
+}
+
+std::shared_ptr<DisplayObject> homeButton(const DisplayObject& object)
+{
+    if (const auto* bottom = dynamic_cast<const qz::ui::displays::bottom::BottomView*>(&object)) {
+        const auto& b = bottom->indexButton();
+        return b && b->stage() && shownChain(*b) ? b : nullptr;
+    }
+    if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&object)) {
+        for (std::int32_t i = 0; i < c->numChildren(); ++i) {
+            if (const auto child = c->getChildAt(i)) {
+                if (auto found = homeButton(*child)) return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void pressBack()
+{
+    const auto engine = engineNow();
+    engine->nativeStage()->injectKey(platform::KeyboardEvent::KEY_DOWN, platform::Keyboard::BACK);
+    engine->nativeStage()->injectKey(platform::KeyboardEvent::KEY_UP, platform::Keyboard::BACK);
+}
+
+} // namespace
+
+Counts countNow()
+{
+    Counts c;
+    c.objects = engine::display::displayObjectsLive();
+    if (const auto context = engine::core::RenderContext::currentContext()) c.textures = context->liveTextures();
+    c.listeners = engine::events::listenersLive();
+    return c;
+}
+
+Crawler::Crawler(Settings settings, tools::standin::Server& server) : settings_(std::move(settings)), server_(server) {}
+
+bool Crawler::hasFixture(int module, int action) const
+{
+    const std::string file = "game/" + std::to_string(module) + "-" + std::to_string(action) + ".json";
+    return std::any_of(settings_.fixtures.begin(), settings_.fixtures.end(),
+                       [&](const fs::path& dir) { return fs::exists(dir / file); });
+}
+
+std::vector<std::string> Crawler::requestsSince(std::size_t from, const std::string& screen)
+{
+    std::vector<std::string> out;
+    const auto all = server_.requests();
+    for (std::size_t i = from; i < all.size(); ++i) {
+        const auto& r = all[i];
+        std::string what;
+        bool answered = r.status < 400;
+        if (r.moduleId >= 0) {
+            what = "module " + std::to_string(r.moduleId) + " action " + std::to_string(r.actId);
+            answered = answered && hasFixture(r.moduleId, r.actId);
+        } else {
+            what = r.method + " " + r.path;
+        }
+        if (!answered) unanswered_.emplace(what, screen);
+        out.push_back(what + (answered ? "" : " (unanswered)"));
+    }
+    return out;
+}
+
+void Crawler::missingSince(std::size_t from, const std::string& screen)
+{
+    for (const std::string& line : settings_.traceSince(from)) {
+        if (line.find(": no region \"") != std::string::npos) missing_.push_back(screen + ": " + line);
+    }
+}
+
+void Crawler::seeTree()
+{
+    static const std::set<std::string, std::less<>> names = [] {
+        const auto all = qz::game::handlers::ScreenDirectory::getInstance().names();
+        return std::set<std::string, std::less<>>(all.begin(), all.end());
+    }();
+    if (const std::string page = pageNow(); !page.empty()) codes_.insert(page);
+    if (const auto* stage = stageNow()) classesUnder(*stage, names, classes_);
+}
+
+void Crawler::record(const std::string& id, const std::vector<Tap>& road, std::size_t depth,
+                     const std::vector<std::string>& requests)
+{
+    Screen screen;
+    screen.id = id;
+    screen.road = road;
+    screen.depth = depth;
+    screen.requests = requests;
+    if (!settings_.pictures.empty()) {
+        const auto engine = engineNow();
+        fs::create_directories(settings_.pictures);
+        screen.picture = settings_.pictures / (id + ".png");
+        if (engine && !engine->framesDrawn()) engine->render();
+        if (engine) platform::ImageCodec::writePng(engine->nativeStage()->snapshot(), screen.picture.string());
+    }
+    screen.texts = e2e::ClientDriver::shownTexts();
+    screens_.emplace(id, std::move(screen));
+    order_.push_back(id);
+    if (!popUpsNow().empty() || id != pageNow()) {
+        classes_.insert(id);
+    } else {
+        codes_.insert(id);
+    }
+    const bool fightPage = id == "07" || id == "0701";
+    if (depth < settings_.maxDepth && !fightPage) queue_.push_back(id);
+}
+
+Crawler::Action Crawler::settle(int minFrames)
+{
+    struct State {
+        int frames = 0, still = 0;
+        std::string page;
+        std::chrono::steady_clock::time_point began = std::chrono::steady_clock::now();
+    };
+    auto st = std::make_shared<State>();
+    return [this, st, minFrames] {
+        ++st->frames;
+        const std::string page = pageNow();
+        const bool fight = page == "07";
+        // What shows on the way (a fight page, a page a tap passes through).
+        if (page != st->page || st->frames % 30 == 0) seeTree();
+        st->page = page;
+        if (!page.empty() && !screens_.count(page) && !road_.empty() && ClientRun::shows(page)) {
+            record(page, road_, roadDepth_, {});
+            if (fight) ++fights_;
+        }
+        st->still = quiet() && !fight ? st->still + 1 : 0;
+        if (st->frames >= minFrames && st->still >= 3) return true;
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - st->began).count();
+        if (st->frames < (fight ? kFightFrames : kSettleFrames) || seconds < kSettleSeconds) return false;
+        if (qz::ui::common::Loading::isLoading()) {
+            stuck_.push_back(shownNow() + ": the busy indicator stayed after " + std::to_string(st->frames) +
+                             " frames");
+            qz::ui::common::Loading::hideLoading();
+        }
+        return true;
+    };
+}
+
+Crawler::Action Crawler::tapAction(const Tap& tap, const std::string& screen)
+{
+    return [this, tap, screen] {
+        if (broken_.count(screen)) return true;
+        DisplayObject* object = resolve(tap.path);
+        double x = 0, y = 0;
+        if (!object || labelOf(*object) != tap.label || !shownChain(*object)) {
+            // The tree changed its order: the first control shown with the same look.
+            object = nullptr;
+            std::vector<std::pair<const DisplayObject*, Tap>> controls;
+            if (auto* stage = stageNow()) listControls(*stage, "", true, controls);
+            for (const auto& [hit, c] : controls) {
+                if (c.label == tap.label) {
+                    object = resolve(c.path);
+                    break;
+                }
+            }
+        }
+        if (!object || classPart(labelOf(*object)) != classPart(tap.label) || !shownChain(*object) ||
+            !middle(*object, x, y)) {
+            screens_[screen].roadBroken = "the control " + tap.label + " at " + tap.path + " was not there again";
+            broken_.insert(screen);
+            return true;
+        }
+        tapAt(x, y);
+        return true;
+    };
+}
+
+Crawler::Action Crawler::backHome()
+{
+    struct State {
+        int tries = 0;
+        const void* last = nullptr; // what the last step tried to leave
+        int way = 0;                // the next way to try on it
+        int waited = 0;             // frames waited for a way to show
+        Action settling;
+    };
+    auto st = std::make_shared<State>();
+    return [this, st] {
+        if (st->settling) {
+            if (!st->settling()) return false;
+            st->settling = {};
+        }
+        const std::string id = shownNow();
+        const auto pops = popUpsNow();
+        if (id == "01" && pops.empty()) {
+            const Counts now = countNow();
+            if (!left_.empty()) {
+                // A first visit may fill caches; what a later visit leaves is put to the screen.
+                const bool again = !leftOnce_.insert(left_).second;
+                Counts& g = again ? growth_[left_] : firstGrowth_[left_];
+                g.objects += now.objects - home_.objects;
+                g.textures += now.textures - home_.textures;
+                g.listeners += now.listeners - home_.listeners;
+                ++g.visits;
+            }
+            home_ = now;
+            left_.clear();
+            return true;
+        }
+        // What is left now: the topmost pop-up, else the page.
+        const void* leaving = pops.empty() ? static_cast<const void*>(uiNow()) : pops.back().get();
+        if (leaving != st->last || (pops.empty() && id != lastPage_)) st->way = 0;
+        st->last = leaving;
+        lastPage_ = id;
+        std::string how;
+        if (st->tries++ < kBackTries) how = wayBack(id, pops, st->way);
+        if (how.empty() && st->waited < kBackWaitFrames) {
+            // A screen may show its way back only once its opening has played (a recruit's
+            // animation): it is looked for again a little later.
+            st->waited += 10;
+            st->way = 0;
+            st->tries = 0;
+            st->settling = settle(10);
+            return false;
+        }
+        if (how.empty()) {
+            // Nothing of its own leads back: noted, and left by the root's switch.
+            const std::string why = pops.empty() ? "no back key panel, home button or back control"
+                                                 : "no back key panel, close button, overlay or close control";
+            if (screens_.count(id) && screens_[id].noWayBack.empty())
+                screens_[id].noWayBack = why;
+            else if (!screens_.count(id))
+                noWayBack_.insert(id);
+            for (const auto& p : pops) kit::core::PopUpManager::removePopUp(p, true);
+            if (uiNow()) uiNow()->swapPage("01");
+            st->tries = 0;
+            st->way = 0;
+        } else if (screens_.count(id) && screens_[id].wayBack.empty()) {
+            screens_[id].wayBack = how;
+        }
+        st->settling = settle(4);
+        return false;
+    };
+}
+
+// The screen's own ways back, tried in turn from `way` on (it is moved past the one taken): the
+// back key while a closable panel is queued; a pop-up's frame close button, a close control in it
+// and a touch on its overlay; a page's home button on the bottom menu and a back control on it.
+// Gives what was done, or empty when no way is left.
+std::string Crawler::wayBack(const std::string& id, const std::vector<std::shared_ptr<DisplayObject>>& pops, int& way)
+{
+    double x = 0, y = 0;
+    const DisplayObject* hit = nullptr;
+    auto closeControl = [&](DisplayObject& under, std::string& label) {
+        std::vector<std::pair<const DisplayObject*, Tap>> controls;
+        listControls(under, "", true, controls);
+        for (const auto& [h, tap] : controls) {
+            std::string lower = tap.label;
+            std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+            for (const char* word :
+                 {"close", "guanbi", "back", "fanhui", "cancel", "quxiao", "goon", "关闭", "返回", "取消"}) {
+                if (lower.find(word) == std::string::npos) continue;
+                DisplayObject* object = resolvePath(under, tap.path);
+                if (object && middle(*object, x, y)) {
+                    label = tap.label;
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    for (; way < 5; ++way) {
+        std::string label;
+        if (way == 0 && qz::ui::common::ReturnPanelHandler::inst().size() > 0) {
+            ++way;
+            pressBack();
+            return "the back key";
+        }
+        if (!pops.empty()) {
+            DisplayObject& top = *pops.back();
+            if (way == 1) {
+                const auto* frame = dynamic_cast<const qz::ui::components::PopupFrame*>(&top);
+                const auto& close = frame ? frame->closeButton() : nullptr;
+                if (close && shownChain(*close) && hitAtMiddle(*close, &hit)) {
+                    ++way;
+                    middle(*close, x, y);
+                    tapAt(x, y);
+                    return "its close button";
+                }
+            } else if (way == 2 && closeControl(top, label)) {
+                ++way;
+                tapAt(x, y);
+                return "its control " + label;
+            } else if (way == 3) {
+                const auto overlay = kit::core::PopUpManager::overlayOf(&top);
+                const auto* stage = stageNow();
+                if (overlay && stage && overlay->stage()) {
+                    const auto b = top.getBounds(stage);
+                    // A corner of the stage outside the pop-up.
+                    for (const base::Point p : {base::Point{4, 4}, base::Point{stage->stageWidth() - 4.0, 4},
+                                                base::Point{4, stage->stageHeight() - 4.0},
+                                                base::Point{stage->stageWidth() - 4.0, stage->stageHeight() - 4.0}}) {
+                        if (b.contains(p.x, p.y)) continue;
+                        const DisplayObject* h = stageNow()->hitTest(p, true);
+                        if (h != overlay.get()) continue;
+                        ++way;
+                        tapAt(p.x, p.y);
+                        return "a touch on its overlay";
+                    }
+                }
+            }
+            continue;
+        }
+        if (id == "01") continue;
+        if (way == 1) {
+            const auto* stage = stageNow();
+            const auto home = stage ? homeButton(*stage) : nullptr;
+            if (home && middle(*home, x, y) && hitAtMiddle(*home, &hit)) {
+                ++way;
+                tapAt(x, y);
+                return "the home button";
+            }
+        } else if (way == 2 && stageNow() && closeControl(*stageNow(), label)) {
+            ++way;
+            tapAt(x, y);
+            return "its control " + label;
+        }
+    }
+    return {};
+}
+
+std::vector<Crawler::Action> Crawler::enter(const std::string& id)
+{
+    std::vector<Action> actions;
+    const Screen& screen = screens_.at(id);
+    for (const Tap& tap : screen.road) {
+        actions.push_back(tapAction(tap, id));
+        actions.push_back(settle(8));
+    }
+    actions.push_back([this, id] {
+        if (!broken_.count(id) && shownNow() != id) {
+            screens_[id].roadBroken = "its road showed " + shownNow();
+            broken_.insert(id);
+        }
+        return true;
+    });
+    return actions;
+}
+
+void Crawler::planControl(const std::string& id, const Tap& tap, bool fresh)
+{
+    if (!fresh) {
+        plan_.push_back(backHome());
+        for (auto& a : enter(id)) plan_.push_back(std::move(a));
+    }
+    struct Marks {
+        std::size_t requests = 0, trace = 0;
+        long fights = 0;
+    };
+    auto marks = std::make_shared<Marks>();
+    plan_.push_back([this, marks, id, tap] {
+        if (broken_.count(id)) return true;
+        marks->requests = server_.requests().size();
+        marks->trace = traced_;
+        marks->fights = fights_;
+        road_ = screens_[id].road;
+        road_.push_back(tap);
+        roadDepth_ = screens_[id].depth + 1;
+        ++tapsDone_;
+        return tapAction(tap, id)();
+    });
+    plan_.push_back(settle(8));
+    // A text field the tap gave the focus to gets the fixture text, as typed.
+    plan_.push_back([this, id] {
+        if (!broken_.count(id) && e2e::ClientDriver::type(kFixtureText)) ++typed_;
+        return true;
+    });
+    plan_.push_back(settle(4));
+    plan_.push_back([this, marks, id, tap] {
+        if (broken_.count(id)) return true;
+        observe(id, tap, marks->requests, marks->trace, fights_ != marks->fights);
+        return true;
+    });
+}
+
+void Crawler::observe(const std::string& from, const Tap& tap, std::size_t requestsFrom, std::size_t traceFrom,
+                      bool fought)
+{
+    seeTree();
+    const std::string id = shownNow();
+    const std::vector<std::string> requests = requestsSince(requestsFrom, id);
+    missingSince(traceFrom, id);
+    traced_ = traceFrom + settings_.traceSince(traceFrom).size();
+    screens_[from].taps.push_back({tap, id, requests, fought});
+    if (!screens_.count(id)) record(id, road_, roadDepth_, requests);
+    left_ = id;
+    road_.clear();
+}
+
+void Crawler::planScreen(const std::string& id)
+{
+    plan_.push_back(backHome());
+    for (auto& a : enter(id)) plan_.push_back(std::move(a));
+    plan_.push_back([this, id] {
+        Screen& screen = screens_[id];
+        screen.explored = true;
+        if (broken_.count(id)) return true;
+        std::vector<std::pair<const DisplayObject*, Tap>> controls;
+        if (auto* stage = stageNow()) listControls(*stage, "", id == "01", controls);
+        std::size_t n = 0;
+        for (const auto& [hit, tap] : controls) {
+            if (n == settings_.tapsPerScreen) break;
+            planControl(id, tap, n++ == 0);
+        }
+        return true;
+    });
+}
+
+bool Crawler::step()
+{
+    if (over_) return true;
+    if (!started_) {
+        started_ = true;
+        plan_.push_back(backHome());
+        plan_.push_back([this] {
+            before_ = countNow();
+            home_ = before_;
+            seeTree();
+            record("01", {}, 0, {});
+            return true;
+        });
+    }
+    for (int guard = 0; guard < 64; ++guard) {
+        if (plan_.empty()) {
+            if (queue_.empty()) {
+                if (finishing_) {
+                    over_ = true;
+                    return true;
+                }
+                finishing_ = true;
+                plan_.push_back(backHome());
+                // The counts with the page cache as the walk left it, and with it emptied (as a
+                // logout empties it): the pages it keeps by design are no leak.
+                plan_.push_back([this] {
+                    after_ = countNow();
+                    qz::ui::common::UICacheManager2::getInstance().destory();
+                    return true;
+                });
+                plan_.push_back(settle(4));
+                plan_.push_back([this] {
+                    afterEmptied_ = countNow();
+                    return true;
+                });
+                continue;
+            }
+            const std::string next = queue_.front();
+            queue_.pop_front();
+            planScreen(next);
+        }
+        Action action = plan_.front();
+        if (!action()) return false;
+        plan_.pop_front();
+    }
+    return false;
+}
+
+} // namespace crawl

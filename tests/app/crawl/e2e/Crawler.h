@@ -1,0 +1,176 @@
+#pragma once
+// The crawl: the whole client walked from the home page through its own controls, as a curious
+// player would, while the end-to-end driver steps its frames.
+//
+// `Crawler::step()` runs once a frame (from the driver's step condition) and returns true once the
+// walk is over. The walk is breadth-first: a screen is the page code shown, or the class of the
+// topmost pop-up over it. On each screen reached within `maxDepth` taps of the home page it lists
+// the touchable controls (objects listening for touches, shown, on the stage, and hit at their
+// middle by a touch there: the buttons, tabs, rows, cells and the bottom menu), at most
+// `tapsPerScreen` of them, and taps each in turn: the tap, the frames until the client is quiet
+// again (no request under way, no busy indicator; a fight is played to its end), what shows then
+// and what was asked of the stand-in; then back by the screen's own way (the back key while a
+// closable panel is queued, the bottom menu's home button) to the home page, and in again along
+// the screen's road for the next control. A text field a tap focuses gets a fixture text typed into
+// it. A screen first shown gets its picture
+// (PICTURES/ID.png), its road and its requests. A screen that its own way back cannot leave is
+// recorded and left by the interface root's switch.
+//
+// Back on the home page after each return the crawler counts the live display objects, the live
+// textures and the live listeners of the process; the growth between two returns is put to the
+// screen just left.
+#include "tools/standin/RecordedRequest.h"
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tools::standin {
+class Server;
+}
+namespace engine::display {
+class DisplayObject;
+}
+
+namespace crawl {
+
+// One control as tapped: where it lies in the stage's tree (child indexes from the stage) and
+// what it looks like (its class, its name, its first text).
+struct Tap {
+    std::string path;
+    std::string label;
+};
+
+// What one tap did.
+struct TapOutcome {
+    Tap tap;
+    std::string shown; // the screen shown after it
+    std::vector<std::string> requests;
+    bool fight = false;
+};
+
+struct Screen {
+    std::string id; // the page code, or the pop-up's class
+    std::vector<Tap> road;
+    std::size_t depth = 0;
+    std::vector<std::string> requests; // what reaching it asked
+    std::filesystem::path picture;
+    std::vector<std::string> texts; // what its picture shows
+    std::vector<TapOutcome> taps;   // its controls tapped (explored screens)
+    bool explored = false;
+    std::string wayBack;    // how it was first left
+    std::string noWayBack;  // empty, or how its way back failed
+    std::string roadBroken; // empty, or why a re-entry along its road failed
+};
+
+// The live counts compared before and after the walk.
+struct Counts {
+    std::int64_t objects = 0;
+    std::int64_t textures = 0;
+    std::int64_t listeners = 0;
+    std::int64_t visits = 0; // the returns summed (growth only)
+};
+Counts countNow();
+
+struct Settings {
+    std::size_t maxDepth = 2;
+    std::size_t tapsPerScreen = 16;
+    std::filesystem::path pictures;
+    // The fixture folders of the stand-in, in its order: a game request whose module and action has
+    // no fixture file in any of them went unanswered.
+    std::vector<std::filesystem::path> fixtures;
+    // The run's trace lines from an index on (the driver's).
+    std::function<std::vector<std::string>(std::size_t from)> traceSince;
+};
+
+class Crawler {
+public:
+    Crawler(Settings settings, tools::standin::Server& server);
+
+    // One frame of the walk; true once it is over.
+    bool step();
+
+    const std::map<std::string, Screen>& screens() const { return screens_; }
+    // The screens in the order first reached.
+    const std::vector<std::string>& order() const { return order_; }
+    // The page codes and the directory's classes seen on the stage during the walk.
+    const std::set<std::string>& codesSeen() const { return codes_; }
+    const std::set<std::string>& classesSeen() const { return classes_; }
+    // The requests no fixture answered ("module M action A" or the path), with the screen that sent
+    // them.
+    const std::map<std::string, std::string>& unanswered() const { return unanswered_; }
+    // A trace line of a missing region, with the screen it came on.
+    const std::vector<std::string>& missingRegions() const { return missing_; }
+    // The growth of the live counts between two returns home put to the screen left, on its later
+    // visits (a leak of each visit) and on its first (what caches keep); the changes are summed with
+    // their signs, so that the screens' sums add up to the whole walk's change.
+    const std::map<std::string, Counts>& growth() const { return growth_; }
+    const std::map<std::string, Counts>& firstGrowth() const { return firstGrowth_; }
+    Counts before() const { return before_; }
+    Counts after() const { return after_; }
+    // After the walk with the page cache emptied.
+    Counts afterEmptied() const { return afterEmptied_; }
+    // The busy indicator left on after a settling (then hidden), per screen.
+    const std::vector<std::string>& stuck() const { return stuck_; }
+    // Screens shown on a way back that no way of their own left, which were not reached as screens.
+    const std::set<std::string>& noWayBackOthers() const { return noWayBack_; }
+    std::size_t tapsDone() const { return tapsDone_; }
+    // The taps that focused a text field, typed into.
+    std::size_t typed() const { return typed_; }
+    long fights() const { return fights_; }
+
+private:
+    using Action = std::function<bool()>;
+
+    void planScreen(const std::string& id);
+    // `fresh`: the screen is shown as reached (its first control); else it is entered again.
+    void planControl(const std::string& id, const Tap& tap, bool fresh);
+    std::vector<Action> enter(const std::string& id);
+    Action settle(int minFrames = 6);
+    Action tapAction(const Tap& tap, const std::string& screen);
+    Action backHome();
+    std::string wayBack(const std::string& id, const std::vector<std::shared_ptr<engine::display::DisplayObject>>& pops,
+                        int& way);
+    void observe(const std::string& from, const Tap& tap, std::size_t requestsFrom, std::size_t traceFrom, bool fought);
+    void record(const std::string& id, const std::vector<Tap>& road, std::size_t depth,
+                const std::vector<std::string>& requests);
+    std::vector<std::string> requestsSince(std::size_t from, const std::string& screen);
+    void missingSince(std::size_t from, const std::string& screen);
+    void seeTree();
+    bool hasFixture(int module, int action) const;
+
+    Settings settings_;
+    tools::standin::Server& server_;
+    std::deque<Action> plan_;
+    std::deque<std::string> queue_;
+    std::map<std::string, Screen> screens_;
+    std::vector<std::string> order_;
+    std::set<std::string> codes_, classes_;
+    std::map<std::string, std::string> unanswered_;
+    std::vector<std::string> missing_;
+    std::map<std::string, Counts> growth_, firstGrowth_;
+    std::set<std::string> leftOnce_;
+    Counts before_, after_, afterEmptied_, home_;
+    std::size_t traced_ = 0; // trace lines read so far
+    std::string left_;       // the screen last left for home
+    std::vector<Tap> road_;  // the road of the tap under way
+    std::size_t roadDepth_ = 0;
+    std::vector<std::string> stuck_;
+    std::set<std::string> broken_; // screens whose road did not lead to them again
+    std::set<std::string> noWayBack_;
+    bool finishing_ = false;
+    std::string lastPage_;
+    std::size_t tapsDone_ = 0;
+    std::size_t typed_ = 0;
+    long fights_ = 0;
+    bool started_ = false;
+    bool over_ = false;
+};
+
+} // namespace crawl
