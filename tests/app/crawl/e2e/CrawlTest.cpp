@@ -80,9 +80,8 @@ constexpr Hidden kHidden[] = {
     {"LoginPage2", "the start screen: shown before the home page, on the sign-in road"},
     {"SelectetChanelPage", "the server list of the start screen, on the sign-in road"},
     {"ADPopWindow", "the advert over the start screen, on the sign-in road"},
-    {"0514", "the guild challenge line-up: stands as a placeholder while its screen is being built"},
-    {"0516", "the guild challenge spoils: stands as a placeholder while its screen is being built"},
-    {"GiftsCell3", "the recruit event's third gift cell: stands as a placeholder while it is being built"},
+    {"0514", "the guild challenge line-up: from the challenge page 0513 in its line-up phase (34/29 status 2),"
+             " the leader alone; the stand-in's day is in the add-bonus phase (status 1)"},
     // The account forms, on the channels that show them; this run signs in through the channel's view.
     {"0001", "the account forms' password change: only on channels with the account form"},
     {"0002", "the account forms' registration: only on channels with the account form"},
