@@ -115,6 +115,33 @@ endfunction()
 # (gtest's own sharding, GTEST_TOTAL_SHARDS) that ctest runs side by side.
 set(QZ_TEST_SHARD_CASES 40 CACHE STRING "Test cases per ctest entry; larger programs are sharded")
 
+# The seconds each entry took in a quiet run of the whole suite (tests/costs.txt, renewed by
+# scripts/test-costs): ctest starts the costliest entries first, so a long one does not start last
+# and hold the run open on its own. An entry not listed costs a fifth of a second per test case.
+file(STRINGS ${CMAKE_SOURCE_DIR}/tests/costs.txt qz_test_cost_lines REGEX "^[^#]")
+foreach(line ${qz_test_cost_lines})
+  if(line MATCHES "^([^ ]+) +([0-9.]+)$")
+    set(QZ_TEST_COST_${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
+  endif()
+endforeach()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/costs.txt)
+
+# qz_test_cost(NAME CASES OUT): the cost of the entry NAME running CASES test cases.
+function(qz_test_cost name cases out)
+  if(DEFINED QZ_TEST_COST_${name})
+    set(${out} ${QZ_TEST_COST_${name}} PARENT_SCOPE)
+  else()
+    math(EXPR tenths "${cases} * 2")
+    if(tenths LESS 10)
+      set(${out} "0.${tenths}" PARENT_SCOPE)
+    else()
+      math(EXPR whole "${tenths} / 10")
+      math(EXPR rest "${tenths} % 10")
+      set(${out} "${whole}.${rest}" PARENT_SCOPE)
+    endif()
+  endif()
+endfunction()
+
 # qz_register_test_program(EXE PREFIX SOURCES LABELS): the ctest entries of one test program.
 # A process runs many cases, so the suite costs a start per entry, not per case. Entries are
 # named after the folder with dots: PREFIX "all" (kit.core.all), or PREFIX "shardIofN" when the
@@ -125,6 +152,7 @@ set(QZ_TEST_SHARD_CASES 40 CACHE STRING "Test cases per ctest entry; larger prog
 # each other, and a window that loses it deactivates the application).
 function(qz_register_test_program exe prefix srcs labels)
   set(cases 0)
+  set(shown_all 0)
   set(on_display OFF)
   foreach(s ${srcs})
     file(STRINGS ${s} hits REGEX "^[ \t]*(TEST|TEST_F|TEST_P)[ \t]*\\(")
@@ -132,18 +160,27 @@ function(qz_register_test_program exe prefix srcs labels)
     file(STRINGS ${s} hits REGEX "^[ \t]*(TEST|TEST_F|TEST_P)[ \t]*\\([ \t]*[A-Za-z0-9_]*OnDisplay[ \t]*,")
     list(LENGTH hits shown)
     math(EXPR cases "${cases} + ${n} - ${shown}")
+    math(EXPR shown_all "${shown_all} + ${shown}")
     file(STRINGS ${s} hits REGEX "[A-Za-z0-9_]OnDisplay[,)]")
     if(hits)
       set(on_display ON)
     endif()
   endforeach()
   set(env "QZ_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  # The test presets draw with the software rasterizer's work on the drawing thread
+  # (LP_NUM_THREADS=0): most cases draw a frame or two, and eight programs side by side each
+  # starting a thread per core cost more than the drawing. The programs of tests/app run the whole
+  # client for hundreds of frames at full size: they keep four drawing threads.
+  if(prefix MATCHES "^app\\.")
+    list(APPEND env LP_NUM_THREADS=4)
+  endif()
   set(filter "")
   if(on_display)
     set(filter "--gtest_filter=-*OnDisplay.*")
     add_test(NAME ${prefix}OnDisplay COMMAND ${exe} "--gtest_filter=*OnDisplay.*"
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-    set_tests_properties(${prefix}OnDisplay PROPERTIES ENVIRONMENT "${env}" RESOURCE_LOCK display)
+    qz_test_cost(${prefix}OnDisplay ${shown_all} cost)
+    set_tests_properties(${prefix}OnDisplay PROPERTIES ENVIRONMENT "${env}" RESOURCE_LOCK display COST ${cost})
     if(labels)
       set_tests_properties(${prefix}OnDisplay PROPERTIES LABELS "${labels}")
     endif()
@@ -167,7 +204,8 @@ function(qz_register_test_program exe prefix srcs labels)
       list(APPEND e GTEST_TOTAL_SHARDS=${shards} GTEST_SHARD_INDEX=${i})
     endif()
     # The cost orders a first run (ctest keeps the measured times for later ones).
-    math(EXPR cost "(${cases} + ${shards} - 1) / ${shards}")
+    math(EXPR per "(${cases} + ${shards} - 1) / ${shards}")
+    qz_test_cost(${name} ${per} cost)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${e}" COST ${cost})
     if(labels)
       set_tests_properties(${name} PROPERTIES LABELS "${labels}")
