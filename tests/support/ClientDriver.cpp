@@ -234,10 +234,16 @@ bool ClientDriver::tap(const std::string& name)
     if (!engine || !engine->stage()) return false;
     const auto part = findShown(*engine->stage(), name);
     if (!part) return false;
-    const auto b = part->getBounds(part->stage());
+    tapMiddle(*part);
+    return true;
+}
+
+void ClientDriver::tapMiddle(const engine::display::DisplayObject& part)
+{
+    const auto engine = engine::core::Engine::current();
+    const auto b = part.getBounds(part.stage());
     engine->touchProcessor()->enqueue(0, "began", b.x + b.width / 2, b.y + b.height / 2);
     engine->touchProcessor()->enqueue(0, "ended", b.x + b.width / 2, b.y + b.height / 2);
-    return true;
 }
 
 std::vector<std::string> ClientDriver::shownTexts()

@@ -33,6 +33,10 @@
 #include <string>
 #include <vector>
 
+namespace engine::display {
+class DisplayObject;
+}
+
 namespace e2e {
 
 class ClientWorld {
@@ -151,6 +155,8 @@ public:
     // taps the middle of the visible control named `name` on the stage (the topmost one of that
     // name); false when none shows.
     static bool tap(const std::string& name);
+    // Taps the middle of `part` as it lies on its stage (a still touch, began and ended).
+    static void tapMiddle(const engine::display::DisplayObject& part);
     // Types `text` into the native text field that has the focus (its scripted input, as typed
     // text arrives); false when no field has it.
     static bool type(const std::string& text);

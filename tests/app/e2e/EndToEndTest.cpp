@@ -264,10 +264,7 @@ std::shared_ptr<qz::ui::displays::baoshi::GemstoneSelectPopWindow> gemPicker()
 // A still tap on the middle of the part, through the engine's touches.
 void tap(const engine::display::DisplayObject& part)
 {
-    const auto engine = engine::core::Engine::current();
-    const auto b = part.getBounds(part.stage());
-    engine->touchProcessor()->enqueue(0, "began", b.x + b.width / 2, b.y + b.height / 2);
-    engine->touchProcessor()->enqueue(0, "ended", b.x + b.width / 2, b.y + b.height / 2);
+    e2e::ClientDriver::tapMiddle(part);
 }
 
 } // namespace

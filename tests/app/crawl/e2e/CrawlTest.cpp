@@ -136,10 +136,7 @@ std::shared_ptr<qz::ui::displays::login::LoginPage2> loginPage()
 
 void tapMiddle(const engine::display::DisplayObject& part)
 {
-    const auto engine = engine::core::Engine::current();
-    const auto b = part.getBounds(part.stage());
-    engine->touchProcessor()->enqueue(0, "began", b.x + b.width / 2, b.y + b.height / 2);
-    engine->touchProcessor()->enqueue(0, "ended", b.x + b.width / 2, b.y + b.height / 2);
+    e2e::ClientDriver::tapMiddle(part);
 }
 
 std::string roadText(const std::vector<crawl::Tap>& road)
