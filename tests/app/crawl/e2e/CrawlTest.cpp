@@ -54,6 +54,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 namespace fs = std::filesystem;
 using qz::game::handlers::ScreenDirectory;
@@ -70,43 +71,41 @@ constexpr const char* kSecrets[] = {"standin-game-token", "standin-session-1", "
                                     kChannelToken,        kPaySigningKey,      kRechargeSigningKey};
 
 // Why a page code or a screen class is not reached from the home page, where the walk cannot
-// tell by itself (the registry's levels, the placeholders and the stand-in forms it tells).
-struct Hidden {
-    const char* name;
-    const char* condition;
+// tell by itself (the registry's levels, the placeholders and the stand-in forms it tells): the
+// lines of hidden/*.txt, "NAME: condition" (hidden/README.md).
+struct HiddenTable {
+    std::map<std::string, std::string> conditions;
+    std::vector<std::string> faults; // a line that is no condition, a name given twice
 };
-constexpr Hidden kHidden[] = {
-    {"00", "the start screen: shown before the home page, on the sign-in road"},
-    {"LoginPage2", "the start screen: shown before the home page, on the sign-in road"},
-    {"SelectetChanelPage", "the server list of the start screen, on the sign-in road"},
-    {"ADPopWindow", "the advert over the start screen, on the sign-in road"},
-    {"0514", "the guild challenge line-up: from the challenge page 0513 in its line-up phase (34/29 status 2),"
-             " the leader alone; the stand-in's day is in the add-bonus phase (status 1)"},
-    // The account forms, on the channels that show them; this run signs in through the channel's view.
-    {"0001", "the account forms' password change: only on channels with the account form"},
-    {"0002", "the account forms' registration: only on channels with the account form"},
-    {"0003", "the account forms' sign-in: only on channels with the account form"},
-    {"ModifyPasswardPage", "the account forms' password change: only on channels with the account form"},
-    {"RegisterPage", "the account forms' registration: only on channels with the account form"},
-    {"LoginGamePage", "the account forms' sign-in: only on channels with the account form"},
-    // A new account's first entry (tests/app/e2e/NewAccountTest walks it).
-    {"08", "a new account's leader choice: only for an account without a player"},
-    {"SelectPlayerPage", "a new account's leader choice: only for an account without a player"},
-    {"TeamCreateWindow", "a new account's team naming: only for an account without a player"},
-    {"DisconnectPop", "the connection lost: the stand-in stays up for the walk"},
-    // What a level-up shows (DataCenter::updateLevel): the stand-in's player stays at level 40.
-    {"LevelUpWindow", "a level change in a player update: the player's level stays"},
-    {"NewFunctionTipPop_DuiYuanTuPo", "a level-up to level 8"},
-    {"NewFunctionTipPop_DuiYuanChuanCheng", "a level-up to level 10"},
-    {"NewFunctionTipPop_RenZheDaZhan", "a level-up to level 11"},
-    {"NewFunctionTipPop_XinFa", "a level-up to level 12"},
-    {"NewFunctionTipPop_XiuLian10", "a level-up to level 15"},
-    // One-time tips of a first gain.
-    {"NewFunctionTipPop_ZhuangBeiQiangHua", "the last mission of the third chapter first passed in the campaign"},
-    {"NewFunctionTipPop_XiuLian", "a training item first gained (once per device: isXiuLian)"},
-    {"NewFunctionTipPop_CanQuanPinHe", "a scroll fragment first gained (once per device: isGetCanJuanBefore)"},
-    {"NewFunctionTipPop_DuiYuanZhaoMu", "a soul first gained (once per device: isGetSoulBefore)"},
-};
+
+HiddenTable readHidden(const fs::path& dir)
+{
+    HiddenTable table;
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        if (entry.path().extension() == ".txt") files.push_back(entry.path());
+    }
+    if (ec) table.faults.push_back(dir.string() + ": " + ec.message());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+        std::ifstream in(file);
+        std::string line;
+        for (int n = 1; std::getline(in, line); ++n) {
+            if (line.empty() || line[0] == '#') continue;
+            const std::size_t colon = line.find(": ");
+            const std::string where = file.filename().string() + ":" + std::to_string(n);
+            if (colon == std::string::npos || colon == 0 || line.find(' ') < colon) {
+                table.faults.push_back(where + ": not \"NAME: condition\"");
+                continue;
+            }
+            const std::string name = line.substr(0, colon);
+            if (!table.conditions.emplace(name, line.substr(colon + 2)).second)
+                table.faults.push_back(where + ": " + name + " is given again");
+        }
+    }
+    return table;
+}
 
 // What the crawl finds open today, which it reports and the test lets stand until mended: the
 // growth of the live counts back home (the caches a first visit fills are in it).
@@ -158,11 +157,9 @@ struct Unreached {
 };
 
 // The condition that hides a code or a class, or empty.
-std::string hiddenBy(const std::string& name, bool code, int playerLevel)
+std::string hiddenBy(const std::string& name, bool code, int playerLevel, const HiddenTable& hidden)
 {
-    for (const Hidden& h : kHidden) {
-        if (name == h.name) return h.condition;
-    }
+    if (const auto it = hidden.conditions.find(name); it != hidden.conditions.end()) return it->second;
     auto& directory = ScreenDirectory::getInstance();
     if (code) {
         const auto rows = qz::ui::data::UiTypeTable::rows();
@@ -202,6 +199,8 @@ struct Report {
     std::vector<Unreached> unreachedCodes, unreachedClasses;
     std::size_t unexplained = 0;
     std::vector<std::string> leaks;
+    std::vector<std::string> hiddenFaults; // lines of hidden/*.txt that are no condition
+    std::vector<std::string> stale;        // names given a condition that the walk reached
     crawl::Counts before, after, emptied;
 };
 
@@ -224,9 +223,11 @@ std::string summary(const Report& r)
 
 // Writes report.md and report.json into `dir`; gives the counts.
 Report writeReport(const crawl::Crawler& crawler, const fs::path& dir, const std::set<std::string>& signInCodes,
-                   const std::set<std::string>& signInClasses, std::size_t depth, double seconds)
+                   const std::set<std::string>& signInClasses, const HiddenTable& hidden, std::size_t depth,
+                   double seconds)
 {
     Report r;
+    r.hiddenFaults = hidden.faults;
     const int level = handle().data() && handle().data()->player ? handle().data()->player->level : 0;
     std::set<std::string> codes = crawler.codesSeen(), classes = crawler.classesSeen();
     codes.insert(signInCodes.begin(), signInCodes.end());
@@ -237,7 +238,7 @@ Report writeReport(const crawl::Crawler& crawler, const fs::path& dir, const std
             ++r.codesReached;
             continue;
         }
-        r.unreachedCodes.push_back({std::string(code), hiddenBy(std::string(code), true, level)});
+        r.unreachedCodes.push_back({std::string(code), hiddenBy(std::string(code), true, level, hidden)});
     }
     for (const std::string& name : ScreenDirectory::getInstance().names()) {
         ++r.classes;
@@ -245,10 +246,22 @@ Report writeReport(const crawl::Crawler& crawler, const fs::path& dir, const std
             ++r.classesReached;
             continue;
         }
-        r.unreachedClasses.push_back({name, hiddenBy(name, false, level)});
+        r.unreachedClasses.push_back({name, hiddenBy(name, false, level, hidden)});
     }
     for (const auto* list : {&r.unreachedCodes, &r.unreachedClasses}) {
         for (const auto& u : *list) r.unexplained += u.condition.empty();
+    }
+    // A condition for a name nobody knows is a slip of the pen; one for a name reached is stale.
+    {
+        const std::vector<std::string> names = ScreenDirectory::getInstance().names();
+        std::set<std::string> known(names.begin(), names.end());
+        for (const auto code : qz::ui::data::QzUiType::all) known.insert(std::string(code));
+        for (const auto& [name, condition] : hidden.conditions) {
+            if (!known.count(name))
+                r.hiddenFaults.push_back(name + ": neither a page code nor a screen class");
+            else if (codes.count(name) || classes.count(name))
+                r.stale.push_back(name);
+        }
     }
     r.screens = crawler.screens().size();
     r.taps = crawler.tapsDone();
@@ -323,6 +336,8 @@ Report writeReport(const crawl::Crawler& crawler, const fs::path& dir, const std
     };
     unreachedMd("Page codes never reached", r.unreachedCodes);
     unreachedMd("Screen classes never reached", r.unreachedClasses);
+    md << "\n## Conditions given for screens reached (stale lines of hidden/)\n\n";
+    for (const auto& n : r.stale) md << "- " << n << "\n";
     md << "\n## Requests without a stand-in fixture\n\n";
     base::Value unanswered = base::Value::array();
     for (const auto& [what, screen] : crawler.unanswered()) {
@@ -363,6 +378,7 @@ Report writeReport(const crawl::Crawler& crawler, const fs::path& dir, const std
          {"unreachedCodes", unreachedJson(r.unreachedCodes)},
          {"unreachedClasses", unreachedJson(r.unreachedClasses)},
          {"unanswered", unanswered},
+         {"staleConditions", strings(r.stale)},
          {"noWayBack", strings(noWay)},
          {"missingRegions", strings(crawler.missingRegions())},
          {"busyIndicatorLeft", strings(crawler.stuck())},
@@ -415,6 +431,7 @@ TEST(Crawl, EveryScreenFromTheHomePageThroughItsOwnControls)
     for (const auto& f : tools::standin::Options::defaultFixtureList()) settings.fixtures.push_back(f);
     settings.traceSince = [&](std::size_t from) { return driver.traceSince(from); };
     crawl::Crawler crawler(settings, server);
+    const HiddenTable hidden = readHidden(fs::path(QZ_SOURCE_DIR) / "tests/app/crawl/e2e/hidden");
 
     std::set<std::string> signInCodes, signInClasses;
     bool logined = false, advertSeen = false;
@@ -475,7 +492,7 @@ TEST(Crawl, EveryScreenFromTheHomePageThroughItsOwnControls)
                      [&] { return crawler.step(); },
                      [&] {
                          seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-                         report = writeReport(crawler, dir, signInCodes, signInClasses, depth, seconds);
+                         report = writeReport(crawler, dir, signInCodes, signInClasses, hidden, depth, seconds);
                      },
                      INT_MAX,
                      3600});
@@ -493,6 +510,8 @@ TEST(Crawl, EveryScreenFromTheHomePageThroughItsOwnControls)
     }
     EXPECT_EQ(missing, std::vector<std::string>{});
     EXPECT_EQ(crawler.missingRegions(), std::vector<std::string>{});
+    // The conditions' table reads whole.
+    EXPECT_EQ(report.hiddenFaults, std::vector<std::string>{});
     // Every request answered from a fixture.
     for (const auto& [what, screen] : crawler.unanswered())
         ADD_FAILURE() << what << " from " << screen << " went unanswered";
