@@ -194,7 +194,7 @@ base::Value strings(const std::vector<std::string>& list)
 }
 
 struct Report {
-    std::size_t screens = 0, explored = 0, taps = 0, fights = 0, typed = 0;
+    std::size_t screens = 0, states = 0, explored = 0, taps = 0, fights = 0, typed = 0;
     std::size_t codes = 0, codesReached = 0, classes = 0, classesReached = 0;
     std::vector<Unreached> unreachedCodes, unreachedClasses;
     std::size_t unexplained = 0;
@@ -208,12 +208,13 @@ std::string summary(const Report& r)
 {
     char text[640];
     std::snprintf(text, sizeof text,
-                  "crawl: %zu screens reached (%zu explored, %zu taps, %zu texts typed, %zu fights); page codes %zu of "
+                  "crawl: %zu screens reached (and %zu states of them; %zu explored, %zu taps, %zu texts typed, %zu "
+                  "fights); page codes %zu of "
                   "%zu, screen "
                   "classes %zu of %zu; %zu unreached codes and %zu unreached classes, %zu unexplained; back home "
                   "(page cache kept / emptied): live objects %lld -> %lld / %lld, textures %lld -> %lld / %lld, "
                   "listeners %lld -> %lld / %lld",
-                  r.screens, r.explored, r.taps, r.typed, r.fights, r.codesReached, r.codes, r.classesReached,
+                  r.screens, r.states, r.explored, r.taps, r.typed, r.fights, r.codesReached, r.codes, r.classesReached,
                   r.classes, r.unreachedCodes.size(), r.unreachedClasses.size(), r.unexplained,
                   (long long)r.before.objects, (long long)r.after.objects, (long long)r.emptied.objects,
                   (long long)r.before.textures, (long long)r.after.textures, (long long)r.emptied.textures,
@@ -263,7 +264,7 @@ Report writeReport(const crawl::Crawler& crawler, const fs::path& dir, const std
                 r.stale.push_back(name);
         }
     }
-    r.screens = crawler.screens().size();
+    for (const auto& [id, s] : crawler.screens()) (id == s.base ? r.screens : r.states) += 1;
     r.taps = crawler.tapsDone();
     r.typed = crawler.typed();
     r.fights = std::size_t(crawler.fights());

@@ -146,6 +146,24 @@ std::string classPart(const std::string& label)
     return label.substr(0, label.find(' '));
 }
 
+// Where an object lies: its middle on the stage, to ten pixels.
+std::string placeOf(const DisplayObject& object)
+{
+    const auto* stage = stageNow();
+    if (!stage || !object.stage()) return {};
+    const auto b = object.getBounds(stage);
+    return " @" + std::to_string(int(b.x + b.width / 2) / 10 * 10) + "," +
+           std::to_string(int(b.y + b.height / 2) / 10 * 10);
+}
+
+// What a control looks like without its text: its class, its name and its place.
+std::string lookOf(const DisplayObject& object)
+{
+    std::string look = classOf(object);
+    if (object.name() && !object.name()->empty()) look += " #" + *object.name();
+    return look + placeOf(object);
+}
+
 std::string labelOf(const DisplayObject& object)
 {
     std::string label = classOf(object);
@@ -160,13 +178,7 @@ std::string labelOf(const DisplayObject& object)
         if (c == '\n' || c == '\r') c = ' ';
     }
     if (!text.empty()) label += " \"" + text + "\"";
-    // Where it lies: its middle on the stage, to ten pixels.
-    if (const auto* stage = stageNow(); stage && object.stage()) {
-        const auto b = object.getBounds(stage);
-        label += " @" + std::to_string(int(b.x + b.width / 2) / 10 * 10) + "," +
-                 std::to_string(int(b.y + b.height / 2) / 10 * 10);
-    }
-    return label;
+    return label + placeOf(object);
 }
 
 // The object at `path` (child indexes from `root`), or null.
@@ -214,6 +226,43 @@ bool hitAtMiddle(DisplayObject& object, const DisplayObject** hit)
     return false;
 }
 
+// The rows a list shows that do not listen themselves (the list takes the touch and finds the row
+// under it): below the listening container, through wrappers of one child, the first container of
+// several children; each child hit at its middle is a row.
+constexpr int kRowsPerList = 12;
+
+void listRows(DisplayObject& list, const std::string& path, std::vector<std::pair<const DisplayObject*, Tap>>& out)
+{
+    DisplayObject* at = &list;
+    std::string atPath = path;
+    for (int guard = 0; guard < 8; ++guard) {
+        auto* c = dynamic_cast<DisplayObjectContainer*>(at);
+        if (!c) return;
+        std::vector<int> shown;
+        for (std::int32_t i = 0; i < c->numChildren(); ++i) {
+            const auto child = c->getChildAt(i);
+            if (child && child->visible() && dynamic_cast<DisplayObjectContainer*>(child.get())) shown.push_back(i);
+        }
+        if (shown.empty()) return;
+        if (shown.size() == 1) {
+            at = c->getChildAt(shown[0]).get();
+            atPath += (atPath.empty() ? "" : "/") + std::to_string(shown[0]);
+            continue;
+        }
+        int rows = 0;
+        for (const int i : shown) {
+            DisplayObject& row = *c->getChildAt(i);
+            const DisplayObject* hit = nullptr;
+            if (!row.touchable() || !hitAtMiddle(row, &hit)) continue;
+            const bool taken = std::any_of(out.begin(), out.end(), [&](const auto& e) { return e.first == hit; });
+            if (taken) continue;
+            out.push_back({hit, {atPath + "/" + std::to_string(i), labelOf(row), lookOf(row)}});
+            if (++rows == kRowsPerList) break;
+        }
+        return;
+    }
+}
+
 // The touchable controls shown, in the tree's order, inner ones first; the top and bottom bars only on the
 // home page (the same on every page).
 void listControls(DisplayObject& object, const std::string& path, bool bars,
@@ -235,7 +284,8 @@ void listControls(DisplayObject& object, const std::string& path, bool bars,
         const DisplayObject* hit = nullptr;
         if (hitAtMiddle(object, &hit)) {
             const bool taken = std::any_of(out.begin(), out.end(), [&](const auto& e) { return e.first == hit; });
-            if (!taken) out.push_back({hit, {path, labelOf(object)}});
+            if (!taken) out.push_back({hit, {path, labelOf(object), lookOf(object)}});
+            if (hit != &object) listRows(object, path, out);
         }
     }
 }
@@ -333,10 +383,12 @@ void Crawler::seeTree()
 }
 
 void Crawler::record(const std::string& id, const std::vector<Tap>& road, std::size_t depth,
-                     const std::vector<std::string>& requests)
+                     const std::vector<std::string>& requests, const std::string& base, std::set<std::string> skip)
 {
     Screen screen;
     screen.id = id;
+    screen.base = base.empty() ? id : base;
+    screen.skip = std::move(skip);
     screen.road = road;
     screen.depth = depth;
     screen.requests = requests;
@@ -348,15 +400,47 @@ void Crawler::record(const std::string& id, const std::vector<Tap>& road, std::s
         if (engine) platform::ImageCodec::writePng(engine->nativeStage()->snapshot(), screen.picture.string());
     }
     screen.texts = e2e::ClientDriver::shownTexts();
+    const std::string name = screen.base;
     screens_.emplace(id, std::move(screen));
     order_.push_back(id);
-    if (!popUpsNow().empty() || id != pageNow()) {
-        classes_.insert(id);
+    if (!popUpsNow().empty() || name != pageNow()) {
+        classes_.insert(name);
     } else {
-        codes_.insert(id);
+        codes_.insert(name);
     }
-    const bool fightPage = id == "07" || id == "0701";
+    const bool fightPage = name == "07" || name == "0701";
     if (depth < settings_.maxDepth && !fightPage) queue_.push_back(id);
+}
+
+namespace {
+
+std::set<std::string> looksNow(bool bars)
+{
+    std::set<std::string> looks;
+    std::vector<std::pair<const DisplayObject*, Tap>> controls;
+    if (auto* stage = stageNow()) listControls(*stage, "", bars, controls);
+    for (const auto& [hit, tap] : controls) looks.insert(tap.look);
+    return looks;
+}
+
+} // namespace
+
+bool Crawler::recordState(const std::string& from, const std::vector<std::string>& requests)
+{
+    const Screen& origin = screens_.at(from);
+    const std::string base = origin.base;
+    std::set<std::string> looks = looksNow(base == "01");
+    if (looks.empty() || looks == origin.looks) return false;
+    if (!statesSeen_[base].insert(looks).second) return false;
+    // Only what the state shows anew is tapped there: the rest was tapped where it came from.
+    std::set<std::string> skip = origin.looks;
+    skip.insert(origin.skip.begin(), origin.skip.end());
+    bool fresh = false;
+    for (const auto& look : looks) fresh = fresh || !skip.count(look);
+    if (!fresh) return false;
+    const std::string id = base + "~" + std::to_string(++stateCount_[base]);
+    record(id, road_, roadDepth_, requests, base, std::move(skip));
+    return true;
 }
 
 Crawler::Action Crawler::settle(int minFrames)
@@ -583,7 +667,7 @@ std::vector<Crawler::Action> Crawler::enter(const std::string& id)
         actions.push_back(settle(8));
     }
     actions.push_back([this, id] {
-        if (!broken_.count(id) && shownNow() != id) {
+        if (!broken_.count(id) && shownNow() != screens_.at(id).base) {
             screens_[id].roadBroken = "its road showed " + shownNow();
             broken_.insert(id);
         }
@@ -608,6 +692,7 @@ void Crawler::planControl(const std::string& id, const Tap& tap, bool fresh)
         marks->requests = server_.requests().size();
         marks->trace = traced_;
         marks->fights = fights_;
+        popsAtTap_ = popUpsNow().size();
         road_ = screens_[id].road;
         road_.push_back(tap);
         roadDepth_ = screens_[id].depth + 1;
@@ -637,7 +722,10 @@ void Crawler::observe(const std::string& from, const Tap& tap, std::size_t reque
     missingSince(traceFrom, id);
     traced_ = traceFrom + settings_.traceSince(traceFrom).size();
     screens_[from].taps.push_back({tap, id, requests, fought});
-    if (!screens_.count(id)) record(id, road_, roadDepth_, requests);
+    if (!screens_.count(id))
+        record(id, road_, roadDepth_, requests);
+    else if (id == screens_[from].base && popUpsNow().size() == popsAtTap_)
+        recordState(from, requests);
     left_ = id;
     road_.clear();
 }
@@ -651,10 +739,13 @@ void Crawler::planScreen(const std::string& id)
         screen.explored = true;
         if (broken_.count(id)) return true;
         std::vector<std::pair<const DisplayObject*, Tap>> controls;
-        if (auto* stage = stageNow()) listControls(*stage, "", id == "01", controls);
+        if (auto* stage = stageNow()) listControls(*stage, "", screen.base == "01", controls);
+        for (const auto& [hit, tap] : controls) screen.looks.insert(tap.look);
+        statesSeen_[screen.base].insert(screen.looks);
         std::size_t n = 0;
         for (const auto& [hit, tap] : controls) {
             if (n == settings_.tapsPerScreen) break;
+            if (screen.skip.count(tap.look)) continue;
             planControl(id, tap, n++ == 0);
         }
         return true;

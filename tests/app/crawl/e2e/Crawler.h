@@ -6,7 +6,8 @@
 // walk is over. The walk is breadth-first: a screen is the page code shown, or the class of the
 // topmost pop-up over it. On each screen reached within `maxDepth` taps of the home page it lists
 // the touchable controls (objects listening for touches, shown, on the stage, and hit at their
-// middle by a touch there: the buttons, tabs, rows, cells and the bottom menu), at most
+// middle by a touch there: the buttons, tabs, rows, cells and the bottom menu; the rows of a list
+// that takes the touch for them, each at its middle), at most
 // `tapsPerScreen` of them, and taps each in turn: the tap, the frames until the client is quiet
 // again (no request under way, no busy indicator; a fight is played to its end), what shows then
 // and what was asked of the stand-in; then back by the screen's own way (the back key while a
@@ -15,6 +16,11 @@
 // it. A screen first shown gets its picture
 // (PICTURES/ID.png), its road and its requests. A screen that its own way back cannot leave is
 // recorded and left by the interface root's switch.
+//
+// A tap that leaves the same screen showing other controls (a tab chosen, a row picked, a panel
+// unfolded: what their classes, names and places show, not their texts) reaches a state of it,
+// BASE~N, walked as a screen of its own one tap deeper, where only the controls it shows anew are
+// tapped. States whose controls look the same as one known are not walked again.
 //
 // Back on the home page after each return the crawler counts the live display objects, the live
 // textures and the live listeners of the process; the growth between two returns is put to the
@@ -45,6 +51,7 @@ namespace crawl {
 struct Tap {
     std::string path;
     std::string label;
+    std::string look; // the label without its text
 };
 
 // What one tap did.
@@ -56,7 +63,12 @@ struct TapOutcome {
 };
 
 struct Screen {
-    std::string id; // the page code, or the pop-up's class
+    std::string id;   // the page code, or the pop-up's class; a state of one: BASE~N
+    std::string base; // the page code or the pop-up's class
+    // What its controls look like (class, name, place: not their texts), when it was explored:
+    // a tap that leaves the same screen with other controls shown reaches a state of it.
+    std::set<std::string> looks;
+    std::set<std::string> skip; // a state's: the looks of the screen it came from (explored there)
     std::vector<Tap> road;
     std::size_t depth = 0;
     std::vector<std::string> requests; // what reaching it asked
@@ -139,7 +151,11 @@ private:
                         int& way);
     void observe(const std::string& from, const Tap& tap, std::size_t requestsFrom, std::size_t traceFrom, bool fought);
     void record(const std::string& id, const std::vector<Tap>& road, std::size_t depth,
-                const std::vector<std::string>& requests);
+                const std::vector<std::string>& requests, const std::string& base = {},
+                std::set<std::string> looks = {});
+    // A new state of `from`'s screen reached by the tap, recorded; false when the controls shown
+    // are those of a state already known.
+    bool recordState(const std::string& from, const std::vector<std::string>& requests);
     std::vector<std::string> requestsSince(std::size_t from, const std::string& screen);
     void missingSince(std::size_t from, const std::string& screen);
     void seeTree();
@@ -161,9 +177,12 @@ private:
     std::string left_;       // the screen last left for home
     std::vector<Tap> road_;  // the road of the tap under way
     std::size_t roadDepth_ = 0;
+    std::size_t popsAtTap_ = 0; // the pop-ups shown when the tap under way was made
     std::vector<std::string> stuck_;
     std::set<std::string> broken_; // screens whose road did not lead to them again
     std::set<std::string> noWayBack_;
+    std::map<std::string, std::set<std::set<std::string>>> statesSeen_; // per base: the looks of its states
+    std::map<std::string, std::size_t> stateCount_;
     bool finishing_ = false;
     std::string lastPage_;
     std::size_t tapsDone_ = 0;
