@@ -55,6 +55,8 @@ constexpr double kSettleSeconds = 20;
 constexpr int kBackTries = 6;
 // What the crawl types into a text field it focused.
 constexpr const char* kFixtureText = "crawl 木叶 42";
+// The frames a control of a road may take to show again.
+constexpr int kControlWaitFrames = 120;
 // The frames a screen may take to show a way back at all.
 constexpr int kBackWaitFrames = 600;
 
@@ -477,7 +479,8 @@ Crawler::Action Crawler::settle(int minFrames)
 
 Crawler::Action Crawler::tapAction(const Tap& tap, const std::string& screen)
 {
-    return [this, tap, screen] {
+    auto waited = std::make_shared<int>(0);
+    return [this, tap, screen, waited] {
         if (broken_.count(screen)) return true;
         DisplayObject* object = resolve(tap.path);
         double x = 0, y = 0;
@@ -492,10 +495,21 @@ Crawler::Action Crawler::tapAction(const Tap& tap, const std::string& screen)
                     break;
                 }
             }
+            // Else one that looks the same with another text (a count, a name that changed).
+            for (const auto& [hit, c] : controls) {
+                if (object) break;
+                if (c.look == tap.look) object = resolve(c.path);
+            }
         }
         if (!object || classPart(labelOf(*object)) != classPart(tap.label) || !shownChain(*object) ||
             !middle(*object, x, y)) {
-            screens_[screen].roadBroken = "the control " + tap.label + " at " + tap.path + " was not there again";
+            // A list may still be sliding in, a row still coming: looked for again a little later.
+            if (++*waited < kControlWaitFrames) return false;
+            screens_[screen].roadBroken =
+                "the control " + tap.label + " at " + tap.path + " was not there again (" + screen + ".broken.png)";
+            if (const auto engine = engineNow(); engine && !settings_.pictures.empty())
+                platform::ImageCodec::writePng(engine->nativeStage()->snapshot(),
+                                               (settings_.pictures / (screen + ".broken.png")).string());
             broken_.insert(screen);
             return true;
         }
@@ -522,6 +536,9 @@ Crawler::Action Crawler::backHome()
         const std::string id = shownNow();
         const auto pops = popUpsNow();
         if (id == "01" && pops.empty()) {
+            // Each road starts from pages made anew, not from the state a kept page was left in.
+            if (settings_.freshPages && !qz::ui::common::UICacheManager2::getInstance().cacheKeys().empty())
+                qz::ui::common::UICacheManager2::getInstance().destory();
             const Counts now = countNow();
             if (!left_.empty()) {
                 // A first visit may fill caches; what a later visit leaves is put to the screen.
@@ -697,8 +714,9 @@ void Crawler::planControl(const std::string& id, const Tap& tap, bool fresh)
         road_.push_back(tap);
         roadDepth_ = screens_[id].depth + 1;
         ++tapsDone_;
-        return tapAction(tap, id)();
+        return true;
     });
+    plan_.push_back(tapAction(tap, id));
     plan_.push_back(settle(8));
     // A text field the tap gave the focus to gets the fixture text, as typed.
     plan_.push_back([this, id] {

@@ -93,6 +93,9 @@ Counts countNow();
 struct Settings {
     std::size_t maxDepth = 2;
     std::size_t tapsPerScreen = 16;
+    // Whether the page cache is emptied on each return home, so that a screen is entered again as
+    // it was first reached rather than as a kept page was left.
+    bool freshPages = true;
     std::filesystem::path pictures;
     // The fixture folders of the stand-in, in its order: a game request whose module and action has
     // no fixture file in any of them went unanswered.
