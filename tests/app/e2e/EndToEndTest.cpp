@@ -89,6 +89,7 @@
 #include "qz/welcome/VersionPage.h"
 #include "support/ClientDriver.h"
 #include "support/RenderFixtures.h"
+#include "support/SignInSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -280,7 +281,6 @@ TEST(EndToEnd, FromFreshStorageThroughTheSignInToTheHomePageAndAFight)
     auto said = [&](const char* state) { return driver.traced("[VersionPage] " + std::string(state)); };
     const auto main = [] { return qz::API::main(); };
 
-    bool logined = false;
     base::Value serverList;
     std::vector<e2e::Step> steps;
     steps.push_back({"start-up",
@@ -331,52 +331,27 @@ TEST(EndToEnd, FromFreshStorageThroughTheSignInToTheHomePageAndAFight)
                      1800});
     // The channel's sign-in: its view answers "loginCallBack" with the channel's token, which the
     // start screen posts (an empty text and the token) to the account service. The advert comes
-    // first; the test closes it as the player would, with its close button. The account name is the
-    // one remembered on the device.
+    // first, closed as the player would, with its close button. The account name is the one
+    // remembered on the device. Then the list's button of server 1, tapped: the server's values into
+    // Constants, then enter the game and record the server as the last one.
+    e2e::SignIn road;
+    road.account = kAccount;
+    road.channelToken = kChannelToken;
     bool advertSeen = false;
-    steps.push_back({"server-list",
-                     [&] {
-                         qz::common::LocalParams::getInstance().writeString(qz::common::LocalParamStore::PARAM_ACCOUNT,
-                                                                            kAccount, true);
-                         platform::KY_ChannelSDK::instance()->injectStatus("loginCallBack", kChannelToken);
-                     },
-                     [&] {
-                         using qz::ui::common::QZPopUpManager;
-                         using qz::ui::displays::ADPopWindow;
-                         const auto advert = std::dynamic_pointer_cast<ADPopWindow>(
-                             QZPopUpManager::getPopUpByClassName(QZPopUpManager::PopUpClass::of<ADPopWindow>()));
-                         if (advert) {
-                             advertSeen = true;
-                             EXPECT_EQ(advert->image().substr(0, advert->image().find("?v=")),
-                                       server.baseUrl() + "static/standin/advert.png");
-                             if (advert->closeButton() && !qz::ui::common::Loading::isLoading())
-                                 tap(*advert->closeButton());
-                             return false;
-                         }
-                         const auto page = loginPage();
-                         return advertSeen && page && page->channelPanel() && !page->channelPanel()->buttons().empty();
-                     },
-                     [&] {
-                         const auto panel = loginPage()->channelPanel();
-                         serverList = panel->channelData();
-                         EXPECT_EQ(serverList["servers"]["1"]["name"].toString(), "本地一服");
-                         EXPECT_FALSE(loginPage()->loginBtn()) << "no form on the channel's flag";
-                     },
-                     600});
-    // The list's button of server 1, tapped: the server's values into Constants, then enter the
-    // game and record the server as the last one.
-    steps.push_back({"enter-server",
-                     [&] {
-                         handle().game()->addEventListener(qz::game::GameClient::EVENT_GAME_LOGINED,
-                                                           [&] { logined = true; });
-                         for (const auto& button : loginPage()->channelPanel()->buttons()) {
-                             if (button->data()["channel"].toInt() != 1) continue;
-                             tap(*button);
-                             break;
-                         }
-                     },
-                     [&] { return logined && asked(server, 2, 2) && !main()->welcomeSprite(); },
-                     [&] { EXPECT_EQ(qz::common::Constants::Config_Channel, 1); }, 600});
+    road.advertShown = [&](const qz::ui::displays::ADPopWindow& advert) {
+        advertSeen = true;
+        EXPECT_EQ(advert.image().substr(0, advert.image().find("?v=")), server.baseUrl() + "static/standin/advert.png");
+    };
+    road.serverListShown = [&] {
+        EXPECT_TRUE(advertSeen);
+        const auto panel = loginPage()->channelPanel();
+        serverList = panel->channelData();
+        EXPECT_EQ(serverList["servers"]["1"]["name"].toString(), "本地一服");
+        EXPECT_FALSE(loginPage()->loginBtn()) << "no form on the channel's flag";
+    };
+    road.entered = [&] { return asked(server, 2, 2) && !main()->welcomeSprite(); };
+    road.enteredChecks = [] { EXPECT_EQ(qz::common::Constants::Config_Channel, 1); };
+    for (auto& step : e2e::channelSignIn(std::move(road))) steps.push_back(std::move(step));
     steps.push_back({"home",
                      {},
                      [&] {

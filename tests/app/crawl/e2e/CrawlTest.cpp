@@ -22,27 +22,19 @@
 #include "engine/core/TouchProcessor.h"
 #include "engine/display/Stage.h"
 #include "kit/core/PopUpManager.h"
-#include "platform/native/KY_ChannelSDK.h"
 #include "qz/API.h"
-#include "qz/common/LocalParamStore.h"
-#include "qz/common/LocalParams.h"
-#include "qz/game/GameClient.h"
 #include "qz/game/dataCenter/DataCenter.h"
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/game/handlers/UiRoot.h"
 #include "qz/net/data/player/PlayerRecords.h"
 #include "qz/ui/common/Loading.h"
-#include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/data/QzUiType.h"
 #include "qz/ui/data/UiTypeTable.h"
-#include "qz/ui/displays/ADPopWindow.h"
-#include "qz/ui/displays/login/ChannelButton.h"
-#include "qz/ui/displays/login/LoginPage2.h"
-#include "qz/ui/displays/login/SelectetChanelPage.h"
 #include "support/ClientDriver.h"
 #include "support/RenderFixtures.h"
+#include "support/SignInSteps.h"
 #include "tools/standin/Server.h"
 
 #include <gtest/gtest.h>
@@ -125,17 +117,6 @@ std::size_t depthSetting(const char* name, std::size_t fallback)
 qz::game::handlers::GameHandle& handle()
 {
     return qz::game::handlers::GameHandle::getInstance();
-}
-
-std::shared_ptr<qz::ui::displays::login::LoginPage2> loginPage()
-{
-    const auto screen = ScreenDirectory::getInstance().find("LoginPage2");
-    return std::dynamic_pointer_cast<qz::ui::displays::login::LoginPage2>(handle().getUiFromStage(screen));
-}
-
-void tapMiddle(const engine::display::DisplayObject& part)
-{
-    e2e::ClientDriver::tapMiddle(part);
 }
 
 std::string roadText(const std::vector<crawl::Tap>& road)
@@ -435,7 +416,6 @@ TEST(Crawl, EveryScreenFromTheHomePageThroughItsOwnControls)
     const HiddenTable hidden = readHidden(fs::path(QZ_SOURCE_DIR) / "tests/app/crawl/e2e/hidden");
 
     std::set<std::string> signInCodes, signInClasses;
-    bool logined = false, advertSeen = false;
     std::vector<e2e::Step> steps;
     steps.push_back(
         {"login-page",
@@ -443,47 +423,17 @@ TEST(Crawl, EveryScreenFromTheHomePageThroughItsOwnControls)
          [&] { return ClientRun::shows("00") && driver.traced("DataCenter: the game configuration arrived"); },
          [&] { signInCodes.insert("00"); },
          4000});
-    steps.push_back({"server-list",
-                     [&] {
-                         qz::common::LocalParams::getInstance().writeString(qz::common::LocalParamStore::PARAM_ACCOUNT,
-                                                                            kAccount, true);
-                         platform::KY_ChannelSDK::instance()->injectStatus("loginCallBack", kChannelToken);
-                     },
-                     [&] {
-                         using qz::ui::common::QZPopUpManager;
-                         using qz::ui::displays::ADPopWindow;
-                         const auto advert = std::dynamic_pointer_cast<ADPopWindow>(
-                             QZPopUpManager::getPopUpByClassName(QZPopUpManager::PopUpClass::of<ADPopWindow>()));
-                         if (advert) {
-                             advertSeen = true;
-                             if (advert->closeButton() && !qz::ui::common::Loading::isLoading())
-                                 tapMiddle(*advert->closeButton());
-                             return false;
-                         }
-                         const auto page = loginPage();
-                         return advertSeen && page && page->channelPanel() && !page->channelPanel()->buttons().empty();
-                     },
-                     [&] {
-                         signInClasses.insert({"LoginPage2", "SelectetChanelPage", "ADPopWindow"});
-                     },
-                     600});
-    steps.push_back({"enter-server",
-                     [&] {
-                         handle().game()->addEventListener(qz::game::GameClient::EVENT_GAME_LOGINED,
-                                                           [&] { logined = true; });
-                         for (const auto& button : loginPage()->channelPanel()->buttons()) {
-                             if (button->data()["channel"].toInt() != 1) continue;
-                             tapMiddle(*button);
-                             break;
-                         }
-                     },
-                     [&] {
-                         const auto& data = handle().data();
-                         return logined && ClientRun::shows("01") && handle().ui()->barsShown() && data &&
-                                data->player && qz::ui::common::Loading::isLoading() == false;
-                     },
-                     {},
-                     1200});
+    e2e::SignIn signIn;
+    signIn.account = kAccount;
+    signIn.channelToken = kChannelToken;
+    signIn.serverListShown = [&] { signInClasses.insert({"LoginPage2", "SelectetChanelPage", "ADPopWindow"}); };
+    signIn.entered = [&] {
+        const auto& data = handle().data();
+        return ClientRun::shows("01") && handle().ui()->barsShown() && data && data->player &&
+               qz::ui::common::Loading::isLoading() == false;
+    };
+    signIn.enterBudget = 1200;
+    for (auto& step : e2e::channelSignIn(std::move(signIn))) steps.push_back(std::move(step));
     const auto began = std::chrono::steady_clock::now();
     // The report is written while the client still runs (the directory and the player are its).
     Report report;
