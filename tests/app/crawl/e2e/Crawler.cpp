@@ -148,12 +148,36 @@ std::string classPart(const std::string& label)
     return label.substr(0, label.find(' '));
 }
 
+// An object's bounds on the stage; for a control that keeps no size of its own (a cell laid out by
+// its pictures), the bounds of what it shows, where a player's touch finds it.
+base::Rectangle boundsOnStage(const DisplayObject& object, const engine::display::Stage& stage)
+{
+    base::Rectangle b = object.getBounds(&stage);
+    if (b.width > 0 && b.height > 0) return b;
+    const auto* c = dynamic_cast<const DisplayObjectContainer*>(&object);
+    if (!c) return b;
+    bool any = false;
+    double left = 0, top = 0, right = 0, bottom = 0;
+    for (std::int32_t i = 0; i < c->numChildren(); ++i) {
+        const auto child = c->getChildAt(i);
+        if (!child || !child->visible()) continue;
+        const base::Rectangle cb = boundsOnStage(*child, stage);
+        if (cb.width <= 0 || cb.height <= 0) continue;
+        left = any ? std::min(left, cb.left()) : cb.left();
+        top = any ? std::min(top, cb.top()) : cb.top();
+        right = any ? std::max(right, cb.right()) : cb.right();
+        bottom = any ? std::max(bottom, cb.bottom()) : cb.bottom();
+        any = true;
+    }
+    return any ? base::Rectangle(left, top, right - left, bottom - top) : b;
+}
+
 // Where an object lies: its middle on the stage, to ten pixels.
 std::string placeOf(const DisplayObject& object)
 {
     const auto* stage = stageNow();
     if (!stage || !object.stage()) return {};
-    const auto b = object.getBounds(stage);
+    const auto b = boundsOnStage(object, *stage);
     return " @" + std::to_string(int(b.x + b.width / 2) / 10 * 10) + "," +
            std::to_string(int(b.y + b.height / 2) / 10 * 10);
 }
@@ -209,7 +233,7 @@ bool middle(const DisplayObject& object, double& x, double& y)
 {
     const auto* stage = stageNow();
     if (!stage || !object.stage()) return false;
-    const auto b = object.getBounds(stage);
+    const auto b = boundsOnStage(object, *stage);
     x = b.x + b.width / 2;
     y = b.y + b.height / 2;
     return b.width > 0 && b.height > 0 && x >= 0 && y >= 0 && x < stage->stageWidth() && y < stage->stageHeight();
