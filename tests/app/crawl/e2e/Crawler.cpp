@@ -484,7 +484,9 @@ Crawler::Action Crawler::settle(int minFrames)
         // What shows on the way (a fight page, a page a tap passes through).
         if (page != st->page || st->frames % 30 == 0) seeTree();
         st->page = page;
-        if (!page.empty() && !screens_.count(page) && !road_.empty() && ClientRun::shows(page)) {
+        // Recorded once quiet, so that its picture shows it drawn rather than its loading.
+        if (!page.empty() && !screens_.count(page) && !road_.empty() && ClientRun::shows(page) &&
+            (fight || (quiet() && st->still >= 2))) {
             record(page, road_, roadDepth_, {});
             if (fight) ++fights_;
         }
