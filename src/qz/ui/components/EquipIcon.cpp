@@ -38,6 +38,25 @@ std::int32_t gradeOf(double aptitude, std::int32_t advanceLevel, bool fullAdvanc
     return std::int32_t(aptitude - (fullAdvance ? 1 : 0) - std::floor(advanceLevel / 5.0));
 }
 
+// The box (0, 0, w, h) of `object`'s own space, in `targetSpace`.
+base::Rectangle boxIn(const engine::display::DisplayObject& object, double w, double h,
+                      const engine::display::DisplayObject* targetSpace)
+{
+    if (targetSpace == &object) return {0, 0, w, h};
+    const base::Matrix m = object.getTransformationMatrix(targetSpace);
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    bool first = true;
+    for (const base::Point corner : {base::Point{0, 0}, base::Point{w, 0}, base::Point{0, h}, base::Point{w, h}}) {
+        const base::Point p = m.transformPoint(corner);
+        if (first || p.x < minX) minX = p.x;
+        if (first || p.x > maxX) maxX = p.x;
+        if (first || p.y < minY) minY = p.y;
+        if (first || p.y > maxY) maxY = p.y;
+        first = false;
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
 } // namespace
 
 EquipIcon::EquipIcon(std::int32_t equipId, std::int32_t poolId, bool isFragment, std::optional<std::string> uid,
@@ -153,6 +172,11 @@ double EquipIcon::height() const
     return 105 * scaleY();
 }
 
+base::Rectangle EquipIcon::getBounds(const engine::display::DisplayObject* targetSpace) const
+{
+    return boxIn(*this, 105, 105, targetSpace);
+}
+
 void EquipIcon::dispose()
 {
     release(_mask);
@@ -181,6 +205,11 @@ double FumoIcon::width() const
 double FumoIcon::height() const
 {
     return 105 * scaleY();
+}
+
+base::Rectangle FumoIcon::getBounds(const engine::display::DisplayObject* targetSpace) const
+{
+    return boxIn(*this, 105, 105, targetSpace);
 }
 
 // --- EquipCell ---------------------------------------------------------------------------------
@@ -328,6 +357,11 @@ double EquipCell::width() const
 double EquipCell::height() const
 {
     return _bg ? _bg->height() : Constants::RationScreenMax * 105;
+}
+
+base::Rectangle EquipCell::getBounds(const engine::display::DisplayObject* targetSpace) const
+{
+    return boxIn(*this, width(), height(), targetSpace);
 }
 
 void EquipCell::dispose()

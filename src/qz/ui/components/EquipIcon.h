@@ -49,6 +49,8 @@ public:
 
     double width() const override;
     double height() const override;
+    // The icon's square (105 units before its scale), so that its bounds agree with its size.
+    base::Rectangle getBounds(const engine::display::DisplayObject* targetSpace) const override;
     void dispose() override;
 
 private:
@@ -72,6 +74,7 @@ public:
 
     double width() const override;
     double height() const override;
+    base::Rectangle getBounds(const engine::display::DisplayObject* targetSpace) const override;
 };
 
 class EquipCell : public kit::core::KitControl {
@@ -121,6 +124,8 @@ public:
 
     double width() const override;
     double height() const override;
+    // The slot's box (its background's), so that its bounds agree with its size.
+    base::Rectangle getBounds(const engine::display::DisplayObject* targetSpace) const override;
     void dispose() override;
 
 private:

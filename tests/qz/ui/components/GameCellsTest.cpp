@@ -3,6 +3,7 @@
 // line-up and bags change.
 #include "GameCellsFixture.h"
 
+#include "engine/display/Sprite.h"
 #include "engine/text/TextField.h"
 #include "qz/common/Constants.h"
 #include "qz/common/GameUIAtlases.h"
@@ -302,6 +303,40 @@ TEST_F(GameCellsTest, EquipCellSlot)
     EXPECT_DOUBLE_EQ(slot->scale(), 2);
     EXPECT_DOUBLE_EQ(slot->label()->scale(), 2 * labelScale) << "pictures are scaled twice";
     EXPECT_DOUBLE_EQ(slot->nameText()->scale(), 1) << "text keeps its size relative to the cell";
+}
+
+// What measures an equipment picture or slot (its bounds, which touches and layouts read) is the
+// size it gives, where it stands and at its scale, not the empty box of a control never sized.
+TEST_F(GameCellsTest, EquipmentPicturesAndSlotsBoundTheirSize)
+{
+    const auto& icons = qz::common::GameUIAtlases::inst().atlas_icon;
+    auto slot = base::make<EquipCell>();
+    slot->setBackground(icons->getTexture("head_5"));
+    const std::vector<std::pair<std::string, std::shared_ptr<kit::core::KitControl>>> pictures{
+        {"equipment", base::make<EquipIcon>(22000001, -1)},
+        {"equipment without a record", base::make<EquipIcon>(22999999, -1)},
+        {"enchantment", base::make<FumoIcon>(29000003, -1)},
+        {"slot", slot},
+        {"empty slot", base::make<EquipCell>()}};
+    auto holder = base::make<engine::display::Sprite>();
+    for (const auto& [what, picture] : pictures) {
+        SCOPED_TRACE(what);
+        holder->addChild(picture);
+        picture->setX(30);
+        picture->setY(40);
+        const double w = picture->width(), h = picture->height();
+        ASSERT_GT(w, 0);
+        const auto inHolder = picture->getBounds(holder.get());
+        EXPECT_DOUBLE_EQ(inHolder.x, 30);
+        EXPECT_DOUBLE_EQ(inHolder.y, 40);
+        EXPECT_DOUBLE_EQ(inHolder.width, w);
+        EXPECT_DOUBLE_EQ(inHolder.height, h);
+        const auto own = picture->getBounds(picture.get());
+        EXPECT_DOUBLE_EQ(own.width, w);
+        picture->setScaleX(2);
+        EXPECT_DOUBLE_EQ(picture->getBounds(holder.get()).width, 2 * w) << "its scale widens it";
+        picture->removeFromParent();
+    }
 }
 
 TEST_F(GameCellsTest, SkillIconsCapTheirPracticeBadge)
