@@ -23,6 +23,7 @@ namespace ui_test {
 namespace {
 
 using qz::ui::displays::qiyu::caiquan::CaiQuanCell;
+using qz::ui::displays::qiyu::caiquan::CaiQuanFailedTipWindow;
 using qz::ui::displays::qiyu::caiquan::CaiQuanPopWindow;
 using qz::ui::displays::qiyu::caiquan::CaiQuanResultWindow;
 using ::testing::Contains;
@@ -46,6 +47,25 @@ protected:
         closeAll();
         PkFixture::TearDown();
     }
+    // The events hub "04" opened on the finger-guessing page, its queries answered; null without it.
+    std::shared_ptr<CaiQuanCell> showCell()
+    {
+        const std::size_t from = traces.size();
+        go("04");
+        answerAll(from);
+        const auto& pages = *root().pageBoard();
+        std::shared_ptr<qz::ui::displays::qiyu::QiYuPage> hub;
+        for (int i = 0; i < pages.numChildren() && !hub; ++i)
+            hub = std::dynamic_pointer_cast<qz::ui::displays::qiyu::QiYuPage>(pages.pageAt(i));
+        if (!hub) return nullptr;
+        std::shared_ptr<CaiQuanCell> cell;
+        const auto& cells = hub->scroll()->cells();
+        for (std::size_t i = 0; i < cells.size() && !cell; ++i) {
+            cell = std::dynamic_pointer_cast<CaiQuanCell>(cells[i]);
+            if (cell) hub->onPageChanged(std::int32_t(i));
+        }
+        return cell;
+    }
     // Frames with the clock moving as the program's: one sixtieth of a second each.
     void play(int frames)
     {
@@ -60,19 +80,7 @@ TEST_F(CaiQuanRoadTest, AThrowPlaysTheEffectThenShowsTheWinAndTheRenewedPairs)
 {
     data().player->vip = 4;
     std::size_t from = traces.size();
-    go("04");
-    answerAll(from);
-    const auto& pages = *root().pageBoard();
-    std::shared_ptr<qz::ui::displays::qiyu::QiYuPage> hub;
-    for (int i = 0; i < pages.numChildren() && !hub; ++i)
-        hub = std::dynamic_pointer_cast<qz::ui::displays::qiyu::QiYuPage>(pages.pageAt(i));
-    ASSERT_TRUE(hub);
-    std::shared_ptr<CaiQuanCell> cell;
-    const auto& cells = hub->scroll()->cells();
-    for (std::size_t i = 0; i < cells.size() && !cell; ++i) {
-        cell = std::dynamic_pointer_cast<CaiQuanCell>(cells[i]);
-        if (cell) hub->onPageChanged(std::int32_t(i));
-    }
+    const auto cell = showCell();
     ASSERT_TRUE(cell) << "finger-guessing is listed above level 15";
     EXPECT_THAT(bodies(from), Contains(R"(29/1 {})"));
     run(30);
@@ -104,6 +112,25 @@ TEST_F(CaiQuanRoadTest, AThrowPlaysTheEffectThenShowsTheWinAndTheRenewedPairs)
     run(10);
     EXPECT_TRUE(results[0]->isWin());
     EXPECT_EQ(results[0]->itemName()->text(), "银币200");
+}
+
+TEST_F(CaiQuanRoadTest, AStakeBeyondWhatThePlayerHoldsOpensTheMissingStakeTip)
+{
+    const auto cell = showCell();
+    ASSERT_TRUE(cell);
+    run(30);
+    ASSERT_EQ(cell->items().size(), 3u);
+    const auto stake = cell->items()[0]->data();
+    ASSERT_NE(stake, nullptr);
+    EXPECT_EQ(stake->fromId, 5);
+    EXPECT_EQ(stake->fromCount, 1000) << "gold, of which the player holds 500";
+
+    trigger(*cell->items()[0]->button());
+    run(10);
+    EXPECT_TRUE(open<CaiQuanPopWindow>().empty());
+    const auto tips = open<CaiQuanFailedTipWindow>();
+    ASSERT_EQ(tips.size(), 1u);
+    EXPECT_EQ(tips[0]->type(), "yuanbao");
 }
 
 } // namespace
