@@ -237,6 +237,19 @@ TEST_F(StandinGame, TheCampaignRemembersTheStageAFightCleared)
     EXPECT_EQ(after[1]["mission"].toInt(), 1);
 }
 
+TEST_F(StandinGame, TheSecondStageOfChapterTwoAlsoFindsAMastersGuidanceAndTheFirstDoesNot)
+{
+    const Value first = answer(4, 4, Value::object({{"chapter", 2}, {"mission", 0}}));
+    ASSERT_EQ(first.length(), 2u);
+    const Value second = answer(4, 4, Value::object({{"chapter", 2}, {"mission", 1}}));
+    ASSERT_EQ(second.length(), 3u);
+    EXPECT_EQ(second[0]["mod"].toInt(), 11) << "the report first, as for any campaign fight";
+    EXPECT_EQ(second[2]["mod"].toInt(), 4);
+    EXPECT_EQ(second[2]["act"].toInt(), 6);
+    EXPECT_EQ(second[2]["data"]["type"].toInt(), 1) << "a guidance, not an item";
+    EXPECT_EQ(second[2]["data"]["id"].toInt(), 1);
+}
+
 TEST_F(StandinGame, TheWorldBossAnswersItsAutomaticModeAttackAndWaitingState)
 {
     // The automatic mode asked comes back in the opening record; without a known type, nothing.
