@@ -235,6 +235,32 @@ TEST_F(StandinGame, TheCampaignRemembersTheStageAFightCleared)
     EXPECT_EQ(Json::stringify(after[0]), Json::stringify(fight[1]["data"]));
     EXPECT_EQ(after[1]["star"].toInt(), 0);
     EXPECT_EQ(after[1]["mission"].toInt(), 1);
+    // The first stage fought again finds a scroll fragment too.
+    const Value second = answer(4, 4, Value::object({{"chapter", 2}, {"mission", 0}}));
+    ASSERT_EQ(second.length(), 3u);
+    EXPECT_EQ(second[2]["act"].toInt(), 6);
+    EXPECT_EQ(second[2]["data"]["id"].toInt(), 12050001);
+}
+
+// A gate war's run, one view after the other: the messages (action: data) of each answer.
+TEST_F(StandinGame, TheGateWarRunGoesThroughEveryViewAndBackToTheFrontPage)
+{
+    const auto acts = [](const Value& answer) {
+        std::vector<int> out;
+        answer.forEachElement([&](const Value& m) { out.push_back(m["act"].toInt()); });
+        return out;
+    };
+    using Acts = std::vector<int>;
+    EXPECT_EQ(acts(answer(24, 1)), Acts({1})) << "the front page";
+    EXPECT_EQ(acts(answer(24, 2)), Acts({2})) << "the gate";
+    EXPECT_EQ(acts(answer(24, 5, Value::object({{"mobIndex", 0}}))), Acts({5, 0})) << "the result and the fight";
+    EXPECT_EQ(acts(answer(24, 1)), Acts({4})) << "a gate fought: its bonus offered";
+    EXPECT_EQ(acts(answer(24, 4, Value::object({{"select", 0}}))), Acts({4, 7})) << "the bonus chosen: the prize";
+    EXPECT_EQ(acts(answer(24, 1)).back(), 1) << "the front page again";
+    answer(24, 8);
+    EXPECT_EQ(acts(answer(24, 1)).back(), 3) << "a prize collected: yesterday's head start offered";
+    EXPECT_EQ(acts(answer(24, 3, Value::object({{"type", "hp"}}))), Acts({3, 2})) << "chosen: the next gate";
+    EXPECT_EQ(acts(answer(24, 1)).back(), 1) << "the front page again";
 }
 
 TEST_F(StandinGame, TheSecondStageOfChapterTwoAlsoFindsAMastersGuidanceAndTheFirstDoesNot)

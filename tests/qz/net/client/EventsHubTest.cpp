@@ -154,7 +154,7 @@ TEST_F(EventsHubTest, WishRepliesReachTheirOperationsAndPlacingAMemberHasNone)
         *client->modXuyuan(),
         {
             {fixture(1),
-             [&] { EXPECT_CALL(wish, onQueryResult(JsonIs(R"({"freeCount":0,"vipCount":1,"soulId":1001})"))); }},
+             [&] { EXPECT_CALL(wish, onQueryResult(JsonIs(R"({"freeCount":0,"vipCount":0,"soulId":1001})"))); }},
             {data(2, R"({"role":1001})"), [this] { expectTrace("Unknown action mod = 25, act = 2"); }},
             {fixture(3),
              [&] {

@@ -41,7 +41,7 @@ TEST_F(XuyuanTest, RepliesReachTheirListenerOperations)
         *client->modXuyuan(),
         {
             {fixture(1),
-             [&] { EXPECT_CALL(wish, onQueryResult(JsonIs(R"({"freeCount":0,"vipCount":1,"soulId":1001})"))); }},
+             [&] { EXPECT_CALL(wish, onQueryResult(JsonIs(R"({"freeCount":0,"vipCount":0,"soulId":1001})"))); }},
             {fixture(3),
              [&] {
                  EXPECT_CALL(wish, onXuyuanResult(JsonIs(
