@@ -819,8 +819,16 @@ bool Crawler::step()
                 }
                 finishing_ = true;
                 plan_.push_back(backHome());
+                // The touch processor keeps the last tap, with the object it hit and that object's
+                // ancestors, for a tap that may follow (TouchProcessor::MULTITAP_TIME, 0.3 s): the
+                // screen just closed lives until then. The counts wait for it to let go (30 frames
+                // are 0.5 s at the game's frame rate).
+                constexpr int kTapForgottenFrames = 30;
+                plan_.push_back(settle(kTapForgottenFrames));
                 // The counts with the page cache as the walk left it, and with it emptied (as a
-                // logout empties it): the pages it keeps by design are no leak.
+                // logout empties it): the pages it keeps by design are no leak. A logout also
+                // clears the data centre's keyed store, which holds no display object, texture or
+                // listener, and switches to the start page, which the walk's end does not.
                 plan_.push_back([this] {
                     after_ = countNow();
                     qz::ui::common::UICacheManager2::getInstance().destory();

@@ -394,32 +394,33 @@ void WarListCell::buildContentView()
 
 void WarListCell::remeasure()
 {
-    if (!_owner) return;
-    const std::int32_t i = _owner->getChildIndex(this);
+    const auto owner = _owner.lock();
+    if (!owner) return;
+    const std::int32_t i = owner->getChildIndex(this);
     if (i < 0) return;
     const auto self = std::static_pointer_cast<WarListCell>(shared_from_this());
-    _owner->removeChild(self, false);
-    const std::int32_t n = _owner->numChildren();
+    owner->removeChild(self, false);
+    const std::int32_t n = owner->numChildren();
     if (i == n) {
-        _owner->addChild(self);
+        owner->addChild(self);
     } else {
-        _owner->addChildAt(self, std::clamp(i, 0, n));
+        owner->addChildAt(self, std::clamp(i, 0, n));
     }
-    if (star() > 0) scrollIntoView(i);
+    if (star() > 0) scrollIntoView(*owner, i);
 }
 
-void WarListCell::scrollIntoView(std::int32_t position)
+void WarListCell::scrollIntoView(kit::controls::ScrollContainer& owner, std::int32_t position)
 {
     if (_isSelected) {
-        const auto above = position > 0 ? _owner->getChildAt(position - 1) : nullptr;
-        _owner->setVerticalScrollPosition(above ? above->y() + above->height() : 0);
+        const auto above = position > 0 ? owner.getChildAt(position - 1) : nullptr;
+        owner.setVerticalScrollPosition(above ? above->y() + above->height() : 0);
     } else {
         const double listHeight = WarPage::ListHeight;
         const double maxHeight = WarPage::ListMaxHeight;
         if (!(y() + listHeight > maxHeight)) return;
-        _owner->setVerticalScrollPosition(maxHeight - listHeight);
+        owner.setVerticalScrollPosition(maxHeight - listHeight);
     }
-    _owner->setHorizontalScrollPosition(0);
+    owner.setHorizontalScrollPosition(0);
 }
 
 void WarListCell::removeAllDropCell()
@@ -560,7 +561,7 @@ void WarListCell::onButton()
     } else {
         return;
     }
-    if (_owner) _owner->stopScrolling();
+    if (const auto owner = _owner.lock()) owner->stopScrolling();
 }
 
 void WarListCell::onSuzhanButton()
@@ -576,7 +577,7 @@ void WarListCell::onSuzhanButton()
     }
     if (auto* client = data::ManagerSupport::client("requestSweepMission"))
         client->modQuest()->requestSweepMission(integer(_data, "chapter"), integer(_data, "id"));
-    if (_owner) _owner->stopScrolling();
+    if (const auto owner = _owner.lock()) owner->stopScrolling();
 }
 
 void WarListCell::onKillCdButton()
@@ -593,7 +594,7 @@ void WarListCell::onKillCdButton()
                 client->modQuest()->requestKillSweepCd();
         }),
         0);
-    if (_owner) _owner->stopScrolling();
+    if (const auto owner = _owner.lock()) owner->stopScrolling();
 }
 
 // --- The guide pointer ----------------------------------------------------------------------

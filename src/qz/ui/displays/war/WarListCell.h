@@ -66,8 +66,9 @@ public:
 
     // Flattens the icon and each drop icon, once their pictures have loaded.
     void flattenIcon();
-    const std::shared_ptr<kit::controls::ScrollContainer>& owner() const { return _owner; }
-    void setOwner(std::shared_ptr<kit::controls::ScrollContainer> value) { _owner = std::move(value); }
+    // The scrolling container that holds the cell, while it lives.
+    std::shared_ptr<kit::controls::ScrollContainer> owner() const { return _owner.lock(); }
+    void setOwner(const std::shared_ptr<kit::controls::ScrollContainer>& value) { _owner = value; }
     bool isSelected() const { return _isSelected; }
     // Expands or collapses a stage of star >= 0, moves the cell within its owner so that it is laid
     // out again, and for a cleared stage scrolls it into view.
@@ -128,7 +129,7 @@ private:
     void buildContentView();
     void placeParts();
     void remeasure();
-    void scrollIntoView(std::int32_t position);
+    void scrollIntoView(kit::controls::ScrollContainer& owner, std::int32_t position);
     void stopTheClock();
     void removeGuideListeners();
     void onButton();
@@ -144,7 +145,9 @@ private:
     std::shared_ptr<engine::display::Image> _extendBg;
     std::shared_ptr<components::QZButton> _btn;
     std::shared_ptr<engine::display::Image> _star;
-    std::shared_ptr<kit::controls::ScrollContainer> _owner;
+    // Not held: the container holds its cells, and a cell holding it back would keep both alive when
+    // the page goes without being disposed (the page cache lets go of its pages so when it ends).
+    std::weak_ptr<kit::controls::ScrollContainer> _owner;
     base::Value _data;
     std::shared_ptr<engine::textures::TextureAtlas> _atlas;
     std::shared_ptr<engine::display::Image> _titleImg;

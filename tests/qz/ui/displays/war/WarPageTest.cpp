@@ -2,7 +2,7 @@
 // nothing rebuilt for the same chapter), cells reused, appended and disposed from chapter to
 // chapter, the quick-battle cool-down it takes, the tap rule (a tap selects and collapses, a
 // sideways drag, a scroll or a button never selects; the story and go-on cells), the manager's
-// refreshes, the guide's cells, and a return from the page cache.
+// refreshes, the guide's cells, a return from the page cache, and the cache ending with the page kept.
 #include "qz/ui/displays/war/WarFixture.h"
 #include "tools/uiatlas/AtlasBuilder.h"
 
@@ -12,8 +12,10 @@
 #include "kit/controls/List.h"
 #include "kit/core/PopUpManager.h"
 #include "kit/data/ListCollection.h"
+#include "qz/common/Services.h"
 #include "qz/common/image/ResTexturePool.h"
 #include "qz/ui/common/Loading.h"
+#include "qz/ui/common/UICacheManager2.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QzList.h"
 #include "qz/ui/displays/guide/GuideManager.h"
@@ -261,6 +263,26 @@ TEST_F(WarPageTest, AReturnFromTheCacheRebuildsTheChapterScrolledToTheFoughtStag
     EXPECT_EQ(qz::common::image::ResTexturePool::getInstance().getPoolByIndex(page->poolId()), nullptr);
     EXPECT_EQ(qz::ui::common::ScreenAtlases::of("WarPage"), nullptr);
     page.reset();
+}
+
+TEST_F(WarPageTest, ThePageCacheEndingWithThePageKeptLeavesNothingOfItAlive)
+{
+    // The cache lets go of the pages it keeps without disposing them when it ends (at exit): the
+    // page must go with its stage list and every cell, the expanded one too.
+    hold(campaign());
+    open();
+    chooseChapter(0);
+    tapCell(4);
+    ASSERT_TRUE(cell(4)->isSelected());
+    processor.reset(); // its last touch holds the tapped cell and its ancestors
+    std::vector<std::weak_ptr<const engine::display::DisplayObject>> parts{page, page->stageList()};
+    for (const auto& one : page->cells()) parts.emplace_back(one);
+    page->removeFromParent();
+    qz::ui::common::UICacheManager2::getInstance().cachePage(page);
+    page.reset();
+
+    qz::common::Services::remove<qz::ui::common::UICacheManager2>();
+    for (std::size_t i = 0; i < parts.size(); ++i) EXPECT_TRUE(parts[i].expired()) << "part " << i;
 }
 
 // The guide at a step of the full sequence: the page built on chapter 2 (its first mission
