@@ -19,6 +19,7 @@
 #include "platform/stage/Keyboard.h"
 #include "platform/stage/KeyboardEvent.h"
 #include "platform/stage/NativeStage.h"
+#include "qz/game/dataCenter/DataCenter.h"
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/game/handlers/ScreenPlaceholder.h"
@@ -30,6 +31,7 @@
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZKitControl.h"
 #include "qz/ui/components/bottomMenu/BtnBottomMenuItem.h"
+#include "qz/ui/data/QiYuDataManager.h"
 #include "qz/ui/displays/bottom/BottomView.h"
 #include "support/ClientDriver.h"
 #include "tools/standin/Server.h"
@@ -55,6 +57,9 @@ constexpr double kSettleSeconds = 20;
 constexpr int kBackTries = 6;
 // What the crawl types into a text field it focused.
 constexpr const char* kFixtureText = "crawl 木叶 42";
+// The frames a tap's screen is given at least: screens act on their timers half a second after a
+// reply or a choice (a hub cell's request, a grid built after its data).
+constexpr int kTapFrames = 40;
 // The frames a control of a road may take to show again.
 constexpr int kControlWaitFrames = 120;
 // The frames a screen may take to show a way back at all.
@@ -562,9 +567,17 @@ Crawler::Action Crawler::backHome()
         const std::string id = shownNow();
         const auto pops = popUpsNow();
         if (id == "01" && pops.empty()) {
-            // Each road starts from pages made anew, not from the state a kept page was left in.
-            if (settings_.freshPages && !qz::ui::common::UICacheManager2::getInstance().cacheKeys().empty())
-                qz::ui::common::UICacheManager2::getInstance().destory();
+            // Each road starts from pages made anew, not from the state a kept page was left in,
+            // and the event hubs open on their first event, as in a session just begun.
+            if (settings_.freshPages) {
+                if (!qz::ui::common::UICacheManager2::getInstance().cacheKeys().empty())
+                    qz::ui::common::UICacheManager2::getInstance().destory();
+                const auto& data = qz::game::handlers::GameHandle::getInstance().data();
+                if (auto* hub = data ? dynamic_cast<qz::ui::data::QiYuDataManager*>(data->qiyuData.get()) : nullptr) {
+                    hub->showPage = 0;
+                    hub->showFirePage = 0;
+                }
+            }
             const Counts now = countNow();
             if (!left_.empty()) {
                 // A first visit may fill caches; what a later visit leaves is put to the screen.
@@ -707,7 +720,7 @@ std::vector<Crawler::Action> Crawler::enter(const std::string& id)
     const Screen& screen = screens_.at(id);
     for (const Tap& tap : screen.road) {
         actions.push_back(tapAction(tap, id));
-        actions.push_back(settle(8));
+        actions.push_back(settle(kTapFrames));
     }
     actions.push_back([this, id] {
         if (!broken_.count(id) && shownNow() != screens_.at(id).base) {
@@ -743,7 +756,7 @@ void Crawler::planControl(const std::string& id, const Tap& tap, bool fresh)
         return true;
     });
     plan_.push_back(tapAction(tap, id));
-    plan_.push_back(settle(8));
+    plan_.push_back(settle(kTapFrames));
     // A text field the tap gave the focus to gets the fixture text, as typed.
     plan_.push_back([this, id] {
         if (!broken_.count(id) && e2e::ClientDriver::type(kFixtureText)) ++typed_;
