@@ -73,6 +73,8 @@ void PkListView::initUI()
     _list->setHeight(
         std::max(0.0, Constants::MainBoardHeight - _list->y() - 15 * s - 220 * Constants::RationScreenHeight));
     addChild(_list);
+    // The panel asked for at initialize may have come while the atlas loaded: it was kept for now.
+    if (_data) showPanel();
 }
 
 void PkListView::setData(std::string_view key, const base::Value& data)
@@ -81,8 +83,13 @@ void PkListView::setData(std::string_view key, const base::Value& data)
     auto panel = components::listRender::recordOf<ArenaPanel>(data);
     if (!panel) return;
     _data = std::move(panel);
+    showPanel();
+}
+
+void PkListView::showPanel()
+{
     const auto atlas = atlasLoadComplete() ? getAtlas(ATLAS) : nullptr;
-    if (!atlas || !inStage() || !_list) return;
+    if (!_data || !atlas || !inStage() || !_list) return;
     showState();
     auto* pk = handle();
     if (!pk) return;

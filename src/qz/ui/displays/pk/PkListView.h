@@ -69,6 +69,8 @@ protected:
 
 private:
     void showState();
+    // The held panel into the status line and the rows (the atlas loaded, on the stage).
+    void showPanel();
 
     std::shared_ptr<components::QzList> _list;
     std::shared_ptr<net::data::arena::ArenaPanel> _data;

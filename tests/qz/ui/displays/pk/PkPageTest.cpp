@@ -326,6 +326,22 @@ TEST_F(PkPageTest, APanelBeforeTheViewIsOnTheStageIsOnlyKept)
     view->dispose();
 }
 
+// On loopback the answer to the view's own request comes before its atlas: the view draws the
+// panel it kept once it is built.
+TEST_F(PkPageTest, APanelKeptWhileTheAtlasLoadsIsDrawnWhenTheViewIsBuilt)
+{
+    auto view = base::make<PkListView>();
+    view->setData("AreanPanelData", base::Value(panel(panelJson(57, 3, 2, 1, 1, 6))));
+    root().stageView()->addChild(view);
+    run();
+    ASSERT_NE(view->list(), nullptr);
+    EXPECT_EQ(view->stateTxt()->text(), "当前排名：57         当前剩余挑战次数：3");
+    const auto rows = view->list()->dataProvider();
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->length(), 11);
+    view->removeFromParent(true);
+}
+
 TEST_F(PkPageTest, TheChallengeRoadOverTheStandIn)
 {
     ASSERT_NO_FATAL_FAILURE(openOnTheStandInsPanel());
