@@ -104,6 +104,13 @@ std::vector<std::shared_ptr<DisplayObject>> popUpsNow()
         if (!p || !p->visible() || std::dynamic_pointer_cast<qz::ui::common::Loading>(p)) continue;
         shown.push_back(p);
     }
+    // In the stage's order, which is what a touch meets: a pop-up put back on the stage by its
+    // own screen lies above those opened after it.
+    auto depth = [](const std::shared_ptr<DisplayObject>& p) {
+        const auto* parent = p->parent();
+        return parent ? parent->getChildIndex(p.get()) : -1;
+    };
+    std::stable_sort(shown.begin(), shown.end(), [&](const auto& a, const auto& b) { return depth(a) < depth(b); });
     return shown;
 }
 
@@ -556,6 +563,7 @@ Crawler::Action Crawler::backHome()
         const void* last = nullptr; // what the last step tried to leave
         int way = 0;                // the next way to try on it
         int waited = 0;             // frames waited for a way to show
+        std::set<std::string> tried; // the ways taken on what is left now, for the report
         Action settling;
     };
     auto st = std::make_shared<State>();
@@ -594,7 +602,10 @@ Crawler::Action Crawler::backHome()
         }
         // What is left now: the topmost pop-up, else the page.
         const void* leaving = pops.empty() ? static_cast<const void*>(uiNow()) : pops.back().get();
-        if (leaving != st->last || (pops.empty() && id != lastPage_)) st->way = 0;
+        if (leaving != st->last || (pops.empty() && id != lastPage_)) {
+            st->way = 0;
+            st->tried.clear();
+        }
         st->last = leaving;
         lastPage_ = id;
         std::string how;
@@ -610,8 +621,36 @@ Crawler::Action Crawler::backHome()
         }
         if (how.empty()) {
             // Nothing of its own leads back: noted, and left by the root's switch.
-            const std::string why = pops.empty() ? "no back key panel, home button or back control"
-                                                 : "no back key panel, close button, overlay or close control";
+            std::string why = pops.empty() ? "no back key panel, home button or back control"
+                                           : "no back key panel, close button, overlay or close control";
+            if (!pops.empty() && !pops.back()->stage()) why += " (the pop-up is listed but off the stage)";
+            else if (!pops.empty() && !pops.back()->touchable()) why += " (the pop-up takes no touch)";
+            if (!st->tried.empty()) {
+                why += " left it (tried:";
+                for (const auto& t : st->tried) why += " " + t + ";";
+                why += " " + std::to_string(pops.size()) + " pop-ups shown)";
+            }
+            if (const auto engine = engineNow(); engine && !settings_.pictures.empty()) {
+                why += " (" + id + ".noway.png, left from " + left_ + "; pop-ups:";
+                for (const auto& p : kit::core::PopUpManager::popUps()) {
+                    const auto* parent = p->parent();
+                    const auto b = p->getBounds(stageNow());
+                    why += " " + classOf(*p) + (p->visible() ? "" : " hidden") + "@" +
+                           std::to_string(parent ? parent->getChildIndex(p.get()) : -1) + " alpha " +
+                           std::to_string(p->alpha()) + " bounds " + std::to_string(int(b.x)) + "," +
+                           std::to_string(int(b.y)) + " " + std::to_string(int(b.width)) + "x" +
+                           std::to_string(int(b.height)) + " scale " + std::to_string(p->scaleX()) + " text " +
+                           firstText(*p);
+                }
+                why += "; stage:";
+                if (auto* stage = stageNow()) {
+                    for (std::int32_t i = 0; i < stage->numChildren(); ++i)
+                        why += " " + classOf(*stage->getChildAt(i));
+                }
+                why += ")";
+                platform::ImageCodec::writePng(engine->nativeStage()->snapshot(),
+                                               (settings_.pictures / (id + ".noway.png")).string());
+            }
             if (screens_.count(id) && screens_[id].noWayBack.empty())
                 screens_[id].noWayBack = why;
             else if (!screens_.count(id))
@@ -620,8 +659,9 @@ Crawler::Action Crawler::backHome()
             if (uiNow()) uiNow()->swapPage("01");
             st->tries = 0;
             st->way = 0;
-        } else if (screens_.count(id) && screens_[id].wayBack.empty()) {
-            screens_[id].wayBack = how;
+        } else {
+            st->tried.insert(how);
+            if (screens_.count(id) && screens_[id].wayBack.empty()) screens_[id].wayBack = how;
         }
         st->settling = settle(4);
         return false;
@@ -693,6 +733,11 @@ std::string Crawler::wayBack(const std::string& id, const std::vector<std::share
                         return "a touch on its overlay";
                     }
                 }
+            } else if (way == 4 && stageNow() && closeControl(*stageNow(), label)) {
+                // What covers it (a screen put on the stage beside the pop-ups) by its own close.
+                ++way;
+                tapAt(x, y);
+                return "the control " + label + " over it";
             }
             continue;
         }

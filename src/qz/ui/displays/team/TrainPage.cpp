@@ -464,14 +464,17 @@ void TrainPage::updateView()
     const std::int32_t owned = centre && centre->bagData ? centre->bagData->getItemCount(FORCE_ITEM) : 0;
     _hasNumAttr->setText(std::to_string(owned));
     _needNum->setText(progress(level));
+    const std::int32_t roleId = _data && _data->role ? _data->role->role_id : 0;
     if (_dataHandle->isNeedOpenTelant()) {
         _dataHandle->hasTelant = true;
+        openingFor_ = roleId;
         _xiulianBtn->setVisible(true);
         _tishengBtn->setVisible(false);
     } else {
-        if (_dataHandle->hasTelant) {
+        if (_dataHandle->hasTelant && openingFor_ != 0 && openingFor_ == roleId) {
             notice("恭喜队长，开启成功！");
             _dataHandle->hasTelant = false;
+            openingFor_ = 0;
         }
         _xiulianBtn->setVisible(false);
         _tishengBtn->setVisible(true);

@@ -170,6 +170,9 @@ private:
     bool _isFirst = true;
     bool _selected = false;
     bool _ballMoving = false;
+    // The member whose full gate this page showed, until its opening is announced: the shared
+    // flag alone would let another member's page announce an opening that never happened.
+    std::int32_t openingFor_ = 0;
     MemberPtr _data;
     std::shared_ptr<qiyu::bamen::BaMenManager> _dataHandle;
     std::shared_ptr<components::QZButton> _teamBtn;

@@ -52,11 +52,13 @@ protected:
         return names;
     }
 
-    // Member 91 in slot 0 at gate `step`, level `level`.
-    static base::Value trained(int step, int level, const char* incAttr = "[]", const char* telants = "[1]")
+    // Member `roleId` in slot 0 at gate `step`, level `level`.
+    static base::Value trained(int step, int level, const char* incAttr = "[]", const char* telants = "[1]",
+                               int roleId = 91)
     {
         auto member = base::make<qz::net::data::player::TeamMember>();
-        const std::string json = R"({"teamMember": 0, "role": {"role_id": 91, "level": 10},
+        const std::string json = R"({"teamMember": 0, "role": {"role_id": )" + std::to_string(roleId) +
+                                 R"(, "level": 10},
             "rolePractice": {"step": )" +
                                  std::to_string(step) + R"(, "level": )" + std::to_string(level) + R"(, "incAttr": )" +
                                  incAttr + R"(, "telants": )" + telants + "}}";
@@ -222,14 +224,21 @@ TEST_F(TrainPageTest, TheBodyPulsesFromTheSecondBindButNotRightAfterAGateOpened)
     EXPECT_EQ(p->gainLabel()->text(), "+30") << "gate 2's base fix on level 0's hp";
 }
 
-TEST_F(TrainPageTest, AFullGateGivesTheOpeningNoticeOnceAtTheNextRefreshBelowIt)
+TEST_F(TrainPageTest, AFullGateGivesTheOpeningNoticeOnceWhenThatMembersGateHasOpened)
 {
     const auto full = page(trained(1, 240));
-    const auto other = page(trained(1, 3), false);
-    EXPECT_THAT(notices(), ElementsAre("恭喜队长，开启成功！")) << "any page after one showed the full gate";
-    other->setData("", trained(1, 4));
+    const auto other = page(trained(1, 3, "[]", "[1]", 92), false);
+    other->setData("", trained(1, 4, "[]", "[1]", 92));
+    EXPECT_THAT(notices(), IsEmpty()) << "another member's page opened nothing";
+    EXPECT_TRUE(bamen->hasTelant);
+    full->setData("", trained(1, 240));
+    EXPECT_THAT(notices(), IsEmpty()) << "still full";
     full->setData("", trained(2, 0));
-    EXPECT_EQ(notices().size(), 1u);
+    EXPECT_THAT(notices(), ElementsAre("恭喜队长，开启成功！"));
+    EXPECT_FALSE(bamen->hasTelant);
+    full->setData("", trained(2, 1));
+    other->setData("", trained(1, 5, "[]", "[1]", 92));
+    EXPECT_EQ(notices().size(), 1u) << "once";
 }
 
 TEST_F(TrainPageTest, ATalentIconTellsItsGatesTalent)

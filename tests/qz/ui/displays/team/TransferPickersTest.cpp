@@ -173,7 +173,8 @@ TEST_F(TransferPickersTest, TheBagAskedForAtOpeningFillsTheList)
     EXPECT_THAT(ids(*page), IsEmpty());
     answer(8, 1);
     run();
-    EXPECT_THAT(ids(*page), ElementsAre("1002")) << "the stand-in's bag: the target 1001 and 1002 at level 30";
+    EXPECT_THAT(ids(*page), ElementsAre("1002", "10000005"))
+        << "the stand-in's bag: the target 1001, 1002 at level 30 and 10000005 at level 20 out of the line-up";
 }
 
 TEST_F(TransferPickersTest, OkMakesTheSelectedRowTheDonorAndAsksForThePreview)
