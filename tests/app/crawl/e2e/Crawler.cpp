@@ -31,7 +31,13 @@
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZKitControl.h"
 #include "qz/ui/components/bottomMenu/BtnBottomMenuItem.h"
+#include "qz/ui/data/MessageDataManager.h"
+#include "qz/ui/data/PkDataManager.h"
 #include "qz/ui/data/QiYuDataManager.h"
+#include "qz/ui/data/RewardDataManager.h"
+#include "qz/ui/data/RoleDataManger.h"
+#include "qz/ui/data/SkillDataManager.h"
+#include "qz/ui/data/TeamDataManager.h"
 #include "qz/ui/displays/bottom/BottomView.h"
 #include "support/ClientDriver.h"
 #include "tools/standin/Server.h"
@@ -60,6 +66,8 @@ constexpr const char* kFixtureText = "crawl 木叶 42";
 // The frames a tap's screen is given at least: screens act on their timers half a second after a
 // reply or a choice (a hub cell's request, a grid built after its data).
 constexpr int kTapFrames = 40;
+// The frames after which the touch processor has let go of the last tap (0.3 s at 60 frames).
+constexpr int kTapHeldFrames = 30;
 // The frames a control of a road may take to show again.
 constexpr int kControlWaitFrames = 120;
 // The frames a screen may take to show a way back at all.
@@ -365,6 +373,26 @@ void pressBack()
 
 } // namespace
 
+// The choices the data managers remember for the session (a page's tab, a hub's event, the team
+// page's view), forgotten: a page entered again opens as it did first.
+static void forgetChoices()
+{
+    const auto& data = qz::game::handlers::GameHandle::getInstance().data();
+    if (!data) return;
+    using namespace qz::ui::data;
+    if (auto* hub = dynamic_cast<QiYuDataManager*>(data->qiyuData.get())) {
+        hub->showPage = 0;
+        hub->showFirePage = 0;
+    }
+    if (auto* roles = dynamic_cast<RoleDataManger*>(data->roleData.get())) roles->disciplePageSelectIndex = 0;
+    if (auto* skills = dynamic_cast<SkillDataManager*>(data->skillData.get())) skills->skillPageSelectIndex = 0;
+    if (auto* chat = dynamic_cast<MessageDataManager*>(data->msgData.get())) chat->chatIndex = 0;
+    if (auto* pk = dynamic_cast<PkDataManager*>(data->pkData.get())) pk->curPageIndex = 0;
+    if (auto* rewards = dynamic_cast<RewardDataManager*>(data->rewardData.get())) rewards->elementIndex = 0;
+    if (auto* team = dynamic_cast<TeamDataManager*>(data->teamData.get()))
+        team->curTeamView = TeamDataManager::VIEW_TYPE_TEAM;
+}
+
 Counts countNow()
 {
     Counts c;
@@ -560,10 +588,11 @@ Crawler::Action Crawler::backHome()
 {
     struct State {
         int tries = 0;
-        const void* last = nullptr; // what the last step tried to leave
-        int way = 0;                // the next way to try on it
-        int waited = 0;             // frames waited for a way to show
+        const void* last = nullptr;  // what the last step tried to leave
+        int way = 0;                 // the next way to try on it
+        int waited = 0;              // frames waited for a way to show
         std::set<std::string> tried; // the ways taken on what is left now, for the report
+        bool home = false;           // home reached, waiting for the last tap to be let go
         Action settling;
     };
     auto st = std::make_shared<State>();
@@ -574,17 +603,20 @@ Crawler::Action Crawler::backHome()
         }
         const std::string id = shownNow();
         const auto pops = popUpsNow();
+        if (id == "01" && pops.empty() && !st->home) {
+            // The touch processor holds the last tap's object and its ancestors for a tap that may
+            // follow (0.3 s): the screen just left lives until then, and the counts wait for it.
+            st->home = true;
+            st->settling = settle(kTapHeldFrames);
+            return false;
+        }
         if (id == "01" && pops.empty()) {
             // Each road starts from pages made anew, not from the state a kept page was left in,
-            // and the event hubs open on their first event, as in a session just begun.
+            // and the pages open on their first tab, view or event, as in a session just begun.
             if (settings_.freshPages) {
                 if (!qz::ui::common::UICacheManager2::getInstance().cacheKeys().empty())
                     qz::ui::common::UICacheManager2::getInstance().destory();
-                const auto& data = qz::game::handlers::GameHandle::getInstance().data();
-                if (auto* hub = data ? dynamic_cast<qz::ui::data::QiYuDataManager*>(data->qiyuData.get()) : nullptr) {
-                    hub->showPage = 0;
-                    hub->showFirePage = 0;
-                }
+                forgetChoices();
             }
             const Counts now = countNow();
             if (!left_.empty()) {
@@ -623,8 +655,10 @@ Crawler::Action Crawler::backHome()
             // Nothing of its own leads back: noted, and left by the root's switch.
             std::string why = pops.empty() ? "no back key panel, home button or back control"
                                            : "no back key panel, close button, overlay or close control";
-            if (!pops.empty() && !pops.back()->stage()) why += " (the pop-up is listed but off the stage)";
-            else if (!pops.empty() && !pops.back()->touchable()) why += " (the pop-up takes no touch)";
+            if (!pops.empty() && !pops.back()->stage())
+                why += " (the pop-up is listed but off the stage)";
+            else if (!pops.empty() && !pops.back()->touchable())
+                why += " (the pop-up takes no touch)";
             if (!st->tried.empty()) {
                 why += " left it (tried:";
                 for (const auto& t : st->tried) why += " " + t + ";";
@@ -644,8 +678,7 @@ Crawler::Action Crawler::backHome()
                 }
                 why += "; stage:";
                 if (auto* stage = stageNow()) {
-                    for (std::int32_t i = 0; i < stage->numChildren(); ++i)
-                        why += " " + classOf(*stage->getChildAt(i));
+                    for (std::int32_t i = 0; i < stage->numChildren(); ++i) why += " " + classOf(*stage->getChildAt(i));
                 }
                 why += ")";
                 platform::ImageCodec::writePng(engine->nativeStage()->snapshot(),
@@ -876,13 +909,8 @@ bool Crawler::step()
                     return true;
                 }
                 finishing_ = true;
+                // Home, once the last tap is let go (backHome waits for it).
                 plan_.push_back(backHome());
-                // The touch processor keeps the last tap, with the object it hit and that object's
-                // ancestors, for a tap that may follow (TouchProcessor::MULTITAP_TIME, 0.3 s): the
-                // screen just closed lives until then. The counts wait for it to let go (30 frames
-                // are 0.5 s at the game's frame rate).
-                constexpr int kTapForgottenFrames = 30;
-                plan_.push_back(settle(kTapForgottenFrames));
                 // The counts with the page cache as the walk left it, and with it emptied (as a
                 // logout empties it): the pages it keeps by design are no leak. A logout also
                 // clears the data centre's keyed store, which holds no display object, texture or
