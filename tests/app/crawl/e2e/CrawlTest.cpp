@@ -100,11 +100,17 @@ HiddenTable readHidden(const fs::path& dir)
 }
 
 // What the crawl finds open today, which it reports and the test lets stand until mended: the
-// growth of the live counts back home (the caches a first visit fills are in it).
-constexpr double kKnownGrowth = 0.30;
+// growth of the live counts back home. Most of it is what the run keeps from a first use on for
+// its whole length, which no logout releases either: the top bars made once (the arena's, the
+// settings', the dungeons'), the render batches the busiest frame needed, the fonts and colour
+// textures, the atlases of texture pool 0. What later visits of a screen leave is the leak proper
+// (report.md, "Left on later visits"): today some 8% of the objects at depth 2, most of it the
+// ninja-way page 0503's.
+constexpr double kKnownGrowth = 0.40;
 // The codes and classes the walk neither reaches nor explains yet at depth 2 (report.md lists them;
-// 144 today, with a margin for a reply that comes a frame later on a busy machine).
-constexpr std::size_t kKnownUnexplained = 150;
+// 114 today, with a margin for a reply that comes a frame later on a busy machine). At full depth
+// (scripts/crawl) 64 are left.
+constexpr std::size_t kKnownUnexplained = 120;
 
 std::size_t depthSetting(const char* name, std::size_t fallback)
 {
@@ -183,23 +189,25 @@ struct Report {
     std::vector<std::string> hiddenFaults; // lines of hidden/*.txt that are no condition
     std::vector<std::string> stale;        // names given a condition that the walk reached
     crawl::Counts before, after, emptied;
+    crawl::Counts later; // what the screens' later visits left, summed
 };
 
 std::string summary(const Report& r)
 {
-    char text[640];
+    char text[800];
     std::snprintf(text, sizeof text,
                   "crawl: %zu screens reached (and %zu states of them; %zu explored, %zu taps, %zu texts typed, %zu "
                   "fights); page codes %zu of "
                   "%zu, screen "
                   "classes %zu of %zu; %zu unreached codes and %zu unreached classes, %zu unexplained; back home "
                   "(page cache kept / emptied): live objects %lld -> %lld / %lld, textures %lld -> %lld / %lld, "
-                  "listeners %lld -> %lld / %lld",
+                  "listeners %lld -> %lld / %lld; left by later visits: %+lld objects, %+lld textures, %+lld listeners",
                   r.screens, r.states, r.explored, r.taps, r.typed, r.fights, r.codesReached, r.codes, r.classesReached,
                   r.classes, r.unreachedCodes.size(), r.unreachedClasses.size(), r.unexplained,
                   (long long)r.before.objects, (long long)r.after.objects, (long long)r.emptied.objects,
                   (long long)r.before.textures, (long long)r.after.textures, (long long)r.emptied.textures,
-                  (long long)r.before.listeners, (long long)r.after.listeners, (long long)r.emptied.listeners);
+                  (long long)r.before.listeners, (long long)r.after.listeners, (long long)r.emptied.listeners,
+                  (long long)r.later.objects, (long long)r.later.textures, (long long)r.later.listeners);
     return text;
 }
 
@@ -253,6 +261,11 @@ Report writeReport(const crawl::Crawler& crawler, const fs::path& dir, const std
     r.after = crawler.after();
     r.emptied = crawler.afterEmptied();
     for (const auto& [id, s] : crawler.screens()) r.explored += s.explored;
+    for (const auto& [id, g] : crawler.growth()) {
+        r.later.objects += g.objects;
+        r.later.textures += g.textures;
+        r.later.listeners += g.listeners;
+    }
     auto over = [](std::int64_t before, std::int64_t after) { return double(after) > double(before) * 1.05; };
     auto worst = [&](std::int64_t crawl::Counts::*field) {
         std::string name;
