@@ -7,10 +7,12 @@
 #include "engine/core/TouchProcessor.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/DisplayObjectsMade.h"
+#include "engine/display/Image.h"
 #include "engine/display/Stage.h"
 #include "engine/events/ListenersLive.h"
 #include "engine/events/TouchEvent.h"
 #include "engine/text/TextField.h"
+#include "engine/textures/SubTexture.h"
 #include "kit/controls/renderers/IListItemRenderer.h"
 #include "kit/core/PopUpManager.h"
 #include "platform/bitmap/ImageCodec.h"
@@ -45,6 +47,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdio>
 
 namespace crawl {
 
@@ -60,12 +63,14 @@ constexpr int kFightFrames = 12000;
 // Real time a settling may take however busy the machine (the stand-in's answers).
 constexpr double kSettleSeconds = 20;
 // The steps of one way back before it counts as none.
-constexpr int kBackTries = 6;
+constexpr int kBackTries = 14;
 // What the crawl types into a text field it focused.
 constexpr const char* kFixtureText = "crawl 木叶 42";
 // The frames a tap's screen is given at least: screens act on their timers half a second after a
 // reply or a choice (a hub cell's request, a grid built after its data).
 constexpr int kTapFrames = 40;
+// The controls of a pop-up tried in turn as its last way back.
+constexpr int kControlsTried = 8;
 // The frames after which the touch processor has let go of the last tap (0.3 s at 60 frames).
 constexpr int kTapHeldFrames = 30;
 // The frames a control of a road may take to show again.
@@ -202,12 +207,37 @@ std::string placeOf(const DisplayObject& object)
            std::to_string(int(b.y + b.height / 2) / 10 * 10);
 }
 
-// What a control looks like without its text: its class, its name and its place.
+// The first picture a button shows: where its texture lies in its atlas (a button's caption is
+// most often its picture), or empty.
+std::string pictureOf(const DisplayObject& object)
+{
+    if (const auto* image = dynamic_cast<const engine::display::Image*>(&object)) {
+        const auto* sub = dynamic_cast<const engine::textures::SubTexture*>(image->texture().get());
+        if (!sub) return {};
+        const base::Rectangle r = sub->rootClipping();
+        char text[64];
+        std::snprintf(text, sizeof text, " [%.3f,%.3f %.3fx%.3f]", r.x, r.y, r.width, r.height);
+        return text;
+    }
+    if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&object)) {
+        for (std::int32_t i = 0; i < c->numChildren(); ++i) {
+            const auto child = c->getChildAt(i);
+            if (!child || !child->visible()) continue;
+            if (std::string p = pictureOf(*child); !p.empty()) return p;
+        }
+    }
+    return {};
+}
+
+// What a control looks like without its text: its class, its name and its place, and a button's
+// picture (a tab that shows other rows shows buttons of other captions in the same places).
 std::string lookOf(const DisplayObject& object)
 {
     std::string look = classOf(object);
     if (object.name() && !object.name()->empty()) look += " #" + *object.name();
-    return look + placeOf(object);
+    look += placeOf(object);
+    if (dynamic_cast<const qz::ui::components::QZButton*>(&object)) look += pictureOf(object);
+    return look;
 }
 
 std::string labelOf(const DisplayObject& object)
@@ -727,7 +757,7 @@ std::string Crawler::wayBack(const std::string& id, const std::vector<std::share
         }
         return false;
     };
-    for (; way < 5; ++way) {
+    for (; way < 6 + kControlsTried; ++way) {
         std::string label;
         if (way == 0 && qz::ui::common::ReturnPanelHandler::inst().size() > 0) {
             ++way;
@@ -759,11 +789,43 @@ std::string Crawler::wayBack(const std::string& id, const std::vector<std::share
                                                 base::Point{4, stage->stageHeight() - 4.0},
                                                 base::Point{stage->stageWidth() - 4.0, stage->stageHeight() - 4.0}}) {
                         if (b.contains(p.x, p.y)) continue;
+                        // The overlay or a part of it (an overlay may be a sprite over a quad).
                         const DisplayObject* h = stageNow()->hitTest(p, true);
-                        if (h != overlay.get()) continue;
+                        while (h && h != overlay.get()) h = h->parent();
+                        if (!h) continue;
                         ++way;
                         tapAt(p.x, p.y);
                         return "a touch on its overlay";
+                    }
+                }
+            } else if (way == 5 && screens_.count(id)) {
+                // A control the walk saw leave it, asking nothing of the server (a close button
+                // whose caption is its picture).
+                std::vector<std::pair<const DisplayObject*, Tap>> controls;
+                listControls(top, "", true, controls);
+                for (const TapOutcome& t : screens_.at(id).taps) {
+                    if (t.shown == id || !t.requests.empty() || t.fight) continue;
+                    for (const auto& [h, c] : controls) {
+                        if (c.label != t.tap.label && c.look != t.tap.look) continue;
+                        DisplayObject* object = resolvePath(top, c.path);
+                        if (!object || !middle(*object, x, y)) continue;
+                        ++way;
+                        tapAt(x, y);
+                        return "its control " + c.label + " (it left it on the walk)";
+                    }
+                }
+            } else if (way >= 6) {
+                // Last, its controls in turn (the first leave of a pop-up whose close button's
+                // caption is its picture comes before the walk has tapped them).
+                std::vector<std::pair<const DisplayObject*, Tap>> controls;
+                listControls(top, "", true, controls);
+                const std::size_t k = std::size_t(way - 6);
+                if (k < controls.size()) {
+                    DisplayObject* object = resolvePath(top, controls[k].second.path);
+                    if (object && middle(*object, x, y)) {
+                        ++way;
+                        tapAt(x, y);
+                        return "its control " + controls[k].second.label + " (its controls tried in turn)";
                     }
                 }
             } else if (way == 4 && stageNow() && closeControl(*stageNow(), label)) {

@@ -197,6 +197,16 @@ TEST_F(EquipJingLianWindowTest, PastTheTopGradeTheMarkStaysTen)
     EXPECT_EQ(bar(*w), "750/3000");
 }
 
+TEST_F(EquipJingLianWindowTest, AStageBeyondTheTableShowsNoMark)
+{
+    // The server may hold a piece past the table's ten grades: no mark, as the bag shows none,
+    // and no picture asked for that the atlas cannot have.
+    const auto w = visit(row(11, 0));
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(w->curStageIcon());
+    for (const auto& t : traces) EXPECT_EQ(t.find(": no region \""), std::string::npos) << t;
+}
+
 TEST_F(EquipJingLianWindowTest, TheChoiceIsSentOnce)
 {
     const auto w = visit(row(0, 0));

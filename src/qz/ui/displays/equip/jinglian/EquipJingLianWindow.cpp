@@ -262,7 +262,8 @@ void EquipJingLianWindow::showDengJie()
     release(_curStageIcon);
     release(_jiantouIcon);
     release(_nextStageIcon);
-    if (!_equipData || !_equipName || _equipData->curStage < 1) return;
+    // A stage beyond the table's (a piece the server gives more) has no badge, as in the bag.
+    if (!_equipData || !_equipName || _equipData->curStage < 1 || _equipData->curStage > JingLianTable::MAXLV) return;
     const auto ownAtlas = getAtlas(ATLAS);
     _curStageIcon = ownAtlas ? QZUtil::getImage("dengjie_" + std::to_string(_equipData->curStage), ownAtlas) : nullptr;
     if (!_curStageIcon) return;
