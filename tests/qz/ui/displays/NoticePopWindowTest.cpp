@@ -107,7 +107,7 @@ TEST_F(NoticePopWindowTest, EachTypeHasItsButtonsInTheirPlacesAndItsTextBox)
     }
 }
 
-TEST_F(NoticePopWindowTest, TheConfirmActsOncePerTapAndOnlyTypeZeroCloses)
+TEST_F(NoticePopWindowTest, TheConfirmActsOncePerTapAndClosesTypeZeroOrANoticeWithoutAction)
 {
     struct Case {
         std::int32_t type;
@@ -116,9 +116,10 @@ TEST_F(NoticePopWindowTest, TheConfirmActsOncePerTapAndOnlyTypeZeroCloses)
         int actions;
         bool closes;
     };
-    for (const Case& c : {Case{0, true, false, 1, true}, Case{0, true, true, 0, true}, Case{0, false, false, 0, true},
-                          Case{1, true, false, 1, false}, Case{1, false, false, 0, false},
-                          Case{-3, true, false, 1, false}, Case{7, true, false, 1, false}}) {
+    for (const Case& c :
+         {Case{0, true, false, 1, true}, Case{0, true, true, 0, true}, Case{0, false, false, 0, true},
+          Case{1, true, false, 1, false}, Case{1, false, false, 0, true}, Case{-3, true, false, 1, false},
+          Case{7, true, false, 1, false}, Case{999, false, false, 0, true}}) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << (c.cancel ? " cancel" : "") << " action "
                                         << c.withAction);
         int actions = 0;
@@ -137,6 +138,24 @@ TEST_F(NoticePopWindowTest, TheConfirmActsOncePerTapAndOnlyTypeZeroCloses)
             EXPECT_EQ(actions, 2 * c.actions) << "a staying notice acts again at the next tap";
         }
         QZPopUpManager::removePopUpByClassName(QZPopUpManager::PopUpClass::of<NoticePopWindow>());
+    }
+}
+
+TEST_F(NoticePopWindowTest, AConfirmWithoutActionLeavesNoPopUpOrOverlayThatTakesTheTouches)
+{
+    // A notice of a type without close or cancel button and without action (a level too low to
+    // switch a mode on): its confirm is the player's only way out.
+    const auto under = stage->numChildren();
+    for (const std::int32_t type : {1, 999}) {
+        SCOPED_TRACE(type);
+        auto notice = shown(base::make<NoticePopWindow>("提示", "VIP5才能托管哦", nullptr, type));
+        ASSERT_GT(stage->numChildren(), under);
+        tap(*notice->okButton());
+        step(); // the overlay goes at the next frame
+        EXPECT_FALSE(isOpen(notice.get()));
+        EXPECT_FALSE(notice->stage());
+        EXPECT_TRUE(notice->disposed());
+        EXPECT_EQ(stage->numChildren(), under) << "no overlay left over the screen";
     }
 }
 

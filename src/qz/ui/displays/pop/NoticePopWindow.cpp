@@ -96,8 +96,12 @@ void NoticePopWindow::onTrigger(engine::events::Event* event)
 {
     const auto self = sharedAs<NoticePopWindow>(); // the action may close it
     const auto* target = event ? event->currentTarget() : nullptr;
-    if (target && target != _btnExit.get() && target == _btnOk.get() && _onOkFun) _onOkFun();
-    if (_type == 0 && !disposed()) closeWindow();
+    const bool confirm = target && target != _btnExit.get() && target == _btnOk.get();
+    const bool acts = confirm && _onOkFun;
+    if (acts) _onOkFun();
+    // A type-1 notice has no close or cancel button: without an action its confirm is the only
+    // way out, so it closes; with one, the action decides.
+    if ((_type == 0 || (confirm && !acts)) && !disposed()) closeWindow();
 }
 
 void NoticePopWindow::dispose()

@@ -6,13 +6,15 @@
 // | type | close button | cancel ("text_cancel")   | confirm ("text_ok")      | text                | closes itself |
 // |------|--------------|--------------------------|--------------------------|---------------------|---------------|
 // | 0    | yes          | mirrored on the right    | design (65, 170)         | top-aligned         | after a button |
-// | 1    | no           | none                     | centred, design y 170    | top-aligned         | no            |
+// | 1    | no           | none                     | centred, design y 170    | top-aligned         | without onOk  |
 // | 2    | no           | none                     | none                     | centred vertically  | no            |
 //
 // Any other type acts as type 1. The confirm acts when a touch on it begins, once per touch (the
 // action of a type-1 notice runs again at each later touch while it stays open); the cancel acts
-// on "triggered". The confirm runs `onOk` (none: nothing), then a type-0 notice closes. A type-1
-// or type-2 notice is closed by its action or its opener (QZPopUpManager::removePopUpByClassName).
+// on "triggered". The confirm runs `onOk`, then a type-0 notice closes. A type-1 notice is closed
+// by its action or its opener (QZPopUpManager::removePopUpByClassName), and by its confirm when it
+// has no action (nothing else could close it); a type-2 notice, which shows no button, by its
+// opener.
 //
 // Ownership: the buttons and the text are children, released by dispose, which also drops the
 // action.
