@@ -6,10 +6,12 @@
 #include "qz/common/Constants.h"
 #include "qz/common/QZUtil.h"
 #include "qz/common/image/ResTexturePool.h"
+#include "qz/game/dataCenter/DataCenter.h"
 #include "qz/net/data/arena/ArenaRecords.h"
 #include "qz/ui/components/QzList.h"
 #include "qz/ui/components/listRender/PkListRender.h"
 #include "qz/ui/components/listRender/RowParts.h"
+#include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/Managers.h"
 #include "qz/ui/data/PkDataManager.h"
 #include "qz/ui/displays/pk/ArenaList.h"
@@ -74,12 +76,18 @@ void PkListView::initUI()
         std::max(0.0, Constants::MainBoardHeight - _list->y() - 15 * s - 220 * Constants::RationScreenHeight));
     addChild(_list);
     // The panel asked for at initialize may have come while the atlas loaded: it was kept for now.
-    if (_data) showPanel();
+    // Without one, a panel stored by an earlier visit (the page made anew) is drawn at once: the
+    // answer to the request replaces a stored panel only a second after it comes.
+    if (_data) {
+        showPanel();
+    } else if (const auto* centre = data::ManagerSupport::dataCenter()) {
+        setData(PANEL_KEY, centre->getDataByType(PANEL_KEY));
+    }
 }
 
 void PkListView::setData(std::string_view key, const base::Value& data)
 {
-    if (key != "AreanPanelData" || data.isNullish()) return;
+    if (key != PANEL_KEY || data.isNullish()) return;
     auto panel = components::listRender::recordOf<ArenaPanel>(data);
     if (!panel) return;
     _data = std::move(panel);

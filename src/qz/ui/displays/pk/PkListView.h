@@ -9,8 +9,10 @@
 // again on every later addition (its tab chosen again, the page back from the cache). A panel is
 // kept whenever it comes; it is drawn only while "ui_pk" is loaded and the view is on the stage:
 // the status line, the rows anew, and the list scrolled to the player's own row (its index times
-// 150 design units). A count of challenges (after a challenge item is used) rewrites the status
-// line only.
+// 150 design units). Built with no panel come yet, it draws the one stored under "AreanPanelData"
+// when there is one (an earlier visit's, the page made anew): the answer to its request, which
+// replaces a stored panel, is delivered only a second later. A count of challenges (after a
+// challenge item is used) rewrites the status line only.
 //
 // Status line: "当前排名：" + rank + "         当前剩余挑战次数：" + challenges (nine spaces), the
 // rank as the plain decimal of the number; "当前排名：0         当前剩余挑战次数：0" before a panel.
@@ -41,6 +43,7 @@ namespace qz::ui::displays::pk {
 class PkListView : public PkTabView {
 public:
     static constexpr const char* ATLAS = "ui_pk";
+    static constexpr const char* PANEL_KEY = "AreanPanelData";
 
     PkListView();
     ~PkListView() override;

@@ -10,6 +10,7 @@
 #include "kit/data/ListCollection.h"
 #include "platform/Timers.h"
 #include "qz/common/Constants.h"
+#include "qz/game/mod/ModArena.h"
 #include "qz/net/data/arena/ArenaRecords.h"
 #include "qz/net/data/arena/ReportList.h"
 #include "qz/ui/common/Loading.h"
@@ -340,6 +341,33 @@ TEST_F(PkPageTest, APanelKeptWhileTheAtlasLoadsIsDrawnWhenTheViewIsBuilt)
     ASSERT_NE(rows, nullptr);
     EXPECT_EQ(rows->length(), 11);
     view->removeFromParent(true);
+}
+
+// Before the guide is finished the page is not cached: each visit makes it anew, while the panel of
+// the first visit stays stored, so the stand-in's answer comes a second late. The stored rows show
+// meanwhile, and the fresh panel replaces them when it comes.
+TEST_F(PkPageTest, APageMadeAnewDrawsTheStoredPanelUntilTheFreshOneComes)
+{
+    pk().curPageIndex = 0;
+    data().saveClintData("AreanPanelData", base::Value(panel(panelJson(12, 4, 2, 1, 1, 6))));
+    go("05");
+    answer(13, 1);
+    run();
+    ASSERT_NE(ranking(), nullptr);
+    ASSERT_NE(ranking()->list(), nullptr);
+    EXPECT_EQ(ranking()->stateTxt()->text(), "当前排名：12         当前剩余挑战次数：4");
+    auto rows = ranking()->list()->dataProvider();
+    ASSERT_NE(rows, nullptr) << "the stored rows at once";
+    EXPECT_EQ(rows->length(), 11);
+    EXPECT_NE(ranking()->list()->getRenderByIndex(0), nullptr) << "and laid out";
+
+    clock->advance(qz::game::mod::ModArena::PANEL_REPLACE_DELAY);
+    run();
+    EXPECT_EQ(ranking()->stateTxt()->text(), "当前排名：57         当前剩余挑战次数：8");
+    rows = ranking()->list()->dataProvider();
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->length(), 7) << "the stand-in's panel";
+    EXPECT_EQ(rows->getItemAt(5).get("type").toString(), "me");
 }
 
 TEST_F(PkPageTest, TheChallengeRoadOverTheStandIn)
