@@ -694,22 +694,11 @@ Crawler::Action Crawler::backHome()
                 for (const auto& t : st->tried) why += " " + t + ";";
                 why += " " + std::to_string(pops.size()) + " pop-ups shown)";
             }
-            if (const auto engine = engineNow(); engine && !settings_.pictures.empty()) {
+            // The first time only: what showed, and the pop-ups open in the stage's order.
+            const bool first = screens_.count(id) ? screens_[id].noWayBack.empty() : !noWayBack_.count(id);
+            if (const auto engine = engineNow(); first && engine && !settings_.pictures.empty()) {
                 why += " (" + id + ".noway.png, left from " + left_ + "; pop-ups:";
-                for (const auto& p : kit::core::PopUpManager::popUps()) {
-                    const auto* parent = p->parent();
-                    const auto b = p->getBounds(stageNow());
-                    why += " " + classOf(*p) + (p->visible() ? "" : " hidden") + "@" +
-                           std::to_string(parent ? parent->getChildIndex(p.get()) : -1) + " alpha " +
-                           std::to_string(p->alpha()) + " bounds " + std::to_string(int(b.x)) + "," +
-                           std::to_string(int(b.y)) + " " + std::to_string(int(b.width)) + "x" +
-                           std::to_string(int(b.height)) + " scale " + std::to_string(p->scaleX()) + " text " +
-                           firstText(*p);
-                }
-                why += "; stage:";
-                if (auto* stage = stageNow()) {
-                    for (std::int32_t i = 0; i < stage->numChildren(); ++i) why += " " + classOf(*stage->getChildAt(i));
-                }
+                for (const auto& p : pops) why += " " + classOf(*p);
                 why += ")";
                 platform::ImageCodec::writePng(engine->nativeStage()->snapshot(),
                                                (settings_.pictures / (id + ".noway.png")).string());
