@@ -9,10 +9,12 @@
 //
 // What must hold: no trace of a missing region; no request the stand-in had no fixture for; every
 // screen reached left by its own way back; no secret in the trace, the stand-in's log or any text
-// the pictures show. The report also compares the live display objects, textures and listeners
-// back home with their count before the walk (a leak names the screen whose later visits left
-// it): today they stand above the 5% they should keep to, and the test holds them to the growth
-// known, as it holds the codes and classes left unexplained to their number at depth 2.
+// the pictures show. Back home after the walk, every screen reached is visited once more (the
+// replay): the live display objects, textures and listeners after it keep within 5% of their count
+// before it, or the report names the screens whose visits left the growth (a leak). The walk's own
+// growth, from the first visits, is what the run keeps by design for its whole length (below): the
+// test holds it to the growth known, as it holds the codes and classes left unexplained to their
+// number at depth 2.
 #include "Crawler.h"
 
 #include "app/ClientRun.h"
@@ -99,13 +101,13 @@ HiddenTable readHidden(const fs::path& dir)
     return table;
 }
 
-// What the crawl finds open today, which it reports and the test lets stand until mended: the
-// growth of the live counts back home. Most of it is what the run keeps from a first use on for
-// its whole length, which no logout releases either: the top bars made once (the arena's, the
-// settings', the dungeons'), the render batches the busiest frame needed, the fonts and colour
-// textures, the atlases of texture pool 0. What later visits of a screen leave is the leak proper
-// (report.md, "Left on later visits"): today some 8% of the objects at depth 2, most of it the
-// ninja-way page 0503's.
+// The growth of the live counts over the walk: what the run keeps from a first use on for its whole
+// length, which no logout releases either: the top bars made once (the arena's, the settings', the
+// dungeons'), the render batches the busiest frame needed, the fonts and colour textures, the
+// atlases of texture pool 0 (a third more objects at depth 2). The walk's later visits of a screen
+// show growth too (report.md, "Left on the walk's later visits"), but there it is the caches a
+// first visit of another screen filled: the replay, whose visits all come after every first one,
+// shows none.
 constexpr double kKnownGrowth = 0.40;
 // The codes and classes the walk neither reaches nor explains yet at depth 2 (report.md lists them;
 // 114 today, with a margin for a reply that comes a frame later on a busy machine). At full depth
@@ -190,24 +192,31 @@ struct Report {
     std::vector<std::string> stale;        // names given a condition that the walk reached
     crawl::Counts before, after, emptied;
     crawl::Counts later; // what the screens' later visits left, summed
+    // Every screen visited once more after the walk: the counts before and after.
+    crawl::Counts replayBefore, replayAfter;
+    std::size_t replayed = 0, replayBroken = 0;
 };
 
 std::string summary(const Report& r)
 {
-    char text[800];
-    std::snprintf(text, sizeof text,
-                  "crawl: %zu screens reached (and %zu states of them; %zu explored, %zu taps, %zu texts typed, %zu "
-                  "fights); page codes %zu of "
-                  "%zu, screen "
-                  "classes %zu of %zu; %zu unreached codes and %zu unreached classes, %zu unexplained; back home "
-                  "(page cache kept / emptied): live objects %lld -> %lld / %lld, textures %lld -> %lld / %lld, "
-                  "listeners %lld -> %lld / %lld; left by later visits: %+lld objects, %+lld textures, %+lld listeners",
-                  r.screens, r.states, r.explored, r.taps, r.typed, r.fights, r.codesReached, r.codes, r.classesReached,
-                  r.classes, r.unreachedCodes.size(), r.unreachedClasses.size(), r.unexplained,
-                  (long long)r.before.objects, (long long)r.after.objects, (long long)r.emptied.objects,
-                  (long long)r.before.textures, (long long)r.after.textures, (long long)r.emptied.textures,
-                  (long long)r.before.listeners, (long long)r.after.listeners, (long long)r.emptied.listeners,
-                  (long long)r.later.objects, (long long)r.later.textures, (long long)r.later.listeners);
+    char text[1000];
+    std::snprintf(
+        text, sizeof text,
+        "crawl: %zu screens reached (and %zu states of them; %zu explored, %zu taps, %zu texts typed, %zu "
+        "fights); page codes %zu of "
+        "%zu, screen "
+        "classes %zu of %zu; %zu unreached codes and %zu unreached classes, %zu unexplained; back home "
+        "(page cache kept / emptied): live objects %lld -> %lld / %lld, textures %lld -> %lld / %lld, "
+        "listeners %lld -> %lld / %lld; left by later visits: %+lld objects, %+lld textures, %+lld listeners; "
+        "the %zu screens visited again: objects %lld -> %lld, textures %lld -> %lld, listeners %lld -> %lld",
+        r.screens, r.states, r.explored, r.taps, r.typed, r.fights, r.codesReached, r.codes, r.classesReached,
+        r.classes, r.unreachedCodes.size(), r.unreachedClasses.size(), r.unexplained, (long long)r.before.objects,
+        (long long)r.after.objects, (long long)r.emptied.objects, (long long)r.before.textures,
+        (long long)r.after.textures, (long long)r.emptied.textures, (long long)r.before.listeners,
+        (long long)r.after.listeners, (long long)r.emptied.listeners, (long long)r.later.objects,
+        (long long)r.later.textures, (long long)r.later.listeners, r.replayed, (long long)r.replayBefore.objects,
+        (long long)r.replayAfter.objects, (long long)r.replayBefore.textures, (long long)r.replayAfter.textures,
+        (long long)r.replayBefore.listeners, (long long)r.replayAfter.listeners);
     return text;
 }
 
@@ -266,24 +275,30 @@ Report writeReport(const crawl::Crawler& crawler, const fs::path& dir, const std
         r.later.textures += g.textures;
         r.later.listeners += g.listeners;
     }
+    r.replayBefore = crawler.replayBefore();
+    r.replayAfter = crawler.replayAfter();
+    r.replayed = crawler.replayed();
+    r.replayBroken = crawler.replayBroken().size();
+    // A leak: the replay's visits left more than 5% of what lived before it, put to the screen
+    // whose visit left the most.
     auto over = [](std::int64_t before, std::int64_t after) { return double(after) > double(before) * 1.05; };
     auto worst = [&](std::int64_t crawl::Counts::*field) {
         std::string name;
         std::int64_t most = 0;
-        for (const auto& [id, g] : crawler.growth()) {
+        for (const auto& [id, g] : crawler.replayGrowth()) {
             if (g.*field > most) most = g.*field, name = id;
         }
-        return name.empty() ? std::string("(no screen)") : name + " (" + signedCount(most) + " on its later visits)";
+        return name.empty() ? std::string("(no screen)") : name + " (" + signedCount(most) + ")";
     };
-    if (over(r.before.objects, r.emptied.objects))
-        r.leaks.push_back("display objects " + std::to_string(r.before.objects) + " -> " +
-                          std::to_string(r.emptied.objects) + ", most left by " + worst(&crawl::Counts::objects));
-    if (over(r.before.textures, r.emptied.textures))
-        r.leaks.push_back("textures " + std::to_string(r.before.textures) + " -> " +
-                          std::to_string(r.emptied.textures) + ", most left by " + worst(&crawl::Counts::textures));
-    if (over(r.before.listeners, r.emptied.listeners))
-        r.leaks.push_back("listeners " + std::to_string(r.before.listeners) + " -> " +
-                          std::to_string(r.emptied.listeners) + ", most left by " + worst(&crawl::Counts::listeners));
+    const std::pair<const char*, std::int64_t crawl::Counts::*> fields[] = {
+        {"display objects", &crawl::Counts::objects},
+        {"textures", &crawl::Counts::textures},
+        {"listeners", &crawl::Counts::listeners}};
+    for (const auto& [what, field] : fields) {
+        if (over(r.replayBefore.*field, r.replayAfter.*field))
+            r.leaks.push_back(std::string(what) + " " + std::to_string(r.replayBefore.*field) + " -> " +
+                              std::to_string(r.replayAfter.*field) + " over the replay, most left by " + worst(field));
+    }
 
     std::ofstream md(dir / "report.md");
     md << "# The crawl\n\n"
@@ -352,7 +367,15 @@ Report writeReport(const crawl::Crawler& crawler, const fs::path& dir, const std
     for (const auto& m : crawler.stuck()) md << "- " << m << "\n";
     md << "\n## Live counts\n\n";
     for (const auto& l : r.leaks) md << "- LEAK: " << l << "\n";
-    md << "\nLeft on later visits of a screen (each visit's growth, summed):\n\n";
+    md << "\nLeft by the replay's visit of a screen (" << r.replayed << " screens visited again, " << r.replayBroken
+       << " whose road no longer led there):\n\n";
+    for (const auto& [id, g] : crawler.replayGrowth()) {
+        if (g.objects || g.textures || g.listeners)
+            md << "- left by " << id << ": " << signedCount(g.objects) << " objects, " << signedCount(g.textures)
+               << " textures, " << signedCount(g.listeners) << " listeners\n";
+    }
+    md << "\nLeft on the walk's later visits of a screen (each visit's growth, summed; the caches filled by "
+          "another screen's first visit count here too):\n\n";
     for (const auto& [id, g] : crawler.growth()) {
         if (g.objects || g.textures || g.listeners)
             md << "- left by " << id << " (" << g.visits << " later visits): " << signedCount(g.objects) << " objects, "
@@ -488,6 +511,7 @@ TEST(Crawl, EveryScreenFromTheHomePageThroughItsOwnControls)
     for (const auto& l : report.leaks) leaks += l + "\n";
     EXPECT_LE(double(report.emptied.objects), double(report.before.objects) * (1 + kKnownGrowth)) << leaks;
     EXPECT_LE(double(report.emptied.listeners), double(report.before.listeners) * (1 + kKnownGrowth)) << leaks;
+    EXPECT_EQ(leaks, "") << "see " << (dir / "report.md").string();
     if (depth == 2) {
         EXPECT_LE(report.unexplained, kKnownUnexplained) << "see " << (dir / "report.md").string();
     }

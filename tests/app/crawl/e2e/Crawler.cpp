@@ -601,6 +601,13 @@ Crawler::Action Crawler::tapAction(const Tap& tap, const std::string& screen)
             !middle(*object, x, y)) {
             // A list may still be sliding in, a row still coming: looked for again a little later.
             if (++*waited < kControlWaitFrames) return false;
+            if (replaying_) {
+                // The replay counts what visits leave; a road the walk's fights have moved is
+                // given up without a mark on the walk's record.
+                replayBroken_.insert(screen);
+                broken_.insert(screen);
+                return true;
+            }
             screens_[screen].roadBroken =
                 "the control " + tap.label + " at " + tap.path + " was not there again (" + screen + ".broken.png)";
             if (const auto engine = engineNow(); engine && !settings_.pictures.empty())
@@ -652,7 +659,7 @@ Crawler::Action Crawler::backHome()
             if (!left_.empty()) {
                 // A first visit may fill caches; what a later visit leaves is put to the screen.
                 const bool again = !leftOnce_.insert(left_).second;
-                Counts& g = again ? growth_[left_] : firstGrowth_[left_];
+                Counts& g = replaying_ ? replayGrowth_[left_] : again ? growth_[left_] : firstGrowth_[left_];
                 g.objects += now.objects - home_.objects;
                 g.textures += now.textures - home_.textures;
                 g.listeners += now.listeners - home_.listeners;
@@ -853,6 +860,11 @@ std::vector<Crawler::Action> Crawler::enter(const std::string& id)
     }
     actions.push_back([this, id] {
         if (!broken_.count(id) && shownNow() != screens_.at(id).base) {
+            if (replaying_) {
+                replayBroken_.insert(id);
+                broken_.insert(id);
+                return true;
+            }
             screens_[id].roadBroken = "its road showed " + shownNow();
             broken_.insert(id);
         }
@@ -916,6 +928,31 @@ void Crawler::observe(const std::string& from, const Tap& tap, std::size_t reque
     road_.clear();
 }
 
+void Crawler::planReplay()
+{
+    replaying_ = true;
+    plan_.push_back(backHome());
+    plan_.push_back([this] {
+        replayBefore_ = countNow();
+        return true;
+    });
+    for (const std::string& id : order_) {
+        if (id == "01" || broken_.count(id)) continue;
+        plan_.push_back(backHome());
+        for (auto& a : enter(id)) plan_.push_back(std::move(a));
+        plan_.push_back([this, id] {
+            if (!broken_.count(id)) ++replayed_;
+            left_ = id;
+            return true;
+        });
+    }
+    plan_.push_back(backHome());
+    plan_.push_back([this] {
+        replayAfter_ = countNow();
+        return true;
+    });
+}
+
 void Crawler::planScreen(const std::string& id)
 {
     plan_.push_back(backHome());
@@ -955,9 +992,13 @@ bool Crawler::step()
     for (int guard = 0; guard < 64; ++guard) {
         if (plan_.empty()) {
             if (queue_.empty()) {
-                if (finishing_) {
+                if (replaying_) {
                     over_ = true;
                     return true;
+                }
+                if (finishing_) {
+                    planReplay();
+                    continue;
                 }
                 finishing_ = true;
                 // Home, once the last tap is let go (backHome waits for it).

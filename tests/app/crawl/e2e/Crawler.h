@@ -25,6 +25,11 @@
 // Back on the home page after each return the crawler counts the live display objects, the live
 // textures and the live listeners of the process; the growth between two returns is put to the
 // screen just left.
+//
+// Once the walk is over, every screen it reached is visited once more along its road and left
+// again (the replay). The walk's first visits fill what the run keeps by design for its whole
+// length (the top bars made once, render batches, fonts, the atlases of the long-lived texture
+// pool); what the replay leaves is what visits leave each time: the leak, put to its screens.
 #include "tools/standin/RecordedRequest.h"
 
 #include <cstdint>
@@ -131,6 +136,13 @@ public:
     Counts after() const { return after_; }
     // After the walk with the page cache emptied.
     Counts afterEmptied() const { return afterEmptied_; }
+    // The replay: the counts before and after it, what its visits left per screen, the screens
+    // visited and those whose road no longer led to them (the walk's fights move the world on).
+    Counts replayBefore() const { return replayBefore_; }
+    Counts replayAfter() const { return replayAfter_; }
+    const std::map<std::string, Counts>& replayGrowth() const { return replayGrowth_; }
+    std::size_t replayed() const { return replayed_; }
+    const std::set<std::string>& replayBroken() const { return replayBroken_; }
     // The busy indicator left on after a settling (then hidden), per screen.
     const std::vector<std::string>& stuck() const { return stuck_; }
     // Screens shown on a way back that no way of their own left, which were not reached as screens.
@@ -144,6 +156,7 @@ private:
     using Action = std::function<bool()>;
 
     void planScreen(const std::string& id);
+    void planReplay();
     // `fresh`: the screen is shown as reached (its first control); else it is entered again.
     void planControl(const std::string& id, const Tap& tap, bool fresh);
     std::vector<Action> enter(const std::string& id);
@@ -187,6 +200,11 @@ private:
     std::map<std::string, std::set<std::set<std::string>>> statesSeen_; // per base: the looks of its states
     std::map<std::string, std::size_t> stateCount_;
     bool finishing_ = false;
+    bool replaying_ = false;
+    Counts replayBefore_, replayAfter_;
+    std::map<std::string, Counts> replayGrowth_;
+    std::set<std::string> replayBroken_;
+    std::size_t replayed_ = 0;
     std::string lastPage_;
     std::size_t tapsDone_ = 0;
     std::size_t typed_ = 0;
