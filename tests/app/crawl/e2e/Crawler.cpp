@@ -33,6 +33,7 @@
 #include "qz/ui/components/PopupFrame.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZKitControl.h"
+#include "qz/ui/components/QzLayerPageList.h"
 #include "qz/ui/components/bottomMenu/BtnBottomMenuItem.h"
 #include "qz/ui/data/MessageDataManager.h"
 #include "qz/ui/data/PkDataManager.h"
@@ -396,11 +397,13 @@ void listControls(DisplayObject& object, const std::string& path, bool bars,
         }
     }
     if (auto* scroller = dynamic_cast<kit::controls::Scroller*>(&object)) {
-        // Not the bars' lists: they stay as scrolled on every page, where the roads find them.
+        // Not the bars' lists (they stay as scrolled on every page, where the roads find them),
+        // nor a paged list's (its pages are chosen by their own tabs or heads).
         bool inBars = false;
         for (const DisplayObject* o = object.parent(); o && !inBars; o = o->parent()) {
             const std::string c = classOf(*o);
-            inBars = c == "BottomView" || c.rfind("TitleInfo", 0) == 0;
+            inBars = c == "BottomView" || c.rfind("TitleInfo", 0) == 0 ||
+                     dynamic_cast<const qz::ui::components::QzLayerPageList*>(o);
         }
         const DisplayObject* hit = nullptr;
         if (!inBars && scrollRoom(*scroller) && hitAtMiddle(object, &hit))
