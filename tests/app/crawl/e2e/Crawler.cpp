@@ -13,6 +13,7 @@
 #include "engine/events/TouchEvent.h"
 #include "engine/text/TextField.h"
 #include "engine/textures/SubTexture.h"
+#include "kit/controls/Scroller.h"
 #include "kit/controls/renderers/IListItemRenderer.h"
 #include "kit/core/PopUpManager.h"
 #include "platform/bitmap/ImageCodec.h"
@@ -32,6 +33,7 @@
 #include "qz/ui/components/PopupFrame.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZKitControl.h"
+#include "qz/ui/components/QzLayerPageList.h"
 #include "qz/ui/components/bottomMenu/BtnBottomMenuItem.h"
 #include "qz/ui/data/MessageDataManager.h"
 #include "qz/ui/data/PkDataManager.h"
@@ -107,6 +109,14 @@ std::string pageNow()
 {
     const auto* ui = uiNow();
     return ui ? ui->nowPageIndex() : std::string();
+}
+
+// The object holding the keyboard focus (a native text field), or null; compared only.
+const base::Object* focusNow()
+{
+    const auto engine = engineNow();
+    const auto stage = engine ? engine->nativeStage() : nullptr;
+    return stage ? stage->focus().get() : nullptr;
 }
 
 // The pop-ups shown, oldest first, but the busy indicator.
@@ -339,6 +349,28 @@ void listRows(DisplayObject& list, const std::string& path, std::vector<std::pai
     }
 }
 
+// A list's scroll to its end (rows below the bottom bar, heads past a strip's end), as a player's
+// throw: a control of its own, "scroll" and the list's label, tapped once on a road (a screen
+// reached through a scroll offers none), so that what scrolled in is reached as a state of the screen.
+constexpr const char* kScroll = "scroll ";
+
+bool scrollRoom(const kit::controls::Scroller& s)
+{
+    return s.maxVerticalScrollPosition() - s.verticalScrollPosition() >= 1 ||
+           s.maxHorizontalScrollPosition() - s.horizontalScrollPosition() >= 1;
+}
+
+void scrollOn(kit::controls::Scroller& s)
+{
+    if (!scrollRoom(s)) return;
+    const bool vertical = s.maxVerticalScrollPosition() - s.verticalScrollPosition() >= 1;
+    if (vertical) {
+        s.throwTo(base::NaN, s.maxVerticalScrollPosition(), 0.2);
+    } else {
+        s.throwTo(s.maxHorizontalScrollPosition(), base::NaN, 0.2);
+    }
+}
+
 // The touchable controls shown, in the tree's order, inner ones first; the top and bottom bars only on the
 // home page (the same on every page).
 void listControls(DisplayObject& object, const std::string& path, bool bars,
@@ -363,6 +395,19 @@ void listControls(DisplayObject& object, const std::string& path, bool bars,
             if (!taken) out.push_back({hit, {path, labelOf(object), lookOf(object)}});
             if (hit != &object) listRows(object, path, out);
         }
+    }
+    if (auto* scroller = dynamic_cast<kit::controls::Scroller*>(&object)) {
+        // Not the bars' lists (they stay as scrolled on every page, where the roads find them),
+        // nor a paged list's (its pages are chosen by their own tabs or heads).
+        bool inBars = false;
+        for (const DisplayObject* o = object.parent(); o && !inBars; o = o->parent()) {
+            const std::string c = classOf(*o);
+            inBars = c == "BottomView" || c.rfind("TitleInfo", 0) == 0 ||
+                     dynamic_cast<const qz::ui::components::QzLayerPageList*>(o);
+        }
+        const DisplayObject* hit = nullptr;
+        if (!inBars && scrollRoom(*scroller) && hitAtMiddle(object, &hit))
+            out.push_back({&object, {path, kScroll + labelOf(object), kScroll + lookOf(object)}});
     }
 }
 
@@ -539,6 +584,18 @@ bool Crawler::recordState(const std::string& from, const std::vector<std::string
     return true;
 }
 
+bool Crawler::recordTyped(const std::string& from, const Tap& field, const std::vector<std::string>& requests)
+{
+    const Screen& origin = screens_.at(from);
+    const std::string base = origin.base;
+    std::set<std::string> looks = looksNow(base == "01");
+    looks.insert("typed " + field.look);
+    if (!statesSeen_[base].insert(looks).second) return false;
+    const std::string id = base + "~" + std::to_string(++stateCount_[base]);
+    record(id, road_, roadDepth_, requests, base, {field.look});
+    return true;
+}
+
 Crawler::Action Crawler::settle(int minFrames)
 {
     struct State {
@@ -578,6 +635,27 @@ Crawler::Action Crawler::tapAction(const Tap& tap, const std::string& screen)
     auto waited = std::make_shared<int>(0);
     return [this, tap, screen, waited] {
         if (broken_.count(screen)) return true;
+        if (tap.label.rfind(kScroll, 0) == 0) {
+            // A scroll: the list at its place, else the list that looks the same.
+            auto* list = dynamic_cast<kit::controls::Scroller*>(resolve(tap.path));
+            if (!list || kScroll + lookOf(*list) != tap.look) {
+                list = nullptr;
+                std::vector<std::pair<const DisplayObject*, Tap>> controls;
+                if (auto* stage = stageNow()) listControls(*stage, "", true, controls);
+                for (const auto& [hit, c] : controls) {
+                    if (c.look == tap.look) list = dynamic_cast<kit::controls::Scroller*>(resolve(c.path));
+                    if (list) break;
+                }
+            }
+            if (!list) {
+                if (++*waited < kControlWaitFrames) return false;
+                screens_[screen].roadBroken = "the list " + tap.label + " at " + tap.path + " was not there again";
+                broken_.insert(screen);
+                return true;
+            }
+            scrollOn(*list);
+            return true;
+        }
         DisplayObject* object = resolve(tap.path);
         double x = 0, y = 0;
         if (!object || labelOf(*object) != tap.label || !shownChain(*object)) {
@@ -823,6 +901,17 @@ std::string Crawler::wayBack(const std::string& id, const std::vector<std::share
                         tapAt(x, y);
                         return "its control " + controls[k].second.label + " (its controls tried in turn)";
                     }
+                } else if (top.hasEventListener(engine::events::TouchEvent::TOUCH)) {
+                    // A view that takes the touch itself and goes on touch by touch (a story told
+                    // line by line, closed past its last): touched again where a part of it shows.
+                    const auto* c = dynamic_cast<const DisplayObjectContainer*>(&top);
+                    for (std::int32_t i = 0; c && i < c->numChildren(); ++i) {
+                        const auto child = c->getChildAt(i);
+                        if (!child || !shownChain(*child) || !hitAtMiddle(*child, &hit)) continue;
+                        middle(*child, x, y);
+                        tapAt(x, y);
+                        return "a touch on it (it goes on touch by touch)";
+                    }
                 }
             } else if (way == 4 && stageNow() && closeControl(*stageNow(), label)) {
                 // What covers it (a screen put on the stage beside the pop-ups) by its own close.
@@ -855,8 +944,18 @@ std::vector<Crawler::Action> Crawler::enter(const std::string& id)
     std::vector<Action> actions;
     const Screen& screen = screens_.at(id);
     for (const Tap& tap : screen.road) {
+        // A tap of the road that gives a text field the focus types the fixture text again.
+        auto focus = std::make_shared<const base::Object*>(nullptr);
+        actions.push_back([focus] {
+            *focus = focusNow();
+            return true;
+        });
         actions.push_back(tapAction(tap, id));
         actions.push_back(settle(kTapFrames));
+        actions.push_back([this, id, focus] {
+            if (!broken_.count(id) && focusNow() && focusNow() != *focus) e2e::ClientDriver::type(kFixtureText);
+            return true;
+        });
     }
     actions.push_back([this, id] {
         if (!broken_.count(id) && shownNow() != screens_.at(id).base) {
@@ -882,6 +981,7 @@ void Crawler::planControl(const std::string& id, const Tap& tap, bool fresh)
     struct Marks {
         std::size_t requests = 0, trace = 0;
         long fights = 0;
+        const base::Object* focus = nullptr;
     };
     auto marks = std::make_shared<Marks>();
     plan_.push_back([this, marks, id, tap] {
@@ -889,6 +989,7 @@ void Crawler::planControl(const std::string& id, const Tap& tap, bool fresh)
         marks->requests = server_.requests().size();
         marks->trace = traced_;
         marks->fights = fights_;
+        marks->focus = focusNow();
         popsAtTap_ = popUpsNow().size();
         road_ = screens_[id].road;
         road_.push_back(tap);
@@ -899,8 +1000,14 @@ void Crawler::planControl(const std::string& id, const Tap& tap, bool fresh)
     plan_.push_back(tapAction(tap, id));
     plan_.push_back(settle(kTapFrames));
     // A text field the tap gave the focus to gets the fixture text, as typed.
-    plan_.push_back([this, id] {
-        if (!broken_.count(id) && e2e::ClientDriver::type(kFixtureText)) ++typed_;
+    plan_.push_back([this, marks, id] {
+        typedField_ = false;
+        if (broken_.count(id)) return true;
+        const bool focused = focusNow() && focusNow() != marks->focus;
+        if (e2e::ClientDriver::type(kFixtureText)) {
+            ++typed_;
+            typedField_ = focused;
+        }
         return true;
     });
     plan_.push_back(settle(4));
@@ -922,7 +1029,8 @@ void Crawler::observe(const std::string& from, const Tap& tap, std::size_t reque
     screens_[from].taps.push_back({tap, id, requests, fought});
     if (!screens_.count(id))
         record(id, road_, roadDepth_, requests);
-    else if (id == screens_[from].base && popUpsNow().size() == popsAtTap_)
+    else if (id == screens_[from].base && popUpsNow().size() == popsAtTap_ &&
+             !(typedField_ && recordTyped(from, tap, requests)))
         recordState(from, requests);
     left_ = id;
     road_.clear();
@@ -965,10 +1073,13 @@ void Crawler::planScreen(const std::string& id)
         if (auto* stage = stageNow()) listControls(*stage, "", screen.base == "01", controls);
         for (const auto& [hit, tap] : controls) screen.looks.insert(tap.look);
         statesSeen_[screen.base].insert(screen.looks);
+        const bool scrolled = std::any_of(screen.road.begin(), screen.road.end(),
+                                          [](const Tap& t) { return t.label.rfind(kScroll, 0) == 0; });
         std::size_t n = 0;
         for (const auto& [hit, tap] : controls) {
             if (n == settings_.tapsPerScreen) break;
             if (screen.skip.count(tap.look)) continue;
+            if (scrolled && tap.label.rfind(kScroll, 0) == 0) continue;
             planControl(id, tap, n++ == 0);
         }
         return true;

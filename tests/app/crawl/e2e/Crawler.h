@@ -17,6 +17,10 @@
 // (PICTURES/ID.png), its road and its requests. A screen that its own way back cannot leave is
 // recorded and left by the interface root's switch.
 //
+// A list that keeps rows past its edge (below the bottom bar, past a strip's end) offers its scroll
+// to the end as a control of its own, once on a road. A text typed into a field reaches a state of
+// the screen where its other controls are tapped again with the text (the road types it again).
+//
 // A tap that leaves the same screen showing other controls (a tab chosen, a row picked, a panel
 // unfolded: what their classes, names and places show, not their texts) reaches a state of it,
 // BASE~N, walked as a screen of its own one tap deeper, where only the controls it shows anew are
@@ -172,6 +176,9 @@ private:
     // A new state of `from`'s screen reached by the tap, recorded; false when the controls shown
     // are those of a state already known.
     bool recordState(const std::string& from, const std::vector<std::string>& requests);
+    // The screen with the fixture text typed into the field the tap focused, recorded as a state
+    // where every other control is tapped again (what they send takes the text); false when known.
+    bool recordTyped(const std::string& from, const Tap& field, const std::vector<std::string>& requests);
     std::vector<std::string> requestsSince(std::size_t from, const std::string& screen);
     void missingSince(std::size_t from, const std::string& screen);
     void seeTree();
@@ -208,6 +215,7 @@ private:
     std::string lastPage_;
     std::size_t tapsDone_ = 0;
     std::size_t typed_ = 0;
+    bool typedField_ = false; // the tap under way focused a text field and it was typed into
     long fights_ = 0;
     bool started_ = false;
     bool over_ = false;
