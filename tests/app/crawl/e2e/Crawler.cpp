@@ -30,6 +30,7 @@
 #include "qz/ui/common/Loading.h"
 #include "qz/ui/common/ReturnPanelHandler.h"
 #include "qz/ui/common/UICacheManager2.h"
+#include "qz/ui/components/HeaderStrips.h"
 #include "qz/ui/components/PopupFrame.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZKitControl.h"
@@ -437,6 +438,19 @@ std::shared_ptr<DisplayObject> homeButton(const DisplayObject& object)
         }
     }
     return nullptr;
+}
+
+// The right arrow of an events hub's header strip: it selects the next event, which the strip's
+// headers may not show yet, so a state it reached presses it again to walk the events one by one.
+bool stripArrow(const DisplayObject* hit)
+{
+    std::vector<const DisplayObject*> path;
+    for (const DisplayObject* o = hit; o; o = o->parent()) {
+        if (const auto* strip = dynamic_cast<const qz::ui::components::ActivityHeaderList*>(o))
+            return std::find(path.begin(), path.end(), strip->rightArrow().get()) != path.end();
+        path.push_back(o);
+    }
+    return false;
 }
 
 void pressBack()
@@ -1078,7 +1092,7 @@ void Crawler::planScreen(const std::string& id)
         std::size_t n = 0;
         for (const auto& [hit, tap] : controls) {
             if (n == settings_.tapsPerScreen) break;
-            if (screen.skip.count(tap.look)) continue;
+            if (screen.skip.count(tap.look) && !stripArrow(hit)) continue;
             if (scrolled && tap.label.rfind(kScroll, 0) == 0) continue;
             planControl(id, tap, n++ == 0);
         }
