@@ -29,6 +29,7 @@
 #include "qz/ui/common/Loading.h"
 #include "qz/ui/common/ReturnPanelHandler.h"
 #include "qz/ui/common/UICacheManager2.h"
+#include "qz/ui/components/HeaderStrips.h"
 #include "qz/ui/components/PopupFrame.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZKitControl.h"
@@ -401,6 +402,21 @@ void pressBack()
     engine->nativeStage()->injectKey(platform::KeyboardEvent::KEY_UP, platform::Keyboard::BACK);
 }
 
+// When `hit` is (or lies in) the right arrow of an events strip: how many presses of it lead from
+// the header selected to each header after the next one (the next one is the arrow's own tap).
+std::vector<std::size_t> stripPressesRightOf(const DisplayObject* hit)
+{
+    for (const DisplayObject* o = hit; o; o = o->parent()) {
+        const auto* strip = dynamic_cast<const qz::ui::components::ActivityHeaderList*>(o->parent());
+        if (!strip || strip->rightArrow().get() != o) continue;
+        std::vector<std::size_t> presses;
+        const std::size_t from = std::size_t(std::max(0, strip->selectedItemIndex()));
+        for (std::size_t i = from + 2; i < strip->items().size(); ++i) presses.push_back(i - from);
+        return presses;
+    }
+    return {};
+}
+
 } // namespace
 
 // The choices the data managers remember for the session (a page's tab, a hub's event, the team
@@ -734,8 +750,8 @@ std::string Crawler::wayBack(const std::string& id, const std::vector<std::share
         for (const auto& [h, tap] : controls) {
             std::string lower = tap.label;
             std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-            for (const char* word :
-                 {"close", "guanbi", "back", "fanhui", "cancel", "quxiao", "goon", "关闭", "返回", "取消"}) {
+            for (const char* word : {"close", "guanbi", "back", "fanhui", "cancel", "quxiao", "goon", "quit", "关闭",
+                                     "返回", "取消", "退出"}) {
                 if (lower.find(word) == std::string::npos) continue;
                 DisplayObject* object = resolvePath(under, tap.path);
                 if (object && middle(*object, x, y)) {
@@ -861,27 +877,31 @@ std::vector<Crawler::Action> Crawler::enter(const std::string& id)
     return actions;
 }
 
-void Crawler::planControl(const std::string& id, const Tap& tap, bool fresh)
+void Crawler::planControl(const std::string& id, const Tap& tap, bool fresh, std::size_t presses)
 {
     if (!fresh) {
         plan_.push_back(backHome());
         for (auto& a : enter(id)) plan_.push_back(std::move(a));
+    }
+    for (std::size_t k = 1; k < presses; ++k) {
+        plan_.push_back(tapAction(tap, id));
+        plan_.push_back(settle(kTapFrames));
     }
     struct Marks {
         std::size_t requests = 0, trace = 0;
         long fights = 0;
     };
     auto marks = std::make_shared<Marks>();
-    plan_.push_back([this, marks, id, tap] {
+    plan_.push_back([this, marks, id, tap, presses] {
         if (broken_.count(id)) return true;
         marks->requests = server_.requests().size();
         marks->trace = traced_;
         marks->fights = fights_;
         popsAtTap_ = popUpsNow().size();
         road_ = screens_[id].road;
-        road_.push_back(tap);
-        roadDepth_ = screens_[id].depth + 1;
-        ++tapsDone_;
+        road_.insert(road_.end(), presses, tap);
+        roadDepth_ = screens_[id].depth + presses;
+        tapsDone_ += presses;
         return true;
     });
     plan_.push_back(tapAction(tap, id));
@@ -933,6 +953,9 @@ void Crawler::planScreen(const std::string& id)
             if (n == settings_.tapsPerScreen) break;
             if (screen.skip.count(tap.look)) continue;
             planControl(id, tap, n++ == 0);
+            // A strip's right arrow selects the next header: the headers beyond the strip's view
+            // are reached by pressing it again and again, each run from the screen entered anew.
+            for (const std::size_t k : stripPressesRightOf(hit)) planControl(id, tap, false, k);
         }
         return true;
     });
