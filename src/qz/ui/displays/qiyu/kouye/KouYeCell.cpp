@@ -176,8 +176,8 @@ void KouYeCell::drawUI()
     // the frame reaches further down (the contest hub's pages reach the stage's bottom, under the
     // bottom menu).
     _zhanKuangBtn = skinnedButton(atlas, "btn_sczk");
-    const double buttonsY = std::min(h - _zhanKuangBtn->height() - 20 * u,
-                                     _rankBgImg->y() + _rankBgImg->height() + 64 * u);
+    const double buttonsY =
+        std::min(h - _zhanKuangBtn->height() - 20 * u, _rankBgImg->y() + _rankBgImg->height() + 64 * u);
     _zhanKuangBtn->setX(25 * u);
     _zhanKuangBtn->setY(buttonsY);
     _zhanKuangBtn->addEventListener(TouchEvent::TOUCH, Listener(this, &KouYeCell::onButtonTouch));
