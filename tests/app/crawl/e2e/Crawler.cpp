@@ -440,24 +440,26 @@ std::shared_ptr<DisplayObject> homeButton(const DisplayObject& object)
     return nullptr;
 }
 
-// The right arrow of an events hub's header strip: it selects the next event, which the strip's
-// headers may not show yet, so a state it reached presses it again to walk the events one by one.
-bool stripArrow(const DisplayObject* hit)
-{
-    std::vector<const DisplayObject*> path;
-    for (const DisplayObject* o = hit; o; o = o->parent()) {
-        if (const auto* strip = dynamic_cast<const qz::ui::components::ActivityHeaderList*>(o))
-            return std::find(path.begin(), path.end(), strip->rightArrow().get()) != path.end();
-        path.push_back(o);
-    }
-    return false;
-}
-
 void pressBack()
 {
     const auto engine = engineNow();
     engine->nativeStage()->injectKey(platform::KeyboardEvent::KEY_DOWN, platform::Keyboard::BACK);
     engine->nativeStage()->injectKey(platform::KeyboardEvent::KEY_UP, platform::Keyboard::BACK);
+}
+
+// When `hit` is (or lies in) the right arrow of an events strip: how many presses of it lead from
+// the header selected to each header after the next one (the next one is the arrow's own tap).
+std::vector<std::size_t> stripPressesRightOf(const DisplayObject* hit)
+{
+    for (const DisplayObject* o = hit; o; o = o->parent()) {
+        const auto* strip = dynamic_cast<const qz::ui::components::ActivityHeaderList*>(o->parent());
+        if (!strip || strip->rightArrow().get() != o) continue;
+        std::vector<std::size_t> presses;
+        const std::size_t from = std::size_t(std::max(0, strip->selectedItemIndex()));
+        for (std::size_t i = from + 2; i < strip->items().size(); ++i) presses.push_back(i - from);
+        return presses;
+    }
+    return {};
 }
 
 } // namespace
@@ -833,8 +835,8 @@ std::string Crawler::wayBack(const std::string& id, const std::vector<std::share
         for (const auto& [h, tap] : controls) {
             std::string lower = tap.label;
             std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-            for (const char* word :
-                 {"close", "guanbi", "back", "fanhui", "cancel", "quxiao", "goon", "关闭", "返回", "取消"}) {
+            for (const char* word : {"close", "guanbi", "back", "fanhui", "cancel", "quxiao", "goon", "quit", "关闭",
+                                     "返回", "取消", "退出"}) {
                 if (lower.find(word) == std::string::npos) continue;
                 DisplayObject* object = resolvePath(under, tap.path);
                 if (object && middle(*object, x, y)) {
@@ -986,11 +988,15 @@ std::vector<Crawler::Action> Crawler::enter(const std::string& id)
     return actions;
 }
 
-void Crawler::planControl(const std::string& id, const Tap& tap, bool fresh)
+void Crawler::planControl(const std::string& id, const Tap& tap, bool fresh, std::size_t presses)
 {
     if (!fresh) {
         plan_.push_back(backHome());
         for (auto& a : enter(id)) plan_.push_back(std::move(a));
+    }
+    for (std::size_t k = 1; k < presses; ++k) {
+        plan_.push_back(tapAction(tap, id));
+        plan_.push_back(settle(kTapFrames));
     }
     struct Marks {
         std::size_t requests = 0, trace = 0;
@@ -998,7 +1004,7 @@ void Crawler::planControl(const std::string& id, const Tap& tap, bool fresh)
         const base::Object* focus = nullptr;
     };
     auto marks = std::make_shared<Marks>();
-    plan_.push_back([this, marks, id, tap] {
+    plan_.push_back([this, marks, id, tap, presses] {
         if (broken_.count(id)) return true;
         marks->requests = server_.requests().size();
         marks->trace = traced_;
@@ -1006,9 +1012,9 @@ void Crawler::planControl(const std::string& id, const Tap& tap, bool fresh)
         marks->focus = focusNow();
         popsAtTap_ = popUpsNow().size();
         road_ = screens_[id].road;
-        road_.push_back(tap);
-        roadDepth_ = screens_[id].depth + 1;
-        ++tapsDone_;
+        road_.insert(road_.end(), presses, tap);
+        roadDepth_ = screens_[id].depth + presses;
+        tapsDone_ += presses;
         return true;
     });
     plan_.push_back(tapAction(tap, id));
@@ -1092,9 +1098,12 @@ void Crawler::planScreen(const std::string& id)
         std::size_t n = 0;
         for (const auto& [hit, tap] : controls) {
             if (n == settings_.tapsPerScreen) break;
-            if (screen.skip.count(tap.look) && !stripArrow(hit)) continue;
+            if (screen.skip.count(tap.look)) continue;
             if (scrolled && tap.label.rfind(kScroll, 0) == 0) continue;
             planControl(id, tap, n++ == 0);
+            // A strip's right arrow selects the next header: the headers beyond the strip's view
+            // are reached by pressing it again and again, each run from the screen entered anew.
+            for (const std::size_t k : stripPressesRightOf(hit)) planControl(id, tap, false, k);
         }
         return true;
     });

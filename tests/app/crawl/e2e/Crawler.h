@@ -24,7 +24,9 @@
 // A tap that leaves the same screen showing other controls (a tab chosen, a row picked, a panel
 // unfolded: what their classes, names and places show, not their texts) reaches a state of it,
 // BASE~N, walked as a screen of its own one tap deeper, where only the controls it shows anew are
-// tapped. States whose controls look the same as one known are not walked again.
+// tapped. States whose controls look the same as one known are not walked again. An events strip's
+// right arrow is also pressed twice, three times and on to its last header, each run from the
+// screen entered anew, so that the events beyond the strip's view are reached.
 //
 // Back on the home page after each return the crawler counts the live display objects, the live
 // textures and the live listeners of the process; the growth between two returns is put to the
@@ -162,7 +164,9 @@ private:
     void planScreen(const std::string& id);
     void planReplay();
     // `fresh`: the screen is shown as reached (its first control); else it is entered again.
-    void planControl(const std::string& id, const Tap& tap, bool fresh);
+    // `presses` > 1: the control pressed that many times in a row (a strip's arrow stepping its
+    // selection one header on each time), the road holding it as often.
+    void planControl(const std::string& id, const Tap& tap, bool fresh, std::size_t presses = 1);
     std::vector<Action> enter(const std::string& id);
     Action settle(int minFrames = 6);
     Action tapAction(const Tap& tap, const std::string& screen);

@@ -200,7 +200,7 @@ TEST_F(PlayerTest, RepliesReachTheirListenerOperations)
                                          ResultOf([](const auto& r) { return r->role->totalPotentialOfTea(); }, 70))));
              }},
             {fixture(20), [&] { EXPECT_CALL(player, onOpenBiguanRes(At("delay", "3600"))); }},
-            {fixture(22), [&] { EXPECT_CALL(player, onRoleChuguanRes(At("roleId", "0"))); }},
+            {fixture(22), [&] { EXPECT_CALL(player, onRoleChuguanRes(At("roleId", "1001"))); }},
             // Actions without a handler, the comment prize's included: the trace and nothing else.
             {data(13, "{}"), unknown(13)},
             {data(19, "{}"), unknown(19)},

@@ -39,13 +39,15 @@ protected:
         ScreenPictureTest::SetUp();
         scissors = true; // the ranking's list is scrolled: rows above it are clipped
     }
-    // The stand-in's answer to the arena's request `act`.
+    // The stand-in's first answer to the arena's request `act` (its data, or the file holding it).
     static base::Value standIn(int act = 1)
     {
-        std::ifstream in(std::filesystem::path(QZ_SOURCE_DIR) /
-                             ("tools/standin/fixtures/game/13-" + std::to_string(act) + ".json"),
-                         std::ios::binary);
-        return base::Json::parse(std::string(std::istreambuf_iterator<char>(in), {})).at(0).get("data");
+        const auto read = [](const std::string& name) {
+            std::ifstream in(std::filesystem::path(QZ_SOURCE_DIR) / "tools/standin/fixtures" / name, std::ios::binary);
+            return base::Json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
+        };
+        const base::Value answer = read("game/13-" + std::to_string(act) + ".json").at(0);
+        return answer.has("dataFile") ? read(answer.get("dataFile").toString()) : answer.get("data");
     }
     static base::Value standInPanel() { return standIn(1); }
     // The arena page shown, on tab `tab`, with `key` delivered as `data`.

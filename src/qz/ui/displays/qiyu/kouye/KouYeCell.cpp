@@ -172,15 +172,19 @@ void KouYeCell::drawUI()
     _zhanKuangInfo->setY(_rankBgImg->y());
     addChild(_zhanKuangInfo);
 
-    // The two buttons at the bottom, the minutes run above them.
+    // The two buttons at the bottom, the minutes run above them; right under the result strip when
+    // the frame reaches further down (the contest hub's pages reach the stage's bottom, under the
+    // bottom menu).
     _zhanKuangBtn = skinnedButton(atlas, "btn_sczk");
+    const double buttonsY =
+        std::min(h - _zhanKuangBtn->height() - 20 * u, _rankBgImg->y() + _rankBgImg->height() + 64 * u);
     _zhanKuangBtn->setX(25 * u);
-    _zhanKuangBtn->setY(h - _zhanKuangBtn->height() - 20 * u);
+    _zhanKuangBtn->setY(buttonsY);
     _zhanKuangBtn->addEventListener(TouchEvent::TOUCH, Listener(this, &KouYeCell::onButtonTouch));
     addChild(_zhanKuangBtn);
     _canZhanBtn = skinnedButton(atlas, "btn_canzhan");
     _canZhanBtn->setX(w - 205 * u);
-    _canZhanBtn->setY(h - _canZhanBtn->height() - 20 * u);
+    _canZhanBtn->setY(buttonsY);
     _canZhanBtn->addEventListener(TouchEvent::TOUCH, Listener(this, &KouYeCell::onButtonTouch));
     addChild(_canZhanBtn);
     _fightTime = textField(w, 44 * u, kWhite, fonts::FontSize::H2());

@@ -166,6 +166,7 @@ void KouYeFightPage::initUI()
         addChild(made);
     };
     place(_quitBtn, "btn_quit", 10 * u);
+    _quitBtn->setName("btn_quit"); // for whoever leaves the page as a player does (the end-to-end runs)
     place(_fuHuoBtn, "btn_ljfh", 118 * u);
     place(_duizhanBtn, "btn_duizhen", 0);
     _duizhanBtn->setX(std::int32_t(w - _duizhanBtn->width()) >> 1);

@@ -16,10 +16,14 @@
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZIconLabel.h"
 #include "qz/ui/data/Managers.h"
+#include "qz/ui/data/QiYuDataManager.h"
 #include "qz/ui/displays/pop/KouYeWindow.h"
 #include "qz/ui/displays/qiyu/kouye/KouYeCell.h"
 
 #include <gmock/gmock.h>
+
+#include <limits>
+#include <utility>
 
 namespace ui_test {
 namespace {
@@ -288,6 +292,27 @@ TEST_F(KouYeCellTest, TheButtonsAskForTheRankingAndEnterTheFightPage)
     EXPECT_THAT(sent(), IsEmpty());
     EXPECT_THAT(log(), ElementsAre("swapPage 0502"));
     EXPECT_TRUE(Loading::isLoading());
+}
+
+TEST_F(KouYeCellTest, TheButtonsStayUnderTheResultStripInAFrameThatReachesUnderTheBottomMenu)
+{
+    // The events hub's pages end at the bottom menu; the contest hub's reach the stage's bottom, the
+    // menu's 100 pixels over their foot.
+    for (const auto& [page, bottom] : {std::pair{660.0, 660.0}, std::pair{900.0, 800.0}}) {
+        SCOPED_TRACE(page);
+        qz::ui::data::QiYuDataManager::pageHeight = page;
+        alone();
+        show(opening(-30));
+        const double strip = cell->rankBgImg()->y() + cell->rankBgImg()->height();
+        for (const auto* button : {cell->zhanKuangBtn().get(), cell->canZhanBtn().get()}) {
+            EXPECT_GT(button->y(), strip);
+            EXPECT_LE(button->y() + button->height(), bottom);
+        }
+        EXPECT_GT(cell->fightTime()->y(), strip);
+        cell->removeFromParent(true);
+        cell.reset();
+    }
+    qz::ui::data::QiYuDataManager::pageHeight = std::numeric_limits<double>::quiet_NaN();
 }
 
 TEST_F(KouYeCellTest, ARecordBeforeTheAtlasOrWhileStrippedShowsWhenTheCellIsDrawn)
