@@ -32,6 +32,8 @@
 #include "qz/ui/displays/pop/TiLiAddPopWindow.h"
 
 #include <gmock/gmock.h>
+#include <optional>
+#include <utility>
 
 namespace ui_test {
 namespace {
@@ -226,7 +228,7 @@ TEST_F(PurchasePopsTest, TheStateShowsThePlayerTheTeamAndTheVipBadge)
     EXPECT_EQ(window->titleField()->text(), "基础信息");
     EXPECT_EQ(regionOf(window->background().get(), window->getAtlas(InfoPopWindow::ATLAS)), "info_bg");
     EXPECT_EQ(window->teamNameLabel()->text(), "队伍名：林风");
-    EXPECT_EQ(window->teamIdLabel()->text(), "ID：openid-7");
+    EXPECT_EQ(window->teamIdLabel()->text(), "ID：****id-7");
     EXPECT_EQ(regionOf(window->vipImage().get(), window->atlas()), "icon_vip5");
     EXPECT_EQ(window->levelLabel()->text(), "等级：32");
     EXPECT_EQ(window->fightplayerLabel()->text(), "上阵队员：3");
@@ -244,6 +246,23 @@ TEST_F(PurchasePopsTest, TheStateShowsThePlayerTheTeamAndTheVipBadge)
     ASSERT_TRUE(plain && plain->teamNameLabel());
     EXPECT_FALSE(plain->vipImage());
     EXPECT_EQ(plain->fightplayerLabel()->text(), "0");
+}
+
+TEST_F(PurchasePopsTest, TheAccountIdShowsOnlyItsLastFourCharacters)
+{
+    // The id also signs the account requests: a picture of the window must not give it away.
+    data()->player->name = "林风";
+    const std::pair<std::optional<std::string>, const char*> cases[] = {
+        {"standin-session-1", "ID：****on-1"},    {"abcd", "ID：****"},    {"a", "ID：****"},
+        {"用户帐号甲乙丙丁", "ID：****甲乙丙丁"}, {std::string(), "ID："}, {std::nullopt, "ID："},
+    };
+    for (const auto& [id, shown] : cases) {
+        qz::common::ShellLink::current().setAccountSession(id);
+        const auto window = state(0, 0);
+        ASSERT_TRUE(window && window->teamIdLabel());
+        EXPECT_EQ(window->teamIdLabel()->text(), shown) << id.value_or("(none)");
+        closeAll();
+    }
 }
 
 TEST_F(PurchasePopsTest, WithoutAPlayerRecordOnlyTheFrameAndNothingCounts)

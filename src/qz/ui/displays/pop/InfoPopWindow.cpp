@@ -24,6 +24,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace qz::ui::displays::pop {
@@ -41,6 +42,19 @@ constexpr const char* kSeconds[] = {"nextTiliInc", "tiliFullSec", "nextYizhiInc"
 std::string numberText(double value)
 {
     return std::isfinite(value) ? base::numberToString(value) : "0";
+}
+
+// The account id with all but its last four characters hidden; an id of four or fewer is hidden
+// whole, none shows nothing.
+std::string maskedAccountId(const std::optional<std::string>& id)
+{
+    if (!id || id->empty()) return "";
+    std::size_t from = id->size();
+    for (int kept = 0; kept < 4 && from > 0; ++kept) {
+        --from;
+        while (from > 0 && (static_cast<unsigned char>((*id)[from]) & 0xC0) == 0x80) --from;
+    }
+    return from == 0 ? "****" : "****" + id->substr(from);
 }
 
 } // namespace
@@ -119,8 +133,9 @@ void InfoPopWindow::configUI()
     _teamNameLabel->setAutoScale(true);
     _teamNameLabel->setX(60 * s);
     _teamNameLabel->setY(80 * s);
-    // The account id as the account service gave it: shown, never written to the trace.
-    _teamIdLabel = line(300, 60, normal, "ID：" + common::ShellLink::current().accountSession().value_or(""));
+    // The account id as the account service gave it, which also signs the account requests: only
+    // its last four characters are shown (enough to tell one's accounts apart), never traced.
+    _teamIdLabel = line(300, 60, normal, "ID：" + maskedAccountId(common::ShellLink::current().accountSession()));
     _teamIdLabel->setVAlign("center");
     _teamIdLabel->setAutoScale(true);
     _teamIdLabel->setX(60 * s);

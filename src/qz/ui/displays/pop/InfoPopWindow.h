@@ -1,6 +1,7 @@
 #pragma once
 // The player state pop-up ("基础信息", 810 u high) that the stamina recovery query opens,
-// InfoPopWindow(atlas, answer): on "info_bg" of "ui_info_bg", the team name, the account id, the
+// InfoPopWindow(atlas, answer): on "info_bg" of "ui_info_bg", the team name, the account id (its
+// last four characters after "****": it also signs the account requests), the
 // VIP badge ("icon_vip" + level of the atlas given, none at VIP 0), level, line-up size, yuanbao,
 // silver, stamina and will against the level's caps, and four countdowns from the one answer: the
 // next stamina point, full stamina, the next will point and full will. OK (an ended touch) or the
