@@ -395,6 +395,18 @@ void listControls(DisplayObject& object, const std::string& path, bool bars,
             const bool taken = std::any_of(out.begin(), out.end(), [&](const auto& e) { return e.first == hit; });
             if (!taken) out.push_back({hit, {path, labelOf(object), lookOf(object)}});
             if (hit != &object) listRows(object, path, out);
+        } else if (auto* c = dynamic_cast<DisplayObjectContainer*>(&object)) {
+            // Its middle shows none of it (a bar of parts set apart): touched on its first part
+            // hit at that part's middle, from where the touch comes up to it.
+            for (std::int32_t i = 0; i < c->numChildren(); ++i) {
+                const auto child = c->getChildAt(i);
+                if (!child || !child->visible() || !hitAtMiddle(*child, &hit)) continue;
+                if (std::none_of(out.begin(), out.end(), [&](const auto& e) { return e.first == hit; })) {
+                    const std::string at = path.empty() ? std::to_string(i) : path + "/" + std::to_string(i);
+                    out.push_back({hit, {at, labelOf(*child), lookOf(*child)}});
+                }
+                break;
+            }
         }
     }
     if (auto* scroller = dynamic_cast<kit::controls::Scroller*>(&object)) {

@@ -7,7 +7,8 @@
 // topmost pop-up over it. On each screen reached within `maxDepth` taps of the home page it lists
 // the touchable controls (objects listening for touches, shown, on the stage, and hit at their
 // middle by a touch there: the buttons, tabs, rows, cells and the bottom menu; the rows of a list
-// that takes the touch for them, each at its middle), at most
+// that takes the touch for them, each at its middle; a control whose middle shows none of it, a
+// bar of parts set apart, at the middle of its first part hit there), at most
 // `tapsPerScreen` of them, and taps each in turn: the tap, the frames until the client is quiet
 // again (no request under way, no busy indicator; a fight is played to its end), what shows then
 // and what was asked of the stand-in; then back by the screen's own way (the back key while a
