@@ -29,6 +29,7 @@
 #include "qz/ui/common/Loading.h"
 #include "qz/ui/common/ReturnPanelHandler.h"
 #include "qz/ui/common/UICacheManager2.h"
+#include "qz/ui/components/HeaderStrips.h"
 #include "qz/ui/components/PopupFrame.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZKitControl.h"
@@ -237,6 +238,11 @@ std::string lookOf(const DisplayObject& object)
     if (object.name() && !object.name()->empty()) look += " #" + *object.name();
     look += placeOf(object);
     if (dynamic_cast<const qz::ui::components::QZButton*>(&object)) look += pictureOf(object);
+    // A strip's arrow steps from the header chosen: in each state it leads elsewhere (the events
+    // past the strip's first headers are reached through it).
+    if (const auto* strip = dynamic_cast<const qz::ui::components::HeaderStrip*>(object.parent());
+        strip && dynamic_cast<const qz::ui::components::QZButton*>(&object))
+        look += " from " + std::to_string(strip->selectedItemIndex());
     return look;
 }
 
