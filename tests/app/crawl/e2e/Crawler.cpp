@@ -936,7 +936,6 @@ void Crawler::planControl(const std::string& id, const Tap& tap, bool fresh)
     // An answer that plays an animation before its result (a pop-up) shows: while what the tap
     // started still plays and nothing new has shown, its result is waited for.
     plan_.push_back(answerPlayed(played, id));
-    plan_.push_back(settle(4));
     // A text field the tap gave the focus to gets the fixture text, as typed.
     plan_.push_back([this, id] {
         if (!broken_.count(id) && e2e::ClientDriver::type(kFixtureText)) ++typed_;
