@@ -20,8 +20,7 @@ events::EventDispatcher* asDispatcher(IAnimatable* object)
 
 } // namespace
 
-Juggler::Juggler()
-    : mOnRemove(this, &Juggler::onRemove), mOnPooledTweenComplete(this, &Juggler::onPooledTweenComplete)
+Juggler::Juggler() : mOnRemove(this, &Juggler::onRemove), mOnPooledTweenComplete(this, &Juggler::onPooledTweenComplete)
 {
 }
 
@@ -40,6 +39,11 @@ bool Juggler::contains(const IAnimatable* object) const
 {
     if (!object) return false;
     return std::any_of(mObjects.begin(), mObjects.end(), [&](const auto& o) { return o.get() == object; });
+}
+
+std::size_t Juggler::size() const
+{
+    return std::size_t(std::count_if(mObjects.begin(), mObjects.end(), [](const auto& o) { return o != nullptr; }));
 }
 
 void Juggler::remove(IAnimatable* object)

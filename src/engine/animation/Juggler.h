@@ -32,6 +32,8 @@ public:
     // Appends an object; null, or an object already present, is ignored.
     void add(std::shared_ptr<IAnimatable> object);
     bool contains(const IAnimatable* object) const;
+    // The objects held (what is still to be advanced).
+    std::size_t size() const;
     // Drops an object; null, or an object not present, is ignored.
     void remove(IAnimatable* object);
     // Drops every tween of that target; null is ignored.

@@ -73,6 +73,7 @@ TEST(Juggler, AddingAndRemovingDuringAnAdvance)
     juggler.add(c);
     juggler.add(a); // already there
     juggler.add(nullptr);
+    EXPECT_EQ(juggler.size(), 3u);
 
     // a adds d (advanced from the next call on, already contained), removes c (not reached yet)
     // and moves b to the end by removing and adding it (b is not advanced in this call).
@@ -82,6 +83,7 @@ TEST(Juggler, AddingAndRemovingDuringAnAdvance)
         juggler.remove(c.get());
         juggler.remove(b.get());
         juggler.add(b);
+        EXPECT_EQ(juggler.size(), 3u); // a, d, b: the emptied slots are not counted
         a->hook = nullptr;
     };
     juggler.advanceTime(1);
@@ -165,8 +167,8 @@ TEST(Juggler, DelayedCallsFireOncePerPeriodAndAreDroppedAfterTheLast)
 {
     Juggler juggler;
     std::vector<Value> calls;
-    auto call = juggler.delayCall([&calls](const DelayedCall::Args& a) { calls.push_back(a.at(0)); }, 1.0,
-                                  {Value("tick")});
+    auto call =
+        juggler.delayCall([&calls](const DelayedCall::Args& a) { calls.push_back(a.at(0)); }, 1.0, {Value("tick")});
     ASSERT_NE(call, nullptr);
     call->setRepeatCount(3);
     juggler.advanceTime(3.5);
@@ -260,8 +262,9 @@ TEST(Juggler, AnUnknownPropertyRefusesTheTween)
     Juggler juggler;
     auto box = base::make<Box>();
     const std::size_t pooled = Tween::poolSize();
-    EXPECT_EQ(messageOf<base::ArgumentError>(
-                  [&] { juggler.tween(box, 1.0, Value::object({{"x", 5}, {"wobble", 1}})); }),
+    EXPECT_EQ(messageOf<base::ArgumentError>([&] {
+                  juggler.tween(box, 1.0, Value::object({{"x", 5}, {"wobble", 1}}));
+              }),
               "Invalid property: wobble");
     EXPECT_EQ(Tween::poolSize(), pooled > 0 ? pooled - 1 : 0); // neither added nor given back
     juggler.advanceTime(1);
@@ -310,7 +313,8 @@ TEST(Juggler, PooledTweensChainAndAreReusedFromTheirOwnOnComplete)
         // The tween that just completed is in the pool and may be handed out right here.
         juggler.tween(box, 1.0, Value::object({{"x", rounds * 10}, {"onComplete", Tween::Call([&] { again(); })}}));
     };
-    juggler.tween(box, 1.0, Value::object({{"x", 5}, {"nextTween", next}, {"onComplete", Tween::Call([&] { again(); })}}));
+    juggler.tween(box, 1.0,
+                  Value::object({{"x", 5}, {"nextTween", next}, {"onComplete", Tween::Call([&] { again(); })}}));
     juggler.advanceTime(1);
     EXPECT_EQ(box->x(), 5);
     EXPECT_TRUE(juggler.contains(next.get()));

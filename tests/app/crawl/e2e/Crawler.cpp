@@ -2,6 +2,7 @@
 
 #include "app/ClientRun.h"
 #include "base/Class.h"
+#include "engine/animation/Juggler.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RenderContext.h"
 #include "engine/core/TouchProcessor.h"
@@ -80,6 +81,16 @@ constexpr int kTapHeldFrames = 30;
 constexpr int kControlWaitFrames = 120;
 // The frames a screen may take to show a way back at all.
 constexpr int kBackWaitFrames = 600;
+// The frames an answer's animation may play before its result shows (a lucky-cat's reels, a
+// finger-guessing's hands).
+constexpr int kAnswerPlayFrames = 300;
+
+// What the engine's juggler animates now.
+std::size_t animatingNow()
+{
+    const auto engine = engine::core::Engine::current();
+    return engine && engine->juggler() ? engine->juggler()->size() : 0;
+}
 
 std::string classOf(const DisplayObject& object)
 {
@@ -967,6 +978,31 @@ std::string Crawler::wayBack(const std::string& id, const std::vector<std::share
     return {};
 }
 
+Crawler::Action Crawler::markPlay(const std::shared_ptr<Played>& played, const Tap& tap)
+{
+    return [this, played, tap] {
+        played->control = tap.look;
+        played->requests = server_.requests().size();
+        played->animating = animatingNow();
+        played->pops = popUpsNow().size();
+        played->page = pageNow();
+        return true;
+    };
+}
+
+Crawler::Action Crawler::answerPlayed(const std::shared_ptr<Played>& played, const std::string& screen)
+{
+    return [this, played, screen] {
+        if (broken_.count(screen) || server_.requests().size() == played->requests || pageNow() != played->page ||
+            popUpsNow().size() > played->pops || animatingNow() <= played->animating || looping_.count(played->control))
+            return true;
+        if (++played->frames < kAnswerPlayFrames) return false;
+        // What it started plays on (a looping picture): not waited for again.
+        looping_.insert(played->control);
+        return true;
+    };
+}
+
 std::vector<Crawler::Action> Crawler::enter(const std::string& id)
 {
     std::vector<Action> actions;
@@ -978,8 +1014,11 @@ std::vector<Crawler::Action> Crawler::enter(const std::string& id)
             *focus = focusNow();
             return true;
         });
+        const auto played = std::make_shared<Played>();
+        actions.push_back(markPlay(played, tap));
         actions.push_back(tapAction(tap, id));
         actions.push_back(settle(kTapFrames));
+        actions.push_back(answerPlayed(played, id));
         actions.push_back([this, id, focus] {
             if (!broken_.count(id) && focusNow() && focusNow() != *focus) e2e::ClientDriver::type(kFixtureText);
             return true;
@@ -1029,8 +1068,13 @@ void Crawler::planControl(const std::string& id, const Tap& tap, bool fresh, std
         tapsDone_ += presses;
         return true;
     });
+    const auto played = std::make_shared<Played>();
+    plan_.push_back(markPlay(played, tap));
     plan_.push_back(tapAction(tap, id));
     plan_.push_back(settle(kTapFrames));
+    // An answer that plays an animation before its result (a pop-up) shows: while what the tap
+    // started still plays and nothing new has shown, its result is waited for.
+    plan_.push_back(answerPlayed(played, id));
     // A text field the tap gave the focus to gets the fixture text, as typed.
     plan_.push_back([this, marks, id] {
         typedField_ = false;

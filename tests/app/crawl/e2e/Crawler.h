@@ -10,7 +10,8 @@
 // that takes the touch for them, each at its middle; a control whose middle shows none of it, a
 // bar of parts set apart, at the middle of its first part hit there), at most
 // `tapsPerScreen` of them, and taps each in turn: the tap, the frames until the client is quiet
-// again (no request under way, no busy indicator; a fight is played to its end), what shows then
+// again (no request under way, no busy indicator; a fight is played to its end, an answer's
+// animation to the result it shows), what shows then
 // and what was asked of the stand-in; then back by the screen's own way (the back key while a
 // closable panel is queued, the bottom menu's home button) to the home page, and in again along
 // the screen's road for the next control. A text field a tap focuses gets a fixture text typed into
@@ -170,6 +171,17 @@ private:
     void planControl(const std::string& id, const Tap& tap, bool fresh, std::size_t presses = 1);
     std::vector<Action> enter(const std::string& id);
     Action settle(int minFrames = 6);
+    // A tap that asked the server may play an animation before its result shows: `markPlay` notes
+    // what played before it, `answerPlayed` waits while what it started plays, on the same page,
+    // until a pop-up shows.
+    struct Played {
+        std::string control; // the look of the control tapped
+        std::size_t requests = 0, animating = 0, pops = 0;
+        std::string page;
+        int frames = 0;
+    };
+    Action markPlay(const std::shared_ptr<Played>& played, const Tap& tap);
+    Action answerPlayed(const std::shared_ptr<Played>& played, const std::string& screen);
     Action tapAction(const Tap& tap, const std::string& screen);
     Action backHome();
     std::string wayBack(const std::string& id, const std::vector<std::shared_ptr<engine::display::DisplayObject>>& pops,
@@ -205,7 +217,8 @@ private:
     std::string left_;       // the screen last left for home
     std::vector<Tap> road_;  // the road of the tap under way
     std::size_t roadDepth_ = 0;
-    std::size_t popsAtTap_ = 0; // the pop-ups shown when the tap under way was made
+    std::size_t popsAtTap_ = 0;     // the pop-ups shown when the tap under way was made
+    std::set<std::string> looping_; // the looks of controls whose answer starts what plays on
     std::vector<std::string> stuck_;
     std::set<std::string> broken_; // screens whose road did not lead to them again
     std::set<std::string> noWayBack_;
