@@ -669,6 +669,24 @@ Crawler::Action Crawler::settle(int minFrames)
     };
 }
 
+void Crawler::giveUpRoad(const std::string& screen, std::string why, bool picture)
+{
+    broken_.insert(screen);
+    // The replay counts what visits leave; a road the walk's fights have moved is given up there
+    // without a mark on the walk's record.
+    if (replaying_) {
+        replayBroken_.insert(screen);
+        return;
+    }
+    const auto engine = engineNow();
+    if (picture && engine && !settings_.pictures.empty()) {
+        why += " (" + screen + ".broken.png)";
+        platform::ImageCodec::writePng(engine->nativeStage()->snapshot(),
+                                       (settings_.pictures / (screen + ".broken.png")).string());
+    }
+    screens_[screen].roadBroken = std::move(why);
+}
+
 Crawler::Action Crawler::tapAction(const Tap& tap, const std::string& screen)
 {
     auto waited = std::make_shared<int>(0);
@@ -688,8 +706,7 @@ Crawler::Action Crawler::tapAction(const Tap& tap, const std::string& screen)
             }
             if (!list) {
                 if (++*waited < kControlWaitFrames) return false;
-                screens_[screen].roadBroken = "the list " + tap.label + " at " + tap.path + " was not there again";
-                broken_.insert(screen);
+                giveUpRoad(screen, "the list " + tap.label + " at " + tap.path + " was not there again", false);
                 return true;
             }
             scrollOn(*list);
@@ -718,19 +735,7 @@ Crawler::Action Crawler::tapAction(const Tap& tap, const std::string& screen)
             !middle(*object, x, y)) {
             // A list may still be sliding in, a row still coming: looked for again a little later.
             if (++*waited < kControlWaitFrames) return false;
-            if (replaying_) {
-                // The replay counts what visits leave; a road the walk's fights have moved is
-                // given up without a mark on the walk's record.
-                replayBroken_.insert(screen);
-                broken_.insert(screen);
-                return true;
-            }
-            screens_[screen].roadBroken =
-                "the control " + tap.label + " at " + tap.path + " was not there again (" + screen + ".broken.png)";
-            if (const auto engine = engineNow(); engine && !settings_.pictures.empty())
-                platform::ImageCodec::writePng(engine->nativeStage()->snapshot(),
-                                               (settings_.pictures / (screen + ".broken.png")).string());
-            broken_.insert(screen);
+            giveUpRoad(screen, "the control " + tap.label + " at " + tap.path + " was not there again", true);
             return true;
         }
         tapAt(x, y);
@@ -1025,15 +1030,8 @@ std::vector<Crawler::Action> Crawler::enter(const std::string& id)
         });
     }
     actions.push_back([this, id] {
-        if (!broken_.count(id) && shownNow() != screens_.at(id).base) {
-            if (replaying_) {
-                replayBroken_.insert(id);
-                broken_.insert(id);
-                return true;
-            }
-            screens_[id].roadBroken = "its road showed " + shownNow();
-            broken_.insert(id);
-        }
+        if (!broken_.count(id) && shownNow() != screens_.at(id).base)
+            giveUpRoad(id, "its road showed " + shownNow(), false);
         return true;
     });
     return actions;

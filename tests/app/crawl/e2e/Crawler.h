@@ -183,6 +183,9 @@ private:
     Action markPlay(const std::shared_ptr<Played>& played, const Tap& tap);
     Action answerPlayed(const std::shared_ptr<Played>& played, const std::string& screen);
     Action tapAction(const Tap& tap, const std::string& screen);
+    // The road to `screen` no longer leads there: recorded with why (and a picture of what
+    // showed), or in the replay only counted.
+    void giveUpRoad(const std::string& screen, std::string why, bool picture);
     Action backHome();
     std::string wayBack(const std::string& id, const std::vector<std::shared_ptr<engine::display::DisplayObject>>& pops,
                         int& way);
