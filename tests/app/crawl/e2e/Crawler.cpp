@@ -603,6 +603,42 @@ std::set<std::string> looksNow(bool bars)
     return looks;
 }
 
+// What a screen shows, as a player sees it change: its texts and the pictures shown (an object at
+// no opacity shows nothing), of the topmost pop-up or else the page, but the bars, the news strip
+// and the notices that come and go by themselves; sorted: what shows counts, not its order.
+void showsUnder(const DisplayObject& object, std::vector<std::string>& out)
+{
+    if (!object.visible() || object.alpha() <= 0) return;
+    const std::string cls = classOf(object);
+    if (cls == "BottomView" || cls.rfind("TitleInfo", 0) == 0 || cls == "NoticeUI" || cls == "SystemNoticeView") return;
+    if (const auto* field = dynamic_cast<const engine::text::TextField*>(&object)) {
+        if (!field->text().empty()) out.push_back(field->text());
+        return;
+    }
+    if (dynamic_cast<const engine::display::Image*>(&object)) {
+        if (std::string picture = pictureOf(object); !picture.empty()) out.push_back(std::move(picture));
+        return;
+    }
+    if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&object)) {
+        for (std::int32_t i = 0; i < c->numChildren(); ++i) {
+            if (const auto child = c->getChildAt(i)) showsUnder(*child, out);
+        }
+    }
+}
+
+std::vector<std::string> showsNow()
+{
+    std::vector<std::string> shows;
+    const auto pops = popUpsNow();
+    if (!pops.empty()) {
+        showsUnder(*pops.back(), shows);
+    } else if (const auto* stage = stageNow()) {
+        showsUnder(*stage, shows);
+    }
+    std::sort(shows.begin(), shows.end());
+    return shows;
+}
+
 } // namespace
 
 bool Crawler::recordState(const std::string& from, const std::vector<std::string>& requests)
@@ -633,6 +669,103 @@ bool Crawler::recordTyped(const std::string& from, const Tap& field, const std::
     const std::string id = base + "~" + std::to_string(++stateCount_[base]);
     record(id, road_, roadDepth_, requests, base, {field.look});
     return true;
+}
+
+// A look without its name and place: what kind of control it is (its class, a button's picture).
+static std::string kindOf(const std::string& look)
+{
+    std::string kind;
+    std::size_t from = 0;
+    while (from < look.size()) {
+        std::size_t to = look.find(' ', from);
+        if (to == std::string::npos) to = look.size();
+        if (look[from] != '@' && look[from] != '#') kind += look.substr(from, to - from) + " ";
+        from = to + 1;
+    }
+    return kind;
+}
+
+// Whether a look was tapped on a screen of `base` and asked the server nothing there, nor fought
+// (a confirm with nothing picked, which may only say so or close its pop-up; a pick itself).
+static bool askedNothing(const std::map<std::string, Screen>& screens, const std::string& base, const std::string& look)
+{
+    bool tapped = false;
+    for (const auto& [id, screen] : screens) {
+        if (screen.base != base) continue;
+        for (const TapOutcome& t : screen.taps) {
+            if (t.tap.look != look) continue;
+            if (!t.requests.empty() || t.fight) return false;
+            tapped = true;
+        }
+    }
+    return tapped;
+}
+
+bool Crawler::recordPicked(const std::string& from, const Tap& pick, const std::vector<std::string>& requests)
+{
+    const Screen& origin = screens_.at(from);
+    const std::string base = origin.base;
+    // One pick deep, explored only within the depth, once per pick's look.
+    if (picked_.count(from) || roadDepth_ >= settings_.maxDepth || picks_[base].count(pick.look)) return false;
+    std::set<std::string> looks = looksNow(base == "01");
+    // The same controls, or the picked one grown or moved (a row drawn larger when picked): a tab, a
+    // panel unfolded, shows others.
+    std::size_t added = 0, gone = 0;
+    for (const std::string& look : looks) added += origin.looks.count(look) ? 0 : 1;
+    for (const std::string& look : origin.looks) gone += looks.count(look) ? 0 : 1;
+    if (looks.empty() || added > 1 || gone > 1 || showsNow() == shownAtTap_) return false;
+    // Worth it only while a control shown is still to be tapped after a pick; another of the pick's
+    // kind (another row, another mark) is another pick.
+    auto& kept = pickKept_[base];
+    std::set<std::string> again;
+    for (const std::string& look : looks) {
+        if (!kept.count(look) && look.rfind(kScroll, 0) != 0 && kindOf(look) != kindOf(pick.look)) again.insert(look);
+    }
+    if (again.empty()) return false;
+    looks.insert("picked " + pick.look);
+    if (!statesSeen_[base].insert(looks).second) return false;
+    picks_[base].insert(pick.look);
+    kept.insert(again.begin(), again.end());
+    const std::string id = base + "~" + std::to_string(++stateCount_[base]);
+    picked_[id] = {pick, std::move(again)};
+    record(id, road_, roadDepth_, requests, base);
+    return true;
+}
+
+bool Crawler::recordAfterPick(const std::string& from, const Tap& tap, const std::string& shown,
+                              const std::vector<std::string>& requests, bool fought)
+{
+    if (!picked_.count(from) || fought || roadDepth_ >= settings_.maxDepth || shown == "01" || shown == "07" ||
+        shown == "0701" || !screens_.count(shown))
+        return false;
+    const std::string base = screens_.at(from).base;
+    if (shown == base && popUpsNow().size() == popsAtTap_) return false;
+    // Without the pick the control asked nothing (else it was not tapped again here): what it did
+    // then, on the screens of the base that no pick reached.
+    bool other = !requests.empty();
+    if (!other) {
+        bool before = false;
+        for (const auto& [id, screen] : screens_) {
+            if (screen.base != base || picked_.count(id)) continue;
+            for (const TapOutcome& t : screen.taps) before = before || (t.tap.look == tap.look && t.shown == shown);
+        }
+        other = !before;
+    }
+    if (!other) return false;
+    const std::string id = shown + "~" + std::to_string(++stateCount_[shown]);
+    record(id, road_, roadDepth_, requests, shown);
+    return true;
+}
+
+void Crawler::skipInPicked(const std::string& id, const std::vector<std::string>& looks)
+{
+    const auto found = picked_.find(id);
+    if (found == picked_.end()) return;
+    Screen& screen = screens_.at(id);
+    for (const std::string& look : looks) {
+        const bool again = found->second.again.count(look) && askedNothing(screens_, screen.base, look);
+        if (!again) screen.skip.insert(look);
+    }
 }
 
 Crawler::Action Crawler::settle(int minFrames)
@@ -1060,6 +1193,7 @@ void Crawler::planControl(const std::string& id, const Tap& tap, bool fresh, std
         marks->fights = fights_;
         marks->focus = focusNow();
         popsAtTap_ = popUpsNow().size();
+        shownAtTap_ = showsNow();
         road_ = screens_[id].road;
         road_.insert(road_.end(), presses, tap);
         roadDepth_ = screens_[id].depth + presses;
@@ -1103,8 +1237,9 @@ void Crawler::observe(const std::string& from, const Tap& tap, std::size_t reque
     screens_[from].taps.push_back({tap, id, requests, fought});
     if (!screens_.count(id))
         record(id, road_, roadDepth_, requests);
-    else if (id == screens_[from].base && popUpsNow().size() == popsAtTap_ &&
-             !(typedField_ && recordTyped(from, tap, requests)))
+    else if (!recordAfterPick(from, tap, id, requests, fought) && id == screens_[from].base &&
+             popUpsNow().size() == popsAtTap_ && !(typedField_ && recordTyped(from, tap, requests)) &&
+             !(requests.empty() && !fought && recordPicked(from, tap, requests)))
         recordState(from, requests);
     left_ = id;
     road_.clear();
@@ -1147,6 +1282,7 @@ void Crawler::planScreen(const std::string& id)
         if (auto* stage = stageNow()) listControls(*stage, "", screen.base == "01", controls);
         for (const auto& [hit, tap] : controls) screen.looks.insert(tap.look);
         statesSeen_[screen.base].insert(screen.looks);
+        skipInPicked(id, {screen.looks.begin(), screen.looks.end()});
         const bool scrolled = std::any_of(screen.road.begin(), screen.road.end(),
                                           [](const Tap& t) { return t.label.rfind(kScroll, 0) == 0; });
         std::size_t n = 0;

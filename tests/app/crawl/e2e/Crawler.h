@@ -30,6 +30,14 @@
 // right arrow is also pressed twice, three times and on to its last header, each run from the
 // screen entered anew, so that the events beyond the strip's view are reached.
 //
+// A tap that asked nothing and leaves the same controls (or only the picked one grown or moved) but
+// shows something else (its texts, the pictures shown: a row's mark lit, a quick choice made, a
+// count taken) reaches a picked state, BASE~N, one pick deep, where the controls that asked nothing
+// without the pick are tapped again, each once for the screen's base (not another of the pick's
+// kind): a confirm now acts on what was picked. What such a tap shows, a screen known already but
+// reached doing what it did not without the pick (a request, another screen: a question, a page
+// that now shows the pick's result), is a state of that screen where all its controls are tapped.
+//
 // Back on the home page after each return the crawler counts the live display objects, the live
 // textures and the live listeners of the process; the growth between two returns is put to the
 // screen just left.
@@ -199,6 +207,19 @@ private:
     // The screen with the fixture text typed into the field the tap focused, recorded as a state
     // where every other control is tapped again (what they send takes the text); false when known.
     bool recordTyped(const std::string& from, const Tap& field, const std::vector<std::string>& requests);
+    // The screen after a tap that asked nothing and left its controls looking the same (or only the
+    // picked one grown or moved) but showed something else (a row's mark lit, a quick choice made, a
+    // count taken): recorded as a picked state, where the controls that asked nothing without the
+    // pick are tapped again (a confirm acts on what was picked); false when known, or when each of
+    // them is kept for another picked state of the base already.
+    bool recordPicked(const std::string& from, const Tap& pick, const std::vector<std::string>& requests);
+    // A tap in a picked state that did what it did not without the pick (asked the server, showed
+    // another screen) and showed a screen known already: recorded as a state of that screen, where
+    // all its controls are tapped (a question's yes, a page that now shows the pick's result).
+    bool recordAfterPick(const std::string& from, const Tap& tap, const std::string& shown,
+                         const std::vector<std::string>& requests, bool fought);
+    // A picked state's controls but those tapped again there, put to its skip as it is explored.
+    void skipInPicked(const std::string& id, const std::vector<std::string>& looks);
     std::vector<std::string> requestsSince(std::size_t from, const std::string& screen);
     void missingSince(std::size_t from, const std::string& screen);
     void seeTree();
@@ -236,7 +257,17 @@ private:
     std::string lastPage_;
     std::size_t tapsDone_ = 0;
     std::size_t typed_ = 0;
-    bool typedField_ = false; // the tap under way focused a text field and it was typed into
+    bool typedField_ = false;             // the tap under way focused a text field and it was typed into
+    std::vector<std::string> shownAtTap_; // what the screen showed when the tap under way was made
+    // The picked states: the pick that reached each, and the looks of the controls kept for it to
+    // tap again (those no other picked state of its base had yet).
+    struct Pick {
+        Tap tap;
+        std::set<std::string> again;
+    };
+    std::map<std::string, Pick> picked_;
+    // Per base: the looks of the picks that reached a picked state, and those kept for one.
+    std::map<std::string, std::set<std::string>> picks_, pickKept_;
     long fights_ = 0;
     bool started_ = false;
     bool over_ = false;
