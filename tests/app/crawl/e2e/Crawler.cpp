@@ -17,12 +17,15 @@
 #include "kit/controls/Scroller.h"
 #include "kit/controls/renderers/IListItemRenderer.h"
 #include "kit/core/PopUpManager.h"
+#include "platform/Loop.h"
+#include "platform/TimerQueue.h"
 #include "platform/bitmap/ImageCodec.h"
 #include "platform/gpu/Context3D.h"
 #include "platform/net/HttpTransfers.h"
 #include "platform/stage/Keyboard.h"
 #include "platform/stage/KeyboardEvent.h"
 #include "platform/stage/NativeStage.h"
+#include "qz/common/TimerManager.h"
 #include "qz/game/dataCenter/DataCenter.h"
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/game/handlers/ScreenDirectory.h"
@@ -85,11 +88,16 @@ constexpr int kBackWaitFrames = 600;
 // finger-guessing's hands).
 constexpr int kAnswerPlayFrames = 300;
 
-// What the engine's juggler animates now.
+// What plays now: the engine's juggler's animations, the game's shared 100 ms timer's registrations
+// (a board's flash ticked on it) and the loop's pending timers (the call that shows a result after
+// a pause).
 std::size_t animatingNow()
 {
     const auto engine = engine::core::Engine::current();
-    return engine && engine->juggler() ? engine->juggler()->size() : 0;
+    std::size_t n = engine && engine->juggler() ? engine->juggler()->size() : 0;
+    n += qz::common::TimerManager::getInstance().registrations().size();
+    if (const auto& timers = platform::Loop::instance().timers()) n += timers->size();
+    return n;
 }
 
 std::string classOf(const DisplayObject& object)
