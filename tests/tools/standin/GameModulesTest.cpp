@@ -256,7 +256,7 @@ TEST_F(StandinGame, TheGateWarRunGoesThroughEveryViewAndBackToTheFrontPage)
     EXPECT_EQ(acts(answer(24, 5, Value::object({{"mobIndex", 0}}))), Acts({5, 0})) << "the result and the fight";
     EXPECT_EQ(acts(answer(24, 1)), Acts({4})) << "a gate fought: its bonus offered";
     EXPECT_EQ(acts(answer(24, 4, Value::object({{"select", 0}}))), Acts({4, 7})) << "the bonus chosen: the prize";
-    EXPECT_EQ(acts(answer(24, 1)).back(), 1) << "the front page again";
+    EXPECT_EQ(acts(answer(24, 1)).back(), 7) << "the prize again, until it is collected";
     answer(24, 8);
     EXPECT_EQ(acts(answer(24, 1)).back(), 3) << "a prize collected: yesterday's head start offered";
     EXPECT_EQ(acts(answer(24, 3, Value::object({{"type", "hp"}}))), Acts({3, 2})) << "chosen: the next gate";

@@ -17,12 +17,15 @@
 #include "kit/controls/Scroller.h"
 #include "kit/controls/renderers/IListItemRenderer.h"
 #include "kit/core/PopUpManager.h"
+#include "platform/Loop.h"
+#include "platform/TimerQueue.h"
 #include "platform/bitmap/ImageCodec.h"
 #include "platform/gpu/Context3D.h"
 #include "platform/net/HttpTransfers.h"
 #include "platform/stage/Keyboard.h"
 #include "platform/stage/KeyboardEvent.h"
 #include "platform/stage/NativeStage.h"
+#include "qz/common/TimerManager.h"
 #include "qz/game/dataCenter/DataCenter.h"
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/game/handlers/ScreenDirectory.h"
@@ -85,11 +88,16 @@ constexpr int kBackWaitFrames = 600;
 // finger-guessing's hands).
 constexpr int kAnswerPlayFrames = 300;
 
-// What the engine's juggler animates now.
+// What plays now: the engine's juggler's animations, the game's shared 100 ms timer's registrations
+// (a board's flash ticked on it) and the loop's pending timers (the call that shows a result after
+// a pause).
 std::size_t animatingNow()
 {
     const auto engine = engine::core::Engine::current();
-    return engine && engine->juggler() ? engine->juggler()->size() : 0;
+    std::size_t n = engine && engine->juggler() ? engine->juggler()->size() : 0;
+    n += qz::common::TimerManager::getInstance().registrations().size();
+    if (const auto& timers = platform::Loop::instance().timers()) n += timers->size();
+    return n;
 }
 
 std::string classOf(const DisplayObject& object)
@@ -311,6 +319,17 @@ bool middle(const DisplayObject& object, double& x, double& y)
     return b.width > 0 && b.height > 0 && x >= 0 && y >= 0 && x < stage->stageWidth() && y < stage->stageHeight();
 }
 
+// The point of `object` at the fractions (`fx`, `fy`) of its bounds on the stage, when on the stage.
+bool pointOf(const DisplayObject& object, double fx, double fy, double& x, double& y)
+{
+    const auto* stage = stageNow();
+    if (!stage || !object.stage()) return false;
+    const auto b = boundsOnStage(object, *stage);
+    x = b.x + b.width * fx;
+    y = b.y + b.height * fy;
+    return b.width > 0 && b.height > 0 && x >= 0 && y >= 0 && x < stage->stageWidth() && y < stage->stageHeight();
+}
+
 // Whether a touch at the middle of `object` reaches it (or one of its own).
 bool hitAtMiddle(DisplayObject& object, const DisplayObject** hit)
 {
@@ -383,6 +402,45 @@ void scrollOn(kit::controls::Scroller& s)
     }
 }
 
+// Whether `object` takes touches itself (a control, a list's row).
+bool listensItself(const DisplayObject& object)
+{
+    return object.hasEventListener(engine::events::TouchEvent::TOUCH) ||
+           dynamic_cast<const kit::controls::renderers::IListItemRenderer*>(&object);
+}
+
+// A control whose middle lies under something that takes no touch of its own (a text or a picture
+// laid over a button): touched where a part of it shows, the first point of a grid over it that a
+// touch finds it at.
+void coveredPart(DisplayObject& object, const std::string& path, std::vector<std::pair<const DisplayObject*, Tap>>& out)
+{
+    auto* stage = stageNow();
+    double x = 0, y = 0;
+    if (!stage || !pointOf(object, 0.5, 0.5, x, y)) return;
+    for (const DisplayObject* o = stage->hitTest({x, y}, true); o; o = o->parent()) {
+        bool common = false;
+        for (const DisplayObject* a = &object; a && !common; a = a->parent()) common = a == o;
+        if (common) break;
+        if (listensItself(*o)) return;
+    }
+    static constexpr double kParts[] = {0.5, 0.3, 0.7, 0.1, 0.9, 0.05, 0.95};
+    for (const double fy : kParts) {
+        for (const double fx : kParts) {
+            if (fx == 0.5 && fy == 0.5) continue;
+            if (!pointOf(object, fx, fy, x, y)) continue;
+            const DisplayObject* h = stage->hitTest({x, y}, true);
+            bool own = false;
+            for (const DisplayObject* o = h; o && !own; o = o->parent()) own = o == &object;
+            if (!own || std::any_of(out.begin(), out.end(), [&](const auto& e) { return e.first == h; })) continue;
+            Tap tap{path, labelOf(object), lookOf(object)};
+            tap.atX = fx;
+            tap.atY = fy;
+            out.push_back({h, std::move(tap)});
+            return;
+        }
+    }
+}
+
 // The touchable controls shown, in the tree's order, inner ones first; the top and bottom bars only on the
 // home page (the same on every page).
 void listControls(DisplayObject& object, const std::string& path, bool bars,
@@ -409,6 +467,7 @@ void listControls(DisplayObject& object, const std::string& path, bool bars,
         } else if (auto* c = dynamic_cast<DisplayObjectContainer*>(&object)) {
             // Its middle shows none of it (a bar of parts set apart): touched on its first part
             // hit at that part's middle, from where the touch comes up to it.
+            bool parted = false;
             for (std::int32_t i = 0; i < c->numChildren(); ++i) {
                 const auto child = c->getChildAt(i);
                 if (!child || !child->visible() || !hitAtMiddle(*child, &hit)) continue;
@@ -416,8 +475,12 @@ void listControls(DisplayObject& object, const std::string& path, bool bars,
                     const std::string at = path.empty() ? std::to_string(i) : path + "/" + std::to_string(i);
                     out.push_back({hit, {at, labelOf(*child), lookOf(*child)}});
                 }
+                parted = true;
                 break;
             }
+            if (!parted) coveredPart(object, path, out);
+        } else {
+            coveredPart(object, path, out);
         }
     }
     if (auto* scroller = dynamic_cast<kit::controls::Scroller*>(&object)) {
@@ -865,7 +928,7 @@ Crawler::Action Crawler::tapAction(const Tap& tap, const std::string& screen)
             }
         }
         if (!object || classPart(labelOf(*object)) != classPart(tap.label) || !shownChain(*object) ||
-            !middle(*object, x, y)) {
+            !pointOf(*object, tap.atX, tap.atY, x, y)) {
             // A list may still be sliding in, a row still coming: looked for again a little later.
             if (++*waited < kControlWaitFrames) return false;
             giveUpRoad(screen, "the control " + tap.label + " at " + tap.path + " was not there again", true);

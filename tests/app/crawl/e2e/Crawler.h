@@ -73,6 +73,9 @@ struct Tap {
     std::string path;
     std::string label;
     std::string look; // the label without its text
+    // Where on it the touch goes, as fractions of its bounds: its middle, or a part of it that
+    // shows where its middle is covered by something else.
+    double atX = 0.5, atY = 0.5;
 };
 
 // What one tap did.
