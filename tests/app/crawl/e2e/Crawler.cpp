@@ -37,6 +37,7 @@
 #include "qz/ui/components/QZKitControl.h"
 #include "qz/ui/components/QzLayerPageList.h"
 #include "qz/ui/components/bottomMenu/BtnBottomMenuItem.h"
+#include "qz/ui/data/BagDataManager.h"
 #include "qz/ui/data/MessageDataManager.h"
 #include "qz/ui/data/PkDataManager.h"
 #include "qz/ui/data/QiYuDataManager.h"
@@ -502,6 +503,7 @@ static void forgetChoices()
     if (auto* skills = dynamic_cast<SkillDataManager*>(data->skillData.get())) skills->skillPageSelectIndex = 0;
     if (auto* chat = dynamic_cast<MessageDataManager*>(data->msgData.get())) chat->chatIndex = 0;
     if (auto* pk = dynamic_cast<PkDataManager*>(data->pkData.get())) pk->curPageIndex = 0;
+    if (auto* bag = dynamic_cast<BagDataManager*>(data->bagData.get())) bag->selectedType = 0;
     if (auto* rewards = dynamic_cast<RewardDataManager*>(data->rewardData.get())) rewards->elementIndex = 0;
     if (auto* team = dynamic_cast<TeamDataManager*>(data->teamData.get()))
         team->curTeamView = TeamDataManager::VIEW_TYPE_TEAM;
