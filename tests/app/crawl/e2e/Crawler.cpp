@@ -325,6 +325,55 @@ bool hitAtMiddle(DisplayObject& object, const DisplayObject** hit)
     return false;
 }
 
+// Whether a touch at (x, y) reaches `object` (or one of its own).
+bool reaches(const DisplayObject& object, double x, double y, const DisplayObject** hit)
+{
+    const DisplayObject* h = stageNow()->hitTest({x, y}, true);
+    *hit = h;
+    for (const DisplayObject* o = h; o; o = o->parent()) {
+        if (o == &object) return true;
+    }
+    return false;
+}
+
+// A control whose middle lies under another (a marker overlapped by a bigger button) is touched
+// where a part of it shows: the first point of a grid over its bounds that a touch there reaches.
+constexpr int kTouchGrid = 9;
+
+bool shownPart(DisplayObject& object, double& x, double& y, const DisplayObject** hit)
+{
+    const auto* stage = stageNow();
+    if (!stage || !object.stage()) return false;
+    const auto b = boundsOnStage(object, *stage);
+    if (b.width <= 0 || b.height <= 0) return false;
+    for (int j = 0; j < kTouchGrid; ++j) {
+        for (int i = 0; i < kTouchGrid; ++i) {
+            const double px = b.x + b.width * (i + 0.5) / kTouchGrid, py = b.y + b.height * (j + 0.5) / kTouchGrid;
+            if (px < 0 || py < 0 || px >= stage->stageWidth() || py >= stage->stageHeight()) continue;
+            if (reaches(object, px, py, hit)) {
+                x = px;
+                y = py;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Where a tap on `object` goes: its middle, or where a part of it shows when its middle is covered.
+bool touchPoint(DisplayObject& object, double& x, double& y)
+{
+    if (!middle(object, x, y)) return false;
+    const DisplayObject* hit = nullptr;
+    if (reaches(object, x, y, &hit)) return true;
+    double px = 0, py = 0;
+    if (shownPart(object, px, py, &hit)) {
+        x = px;
+        y = py;
+    }
+    return true;
+}
+
 // The rows a list shows that do not listen themselves (the list takes the touch and finds the row
 // under it): below the listening container, through wrappers of one child, the first container of
 // several children; each child hit at its middle is a row.
@@ -407,18 +456,30 @@ void listControls(DisplayObject& object, const std::string& path, bool bars,
             const bool taken = std::any_of(out.begin(), out.end(), [&](const auto& e) { return e.first == hit; });
             if (!taken) out.push_back({hit, {path, labelOf(object), lookOf(object)}});
             if (hit != &object) listRows(object, path, out);
-        } else if (auto* c = dynamic_cast<DisplayObjectContainer*>(&object)) {
+        } else {
             // Its middle shows none of it (a bar of parts set apart): touched on its first part
             // hit at that part's middle, from where the touch comes up to it.
-            for (std::int32_t i = 0; i < c->numChildren(); ++i) {
+            bool part = false;
+            auto* c = dynamic_cast<DisplayObjectContainer*>(&object);
+            for (std::int32_t i = 0; c && i < c->numChildren(); ++i) {
                 const auto child = c->getChildAt(i);
                 if (!child || !child->visible() || !hitAtMiddle(*child, &hit)) continue;
                 if (std::none_of(out.begin(), out.end(), [&](const auto& e) { return e.first == hit; })) {
                     const std::string at = path.empty() ? std::to_string(i) : path + "/" + std::to_string(i);
                     out.push_back({hit, {at, labelOf(*child), lookOf(*child)}});
                 }
+                part = true;
                 break;
             }
+            // Else its middle lies under another control: touched where a part of it shows (not a
+            // list's row: the list's scroll brings it into view).
+            bool inList = false;
+            for (const DisplayObject* o = object.parent(); o && !inList; o = o->parent())
+                inList = dynamic_cast<const kit::controls::Scroller*>(o) != nullptr;
+            double x = 0, y = 0;
+            if (!part && !inList && middle(object, x, y) && shownPart(object, x, y, &hit) &&
+                std::none_of(out.begin(), out.end(), [&](const auto& e) { return e.first == hit; }))
+                out.push_back({hit, {path, labelOf(object), lookOf(object)}});
         }
     }
     if (auto* scroller = dynamic_cast<kit::controls::Scroller*>(&object)) {
@@ -734,7 +795,7 @@ Crawler::Action Crawler::tapAction(const Tap& tap, const std::string& screen)
             }
         }
         if (!object || classPart(labelOf(*object)) != classPart(tap.label) || !shownChain(*object) ||
-            !middle(*object, x, y)) {
+            !touchPoint(*object, x, y)) {
             // A list may still be sliding in, a row still coming: looked for again a little later.
             if (++*waited < kControlWaitFrames) return false;
             giveUpRoad(screen, "the control " + tap.label + " at " + tap.path + " was not there again", true);
