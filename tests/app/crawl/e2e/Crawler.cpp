@@ -698,6 +698,24 @@ bool Crawler::recordTyped(const std::string& from, const Tap& field, const std::
     return true;
 }
 
+bool Crawler::recordUnder(const std::string& from, const std::string& id, const std::vector<std::string>& requests)
+{
+    // The screen the pop-up was opened from: the one of that base whose road is the longest part
+    // of the pop-up's road.
+    const std::vector<Tap>& road = screens_.at(from).road;
+    std::string origin = id;
+    std::size_t longest = 0;
+    for (const auto& [sid, s] : screens_) {
+        if (s.base != id || s.road.size() >= road.size() || s.road.size() < longest) continue;
+        if (!std::equal(s.road.begin(), s.road.end(), road.begin(),
+                        [](const Tap& a, const Tap& b) { return a.label == b.label; }))
+            continue;
+        origin = sid;
+        longest = s.road.size();
+    }
+    return recordState(origin, requests);
+}
+
 Crawler::Action Crawler::settle(int minFrames)
 {
     struct State {
@@ -1169,6 +1187,8 @@ void Crawler::observe(const std::string& from, const Tap& tap, std::size_t reque
     else if (id == screens_[from].base && popUpsNow().size() == popsAtTap_ &&
              !(typedField_ && recordTyped(from, tap, requests)))
         recordState(from, requests);
+    else if (id != screens_[from].base && popUpsNow().size() < popsAtTap_)
+        recordUnder(from, id, requests);
     left_ = id;
     road_.clear();
 }

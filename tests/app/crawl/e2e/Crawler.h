@@ -199,6 +199,9 @@ private:
     // The screen with the fixture text typed into the field the tap focused, recorded as a state
     // where every other control is tapped again (what they send takes the text); false when known.
     bool recordTyped(const std::string& from, const Tap& field, const std::vector<std::string>& requests);
+    // A tap that closed the pop-up `from` back onto the screen `id` under it: a new state of the
+    // screen it was opened from, recorded; false when there is none.
+    bool recordUnder(const std::string& from, const std::string& id, const std::vector<std::string>& requests);
     std::vector<std::string> requestsSince(std::size_t from, const std::string& screen);
     void missingSince(std::size_t from, const std::string& screen);
     void seeTree();
