@@ -360,6 +360,21 @@ bool shownPart(DisplayObject& object, double& x, double& y, const DisplayObject*
     return false;
 }
 
+// The texts shown under `object`, in the tree's order.
+void textsUnder(const DisplayObject& object, std::vector<std::string>& out)
+{
+    if (!object.visible()) return;
+    if (const auto* field = dynamic_cast<const engine::text::TextField*>(&object)) {
+        if (!field->text().empty()) out.push_back(field->text());
+        return;
+    }
+    if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&object)) {
+        for (std::int32_t i = 0; i < c->numChildren(); ++i) {
+            if (const auto child = c->getChildAt(i)) textsUnder(*child, out);
+        }
+    }
+}
+
 // Where a tap on `object` goes: its middle, or where a part of it shows when its middle is covered.
 bool touchPoint(DisplayObject& object, double& x, double& y)
 {
@@ -643,6 +658,7 @@ void Crawler::record(const std::string& id, const std::vector<Tap>& road, std::s
         if (engine) platform::ImageCodec::writePng(engine->nativeStage()->snapshot(), screen.picture.string());
     }
     screen.texts = e2e::ClientDriver::shownTexts();
+    if (const auto pops = popUpsNow(); !pops.empty() && screen.base == id) textsUnder(*pops.back(), againFirst_[id]);
     const std::string name = screen.base;
     screens_.emplace(id, std::move(screen));
     order_.push_back(id);
@@ -695,6 +711,25 @@ bool Crawler::recordTyped(const std::string& from, const Tap& field, const std::
     if (!statesSeen_[base].insert(looks).second) return false;
     const std::string id = base + "~" + std::to_string(++stateCount_[base]);
     record(id, road_, roadDepth_, requests, base, {field.look});
+    return true;
+}
+
+bool Crawler::recordAgain(const std::string& id, const std::vector<std::string>& requests)
+{
+    const Screen& known = screens_.at(id);
+    if (known.base != id || known.again || roadDepth_ >= settings_.maxDepth) return false;
+    const auto sameTap = [](const Tap& a, const Tap& b) { return a.label == b.label; };
+    if (std::equal(road_.begin(), road_.end(), known.road.begin(), known.road.end(), sameTap)) return false;
+    const auto pops = popUpsNow();
+    if (pops.empty() || classOf(*pops.back()) != id) return false;
+    // What the pop-up itself shows, against what it showed where first walked.
+    std::vector<std::string> texts;
+    textsUnder(*pops.back(), texts);
+    if (againSeen_[id].empty()) againSeen_[id].insert(againFirst_[id]);
+    if (!againSeen_[id].insert(texts).second) return false;
+    const std::string state = id + "~" + std::to_string(++stateCount_[id]);
+    record(state, road_, roadDepth_, requests, id);
+    screens_.at(state).again = true;
     return true;
 }
 
@@ -1187,6 +1222,8 @@ void Crawler::observe(const std::string& from, const Tap& tap, std::size_t reque
     else if (id == screens_[from].base && popUpsNow().size() == popsAtTap_ &&
              !(typedField_ && recordTyped(from, tap, requests)))
         recordState(from, requests);
+    else if (id != screens_[from].base && popUpsNow().size() >= popsAtTap_)
+        recordAgain(id, requests);
     else if (id != screens_[from].base && popUpsNow().size() < popsAtTap_)
         recordUnder(from, id, requests);
     left_ = id;
@@ -1232,9 +1269,24 @@ void Crawler::planScreen(const std::string& id)
         statesSeen_[screen.base].insert(screen.looks);
         const bool scrolled = std::any_of(screen.road.begin(), screen.road.end(),
                                           [](const Tap& t) { return t.label.rfind(kScroll, 0) == 0; });
+        // A pop-up walked again: its controls that asked the server where it was first walked.
+        std::set<std::string> led;
+        if (screen.again && screens_.count(screen.base)) {
+            for (const TapOutcome& t : screens_.at(screen.base).taps)
+                if (!t.requests.empty() && !t.fight) led.insert(t.tap.look);
+        }
+        if (screen.again && std::none_of(controls.begin(), controls.end(),
+                                         [&](const auto& c) { return led.count(c.second.look) > 0; })) {
+            // Nothing there asks anything: not a state of its own after all.
+            if (!screen.picture.empty()) fs::remove(screen.picture);
+            order_.erase(std::remove(order_.begin(), order_.end(), id), order_.end());
+            screens_.erase(id);
+            return true;
+        }
         std::size_t n = 0;
         for (const auto& [hit, tap] : controls) {
             if (n == settings_.tapsPerScreen) break;
+            if (screen.again && !led.count(tap.look)) continue;
             if (screen.skip.count(tap.look)) continue;
             if (scrolled && tap.label.rfind(kScroll, 0) == 0) continue;
             planControl(id, tap, n++ == 0);

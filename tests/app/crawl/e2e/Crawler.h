@@ -89,6 +89,9 @@ struct Screen {
     std::vector<std::string> texts; // what its picture shows
     std::vector<TapOutcome> taps;   // its controls tapped (explored screens)
     bool explored = false;
+    // A known pop-up reached again on another road, showing other texts: only its controls that
+    // asked the server on its first walk are tapped there (what they ask depends on what opened it).
+    bool again = false;
     std::string wayBack;    // how it was first left
     std::string noWayBack;  // empty, or how its way back failed
     std::string roadBroken; // empty, or why a re-entry along its road failed
@@ -199,6 +202,9 @@ private:
     // The screen with the fixture text typed into the field the tap focused, recorded as a state
     // where every other control is tapped again (what they send takes the text); false when known.
     bool recordTyped(const std::string& from, const Tap& field, const std::vector<std::string>& requests);
+    // The known pop-up `id` reached on another road with other texts, recorded to be walked again
+    // there; false when it is not.
+    bool recordAgain(const std::string& id, const std::vector<std::string>& requests);
     // A tap that closed the pop-up `from` back onto the screen `id` under it: a new state of the
     // screen it was opened from, recorded; false when there is none.
     bool recordUnder(const std::string& from, const std::string& id, const std::vector<std::string>& requests);
@@ -230,6 +236,8 @@ private:
     std::set<std::string> noWayBack_;
     std::map<std::string, std::set<std::set<std::string>>> statesSeen_; // per base: the looks of its states
     std::map<std::string, std::size_t> stateCount_;
+    std::map<std::string, std::set<std::vector<std::string>>> againSeen_; // per pop-up: the texts walked
+    std::map<std::string, std::vector<std::string>> againFirst_; // per pop-up: its texts where first reached
     bool finishing_ = false;
     bool replaying_ = false;
     Counts replayBefore_, replayAfter_;
