@@ -26,7 +26,12 @@
 // A tap that leaves the same screen showing other controls (a tab chosen, a row picked, a panel
 // unfolded: what their classes, names and places show, not their texts) reaches a state of it,
 // BASE~N, walked as a screen of its own one tap deeper, where only the controls it shows anew are
-// tapped. States whose controls look the same as one known are not walked again. An events strip's
+// tapped. States whose controls look the same as one known are not walked again. A pop-up that
+// closes back onto the screen it was opened from, leaving other controls there (a picker handing
+// its choice to its page), reaches a state of that screen. A known pop-up reached on another road
+// with texts of its own not seen yet (the buy pop-up of another item) is a state of it too, where
+// only its controls that asked the server on its first walk are tapped. A control whose middle lies
+// under another is touched where a part of it shows. An events strip's
 // right arrow is also pressed twice, three times and on to its last header, each run from the
 // screen entered anew, so that the events beyond the strip's view are reached.
 //
@@ -237,7 +242,7 @@ private:
     std::map<std::string, std::set<std::set<std::string>>> statesSeen_; // per base: the looks of its states
     std::map<std::string, std::size_t> stateCount_;
     std::map<std::string, std::set<std::vector<std::string>>> againSeen_; // per pop-up: the texts walked
-    std::map<std::string, std::vector<std::string>> againFirst_; // per pop-up: its texts where first reached
+    std::map<std::string, std::vector<std::string>> againFirst_;          // per pop-up: its texts where first reached
     bool finishing_ = false;
     bool replaying_ = false;
     Counts replayBefore_, replayAfter_;
