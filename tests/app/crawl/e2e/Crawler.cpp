@@ -494,7 +494,7 @@ void listControls(DisplayObject& object, const std::string& path, bool bars,
             double x = 0, y = 0;
             if (!part && !inList && middle(object, x, y) && shownPart(object, x, y, &hit) &&
                 std::none_of(out.begin(), out.end(), [&](const auto& e) { return e.first == hit; }))
-                out.push_back({hit, {path, labelOf(object), lookOf(object)}});
+                out.push_back({hit, {path, labelOf(object), lookOf(object), true}});
         }
     }
     if (auto* scroller = dynamic_cast<kit::controls::Scroller*>(&object)) {
@@ -848,7 +848,7 @@ Crawler::Action Crawler::tapAction(const Tap& tap, const std::string& screen)
             }
         }
         if (!object || classPart(labelOf(*object)) != classPart(tap.label) || !shownChain(*object) ||
-            !touchPoint(*object, x, y)) {
+            !(tap.covered ? touchPoint(*object, x, y) : middle(*object, x, y))) {
             // A list may still be sliding in, a row still coming: looked for again a little later.
             if (++*waited < kControlWaitFrames) return false;
             giveUpRoad(screen, "the control " + tap.label + " at " + tap.path + " was not there again", true);

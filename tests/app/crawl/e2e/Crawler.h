@@ -69,7 +69,8 @@ namespace crawl {
 struct Tap {
     std::string path;
     std::string label;
-    std::string look; // the label without its text
+    std::string look;     // the label without its text
+    bool covered = false; // its middle lies under another control: touched where a part of it shows
 };
 
 // What one tap did.
