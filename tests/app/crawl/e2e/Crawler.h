@@ -28,7 +28,7 @@
 // BASE~N, walked as a screen of its own one tap deeper, where only the controls it shows anew are
 // tapped. States whose controls look the same as one known are not walked again. A pop-up that
 // closes back onto the screen it was opened from, leaving other controls there (a picker handing
-// its choice to its page), reaches a state of that screen. A known pop-up reached on another road
+// its choice to its page), reaches a state of that screen (a known page it switches to, of that page). A known pop-up reached on another road
 // with texts of its own not seen yet (the buy pop-up of another item) is a state of it too, where
 // only its controls that asked the server on its first walk are tapped. A control whose middle lies
 // under another is touched where a part of it shows. An events strip's
