@@ -40,6 +40,7 @@
 #include "qz/ui/components/QZKitControl.h"
 #include "qz/ui/components/QzLayerPageList.h"
 #include "qz/ui/components/bottomMenu/BtnBottomMenuItem.h"
+#include "qz/ui/data/BagDataManager.h"
 #include "qz/ui/data/MessageDataManager.h"
 #include "qz/ui/data/PkDataManager.h"
 #include "qz/ui/data/QiYuDataManager.h"
@@ -343,6 +344,21 @@ bool hitAtMiddle(DisplayObject& object, const DisplayObject** hit)
     return false;
 }
 
+// The texts shown under `object`, in the tree's order.
+void textsUnder(const DisplayObject& object, std::vector<std::string>& out)
+{
+    if (!object.visible()) return;
+    if (const auto* field = dynamic_cast<const engine::text::TextField*>(&object)) {
+        if (!field->text().empty()) out.push_back(field->text());
+        return;
+    }
+    if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&object)) {
+        for (std::int32_t i = 0; i < c->numChildren(); ++i) {
+            if (const auto child = c->getChildAt(i)) textsUnder(*child, out);
+        }
+    }
+}
+
 // The rows a list shows that do not listen themselves (the list takes the touch and finds the row
 // under it): below the listening container, through wrappers of one child, the first container of
 // several children; each child hit at its middle is a row.
@@ -409,19 +425,24 @@ bool listensItself(const DisplayObject& object)
            dynamic_cast<const kit::controls::renderers::IListItemRenderer*>(&object);
 }
 
-// A control whose middle lies under something that takes no touch of its own (a text or a picture
-// laid over a button): touched where a part of it shows, the first point of a grid over it that a
-// touch finds it at.
+// A control whose middle lies under something else (a text or a picture laid over a button, a
+// marker overlapped by a bigger button): touched where a part of it shows, the first point of a
+// grid over it that a touch finds it at. Not a list's row under another control: the list's
+// scroll brings it into view.
 void coveredPart(DisplayObject& object, const std::string& path, std::vector<std::pair<const DisplayObject*, Tap>>& out)
 {
     auto* stage = stageNow();
     double x = 0, y = 0;
     if (!stage || !pointOf(object, 0.5, 0.5, x, y)) return;
-    for (const DisplayObject* o = stage->hitTest({x, y}, true); o; o = o->parent()) {
+    bool underControl = false;
+    for (const DisplayObject* o = stage->hitTest({x, y}, true); o && !underControl; o = o->parent()) {
         bool common = false;
         for (const DisplayObject* a = &object; a && !common; a = a->parent()) common = a == o;
         if (common) break;
-        if (listensItself(*o)) return;
+        underControl = listensItself(*o);
+    }
+    for (const DisplayObject* o = object.parent(); o && underControl; o = o->parent()) {
+        if (dynamic_cast<const kit::controls::Scroller*>(o)) return;
     }
     static constexpr double kParts[] = {0.5, 0.3, 0.7, 0.1, 0.9, 0.05, 0.95};
     for (const double fy : kParts) {
@@ -464,11 +485,12 @@ void listControls(DisplayObject& object, const std::string& path, bool bars,
             const bool taken = std::any_of(out.begin(), out.end(), [&](const auto& e) { return e.first == hit; });
             if (!taken) out.push_back({hit, {path, labelOf(object), lookOf(object)}});
             if (hit != &object) listRows(object, path, out);
-        } else if (auto* c = dynamic_cast<DisplayObjectContainer*>(&object)) {
+        } else {
             // Its middle shows none of it (a bar of parts set apart): touched on its first part
             // hit at that part's middle, from where the touch comes up to it.
             bool parted = false;
-            for (std::int32_t i = 0; i < c->numChildren(); ++i) {
+            auto* c = dynamic_cast<DisplayObjectContainer*>(&object);
+            for (std::int32_t i = 0; c && i < c->numChildren(); ++i) {
                 const auto child = c->getChildAt(i);
                 if (!child || !child->visible() || !hitAtMiddle(*child, &hit)) continue;
                 if (std::none_of(out.begin(), out.end(), [&](const auto& e) { return e.first == hit; })) {
@@ -479,8 +501,6 @@ void listControls(DisplayObject& object, const std::string& path, bool bars,
                 break;
             }
             if (!parted) coveredPart(object, path, out);
-        } else {
-            coveredPart(object, path, out);
         }
     }
     if (auto* scroller = dynamic_cast<kit::controls::Scroller*>(&object)) {
@@ -565,6 +585,7 @@ static void forgetChoices()
     if (auto* skills = dynamic_cast<SkillDataManager*>(data->skillData.get())) skills->skillPageSelectIndex = 0;
     if (auto* chat = dynamic_cast<MessageDataManager*>(data->msgData.get())) chat->chatIndex = 0;
     if (auto* pk = dynamic_cast<PkDataManager*>(data->pkData.get())) pk->curPageIndex = 0;
+    if (auto* bag = dynamic_cast<BagDataManager*>(data->bagData.get())) bag->selectedType = 0;
     if (auto* rewards = dynamic_cast<RewardDataManager*>(data->rewardData.get())) rewards->elementIndex = 0;
     if (auto* team = dynamic_cast<TeamDataManager*>(data->teamData.get()))
         team->curTeamView = TeamDataManager::VIEW_TYPE_TEAM;
@@ -643,6 +664,7 @@ void Crawler::record(const std::string& id, const std::vector<Tap>& road, std::s
         if (engine) platform::ImageCodec::writePng(engine->nativeStage()->snapshot(), screen.picture.string());
     }
     screen.texts = e2e::ClientDriver::shownTexts();
+    if (const auto pops = popUpsNow(); !pops.empty() && screen.base == id) textsUnder(*pops.back(), againFirst_[id]);
     const std::string name = screen.base;
     screens_.emplace(id, std::move(screen));
     order_.push_back(id);
@@ -829,6 +851,43 @@ void Crawler::skipInPicked(const std::string& id, const std::vector<std::string>
         const bool again = found->second.again.count(look) && askedNothing(screens_, screen.base, look);
         if (!again) screen.skip.insert(look);
     }
+}
+
+bool Crawler::recordAgain(const std::string& id, const std::vector<std::string>& requests)
+{
+    const Screen& known = screens_.at(id);
+    if (known.base != id || known.again || roadDepth_ >= settings_.maxDepth) return false;
+    const auto sameTap = [](const Tap& a, const Tap& b) { return a.label == b.label; };
+    if (std::equal(road_.begin(), road_.end(), known.road.begin(), known.road.end(), sameTap)) return false;
+    const auto pops = popUpsNow();
+    if (pops.empty() || classOf(*pops.back()) != id) return false;
+    // What the pop-up itself shows, against what it showed where first walked.
+    std::vector<std::string> texts;
+    textsUnder(*pops.back(), texts);
+    if (againSeen_[id].empty()) againSeen_[id].insert(againFirst_[id]);
+    if (!againSeen_[id].insert(texts).second) return false;
+    const std::string state = id + "~" + std::to_string(++stateCount_[id]);
+    record(state, road_, roadDepth_, requests, id);
+    screens_.at(state).again = true;
+    return true;
+}
+
+bool Crawler::recordUnder(const std::string& from, const std::string& id, const std::vector<std::string>& requests)
+{
+    // The screen the pop-up was opened from: the one of that base whose road is the longest part
+    // of the pop-up's road.
+    const std::vector<Tap>& road = screens_.at(from).road;
+    std::string origin = id;
+    std::size_t longest = 0;
+    for (const auto& [sid, s] : screens_) {
+        if (s.base != id || s.road.size() >= road.size() || s.road.size() < longest) continue;
+        if (!std::equal(s.road.begin(), s.road.end(), road.begin(),
+                        [](const Tap& a, const Tap& b) { return a.label == b.label; }))
+            continue;
+        origin = sid;
+        longest = s.road.size();
+    }
+    return recordState(origin, requests);
 }
 
 Crawler::Action Crawler::settle(int minFrames)
@@ -1298,12 +1357,21 @@ void Crawler::observe(const std::string& from, const Tap& tap, std::size_t reque
     missingSince(traceFrom, id);
     traced_ = traceFrom + settings_.traceSince(traceFrom).size();
     screens_[from].taps.push_back({tap, id, requests, fought});
-    if (!screens_.count(id))
+    const std::string& base = screens_[from].base;
+    const std::size_t pops = popUpsNow().size();
+    if (!screens_.count(id)) {
         record(id, road_, roadDepth_, requests);
-    else if (!recordAfterPick(from, tap, id, requests, fought) && id == screens_[from].base &&
-             popUpsNow().size() == popsAtTap_ && !(typedField_ && recordTyped(from, tap, requests)) &&
-             !(requests.empty() && !fought && recordPicked(from, tap, requests)))
-        recordState(from, requests);
+    } else if (recordAfterPick(from, tap, id, requests, fought)) {
+        // A known screen that the pick made the tap lead to: a state of it, recorded.
+    } else if (id == base && pops == popsAtTap_) {
+        if (!(typedField_ && recordTyped(from, tap, requests)) &&
+            !(requests.empty() && !fought && recordPicked(from, tap, requests)))
+            recordState(from, requests);
+    } else if (id != base && pops >= popsAtTap_) {
+        recordAgain(id, requests);
+    } else if (id != base) {
+        recordUnder(from, id, requests);
+    }
     left_ = id;
     road_.clear();
 }
@@ -1348,9 +1416,24 @@ void Crawler::planScreen(const std::string& id)
         skipInPicked(id, {screen.looks.begin(), screen.looks.end()});
         const bool scrolled = std::any_of(screen.road.begin(), screen.road.end(),
                                           [](const Tap& t) { return t.label.rfind(kScroll, 0) == 0; });
+        // A pop-up walked again: its controls that asked the server where it was first walked.
+        std::set<std::string> led;
+        if (screen.again && screens_.count(screen.base)) {
+            for (const TapOutcome& t : screens_.at(screen.base).taps)
+                if (!t.requests.empty() && !t.fight) led.insert(t.tap.look);
+        }
+        if (screen.again && std::none_of(controls.begin(), controls.end(),
+                                         [&](const auto& c) { return led.count(c.second.look) > 0; })) {
+            // Nothing there asks anything: not a state of its own after all.
+            if (!screen.picture.empty()) fs::remove(screen.picture);
+            order_.erase(std::remove(order_.begin(), order_.end(), id), order_.end());
+            screens_.erase(id);
+            return true;
+        }
         std::size_t n = 0;
         for (const auto& [hit, tap] : controls) {
             if (n == settings_.tapsPerScreen) break;
+            if (screen.again && !led.count(tap.look)) continue;
             if (screen.skip.count(tap.look)) continue;
             if (scrolled && tap.label.rfind(kScroll, 0) == 0) continue;
             planControl(id, tap, n++ == 0);

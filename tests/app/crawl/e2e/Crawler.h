@@ -26,7 +26,12 @@
 // A tap that leaves the same screen showing other controls (a tab chosen, a row picked, a panel
 // unfolded: what their classes, names and places show, not their texts) reaches a state of it,
 // BASE~N, walked as a screen of its own one tap deeper, where only the controls it shows anew are
-// tapped. States whose controls look the same as one known are not walked again. An events strip's
+// tapped. States whose controls look the same as one known are not walked again. A pop-up that
+// closes back onto the screen it was opened from, leaving other controls there (a picker handing
+// its choice to its page), reaches a state of that screen (a known page it switches to, of that page). A known pop-up reached on another road
+// with texts of its own not seen yet (the buy pop-up of another item) is a state of it too, where
+// only its controls that asked the server on its first walk are tapped. A control whose middle lies
+// under another is touched where a part of it shows. An events strip's
 // right arrow is also pressed twice, three times and on to its last header, each run from the
 // screen entered anew, so that the events beyond the strip's view are reached.
 //
@@ -100,6 +105,9 @@ struct Screen {
     std::vector<std::string> texts; // what its picture shows
     std::vector<TapOutcome> taps;   // its controls tapped (explored screens)
     bool explored = false;
+    // A known pop-up reached again on another road, showing other texts: only its controls that
+    // asked the server on its first walk are tapped there (what they ask depends on what opened it).
+    bool again = false;
     std::string wayBack;    // how it was first left
     std::string noWayBack;  // empty, or how its way back failed
     std::string roadBroken; // empty, or why a re-entry along its road failed
@@ -223,6 +231,12 @@ private:
                          const std::vector<std::string>& requests, bool fought);
     // A picked state's controls but those tapped again there, put to its skip as it is explored.
     void skipInPicked(const std::string& id, const std::vector<std::string>& looks);
+    // The known pop-up `id` reached on another road with other texts, recorded to be walked again
+    // there; false when it is not.
+    bool recordAgain(const std::string& id, const std::vector<std::string>& requests);
+    // A tap that closed the pop-up `from` back onto the screen `id` under it: a new state of the
+    // screen it was opened from, recorded; false when there is none.
+    bool recordUnder(const std::string& from, const std::string& id, const std::vector<std::string>& requests);
     std::vector<std::string> requestsSince(std::size_t from, const std::string& screen);
     void missingSince(std::size_t from, const std::string& screen);
     void seeTree();
@@ -251,6 +265,8 @@ private:
     std::set<std::string> noWayBack_;
     std::map<std::string, std::set<std::set<std::string>>> statesSeen_; // per base: the looks of its states
     std::map<std::string, std::size_t> stateCount_;
+    std::map<std::string, std::set<std::vector<std::string>>> againSeen_; // per pop-up: the texts walked
+    std::map<std::string, std::vector<std::string>> againFirst_;          // per pop-up: its texts where first reached
     bool finishing_ = false;
     bool replaying_ = false;
     Counts replayBefore_, replayAfter_;
