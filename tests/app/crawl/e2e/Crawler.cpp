@@ -251,15 +251,31 @@ std::string pictureOf(const DisplayObject& object)
     return {};
 }
 
+// What a control lies in: the class of the list row around it (a tab's list of other rows puts
+// their plates where the other tab's were) and which page of a paged list (another member's page
+// shows its buttons where the first page showed its own); empty for neither.
+std::string holderOf(const DisplayObject& object)
+{
+    std::string row, page;
+    for (const DisplayObject* o = &object; o && page.empty(); o = o->parent()) {
+        if (row.empty() && o != &object && dynamic_cast<const kit::controls::renderers::IListItemRenderer*>(o))
+            row = " in " + classOf(*o);
+        if (const auto* p = dynamic_cast<const qz::ui::components::QzLayerPageListRender*>(o))
+            page = " on " + classOf(*p) + " " + std::to_string(p->index());
+    }
+    return row + page;
+}
+
 // What a control looks like without its text: its class, its name and its place, and a button's
-// picture (a tab that shows other rows shows buttons of other captions in the same places).
+// picture (a tab that shows other rows shows buttons of other captions in the same places), and
+// the row or page it lies in.
 std::string lookOf(const DisplayObject& object)
 {
     std::string look = classOf(object);
     if (object.name() && !object.name()->empty()) look += " #" + *object.name();
     look += placeOf(object);
     if (dynamic_cast<const qz::ui::components::QZButton*>(&object)) look += pictureOf(object);
-    return look;
+    return look + holderOf(object);
 }
 
 std::string labelOf(const DisplayObject& object)

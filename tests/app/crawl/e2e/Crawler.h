@@ -24,8 +24,8 @@
 // the screen where its other controls are tapped again with the text (the road types it again).
 //
 // A tap that leaves the same screen showing other controls (a tab chosen, a row picked, a panel
-// unfolded: what their classes, names and places show, not their texts) reaches a state of it,
-// BASE~N, walked as a screen of its own one tap deeper, where only the controls it shows anew are
+// unfolded: what their classes, names and places show, not their texts, and the class of the
+// list row or the page of a paged list they lie in) reaches a state of it, BASE~N, walked as a screen of its own one tap deeper, where only the controls it shows anew are
 // tapped. States whose controls look the same as one known are not walked again. An events strip's
 // right arrow is also pressed twice, three times and on to its last header, each run from the
 // screen entered anew, so that the events beyond the strip's view are reached.
