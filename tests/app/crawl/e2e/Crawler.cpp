@@ -706,7 +706,8 @@ void Crawler::giveUpRoad(const std::string& screen, std::string why, bool pictur
 Crawler::Action Crawler::tapAction(const Tap& tap, const std::string& screen)
 {
     auto waited = std::make_shared<int>(0);
-    return [this, tap, screen, waited] {
+    auto covered = std::make_shared<int>(0);
+    return [this, tap, screen, waited, covered] {
         if (broken_.count(screen)) return true;
         if (tap.label.rfind(kScroll, 0) == 0) {
             // A scroll: the list at its place, else the list that looks the same.
@@ -754,6 +755,10 @@ Crawler::Action Crawler::tapAction(const Tap& tap, const std::string& screen)
             giveUpRoad(screen, "the control " + tap.label + " at " + tap.path + " was not there again", true);
             return true;
         }
+        // A box passing over it (a notice left by the last tap, fading out over every screen)
+        // takes the touch: the control is tapped once it shows again, a little later.
+        const DisplayObject* hit = nullptr;
+        if (!hitAtMiddle(*object, &hit) && ++*covered < kControlWaitFrames) return false;
         tapAt(x, y);
         return true;
     };
