@@ -260,15 +260,31 @@ std::string pictureOf(const DisplayObject& object)
     return {};
 }
 
+// What a control lies in: the class of the list row around it (a tab's list of other rows puts
+// their plates where the other tab's were) and which page of a paged list (another member's page
+// shows its buttons where the first page showed its own); empty for neither.
+std::string holderOf(const DisplayObject& object)
+{
+    std::string row, page;
+    for (const DisplayObject* o = &object; o && page.empty(); o = o->parent()) {
+        if (row.empty() && o != &object && dynamic_cast<const kit::controls::renderers::IListItemRenderer*>(o))
+            row = " in " + classOf(*o);
+        if (const auto* p = dynamic_cast<const qz::ui::components::QzLayerPageListRender*>(o))
+            page = " on " + classOf(*p) + " " + std::to_string(p->index());
+    }
+    return row + page;
+}
+
 // What a control looks like without its text: its class, its name and its place, and a button's
-// picture (a tab that shows other rows shows buttons of other captions in the same places).
+// picture (a tab that shows other rows shows buttons of other captions in the same places), and
+// the row or page it lies in.
 std::string lookOf(const DisplayObject& object)
 {
     std::string look = classOf(object);
     if (object.name() && !object.name()->empty()) look += " #" + *object.name();
     look += placeOf(object);
     if (dynamic_cast<const qz::ui::components::QZButton*>(&object)) look += pictureOf(object);
-    return look;
+    return look + holderOf(object);
 }
 
 std::string labelOf(const DisplayObject& object)
@@ -945,7 +961,8 @@ void Crawler::giveUpRoad(const std::string& screen, std::string why, bool pictur
 Crawler::Action Crawler::tapAction(const Tap& tap, const std::string& screen)
 {
     auto waited = std::make_shared<int>(0);
-    return [this, tap, screen, waited] {
+    auto covered = std::make_shared<int>(0);
+    return [this, tap, screen, waited, covered] {
         if (broken_.count(screen)) return true;
         if (tap.label.rfind(kScroll, 0) == 0) {
             // A scroll: the list at its place, else the list that looks the same.
@@ -993,6 +1010,10 @@ Crawler::Action Crawler::tapAction(const Tap& tap, const std::string& screen)
             giveUpRoad(screen, "the control " + tap.label + " at " + tap.path + " was not there again", true);
             return true;
         }
+        // A box passing over it (a notice left by the last tap, fading out over every screen)
+        // takes the touch: the control is tapped once it shows again, a little later.
+        const DisplayObject* hit = nullptr;
+        if (!hitAtMiddle(*object, &hit) && ++*covered < kControlWaitFrames) return false;
         tapAt(x, y);
         return true;
     };

@@ -24,14 +24,15 @@
 // the screen where its other controls are tapped again with the text (the road types it again).
 //
 // A tap that leaves the same screen showing other controls (a tab chosen, a row picked, a panel
-// unfolded: what their classes, names and places show, not their texts) reaches a state of it,
-// BASE~N, walked as a screen of its own one tap deeper, where only the controls it shows anew are
-// tapped. States whose controls look the same as one known are not walked again. A pop-up that
-// closes back onto the screen it was opened from, leaving other controls there (a picker handing
-// its choice to its page), reaches a state of that screen (a known page it switches to, of that page). A known pop-up reached on another road
-// with texts of its own not seen yet (the buy pop-up of another item) is a state of it too, where
-// only its controls that asked the server on its first walk are tapped. A control whose middle lies
-// under another is touched where a part of it shows. An events strip's
+// unfolded: what their classes, names and places show, not their texts, and the class of the
+// list row or the page of a paged list they lie in) reaches a state of it, BASE~N, walked as a
+// screen of its own one tap deeper, where only the controls it shows anew are tapped. States whose
+// controls look the same as one known are not walked again. A pop-up that closes back onto the
+// screen it was opened from, leaving other controls there (a picker handing its choice to its
+// page), reaches a state of that screen (a known page it switches to, of that page). A known pop-up
+// reached on another road with texts of its own not seen yet (the buy pop-up of another item) is a
+// state of it too, where only its controls that asked the server on its first walk are tapped. A
+// control whose middle lies under another is touched where a part of it shows. An events strip's
 // right arrow is also pressed twice, three times and on to its last header, each run from the
 // screen entered anew, so that the events beyond the strip's view are reached.
 //
