@@ -1012,8 +1012,10 @@ Crawler::Action Crawler::tapAction(const Tap& tap, const std::string& screen)
         }
         // A box passing over it (a notice left by the last tap, fading out over every screen)
         // takes the touch: the control is tapped once it shows again, a little later.
-        const DisplayObject* hit = nullptr;
-        if (!hitAtMiddle(*object, &hit) && ++*covered < kControlWaitFrames) return false;
+        bool reached = false;
+        for (const DisplayObject* o = stageNow()->hitTest({x, y}, true); o && !reached; o = o->parent())
+            reached = o == object;
+        if (!reached && ++*covered < kControlWaitFrames) return false;
         tapAt(x, y);
         return true;
     };
