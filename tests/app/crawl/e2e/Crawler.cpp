@@ -347,17 +347,22 @@ bool pointOf(const DisplayObject& object, double fx, double fy, double& x, doubl
     return b.width > 0 && b.height > 0 && x >= 0 && y >= 0 && x < stage->stageWidth() && y < stage->stageHeight();
 }
 
-// Whether a touch at the middle of `object` reaches it (or one of its own).
-bool hitAtMiddle(DisplayObject& object, const DisplayObject** hit)
+// Whether a touch at (x, y) reaches `object` (or one of its own); `hit` is what it meets.
+bool reachesAt(const DisplayObject& object, double x, double y, const DisplayObject** hit)
 {
-    double x = 0, y = 0;
-    if (!middle(object, x, y)) return false;
     const DisplayObject* h = stageNow()->hitTest({x, y}, true);
     *hit = h;
     for (const DisplayObject* o = h; o; o = o->parent()) {
         if (o == &object) return true;
     }
     return false;
+}
+
+// Whether a touch at the middle of `object` reaches it (or one of its own).
+bool hitAtMiddle(DisplayObject& object, const DisplayObject** hit)
+{
+    double x = 0, y = 0;
+    return middle(object, x, y) && reachesAt(object, x, y, hit);
 }
 
 // The texts shown under `object`, in the tree's order.
@@ -465,10 +470,10 @@ void coveredPart(DisplayObject& object, const std::string& path, std::vector<std
         for (const double fx : kParts) {
             if (fx == 0.5 && fy == 0.5) continue;
             if (!pointOf(object, fx, fy, x, y)) continue;
-            const DisplayObject* h = stage->hitTest({x, y}, true);
-            bool own = false;
-            for (const DisplayObject* o = h; o && !own; o = o->parent()) own = o == &object;
-            if (!own || std::any_of(out.begin(), out.end(), [&](const auto& e) { return e.first == h; })) continue;
+            const DisplayObject* h = nullptr;
+            if (!reachesAt(object, x, y, &h) ||
+                std::any_of(out.begin(), out.end(), [&](const auto& e) { return e.first == h; }))
+                continue;
             Tap tap{path, labelOf(object), lookOf(object)};
             tap.atX = fx;
             tap.atY = fy;
@@ -493,9 +498,7 @@ void listControls(DisplayObject& object, const std::string& path, bool bars,
                 listControls(*child, path.empty() ? std::to_string(i) : path + "/" + std::to_string(i), bars, out);
         }
     }
-    const bool listens = object.hasEventListener(engine::events::TouchEvent::TOUCH) ||
-                         dynamic_cast<const kit::controls::renderers::IListItemRenderer*>(&object);
-    if (listens && !dynamic_cast<engine::display::Stage*>(&object)) {
+    if (listensItself(object) && !dynamic_cast<engine::display::Stage*>(&object)) {
         const DisplayObject* hit = nullptr;
         if (hitAtMiddle(object, &hit)) {
             const bool taken = std::any_of(out.begin(), out.end(), [&](const auto& e) { return e.first == hit; });
@@ -1012,10 +1015,8 @@ Crawler::Action Crawler::tapAction(const Tap& tap, const std::string& screen)
         }
         // A box passing over it (a notice left by the last tap, fading out over every screen)
         // takes the touch: the control is tapped once it shows again, a little later.
-        bool reached = false;
-        for (const DisplayObject* o = stageNow()->hitTest({x, y}, true); o && !reached; o = o->parent())
-            reached = o == object;
-        if (!reached && ++*covered < kControlWaitFrames) return false;
+        const DisplayObject* hit = nullptr;
+        if (!reachesAt(*object, x, y, &hit) && ++*covered < kControlWaitFrames) return false;
         tapAt(x, y);
         return true;
     };
