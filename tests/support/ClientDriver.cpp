@@ -56,9 +56,12 @@ ClientWorld::~ClientWorld()
 void ClientWorld::startServer(const std::vector<std::filesystem::path>& first)
 {
     tools::standin::Options options;
-    // Longer than any run however busy the machine (each step has its own budget); the world
-    // stops it at the end of the test.
-    options.maxLifetime = std::chrono::minutes(20);
+    // Longer than any run however busy the machine (each step has its own budget), and more
+    // requests than any run sends (the full crawl sends some 15 000): a stand-in that stops
+    // mid-run refuses the rest, and what the run reaches then depends on how fast it went. The
+    // world stops it at the end of the test.
+    options.maxLifetime = std::chrono::minutes(90);
+    options.maxRequests = 1'000'000;
     options.fixtures.insert(options.fixtures.begin(), content_ / "standin");
     options.fixtures.insert(options.fixtures.begin(), first.begin(), first.end());
     options.onRequest = [this](const tools::standin::RecordedRequest& r) {
