@@ -645,6 +645,9 @@ std::vector<std::string> Crawler::requestsSince(std::size_t from, const std::str
         if (!answered) unanswered_.emplace(what, screen);
         out.push_back(what + (answered ? "" : " (unanswered)"));
     }
+    // A stand-in that stopped (its lifetime or its request bound spent) refuses every request from
+    // then on without recording it: the rest of the walk would break its roads unseen.
+    if (!server_.running()) unanswered_.emplace("(the stand-in stopped: its lifetime or request bound spent)", screen);
     return out;
 }
 
