@@ -971,9 +971,11 @@ Crawler::Action Crawler::tapAction(const Tap& tap, const std::string& screen)
     return [this, tap, screen, waited, covered] {
         if (broken_.count(screen)) return true;
         if (tap.label.rfind(kScroll, 0) == 0) {
-            // A scroll: the list at its place, else the list that looks the same.
+            // A scroll: the list at its place, else the list that looks the same, once it has rows
+            // past its edge again (a list whose rows come after a reply or a layout shows empty, or
+            // not yet scrollable, for some frames first).
             auto* list = dynamic_cast<kit::controls::Scroller*>(resolve(tap.path));
-            if (!list || kScroll + lookOf(*list) != tap.look) {
+            if (!list || kScroll + lookOf(*list) != tap.look || !scrollRoom(*list)) {
                 list = nullptr;
                 std::vector<std::pair<const DisplayObject*, Tap>> controls;
                 if (auto* stage = stageNow()) listControls(*stage, "", true, controls);
