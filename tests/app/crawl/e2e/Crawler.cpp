@@ -958,6 +958,8 @@ void Crawler::giveUpRoad(const std::string& screen, std::string why, bool pictur
     const auto engine = engineNow();
     if (picture && engine && !settings_.pictures.empty()) {
         why += " (" + screen + ".broken.png)";
+        // Drawn now: the run draws only the frames whose picture it writes.
+        if (!engine->framesDrawn()) engine->render();
         platform::ImageCodec::writePng(engine->nativeStage()->snapshot(),
                                        (settings_.pictures / (screen + ".broken.png")).string());
     }
@@ -1113,6 +1115,7 @@ Crawler::Action Crawler::backHome()
                 why += " (" + id + ".noway.png, left from " + left_ + "; pop-ups:";
                 for (const auto& p : pops) why += " " + classOf(*p);
                 why += ")";
+                if (!engine->framesDrawn()) engine->render();
                 platform::ImageCodec::writePng(engine->nativeStage()->snapshot(),
                                                (settings_.pictures / (id + ".noway.png")).string());
             }
