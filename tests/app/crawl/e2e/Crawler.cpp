@@ -132,12 +132,20 @@ std::string pageNow()
     return ui ? ui->nowPageIndex() : std::string();
 }
 
-// The object holding the keyboard focus (a native text field), or null; compared only.
-const base::Object* focusNow()
+// The object holding the keyboard focus (a native text field), or null.
+std::shared_ptr<base::Object> focusNow()
 {
     const auto engine = engineNow();
     const auto stage = engine ? engine->nativeStage() : nullptr;
-    return stage ? stage->focus().get() : nullptr;
+    return stage ? stage->focus() : nullptr;
+}
+
+// Whether an object holds the focus now other than the one that held it `before`: held weakly, so
+// that a field gone since, whose place in memory a new field took, counts as another.
+bool focusMoved(const std::weak_ptr<base::Object>& before)
+{
+    const auto now = focusNow();
+    return now && now != before.lock();
 }
 
 // The pop-ups shown, oldest first, but the busy indicator.
@@ -1301,7 +1309,7 @@ std::vector<Crawler::Action> Crawler::enter(const std::string& id)
     const Screen& screen = screens_.at(id);
     for (const Tap& tap : screen.road) {
         // A tap of the road that gives a text field the focus types the fixture text again.
-        auto focus = std::make_shared<const base::Object*>(nullptr);
+        auto focus = std::make_shared<std::weak_ptr<base::Object>>();
         actions.push_back([focus] {
             *focus = focusNow();
             return true;
@@ -1312,7 +1320,7 @@ std::vector<Crawler::Action> Crawler::enter(const std::string& id)
         actions.push_back(settle(kTapFrames));
         actions.push_back(answerPlayed(played, id));
         actions.push_back([this, id, focus] {
-            if (!broken_.count(id) && focusNow() && focusNow() != *focus) e2e::ClientDriver::type(kFixtureText);
+            if (!broken_.count(id) && focusMoved(*focus)) e2e::ClientDriver::type(kFixtureText);
             return true;
         });
     }
@@ -1337,7 +1345,7 @@ void Crawler::planControl(const std::string& id, const Tap& tap, bool fresh, std
     struct Marks {
         std::size_t requests = 0, trace = 0;
         long fights = 0;
-        const base::Object* focus = nullptr;
+        std::weak_ptr<base::Object> focus;
     };
     auto marks = std::make_shared<Marks>();
     plan_.push_back([this, marks, id, tap, presses] {
@@ -1365,7 +1373,7 @@ void Crawler::planControl(const std::string& id, const Tap& tap, bool fresh, std
     plan_.push_back([this, marks, id] {
         typedField_ = false;
         if (broken_.count(id)) return true;
-        const bool focused = focusNow() && focusNow() != marks->focus;
+        const bool focused = focusMoved(marks->focus);
         if (e2e::ClientDriver::type(kFixtureText)) {
             ++typed_;
             typedField_ = focused;
