@@ -263,10 +263,24 @@ double parseInt(std::string_view s, std::int32_t radix)
     return negative ? -v : v;
 }
 
-double mathRandom()
+namespace {
+
+std::mt19937_64& randomGenerator()
 {
     thread_local std::mt19937_64 generator{std::random_device{}()};
-    return double(generator() >> 11) * 0x1.0p-53; // 53 random bits: never 1
+    return generator;
+}
+
+} // namespace
+
+double mathRandom()
+{
+    return double(randomGenerator()() >> 11) * 0x1.0p-53; // 53 random bits: never 1
+}
+
+void seedMathRandom(std::uint64_t seed)
+{
+    randomGenerator().seed(seed);
 }
 
 double parseFloat(std::string_view s)

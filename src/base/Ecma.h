@@ -33,6 +33,9 @@ double parseFloat(std::string_view text);
 
 // Math.random: a number in [0, 1), from a generator seeded once per thread from the system.
 double mathRandom();
+// Seeds this thread's generator of mathRandom, so that a run that must repeat itself (the crawl's
+// walk) draws the same numbers each time.
+void seedMathRandom(std::uint64_t seed);
 
 // == and ===.
 bool looseEquals(const Value& a, const Value& b);

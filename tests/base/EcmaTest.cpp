@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 using base::Value;
 
@@ -73,8 +74,12 @@ TEST(Ecma, StringToNumberTable)
         {"", 0},
         {"   ", 0},
         {"\t\n\r\v\f 7", 7},
-        {"\xC2\xA0" "5\xE3\x80\x80", 5},         // no-break space, ideographic space
-        {"\xEF\xBB\xBF" "8\xE2\x80\xA8", 8},     // byte order mark, line separator
+        {"\xC2\xA0"
+         "5\xE3\x80\x80",
+         5}, // no-break space, ideographic space
+        {"\xEF\xBB\xBF"
+         "8\xE2\x80\xA8",
+         8}, // byte order mark, line separator
         {"0x1F", 31},
         {"0X1f", 31},
         {"0x", base::NaN},
@@ -106,14 +111,16 @@ TEST(Ecma, StringToNumberTable)
         {"123456789012345678901234567890", 1.2345678901234568e29},
         {"0b101", base::NaN},
         {"NaN", base::NaN},
-        {"\xC2\xA1" "1", base::NaN}, // an ordinary character, not space
+        {"\xC2\xA1"
+         "1",
+         base::NaN}, // an ordinary character, not space
     };
     for (const auto& c : cases) EXPECT_PRED2(sameNumber, base::stringToNumber(c.in), c.out) << '"' << c.in << '"';
 }
 
 TEST(Ecma, ValueConversionsToNumberIntAndBool)
 {
-    EXPECT_EQ(Value(4294967301.0).toInt(), 5);    // 2^32 + 5
+    EXPECT_EQ(Value(4294967301.0).toInt(), 5); // 2^32 + 5
     EXPECT_EQ(Value(-1.9).toInt(), -1);
     EXPECT_EQ(Value(base::NaN).toInt(), 0);
     EXPECT_EQ(Value("-1").toUint(), 4294967295u);
@@ -135,10 +142,11 @@ TEST(Ecma, ValueConversionsToNumberIntAndBool)
         Value in;
         bool out;
     } bools[] = {
-        {Value(), false},          {Value(nullptr), false}, {Value(0), false},       {Value(-0.0), false},
-        {Value(base::NaN), false}, {Value(""), false},      {Value(false), false},   {Value(1), true},
-        {Value("0"), true},        {Value("false"), true},  {Value(" "), true},      {Value(-0.5), true},
-        {Value::object(), true},   {Value::array(), true},  {Value::date(base::NaN), true},
+        {Value(), false},        {Value(nullptr), false},   {Value(0), false},
+        {Value(-0.0), false},    {Value(base::NaN), false}, {Value(""), false},
+        {Value(false), false},   {Value(1), true},          {Value("0"), true},
+        {Value("false"), true},  {Value(" "), true},        {Value(-0.5), true},
+        {Value::object(), true}, {Value::array(), true},    {Value::date(base::NaN), true},
     };
     for (const auto& c : bools) EXPECT_EQ(c.in.toBool(), c.out) << c.in;
 }
@@ -206,7 +214,9 @@ TEST(Ecma, ParseIntTable)
         {"3.9", 0, 3},
         {"1e3", 0, 1},
         {"Infinity", 0, base::NaN},
-        {"\xC2\xA0" "15", 0, 15},
+        {"\xC2\xA0"
+         "15",
+         0, 15},
         {"123456789012345678901234567890", 0, 1.2345678901234568e29},
         {"ffffffffffffffffffff", 16, 1.2089258196146292e24},
     };
@@ -295,4 +305,23 @@ TEST(Ecma, DateEqualsItsTextLoosely)
     EXPECT_TRUE(base::looseEquals(d, Value(d.toString())));
     EXPECT_FALSE(base::looseEquals(d, Value(0))); // a date's primitive is its text, not its time
     EXPECT_FALSE(d == Value::date(0));
+}
+
+TEST(Ecma, MathRandomRepeatsItsNumbersAfterTheSameSeed)
+{
+    auto draw = [] {
+        std::vector<double> numbers;
+        for (int i = 0; i < 8; ++i) numbers.push_back(base::mathRandom());
+        return numbers;
+    };
+    base::seedMathRandom(42);
+    const std::vector<double> first = draw();
+    base::seedMathRandom(42);
+    EXPECT_EQ(draw(), first);
+    base::seedMathRandom(43);
+    EXPECT_NE(draw(), first);
+    for (const double n : first) {
+        EXPECT_GE(n, 0.0);
+        EXPECT_LT(n, 1.0);
+    }
 }
