@@ -2,6 +2,7 @@
 
 #include "app/ClientRun.h"
 #include "base/Class.h"
+#include "base/Ecma.h"
 #include "engine/animation/Juggler.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RenderContext.h"
@@ -72,6 +73,8 @@ constexpr int kFightFrames = 12000;
 constexpr double kSettleSeconds = 20;
 // The steps of one way back before it counts as none.
 constexpr int kBackTries = 14;
+// The seed of the game's random numbers for the walk.
+constexpr std::uint64_t kRandomSeed = 20261220;
 // What the crawl types into a text field it focused.
 constexpr const char* kFixtureText = "crawl 木叶 42";
 // The frames a tap's screen is given at least: screens act on their timers half a second after a
@@ -1490,6 +1493,9 @@ bool Crawler::step()
     if (over_) return true;
     if (!started_) {
         started_ = true;
+        // The game's random numbers (a lucky-cat's spins, a flashing cell, a soul picked) drawn the
+        // same in every run, so that the walk repeats itself.
+        base::seedMathRandom(kRandomSeed);
         plan_.push_back(backHome());
         plan_.push_back([this] {
             before_ = countNow();
