@@ -18,6 +18,7 @@
 #include "kit/controls/Scroller.h"
 #include "kit/controls/renderers/IListItemRenderer.h"
 #include "kit/core/PopUpManager.h"
+#include "platform/Clock.h"
 #include "platform/Loop.h"
 #include "platform/TimerQueue.h"
 #include "platform/bitmap/ImageCodec.h"
@@ -26,6 +27,7 @@
 #include "platform/stage/Keyboard.h"
 #include "platform/stage/KeyboardEvent.h"
 #include "platform/stage/NativeStage.h"
+#include "qz/common/DateUtil.h"
 #include "qz/common/TimerManager.h"
 #include "qz/game/dataCenter/DataCenter.h"
 #include "qz/game/handlers/GameHandle.h"
@@ -75,6 +77,8 @@ constexpr double kSettleSeconds = 20;
 constexpr int kBackTries = 14;
 // The seed of the game's random numbers for the walk.
 constexpr std::uint64_t kRandomSeed = 20261220;
+// The game's local time as the walk starts: 2026-12-15 09:00 UTC, in milliseconds.
+constexpr double kWalkMorningMs = 1797325200000.0;
 // What the crawl types into a text field it focused.
 constexpr const char* kFixtureText = "crawl 木叶 42";
 // The frames a tap's screen is given at least: screens act on their timers half a second after a
@@ -1496,6 +1500,11 @@ bool Crawler::step()
         // The game's random numbers (a lucky-cat's spins, a flashing cell, a soul picked) drawn the
         // same in every run, so that the walk repeats itself.
         base::seedMathRandom(kRandomSeed);
+        // The game's local dates and times (a notice shown only at some hours, a chat message's
+        // time) read from a fixed morning on the stepped clock, whatever the hour of the run.
+        const double from = platform::Loop::instance().clock().now();
+        qz::common::DateUtil::setClock(
+            [from] { return kWalkMorningMs + (platform::Loop::instance().clock().now() - from); });
         plan_.push_back(backHome());
         plan_.push_back([this] {
             before_ = countNow();
