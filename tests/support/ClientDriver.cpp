@@ -58,7 +58,11 @@ void ClientWorld::startServer(const std::vector<std::filesystem::path>& first)
     tools::standin::Options options;
     // Longer than any run however busy the machine (each step has its own budget); the world
     // stops it at the end of the test.
-    options.maxLifetime = std::chrono::minutes(20);
+    options.maxLifetime = std::chrono::minutes(45);
+    // A run of the whole client asks far more than a test of one screen: the walk through every
+    // screen sends more than the stand-in's default bound, where it stops, and every request after
+    // that went unanswered and unrecorded.
+    options.maxRequests = 200'000;
     options.fixtures.insert(options.fixtures.begin(), content_ / "standin");
     options.fixtures.insert(options.fixtures.begin(), first.begin(), first.end());
     options.onRequest = [this](const tools::standin::RecordedRequest& r) {
