@@ -317,6 +317,9 @@ void DiscipleTransPage::placeScrollIcon(std::int32_t itemId)
     itemCell->setMy(240);
     itemCell->setScaleX(0.8);
     itemCell->setScaleY(0.8);
+    // The cell's pictures take no touch of their own: its frame takes it, so that a tap on the
+    // icon reaches the listener and opens the scroll picker.
+    if (itemCell->background()) itemCell->background()->setTouchable(true);
     listen(*itemCell);
 }
 

@@ -180,6 +180,17 @@ TEST_F(DiscipleTransPageTest, LeavingResetsTheScroll)
     EXPECT_EQ(items().selectJuanZhou, 25050002);
 }
 
+TEST_F(DiscipleTransPageTest, ATapOnTheScrollIconOpensTheScrollPicker)
+{
+    const auto page = open(memberRow(), "0101", donor(901));
+    ASSERT_TRUE(page && page->scrollIcon());
+    ASSERT_TRUE(page->scrollIcon()->background()) << "the icon's frame";
+    // A player's tap: the stage's hit test finds the icon under the finger.
+    tap(*page->scrollIcon());
+    EXPECT_TRUE(roles().chuangongPop()) << "the scroll picker is open";
+    closeAll();
+}
+
 TEST_F(DiscipleTransPageTest, WithoutATargetTheFrameShowsAndNothingIsSent)
 {
     const std::size_t from = traces.size();
