@@ -480,7 +480,7 @@ TEST_F(StandinGame, TheItemBagHoldsEveryGroupAndAChestOpensAsItself)
     const auto bag = answer(7, 1);
     ASSERT_EQ(bag.length(), 1u);
     const Value items = bag[0]["data"]["items"];
-    EXPECT_EQ(items.length(), 39u);
+    EXPECT_EQ(items.length(), 40u);
     std::set<std::string> prefixes;
     std::set<std::string> uids;
     int dynamic = 0;
