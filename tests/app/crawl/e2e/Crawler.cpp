@@ -955,6 +955,9 @@ void Crawler::giveUpRoad(const std::string& screen, std::string why, bool pictur
     const auto engine = engineNow();
     if (picture && engine && !settings_.pictures.empty()) {
         why += " (" + screen + ".broken.png)";
+        // Frames are not drawn on their own here: the picture is of what shows now, not of the
+        // last screen recorded.
+        if (!engine->framesDrawn()) engine->render();
         platform::ImageCodec::writePng(engine->nativeStage()->snapshot(),
                                        (settings_.pictures / (screen + ".broken.png")).string());
     }
@@ -1108,6 +1111,7 @@ Crawler::Action Crawler::backHome()
                 why += " (" + id + ".noway.png, left from " + left_ + "; pop-ups:";
                 for (const auto& p : pops) why += " " + classOf(*p);
                 why += ")";
+                if (!engine->framesDrawn()) engine->render();
                 platform::ImageCodec::writePng(engine->nativeStage()->snapshot(),
                                                (settings_.pictures / (id + ".noway.png")).string());
             }
