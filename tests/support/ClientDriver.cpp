@@ -56,9 +56,11 @@ ClientWorld::~ClientWorld()
 void ClientWorld::startServer(const std::vector<std::filesystem::path>& first)
 {
     tools::standin::Options options;
-    // Longer than any run however busy the machine (each step has its own budget); the world
-    // stops it at the end of the test.
-    options.maxLifetime = std::chrono::minutes(20);
+    // Longer and more than any run however busy the machine (each step has its own budget; the
+    // full crawl walks for twenty minutes and asks well over ten thousand times); the world stops
+    // it at the end of the test.
+    options.maxLifetime = std::chrono::minutes(60);
+    options.maxRequests = 200'000;
     options.fixtures.insert(options.fixtures.begin(), content_ / "standin");
     options.fixtures.insert(options.fixtures.begin(), first.begin(), first.end());
     options.onRequest = [this](const tools::standin::RecordedRequest& r) {
