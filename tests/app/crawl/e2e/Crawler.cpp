@@ -875,6 +875,7 @@ bool Crawler::recordAfterPick(const std::string& from, const Tap& tap, const std
     }
     if (!other) return false;
     const std::string id = shown + "~" + std::to_string(++stateCount_[shown]);
+    handed_[id] = looksNow(shown == "01");
     record(id, road_, roadDepth_, requests, shown);
     return true;
 }
@@ -924,7 +925,9 @@ bool Crawler::recordUnder(const std::string& from, const std::string& id, const 
         origin = sid;
         longest = s.road.size();
     }
-    return recordState(origin, requests);
+    if (!recordState(origin, requests)) return false;
+    handed_[order_.back()] = looksNow(id == "01");
+    return true;
 }
 
 Crawler::Action Crawler::settle(int minFrames)
@@ -981,12 +984,22 @@ void Crawler::giveUpRoad(const std::string& screen, std::string why, bool pictur
     screens_[screen].roadBroken = std::move(why);
 }
 
+bool Crawler::arrivedEarly(const std::string& screen)
+{
+    const auto handed = handed_.find(screen);
+    if (handed == handed_.end() || !screens_.count(screen)) return false;
+    const std::string& base = screens_.at(screen).base;
+    if (shownNow() != base || looksNow(base == "01") != handed->second) return false;
+    arrived_ = screen;
+    return true;
+}
+
 Crawler::Action Crawler::tapAction(const Tap& tap, const std::string& screen)
 {
     auto waited = std::make_shared<int>(0);
     auto covered = std::make_shared<int>(0);
     return [this, tap, screen, waited, covered] {
-        if (broken_.count(screen)) return true;
+        if (broken_.count(screen) || arrived_ == screen) return true;
         if (tap.label.rfind(kScroll, 0) == 0) {
             // A scroll: the list at its place, else the list that looks the same, once it has rows
             // past its edge again (a list whose rows come after a reply or a layout shows empty, or
@@ -1032,6 +1045,7 @@ Crawler::Action Crawler::tapAction(const Tap& tap, const std::string& screen)
             !pointOf(*object, tap.atX, tap.atY, x, y)) {
             // A list may still be sliding in, a row still coming: looked for again a little later.
             if (++*waited < kControlWaitFrames) return false;
+            if (arrivedEarly(screen)) return true;
             giveUpRoad(screen, "the control " + tap.label + " at " + tap.path + " was not there again", true);
             return true;
         }
@@ -1334,6 +1348,7 @@ std::vector<Crawler::Action> Crawler::enter(const std::string& id)
     actions.push_back([this, id] {
         if (!broken_.count(id) && shownNow() != screens_.at(id).base)
             giveUpRoad(id, "its road showed " + shownNow(), false);
+        arrived_.clear();
         return true;
     });
     return actions;

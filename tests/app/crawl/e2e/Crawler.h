@@ -29,7 +29,9 @@
 // screen of its own one tap deeper, where only the controls it shows anew are tapped. States whose
 // controls look the same as one known are not walked again. A pop-up that closes back onto the
 // screen it was opened from, leaving other controls there (a picker handing its choice to its
-// page), reaches a state of that screen (a known page it switches to, of that page). A known pop-up
+// page), reaches a state of that screen (a known page it switches to, of that page); a road to it
+// whose next control is gone while the state shows already (a page that keeps the choice) ends
+// there. A known pop-up
 // reached on another road with texts of its own not seen yet (the buy pop-up of another item) is a
 // state of it too, where only its controls that asked the server on its first walk are tapped. A
 // control whose middle lies under another is touched where a part of it shows. An events strip's
@@ -203,6 +205,9 @@ private:
     Action markPlay(const std::shared_ptr<Played>& played, const Tap& tap);
     Action answerPlayed(const std::shared_ptr<Played>& played, const std::string& screen);
     Action tapAction(const Tap& tap, const std::string& screen);
+    // Whether the road to `screen`, whose next control is gone, finds the state it leads to shown
+    // already (a pick its page kept): the rest of the road is then left out.
+    bool arrivedEarly(const std::string& screen);
     // The road to `screen` no longer leads there: recorded with why (and a picture of what
     // showed), or in the replay only counted.
     void giveUpRoad(const std::string& screen, std::string why, bool picture);
@@ -288,6 +293,12 @@ private:
     std::map<std::string, Pick> picked_;
     // Per base: the looks of the picks that reached a picked state, and those kept for one.
     std::map<std::string, std::set<std::string>> picks_, pickKept_;
+    // The states a pick handed to the page under its pop-up (after a picked confirm, or a pop-up
+    // closed onto its page), with the looks of their controls when reached. The page may keep the
+    // pick for its next visits and show the state at once: a road to one whose next control is gone,
+    // on the state's controls shown already, arrives there early (`arrived_` until the road's end).
+    std::map<std::string, std::set<std::string>> handed_;
+    std::string arrived_;
     long fights_ = 0;
     bool started_ = false;
     bool over_ = false;
