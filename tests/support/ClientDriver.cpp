@@ -56,9 +56,12 @@ ClientWorld::~ClientWorld()
 void ClientWorld::startServer(const std::vector<std::filesystem::path>& first)
 {
     tools::standin::Options options;
-    // Longer than any run however busy the machine (each step has its own budget); the world
-    // stops it at the end of the test.
-    options.maxLifetime = std::chrono::minutes(20);
+    // Longer than any run however busy the machine (each step has its own budget), and more
+    // requests than any run asks (a full-depth crawl asks over 10,000 in some 20 minutes): a
+    // stand-in past either bound stops answering, and the run goes on against a closed port. The
+    // world stops it at the end of the test.
+    options.maxLifetime = std::chrono::minutes(60);
+    options.maxRequests = 100'000;
     options.fixtures.insert(options.fixtures.begin(), content_ / "standin");
     options.fixtures.insert(options.fixtures.begin(), first.begin(), first.end());
     options.onRequest = [this](const tools::standin::RecordedRequest& r) {
