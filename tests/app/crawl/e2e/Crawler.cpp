@@ -778,7 +778,30 @@ bool Crawler::recordState(const std::string& from, const std::vector<std::string
     if (!fresh) return false;
     const std::string id = base + "~" + std::to_string(++stateCount_[base]);
     record(id, road_, roadDepth_, requests, base, std::move(skip));
+    screens_[id].seen = std::move(looks);
     return true;
+}
+
+void Crawler::recordMoved(const std::string& screen, std::size_t step)
+{
+    if (replaying_) return;
+    const std::string now = shownNow();
+    if (!screens_.count(now) || screens_.at(now).base != now) return;
+    std::set<std::string> looks = looksNow(now == "01");
+    const std::set<std::string>& skip = screens_.at(now).looks;
+    if (std::all_of(looks.begin(), looks.end(), [&](const std::string& l) { return skip.count(l) > 0; })) return;
+    if (!statesSeen_[now].insert(looks).second) return;
+    const std::vector<Tap>& road = screens_.at(screen).road;
+    const std::vector<Tap> first(road.begin(), road.begin() + std::ptrdiff_t(std::min(step, road.size())));
+    const std::string id = now + "~" + std::to_string(++stateCount_[now]);
+    record(id, first, first.size(), {}, now, skip);
+    screens_[id].seen = std::move(looks);
+}
+
+bool Crawler::shownAlready(const std::string& screen)
+{
+    const Screen& s = screens_.at(screen);
+    return !s.seen.empty() && shownNow() == s.base && quiet() && looksNow(s.base == "01") == s.seen;
 }
 
 bool Crawler::recordTyped(const std::string& from, const Tap& field, const std::vector<std::string>& requests)
@@ -942,6 +965,7 @@ Crawler::Action Crawler::settle(int minFrames)
         ++st->frames;
         const std::string page = pageNow();
         const bool fight = page == "07";
+        foughtNow_ = foughtNow_ || fight;
         // What shows on the way (a fight page, a page a tap passes through).
         if (page != st->page || st->frames % 30 == 0) seeTree();
         st->page = page;
@@ -994,12 +1018,13 @@ bool Crawler::arrivedEarly(const std::string& screen)
     return true;
 }
 
-Crawler::Action Crawler::tapAction(const Tap& tap, const std::string& screen)
+Crawler::Action Crawler::tapAction(const Tap& tap, const std::string& screen, std::size_t step)
 {
     auto waited = std::make_shared<int>(0);
     auto covered = std::make_shared<int>(0);
-    return [this, tap, screen, waited, covered] {
-        if (broken_.count(screen) || arrived_ == screen) return true;
+    return [this, tap, screen, waited, covered, step] {
+        if (broken_.count(screen)) return true;
+        if (step != SIZE_MAX && arrived_ == screen) return true;
         if (tap.label.rfind(kScroll, 0) == 0) {
             // A scroll: the list at its place, else the list that looks the same, once it has rows
             // past its edge again (a list whose rows come after a reply or a layout shows empty, or
@@ -1043,9 +1068,15 @@ Crawler::Action Crawler::tapAction(const Tap& tap, const std::string& screen)
         }
         if (!object || classPart(labelOf(*object)) != classPart(tap.label) || !shownChain(*object) ||
             !pointOf(*object, tap.atX, tap.atY, x, y)) {
+            // The world moved the screen nearer: the road's end shows already.
+            if (step != SIZE_MAX && shownAlready(screen)) {
+                arrived_ = screen;
+                return true;
+            }
             // A list may still be sliding in, a row still coming: looked for again a little later.
             if (++*waited < kControlWaitFrames) return false;
             if (arrivedEarly(screen)) return true;
+            if (step != SIZE_MAX) recordMoved(screen, step);
             giveUpRoad(screen, "the control " + tap.label + " at " + tap.path + " was not there again", true);
             return true;
         }
@@ -1106,6 +1137,8 @@ Crawler::Action Crawler::backHome()
             left_.clear();
             return true;
         }
+        // What shows on the way back (a pop-up a page queued for its return) is seen too.
+        seeTree();
         // What is left now: the topmost pop-up, else the page.
         const void* leaving = pops.empty() ? static_cast<const void*>(uiNow()) : pops.back().get();
         if (leaving != st->last || (pops.empty() && id != lastPage_)) {
@@ -1328,6 +1361,11 @@ std::vector<Crawler::Action> Crawler::enter(const std::string& id)
 {
     std::vector<Action> actions;
     const Screen& screen = screens_.at(id);
+    actions.push_back([this] {
+        arrived_.clear();
+        return true;
+    });
+    std::size_t step = 0;
     for (const Tap& tap : screen.road) {
         // A tap of the road that gives a text field the focus types the fixture text again.
         auto focus = std::make_shared<std::weak_ptr<base::Object>>();
@@ -1337,7 +1375,7 @@ std::vector<Crawler::Action> Crawler::enter(const std::string& id)
         });
         const auto played = std::make_shared<Played>();
         actions.push_back(markPlay(played, tap));
-        actions.push_back(tapAction(tap, id));
+        actions.push_back(tapAction(tap, id, step++));
         actions.push_back(settle(kTapFrames));
         actions.push_back(answerPlayed(played, id));
         actions.push_back([this, id, focus] {
@@ -1346,9 +1384,9 @@ std::vector<Crawler::Action> Crawler::enter(const std::string& id)
         });
     }
     actions.push_back([this, id] {
+        arrived_.clear();
         if (!broken_.count(id) && shownNow() != screens_.at(id).base)
             giveUpRoad(id, "its road showed " + shownNow(), false);
-        arrived_.clear();
         return true;
     });
     return actions;
@@ -1376,6 +1414,7 @@ void Crawler::planControl(const std::string& id, const Tap& tap, bool fresh, std
         marks->trace = traced_;
         marks->fights = fights_;
         marks->focus = focusNow();
+        foughtNow_ = false;
         popsAtTap_ = popUpsNow().size();
         shownAtTap_ = showsNow();
         road_ = screens_[id].road;
@@ -1406,6 +1445,35 @@ void Crawler::planControl(const std::string& id, const Tap& tap, bool fresh, std
     plan_.push_back([this, marks, id, tap] {
         if (broken_.count(id)) return true;
         observe(id, tap, marks->requests, marks->trace, fights_ != marks->fights);
+        // A fight moves the world on (a stage cleared, the next one open, a run a gate further):
+        // its control is played once more from the screen entered anew, where what follows the
+        // fight may be another thing.
+        if (foughtNow_ && !replaying_ && refought_.insert(tap.look).second) planAgain(id, tap);
+        return true;
+    });
+}
+
+void Crawler::planAgain(const std::string& id, const Tap& tap)
+{
+    plan_.push_back(backHome());
+    for (auto& a : enter(id)) plan_.push_back(std::move(a));
+    auto gone = std::make_shared<bool>(false);
+    plan_.push_back([this, id, tap, gone] {
+        if (broken_.count(id)) return true;
+        std::vector<std::pair<const DisplayObject*, Tap>> controls;
+        if (auto* stage = stageNow()) listControls(*stage, "", screens_.at(id).base == "01", controls);
+        if (std::any_of(controls.begin(), controls.end(),
+                        [&](const auto& c) { return c.second.label == tap.label || c.second.look == tap.look; }))
+            return true;
+        // Not there again: the tap is left out, without a mark on the screen's road.
+        *gone = true;
+        recordMoved(id, screens_.at(id).road.size());
+        broken_.insert(id);
+        return true;
+    });
+    planControl(id, tap, true);
+    plan_.push_back([this, id, gone] {
+        if (*gone) broken_.erase(id);
         return true;
     });
 }

@@ -101,6 +101,7 @@ struct Screen {
     // a tap that leaves the same screen with other controls shown reaches a state of it.
     std::set<std::string> looks;
     std::set<std::string> skip; // a state's: the looks of the screen it came from (explored there)
+    std::set<std::string> seen; // a state's: the looks of its controls when it was reached
     std::vector<Tap> road;
     std::size_t depth = 0;
     std::vector<std::string> requests; // what reaching it asked
@@ -191,6 +192,9 @@ private:
     // `presses` > 1: the control pressed that many times in a row (a strip's arrow stepping its
     // selection one header on each time), the road holding it as often.
     void planControl(const std::string& id, const Tap& tap, bool fresh, std::size_t presses = 1);
+    // A fight's control played a second time from the screen entered anew; when the fight has
+    // moved it away, what the screen shows instead is recorded as a state of it (recordMoved).
+    void planAgain(const std::string& id, const Tap& tap);
     std::vector<Action> enter(const std::string& id);
     Action settle(int minFrames = 6);
     // A tap that asked the server may play an animation before its result shows: `markPlay` notes
@@ -204,7 +208,13 @@ private:
     };
     Action markPlay(const std::shared_ptr<Played>& played, const Tap& tap);
     Action answerPlayed(const std::shared_ptr<Played>& played, const std::string& screen);
-    Action tapAction(const Tap& tap, const std::string& screen);
+    // `step`: the tap's place on the screen's road, when it is one of the road's.
+    Action tapAction(const Tap& tap, const std::string& screen, std::size_t step = SIZE_MAX);
+    // The road to `screen` cut at `step` (its control not there): where the world has moved on (a
+    // fight fought, a choice made), what shows may be a state of the screen no walk has seen,
+    // recorded with the road's first steps as its road; or `screen` itself, shown already.
+    void recordMoved(const std::string& screen, std::size_t step);
+    bool shownAlready(const std::string& screen);
     // Whether the road to `screen`, whose next control is gone, finds the state it leads to shown
     // already (a pick its page kept): the rest of the road is then left out.
     bool arrivedEarly(const std::string& screen);
@@ -298,8 +308,10 @@ private:
     // pick for its next visits and show the state at once: a road to one whose next control is gone,
     // on the state's controls shown already, arrives there early (`arrived_` until the road's end).
     std::map<std::string, std::set<std::string>> handed_;
-    std::string arrived_;
     long fights_ = 0;
+    bool foughtNow_ = false;         // the tap under way played a fight
+    std::string arrived_;            // the screen whose road showed it before its end
+    std::set<std::string> refought_; // the looks of the fight controls played a second time
     bool started_ = false;
     bool over_ = false;
 };
