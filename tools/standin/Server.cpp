@@ -699,6 +699,19 @@ std::vector<RecordedRequest> Server::requests() const
     return impl_->recorded;
 }
 
+std::vector<RecordedRequest> Server::requestsFrom(std::size_t from) const
+{
+    std::lock_guard lock(impl_->mutex);
+    if (from >= impl_->recorded.size()) return {};
+    return {impl_->recorded.begin() + std::ptrdiff_t(from), impl_->recorded.end()};
+}
+
+std::size_t Server::requestCount() const
+{
+    std::lock_guard lock(impl_->mutex);
+    return impl_->recorded.size();
+}
+
 std::vector<RecordedRequest> Server::requestsTo(std::string_view path) const
 {
     std::lock_guard lock(impl_->mutex);

@@ -119,6 +119,9 @@ public:
 
     // What was received, in order of arrival.
     std::vector<RecordedRequest> requests() const;
+    // The requests from the `from`th on, and how many there are: a long run asks these every frame.
+    std::vector<RecordedRequest> requestsFrom(std::size_t from) const;
+    std::size_t requestCount() const;
     std::vector<RecordedRequest> requestsTo(std::string_view path) const;
     // Waits until at least count requests have been recorded.
     bool waitForRequests(std::size_t count, std::chrono::milliseconds timeout) const;

@@ -646,9 +646,7 @@ bool Crawler::hasFixture(int module, int action) const
 std::vector<std::string> Crawler::requestsSince(std::size_t from, const std::string& screen)
 {
     std::vector<std::string> out;
-    const auto all = server_.requests();
-    for (std::size_t i = from; i < all.size(); ++i) {
-        const auto& r = all[i];
+    for (const auto& r : server_.requestsFrom(from)) {
         std::string what;
         bool answered = r.status < 400;
         if (r.moduleId >= 0) {
@@ -1336,7 +1334,7 @@ Crawler::Action Crawler::markPlay(const std::shared_ptr<Played>& played, const T
 {
     return [this, played, tap] {
         played->control = tap.look;
-        played->requests = server_.requests().size();
+        played->requests = server_.requestCount();
         played->animating = animatingNow();
         played->pops = popUpsNow().size();
         played->page = pageNow();
@@ -1347,7 +1345,7 @@ Crawler::Action Crawler::markPlay(const std::shared_ptr<Played>& played, const T
 Crawler::Action Crawler::answerPlayed(const std::shared_ptr<Played>& played, const std::string& screen)
 {
     return [this, played, screen] {
-        if (broken_.count(screen) || server_.requests().size() == played->requests || pageNow() != played->page ||
+        if (broken_.count(screen) || server_.requestCount() == played->requests || pageNow() != played->page ||
             popUpsNow().size() > played->pops || animatingNow() <= played->animating || looping_.count(played->control))
             return true;
         if (++played->frames < kAnswerPlayFrames) return false;
@@ -1410,7 +1408,7 @@ void Crawler::planControl(const std::string& id, const Tap& tap, bool fresh, std
     auto marks = std::make_shared<Marks>();
     plan_.push_back([this, marks, id, tap, presses] {
         if (broken_.count(id)) return true;
-        marks->requests = server_.requests().size();
+        marks->requests = server_.requestCount();
         marks->trace = traced_;
         marks->fights = fights_;
         marks->focus = focusNow();
