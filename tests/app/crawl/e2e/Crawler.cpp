@@ -796,10 +796,10 @@ void Crawler::recordMoved(const std::string& screen, std::size_t step)
     screens_[id].seen = std::move(looks);
 }
 
-bool Crawler::shownAlready(const std::string& screen)
+bool Crawler::shownAlready(const std::string& screen, bool settled)
 {
     const Screen& s = screens_.at(screen);
-    return !s.seen.empty() && shownNow() == s.base && quiet() && looksNow(s.base == "01") == s.seen;
+    return !s.seen.empty() && shownNow() == s.base && (!settled || quiet()) && looksNow(s.base == "01") == s.seen;
 }
 
 bool Crawler::recordTyped(const std::string& from, const Tap& field, const std::vector<std::string>& requests)
@@ -896,8 +896,8 @@ bool Crawler::recordAfterPick(const std::string& from, const Tap& tap, const std
     }
     if (!other) return false;
     const std::string id = shown + "~" + std::to_string(++stateCount_[shown]);
-    handed_[id] = looksNow(shown == "01");
     record(id, road_, roadDepth_, requests, shown);
+    screens_[id].seen = looksNow(shown == "01");
     return true;
 }
 
@@ -946,9 +946,7 @@ bool Crawler::recordUnder(const std::string& from, const std::string& id, const 
         origin = sid;
         longest = s.road.size();
     }
-    if (!recordState(origin, requests)) return false;
-    handed_[order_.back()] = looksNow(id == "01");
-    return true;
+    return recordState(origin, requests);
 }
 
 Crawler::Action Crawler::settle(int minFrames)
@@ -1006,16 +1004,6 @@ void Crawler::giveUpRoad(const std::string& screen, std::string why, bool pictur
     screens_[screen].roadBroken = std::move(why);
 }
 
-bool Crawler::arrivedEarly(const std::string& screen)
-{
-    const auto handed = handed_.find(screen);
-    if (handed == handed_.end() || !screens_.count(screen)) return false;
-    const std::string& base = screens_.at(screen).base;
-    if (shownNow() != base || looksNow(base == "01") != handed->second) return false;
-    arrived_ = screen;
-    return true;
-}
-
 Crawler::Action Crawler::tapAction(const Tap& tap, const std::string& screen, std::size_t step)
 {
     auto waited = std::make_shared<int>(0);
@@ -1067,13 +1055,17 @@ Crawler::Action Crawler::tapAction(const Tap& tap, const std::string& screen, st
         if (!object || classPart(labelOf(*object)) != classPart(tap.label) || !shownChain(*object) ||
             !pointOf(*object, tap.atX, tap.atY, x, y)) {
             // The world moved the screen nearer: the road's end shows already.
-            if (step != SIZE_MAX && shownAlready(screen)) {
+            if (step != SIZE_MAX && shownAlready(screen, true)) {
                 arrived_ = screen;
                 return true;
             }
             // A list may still be sliding in, a row still coming: looked for again a little later.
             if (++*waited < kControlWaitFrames) return false;
-            if (arrivedEarly(screen)) return true;
+            // Or shows it still unsettled (a page that keeps a pick shows its state at once).
+            if (shownAlready(screen, false)) {
+                arrived_ = screen;
+                return true;
+            }
             if (step != SIZE_MAX) recordMoved(screen, step);
             giveUpRoad(screen, "the control " + tap.label + " at " + tap.path + " was not there again", true);
             return true;

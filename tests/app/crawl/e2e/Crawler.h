@@ -214,10 +214,9 @@ private:
     // fight fought, a choice made), what shows may be a state of the screen no walk has seen,
     // recorded with the road's first steps as its road; or `screen` itself, shown already.
     void recordMoved(const std::string& screen, std::size_t step);
-    bool shownAlready(const std::string& screen);
-    // Whether the road to `screen`, whose next control is gone, finds the state it leads to shown
-    // already (a pick its page kept): the rest of the road is then left out.
-    bool arrivedEarly(const std::string& screen);
+    // Whether `screen`'s state shows already, its controls looking as they did when it was reached
+    // (`settled`: with the client quiet): a road whose next control is gone then ends there.
+    bool shownAlready(const std::string& screen, bool settled);
     // The road to `screen` no longer leads there: recorded with why (and a picture of what
     // showed), or in the replay only counted.
     void giveUpRoad(const std::string& screen, std::string why, bool picture);
@@ -303,11 +302,6 @@ private:
     std::map<std::string, Pick> picked_;
     // Per base: the looks of the picks that reached a picked state, and those kept for one.
     std::map<std::string, std::set<std::string>> picks_, pickKept_;
-    // The states a pick handed to the page under its pop-up (after a picked confirm, or a pop-up
-    // closed onto its page), with the looks of their controls when reached. The page may keep the
-    // pick for its next visits and show the state at once: a road to one whose next control is gone,
-    // on the state's controls shown already, arrives there early (`arrived_` until the road's end).
-    std::map<std::string, std::set<std::string>> handed_;
     long fights_ = 0;
     bool foughtNow_ = false;         // the tap under way played a fight
     std::string arrived_;            // the screen whose road showed it before its end
