@@ -829,12 +829,14 @@ static std::string kindOf(const std::string& look)
 }
 
 // Whether a look was tapped on a screen of `base` and asked the server nothing there, nor fought
-// (a confirm with nothing picked, which may only say so or close its pop-up; a pick itself).
-static bool askedNothing(const std::map<std::string, Screen>& screens, const std::string& base, const std::string& look)
+// (a confirm with nothing picked, which may only say so or close its pop-up; a pick itself);
+// `firstOnly`: on the screen `base` itself, where it was first walked.
+static bool askedNothing(const std::map<std::string, Screen>& screens, const std::string& base, const std::string& look,
+                         bool firstOnly = false)
 {
     bool tapped = false;
     for (const auto& [id, screen] : screens) {
-        if (screen.base != base) continue;
+        if (screen.base != base || (firstOnly && id != base)) continue;
         for (const TapOutcome& t : screen.taps) {
             if (t.tap.look != look) continue;
             if (!t.requests.empty() || t.fight) return false;
@@ -848,8 +850,9 @@ bool Crawler::recordPicked(const std::string& from, const Tap& pick, const std::
 {
     const Screen& origin = screens_.at(from);
     const std::string base = origin.base;
+    const std::string scope = pickScope(from);
     // One pick deep, explored only within the depth, once per pick's look.
-    if (picked_.count(from) || roadDepth_ >= settings_.maxDepth || picks_[base].count(pick.look)) return false;
+    if (picked_.count(from) || roadDepth_ >= settings_.maxDepth || picks_[scope].count(pick.look)) return false;
     std::set<std::string> looks = looksNow(base == "01");
     // The same controls, or the picked one grown or moved (a row drawn larger when picked): a tab, a
     // panel unfolded, shows others.
@@ -859,18 +862,18 @@ bool Crawler::recordPicked(const std::string& from, const Tap& pick, const std::
     if (looks.empty() || added > 1 || gone > 1 || showsNow() == shownAtTap_) return false;
     // Worth it only while a control shown is still to be tapped after a pick; another of the pick's
     // kind (another row, another mark) is another pick.
-    auto& kept = pickKept_[base];
+    auto& kept = pickKept_[scope];
     std::set<std::string> again;
     for (const std::string& look : looks) {
         if (!kept.count(look) && look.rfind(kScroll, 0) != 0 && kindOf(look) != kindOf(pick.look)) again.insert(look);
     }
     if (again.empty()) return false;
-    looks.insert("picked " + pick.look);
+    looks.insert("picked " + pick.look + (scope == base ? "" : " on " + scope));
     if (!statesSeen_[base].insert(looks).second) return false;
-    picks_[base].insert(pick.look);
+    picks_[scope].insert(pick.look);
     kept.insert(again.begin(), again.end());
     const std::string id = base + "~" + std::to_string(++stateCount_[base]);
-    picked_[id] = {pick, std::move(again)};
+    picked_[id] = {pick, std::move(again), scope};
     record(id, road_, roadDepth_, requests, base);
     return true;
 }
@@ -906,10 +909,18 @@ void Crawler::skipInPicked(const std::string& id, const std::vector<std::string>
     const auto found = picked_.find(id);
     if (found == picked_.end()) return;
     Screen& screen = screens_.at(id);
+    // A pick on a pop-up walked again: without it, its controls were tapped where it was first walked.
+    const bool first = found->second.scope != screen.base;
     for (const std::string& look : looks) {
-        const bool again = found->second.again.count(look) && askedNothing(screens_, screen.base, look);
+        const bool again = found->second.again.count(look) && askedNothing(screens_, screen.base, look, first);
         if (!again) screen.skip.insert(look);
     }
+}
+
+std::string Crawler::pickScope(const std::string& from) const
+{
+    const Screen& screen = screens_.at(from);
+    return screen.again ? from : screen.base;
 }
 
 bool Crawler::recordAgain(const std::string& id, const std::vector<std::string>& requests)
@@ -1536,11 +1547,15 @@ void Crawler::planScreen(const std::string& id)
         skipInPicked(id, {screen.looks.begin(), screen.looks.end()});
         const bool scrolled = std::any_of(screen.road.begin(), screen.road.end(),
                                           [](const Tap& t) { return t.label.rfind(kScroll, 0) == 0; });
-        // A pop-up walked again: its controls that asked the server where it was first walked.
+        // A pop-up walked again: its controls that asked the server where it was first walked, and
+        // the picks that reached a picked state of it there (a confirm after them acts on what
+        // opened it now).
         std::set<std::string> led;
         if (screen.again && screens_.count(screen.base)) {
             for (const TapOutcome& t : screens_.at(screen.base).taps)
                 if (!t.requests.empty() && !t.fight) led.insert(t.tap.look);
+            if (const auto picks = picks_.find(screen.base); picks != picks_.end())
+                led.insert(picks->second.begin(), picks->second.end());
         }
         if (screen.again && std::none_of(controls.begin(), controls.end(),
                                          [&](const auto& c) { return led.count(c.second.look) > 0; })) {

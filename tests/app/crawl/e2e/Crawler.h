@@ -33,7 +33,9 @@
 // whose next control is gone while the state shows already (a page that keeps the choice) ends
 // there. A known pop-up
 // reached on another road with texts of its own not seen yet (the buy pop-up of another item) is a
-// state of it too, where only its controls that asked the server on its first walk are tapped. A
+// state of it too, where only its controls that asked the server on its first walk are tapped, and
+// the picks that reached a picked state of it there, picked anew (what a confirm acts on depends
+// on what opened it). A
 // control whose middle lies under another is touched where a part of it shows. An events strip's
 // right arrow is also pressed twice, three times and on to its last header, each run from the
 // screen entered anew, so that the events beyond the strip's view are reached.
@@ -298,10 +300,15 @@ private:
     struct Pick {
         Tap tap;
         std::set<std::string> again;
+        std::string scope; // pickScope of the screen it was made on
     };
     std::map<std::string, Pick> picked_;
-    // Per base: the looks of the picks that reached a picked state, and those kept for one.
+    // Per base (or pop-up walked again, pickScope): the looks of the picks that reached a picked
+    // state, and those kept for one.
     std::map<std::string, std::set<std::string>> picks_, pickKept_;
+    // What a pick made on `from` is kept once for: the base, or a pop-up walked again (its picks
+    // made anew where another screen opened it, a confirm there acting on what opened it).
+    std::string pickScope(const std::string& from) const;
     long fights_ = 0;
     bool foughtNow_ = false;         // the tap under way played a fight
     std::string arrived_;            // the screen whose road showed it before its end
