@@ -802,6 +802,31 @@ bool Crawler::shownAlready(const std::string& screen, bool settled)
     return !s.seen.empty() && shownNow() == s.base && (!settled || quiet()) && looksNow(s.base == "01") == s.seen;
 }
 
+bool Crawler::shownOnRoad(const std::string& screen, std::size_t step, bool settled)
+{
+    if (shownAlready(screen, settled)) {
+        arrived_ = screen;
+        arrivedTo_ = SIZE_MAX;
+        return true;
+    }
+    if (step == SIZE_MAX) return false;
+    // A state the road passes through beyond this step (a page that keeps the choice the road made
+    // there shows it at once): the road goes on from that state's end.
+    const std::vector<Tap>& road = screens_.at(screen).road;
+    std::size_t to = 0;
+    for (const auto& [id, s] : screens_) {
+        if (s.seen.empty() || s.road.size() <= std::max(step, to) || s.road.size() >= road.size()) continue;
+        if (!std::equal(s.road.begin(), s.road.end(), road.begin(),
+                        [](const Tap& a, const Tap& b) { return a.label == b.label; }))
+            continue;
+        if (shownAlready(id, settled)) to = s.road.size();
+    }
+    if (!to) return false;
+    arrived_ = screen;
+    arrivedTo_ = to;
+    return true;
+}
+
 bool Crawler::recordTyped(const std::string& from, const Tap& field, const std::vector<std::string>& requests)
 {
     const Screen& origin = screens_.at(from);
@@ -1021,7 +1046,7 @@ Crawler::Action Crawler::tapAction(const Tap& tap, const std::string& screen, st
     auto covered = std::make_shared<int>(0);
     return [this, tap, screen, waited, covered, step] {
         if (broken_.count(screen)) return true;
-        if (step != SIZE_MAX && arrived_ == screen) return true;
+        if (step != SIZE_MAX && arrived_ == screen && step < arrivedTo_) return true;
         if (tap.label.rfind(kScroll, 0) == 0) {
             // A scroll: the list at its place, else the list that looks the same, once it has rows
             // past its edge again (a list whose rows come after a reply or a layout shows empty, or
@@ -1065,18 +1090,12 @@ Crawler::Action Crawler::tapAction(const Tap& tap, const std::string& screen, st
         }
         if (!object || classPart(labelOf(*object)) != classPart(tap.label) || !shownChain(*object) ||
             !pointOf(*object, tap.atX, tap.atY, x, y)) {
-            // The world moved the screen nearer: the road's end shows already.
-            if (step != SIZE_MAX && shownAlready(screen, true)) {
-                arrived_ = screen;
-                return true;
-            }
+            // The world moved the screen nearer: the road's end, or a state further on it, shows already.
+            if (step != SIZE_MAX && shownOnRoad(screen, step, true)) return true;
             // A list may still be sliding in, a row still coming: looked for again a little later.
             if (++*waited < kControlWaitFrames) return false;
             // Or shows it still unsettled (a page that keeps a pick shows its state at once).
-            if (shownAlready(screen, false)) {
-                arrived_ = screen;
-                return true;
-            }
+            if (shownOnRoad(screen, step, false)) return true;
             if (step != SIZE_MAX) recordMoved(screen, step);
             giveUpRoad(screen, "the control " + tap.label + " at " + tap.path + " was not there again", true);
             return true;

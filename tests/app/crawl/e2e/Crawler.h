@@ -31,7 +31,7 @@
 // screen it was opened from, leaving other controls there (a picker handing its choice to its
 // page), reaches a state of that screen (a known page it switches to, of that page); a road to it
 // whose next control is gone while the state shows already (a page that keeps the choice) ends
-// there. A known pop-up
+// there, and one whose road passes through such a state goes on from that state's end. A known pop-up
 // reached on another road with texts of its own not seen yet (the buy pop-up of another item) is a
 // state of it too, where only its controls that asked the server on its first walk are tapped, and
 // the picks that reached a picked state of it there, picked anew (what a confirm acts on depends
@@ -219,6 +219,9 @@ private:
     // Whether `screen`'s state shows already, its controls looking as they did when it was reached
     // (`settled`: with the client quiet): a road whose next control is gone then ends there.
     bool shownAlready(const std::string& screen, bool settled);
+    // Whether `screen`'s state, or a state its road passes through beyond `step` (a road's place,
+    // or SIZE_MAX), shows already: the road's steps up to that state's end are passed (arrived_).
+    bool shownOnRoad(const std::string& screen, std::size_t step, bool settled);
     // The road to `screen` no longer leads there: recorded with why (and a picture of what
     // showed), or in the replay only counted.
     void giveUpRoad(const std::string& screen, std::string why, bool picture);
@@ -312,6 +315,7 @@ private:
     long fights_ = 0;
     bool foughtNow_ = false;         // the tap under way played a fight
     std::string arrived_;            // the screen whose road showed it before its end
+    std::size_t arrivedTo_ = 0;      // the step of its road from which on it goes on (SIZE_MAX: none)
     std::set<std::string> refought_; // the looks of the fight controls played a second time
     bool started_ = false;
     bool over_ = false;
