@@ -912,13 +912,27 @@ bool Crawler::recordAfterPick(const std::string& from, const Tap& tap, const std
     const std::string base = screens_.at(from).base;
     if (shown == base && popUpsNow().size() == popsAtTap_) return false;
     // Without the pick the control asked nothing (else it was not tapped again here): what it did
-    // then, on the screens of the base that no pick reached.
+    // then, on the screens of the base that no pick reached. A pop-up walked again lies over another
+    // screen than where it was first walked: a control that closed it onto the screen it was opened
+    // from there, closing it here, does what it did.
     bool other = !requests.empty();
     if (!other) {
+        std::string opener;
+        if (picked_.at(from).scope != base && popUpsNow().size() < popsAtTap_) {
+            const std::vector<Tap>& road = screens_.at(base).road;
+            for (const auto& [id, screen] : screens_) {
+                if (screen.road.size() + 1 == road.size() &&
+                    std::equal(screen.road.begin(), screen.road.end(), road.begin(),
+                               [](const Tap& a, const Tap& b) { return a.label == b.label; }))
+                    opener = screen.base;
+            }
+        }
         bool before = false;
         for (const auto& [id, screen] : screens_) {
             if (screen.base != base || picked_.count(id)) continue;
-            for (const TapOutcome& t : screen.taps) before = before || (t.tap.look == tap.look && t.shown == shown);
+            for (const TapOutcome& t : screen.taps)
+                before =
+                    before || (t.tap.look == tap.look && (t.shown == shown || (!opener.empty() && t.shown == opener)));
         }
         other = !before;
     }
