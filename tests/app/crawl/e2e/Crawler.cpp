@@ -912,27 +912,31 @@ bool Crawler::recordAfterPick(const std::string& from, const Tap& tap, const std
     const std::string base = screens_.at(from).base;
     if (shown == base && popUpsNow().size() == popsAtTap_) return false;
     // Without the pick the control asked nothing (else it was not tapped again here): what it did
-    // then, on the screens of the base that no pick reached. A pop-up walked again lies over another
-    // screen than where it was first walked: a control that closed it onto the screen it was opened
-    // from there, closing it here, does what it did.
+    // then, on the screens of the base that no pick reached. A pop-up walked again lies over other
+    // screens than where it was first walked: a control that closed it there onto a screen its
+    // road passed through, closing it here onto one of its own road, does what it did.
     bool other = !requests.empty();
     if (!other) {
-        std::string opener;
-        if (picked_.at(from).scope != base && popUpsNow().size() < popsAtTap_) {
-            const std::vector<Tap>& road = screens_.at(base).road;
+        // The screens a road passes through: those whose roads begin it.
+        const auto along = [this](const std::vector<Tap>& road) {
+            std::set<std::string> on;
             for (const auto& [id, screen] : screens_) {
-                if (screen.road.size() + 1 == road.size() &&
+                if (screen.road.size() < road.size() &&
                     std::equal(screen.road.begin(), screen.road.end(), road.begin(),
                                [](const Tap& a, const Tap& b) { return a.label == b.label; }))
-                    opener = screen.base;
+                    on.insert(screen.base);
             }
-        }
+            return on;
+        };
+        std::set<std::string> closedOnto;
+        if (picked_.at(from).scope != base && popUpsNow().size() < popsAtTap_ &&
+            along(screens_.at(from).road).count(shown))
+            closedOnto = along(screens_.at(base).road);
         bool before = false;
         for (const auto& [id, screen] : screens_) {
             if (screen.base != base || picked_.count(id)) continue;
             for (const TapOutcome& t : screen.taps)
-                before =
-                    before || (t.tap.look == tap.look && (t.shown == shown || (!opener.empty() && t.shown == opener)));
+                before = before || (t.tap.look == tap.look && (t.shown == shown || closedOnto.count(t.shown)));
         }
         other = !before;
     }
