@@ -434,7 +434,12 @@ DisplayObject* inRowMet(DisplayObject* object, const Tap& tap)
             at = c && k < c->numChildren() ? c->getChildAt(k).get() : nullptr;
             if (!at) break;
         }
-        if (at && classOf(*at) == classOf(*object) && shownChain(*at)) return at;
+        // Not a row out of the list's view (below its edge, under the bottom bar): a touch finds it.
+        double x = 0, y = 0;
+        const DisplayObject* hit = nullptr;
+        if (at && classOf(*at) == classOf(*object) && shownChain(*at) && pointOf(*at, tap.atX, tap.atY, x, y) &&
+            reachesAt(*at, x, y, &hit))
+            return at;
     }
     return object;
 }
