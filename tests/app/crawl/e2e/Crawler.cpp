@@ -395,6 +395,55 @@ void textsUnder(const DisplayObject& object, std::vector<std::string>& out)
     }
 }
 
+// The list row `object` lies in (itself when it is one), or null.
+DisplayObject* rowAround(DisplayObject& object)
+{
+    for (DisplayObject* o = &object; o; o = o->parent()) {
+        if (dynamic_cast<const kit::controls::renderers::IListItemRenderer*>(o)) return o;
+    }
+    return nullptr;
+}
+
+// The texts of the list row `object` lies in (the piece, the friend, the item it shows); empty for none.
+std::vector<std::string> rowTextsOf(DisplayObject& object)
+{
+    std::vector<std::string> texts;
+    if (auto* row = rowAround(object)) textsUnder(*row, texts);
+    return texts;
+}
+
+// A road's step through a list row, where the world has reordered the list since the road went
+// through it: the control at the same place in the row of the same list that shows the texts the
+// step met, when another row than `object`'s shows them; else `object`.
+DisplayObject* inRowMet(DisplayObject* object, const Tap& tap)
+{
+    DisplayObject* row = object && !tap.row.empty() ? rowAround(*object) : nullptr;
+    if (!row || !row->parent() || rowTextsOf(*row) == tap.row) return object;
+    std::vector<std::int32_t> place; // child indexes from the row down to the control
+    for (DisplayObject* o = object; o != row; o = o->parent())
+        place.insert(place.begin(), o->parent()->getChildIndex(o));
+    const DisplayObjectContainer& list = *row->parent();
+    for (std::int32_t i = 0; i < list.numChildren(); ++i) {
+        const auto other = list.getChildAt(i);
+        if (!other || other.get() == row || !other->visible() || rowAround(*other) != other.get() ||
+            rowTextsOf(*other) != tap.row)
+            continue;
+        DisplayObject* at = other.get();
+        for (const std::int32_t k : place) {
+            const auto* c = dynamic_cast<const DisplayObjectContainer*>(at);
+            at = c && k < c->numChildren() ? c->getChildAt(k).get() : nullptr;
+            if (!at) break;
+        }
+        // Not a row out of the list's view (below its edge, under the bottom bar): a touch finds it.
+        double x = 0, y = 0;
+        const DisplayObject* hit = nullptr;
+        if (at && classOf(*at) == classOf(*object) && shownChain(*at) && pointOf(*at, tap.atX, tap.atY, x, y) &&
+            reachesAt(*at, x, y, &hit))
+            return at;
+    }
+    return object;
+}
+
 // The rows a list shows that do not listen themselves (the list takes the touch and finds the row
 // under it): below the listening container, through wrappers of one child, the first container of
 // several children; each child hit at its middle is a row.
@@ -1106,6 +1155,7 @@ Crawler::Action Crawler::tapAction(const Tap& tap, const std::string& screen, st
                 if (c.look == tap.look) object = resolve(c.path);
             }
         }
+        object = inRowMet(object, tap);
         if (!object || classPart(labelOf(*object)) != classPart(tap.label) || !shownChain(*object) ||
             !pointOf(*object, tap.atX, tap.atY, x, y)) {
             // The world moved the screen nearer: the road's end, or a state further on it, shows already.
@@ -1122,6 +1172,7 @@ Crawler::Action Crawler::tapAction(const Tap& tap, const std::string& screen, st
         // takes the touch: the control is tapped once it shows again, a little later.
         const DisplayObject* hit = nullptr;
         if (!reachesAt(*object, x, y, &hit) && ++*covered < kControlWaitFrames) return false;
+        rowsMet_[step] = rowTextsOf(*object);
         tapAt(x, y);
         return true;
     };
@@ -1401,6 +1452,7 @@ std::vector<Crawler::Action> Crawler::enter(const std::string& id)
     const Screen& screen = screens_.at(id);
     actions.push_back([this] {
         arrived_.clear();
+        rowsMet_.clear();
         return true;
     });
     std::size_t step = 0;
@@ -1520,6 +1572,12 @@ void Crawler::observe(const std::string& from, const Tap& tap, std::size_t reque
                       bool fought)
 {
     seeTree();
+    // The road as walked: each step keeps the row it went through this time.
+    const std::size_t entered = screens_[from].road.size();
+    for (std::size_t k = 0; k < road_.size(); ++k) {
+        if (const auto met = rowsMet_.find(k < entered ? k : SIZE_MAX); met != rowsMet_.end())
+            road_[k].row = met->second;
+    }
     const std::string id = shownNow();
     const std::vector<std::string> requests = requestsSince(requestsFrom, id);
     missingSince(traceFrom, id);

@@ -40,6 +40,10 @@
 // right arrow is also pressed twice, three times and on to its last header, each run from the
 // screen entered anew, so that the events beyond the strip's view are reached.
 //
+// A road's step through a list's row keeps the texts of the row it went through: where the world
+// has reordered the list (a piece strengthened moves down, the bag asked again brings it back), the
+// control at the same place in the row showing those texts is tapped, not the row now where it was.
+//
 // A tap that asked nothing and leaves the same controls (or only the picked one grown or moved) but
 // shows something else (its texts, the pictures shown: a row's mark lit, a quick choice made, a
 // count taken) reaches a picked state, BASE~N, one pick deep, where the controls that asked nothing
@@ -86,6 +90,8 @@ struct Tap {
     // Where on it the touch goes, as fractions of its bounds: its middle, or a part of it that
     // shows where its middle is covered by something else.
     double atX = 0.5, atY = 0.5;
+    // On a road: the texts of the list row it lay in when the road went through it (empty: none).
+    std::vector<std::string> row{};
 };
 
 // What one tap did.
@@ -319,6 +325,9 @@ private:
     std::set<std::string> refought_; // the looks of the fight controls played a second time
     bool started_ = false;
     bool over_ = false;
+    // The texts of the list rows the taps since the last entry met, by road step (SIZE_MAX: the
+    // control tapped on the screen reached): a road recorded keeps the rows it went through.
+    std::map<std::size_t, std::vector<std::string>> rowsMet_;
 };
 
 } // namespace crawl
