@@ -1368,6 +1368,13 @@ std::vector<Crawler::Action> Crawler::enter(const std::string& id)
         actions.push_back(tapAction(tap, id, step++));
         actions.push_back(settle(kTapFrames));
         actions.push_back(answerPlayed(played, id));
+        // A result that showed at an animation's end is laid out over the next frames (its buttons
+        // placed): the road goes on once it is.
+        actions.push_back([this, played, laying = std::make_shared<Action>()] {
+            if (played->frames == 0) return true;
+            if (!*laying) *laying = settle(4);
+            return (*laying)();
+        });
         actions.push_back([this, id, focus] {
             if (!broken_.count(id) && focusMoved(*focus)) e2e::ClientDriver::type(kFixtureText);
             return true;
