@@ -1368,9 +1368,18 @@ std::vector<Crawler::Action> Crawler::enter(const std::string& id)
         actions.push_back(tapAction(tap, id, step++));
         actions.push_back(settle(kTapFrames));
         actions.push_back(answerPlayed(played, id));
-        // A result that showed at an animation's end is laid out over the next frames (its buttons
-        // placed): the road goes on once it is.
-        actions.push_back([this, played, laying = std::make_shared<Action>()] {
+        // The road's last tap asked the server and the screen it leads to has not shown yet on the
+        // same page (an answer playing what the animations counted miss): waited for, as long as an
+        // answer may play. A result that showed at the end of a wait is laid out over the next
+        // frames (its buttons placed): the road goes on once it is.
+        const bool last = step == screen.road.size();
+        actions.push_back([this, id, played, last, laying = std::make_shared<Action>()] {
+            if (last && !broken_.count(id) && shownNow() != screens_.at(id).base &&
+                server_.requestCount() != played->requests && pageNow() == played->page &&
+                played->frames < kAnswerPlayFrames) {
+                ++played->frames;
+                return false;
+            }
             if (played->frames == 0) return true;
             if (!*laying) *laying = settle(4);
             return (*laying)();
