@@ -1468,6 +1468,22 @@ std::vector<Crawler::Action> Crawler::enter(const std::string& id)
         actions.push_back(tapAction(tap, id, step++));
         actions.push_back(settle(kTapFrames));
         actions.push_back(answerPlayed(played, id));
+        // The road's last tap asked the server and the screen it leads to has not shown yet on the
+        // same page (an answer playing what the animations counted miss): waited for, as long as an
+        // answer may play. A result that showed at the end of a wait is laid out over the next
+        // frames (its buttons placed): the road goes on once it is.
+        const bool last = step == screen.road.size();
+        actions.push_back([this, id, played, last, laying = std::make_shared<Action>()] {
+            if (last && !broken_.count(id) && shownNow() != screens_.at(id).base &&
+                server_.requestCount() != played->requests && pageNow() == played->page &&
+                played->frames < kAnswerPlayFrames) {
+                ++played->frames;
+                return false;
+            }
+            if (played->frames == 0) return true;
+            if (!*laying) *laying = settle(4);
+            return (*laying)();
+        });
         actions.push_back([this, id, focus] {
             if (!broken_.count(id) && focusMoved(*focus)) e2e::ClientDriver::type(kFixtureText);
             return true;

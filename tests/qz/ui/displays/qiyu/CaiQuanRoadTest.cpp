@@ -1,7 +1,7 @@
 // The road of one throw of finger-guessing on the interface root, over the real data managers and
 // the stand-in's answers: the events hub "04" sends its batch and the cell its queries (29/1 and the
-// three bags), the answers draw three rows; the wooden sword row opens the throw pop-up, rock sends 29/2
-// with the unworn wooden sword's uid; the stand-in's win plays the finger-guessing effect over the stage on
+// three bags), the answers draw three rows; the grass rope row opens the throw pop-up, rock sends 29/2
+// with the unworn level-1 grass rope's uid; the stand-in's win plays the finger-guessing effect over the stage on
 // the manual clock and then opens the result window with the silver won; the renewed pairs that
 // come with it replace the rows one second later.
 #include "qz/ui/displays/pk/PkFixture.h"
@@ -86,15 +86,15 @@ TEST_F(CaiQuanRoadTest, AThrowPlaysTheEffectThenShowsTheWinAndTheRenewedPairs)
     run(30);
     ASSERT_EQ(cell->items().size(), 3u);
     for (const auto& row : cell->items()) EXPECT_NE(row->data(), nullptr);
-    EXPECT_EQ(cell->items()[1]->icon1()->caption()->text(), "木刀x1");
+    EXPECT_EQ(cell->items()[1]->icon1()->caption()->text(), "草绳x1");
 
     trigger(*cell->items()[1]->button());
     run(10);
     auto throws = open<CaiQuanPopWindow>();
-    ASSERT_EQ(throws.size(), 1u) << "the unworn wooden sword is payable";
+    ASSERT_EQ(throws.size(), 1u) << "the unworn level-1 grass rope is payable";
     from = traces.size();
     trigger(*throws[0]->rock());
-    EXPECT_THAT(bodies(from), ElementsAre(R"(29/2 {"itemPos":1,"uid":"eq-2"})"));
+    EXPECT_THAT(bodies(from), ElementsAre(R"(29/2 {"itemPos":1,"uid":"eq-10"})"));
     EXPECT_TRUE(open<CaiQuanPopWindow>().empty());
 
     const auto shownRow = cell->items()[0];
