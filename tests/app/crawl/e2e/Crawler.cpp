@@ -1061,9 +1061,15 @@ Crawler::Action Crawler::settle(int minFrames)
     };
     auto st = std::make_shared<State>();
     return [this, st, minFrames] {
-        ++st->frames;
         const std::string page = pageNow();
         const bool fight = page == "07";
+        // The wait counts from its first frame, and anew once a fight ends: what the fight's end
+        // opens (a result pop-up over a page that asks the server) gets a whole wait of its own.
+        if (st->frames == 0 || (st->page == "07" && !fight)) {
+            st->frames = 0;
+            st->began = std::chrono::steady_clock::now();
+        }
+        ++st->frames;
         foughtNow_ = foughtNow_ || fight;
         // What shows on the way (a fight page, a page a tap passes through).
         if (page != st->page || st->frames % 30 == 0) seeTree();
