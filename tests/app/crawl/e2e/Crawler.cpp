@@ -59,6 +59,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <regex>
 
 namespace crawl {
 
@@ -602,6 +603,85 @@ std::vector<std::size_t> stripPressesRightOf(const DisplayObject* hit)
     return {};
 }
 
+// A label or look without its place on the stage (" @x,y"): what the control is, wherever it lies.
+std::string placeless(const std::string& s)
+{
+    static const std::regex place(" @-?[0-9]+,-?[0-9]+");
+    return std::regex_replace(s, place, "");
+}
+
+// The control a tap meant (a road's step, a screen's control on its entry again), among those shown
+// now; null when none is. At its path with its label (class, name, first text, middle), else the
+// first shown with its label, else with its look (another text: a count, a name that changed). But
+// not a button of another caption (picture) that took its place, nor nothing, while the same
+// control (its label and look but their middle) shows elsewhere among its siblings, the only one
+// so: a layout that moved (a button put in before it moves the others on) gives it, not the one
+// put in its place.
+DisplayObject* findControl(const Tap& tap)
+{
+    DisplayObject* object = resolve(tap.path);
+    std::vector<std::pair<const DisplayObject*, Tap>> controls;
+    bool listedOnce = false;
+    const auto listed = [&]() -> const std::vector<std::pair<const DisplayObject*, Tap>>& {
+        if (auto* stage = stageNow(); stage && !listedOnce) listControls(*stage, "", true, controls);
+        listedOnce = true;
+        return controls;
+    };
+    if (!object || labelOf(*object) != tap.label || !shownChain(*object)) {
+        // The tree changed its order: the first control shown with the same label.
+        object = nullptr;
+        for (const auto& [hit, c] : listed()) {
+            if (c.label == tap.label) {
+                object = resolve(c.path);
+                break;
+            }
+        }
+        // Else one that looks the same with another text (a count, a name that changed).
+        for (const auto& [hit, c] : controls) {
+            if (object) break;
+            if (c.look == tap.look) object = resolve(c.path);
+        }
+    }
+    const std::string look = placeless(tap.look);
+    const bool captioned = look.find(" [") != std::string::npos;
+    if (object && (!captioned || lookOf(*object) == tap.look)) return object;
+    // A button shown selected (its down skin as its default: a tab chosen) is itself in another
+    // state, not another button.
+    if (const auto* button = dynamic_cast<const qz::ui::components::QZButton*>(object)) {
+        const auto up = button->defaultSkin(), down = button->downSkin();
+        if (up && down && (up == down || pictureOf(*up) == pictureOf(*down))) return object;
+    }
+    if (!object && !captioned && placeless(tap.label) == classPart(tap.label)) return nullptr;
+    // Among its siblings where it lay: a row's buttons show the row's state in their pictures, and
+    // another row's button of the caption it had is another row's.
+    const auto parentOf = [](const std::string& path) { return path.substr(0, path.rfind('/') + 1); };
+    const std::string label = placeless(tap.label);
+    const Tap* same = nullptr;
+    for (const auto& [hit, c] : listed()) {
+        if (placeless(c.label) != label || placeless(c.look) != look || parentOf(c.path) != parentOf(tap.path))
+            continue;
+        if (same) return object;
+        same = &c;
+    }
+    return same ? resolve(same->path) : object;
+}
+
+// For a road broken by a control not found again: another control the layout put where it lay.
+std::string inItsPlace(const Tap& tap)
+{
+    const std::size_t at = tap.label.rfind(" @");
+    if (at == std::string::npos) return {};
+    const std::string place = tap.label.substr(at);
+    std::vector<std::pair<const DisplayObject*, Tap>> controls;
+    if (auto* stage = stageNow()) listControls(*stage, "", true, controls);
+    for (const auto& [hit, c] : controls) {
+        if (c.look != tap.look && c.label.size() >= place.size() &&
+            c.label.compare(c.label.size() - place.size(), place.size(), place) == 0)
+            return ", " + c.look + " in its place";
+    }
+    return {};
+}
+
 } // namespace
 
 // The choices the data managers remember for the session (a page's tab, a hub's event, the team
@@ -1033,25 +1113,8 @@ Crawler::Action Crawler::tapAction(const Tap& tap, const std::string& screen, st
             scrollOn(*list);
             return true;
         }
-        DisplayObject* object = resolve(tap.path);
+        DisplayObject* object = findControl(tap);
         double x = 0, y = 0;
-        if (!object || labelOf(*object) != tap.label || !shownChain(*object)) {
-            // The tree changed its order: the first control shown with the same look.
-            object = nullptr;
-            std::vector<std::pair<const DisplayObject*, Tap>> controls;
-            if (auto* stage = stageNow()) listControls(*stage, "", true, controls);
-            for (const auto& [hit, c] : controls) {
-                if (c.label == tap.label) {
-                    object = resolve(c.path);
-                    break;
-                }
-            }
-            // Else one that looks the same with another text (a count, a name that changed).
-            for (const auto& [hit, c] : controls) {
-                if (object) break;
-                if (c.look == tap.look) object = resolve(c.path);
-            }
-        }
         if (!object || classPart(labelOf(*object)) != classPart(tap.label) || !shownChain(*object) ||
             !pointOf(*object, tap.atX, tap.atY, x, y)) {
             // The world moved the screen nearer: the road's end shows already.
@@ -1067,7 +1130,8 @@ Crawler::Action Crawler::tapAction(const Tap& tap, const std::string& screen, st
                 return true;
             }
             if (step != SIZE_MAX) recordMoved(screen, step);
-            giveUpRoad(screen, "the control " + tap.label + " at " + tap.path + " was not there again", true);
+            giveUpRoad(screen,
+                       "the control " + tap.label + " at " + tap.path + " was not there again" + inItsPlace(tap), true);
             return true;
         }
         // A box passing over it (a notice left by the last tap, fading out over every screen)
