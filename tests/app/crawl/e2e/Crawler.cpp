@@ -612,58 +612,37 @@ std::string placeless(const std::string& s)
 
 // The control a tap meant (a road's step, a screen's control on its entry again), among those shown
 // now; null when none is. At its path with its label (class, name, first text, middle), else the
-// first shown with its label, else with its look (another text: a count, a name that changed). But
-// not a button of another caption (picture) that took its place, nor nothing, while the same
-// control (its label and look but their middle) shows elsewhere among its siblings, the only one
-// so: a layout that moved (a button put in before it moves the others on) gives it, not the one
-// put in its place.
+// first shown with its label, else with its look (another text: a count, a name that changed).
+// None of these, the same control (its label and look but their middle, where those tell it from
+// others of its class: a name, a text, a button's caption) among the siblings of its place in the
+// tree, the only one so: a layout that moved it (a button put in before it). A control at its place
+// with its label but another picture is still taken: a tab chosen, a row's state and a button that
+// took the place of a moved one look alike here.
 DisplayObject* findControl(const Tap& tap)
 {
     DisplayObject* object = resolve(tap.path);
+    if (object && labelOf(*object) == tap.label && shownChain(*object)) return object;
     std::vector<std::pair<const DisplayObject*, Tap>> controls;
-    bool listedOnce = false;
-    const auto listed = [&]() -> const std::vector<std::pair<const DisplayObject*, Tap>>& {
-        if (auto* stage = stageNow(); stage && !listedOnce) listControls(*stage, "", true, controls);
-        listedOnce = true;
-        return controls;
-    };
-    if (!object || labelOf(*object) != tap.label || !shownChain(*object)) {
-        // The tree changed its order: the first control shown with the same label.
-        object = nullptr;
-        for (const auto& [hit, c] : listed()) {
-            if (c.label == tap.label) {
-                object = resolve(c.path);
-                break;
-            }
-        }
-        // Else one that looks the same with another text (a count, a name that changed).
-        for (const auto& [hit, c] : controls) {
-            if (object) break;
-            if (c.look == tap.look) object = resolve(c.path);
-        }
+    if (auto* stage = stageNow()) listControls(*stage, "", true, controls);
+    // The tree changed its order: the first control shown with the same label.
+    for (const auto& [hit, c] : controls) {
+        if (c.label == tap.label) return resolve(c.path);
     }
-    const std::string look = placeless(tap.look);
-    const bool captioned = look.find(" [") != std::string::npos;
-    if (object && (!captioned || lookOf(*object) == tap.look)) return object;
-    // A button shown selected (its down skin as its default: a tab chosen) is itself in another
-    // state, not another button.
-    if (const auto* button = dynamic_cast<const qz::ui::components::QZButton*>(object)) {
-        const auto up = button->defaultSkin(), down = button->downSkin();
-        if (up && down && (up == down || pictureOf(*up) == pictureOf(*down))) return object;
+    // Else one that looks the same with another text (a count, a name that changed).
+    for (const auto& [hit, c] : controls) {
+        if (c.look == tap.look) return resolve(c.path);
     }
-    if (!object && !captioned && placeless(tap.label) == classPart(tap.label)) return nullptr;
-    // Among its siblings where it lay: a row's buttons show the row's state in their pictures, and
-    // another row's button of the caption it had is another row's.
+    const std::string label = placeless(tap.label), look = placeless(tap.look);
+    if (label == classPart(tap.label) && look.find(" [") == std::string::npos) return nullptr;
     const auto parentOf = [](const std::string& path) { return path.substr(0, path.rfind('/') + 1); };
-    const std::string label = placeless(tap.label);
     const Tap* same = nullptr;
-    for (const auto& [hit, c] : listed()) {
+    for (const auto& [hit, c] : controls) {
         if (placeless(c.label) != label || placeless(c.look) != look || parentOf(c.path) != parentOf(tap.path))
             continue;
-        if (same) return object;
+        if (same) return nullptr;
         same = &c;
     }
-    return same ? resolve(same->path) : object;
+    return same ? resolve(same->path) : nullptr;
 }
 
 // For a road broken by a control not found again: another control the layout put where it lay.
