@@ -59,6 +59,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <regex>
 
 namespace crawl {
 
@@ -651,6 +652,64 @@ std::vector<std::size_t> stripPressesRightOf(const DisplayObject* hit)
     return {};
 }
 
+// A label or look without its place on the stage (" @x,y"): what the control is, wherever it lies.
+std::string placeless(const std::string& s)
+{
+    static const std::regex place(" @-?[0-9]+,-?[0-9]+");
+    return std::regex_replace(s, place, "");
+}
+
+// The control a tap meant (a road's step, a screen's control on its entry again), among those shown
+// now; null when none is. At its path with its label (class, name, first text, middle), else the
+// first shown with its label, else with its look (another text: a count, a name that changed).
+// None of these, the same control (its label and look but their middle, where those tell it from
+// others of its class: a name, a text, a button's caption) among the siblings of its place in the
+// tree, the only one so: a layout that moved it (a button put in before it). A control at its place
+// with its label but another picture is still taken: a tab chosen, a row's state and a button that
+// took the place of a moved one look alike here.
+DisplayObject* findControl(const Tap& tap)
+{
+    DisplayObject* object = resolve(tap.path);
+    if (object && labelOf(*object) == tap.label && shownChain(*object)) return object;
+    std::vector<std::pair<const DisplayObject*, Tap>> controls;
+    if (auto* stage = stageNow()) listControls(*stage, "", true, controls);
+    // The tree changed its order: the first control shown with the same label.
+    for (const auto& [hit, c] : controls) {
+        if (c.label == tap.label) return resolve(c.path);
+    }
+    // Else one that looks the same with another text (a count, a name that changed).
+    for (const auto& [hit, c] : controls) {
+        if (c.look == tap.look) return resolve(c.path);
+    }
+    const std::string label = placeless(tap.label), look = placeless(tap.look);
+    if (label == classPart(tap.label) && look.find(" [") == std::string::npos) return nullptr;
+    const auto parentOf = [](const std::string& path) { return path.substr(0, path.rfind('/') + 1); };
+    const Tap* same = nullptr;
+    for (const auto& [hit, c] : controls) {
+        if (placeless(c.label) != label || placeless(c.look) != look || parentOf(c.path) != parentOf(tap.path))
+            continue;
+        if (same) return nullptr;
+        same = &c;
+    }
+    return same ? resolve(same->path) : nullptr;
+}
+
+// For a road broken by a control not found again: another control the layout put where it lay.
+std::string inItsPlace(const Tap& tap)
+{
+    const std::size_t at = tap.label.rfind(" @");
+    if (at == std::string::npos) return {};
+    const std::string place = tap.label.substr(at);
+    std::vector<std::pair<const DisplayObject*, Tap>> controls;
+    if (auto* stage = stageNow()) listControls(*stage, "", true, controls);
+    for (const auto& [hit, c] : controls) {
+        if (c.look != tap.look && c.label.size() >= place.size() &&
+            c.label.compare(c.label.size() - place.size(), place.size(), place) == 0)
+            return ", " + c.look + " in its place";
+    }
+    return {};
+}
+
 } // namespace
 
 // The choices the data managers remember for the session (a page's tab, a hub's event, the team
@@ -1142,25 +1201,8 @@ Crawler::Action Crawler::tapAction(const Tap& tap, const std::string& screen, st
             scrollOn(*list);
             return true;
         }
-        DisplayObject* object = resolve(tap.path);
+        DisplayObject* object = findControl(tap);
         double x = 0, y = 0;
-        if (!object || labelOf(*object) != tap.label || !shownChain(*object)) {
-            // The tree changed its order: the first control shown with the same look.
-            object = nullptr;
-            std::vector<std::pair<const DisplayObject*, Tap>> controls;
-            if (auto* stage = stageNow()) listControls(*stage, "", true, controls);
-            for (const auto& [hit, c] : controls) {
-                if (c.label == tap.label) {
-                    object = resolve(c.path);
-                    break;
-                }
-            }
-            // Else one that looks the same with another text (a count, a name that changed).
-            for (const auto& [hit, c] : controls) {
-                if (object) break;
-                if (c.look == tap.look) object = resolve(c.path);
-            }
-        }
         object = inRowMet(object, tap);
         if (!object || classPart(labelOf(*object)) != classPart(tap.label) || !shownChain(*object) ||
             !pointOf(*object, tap.atX, tap.atY, x, y)) {
@@ -1171,7 +1213,8 @@ Crawler::Action Crawler::tapAction(const Tap& tap, const std::string& screen, st
             // Or shows it still unsettled (a page that keeps a pick shows its state at once).
             if (shownOnRoad(screen, step, false)) return true;
             if (step != SIZE_MAX) recordMoved(screen, step);
-            giveUpRoad(screen, "the control " + tap.label + " at " + tap.path + " was not there again", true);
+            giveUpRoad(screen,
+                       "the control " + tap.label + " at " + tap.path + " was not there again" + inItsPlace(tap), true);
             return true;
         }
         // A box passing over it (a notice left by the last tap, fading out over every screen)
