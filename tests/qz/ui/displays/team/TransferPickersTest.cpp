@@ -173,8 +173,9 @@ TEST_F(TransferPickersTest, TheBagAskedForAtOpeningFillsTheList)
     EXPECT_THAT(ids(*page), IsEmpty());
     answer(8, 1);
     run();
-    EXPECT_THAT(ids(*page), ElementsAre("1002", "10000005"))
-        << "the stand-in's bag: the target 1001, 1002 at level 30 and 10000005 at level 20 out of the line-up";
+    EXPECT_THAT(ids(*page), ElementsAre("10000001", "1002", "10000005", "10000006"))
+        << "the stand-in's bag: the target 1001, and out of the line-up 1002 at level 30, 10000005 at level 20, "
+           "10000001 and 10000006 at level 2";
 }
 
 TEST_F(TransferPickersTest, OkMakesTheSelectedRowTheDonorAndAsksForThePreview)
