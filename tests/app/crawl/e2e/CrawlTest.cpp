@@ -111,7 +111,7 @@ HiddenTable readHidden(const fs::path& dir)
 constexpr double kKnownGrowth = 0.40;
 // The codes and classes the walk neither reaches nor explains yet at depth 2 (report.md lists them;
 // 103 today, with a margin for a reply that comes a frame later on a busy machine). At full depth
-// (scripts/crawl) 5 are left.
+// (scripts/crawl) none is left.
 constexpr std::size_t kKnownUnexplained = 106;
 
 std::size_t depthSetting(const char* name, std::size_t fallback)
