@@ -1231,11 +1231,17 @@ Crawler::Action Crawler::backHome()
 {
     struct State {
         int tries = 0;
-        const void* last = nullptr;  // what the last step tried to leave
-        int way = 0;                 // the next way to try on it
-        int waited = 0;              // frames waited for a way to show
-        std::set<std::string> tried; // the ways taken on what is left now, for the report
-        bool home = false;           // home reached, waiting for the last tap to be let go
+        // What the last step tried to leave: a pop-up held weakly (one opened anew in its place,
+        // as a replayed fight's result, is another even where it takes the same memory), else the page.
+        std::weak_ptr<DisplayObject> lastPop;
+        const void* lastPage = nullptr;
+        int way = 0;                  // the next way to try on it
+        int waited = 0;               // frames waited for a way to show
+        std::set<std::string> tried;  // the ways taken on what is left now, for the report
+        std::string tapped;           // the look of the control the last way tapped, if any
+        bool fought = false;          // foughtNow_ as the last way found it
+        std::set<std::string> fights; // the controls seen to play a fight (a replay): no way back
+        bool home = false;            // home reached, waiting for the last tap to be let go
         Action settling;
     };
     auto st = std::make_shared<State>();
@@ -1243,6 +1249,9 @@ Crawler::Action Crawler::backHome()
         if (st->settling) {
             if (!st->settling()) return false;
             st->settling = {};
+            if (foughtNow_ && !st->tapped.empty()) st->fights.insert(st->tapped);
+            foughtNow_ = foughtNow_ || st->fought;
+            st->tapped.clear();
         }
         const std::string id = shownNow();
         const auto pops = popUpsNow();
@@ -1278,15 +1287,17 @@ Crawler::Action Crawler::backHome()
         // What shows on the way back (a pop-up a page queued for its return) is seen too.
         seeTree();
         // What is left now: the topmost pop-up, else the page.
-        const void* leaving = pops.empty() ? static_cast<const void*>(uiNow()) : pops.back().get();
-        if (leaving != st->last || (pops.empty() && id != lastPage_)) {
+        const bool same = pops.empty() ? st->lastPop.expired() && st->lastPage == uiNow() && id == lastPage_
+                                       : st->lastPop.lock() == pops.back();
+        if (!same) {
             st->way = 0;
             st->tried.clear();
         }
-        st->last = leaving;
+        st->lastPop = pops.empty() ? std::weak_ptr<DisplayObject>() : pops.back();
+        st->lastPage = pops.empty() ? static_cast<const void*>(uiNow()) : nullptr;
         lastPage_ = id;
         std::string how;
-        if (st->tries++ < kBackTries) how = wayBack(id, pops, st->way);
+        if (st->tries++ < kBackTries) how = wayBack(id, pops, st->way, st->fights, st->tapped);
         if (how.empty() && st->waited < kBackWaitFrames) {
             // A screen may show its way back only once its opening has played (a recruit's
             // animation): it is looked for again a little later.
@@ -1330,6 +1341,9 @@ Crawler::Action Crawler::backHome()
         } else {
             st->tried.insert(how);
             if (screens_.count(id) && screens_[id].wayBack.empty()) screens_[id].wayBack = how;
+            // Whether the way plays a fight shows once it has settled.
+            st->fought = foughtNow_;
+            foughtNow_ = false;
         }
         st->settling = settle(4);
         return false;
@@ -1339,8 +1353,11 @@ Crawler::Action Crawler::backHome()
 // The screen's own ways back, tried in turn from `way` on (it is moved past the one taken): the
 // back key while a closable panel is queued; a pop-up's frame close button, a close control in it
 // and a touch on its overlay; a page's home button on the bottom menu and a back control on it.
+// Of a pop-up's controls tried in turn, those in `fights` (seen to play a fight: a replay, whose
+// result opens the pop-up anew) are passed over; `tapped` is the look of the control tapped.
 // Gives what was done, or empty when no way is left.
-std::string Crawler::wayBack(const std::string& id, const std::vector<std::shared_ptr<DisplayObject>>& pops, int& way)
+std::string Crawler::wayBack(const std::string& id, const std::vector<std::shared_ptr<DisplayObject>>& pops, int& way,
+                             const std::set<std::string>& fights, std::string& tapped)
 {
     double x = 0, y = 0;
     const DisplayObject* hit = nullptr;
@@ -1427,8 +1444,9 @@ std::string Crawler::wayBack(const std::string& id, const std::vector<std::share
                 const std::size_t k = std::size_t(way - 6);
                 if (k < controls.size()) {
                     DisplayObject* object = resolvePath(top, controls[k].second.path);
-                    if (object && middle(*object, x, y)) {
+                    if (object && !fights.count(controls[k].second.look) && middle(*object, x, y)) {
                         ++way;
+                        tapped = controls[k].second.look;
                         tapAt(x, y);
                         return "its control " + controls[k].second.label + " (its controls tried in turn)";
                     }

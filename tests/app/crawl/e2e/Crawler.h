@@ -233,7 +233,7 @@ private:
     void giveUpRoad(const std::string& screen, std::string why, bool picture);
     Action backHome();
     std::string wayBack(const std::string& id, const std::vector<std::shared_ptr<engine::display::DisplayObject>>& pops,
-                        int& way);
+                        int& way, const std::set<std::string>& fights, std::string& tapped);
     void observe(const std::string& from, const Tap& tap, std::size_t requestsFrom, std::size_t traceFrom, bool fought);
     void record(const std::string& id, const std::vector<Tap>& road, std::size_t depth,
                 const std::vector<std::string>& requests, const std::string& base = {},
