@@ -652,6 +652,14 @@ std::vector<std::size_t> stripPressesRightOf(const DisplayObject* hit)
     return {};
 }
 
+// Whether `road` goes through `start` on to further steps (the screen `start` leads to lies on it),
+// the steps told by their labels.
+bool passesThrough(const std::vector<Tap>& road, const std::vector<Tap>& start)
+{
+    return start.size() < road.size() && std::equal(start.begin(), start.end(), road.begin(),
+                                                    [](const Tap& a, const Tap& b) { return a.label == b.label; });
+}
+
 // A label or look without its place on the stage (" @x,y"): what the control is, wherever it lies.
 std::string placeless(const std::string& s)
 {
@@ -923,10 +931,7 @@ bool Crawler::shownOnRoad(const std::string& screen, std::size_t step, bool sett
     const std::vector<Tap>& road = screens_.at(screen).road;
     std::size_t to = 0;
     for (const auto& [id, s] : screens_) {
-        if (s.seen.empty() || s.road.size() <= std::max(step, to) || s.road.size() >= road.size()) continue;
-        if (!std::equal(s.road.begin(), s.road.end(), road.begin(),
-                        [](const Tap& a, const Tap& b) { return a.label == b.label; }))
-            continue;
+        if (s.seen.empty() || s.road.size() <= std::max(step, to) || !passesThrough(road, s.road)) continue;
         if (shownAlready(id, settled)) to = s.road.size();
     }
     if (!to) return false;
@@ -1029,10 +1034,7 @@ bool Crawler::recordAfterPick(const std::string& from, const Tap& tap, const std
         const auto along = [this](const std::vector<Tap>& road) {
             std::set<std::string> on;
             for (const auto& [id, screen] : screens_) {
-                if (screen.road.size() < road.size() &&
-                    std::equal(screen.road.begin(), screen.road.end(), road.begin(),
-                               [](const Tap& a, const Tap& b) { return a.label == b.label; }))
-                    on.insert(screen.base);
+                if (passesThrough(road, screen.road)) on.insert(screen.base);
             }
             return on;
         };
@@ -1101,10 +1103,7 @@ bool Crawler::recordUnder(const std::string& from, const std::string& id, const 
     std::string origin = id;
     std::size_t longest = 0;
     for (const auto& [sid, s] : screens_) {
-        if (s.base != id || s.road.size() >= road.size() || s.road.size() < longest) continue;
-        if (!std::equal(s.road.begin(), s.road.end(), road.begin(),
-                        [](const Tap& a, const Tap& b) { return a.label == b.label; }))
-            continue;
+        if (s.base != id || s.road.size() < longest || !passesThrough(road, s.road)) continue;
         origin = sid;
         longest = s.road.size();
     }
@@ -1239,7 +1238,6 @@ Crawler::Action Crawler::backHome()
         int waited = 0;               // frames waited for a way to show
         std::set<std::string> tried;  // the ways taken on what is left now, for the report
         std::string tapped;           // the look of the control the last way tapped, if any
-        bool fought = false;          // foughtNow_ as the last way found it
         std::set<std::string> fights; // the controls seen to play a fight (a replay): no way back
         bool home = false;            // home reached, waiting for the last tap to be let go
         Action settling;
@@ -1250,7 +1248,6 @@ Crawler::Action Crawler::backHome()
             if (!st->settling()) return false;
             st->settling = {};
             if (foughtNow_ && !st->tapped.empty()) st->fights.insert(st->tapped);
-            foughtNow_ = foughtNow_ || st->fought;
             st->tapped.clear();
         }
         const std::string id = shownNow();
@@ -1341,8 +1338,8 @@ Crawler::Action Crawler::backHome()
         } else {
             st->tried.insert(how);
             if (screens_.count(id) && screens_[id].wayBack.empty()) screens_[id].wayBack = how;
-            // Whether the way plays a fight shows once it has settled.
-            st->fought = foughtNow_;
+            // Whether the way plays a fight shows once it has settled (a tap's own count starts
+            // anew when it is made).
             foughtNow_ = false;
         }
         st->settling = settle(4);

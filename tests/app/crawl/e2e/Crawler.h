@@ -319,7 +319,7 @@ private:
     // made anew where another screen opened it, a confirm there acting on what opened it).
     std::string pickScope(const std::string& from) const;
     long fights_ = 0;
-    bool foughtNow_ = false;         // the tap under way played a fight
+    bool foughtNow_ = false;         // the tap under way (or the way back's last) played a fight
     std::string arrived_;            // the screen whose road showed it before its end
     std::size_t arrivedTo_ = 0;      // the step of its road from which on it goes on (SIZE_MAX: none)
     std::set<std::string> refought_; // the looks of the fight controls played a second time
