@@ -67,6 +67,8 @@ ClientOptions ClientOptions::parse(const std::vector<std::string>& args)
             o.open = text();
         } else if (name == "--data") {
             o.data = text();
+        } else if (name == "--trace-file") {
+            o.traceFile = text();
         } else {
             throw base::ArgumentError("unknown option \"" + args[i] + "\"");
         }
@@ -84,8 +86,9 @@ const char* ClientOptions::usage()
 {
     return "usage: qzclient [options]\n"
            "  --headless            no window, even where a display is available\n"
-           "  --frames N            run N frames of 1/60 s on a stepped clock, then stop\n"
-           "                        (headless runs stop after 60 frames unless told)\n"
+           "  --frames N            run N frames of 1/60 s on a stepped clock, then stop (without\n"
+           "                        it, a headless run ends once the start screen \"00\" has\n"
+           "                        settled, a window when it is closed)\n"
            "  --screenshot FILE     after the last frame, write the back buffer to FILE as PNG\n"
            "  --width N, --height N the stage size in pixels (640 x 960 unless told; at most\n"
            "                        4096 a side and 16777215 pixels, what a screenshot holds)\n"
@@ -99,5 +102,7 @@ const char* ClientOptions::usage()
            "  --data FILE|JSON      with --open: what the screen is given, a file or JSON text\n"
            "                        (an array: a pop-up's constructor arguments; an object:\n"
            "                        values by data key, \"handOver\" and \"args\")\n"
+           "  --trace-file FILE     the trace, every line, to FILE (made anew) instead of\n"
+           "                        standard error\n"
            "  --help                this text\n";
 }

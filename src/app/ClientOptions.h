@@ -14,6 +14,8 @@
 //                         in application storage, then open the page code or screen class NAME
 //   --data FILE|JSON      with --open: what the opened screen is given (qz/ui/ScreenOpener.h's
 //                         ScreenData), from a file or as JSON text starting with "[" or "{"
+//   --trace-file FILE     every trace line goes to FILE (made anew, written line by line) and
+//                         no longer to standard error; the run's own lines stay on the console
 //   --help                what this says
 //
 // Options take their value as the next argument or after "=" ("--frames=3").
@@ -32,6 +34,7 @@ struct ClientOptions {
     std::string settings;
     std::string open;
     std::string data;
+    std::string traceFile;
     bool help = false;
 
     // base::ArgumentError saying what is wrong for an unknown option, a missing value, a number

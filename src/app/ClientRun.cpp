@@ -44,6 +44,7 @@
 #include "qz/ui/ScreenOpener.h"
 #include "qz/ui/common/DataPersistenceServer.h"
 #include "qz/ui/common/InterfaceShellLink.h"
+#include "qz/ui/common/Loading.h"
 #include "qz/ui/components/QZKitControl.h"
 #include "qz/ui/data/DataManagers.h"
 #include "qz/ui/data/ScreenCalls.h"
@@ -67,8 +68,12 @@
 
 namespace {
 
-// The login page's code: a headless run ends once the interface root shows it.
+// The login page's code: a headless run ends once the interface root shows it and it has settled.
 constexpr const char* kLoginPage = "00";
+// A headless run ends once the login page has settled (see settled()) for this many frames in a
+// row, or this many frames at most after the page first showed.
+constexpr long kSettledFrames = 60;
+constexpr long kMaxSettleFrames = 1200;
 // Before a stepped frame, how long (real time) the run waits for work under way to report; an
 // HTTP transfer that has shown no sign of life for kQuietMs (real time) is not waited for, so
 // that its time-outs come on the stepped clock at the pace of the frames. As long as the quiet
@@ -148,6 +153,23 @@ bool isStopText(std::string_view text)
 struct ShellWatch {
     std::vector<std::string> states;
     std::string stopped;
+    std::string said;     // the last state said
+    std::string saidStem; // the same without its percentage
+
+    // A state line is said when its text, without a percentage at its end, differs from the last
+    // one said, or when it reaches 100%: the page says its progress a hundred times a step.
+    bool worthSaying(const std::string& text)
+    {
+        std::string stem = text;
+        if (stem.ends_with('%')) {
+            stem.pop_back();
+            while (!stem.empty() && stem.back() >= '0' && stem.back() <= '9') stem.pop_back();
+        }
+        if (text == said || (stem == saidStem && !text.ends_with("100%"))) return false;
+        said = text;
+        saidStem = std::move(stem);
+        return true;
+    }
 
     // The interface root under the game root shows the login page "00".
     bool atLogin() const { return ClientRun::shows(kLoginPage); }
@@ -158,6 +180,15 @@ struct ShellWatch {
         return container ? container->failure() : std::string();
     }
 };
+
+// The start screen has settled when nothing more is coming: no loading indicator over it, and no
+// HTTP transfer, file copy or posted task under way.
+bool settled(platform::Loop& loop)
+{
+    using namespace platform;
+    return !qz::ui::common::Loading::isLoading() && HttpTransfers::active() == 0 && FileCopy::active() == 0 &&
+           loop.pendingPosts() == 0;
+}
 
 // One stepped frame: first, up to kPendingWaitMs of real time while work under way (an HTTP
 // transfer, a file copy, a posted task) has not reported, so that the manual clock does not run
@@ -316,6 +347,48 @@ bool ClientRun::shows(std::string_view code)
 int ClientRun::run(const ClientOptions& options, std::ostream& out, std::ostream& err, const FrameWatcher& watcher)
 {
     using namespace platform;
+    // The trace file, made anew before anything is traced.
+    std::shared_ptr<std::ofstream> traceFile;
+    if (!options.traceFile.empty()) {
+        std::error_code ec;
+        if (const auto folder = std::filesystem::path(options.traceFile).parent_path(); !folder.empty())
+            std::filesystem::create_directories(folder, ec);
+        traceFile = std::make_shared<std::ofstream>(options.traceFile, std::ios::binary | std::ios::trunc);
+        if (!*traceFile) {
+            err << "qzclient: the trace file " << options.traceFile << " cannot be made"
+                << (ec ? ": " + ec.message() : std::string()) << "\n";
+            return 1;
+        }
+    }
+    // The state lines the shell shows, said as they come; every trace goes to the trace file, or
+    // where it went before.
+    auto watch = std::make_shared<ShellWatch>();
+    const std::string mark = "[VersionPage] ";
+    auto previousSink = std::make_shared<base::TraceSink>();
+    *previousSink = base::setTraceSink([watch, mark, previousSink, traceFile, &out](std::string_view line) {
+        if (line.substr(0, mark.size()) == mark) {
+            const std::string text(line.substr(mark.size()));
+            watch->states.push_back(text);
+            if (watch->worthSaying(text)) out << "qzclient: " << text << "\n";
+            if (isStopText(text)) watch->stopped = text;
+        }
+        if (traceFile) {
+            // Flushed line by line, so that the file holds everything up to a crash.
+            traceFile->write(line.data(), std::streamsize(line.size()));
+            traceFile->put('\n');
+            traceFile->flush();
+        } else if (*previousSink) {
+            (*previousSink)(line);
+        } else {
+            std::cerr << line << "\n";
+        }
+    });
+    struct RestoreTrace {
+        std::shared_ptr<base::TraceSink> previous;
+        ~RestoreTrace() { base::setTraceSink(*previous); }
+    } restoreTrace{previousSink};
+    if (traceFile) out << "qzclient: the trace goes to " << options.traceFile << "\n";
+
     try {
         if (!options.appDir.empty()) File::setApplicationDirectory(options.appDir);
         if (!options.storageDir.empty()) {
@@ -395,27 +468,6 @@ int ClientRun::run(const ClientOptions& options, std::ostream& out, std::ostream
         << stage->stageWidth() << " x " << stage->stageHeight() << ", sound "
         << (audible || AudioOutput::usingDevice() ? "on the audio device" : "silent") << "\n";
 
-    // The state lines the shell shows, said as they come; every trace still goes where it went.
-    auto watch = std::make_shared<ShellWatch>();
-    const std::string mark = "[VersionPage] ";
-    auto previousSink = std::make_shared<base::TraceSink>();
-    *previousSink = base::setTraceSink([watch, mark, previousSink, &out](std::string_view line) {
-        if (line.substr(0, mark.size()) == mark) {
-            const std::string text(line.substr(mark.size()));
-            watch->states.push_back(text);
-            out << "qzclient: " << text << "\n";
-            if (isStopText(text)) watch->stopped = text;
-        }
-        if (*previousSink)
-            (*previousSink)(line);
-        else
-            std::cerr << line << "\n";
-    });
-    struct RestoreTrace {
-        std::shared_ptr<base::TraceSink> previous;
-        ~RestoreTrace() { base::setTraceSink(*previous); }
-    } restoreTrace{previousSink};
-
     stage->setColor(0x000000);
     if (!options.open.empty()) return runScreen(options, stage, out, err);
     auto failure = std::make_shared<std::string>();
@@ -449,18 +501,33 @@ int ClientRun::run(const ClientOptions& options, std::ostream& out, std::ostream
     bool atLogin = false;
     if (frames || !stage->isWindow()) {
         // Counted frames run exactly that many; a watcher's run until it says so (it keeps its
-        // own budgets); otherwise the run ends at the login page or at a failure, within
-        // kMaxHeadlessFrames.
+        // own budgets); otherwise the run ends once the login page has settled, or at a failure,
+        // within kMaxHeadlessFrames.
         const bool untilLogin = !frames.has_value() && !watcher;
         const long count = frames ? long(*frames) : watcher ? LONG_MAX : long(kMaxHeadlessFrames);
-        loop.runOnce(0); // the context's announcement, the root object's loading
+        loop.runOnce(0);   // the context's announcement, the root object's loading
+        long shownAt = -1; // the frame the login page first showed on
+        long quiet = 0;    // frames in a row since, at the login page with nothing under way
         for (long i = 0; i < count && failure->empty() && !stage->closed(); ++i) {
             steppedFrame(loop);
             atLogin = watch->atLogin();
-            if (untilLogin && (atLogin || !watch->failure().empty())) break;
             if (watcher && !watcher(*stage)) break;
+            if (!untilLogin) continue;
+            if (!watch->failure().empty()) break;
+            if (atLogin && shownAt < 0) shownAt = i;
+            if (shownAt < 0) continue;
+            quiet = atLogin && settled(loop) ? quiet + 1 : 0;
+            if (quiet >= kSettledFrames) {
+                out << "qzclient: the start screen settled " << (i - shownAt) << " frame(s) after it showed\n";
+                break;
+            }
+            if (i - shownAt >= kMaxSettleFrames) {
+                out << "qzclient: the start screen did not settle within " << kMaxSettleFrames
+                    << " frames after it showed\n";
+                break;
+            }
         }
-        if (untilLogin && !atLogin && watch->failure().empty() && failure->empty())
+        if (untilLogin && shownAt < 0 && watch->failure().empty() && failure->empty())
             watch->stopped = "the login page did not show within " + std::to_string(count) + " frames";
         // The text the shell stopped at was set during the last frame, perhaps after it was drawn:
         // one more frame draws it for the screenshot.

@@ -8,12 +8,15 @@
 // The root object (qz::velmirVazuRero) starts the display engine with the game's root container on
 // the loop turn after it is made. Stepped frames (headless, or --frames) each first wait up to
 // 50 ms of real time while an HTTP transfer (one that showed a sign of life within the last second),
-// a file copy or a posted task is under way. A headless run without --frames ends when the
-// interface root shows the login page "00" (status 0) or the shell stops at a failure or the
-// forced-update dialog (status 1; one more frame draws its text for the screenshot), within
-// kMaxHeadlessFrames; counted frames run that many; a
-// window without --frames runs until it is closed or the game is left (the back key's
-// confirmation). The state lines of the update page are said on `out` as they come.
+// a file copy or a posted task is under way. A headless run without --frames ends once the
+// interface root shows the login page "00" and the page has settled: 60 frames in a row with no
+// loading indicator, HTTP transfer, file copy or posted task, or 1,200 frames after it showed,
+// whichever comes first (status 0); or when the shell stops at a failure or the forced-update
+// dialog (status 1; one more frame draws its text for the screenshot); all within
+// kMaxHeadlessFrames. Counted frames run that many; a window without --frames runs until it is
+// closed or the game is left (the back key's confirmation). The state lines of the update page
+// are said on `out` as they come; the trace goes to --trace-file when it is given (a file that
+// cannot be made fails the run), to the trace sink there was before otherwise.
 //
 // A test may hold a stepped run in its own hand (`FrameWatcher`): it is told after every stepped
 // frame, with the stage, and the run ends when it answers false (however many frames that takes:

@@ -5,6 +5,7 @@
 
 #include "app/ClientOptions.h"
 #include "base/Error.h"
+#include "base/Trace.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/ImageCodec.h"
 #include "platform/stage/NativeStage.h"
@@ -112,6 +113,34 @@ protected:
         return paths;
     }
 
+    // The built program beside the tests, run as ./run starts it, its output in out.txt and
+    // err.txt of the test's folder; the exit status.
+    static fs::path program() { return fs::read_symlink("/proc/self/exe").parent_path() / "qzclient"; }
+    int spawn(Args args) const
+    {
+        const std::string path = program().string();
+        args.insert(args.begin(), path);
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, (dir / "out.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, 2, (dir / "err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        pid_t pid = 0;
+        const int rc = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        EXPECT_EQ(rc, 0);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string text(const fs::path& name) const
+    {
+        std::ifstream in(dir / name);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    }
+
     std::unique_ptr<e2e::ClientWorld> world;
     fs::path dir;
     tools::standin::Server* server = nullptr;
@@ -153,14 +182,15 @@ TEST(ClientOptions, ReadsTheCommandLine)
     EXPECT_FALSE(none.frames);
     EXPECT_EQ(none.width, 640);
     EXPECT_EQ(none.height, 960);
-    const ClientOptions open = ClientOptions::parse({"--open", "0108", "--data=d.json"});
+    const ClientOptions open = ClientOptions::parse({"--open", "0108", "--data=d.json", "--trace-file", "t.log"});
     EXPECT_EQ(open.open, "0108");
     EXPECT_EQ(open.data, "d.json");
+    EXPECT_EQ(open.traceFile, "t.log");
 
-    const Args bad[] = {{"--frames"},        {"--frames", "0"},   {"--frames", "3x"}, {"--frames", "-1"},
-                        {"--width", "4097"}, {"--height", ""},    {"--screenshot"},   {"--screenshot="},
-                        {"--headless=yes"},  {"--fast"},          {"frames"},         {"--frames", "99999999999"},
-                        {"--open"},          {"--data", "d.json"}};
+    const Args bad[] = {{"--frames"},        {"--frames", "0"},    {"--frames", "3x"}, {"--frames", "-1"},
+                        {"--width", "4097"}, {"--height", ""},     {"--screenshot"},   {"--screenshot="},
+                        {"--headless=yes"},  {"--fast"},           {"frames"},         {"--frames", "99999999999"},
+                        {"--open"},          {"--data", "d.json"}, {"--trace-file"},   {"--trace-file="}};
     for (const Args& args : bad) EXPECT_THROW(ClientOptions::parse(args), base::ArgumentError) << args[0];
 
     // A stage whose picture cannot be made is refused at the start, not after the run.
@@ -198,13 +228,16 @@ TEST_F(ClientRunTest, AFreshStartReachesTheLoginPageAndASecondStartSkipsTheCopy)
     ASSERT_GE(states.size(), expected.size()) << fresh.out;
     EXPECT_EQ(std::vector<std::string>(states.begin(), states.begin() + long(expected.size())), expected) << fresh.out;
     EXPECT_TRUE(fresh.said("the login page shows")) << fresh.out;
+    // The picture is the start screen once it has settled: the server list, no loading indicator.
+    EXPECT_NE(fresh.out.find("qzclient: the start screen settled "), std::string::npos) << fresh.out;
     ASSERT_TRUE(fresh.png);
     testing_render::expectMatchesGolden(*fresh.png, "tests/app/golden/login_page_640x960.png", 24, 640L * 960 / 200);
 
     // What the stand-in was asked: the entrance, the version file, the update files, the token.
     const auto paths = requested();
     auto asked = [&](const std::string& prefix) {
-        return std::any_of(paths.begin(), paths.end(), [&](const std::string& p) { return p.rfind(prefix, 0) == 0; });
+        const auto now = requested();
+        return std::any_of(now.begin(), now.end(), [&](const std::string& p) { return p.rfind(prefix, 0) == 0; });
     };
     EXPECT_TRUE(asked("/cdn/entrance/1005.html")) << testing::PrintToString(paths);
     EXPECT_TRUE(asked("/static/version.json?r=")) << testing::PrintToString(paths);
@@ -220,12 +253,47 @@ TEST_F(ClientRunTest, AFreshStartReachesTheLoginPageAndASecondStartSkipsTheCopy)
     EXPECT_EQ(pushes, 1);
     EXPECT_EQ(fresh.err.find("test-device-token"), std::string::npos) << "the token is never traced";
 
-    // The second start finds its content unpacked and up to date.
-    const Picture warm = runShell({"--headless"}, "warm.png");
+    // The second start finds its content unpacked and up to date. With a trace file, the trace goes
+    // there whole, none of it to the sink there was, and the state lines are still said.
+    std::vector<std::string> sunk;
+    const base::TraceSink before = base::setTraceSink([&sunk](std::string_view line) { sunk.emplace_back(line); });
+    const fs::path traceFile = dir / "logs" / "trace.log";
+    const Picture warm = runShell({"--headless", "--trace-file", traceFile.string()}, "warm.png");
+    base::setTraceSink(before);
     ASSERT_EQ(warm.status, 0) << warm.out << warm.err;
     EXPECT_FALSE(warm.said(VersionPage::TEXT_COPYING)) << warm.out;
     EXPECT_FALSE(warm.said(VersionPage::TEXT_DOWNLOADING)) << warm.out;
+    EXPECT_TRUE(warm.said(VersionPage::TEXT_CHECKING)) << warm.out;
     EXPECT_TRUE(warm.said("the login page shows")) << warm.out;
+    EXPECT_TRUE(warm.said("the trace goes to " + traceFile.string())) << warm.out;
+    EXPECT_EQ(sunk, std::vector<std::string>{}) << "the trace file takes every line";
+    EXPECT_NE(text(traceFile).find(std::string("\n[VersionPage] ") + VersionPage::TEXT_CHECKING + "\n"),
+              std::string::npos)
+        << text(traceFile);
+
+    // The program as ./run starts it, signed in by the channel: it ends once the server list and
+    // its advert are there, with a few lines on the console and the rest in the trace file.
+    {
+        std::ifstream in(dir / "settings.json");
+        std::string settings((std::istreambuf_iterator<char>(in)), {});
+        const std::string unset = R"("standinChannelToken": "")";
+        const auto at = settings.find(unset);
+        ASSERT_NE(at, std::string::npos) << settings;
+        settings.replace(at, unset.size(), R"("standinChannelToken": "test-channel-token")");
+        std::ofstream(dir / "settings.json", std::ios::trunc) << settings;
+    }
+    ASSERT_EQ(spawn({"--headless", "--app-dir", (dir / "app").string(), "--storage-dir", (dir / "storage").string(),
+                     "--settings", (dir / "settings.json").string(), "--trace-file", traceFile.string()}),
+              0)
+        << text("out.txt") << text("err.txt");
+    const std::string console = text("out.txt") + text("err.txt");
+    EXPECT_NE(console.find("qzclient: the start screen settled "), std::string::npos) << console;
+    EXPECT_LE(std::count(console.begin(), console.end(), '\n'), 20) << console;
+    const std::string trace = text(traceFile);
+    EXPECT_NE(trace.find("\n开始登陆\n"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("reading resources/ui/ui_chanel.ctf"), std::string::npos) << "the server list is built";
+    EXPECT_TRUE(asked("/static/standin/advert.png")) << testing::PrintToString(requested());
+    EXPECT_EQ(console.find("开始登陆"), std::string::npos) << console;
 
     // A main pack that is not one stops the shell with its text.
     std::ofstream(dir / "storage" / "quillframe" / "QZMainContent.pak", std::ios::trunc) << "not a pack";
@@ -375,6 +443,15 @@ TEST_F(ClientRunTest, ProblemsAreToldAndEndTheRunWithAFailure)
     QZ_NEED_CONTEXT(unwritable);
     EXPECT_EQ(unwritable.status, 1);
     EXPECT_NE(unwritable.err.find("no screenshot"), std::string::npos) << unwritable.err;
+
+    // So is a trace file that cannot be made, before anything runs.
+    const Picture untraced =
+        runInProcess({"--headless", "--frames", "1", "--trace-file", (dir / "file" / "t.log").string()}, "y.png");
+    EXPECT_EQ(untraced.status, 1);
+    EXPECT_NE(untraced.err.find("qzclient: the trace file " + (dir / "file" / "t.log").string() + " cannot be made"),
+              std::string::npos)
+        << untraced.err;
+    EXPECT_FALSE(untraced.png);
 }
 
 // Opens a window: one at a time with the other window tests (see support/DisplayNeeded.h).
@@ -412,30 +489,7 @@ TEST_F(ClientRunOnDisplay, TheWindowReachesTheLoginPageAsHeadlessDoes)
 // The built program itself, as ./run starts it.
 TEST_F(ClientRunTest, TheProgramRunsHeadlessAndRefusesBadOptions)
 {
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "qzclient";
-    ASSERT_TRUE(std::filesystem::exists(program)) << program;
-    auto spawn = [&](Args args) {
-        args.insert(args.begin(), program.string());
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, (dir / "out.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(&actions, 2, (dir / "err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        pid_t pid = 0;
-        const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        EXPECT_EQ(rc, 0);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    };
-    auto text = [&](const char* name) {
-        std::ifstream in(dir / name);
-        return std::string((std::istreambuf_iterator<char>(in)), {});
-    };
-
+    ASSERT_TRUE(std::filesystem::exists(program())) << program();
     const int status = spawn({"--headless", "--frames", "2", "--screenshot", (dir / "shot.png").string()});
     if (status == 1 && text("err.txt").find("no GPU context") != std::string::npos && !testing_render::gpuRequired())
         GTEST_SKIP() << "Skipped: " << text("err.txt");
