@@ -1,7 +1,7 @@
 // The start as it is felt, whole processes timed from launch to exit: `./run --headless` warm (the
-// build check, the stand-in, the settings, the client to the login page "00" and its screenshot),
-// the client alone (`qzclient --headless` on the generated application directory and warm storage,
-// the stand-in already listening, the same screenshot), and beside them the anchor
+// build check, the stand-in, the settings, the client to the settled login page "00" and its
+// screenshot), the client alone (`qzclient --headless` on the generated application directory and
+// warm storage, the stand-in already listening, the same screenshot), and beside them the anchor
 // (bench_anchor_gles: a bare OpenGL ES program that makes its headless context and draws two
 // frames). Each is run once untimed, so that storage, page cache and ./run's build stamp are warm;
 // then they take turns, one run each per round, for --runs rounds (7 unless told, 5 at least).
