@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/RenderSupport.h"
 #include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
 #include "engine/events/Event.h"
 #include "kit/core/CurrentEngine.h"
 #include "kit/core/KitControl.h"
@@ -65,6 +66,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -88,9 +90,31 @@ constexpr int kOpenStartFrames = 3600;
 constexpr int kOpenFrames = 30;
 constexpr std::size_t kMaxDataBytes = 16 << 20;
 
+std::string describe(const std::exception& e);
+
+// One step of the run's end, caught and told: the end runs from destructors, out of which nothing
+// may be thrown.
+template <class Step>
+void endStep(std::string_view what, Step&& step)
+{
+    try {
+        step();
+    } catch (const std::exception& e) {
+        base::trace("qzclient: ending " + std::string(what) + ": " + describe(e));
+    } catch (...) {
+        base::trace("qzclient: ending " + std::string(what) + ": an unknown failure");
+    }
+}
+
 // What the control kit asks of the running engine for the length of the run: its current stage
 // and juggler, its native stage and view port, and its clipping through the render support.
-// Undone, and the engine disposed with the textures kept for it, at the end.
+//
+// Its end is the run's, in the one order every road out of the program takes (the window's close,
+// the exit question's 确定, the end of a headless run, --open): the pages the game handle keeps and
+// everything on the stage (pages, pop-ups, the interface root) are disposed while the engine, its
+// context and the services stand, for a page's dispose asks for its atlases and its effects; then
+// the wiring is undone and the engine disposed with the textures kept for it; then the game
+// layer's services end.
 class EngineWiring {
 public:
     // `engine` gives the engine to dispose at the end (null: none).
@@ -114,14 +138,38 @@ public:
     }
     ~EngineWiring()
     {
+        std::shared_ptr<engine::core::Engine> engine;
+        endStep("the engine", [&] { engine = engine_(); });
+        endStep("the kept pages", [] {
+            using namespace qz::game::handlers;
+            const auto handle = qz::common::Services::find<GameHandle>();
+            const auto directory = qz::common::Services::find<ScreenDirectory>();
+            if (!handle || !directory) return;
+            for (const auto& name : directory->names()) {
+                const auto page = handle->cachedUi(directory->find(name));
+                if (page) endStep(name, [&] { page->removeFromParent(true); });
+            }
+        });
+        if (engine && engine->stage()) {
+            const auto& stage = *engine->stage();
+            std::vector<std::shared_ptr<engine::display::DisplayObject>> children;
+            for (std::int32_t i = 0; i < stage.numChildren(); ++i) children.push_back(stage.getChildAt(i));
+            // Top first, each on its own: one that fails leaves the others to be disposed.
+            for (auto child = children.rbegin(); child != children.rend(); ++child) {
+                endStep("the stage", [&] {
+                    if (*child && (*child)->parent() == &stage) (*child)->removeFromParent(true);
+                });
+            }
+        }
         kit::core::KitControl::setScissorSetter(nullptr);
         kit::core::CurrentEngine::setNativeSource({});
         kit::core::CurrentEngine::setSource({});
         // The kept colour textures and the compiled-in atlas belong to this run's GPU context: made
         // again by the next run's (a second run in one process drew the overlays' black with the
         // first run's disposed texture: nothing).
-        qz::common::Assets::dispose();
-        if (const auto engine = engine_()) engine->dispose();
+        endStep("the kept textures", [] { qz::common::Assets::dispose(); });
+        if (engine) endStep("the engine", [&] { engine->dispose(); });
+        endStep("the services", [] { qz::common::Services::reset(); });
     }
     EngineWiring(const EngineWiring&) = delete;
     EngineWiring& operator=(const EngineWiring&) = delete;
@@ -271,9 +319,6 @@ int runScreen(const ClientOptions& options, const std::shared_ptr<platform::Nati
     engine::core::Engine::setHandleLostContext(false);
     const auto engine = engine::core::Engine::create(engine::core::Engine::RootClass::of<ScreenHost>(), stage);
     EngineWiring wiring([engine] { return engine; });
-    struct EndServices {
-        ~EndServices() { qz::common::Services::reset(); }
-    } endServices;
     engine->start();
     engine::core::Constants_Welcome::StageWidth = stage->stageWidth();
     engine::core::Constants_Welcome::StageHeight = stage->stageHeight();
@@ -485,10 +530,6 @@ int ClientRun::run(const ClientOptions& options, std::ostream& out, std::ostream
     // container.
     auto root = base::make<qz::velmirVazuRero>(stage);
     EngineWiring wiring([root] { return root->engine(); });
-    // The game layer's services end with the run, before the engine whose textures they may hold.
-    struct EndServices {
-        ~EndServices() { qz::common::Services::reset(); }
-    } endServices;
 
     auto frameCount = std::make_shared<std::pair<long, long>>(0, 0); // frames, frames drawn
     stage->addEventListener(Event::ENTER_FRAME, [frameCount, root = root.get()] {

@@ -18,10 +18,14 @@
 // are said on `out` as they come; the trace goes to --trace-file when it is given (a file that
 // cannot be made fails the run), to the trace sink there was before otherwise.
 //
+// Every road ends the same way: the pages the game handle keeps and everything on the stage are
+// disposed while the engine and the game layer's services stand, then the engine is disposed, then
+// the services are reset; a step that fails is traced ("qzclient: ending ...") and the others run.
+//
 // A test may hold a stepped run in its own hand (`FrameWatcher`): it is told after every stepped
 // frame, with the stage, and the run ends when it answers false (however many frames that takes:
 // the watcher keeps its own budgets), not at the login page; the run's end is then the same as at
-// the login page (the game layer's services reset, the engine disposed).
+// the login page.
 #include <functional>
 #include <iosfwd>
 #include <string_view>

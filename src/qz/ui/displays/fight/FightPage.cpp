@@ -39,6 +39,7 @@
 #include "qz/ui/data/WarDataManager.h"
 #include "qz/ui/displays/fight/FightColumns.h"
 #include "qz/ui/displays/fight/FightRoleCell.h"
+#include "qz/ui/displays/fight/PlaybackEnd.h"
 #include "qz/ui/displays/fight/SkipButton.h"
 #include "qz/ui/displays/pop/FragmentPopWindows.h"
 #include "qz/ui/fonts/FontSize.h"
@@ -282,8 +283,10 @@ void FightPage::initRoundCell()
 void FightPage::createRoleCellByRound(std::int32_t round)
 {
     _rolePanel->removeAllChildren(true);
-    if (round < 0 || std::size_t(round) >= _cells.size()) {
-        Debug::qzTrace("FightPage: no column for round " + std::to_string(round));
+    if (round < 0 || std::size_t(round) >= _cells.size() || _cells[std::size_t(round)].empty()) {
+        // Nothing would move in, and so nothing would start: the fight ends as after its last round.
+        Debug::qzTrace("FightPage: no fighters for round " + std::to_string(round) + "; the fight ends");
+        endAfterLastRound();
         return;
     }
     const auto& cards = _cells[std::size_t(round)];
@@ -370,11 +373,7 @@ void FightPage::disposeView()
     clearXianshouTween();
     removeAndDispose(_xianshouImg);
     _xianshouImg = nullptr;
-    clearEffectSet();
-    if (const auto battle = std::exchange(_battle, nullptr)) {
-        battle->stop();
-        battle->clear();
-    }
+    endPlayback(_effectSet, _battle);
     if (_effectBattleContainer) {
         _effectBattleContainer->removeAllChildren(true);
         removeAndDispose(_effectBattleContainer);
@@ -424,11 +423,6 @@ void FightPage::dispose()
 
 // --- the playback flow ---
 
-void FightPage::clearEffectSet()
-{
-    if (const auto set = std::exchange(_effectSet, nullptr)) set->clear();
-}
-
 void FightPage::clearBattle()
 {
     if (const auto battle = std::exchange(_battle, nullptr)) battle->clear();
@@ -444,6 +438,7 @@ void FightPage::clearXianshouTween()
 
 void FightPage::onCellMoveEnd(std::int32_t)
 {
+    if (disposed()) return;
     if (++_moveEndNum < _totalMoveCount) return;
     if (_moveRound >= 0 && std::size_t(_moveRound) < _aryMoveEndOK.size()) {
         _aryMoveEndOK[std::size_t(_moveRound)] = true;
@@ -463,12 +458,14 @@ void FightPage::onCellMoveEnd(std::int32_t)
 
 void FightPage::battleLoadOk()
 {
+    if (disposed()) return;
     _batlleLoadOK = true;
     if (_aryMoveEndOK[0] && _effectSet) _effectSet->startByIndex(0);
 }
 
 void FightPage::oneEffectStopHandler(std::int32_t index)
 {
+    if (disposed()) return;
     switch (index) {
     case 0:
         if (_effectSet) _effectSet->startByIndex(1);
@@ -492,6 +489,7 @@ void FightPage::oneEffectStopHandler(std::int32_t index)
 
 void FightPage::xianshouAni()
 {
+    if (disposed()) return;
     createQiShiView();
     if (!_xianshouImg || _cells.empty() || _cells[0].empty()) return;
     _xianshouImg->setVisible(true);
@@ -512,6 +510,7 @@ void FightPage::xianshouAni()
 
 void FightPage::oncomp()
 {
+    if (disposed()) return;
     clearXianshouTween();
     callater(Callater(this, [this] { xianshou(); }));
     if (!_battle) {
@@ -594,6 +593,7 @@ void FightPage::battleSkillOverHandler(std::int32_t round, std::int32_t index, s
 
 void FightPage::battRoundOverHandler(std::int32_t round)
 {
+    if (disposed()) return;
     if (!_battle) return; // ends reported while the battle is cleared
     // A fourth round has no cards: the fight ends after the third as after the last.
     const std::int32_t last = std::min(_battle->roundNum(), MAX_ROUNDS) - 1;
@@ -602,7 +602,13 @@ void FightPage::battRoundOverHandler(std::int32_t round)
         if (round == 1) showmemberRound3();
         return;
     }
+    endAfterLastRound();
+}
+
+void FightPage::endAfterLastRound()
+{
     clearBattle();
+    TimerManager::getInstance().remove(TimerManager::Function(this, &FightPage::showResultPage));
     TimerManager::getInstance().add(TimerManager::Function(this, &FightPage::showResultPage), true, RESULT_TICKS);
 }
 
@@ -646,21 +652,20 @@ void FightPage::btnTouchEventHandle(engine::events::Event* event)
         game::handlers::GameHandle::getInstance().addSystemNotice("队长，敌况未明，不能跳过战斗");
         return;
     }
-    clearEffectSet();
-    clearBattle();
+    endPlayback(_effectSet, _battle);
     showResultPage();
 }
 
 void FightPage::skipFightScene()
 {
     TimerManager::getInstance().remove(TimerManager::Function(this, &FightPage::showResultPage));
-    clearEffectSet();
-    clearBattle();
+    endPlayback(_effectSet, _battle);
     data::ManagerSupport::swapPage("0502");
 }
 
 void FightPage::showResultPage()
 {
+    if (disposed()) return;
     TimerManager::getInstance().remove(TimerManager::Function(this, &FightPage::showResultPage));
     qz::common::mp3::MP3Player::getInstance().playMp3("bg");
     const auto report = _data; // a page switch may hand this page a new report
@@ -672,8 +677,7 @@ void FightPage::showResultPage()
     };
     if (type == FightReport::TYPE_KUAFU_ZHANKUANG) {
         qz::common::WarDataLink::current().setJumpRound(4);
-        clearEffectSet();
-        clearBattle();
+        endPlayback(_effectSet, _battle);
         data::ManagerSupport::swapPage("05");
     } else if (type == FightReport::TYPE_KOUYELAIXI) {
         if (auto* centre = data::ManagerSupport::dataCenter(); centre && centre->kouyeData) {

@@ -47,7 +47,8 @@
 // where its tween left it. Mended: the pending showResultPage goes with skipFightScene,
 // disposeView and dispose, so it never runs on a page that is gone nor hands over twice; the end of
 // effect 1, 2 or 3 or of the intro without a battle, and an arrival without an effect set, start
-// nothing (traced).
+// nothing (traced). A round without fighters (a report of no rounds, a first round without
+// members) has no column to wait for: the fight ends there as after its last round.
 #include "qz/ui/data/ScreenCalls.h"
 #include "qz/ui/displays/UIWindow.h"
 
@@ -190,10 +191,11 @@ protected:
     void buildFight();
     void removeQiShi();
     static void headLoadComplete() {}
-    // Clears and forgets the effect set and the battle (forgotten first: their ends reported while
-    // clearing find nothing to start).
-    void clearEffectSet();
+    // Clears and forgets the battle (forgotten first: the ends it reports while clearing find
+    // nothing to start); the effect set and the battle end together through endPlayback.
     void clearBattle();
+    // The battle cleared and showResultPage half a second (RESULT_TICKS) later.
+    void endAfterLastRound();
     void clearXianshouTween();
     // Whether the event's target is the skip button or a part of it.
     bool onJumpButton(const engine::events::Event& event) const;

@@ -39,6 +39,7 @@
 #include "qz/ui/displays/team/TeamRoleView.h"
 #include "qz/ui/fonts/FontSize.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qz::ui::displays::team {
@@ -58,6 +59,8 @@ using qz::common::TimerManager;
 constexpr const char* kTeam = "ui_team";
 constexpr const char* kPick = "ui3_rolegetview";
 constexpr std::int32_t kHops = 21;
+// The prize cells laid out under the background (two rows of three); prizes past them get none.
+constexpr std::size_t kPrizeCells = 6;
 constexpr double kDoneBoardMs = 300;
 constexpr std::int32_t kGuideStep = 5;
 
@@ -262,13 +265,14 @@ void RoleGetView::showRecord()
     }
     if (!items.empty()) {
         const std::int32_t pos = _data->bonus->pos;
-        if (pos >= 0 && std::size_t(pos) < items.size()) {
+        // The pick lands on a cell: a position past the cells made has none to land on.
+        if (pos >= 0 && std::size_t(pos) < std::min(items.size(), kPrizeCells)) {
             _canAnimation = true;
             _finalSoulPos = pos;
             _finalSoulCount = items[std::size_t(pos)]->quantity;
         } else {
             Debug::qzTrace(className() + ": the prize position " + std::to_string(pos) + " is outside the " +
-                           std::to_string(items.size()) + " prizes; no pick");
+                           std::to_string(std::min(items.size(), kPrizeCells)) + " prize cells; no pick");
         }
         refreshUI();
         refreshSoulUI(items);
@@ -366,7 +370,7 @@ void RoleGetView::refreshSoulUI(const std::vector<std::shared_ptr<SimpleItemData
     for (auto& cell : _getSoulSelects) release(cell);
     _getSoulSelects.clear();
     const double Bx = _bgImage->x(), By = _bgImage->y(), Bw = _bgImage->width(), Bh = _bgImage->height();
-    for (std::size_t D = 0; D < items.size() && D < 6; ++D) {
+    for (std::size_t D = 0; D < items.size() && D < kPrizeCells; ++D) {
         auto cell = base::make<components::ItemIcon2>(items[D]->itemid, poolId_);
         if (items[D]->itemid != -2) cell->drawNumbg(items[D]->quantity);
         const double column[] = {Bx, Bx + half(Bw - cell->width()), Bx + Bw - cell->width()};
@@ -419,6 +423,7 @@ void RoleGetView::randamGetSoul()
     if (++_loop < kHops) return;
     TimerManager::getInstance().remove(TimerManager::Function(this, &RoleGetView::randamGetSoul));
     _loop = 0;
+    if (_finalSoulPos < 0 || std::size_t(_finalSoulPos) >= _getSoulSelects.size()) return;
     const auto& landing = _getSoulSelects[std::size_t(_finalSoulPos)];
     _getSoulSelectMask->setX(landing->x());
     _getSoulSelectMask->setY(landing->y());

@@ -9,7 +9,8 @@
 // (up to six, three a row) go under it and the buttons hide. startSoulSelectAnimation runs it on the
 // shared timer: a highlight hops among the cells, 21 hops 100 ms apart, the first at once, lands
 // on the server's `pos` and 300 ms later the board announces the prize and the buttons show. A `pos`
-// outside the list gives no pick (traced; the buttons stay shown). Nothing here decides an outcome.
+// outside the cells made (past the list, or past the sixth prize) gives no pick (traced; the
+// buttons stay shown). Nothing here decides an outcome.
 //
 // Continue and the body card go to fromPage ("0101" until an opener sets it), the member list to
 // "0101"; guide step 5 points at continue, its end goes to "02".

@@ -165,6 +165,49 @@ TEST_F(FightPlaybackTest, AOneRoundReportHandsOverHalfASecondAfterItsRoundWithou
     EXPECT_THAT(page.events, Not(Contains("column 1")));
 }
 
+TEST_F(FightPlaybackTest, AReportWithoutFightersInItsFirstRoundEndsAsAfterItsLastRound)
+{
+    const struct {
+        const char* name;
+        std::shared_ptr<FightReport> report;
+    } cases[] = {
+        {"no rounds", makeReport(FightReport::TYPE_LEITAI, 0, 0)},
+        {"a first round without members", makeReport(FightReport::TYPE_LEITAI, 1, 1, 0, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WatchedFightPage& page = watched();
+        mark();
+        page.setData("", base::Value(c.report));
+        run();
+        until([&] { return count("createFightResultView") > 0; }, 3000);
+        EXPECT_EQ(count("createFightResultView"), 1u);
+        EXPECT_THAT(page.events, Not(Contains("round 0")));
+        fight->removeFromParent(true);
+        fight = nullptr;
+    }
+}
+
+TEST_F(FightPlaybackTest, TheSkipDuringTheRoundBannerStartsNeitherTheIntroNorARound)
+{
+    WarDataLink::current().setJumpRound(0);
+    WatchedFightPage& page = watched();
+    page.setData("", base::Value(playedReport()));
+    run();
+    // The fight start has ended: the first round's banner plays, and its end would bring the intro.
+    until([&] { return !page.events.empty() && page.events.back() == "effect 0"; }, 20000);
+    ASSERT_EQ(page.events.back(), "effect 0");
+    ASSERT_EQ(page.jumpSecond(), FightPage::JUMP_ENABLED);
+    mark();
+    press(page);
+    EXPECT_EQ(count("createFightResultView"), 1u);
+    EXPECT_THAT(page.events, Contains("effect 1")) << "the banner's end is still told";
+    pass(1000);
+    EXPECT_EQ(page.team1QiShi(), nullptr) << "no intro";
+    EXPECT_FALSE(page.xianshouImg()->visible());
+    EXPECT_EQ(count("createFightResultView"), 1u);
+}
+
 TEST_F(FightPlaybackTest, AReportOfMoreThanThreeRoundsEndsAfterItsThird)
 {
     WatchedFightPage& page = watched();
@@ -458,6 +501,7 @@ TEST_F(FightPlaybackTest, LeavingAtAnyMomentLeavesNoTimerListenerObjectOrTexture
     const std::vector<Moment> moments = {
         {"columns moving in", [](WatchedFightPage& page) { return page.totalMoveCount() > 0; }},
         {"fight start effect", [&](WatchedFightPage& page) { return has(page, "column 0"); }},
+        {"round banner", [&](WatchedFightPage& page) { return has(page, "effect 0"); }},
         {"initiative intro", [&](WatchedFightPage& page) { return has(page, "effect 1"); }},
         {"mid-round", [](WatchedFightPage& page) { return skillStarted(page); }},
         {"second column", [&](WatchedFightPage& page) { return has(page, "round 0"); }},

@@ -234,16 +234,35 @@ TEST_F(RoleGetViewTest, GuideStepFivePointsAtContinueAndItsEndShowsTheLineUp)
     EXPECT_EQ(root().nowPageIndex(), "02");
 }
 
-TEST_F(RoleGetViewTest, APositionOutsideTheListGivesNoPick)
+TEST_F(RoleGetViewTest, APositionOutsideTheCellsMadeGivesNoPick)
 {
-    const auto page = opened(R"({"item_id": 1001, "bonus": {"pos": 3, "items": [{"itemid": -1, "quantity": 5}]}})");
-    ASSERT_TRUE(page);
-    EXPECT_FALSE(page->pickPending());
-    EXPECT_EQ(page->prizeCells().size(), 1u);
-    page->startSoulSelectAnimation();
-    wait(3000);
-    EXPECT_EQ(page->hops(), 0);
-    EXPECT_THAT(shown(*page), ElementsAre(true, true, false, false));
+    const std::string seven = R"([{"itemid": -1, "quantity": 1}, {"itemid": -1, "quantity": 2},
+        {"itemid": -1, "quantity": 3}, {"itemid": -1, "quantity": 4}, {"itemid": -1, "quantity": 5},
+        {"itemid": -1, "quantity": 6}, {"itemid": -1, "quantity": 7}])";
+    const struct {
+        std::string items;
+        int pos;
+        std::size_t cells;
+    } cases[] = {
+        {R"([{"itemid": -1, "quantity": 5}])", 3, 1},
+        {R"([{"itemid": -1, "quantity": 5}])", -1, 1},
+        // Seven prizes get six cells: the seventh has none to land on.
+        {seven, 6, 6},
+        {seven, 9, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.pos) + " of " + c.items);
+        const std::string json =
+            R"({"item_id": 1001, "bonus": {"pos": )" + std::to_string(c.pos) + R"(, "items": )" + c.items + "}}";
+        const auto page = opened(json.c_str());
+        ASSERT_TRUE(page);
+        EXPECT_FALSE(page->pickPending());
+        EXPECT_EQ(page->prizeCells().size(), c.cells);
+        page->startSoulSelectAnimation();
+        wait(3000);
+        EXPECT_EQ(page->hops(), 0);
+        EXPECT_THAT(shown(*page), ElementsAre(true, true, false, false));
+    }
 }
 
 TEST_F(RoleGetViewTest, LeavingByTheBodyMidPickTouchesNothingDisposed)

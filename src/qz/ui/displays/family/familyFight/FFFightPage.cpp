@@ -26,6 +26,7 @@
 #include "qz/ui/displays/family/familyFight/FFBattle.h"
 #include "qz/ui/displays/family/familyFight/FFFightReport.h"
 #include "qz/ui/displays/family/familyFight/FFFightRoleCell.h"
+#include "qz/ui/displays/fight/PlaybackEnd.h"
 #include "qz/ui/displays/fight/SkipButton.h"
 #include "qz/ui/fonts/FontSize.h"
 
@@ -311,11 +312,7 @@ void FFFightPage::showFFFightInfo(std::int32_t round)
 
 void FFFightPage::disposeView()
 {
-    clearEffectSet();
-    if (const auto battle = std::exchange(_battle, nullptr)) {
-        battle->stop();
-        battle->clear();
-    }
+    qz::ui::displays::fight::endPlayback(_effectSet, _battle);
     if (_effectBattleContainer) {
         _effectBattleContainer->removeAllChildren(true);
         removeAndDispose(_effectBattleContainer);
@@ -359,18 +356,9 @@ void FFFightPage::dispose()
 
 // --- the playback ---
 
-void FFFightPage::clearEffectSet()
-{
-    if (const auto set = std::exchange(_effectSet, nullptr)) set->clear();
-}
-
-void FFFightPage::clearBattle()
-{
-    if (const auto battle = std::exchange(_battle, nullptr)) battle->clear();
-}
-
 void FFFightPage::onCellMoveEnd(std::int32_t)
 {
+    if (disposed()) return;
     if (++_moveEndNum < _totalMoveCount) return;
     roundArrived();
 }
@@ -392,11 +380,13 @@ void FFFightPage::roundArrived()
 
 void FFFightPage::battleLoadOk()
 {
+    if (disposed()) return;
     if (_effectSet) _effectSet->startByIndex(0);
 }
 
 void FFFightPage::oneEffectStopHandler(std::int32_t index)
 {
+    if (disposed()) return;
     if (index == 0 && _battle) _battle->start(0);
 }
 
@@ -422,6 +412,7 @@ void FFFightPage::battleSkillOverHandler(std::int32_t round, std::int32_t index)
 
 void FFFightPage::battRoundOverHandler(std::int32_t round)
 {
+    if (disposed()) return;
     if (!_battle) return; // ends reported while the playback is cleared
     if (round + 1 < _battle->roundNum()) {
         createRoleCellByRound(round + 1);
@@ -434,8 +425,7 @@ void FFFightPage::battRoundOverHandler(std::int32_t round)
 void FFFightPage::replayOver()
 {
     if (disposed()) return;
-    clearEffectSet();
-    clearBattle();
+    qz::ui::displays::fight::endPlayback(_effectSet, _battle);
     leave();
 }
 
@@ -463,8 +453,7 @@ void FFFightPage::btnTouchEventHandle(engine::events::Event* event)
         game::handlers::GameHandle::getInstance().addSystemNotice("队长，敌况未明，不能跳过战斗");
         return;
     }
-    clearEffectSet();
-    clearBattle();
+    qz::ui::displays::fight::endPlayback(_effectSet, _battle);
     showResultPage();
 }
 
@@ -472,8 +461,7 @@ void FFFightPage::showResultPage()
 {
     qz::common::mp3::MP3Player::getInstance().playMp3("bg");
     qz::common::WarDataLink::current().setJumpRound(4);
-    clearEffectSet();
-    clearBattle();
+    qz::ui::displays::fight::endPlayback(_effectSet, _battle);
     leave();
 }
 

@@ -137,8 +137,6 @@ protected:
     // After the last round: the playback cleared, "0513".
     void replayOver();
     void leave();
-    void clearEffectSet();
-    void clearBattle();
     static void headLoadComplete() {}
 
     std::shared_ptr<components::QZButton> _btnJump;
