@@ -29,6 +29,8 @@
 #include "platform/text/TextFormat.h"
 
 #include <cmath>
+#include <set>
+#include <string>
 
 namespace engine::core {
 namespace {
@@ -286,8 +288,18 @@ void Engine::render()
     mSupport->setOrthographicProjection(mViewPort.x < 0 ? -mViewPort.x / scaleX : 0,
                                         mViewPort.y < 0 ? -mViewPort.y / scaleY : 0, mClippedViewPort.width / scaleX,
                                         mClippedViewPort.height / scaleY);
-    mStage->render(*mSupport, 1.0);
-    mSupport->finishQuadBatch();
+    // A part that throws as it draws loses its own picture, not the frame: what was drawn is still
+    // presented, and the failure is told once for each message (it comes back at every frame).
+    try {
+        mStage->render(*mSupport, 1.0);
+        mSupport->finishQuadBatch();
+    } catch (const std::exception& e) {
+        const base::Error* error = dynamic_cast<const base::Error*>(&e);
+        const std::string message = error ? error->toString() : e.what();
+        static std::set<std::string> told;
+        if (told.insert(message).second) base::trace("[engine] a frame's drawing failed: " + message);
+        mSupport->setScissorRectangle(std::nullopt);
+    }
     if (mStatsDisplay) mStatsDisplay->setDrawCount(mSupport->drawCount());
     if (!mShareContext) ctx->present();
 }

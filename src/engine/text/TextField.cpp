@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "base/Matrix.h"
 #include "base/Numbers.h"
+#include "base/Trace.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RenderContext.h"
 #include "engine/display/Image.h"
@@ -19,6 +20,7 @@
 #include "platform/text/TextField.h"
 #include "platform/text/TextFormat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -99,7 +101,7 @@ TextField::~TextField() = default;
 void TextField::dispose()
 {
     removeEventListener(events::Event::FLATTEN, Listener(this, &TextField::onFlatten));
-    if (mImage) mImage->texture()->dispose();
+    for (const auto& image : mImages) image->texture()->dispose();
     if (mQuadBatch) mQuadBatch->dispose();
     DisplayObjectContainer::dispose();
 }
@@ -197,23 +199,63 @@ void TextField::createRenderedContents()
     else if (mVAlign == utils::VAlign::BOTTOM)
         yOffset = height - textHeight - 2;
 
-    auto bitmap = std::make_shared<platform::BitmapData>(int(width), int(height), true, 0x00000000);
-    // The native field aligns across by itself; only the vertical offset is applied.
-    bitmap->draw(field, base::Matrix(1, 0, 0, 1, 0, std::trunc(yOffset) - 2));
+    // Row by row, tiles of at most NATIVE_TILE pixels a side (at least one pixel), each drawn with
+    // the field moved by the tile's place.
+    struct Tile {
+        std::shared_ptr<textures::Texture> texture;
+        double x, y;
+    };
+    std::vector<Tile> tiles;
+    const std::int32_t fullWidth = std::max(1, std::int32_t(width));
+    const std::int32_t fullHeight = std::max(1, std::int32_t(height));
+    bool cut = false;
+    for (std::int32_t top = 0; top < fullHeight && !cut; top += NATIVE_TILE) {
+        for (std::int32_t left = 0; left < fullWidth; left += NATIVE_TILE) {
+            if (std::int32_t(tiles.size()) == NATIVE_TILES) {
+                cut = true;
+                break;
+            }
+            auto bitmap = std::make_shared<platform::BitmapData>(
+                std::min(NATIVE_TILE, fullWidth - left), std::min(NATIVE_TILE, fullHeight - top), true, 0x00000000);
+            // The native field aligns across by itself; only the vertical offset is applied.
+            bitmap->draw(field, base::Matrix(1, 0, 0, 1, -left, std::trunc(yOffset) - 2 - top));
+            // In a shared page, so that the texts of many fields draw in one batch.
+            tiles.push_back({TextPages::place(bitmap, scale), left / scale, top / scale});
+        }
+    }
     field.setText("");
+    if (cut) {
+        static bool told = false;
+        if (!told) {
+            told = true;
+            base::trace("[engine] TextField: a text box of " + std::to_string(fullWidth) + " x " +
+                        std::to_string(fullHeight) + " pixels is drawn in its first " + std::to_string(NATIVE_TILES) +
+                        " tiles of " + std::to_string(NATIVE_TILE) + " pixels; the rest stays blank");
+        }
+    }
 
     mTextBounds = base::Rectangle(xOffset / scale, yOffset / scale, textWidth / scale, textHeight / scale);
 
-    // In a shared page, so that the texts of many fields draw in one batch.
-    auto texture = TextPages::place(bitmap, scale);
-    if (mImage) {
-        mImage->texture()->dispose();
-        mImage->setTexture(std::move(texture));
-        mImage->readjustSize();
-    } else {
-        mImage = base::make<display::Image>(std::move(texture));
-        mImage->setTouchable(false);
-        addChild(mImage);
+    while (mImages.size() > tiles.size()) {
+        const auto image = mImages.back();
+        mImages.pop_back();
+        removeChild(image);
+        image->texture()->dispose();
+        image->dispose();
+    }
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        if (i < mImages.size()) {
+            mImages[i]->texture()->dispose();
+            mImages[i]->setTexture(std::move(tiles[i].texture));
+            mImages[i]->readjustSize();
+        } else {
+            auto image = base::make<display::Image>(std::move(tiles[i].texture));
+            image->setTouchable(false);
+            addChild(image);
+            mImages.push_back(std::move(image));
+        }
+        mImages[i]->setX(tiles[i].x);
+        mImages[i]->setY(tiles[i].y);
     }
 }
 
@@ -233,12 +275,12 @@ void TextField::autoScaleNativeTextField(platform::TextField& textField)
 
 void TextField::createComposedContents()
 {
-    if (mImage) {
-        removeChild(mImage);
-        mImage->texture()->dispose();
-        mImage->dispose();
-        mImage.reset();
+    for (const auto& image : mImages) {
+        removeChild(image);
+        image->texture()->dispose();
+        image->dispose();
     }
+    mImages.clear();
 
     if (mQuadBatch) {
         mQuadBatch->reset();

@@ -2,7 +2,11 @@
 // The engine's text display object: a box of fixed size that shows a string in one of two ways.
 // When its font name is a registered bitmap font, the font lays the text out into a quad batch of
 // glyphs; otherwise the runtime's text engine draws it with device fonts into a bitmap, which
-// becomes the texture of one image (the native path). The box keeps its size whatever the text;
+// becomes the texture of one image (the native path). A box wider or taller than NATIVE_TILE
+// pixels is drawn in tiles of at most that side, one image each (a bitmap has at most 8191 pixels
+// a side: a long notice made as wide as its text was refused at every draw), and at most
+// NATIVE_TILES of them, the rest of the box left blank (traced once); a box of no size draws one
+// pixel. The box keeps its size whatever the text;
 // only autoScale adapts the text, by shrinking the font until it fits.
 //
 // Drawing is lazy: setters only mark the field, and it redraws once, just before it is rendered,
@@ -46,12 +50,15 @@ class TextField : public display::DisplayObjectContainer {
 public:
     // The font registry's key in the engine's custom data is the address of this constant.
     static constexpr std::string_view BITMAP_FONT_DATA_NAME = "engine.TextField.BitmapFonts";
+    // The largest side of one picture of the native path, and the most pictures of one box.
+    static constexpr std::int32_t NATIVE_TILE = 2048;
+    static constexpr std::int32_t NATIVE_TILES = 8;
 
     TextField(std::int32_t width, std::int32_t height, std::string_view text, std::string_view fontName = "Verdana",
               double fontSize = 12, std::uint32_t color = 0x000000, bool bold = false);
     ~TextField() override;
 
-    // Releases the native texture and the quad batch, then disposes as a container.
+    // Releases the native textures and the quad batch, then disposes as a container.
     void dispose() override;
     // The hit area's bounds: the field measures as its whole box whatever the text.
     base::Rectangle getBounds(const DisplayObject* targetSpace) const override;
@@ -141,7 +148,8 @@ private:
     std::optional<base::Rectangle> mTextBounds;
     std::shared_ptr<display::Quad> mHitArea;
     std::shared_ptr<display::Sprite> mBorder;
-    std::shared_ptr<display::Image> mImage;
+    // The native path's pictures, one per tile, row by row.
+    std::vector<std::shared_ptr<display::Image>> mImages;
     std::shared_ptr<display::QuadBatch> mQuadBatch;
 };
 

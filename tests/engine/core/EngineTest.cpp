@@ -261,6 +261,27 @@ TEST_F(EngineFixture, FramesNotDrawnStillAdvanceAndAnExplicitRenderDrawsTheirSta
     EXPECT_EQ(presents(), 2);
 }
 
+TEST_F(EngineFixture, ADrawThatThrowsIsToldOnceAndTheFrameIsStillPresented)
+{
+    make();
+    settle();
+    engine->start();
+    box->onRender = [](testing_display::Box&, engine::core::RenderSupport&, double) {
+        throw base::ArgumentError("Invalid BitmapData.");
+    };
+    const auto presents = [&] { return std::count(device().log().begin(), device().log().end(), "present"); };
+    device().clearLog();
+    traces.clear();
+    frames(3);
+    EXPECT_EQ(presents(), 3);
+    EXPECT_EQ(std::count_if(traces.begin(), traces.end(),
+                            [](const std::string& t) { return t.find("Invalid BitmapData.") != std::string::npos; }),
+              1);
+    box->onRender = nullptr;
+    frames();
+    EXPECT_EQ(presents(), 4);
+}
+
 TEST_F(EngineFixture, AStoppedEngineRendersButNeitherAdvancesNorTakesInput)
 {
     make();

@@ -271,3 +271,45 @@ TEST_F(TextFieldTest, NativeAutoScaleStepsDownToFiveAtTheLeast)
     EXPECT_EQ(bounds.width, tw45);
     EXPECT_EQ(bounds.height, th45);
 }
+
+TEST_F(TextFieldTest, ANativeBoxPastOneBitmapIsDrawnInTilesAndOneOfNoSizeInAPixel)
+{
+    const auto images = [](TextField& field) {
+        (void)field.textBounds();
+        std::vector<std::shared_ptr<engine::display::Image>> found;
+        for (std::int32_t i = 0; i < field.numChildren(); ++i)
+            if (auto image = std::dynamic_pointer_cast<engine::display::Image>(field.getChildAt(i)))
+                found.push_back(image);
+        return found;
+    };
+    // One line too wide for one bitmap, as the notice bar makes it for a long notice.
+    const std::int32_t tile = TextField::NATIVE_TILE;
+    auto wide = base::make<TextField>(2 * tile + 100, 30, std::string(400, 'W'), "Verdana", 24);
+    wide->setHAlign("left");
+    auto parts = images(*wide);
+    ASSERT_EQ(parts.size(), 3u);
+    const double xs[] = {0, double(tile), double(2 * tile)};
+    const double widths[] = {double(tile), double(tile), 100};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(parts[i]->x(), xs[i]) << i;
+        EXPECT_EQ(parts[i]->y(), 0) << i;
+        EXPECT_EQ(parts[i]->width(), widths[i]) << i;
+        EXPECT_EQ(parts[i]->height(), 30) << i;
+    }
+    // Shorter again: the tiles past the one needed go with their textures.
+    const std::weak_ptr<engine::textures::Texture> last = parts[2]->texture();
+    wide->setWidth(200);
+    parts = images(*wide);
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_EQ(parts[0]->width(), 200);
+    EXPECT_TRUE(last.expired());
+
+    // A box past the most tiles shows the first ones; the rest stays blank.
+    auto huge = base::make<TextField>(10, (TextField::NATIVE_TILES + 3) * tile, "x", "Verdana", 12);
+    EXPECT_EQ(images(*huge).size(), std::size_t(TextField::NATIVE_TILES));
+
+    auto none = base::make<TextField>(0, 0, "x", "Verdana", 12);
+    parts = images(*none);
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_EQ(parts[0]->width(), 1);
+}
