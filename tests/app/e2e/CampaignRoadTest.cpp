@@ -32,6 +32,10 @@
 #include "kit/controls/TextInput.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/ImageCodec.h"
+#include "platform/native/NativeApplication.h"
+#include "platform/stage/Keyboard.h"
+#include "platform/stage/KeyboardEvent.h"
+#include "platform/stage/NativeStage.h"
 #include "qz/PlatformConfig.h"
 #include "qz/game/dataCenter/DataCenter.h"
 #include "qz/game/dataCenter/managers/IFightDataManager.h"
@@ -41,6 +45,8 @@
 #include "qz/net/data/player/PlayerRecords.h"
 #include "qz/skills/Battle.h"
 #include "qz/skills/battle/BattleOneRound.h"
+#include "qz/skills/effects/ClipEffectSet.h"
+#include "qz/skills/effects/uieffects/EffectBase.h"
 #include "qz/skills/fixtures/PlayedReport.h"
 #include "qz/skills/fullScreenSkills/SkillFullScreenGroup.h"
 #include "qz/ui/common/Loading.h"
@@ -60,6 +66,7 @@
 #include "qz/ui/displays/index/FirstPage.h"
 #include "qz/ui/displays/login/LoginPage2.h"
 #include "qz/ui/displays/login/SelectetChanelPage.h"
+#include "qz/ui/displays/pop/NoticePopWindow.h"
 #include "qz/ui/displays/title/BaseInfoView.h"
 #include "qz/ui/displays/title/TitleBars.h"
 #include "qz/ui/displays/war/WarListCell.h"
@@ -571,4 +578,74 @@ TEST(EndToEnd, ANewPlayerFromTheAccountFormToACampaignFight)
         const std::size_t pixels = std::size_t(first.width()) * std::size_t(first.height());
         EXPECT_TRUE(std::equal(first.pixels(), first.pixels() + pixels, again.pixels())) << "the pictures differ";
     }
+}
+
+// Quitting in a fight's first seconds, as a player does: the back key (Escape on a desktop) while
+// the campaign fight's first round banner plays asks "要退出游戏吗？", and its 确定 ends the program,
+// which ends cleanly: the fight's effects and playback end while the pages' atlases, the engine and
+// the services still stand, and no step of the end fails.
+TEST(EndToEnd, QuittingInTheFirstSecondsOfACampaignFightEndsTheProgramCleanly)
+{
+    using qz::ui::displays::pop::NoticePopWindow;
+    platform::NativeApplication::resetForTests();
+    Fight fight;
+    e2e::Outcome run;
+    std::size_t stepCount = 0;
+    {
+        const Channel channel(qz::PlatformConfig::PLATFORM_APPSTORE);
+        e2e::ClientWorld world(QZ_CONTENT_DIR);
+        startWorld(world);
+        e2e::ClientDriver driver(fs::path(QZ_CONTENT_DIR).parent_path() / "e2e2" / "quit");
+        driver.drawOnlyPictures(true);
+        std::vector<e2e::Step> steps = road(driver, world.server(), fight, true);
+        steps.erase(
+            std::find_if(steps.begin(), steps.end(), [](const e2e::Step& s) { return s.name == "fight-skill"; }),
+            steps.end());
+        // The fight start has played: the first round's banner runs, whose end brings the intro.
+        steps.push_back({"round-banner",
+                         {},
+                         [] {
+                             const auto page = shown<qz::ui::displays::fight::FightPage>();
+                             const auto set =
+                                 page ? std::dynamic_pointer_cast<qz::skills::effects::ClipEffectSet>(page->effectSet())
+                                      : nullptr;
+                             return set && set->effect(1) && set->effect(1)->running();
+                         },
+                         {},
+                         300});
+        steps.push_back({"exit-question",
+                         [] {
+                             // A window's Escape comes to the stage as the back key.
+                             const auto stage = engine::core::Engine::current()->nativeStage();
+                             stage->injectKey(platform::KeyboardEvent::KEY_DOWN, platform::Keyboard::BACK);
+                             stage->injectKey(platform::KeyboardEvent::KEY_UP, platform::Keyboard::BACK);
+                         },
+                         [] {
+                             const auto question = popUp<NoticePopWindow>();
+                             return question && question->okButton() && question->okButton()->stage();
+                         },
+                         [] {
+                             const auto texts = e2e::ClientDriver::shownTexts();
+                             EXPECT_NE(std::find(texts.begin(), texts.end(), "要退出游戏吗？"), texts.end());
+                             EXPECT_TRUE(ClientRun::shows("07")) << "still in the fight";
+                         },
+                         120});
+        steps.push_back(
+            {"quit",
+             [] { e2e::ClientDriver::tapMiddle(*popUp<NoticePopWindow>()->okButton()); },
+             [] { return platform::NativeApplication::nativeApplication()->exitCode() == std::optional<int>(0); },
+             {},
+             60});
+        stepCount = steps.size();
+        run = driver.run(world, std::move(steps));
+        world.stopServer();
+    }
+    platform::NativeApplication::resetForTests();
+    if (run.err.find("no GPU context") != std::string::npos && !testing_render::gpuRequired())
+        GTEST_SKIP() << "Skipped: " << run.err;
+    ASSERT_EQ(run.stall, "") << run.out << run.err;
+    ASSERT_EQ(run.ended.size(), stepCount);
+    EXPECT_LT(run.ended.back().frame - ended(run, "fight")->frame, 180) << "within the fight's first seconds";
+    EXPECT_EQ(run.status, 0) << run.err;
+    for (const auto& line : run.trace) EXPECT_EQ(line.find("qzclient: ending "), std::string::npos) << line;
 }

@@ -9,6 +9,7 @@
 
 #include "engine/events/Event.h"
 #include "engine/text/TextField.h"
+#include "platform/bitmap/BitmapData.h"
 #include "qz/common/Constants.h"
 #include "qz/common/TimerData.h"
 #include "qz/common/TimerManager.h"
@@ -103,6 +104,20 @@ TEST_F(NoticeUITest, OneNoticeCrossesTheBarThenTheBarFallsIdleWithTheTimedCheck)
     b.addNotice(notice("再来"));
     for (int i = 0; i < 5000 && b.isStart(); ++i) frame();
     EXPECT_EQ(TimerManager::getInstance().registrations().size(), entries);
+}
+
+TEST_F(NoticeUITest, ANoticeWiderThanOneBitmapIsDrawnAtEveryFrame)
+{
+    NoticeUI& b = bar();
+    std::string text;
+    for (int i = 0; i < 500; ++i) text += "火";
+    b.addNotice(notice(text));
+    ASSERT_EQ(b.txt1()->text(), text);
+    ASSERT_GT(b.txt1()->width(), platform::BitmapData::kMaxSide) << "the slot is as wide as its text";
+    for (int i = 0; i < 3; ++i) {
+        frame();
+        EXPECT_NO_THROW(gpu->draw(*stage, 0)) << i;
+    }
 }
 
 TEST_F(NoticeUITest, TwoNoticesRunAThirdApartAndRightNowJumpsOnlyTheWaitingQueue)
