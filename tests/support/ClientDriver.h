@@ -14,7 +14,7 @@
 // removed as the run begins). A step that does not end stops the run and
 // says which step stalled, after how many frames and seconds, which requests were still under way
 // (their addresses without the query), and the last trace lines. The run's end is the program's:
-// the game layer reset, the engine disposed.
+// the pages disposed, then the engine, then the game layer reset.
 //
 // Every frame is drawn unless the driver is told to draw only its pictures (`drawOnlyPictures`):
 // then each frame's logic runs as ever on the stepped clock, and the stage is drawn and presented
