@@ -92,6 +92,7 @@ void KaoRouCell::setData(std::string_view key, const base::Value& data)
     }
     _type = std::move(type);
     _data = data;
+    handedOn_ = false;
     if (_isCreate && atlasLoadComplete()) updateView();
 }
 
@@ -113,6 +114,10 @@ void KaoRouCell::updateView()
 {
     const Rule* rule = ruleOf(_type);
     if (!rule) return;
+    // A record is handed on once, and never to a sub-page built after it came: the list builds a
+    // shown cell again whenever a neighbouring page is shown, and a result handed again would
+    // open its pop-up again.
+    const bool handed = std::exchange(handedOn_, true);
     if (rule->whenShown != WhenShown::Rebuild && isPage(rule->page, _currentPage)) {
         switch (rule->whenShown) {
         case WhenShown::UpdateRole:
@@ -120,7 +125,10 @@ void KaoRouCell::updateView()
                 static_cast<KaoRouDianCanPage&>(page).updateRoleCell(_data);
             });
             break;
-        case WhenShown::PassOn: callPage([this](components::QZKitControl& page) { page.setData(_type, _data); }); break;
+        case WhenShown::PassOn:
+            if (handed) break;
+            callPage([this](components::QZKitControl& page) { page.setData(_type, _data); });
+            break;
         case WhenShown::Keep:
         case WhenShown::Rebuild: break;
         }

@@ -7,8 +7,12 @@
 // A query reply ("kaorouDianCanRes") with no feast left reads as "kaorouDuiHuan", and with feasts
 // left but no member chosen as "kaorouFirstPage". The cell keeps the last key and data, so a display
 // rebuilt by the list shows the latest sub-page; keys arriving while the display is stripped are
-// only stored. Opened alone (not a page of a list), the cell builds when it reaches the stage. A sub-page replaced from inside its own call (the ordering page handing over to the
-// exchange page through the hub) is taken off at once and disposed when that call has returned.
+// only stored. A record is handed on to the shown sub-page once, and never to a sub-page built
+// after it came: building the shown cell again (the list does so whenever a neighbouring page is
+// shown) keeps the sub-page as it is, so a feast or exchange result opens its pop-up once. Opened
+// alone (not a page of a list), the cell builds when it reaches the stage. A sub-page replaced from
+// inside its own call (the ordering page handing over to the exchange page through the hub) is
+// taken off at once and disposed when that call has returned.
 //
 // Ownership: owns the sub-page shown, dropped with the display.
 #include "base/Value.h"
@@ -54,6 +58,8 @@ private:
 
     base::Value _data = nullptr;
     std::string _type = "kaorouFirstPage";
+    // Whether `_data` was handed on to the shown sub-page already.
+    bool handedOn_ = false;
     std::shared_ptr<components::QZKitControl> _currentPage;
     // The page whose call is running, and whether it was taken off meanwhile.
     components::QZKitControl* calling_ = nullptr;

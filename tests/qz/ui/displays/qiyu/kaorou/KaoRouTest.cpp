@@ -160,8 +160,40 @@ protected:
         return out;
     }
 
+    // The events hub "04" at level 20 showing the feast's page, which `cell` then holds; null
+    // (with a failure) when the hub does not list the feast.
+    qz::ui::displays::qiyu::QiYuPage* feastInHub()
+    {
+        data()->player->level = 20;
+        hub = onBoard("QiYuPage");
+        settle();
+        frame();
+        auto* qiyu = dynamic_cast<qz::ui::displays::qiyu::QiYuPage*>(hub.get());
+        if (!qiyu || !qiyu->scroll() || !qiyu->headerList()) {
+            ADD_FAILURE() << "no hub";
+            return nullptr;
+        }
+        const auto& cells = qiyu->scroll()->cells();
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            if (dynamic_cast<KaoRouCell*>(cells[i].get())) feastAt = std::int32_t(i);
+        if (feastAt < 0) {
+            ADD_FAILURE() << "the feast not listed at level 20";
+            return nullptr;
+        }
+        showPage(*qiyu, feastAt);
+        cell = std::dynamic_pointer_cast<KaoRouCell>(cells[std::size_t(feastAt)]);
+        return qiyu;
+    }
+    void showPage(qz::ui::displays::qiyu::QiYuPage& qiyu, std::int32_t at)
+    {
+        qiyu.headerList()->setSelectedItemIndex(at);
+        settle();
+        frame();
+    }
+
     std::shared_ptr<KaoRouCell> cell;
     std::shared_ptr<engine::display::DisplayObject> hub;
+    std::int32_t feastAt = -1;
 };
 
 TEST_F(KaoRouTest, TheKeyChoosesTheSubPage)
@@ -403,24 +435,8 @@ TEST_F(KaoRouTest, WithNoFeastLeftThePageHandsOverThroughTheHubOrStays)
 
 TEST_F(KaoRouTest, TheHubCarriesTheFeastFromChoiceToExchange)
 {
-    data()->player->level = 20;
-    hub = onBoard("QiYuPage");
-    settle();
-    frame();
-    auto* qiyu = dynamic_cast<qz::ui::displays::qiyu::QiYuPage*>(hub.get());
+    auto* qiyu = feastInHub();
     ASSERT_NE(qiyu, nullptr);
-    ASSERT_NE(qiyu->scroll(), nullptr);
-    ASSERT_NE(qiyu->headerList(), nullptr);
-    const auto& cells = qiyu->scroll()->cells();
-    std::int32_t at = -1;
-    for (std::size_t i = 0; i < cells.size(); ++i)
-        if (dynamic_cast<KaoRouCell*>(cells[i].get())) at = std::int32_t(i);
-    ASSERT_GE(at, 0) << "the feast listed at level 20";
-    qiyu->headerList()->setSelectedItemIndex(at);
-    settle();
-    frame();
-    cell = std::dynamic_pointer_cast<KaoRouCell>(cells[std::size_t(at)]);
-    ASSERT_NE(cell, nullptr);
     ASSERT_TRUE(cell->isCreate());
 
     // The picker's choice reaches the cell directly; the page asks for the feast.
@@ -443,6 +459,62 @@ TEST_F(KaoRouTest, TheHubCarriesTheFeastFromChoiceToExchange)
     ASSERT_NE(exchange->todayText(), nullptr);
     EXPECT_EQ(exchange->ownCountText()->text(), "12");
     EXPECT_EQ(exchange->todayText()->text(), "今日获得优惠券：6");
+}
+
+TEST_F(KaoRouTest, AResultOpensItsPopUpOnceWhateverPagesTheHubShowsAfter)
+{
+    auto* qiyu = feastInHub();
+    ASSERT_NE(qiyu, nullptr);
+    const auto pages = std::int32_t(qiyu->scroll()->cells().size());
+    ASSERT_GE(pages, 3) << "a page beside the feast and one two pages off";
+    // A page beside the feast (the list builds the feast again) and one two pages off (the list
+    // strips it; coming back builds it anew).
+    const std::int32_t beside = feastAt + 1 < pages ? feastAt + 1 : feastAt - 1;
+    const std::int32_t away = feastAt + 2 < pages ? feastAt + 2 : feastAt - 2;
+    ASSERT_GE(away, 0);
+    const auto openCount = [](const char* name) {
+        std::size_t count = 0;
+        while (qz::ui::data::Screens::openPopUp(name)) {
+            qz::ui::data::Screens::closePopUps(name);
+            ++count;
+        }
+        return count;
+    };
+    const auto wander = [&] {
+        showPage(*qiyu, beside);
+        showPage(*qiyu, feastAt);
+        showPage(*qiyu, away);
+        showPage(*qiyu, feastAt);
+        showPage(*qiyu, beside);
+    };
+
+    choose(member(HERO));
+    qiyu->setData("kaorouDianCan", member(HERO));
+    settle();
+    qiyu->setData("kaorouDianCanRes", reply(0, 0, 3));
+    qiyu->setData("kaorouKaiChiRes", reply(2, 0, 2));
+    EXPECT_EQ(openCount("KaoRouKaiChiResultPopWindow"), 1u);
+    wander();
+    EXPECT_EQ(openCount("KaoRouKaiChiResultPopWindow"), 0u) << "nothing eaten since";
+    showPage(*qiyu, feastAt);
+    ASSERT_NE(shown<KaoRouDianCanPage>(), nullptr);
+
+    cell->setData("kaorouDuiHuan", coupons(50));
+    ASSERT_NE(shown<KaoRouDuiHuanPage>(), nullptr);
+    qiyu->setData("kaorouDuiHuanRes", reply(0, 0, 0, 0, 45, 2));
+    EXPECT_EQ(openCount("KaoRouDuiHuanResultPopWindow"), 1u);
+    wander();
+    EXPECT_EQ(openCount("KaoRouDuiHuanResultPopWindow"), 0u) << "nothing exchanged since";
+    ASSERT_NE(shown<KaoRouDuiHuanPage>(), nullptr);
+    EXPECT_EQ(shown<KaoRouDuiHuanPage>()->totalQuan(), 45) << "the page built anew shows the last counts";
+
+    // A result that comes while the page is stripped only makes the page built next.
+    showPage(*qiyu, away);
+    qiyu->setData("kaorouDuiHuanRes", reply(0, 0, 0, 0, 40, 2));
+    wander();
+    EXPECT_EQ(openCount("KaoRouDuiHuanResultPopWindow"), 0u) << "the new page is not handed the result";
+    ASSERT_NE(shown<KaoRouDuiHuanPage>(), nullptr);
+    EXPECT_EQ(shown<KaoRouDuiHuanPage>()->totalQuan(), 40);
 }
 
 TEST_F(KaoRouTest, TheExchangeOffersNeedTheirCoupons)
