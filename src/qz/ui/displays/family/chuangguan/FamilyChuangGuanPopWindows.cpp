@@ -102,7 +102,7 @@ void FamilyGuanZhanAndLingJiangPopWindow::configUI()
 {
     QZPopupWindow::configUI();
     setTitle(TITLE);
-    const double bgX = (Constants::StageWidth - _width) / 2;
+    const double bgX = _bg ? _bg->x() : 0; // the frame's background, at its left edge
 
     _fPrizeTf = field(us(400), us(45), fonts::FontSize::NORMAL(), 0x000000, DES2);
     _fPrizeTf->setX(bgX + us(15));
@@ -231,6 +231,7 @@ FamilyZhanKuangCell::FamilyZhanKuangCell(std::shared_ptr<engine::textures::Textu
     addChild(_numBg);
 
     _nameTf = field(us(200), us(45), fonts::FontSize::H2(), BROWN, firstChars(nameOf(info->bangName), 7));
+    _nameTf->setAutoScale(true); // seven wide characters outgrow the field at this size: they shrink
     _nameTf->setX(_numBg->x() + _numBg->width());
     _nameTf->setY(_numBg->y() + us(20));
     addChild(_nameTf);
@@ -395,7 +396,7 @@ void FamilyZhanKuangPopWindow::configUI()
     QZPopupWindow::configUI();
     const bool yesterday = _type == 1;
     setTitle(yesterday ? "昨日战况" : "今日战况");
-    const double bgX = (Constants::StageWidth - _width) / 2;
+    const double bgX = _bg ? _bg->x() : 0; // the frame's background, at its left edge
 
     _infoTf = plainText(us(300), us(35), fonts::FontSize::LITTLE_SMALL(), 0x000000, false,
                         std::string(yesterday ? "本家族昨日闯过：" : "本家族今日闯过：") +

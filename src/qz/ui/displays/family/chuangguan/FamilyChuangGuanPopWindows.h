@@ -14,13 +14,14 @@
 // FamilyZhanKuangCell per ranked guild (rank 0 or round 0 left out), the own guild's
 // FamilyZhanKuangCell2 last; OK closes.
 //
-// Both are made by name too, with [prize] and [type, list].
+// Both are made by name too, with [prize] and [type, list]. Their content is placed against the
+// frame's background, which stands at the window's left edge.
 //
 // FamilyZhanKuangCell: the badge "zk_rankbg" (ranks up to 3) or "zk_rankbg1" with "zk_" + rank,
-// the name cut to 7 characters, "闯过N关", level and token labels, the prize 23010001 with its
-// count from `rankPrize`[rank] (1 without the record). FamilyZhanKuangCell2: the gates, the best
-// record, the token use on the four attributes, "参与成员：" and one line per member (name cut to 8
-// characters, level, "使用", tokens).
+// the name cut to 7 characters (shrunk to fit its field), "闯过N关", level and token labels, the
+// prize 23010001 with its count from `rankPrize`[rank] (1 without the record).
+// FamilyZhanKuangCell2: the gates, the best record, the token use on the four attributes,
+// "参与成员：" and one line per member (name cut to 8 characters, level, "使用", tokens).
 #include "base/Value.h"
 #include "engine/display/Sprite.h"
 #include "qz/ui/components/QZPopupWindow.h"

@@ -7,6 +7,7 @@
 #include "base/Json.h"
 #include "engine/text/TextField.h"
 #include "kit/controls/ScrollContainer.h"
+#include "qz/common/Constants.h"
 #include "qz/common/TimerManager.h"
 #include "qz/common/dat/DatTool.h"
 #include "qz/common/image/ResTexturePool.h"
@@ -16,6 +17,7 @@
 #include "qz/ui/components/QZIconLabel.h"
 #include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/Managers.h"
+#include "qz/ui/displays/UIWindow.h"
 #include "qz/ui/displays/family/FamilyDataManager.h"
 #include "qz/ui/displays/family/chuangguan/FamilyChuangGuanPage.h"
 #include "qz/ui/displays/family/chuangguan/FamilyChuangGuanPopWindows.h"
@@ -406,6 +408,9 @@ TEST_F(FamilyChuangGuanPageTest, TheStandingsRowsBadgesPrizesAndTheOwnGuildLast)
     EXPECT_EQ(cells[1]->badgeBackground(), "zk_rankbg1");
     EXPECT_EQ(cells[0]->nameTf()->text(), "木叶忍者村第一");
     EXPECT_EQ(cells[0]->nameTf()->text(), firstChars("木叶忍者村第一家族", 7));
+    const auto name = cells[0]->nameTf()->textBounds();
+    EXPECT_LE(name.x + name.width, cells[0]->nameTf()->width()) << "seven characters shrunk to fit, none cut";
+    EXPECT_LE(name.y + name.height, cells[0]->nameTf()->height());
     EXPECT_EQ(cells[0]->infoTf()->text(), "闯过9关");
     EXPECT_EQ(cells[0]->prize(), 10);
     EXPECT_EQ(cells[1]->prize(), 4);
@@ -426,6 +431,37 @@ TEST_F(FamilyChuangGuanPageTest, TheStandingsRowsBadgesPrizesAndTheOwnGuildLast)
     qz::common::dat::DatTool::clearCaches();
     qz::common::dat::DatTool::getDatFileObj("Banghui").remove("war");
     EXPECT_EQ(FamilyZhanKuangCell::prizeCount(1), 1) << "without the record";
+}
+
+TEST_F(FamilyChuangGuanPageTest, BothPopUpsPlaceTheirContentAgainstTheFramesBackground)
+{
+    open();
+    send("familyGuanZhanAndLingJiang", R"({"total": 1, "gain": 0, "yinbi": 1, "itemCount": 1})");
+    send("familyZhanKuangRes", R"({"myrank": 1, "myround": 1, "top": [], "mybang": {}})");
+    const auto prize = popUp<FamilyGuanZhanAndLingJiangPopWindow>();
+    const auto standings = popUp<FamilyZhanKuangPopWindow>();
+    ASSERT_TRUE(prize && standings);
+    const double s = qz::common::Constants::uiScale();
+    ASSERT_LT(prize->width(), qz::common::Constants::StageWidth) << "a frame narrower than the stage";
+    struct Case {
+        const char* what;
+        const engine::display::DisplayObject* window;
+        const engine::display::DisplayObject* part;
+        double inset; // design units from the background's left edge
+    };
+    for (const Case& c : {Case{"spoils heading", prize.get(), prize->fPrizeTf().get(), 15},
+                          Case{"spoils row", prize.get(), prize->baoxiangItemSp().get(), 15},
+                          Case{"squad heading", prize.get(), prize->tPrizeTf().get(), 15},
+                          Case{"silver row", prize.get(), prize->yinbiItemSp().get(), 15},
+                          Case{"gate prize row", prize.get(), prize->junzhouItemSp().get(), 15},
+                          Case{"gates passed", standings.get(), standings->infoTf().get(), 20},
+                          Case{"rows", standings.get(), standings->cellList().get(), 20}}) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.part, nullptr);
+        const auto& bg = dynamic_cast<const qz::ui::displays::UIWindow&>(*c.window).background();
+        ASSERT_NE(bg, nullptr);
+        EXPECT_DOUBLE_EQ(c.part->x(), bg->x() + c.inset * s);
+    }
 }
 
 TEST(FamilyChuangGuanNames, CutByCharacterNeverInsideOne)
