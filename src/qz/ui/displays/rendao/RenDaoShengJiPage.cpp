@@ -184,6 +184,7 @@ void RenDaoShengJiPage::initUI()
     addChild(_curGongTf);
 
     _nextLevelTf = blackText(200 * s, 45 * s, "下一级：");
+    _nextLevelTf->setAutoScale(true); // "已达到最高等级!" at the top level shrinks rather than wraps
     _nextLevelTf->setX(W * 0.5 + 50 * s);
     _nextLevelTf->setY(_rendaoCell->y() + 120 * s);
 

@@ -1,12 +1,13 @@
 #pragma once
 // The level-up page "0504" (below the top bar TitleInfoUI2): the item being levelled
 // (RenDaoManager::shengji_item) with its name, grade, previewed level, its attribute values now and
-// at the next level ("   已达到最高等级!" in their place above level 19), the progress bar of its
-// experience, and below them the feed list: the player's other free items in rows of four
-// (RenDaoShengJiListRender), with the two bulk toggles, which select every grade-C (the toggle
-// wearing "btn_d") or every grade-D item (the one wearing "btn_c"). The preview follows every
-// feed change ("levelUp", an item whose exp and addExp are negated when it is dropped) by the
-// rules of RenDaoShengJiRules.h, and mirrors its level in RenDaoManager::shengji_curLevelNum.
+// at the next level ("   已达到最高等级!" in their place above level 19, shrunk to fit its field),
+// the progress bar of its experience, and below them the feed list: the player's other free items
+// in rows of four (RenDaoShengJiListRender), with the two bulk toggles, which select every grade-C
+// (the toggle wearing "btn_d") or every grade-D item (the one wearing "btn_c"). The preview
+// follows every feed change ("levelUp", an item whose exp and addExp are negated when it is
+// dropped) by the rules of RenDaoShengJiRules.h, and mirrors its level in
+// RenDaoManager::shengji_curLevelNum.
 //
 // Confirm sends 32/2 {teamMember, memberPos, uid, consumes} for the target and the chosen uids,
 // asking first when a grade A or B item is among them; refused with a notice at the table's

@@ -362,7 +362,7 @@ void XiuXiPanel::showlist()
     _list->setWidth(Constants::StageWidth);
     _list->setHeight(std::max(0.0, _rendaoItemBg->height() - 10 * s));
     _list->setY(_rendaoItemBg->y() + 5 * s);
-    addChildAt(_list, std::min(2, numChildren()));
+    addChildAt(_list, aboveBackgrounds());
     _list->scrollerProperties()->set("horizontalScrollPolicy", "off");
     _list->scrollerProperties()->set("verticalScrollPolicy", "on");
     _list->setItemRendererType(components::QzList::RendererClass::of<RenDaoListRender>());
@@ -409,12 +409,25 @@ void XiuXiPanel::initPos()
     }
 }
 
+std::int32_t XiuXiPanel::aboveBackgrounds() const
+{
+    // The control's own children come first, so the backgrounds need not stand at 0 and 1.
+    std::int32_t above = 0;
+    for (const auto* bg :
+         {static_cast<const DisplayObject*>(_rendaoItemBg.get()), static_cast<const DisplayObject*>(_xiuxiBg.get())}) {
+        if (bg && bg->parent() == this) above = std::max(above, getChildIndex(bg) + 1);
+    }
+    return std::min(above, numChildren());
+}
+
 void XiuXiPanel::setFaceIndex()
 {
     const std::int32_t c = numChildren();
+    // Never below the backgrounds, which would hide the face: before the first reply the panel
+    // has too few children for the outer slots' places.
+    const std::int32_t lowest = aboveBackgrounds();
     for (std::size_t k = 0; k < _posArr.size(); ++k) {
-        // Never below the two backgrounds, which would hide the face.
-        _posArr[k].index = std::max(2, c - 2 - std::abs(std::int32_t(CURRENT_SLOT) - std::int32_t(k)));
+        _posArr[k].index = std::max(lowest, c - 2 - std::abs(std::int32_t(CURRENT_SLOT) - std::int32_t(k)));
     }
     for (std::size_t k = 0; k < _faceVec.size() && k < _posArr.size(); ++k) {
         if (_faceVec[k]) setChildIndex(_faceVec[k].get(), std::min(_posArr[k].index, numChildren() - 1));

@@ -168,6 +168,8 @@ private:
     void onTen(const net::data::player::SpiritMultiLearnRes& res);
     // What every reply does last: the master clamped, the carousel turned, the buttons and labels.
     void afterReply(const std::string& key, const Spirit& result);
+    // The child index just above both backgrounds, where the grid goes and the faces begin.
+    std::int32_t aboveBackgrounds() const;
     void okFun();
     void completeTween(const std::shared_ptr<engine::display::DisplayObject>& icon,
                        const std::shared_ptr<qz::common::RenDaoItem>& item, const Spirit& spirit);

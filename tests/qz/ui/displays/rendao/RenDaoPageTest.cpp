@@ -353,6 +353,46 @@ TEST_F(RenDaoPageTest, TheCarouselTurnsToTheMasterInHalfASecond)
     EXPECT_NE(panel->namePlate(), nullptr);
 }
 
+TEST_F(RenDaoPageTest, EveryFaceAndTheGridStandAboveBothBackgroundsBeforeAndAfterTheReplies)
+{
+    const auto above = [](const XiuXiPanel& panel, const engine::display::DisplayObject& part) {
+        const std::int32_t at = panel.getChildIndex(&part);
+        return at > panel.getChildIndex(panel.itemBackground().get()) &&
+               at > panel.getChildIndex(panel.practiceBackground().get());
+    };
+    const auto facesAbove = [&](const XiuXiPanel& panel) {
+        for (std::size_t k = 0; k < panel.faces().size(); ++k) {
+            if (const auto& face = panel.faces()[k]) {
+                EXPECT_TRUE(above(panel, *face)) << "slot " << k;
+            }
+        }
+    };
+    rendao().tabSelect = 0;
+    go("0503");
+    const auto panel = shown<XiuXiPanel>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(slotOf(*panel, 4), 8) << "no reply yet: the first master in the middle";
+    {
+        SCOPED_TRACE("before the first reply");
+        facesAbove(*panel);
+    }
+    answer(32, 1);
+    elapse(600);
+    ASSERT_NE(panel->list(), nullptr);
+    EXPECT_TRUE(above(*panel, *panel->list()));
+    for (const auto& face : panel->faces()) {
+        if (face) {
+            EXPECT_LT(panel->getChildIndex(panel->list().get()), panel->getChildIndex(face.get()));
+        }
+    }
+    for (const char* json : {R"({"pos": 4, "freeUsed": 1})", R"({"pos": 0, "freeUsed": 1})"}) {
+        SCOPED_TRACE(json);
+        deliver<SpiritPanelData>("openRenDaoPage", json);
+        elapse(600);
+        facesAbove(*panel);
+    }
+}
+
 TEST_F(RenDaoPageTest, AnUnchangedMasterMovesNothingAndTheLaterReplyWins)
 {
     const auto panel = openPractice();

@@ -278,6 +278,10 @@ TEST_F(RenDaoShengJiPageTest, ConfirmRefusesAsksOrSends)
         auto page = openLevelUp(inventory(20, 0));
         ASSERT_TRUE(page);
         EXPECT_EQ(page->nextLevelTf()->text(), "   已达到最高等级!");
+        const auto& field = *page->nextLevelTf();
+        const auto text = page->nextLevelTf()->textBounds();
+        EXPECT_LE(text.y + text.height, field.height()) << "one line, shrunk to fit, not wrapped and cut";
+        EXPECT_LE(text.x + text.width, field.width());
         EXPECT_EQ(page->nextLevel(), nullptr);
         const std::size_t from = traces.size();
         trigger(*page->sureBtn());
