@@ -171,7 +171,7 @@ void XueZhanTeamCell_IOS::build()
     _skipHint->setX(panel->x() + QZUtil::uiscaleNum(40));
     _skipHint->setY(panel->y() + panel->height() - QZUtil::uiscaleNum(10));
     _skipHint->setVisible(false);
-    addChild(_skipHint);
+    _skipHint->setTouchable(false); // it lies over the first card: the card takes the touches
 
     _rankBtn = common::QZCommonUI::getButton(_parentAtlas, "btn_rank_upskin", "btn_rank_downskin");
     _rankBtn->setX(W - _rankBtn->width() - 10 * u);
@@ -202,6 +202,7 @@ void XueZhanTeamCell_IOS::build()
         placeCards(panel->y() + panel->height() - 60 * u, _bonusLabel->y());
         for (const auto& card : _cells) addChild(card);
     }
+    addChild(_skipHint); // after the cards: the first card's top stands above the hint
 
     addChild(_bonusLabel);
     const double y = _bonusLabel->y();

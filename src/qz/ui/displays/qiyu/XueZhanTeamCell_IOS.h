@@ -7,7 +7,8 @@
 // Skipping: with more than two opponents, the fight may be skipped when the gate about to be
 // fought is not past the record star total divided by 9, currGates + 1 <= floor(historyStars / 9);
 // then the red hint "本次闯关可以跳过" shows and every card sends its fight so (jumpRound 0, else
-// 1). With two opponents or fewer no card and no hint is made; the rest shows.
+// 1). With two opponents or fewer no card and no hint is made; the rest shows. The hint stands
+// over the first card, whose top is above it, and lets touches through to the card.
 //
 // Cards: h the first card's height, from the panel's bottom less 60 units down to the bonus line
 // less 30 units; with room for three the spare room is halved above them and they stand h apart,

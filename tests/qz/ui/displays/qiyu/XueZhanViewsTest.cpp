@@ -9,6 +9,7 @@
 #include "tools/uiatlas/AtlasBuilder.h"
 
 #include "base/Json.h"
+#include "base/Point.h"
 #include "engine/core/TouchProcessor.h"
 #include "engine/events/Event.h"
 #include "engine/text/TextField.h"
@@ -338,6 +339,34 @@ TEST_F(XueZhanViewsTest, CardsStandByThePlacementRuleAtBothSizes)
             EXPECT_DOUBLE_EQ(cards[i]->y(), top + double(i) * step) << i;
             EXPECT_DOUBLE_EQ(cards[i]->x(), std::floor(std::trunc(c.width - cards[0]->width()) / 2)) << i;
         }
+    }
+}
+
+TEST_F(XueZhanViewsTest, TheSkipHintShowsOverTheCardsAndTakesNoTouch)
+{
+    for (const auto& [width, height] : {std::pair{640, 960}, std::pair{750, 1334}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        if (cell) cell->removeFromParent(true);
+        cell.reset();
+        measure(width, height);
+        qz::ui::data::QiYuDataManager::pageHeight = 780 * Constants::uiScale();
+        const auto view = gate(R"({"historyStars": 90, "currGates": 1, "npclist": )" + opponents(3) + "}");
+        ASSERT_TRUE(view);
+        const auto& hint = *view->skipHint();
+        ASSERT_TRUE(hint.visible());
+        const auto& card = *view->cells()[0];
+        for (const auto& each : view->cells()) {
+            EXPECT_GT(view->getChildIndex(&hint), view->getChildIndex(each.get())) << "drawn over the cards";
+        }
+        const auto at = hint.localToGlobal(base::Point(hint.width() / 2, hint.height() / 2));
+        const bool covered = card.getBounds(stage.get()).contains(at.x, at.y);
+        if (width == 640) {
+            EXPECT_TRUE(covered) << "the first card's top stands above the hint";
+        }
+        // Over the cards, the hint takes no touch: a touch there goes where it would without it.
+        const auto* hit = stage->hitTest(at, true);
+        while (hit && hit != &hint) hit = hit->parent();
+        EXPECT_EQ(hit, nullptr);
     }
 }
 
