@@ -220,7 +220,7 @@ TEST_F(ZhiDianCellTest, TheThanksButtonsSendTheCellsIndexAndStayActive)
     EXPECT_TRUE(cell.doubleBaiXieBtn()->isEnabled());
 }
 
-TEST_F(ZhiDianCellTest, AMasterTheTableLacksHasNoHeadNorDoubleText)
+TEST_F(ZhiDianCellTest, AMasterTheTableLacksHasNoHeadNorDoubleTextWhetherCountingOrNot)
 {
     replied(0);
     auto& cell = alone(tutoring(9, 300, 0, 0));
@@ -231,6 +231,23 @@ TEST_F(ZhiDianCellTest, AMasterTheTableLacksHasNoHeadNorDoubleText)
     ASSERT_NE(cell.doubleBaiXieBtn(), nullptr) << "the button stays";
     cell.doubleBaiXieBtn()->dispatchEventWith(engine::events::Event::TRIGGERED);
     EXPECT_THAT(sentWithBodies(), ElementsAre(R"(23/2 {"index":0,"doubling":1})"));
+
+    // Still counting: the countdown runs without a head and ends in the same thanks view.
+    auto& counting = alone(tutoring(9, 300, 3, 1));
+    EXPECT_EQ(counting.headCell(), nullptr);
+    ASSERT_NE(counting.zhiDianView(), nullptr);
+    EXPECT_EQ(counting.descField()->text(), ZhiDianCell::COUNTING_TEXT);
+    EXPECT_EQ(time(counting), "00:00:02");
+    EXPECT_TRUE(ticking(counting));
+    wait(1000);
+    EXPECT_EQ(time(counting), "00:00:01");
+    wait(2000);
+    EXPECT_EQ(counting.zhiDianView(), nullptr);
+    ASSERT_NE(counting.baiXieView(), nullptr);
+    EXPECT_EQ(counting.descField()->text(), ZhiDianCell::THANKS_TEXT);
+    EXPECT_FALSE(ticking(counting));
+    EXPECT_EQ(counting.rowText(0), "上阵队员获得300经验。");
+    EXPECT_EQ(counting.rowText(1), "");
 }
 
 TEST_F(ZhiDianCellTest, APageBuiltBeforeItsTutoringDrawsWhenItComes)

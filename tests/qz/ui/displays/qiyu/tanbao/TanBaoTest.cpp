@@ -276,15 +276,24 @@ TEST_F(TanBaoTest, ASquareDisposedMidFlipLeavesNoFlipBack)
     auto sq = square();
     sq->setItemInfo(entry(TanBaoItemIcon::TYPE_YINBI, 5000));
     run();
+    const auto before = juggler->size();
     tap(*sq->flipHolder());
     frames(5);
+    const auto holder = sq->flipHolder();
+    ASSERT_GT(juggler->size(), before) << "turning";
+    const double turned = holder->scaleX();
+    ASSERT_GT(turned, -1);
+    ASSERT_LT(turned, 1);
     sq->removeFromParent(true);
     alone.reset();
     sq.reset();
+    EXPECT_EQ(juggler->size(), before) << "the turn ends with the square";
     frames(40);
     clock->advance(2000);
     settle();
-    frames(40); // nothing reaches the square gone
+    frames(40);
+    EXPECT_EQ(juggler->size(), before) << "no turn back either";
+    EXPECT_DOUBLE_EQ(holder->scaleX(), turned) << "nothing moves the faces of the square gone";
 }
 
 TEST_F(TanBaoTest, TheBoardShowsTheStandInsPrizesAndTheToken)
