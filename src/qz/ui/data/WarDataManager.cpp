@@ -2,6 +2,7 @@
 
 #include "engine/textures/TextureAtlas.h"
 #include "kit/core/KitControl.h"
+#include "kit/core/PopUpManager.h"
 #include "kit/data/ListCollection.h"
 #include "qz/common/Constants.h"
 #include "qz/common/Debug.h"
@@ -162,7 +163,12 @@ void WarDataManager::requestQueryBuyTili()
 void WarDataManager::onBuyTiliResult(const managers::Rec<managers::player::BuyTiliRes>& res)
 {
     if (auto* data = ManagerSupport::dataCenter()) data->tili = res;
-    if (const auto pop = tiliPop_.get()) pop->refreshTili();
+    // The dungeon manager and the campaign cell open the same window and keep it themselves: the
+    // counts go to every one that is open, whoever opened it.
+    const auto open = kit::core::PopUpManager::popUps();
+    for (const auto& popUp : open) {
+        if (const auto pop = std::dynamic_pointer_cast<TiLiAddPopWindowCalls>(popUp)) pop->refreshTili();
+    }
 }
 
 void WarDataManager::onUpdateChapter(const managers::Rec<managers::player::QuestChapter>& chapter)

@@ -16,6 +16,7 @@
 #include "qz/common/ShellLink.h"
 #include "qz/common/TimerManager.h"
 #include "qz/common/enum/ItemType.h"
+#include "qz/idea/fb/FBDataManager.h"
 #include "qz/net/data/cashshop/CashshopRecords.h"
 #include "qz/net/data/huodong/LevelPrizeRecords.h"
 #include "qz/net/data/player/QuestRecords.h"
@@ -236,6 +237,13 @@ TEST_F(PurchasePopsTest, TheStateShowsThePlayerTheTeamAndTheVipBadge)
     EXPECT_EQ(window->silverLabel()->text(), "银币：34560");
     EXPECT_EQ(window->strengthLabel()->text(), "体力：40/100");
     EXPECT_EQ(window->breathLabel()->text(), "意志：8/20");
+    // Each row's icon stands 15 in and its text begins past it.
+    for (const auto* row : {&window->levelLabel(), &window->fightplayerLabel(), &window->goldLabel(),
+                            &window->silverLabel(), &window->strengthLabel(), &window->breathLabel()}) {
+        ASSERT_TRUE((*row)->icon());
+        EXPECT_EQ((*row)->icon()->x(), 15);
+        EXPECT_GE((*row)->textField()->x(), (*row)->icon()->x() + (*row)->icon()->width()) << (*row)->text();
+    }
     for (const auto& t : traces) EXPECT_EQ(t.find("openid-7"), std::string::npos) << "the id is never traced";
     closeAll();
 
@@ -428,6 +436,26 @@ TEST_F(PurchasePopsTest, TheStaminaCountsHintsAndPrices)
     auto late = base::make<player::BuyTiliRes>();
     data()->warData->onBuyTiliResult(late);
     EXPECT_EQ(data()->tili, late);
+}
+
+TEST_F(PurchasePopsTest, TheCountsReachTheWindowWhoeverOpenedIt)
+{
+    // Opened from a dungeon fight: the dungeon manager keeps it, the campaign manager gets the reply.
+    data()->player->tili = 0;
+    data()->player->vip = 9;
+    dynamic_cast<qz::idea::fb::FBDataManager&>(*data()->fbDataM).requestFight(7, 1, 3);
+    const auto window = std::dynamic_pointer_cast<TiLiAddPopWindow>(
+        dynamic_cast<qz::idea::fb::FBDataManager&>(*data()->fbDataM).tiliPop());
+    step();
+    ASSERT_TRUE(window && window->desc());
+    EXPECT_EQ(dynamic_cast<qz::ui::data::WarDataManager&>(*data()->warData).tiliPop(), nullptr);
+    EXPECT_EQ(window->desc()->text(), "已吃0碗（最多0碗）");
+    auto counts = base::make<player::BuyTiliRes>();
+    counts->used = 2;
+    counts->total = 46;
+    data()->warData->onBuyTiliResult(counts);
+    EXPECT_EQ(window->desc()->text(), "已吃2碗（最多46碗）");
+    EXPECT_EQ(window->priceTxt()->text(), "40");
 }
 
 TEST_F(PurchasePopsTest, EitherStaminaButtonActsThenCloses)

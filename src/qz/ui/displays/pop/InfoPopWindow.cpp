@@ -114,11 +114,14 @@ void InfoPopWindow::configUI()
         return field;
     };
     const auto iconRow = [&](const char* icon, const char* text, double y) {
-        auto label = base::make<components::QZIconLabel>(300, fonts::FontSize::getFontSizeFromPC(5), 0x000000,
+        auto label = base::make<components::QZIconLabel>(300 * s, fonts::FontSize::getFontSizeFromPC(5), 0x000000,
                                                          "Verdana", "left");
         label->setIcon(icon);
         label->setIconPaddingX(15);
         label->setText(text);
+        // The padding moves only the icon, which would then cover the line's first character: the
+        // text keeps the label's gap of 5 after the moved icon.
+        if (const auto& mark = label->icon()) label->textField()->setX(mark->x() + mark->width() + 5);
         label->setX(65 * s);
         label->setY(y);
         label->setTouchable(false);
