@@ -266,6 +266,32 @@ TEST_F(SmallPopWindowsTest, TheChallengeLimitOffersTheResetByVipLevel)
     EXPECT_THAT(sent(), IsEmpty());
 }
 
+TEST_F(SmallPopWindowsTest, TheResetCostHoldsForAnyCountTheServerSends)
+{
+    const std::pair<std::int32_t, std::int32_t> cases[] = {
+        {214748363, 2147483640},
+        {214748364, 2147483647},  // one more would pass the largest int
+        {429496729, 2147483647},  // would wrap round to 4
+        {2147483647, 2147483647}, // the count's own largest
+        {-1, 0},
+        {-7, 0},
+    };
+    data()->player->vip = 3;
+    data()->player->yuanbao = 1000;
+    for (const auto& [count, cost] : cases) {
+        SCOPED_TRACE(count);
+        const auto window = made<QuestTimePopWindow>("QuestTimePopWindow", base::Value::array({quest(count)}));
+        EXPECT_EQ(window->cost(), cost);
+        EXPECT_THAT(window->desc()->text(), HasSubstr("花费 " + std::to_string(cost) + "元宝"));
+        mark();
+        trigger(window->okButton());
+        if (cost > 1000) {
+            EXPECT_THAT(sent(), IsEmpty()) << "a thousand yuanbao never cover it";
+        }
+        closeAll();
+    }
+}
+
 TEST_F(SmallPopWindowsTest, TheHelpAndTheLuckyCatSayWhatTheyMust)
 {
     const auto help = made<RongHeHelpWindow>("RongHeHelpWindow", base::Value::array({true}));

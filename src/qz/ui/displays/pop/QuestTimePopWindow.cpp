@@ -14,6 +14,9 @@
 #include "qz/ui/displays/pop/RechargeParts.h"
 #include "qz/ui/fonts/FontSize.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace qz::ui::displays::pop {
@@ -50,7 +53,9 @@ std::int32_t QuestTimePopWindow::field(const char* name) const
 
 std::int32_t QuestTimePopWindow::cost() const
 {
-    return (field("refreshCount") + 1) * 10;
+    // Counted wide: the server's count is any int, and the cost is offered and checked as one.
+    const std::int64_t wide = (std::int64_t(field("refreshCount")) + 1) * 10;
+    return std::int32_t(std::clamp<std::int64_t>(wide, 0, std::numeric_limits<std::int32_t>::max()));
 }
 
 std::string QuestTimePopWindow::message(std::int32_t vip) const

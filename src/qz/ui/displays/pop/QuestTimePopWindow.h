@@ -32,7 +32,7 @@ public:
     // Made by name: [quest].
     void construct(const base::Value& args) override;
 
-    // The reset's price in yuanbao.
+    // The reset's price in yuanbao: (refreshCount + 1) × 10, held to 0..2147483647.
     std::int32_t cost() const;
     // The text for a player of `vip`.
     std::string message(std::int32_t vip) const;
