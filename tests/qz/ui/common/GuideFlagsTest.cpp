@@ -135,9 +135,25 @@ TEST_F(GuideFlagsTest, AStepIsNeededOnlyWhenItsFlagIs0AndThePreviousOneIs1)
     EXPECT_FALSE(guide().isNeedGuide(0)) << "before the flags are loaded";
     storeUserData(base::Value::object({{"guideInfo", "1,1,0,0,1"}}));
     guide().onUserData();
+    // Past the list a flag counts as 0: step 5 follows the finished step 4, step 6 does not.
     const std::pair<int, bool> cases[] = {{-1, false}, {0, false}, {1, false}, {2, true},
-                                          {3, false},  {4, false}, {5, false}};
+                                          {3, false},  {4, false}, {5, true},  {6, false}};
     for (const auto& [step, needed] : cases) EXPECT_EQ(guide().isNeedGuide(step), needed) << "step " << step;
+}
+
+TEST_F(GuideFlagsTest, AStepPastTheListIsWrittenDownWhenFinished)
+{
+    storeUserData(base::Value::object({{"guideInfo", "1,1"}}));
+    guide().onUserData();
+    ASSERT_TRUE(guide().isNeedGuide(2));
+    guide().finishOneGuide(2);
+    EXPECT_FALSE(guide().isNeedGuide(2)) << "not asked for again";
+    EXPECT_TRUE(guide().isNeedGuide(3));
+    guide().finishOneGuide(5);
+    EXPECT_EQ(store->values["guideInfo"], "1,1,1,0,0,1") << "the steps between stay to do";
+    EXPECT_TRUE(guide().isNeedGuide(3));
+    EXPECT_FALSE(guide().isNeedGuide(4)) << "its predecessor is not done";
+    EXPECT_TRUE(guide().isNeedGuide(6)) << "past the list again, after a finished step";
 }
 
 TEST_F(GuideFlagsTest, FinishingAStepSavesItHidesItAndRunsItsActionOnce)

@@ -137,8 +137,10 @@ bool GuideManager::isFinished() const
 bool GuideManager::isNeedGuide(std::int32_t step) const
 {
     if (!_isInit) return false;
+    // A step past the stored list has not been done yet: its flag counts as 0.
     const auto flag = [&](std::int32_t i) -> std::optional<std::int32_t> {
-        if (i < 0 || std::size_t(i) >= _guideInfo.size()) return std::nullopt;
+        if (i < 0) return std::nullopt;
+        if (std::size_t(i) >= _guideInfo.size()) return 0;
         return base::Value(_guideInfo[std::size_t(i)]).toInt();
     };
     if (step <= 0) return flag(step) == 0;
@@ -205,7 +207,12 @@ bool GuideManager::showRow(std::int32_t step, const engine::display::DisplayObje
 
 void GuideManager::finishOneGuide(std::int32_t step)
 {
-    if (step >= 0 && std::size_t(step) < _guideInfo.size()) _guideInfo[std::size_t(step)] = "1";
+    if (step >= 0) {
+        // A step past the list is written down too (the steps between stay 0), or it would be
+        // asked for again at every showing.
+        if (std::size_t(step) >= _guideInfo.size()) _guideInfo.resize(std::size_t(step) + 1, "0");
+        _guideInfo[std::size_t(step)] = "1";
+    }
     saveGuideInfo();
     hideGuide();
     auto action = std::move(_onFinish);

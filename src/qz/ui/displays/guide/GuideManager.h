@@ -63,7 +63,7 @@ public:
     const std::vector<std::string>& guideInfo() const { return _guideInfo; }
 
     // False before the flags are loaded; step 0 or below while its flag is 0; a later step while
-    // its flag is 0 and the previous step's is 1.
+    // its flag is 0 and the previous step's is 1. A flag past the list counts as 0.
     bool isNeedGuide(std::int32_t step) const;
     // What a screen asked to show: the step, the ring's stage point, its scale and arrow, the
     // figure's place (-1: its default) and whether the later text is used.
@@ -86,8 +86,8 @@ public:
     bool showStep(std::int32_t step, const engine::display::DisplayObject* control, base::Callback<void()> onFinish);
     // The same with the ring's stage point given (a picker's first row places its own).
     bool showStepAt(std::int32_t step, double x, double y, base::Callback<void()> onFinish);
-    // The step is done: its flag becomes 1 and is saved, the step is hidden and its finishing action
-    // runs once.
+    // The step is done: its flag becomes 1 (a step past the list lengthens it with zeros) and is
+    // saved, the step is hidden and its finishing action runs once.
     void finishOneGuide(std::int32_t step);
     // Removes and disposes the overlay and drops a pending hand-over.
     void hideGuide();
