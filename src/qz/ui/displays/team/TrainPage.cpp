@@ -133,15 +133,6 @@ base::Value keysOf(std::int32_t key)
     return base::Value::array({base::Value::object({{"effectKey", key}})});
 }
 
-// A member record is made with an empty practice record: one still as made holds none of the
-// server's.
-bool practised(const net::data::player::TeamMember& member)
-{
-    const auto& info = member.rolePractice;
-    const bool totals = info && (info->incAttr.isArray() ? info->incAttr.length() > 0 : !info->incAttr.isNullish());
-    return info && (info->step != 0 || info->level != 0 || totals || !info->telants.empty());
-}
-
 std::string progress(std::int32_t level)
 {
     return "开启进度：" + std::to_string(std::int32_t(std::floor(level / 2.4))) + "%";
@@ -366,12 +357,10 @@ void TrainPage::bind()
         return;
     }
     initBody();
-    // Another player's member without a practice record stores none.
-    std::shared_ptr<net::data::train::PracticeData> practice;
-    if (own_ || practised(*_data)) {
-        practice = base::make<net::data::train::PracticeData>();
-        if (_data->rolePractice) practice->telantInfo = _data->rolePractice;
-    }
+    // Every member stores its practice, an unpractised one too (gate 0 at level 0: its progress,
+    // the cost and gain of its first node).
+    const auto practice = base::make<net::data::train::PracticeData>();
+    if (_data->rolePractice) practice->telantInfo = _data->rolePractice;
     if (_dataHandle) _dataHandle->practiceData = practice;
     const bool over = _dataHandle && _dataHandle->isOver();
     if (over && own_) {
@@ -390,7 +379,7 @@ void TrainPage::bind()
         cell->dispose();
     }
     _cells.clear();
-    const std::int32_t step = practice ? std::clamp(practice->telantInfo->step, 0, 8) : 0;
+    const std::int32_t step = std::clamp(practice->telantInfo->step, 0, 8);
     if (step != 0 && !practice->telantInfo->telants.empty()) {
         const double s = unit();
         for (std::int32_t i = 0; i < step; ++i) {
@@ -446,7 +435,7 @@ void TrainPage::initBody()
 
 void TrainPage::updateView()
 {
-    const auto info = own_ || practised(*_data) ? _data->rolePractice : nullptr;
+    const auto& info = _data->rolePractice;
     for (std::size_t i = 0; i < _attrList.size(); ++i) {
         // Type i + 1 at entry i.
         const base::Value total = info ? info->attributeTotal(std::int32_t(i + 1)) : base::Value(nullptr);

@@ -28,8 +28,8 @@
 //
 // Another player's member is shown by the same view without the practice, the open and the
 // training buttons and the points (OtherTrainPage below): its layout hangs from the line picture,
-// it sends nothing, a member without a practice record stores none (practiceData null: totals "0",
-// progress and cost empty, no cells), and it opens a texture pool of its own for the body.
+// it sends nothing, an unpractised member shows gate 0 at level 0 (progress 0%, the cost and gain
+// of the first node), and it opens a texture pool of its own for the body.
 //
 // The body's fade leaves the juggler when the figure is replaced or the page disposed; the flashing
 // ball's end handler is taken off before its set is cleared.

@@ -154,16 +154,26 @@ TEST_F(OtherTrainPageTest, TotalsByTypeAndTheGainAndCostOfTheNextNode)
     EXPECT_EQ(p->costText()->text(), next.get("NeedForce").toString());
 }
 
-TEST_F(OtherTrainPageTest, AMemberWithoutPracticeStoresNoneAndShowsZeros)
+TEST_F(OtherTrainPageTest, AnUnpractisedMemberShowsTheFirstGatesProgressCostAndGain)
 {
-    const auto p = page(member(nullptr));
-    EXPECT_EQ(bamen->practiceData, nullptr);
-    for (const auto& field : p->attrList()) EXPECT_EQ(field->text(), "0");
-    EXPECT_EQ(p->progressText()->text(), "");
-    EXPECT_EQ(p->costText()->text(), "");
-    EXPECT_EQ(p->gainLabel(), nullptr);
-    EXPECT_THAT(p->talentIcons(), IsEmpty());
-    EXPECT_TRUE(p->body() && p->nameText()) << "the figure and name all the same";
+    // The server's record of a member never practised, and one that comes without any: both at gate
+    // 0, level 0.
+    for (const char* practice : {R"({"step": 0, "level": 0, "incAttr": [], "telants": []})", (const char*)nullptr}) {
+        SCOPED_TRACE(practice ? practice : "no record");
+        const auto p = page(member(practice));
+        ASSERT_TRUE(bamen->practiceData);
+        EXPECT_EQ(bamen->practiceData->telantInfo->step, 0);
+        for (const auto& field : p->attrList()) EXPECT_EQ(field->text(), "0");
+        EXPECT_EQ(p->progressText()->text(), "开启进度：0%");
+        const base::Value next = bamen->getNowAttr();
+        ASSERT_FALSE(next.isNullish());
+        EXPECT_EQ(p->costText()->text(), next.get("NeedForce").toString());
+        EXPECT_NE(p->costText()->text(), "");
+        ASSERT_TRUE(p->gainLabel());
+        EXPECT_EQ(p->gainLabel()->text(), "+" + next.get("attrValue").toString());
+        EXPECT_THAT(p->talentIcons(), IsEmpty());
+        EXPECT_TRUE(p->body() && p->nameText());
+    }
 }
 
 TEST_F(OtherTrainPageTest, ThePageGivenDataLastDecidesWhatTheManagerHolds)
