@@ -154,11 +154,10 @@ void FumoStrengthenWindow::initUI()
     const base::Value record = piece.isNullish()
                                    ? base::Value(nullptr)
                                    : qz::common::dat::DatTool::getDatObj("Fumo", field(piece, "equip_id"));
-    if (piece.isNullish() || !record.isObject() || !_fumoData) {
+    // The values need the piece and its record alone; a bag not stored only leaves the search empty.
+    if (piece.isNullish() || !record.isObject()) {
         Debug::qzTrace(std::string("FumoStrengthenWindow: ") +
-                       (piece.isNullish()    ? "no piece is selected"
-                        : !record.isObject() ? "the piece has no \"Fumo\" record"
-                                             : "no enchantment bag is stored") +
+                       (piece.isNullish() ? "no piece is selected" : "the piece has no \"Fumo\" record") +
                        "; frame, tip and title only");
         flatten();
         return;
@@ -288,14 +287,17 @@ std::vector<std::string> FumoStrengthenWindow::getThesameFumo()
 {
     std::vector<std::string> found;
     const base::Value piece = selected();
-    if (!_fumoData || piece.isNullish() || !_Cell) {
-        Debug::qzTrace("FumoStrengthenWindow: no piece or no enchantment bag to search");
+    if (piece.isNullish() || !_Cell) {
+        Debug::qzTrace("FumoStrengthenWindow: no piece to search for");
         return found;
     }
     const std::int32_t id = field(piece, "equip_id").toInt();
     const double level = field(piece, "level").toNumber();
-    for (const auto& p : _fumoData->fumos.array) {
-        if (p && p->itemid == id && p->strength == level) found.push_back(p->fid.value_or(std::string()));
+    // No bag stored holds no identical piece.
+    if (_fumoData) {
+        for (const auto& p : _fumoData->fumos.array) {
+            if (p && p->itemid == id && p->strength == level) found.push_back(p->fid.value_or(std::string()));
+        }
     }
     if (found.size() == 1) {
         fill(_Cell);

@@ -16,8 +16,8 @@
 //   root.swapPage("02011101");
 //
 // The OK button takes taps and sends nothing (traced): no strengthening request of this page is
-// settled. Without a piece, its "Fumo" record or a bag the page shows frame, tip and title only
-// (the bag missing: the auto button finds nothing, traced).
+// settled. Without a piece or its "Fumo" record the page shows frame, tip and title only (traced);
+// without a bag stored it shows the piece's values and the auto button finds nothing.
 //
 // Drawing: flattened 1000 ms after the build (the wait dies with the page) and after every search.
 // Ownership: owns its parts; its pictures load in a texture pool of its own, released by dispose.

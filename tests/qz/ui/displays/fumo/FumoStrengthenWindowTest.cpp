@@ -1,7 +1,7 @@
 // The enchantment strengthening page "02011101" on the interface root over the content's "Fumo"
 // rows: the values at level 1 and the kinds' marks and prefixes as a table, the identical-piece
 // search over the bag stored when the page was made (the piece itself counts, other strengths do
-// not), OK sending nothing, the frame alone without a bag, and the flatten dying with the page.
+// not), OK sending nothing, the values without a bag, and the flatten dying with the page.
 #include "qz/ui/displays/pk/PkFixture.h"
 
 #include "engine/text/TextField.h"
@@ -134,13 +134,26 @@ TEST_F(FumoStrengthenWindowTest, OkSendsNothingAndTheFlattenDiesWithThePage)
     EXPECT_FALSE(page->flattenWaiting());
 }
 
-TEST_F(FumoStrengthenWindowTest, WithoutABagFrameTipAndTitleOnly)
+TEST_F(FumoStrengthenWindowTest, WithoutABagTheValuesComeFromTheRecordAndTheSearchFindsNone)
 {
     qz::ui::data::ManagerSupport::save("fumo_bag_data", nullptr);
-    const auto page = open(row(29010011, 3, "attack"));
-    ASSERT_TRUE(page && page->tipTxt());
-    EXPECT_FALSE(page->lvTxt1());
-    EXPECT_FALSE(page->cell());
+    const auto page = open(row(29010011, 3, "attack")); // base 90, add 9, rate 3, rate_add 0.5
+    ASSERT_TRUE(page && page->tipTxt() && page->lvTxt1() && page->cell());
+    EXPECT_EQ(page->lvTxt1()->text(), "级别:3");
+    EXPECT_EQ(page->lvTxt2()->text(), "4");
+    EXPECT_EQ(page->addIcon()->text(), "108");
+    EXPECT_EQ(page->addIcon3()->text(), "117");
+    EXPECT_EQ(page->addIcon2()->text(), "武器效果提升4%");
+    EXPECT_EQ(page->addIcon4()->text(), "4.5%");
+    trigger(*page->autoBtn());
+    EXPECT_TRUE(noticeShown(FumoStrengthenWindow::NONE_FOUND));
+    EXPECT_FALSE(page->cell()->icon());
+
+    // A piece without a record of its own: the frame, tip and title alone.
+    const auto bare = open(row(12345, 3, "attack"));
+    ASSERT_TRUE(bare && bare->tipTxt());
+    EXPECT_FALSE(bare->lvTxt1());
+    EXPECT_FALSE(bare->cell());
 }
 
 } // namespace
