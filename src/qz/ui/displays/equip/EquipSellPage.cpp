@@ -113,8 +113,10 @@ void EquipSellPage::createBagList()
     }
     _layerScrollContainer = base::make<common::layerScrollController::LayerScrollContainer>();
     _layerScrollContainer->setMy(210);
-    // No start delay: the scroller's (a move followed only once the finger is that far sideways
-    // from where it went down) would keep this vertical list from following a straight swipe.
+    // Given before the list has its scroller, so the kit drops it: a start delay (a move followed
+    // only once the finger is that far sideways from where it went down) would keep this vertical
+    // list from following a straight swipe.
+    _layerScrollContainer->setScrollerDelayMoveDuration(20);
     _layerScrollContainer->scrollerProperties()->set("horizontalScrollPolicy", "off");
     _layerScrollContainer->setWidth(Constants::StageWidth);
     _layerScrollContainer->setHeight(Constants::MainBoardHeight - _layerScrollContainer->y() - 15 * s);
