@@ -33,7 +33,8 @@ void QZIconLabel::setText(std::string_view value)
         _txt->setText(value);
     } else {
         const double u = Constants::uiScale();
-        _txt = base::make<engine::text::TextField>(std::int32_t(_width * u), std::int32_t(40 * u), value, "Verdana");
+        // The width as given: the callers pass it in pixels already (150 × uiScale).
+        _txt = base::make<engine::text::TextField>(std::int32_t(_width), std::int32_t(40 * u), value, "Verdana");
         _txt->setFontSize(_fontsize);
         _txt->setHAlign("left");
         _txt->setVAlign("top");

@@ -31,8 +31,9 @@ namespace qz::ui::components {
 class QZIconLabel : public engine::display::Sprite {
 public:
     // `fontSize` 6 stands for FontSize::LITTLE_SMALL(); any other value is a pixel size. A colour of
-    // 0 leaves the text field's own (black). `width` is the text field's, in design units. The
-    // font name and alignment are kept; the text is always left-aligned "Verdana".
+    // 0 leaves the text field's own (black). `width` is the text field's, in pixels, taken as it
+    // stands (callers scale it: 150 × uiScale). The font name and alignment are kept; the text is
+    // always left-aligned "Verdana".
     explicit QZIconLabel(double width, std::int32_t fontSize = 6, std::uint32_t color = 0,
                          std::string fontName = "Verdana", std::string textAlign = "left");
 

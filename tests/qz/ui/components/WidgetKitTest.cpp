@@ -62,6 +62,9 @@ TEST_F(WidgetKitTest, IconLabelPlacesItsTextBesideTheIcon)
     EXPECT_EQ(bare->height(), 20);
     bare->setText("9");
     EXPECT_EQ(bare->textField()->x(), 0);
+    // The width is the caller's, in pixels, scaled no further; the height is 40 units.
+    EXPECT_EQ(bare->textField()->width(), 150);
+    EXPECT_EQ(bare->textField()->height(), std::int32_t(40 * u));
 
     // Text first, icon later: the icon's arrival moves the text beside it, 3 units away.
     auto label = base::make<QZIconLabel>(150);
@@ -93,6 +96,7 @@ TEST_F(WidgetKitTest, AttributeChangesShowBesideTheFigures)
     stage->addChild(list);
     EXPECT_EQ(list->attackLabel()->text(), "100");
     EXPECT_EQ(list->hpLabel()->text(), "900");
+    EXPECT_EQ(list->hpLabel()->textField()->width(), std::int32_t(150 * Constants::uiScale())) << "scaled once";
 
     const struct {
         std::int32_t change;

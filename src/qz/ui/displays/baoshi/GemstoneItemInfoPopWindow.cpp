@@ -295,7 +295,8 @@ void GemstoneItemInfoPopWindow::configUI()
         level->setHAlign("center");
         level->setVAlign("center");
 
-        lb_attr = base::make<components::QZIconLabel>(300, FontSize::LITTLE_SMALL(), kWhite, "Verdana", "left");
+        lb_attr = base::make<components::QZIconLabel>(300 * Constants::uiScale(), FontSize::LITTLE_SMALL(), kWhite,
+                                                      "Verdana", "left");
         lb_attr->setX(blackPoint->x() + 100 * s);
         lb_attr->setY(blackPoint->y() + 30 * s);
         const base::Value kind = data::EquipRules::getEquipTypeName(_equip->itemid);
@@ -372,7 +373,8 @@ void GemstoneItemInfoPopWindow::buildInfoBlock()
         line.percent->setY(line.slot->y() + 5 * s);
         _scroll->addChild(line.percent);
         if (recast->attr && !recast->attr->empty() && *recast->attr != "null") {
-            line.attr = base::make<components::QZIconLabel>(300, FontSize::LITTLE_SMALL(), kWhite, "Verdana", "left");
+            line.attr = base::make<components::QZIconLabel>(300 * Constants::uiScale(), FontSize::LITTLE_SMALL(),
+                                                            kWhite, "Verdana", "left");
             line.attr->setIcon(getAttrStr(*recast->attr), std::string("ICON"));
             line.attr->setText(std::to_string(recast->attrValue));
             line.attr->setX(info_bg->x() + 120 * s + (double(i) - 1) * 110 * s);
@@ -396,7 +398,7 @@ void GemstoneItemInfoPopWindow::buildGemColumn()
     if (_equip->shenjia <= 0) return;
     label_price = addStaticImageMXY(infoAtlas_, "label_price", txt_bg->x() + 10 * s,
                                     txt_bg->y() + txt_bg->height() - 80 * s, s, s);
-    lb_price = base::make<components::QZIconLabel>(100, FontSize::NORMAL(), 0xEDE4D1,
+    lb_price = base::make<components::QZIconLabel>(100 * Constants::uiScale(), FontSize::NORMAL(), 0xEDE4D1,
                                                    components::infoPanel::labelFontName(), "left");
     lb_price->setIcon("gold", std::string("ICON"));
     lb_price->setText(std::to_string(_equip->shenjia));

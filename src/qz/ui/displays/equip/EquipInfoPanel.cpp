@@ -182,7 +182,7 @@ void EquipInfoPanel::buildFigures(const base::Value& record)
     _scroll->addChild(txt_desc);
 
     if (piece.shenjia > 0) {
-        lb_price = base::make<components::QZIconLabel>(100, FontSize::NORMAL(), kPanelText,
+        lb_price = base::make<components::QZIconLabel>(100 * Constants::uiScale(), FontSize::NORMAL(), kPanelText,
                                                        components::infoPanel::labelFontName(), "left");
         lb_price->setIcon("gold", std::string("ICON"));
         lb_price->setText(std::to_string(piece.shenjia));
@@ -202,7 +202,8 @@ void EquipInfoPanel::buildFigures(const base::Value& record)
     level = dot.level;
 
     // Placed here, added after the clouds.
-    lb_attr = base::make<components::QZIconLabel>(300, FontSize::LITTLE_SMALL(), 0xFFFFFE, "Verdana", "left");
+    lb_attr = base::make<components::QZIconLabel>(300 * Constants::uiScale(), FontSize::LITTLE_SMALL(), 0xFFFFFE,
+                                                  "Verdana", "left");
     lb_attr->setX(blackPoint->x() + 100 * s);
     lb_attr->setY(blackPoint->y() + 30 * s);
     const base::Value kind = data::EquipRules::getEquipTypeName(piece.itemid);

@@ -140,8 +140,8 @@ void FamilyCreatePopWindow::configUI()
     }
     const auto yu = requirementText("与", next + 20, lineY);
     if (hasInfo) {
-        _goldLabel =
-            base::make<components::QZIconLabel>(250, fonts::FontSize::getFontSizeFromPC(5), 0, "Verdana", "left");
+        _goldLabel = base::make<components::QZIconLabel>(250 * Constants::uiScale(),
+                                                         fonts::FontSize::getFontSizeFromPC(5), 0, "Verdana", "left");
         _goldLabel->setIcon("gold", std::string("ICON"));
         _goldLabel->setText(_yuanbaoNum);
         _goldLabel->setX(yu->x() + yu->width());

@@ -59,7 +59,8 @@ std::shared_ptr<engine::text::TextField> text(double width, double height, const
 
 std::shared_ptr<components::QZIconLabel> iconLabel(std::int32_t size)
 {
-    auto label = base::make<components::QZIconLabel>(100, size, 0xFFFFFF, labelFontName(), "left");
+    auto label =
+        base::make<components::QZIconLabel>(100 * Constants::uiScale(), size, 0xFFFFFF, labelFontName(), "left");
     label->setTouchable(false);
     return label;
 }
@@ -328,7 +329,8 @@ void FightResultPage::drawRows(bool victory)
             continue;
         }
         if (_data->reward && _data->reward->exp >= 1) {
-            auto exp = base::make<components::QZIconLabel>(100, fonts::FontSize::NORMAL(), 0xFFFFFF, labelFont, "left");
+            auto exp = base::make<components::QZIconLabel>(100 * Constants::uiScale(), fonts::FontSize::NORMAL(),
+                                                           0xFFFFFF, labelFont, "left");
             exp->setIcon("exp");
             exp->setText("+" + std::to_string(row.gain->exp));
             exp->setX(name->x());

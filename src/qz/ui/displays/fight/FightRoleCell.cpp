@@ -123,7 +123,7 @@ void FightRoleCell::buildSide(std::int32_t team, const FightRoleEntry& entry)
     addChild(name);
 
     const auto labelFont = fonts::FontManager::labelFont();
-    hp = base::make<components::QZIconLabel>(100, fonts::FontSize::LITTLE_SMALL(), 0x5C442A,
+    hp = base::make<components::QZIconLabel>(100 * Constants::uiScale(), fonts::FontSize::LITTLE_SMALL(), 0x5C442A,
                                              labelFont ? labelFont->name() : std::string("Verdana"), "left");
     hp->setIcon("hp");
     hp->setText(entry.hpText());

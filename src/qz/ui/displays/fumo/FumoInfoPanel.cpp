@@ -185,7 +185,8 @@ void FumoInfoPanel::configUI()
     level_->setY(_nameTxt->y());
     addChild(level_);
 
-    lb_attr = base::make<components::QZIconLabel>(300, fonts::FontSize::LITTLE_SMALL(), kTextColor, "Verdana", "left");
+    lb_attr =
+        base::make<components::QZIconLabel>(300 * u, fonts::FontSize::LITTLE_SMALL(), kTextColor, "Verdana", "left");
     lb_attr->setX(_nameTxt->x());
     lb_attr->setY(_nameTxt->y() + _nameTxt->height() + 5 * u);
 

@@ -158,8 +158,8 @@ void FumoPage::initUI()
     addChild(_title2);
 
     for (std::size_t i = 0; i < _counts.size(); ++i) {
-        auto label =
-            base::make<components::QZIconLabel>(200, fonts::FontSize::LITTLE_SMALL(), 0x5C442A, "Verdana", "left");
+        auto label = base::make<components::QZIconLabel>(200 * Constants::uiScale(), fonts::FontSize::LITTLE_SMALL(),
+                                                         0x5C442A, "Verdana", "left");
         label->setIcon(CARVING[i].icon, std::string("ICON"));
         label->setText(std::to_string(itemCount(CARVING[i].itemId)));
         const auto& row = i < 3 ? _title1 : _title2;

@@ -153,8 +153,8 @@ void JiLiPopWindow::configUI()
     const auto* centre = data::ManagerSupport::dataCenter();
     const auto& player = centre ? centre->player : nullptr;
     const auto currency = [&](const char* icon, const std::string& text) {
-        auto label = base::make<components::QZIconLabel>(200, fonts::FontSize::getFontSizeFromPC(5), 0x000000,
-                                                         "Verdana", "left");
+        auto label = base::make<components::QZIconLabel>(
+            200 * Constants::uiScale(), fonts::FontSize::getFontSizeFromPC(5), 0x000000, "Verdana", "left");
         label->setIcon(icon);
         label->setText(text);
         label->setTouchable(false);
@@ -230,8 +230,8 @@ std::shared_ptr<engine::display::Sprite> JiLiPopWindow::createButtonGroup(std::s
 {
     const double s = Constants::uiScale();
     auto group = base::make<engine::display::Sprite>();
-    auto label =
-        base::make<components::QZIconLabel>(200, fonts::FontSize::getFontSizeFromPC(5), kBrown, "Verdana", "left");
+    auto label = base::make<components::QZIconLabel>(200 * Constants::uiScale(), fonts::FontSize::getFontSizeFromPC(5),
+                                                     kBrown, "Verdana", "left");
     label->setIcon(icon);
     label->setText(levelText + kGap + percentText);
     label->setTouchable(false);

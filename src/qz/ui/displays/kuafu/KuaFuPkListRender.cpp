@@ -108,7 +108,8 @@ void KuaFuPkListRender::applyData()
     _name->setMy(own ? 16 : 12);
     addChild(_name);
 
-    _level = base::make<QZIconLabel>(100, FontSize::NORMAL(), 0, fonts::FontManager::labelFont()->name(), "left");
+    _level = base::make<QZIconLabel>(100 * Constants::uiScale(), FontSize::NORMAL(), 0,
+                                     fonts::FontManager::labelFont()->name(), "left");
     _level->setIcon("level");
     _level->setText(field(r, "level"));
     _level->setTouchable(false);
@@ -128,7 +129,7 @@ void KuaFuPkListRender::applyData()
         double x = _level->x() + width(*_level) + 5 * u;
         for (std::size_t i = 0; i < _totals.size(); ++i) {
             auto& total = _totals[i];
-            total = base::make<QZIconLabel>(100, FontSize::LITTLE_SMALL(), 0, "Verdana", "left");
+            total = base::make<QZIconLabel>(100 * Constants::uiScale(), FontSize::LITTLE_SMALL(), 0, "Verdana", "left");
             total->setIcon(kTotalIcons[i]);
             const base::Value value = attrs.isArray() && i < attrs.length() ? attrs.at(i) : base::Value();
             total->setText(value.isNullish() ? "" : value.toString());

@@ -110,7 +110,7 @@ void ZhanBaoListRender::applyData()
     addChild(_name2);
 
     const auto levelLabel = [&](double width, const base::Value& side) {
-        auto label = base::make<components::QZIconLabel>(width, FontSize::NORMAL(), 0,
+        auto label = base::make<components::QZIconLabel>(width * Constants::uiScale(), FontSize::NORMAL(), 0,
                                                          fonts::FontManager::labelFont()->name(), "left");
         label->setIcon("level");
         label->setText(sideText(side, "level"));

@@ -146,7 +146,7 @@ void BuyItemPop::configUI()
     priceLabel->setMy(220);
     priceLabel->setX(bg_num->x() - 40 * s);
     addChild(priceLabel);
-    priceTxt = base::make<components::QZIconLabel>(150, size, 0, "Verdana", "left");
+    priceTxt = base::make<components::QZIconLabel>(150 * Constants::uiScale(), size, 0, "Verdana", "left");
     priceTxt->setIcon("gold");
     const double discount = field(itemData(), "discountPrice").toNumber();
     const double unit = std::isfinite(discount) && discount != 0 ? discount : origPrice();

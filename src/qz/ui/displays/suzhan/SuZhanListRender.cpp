@@ -114,7 +114,7 @@ void SuZhanListRender::applyData()
     _duiWuTf->setX(left);
     _duiWuTf->setY(gainsY);
     const auto label = [&](const char* icon, std::int32_t value, double x) {
-        auto iconLabel = base::make<components::QZIconLabel>(200, fonts::FontSize::NORMAL(), kText);
+        auto iconLabel = base::make<components::QZIconLabel>(200 * s, fonts::FontSize::NORMAL(), kText);
         iconLabel->setIcon(icon);
         iconLabel->setText("+" + std::to_string(value));
         iconLabel->setX(x);

@@ -58,8 +58,8 @@ void TaBenSelectListRender::applyData()
 
     release(_priceIcon);
     const auto font = fonts::FontManager::labelFont();
-    _priceIcon = base::make<components::QZIconLabel>(150, fonts::FontSize::LITTLE_SMALL(), 0x5C442A,
-                                                     font ? font->name() : std::string("Verdana"), "left");
+    _priceIcon = base::make<components::QZIconLabel>(150 * Constants::uiScale(), fonts::FontSize::LITTLE_SMALL(),
+                                                     0x5C442A, font ? font->name() : std::string("Verdana"), "left");
     if (atlas) _priceIcon->setIcon("keying_icon", atlas);
     _priceIcon->setText(components::listRender::sealGrade(field(r, "apt")).value);
     _priceIcon->setTouchable(false);

@@ -144,10 +144,15 @@ void TitleBar<Base>::initUI()
     const std::string font = fonts::FontManager::labelFont() ? fonts::FontManager::labelFont()->name() : "Verdana";
     const double centre = Constants::StageWidth * 0.5 - QZUtil::numberDPITrans(60);
     for (const Counter& c : kind_.counters) {
-        auto label = base::make<components::QZIconLabel>(c.pixels ? c.width / s : c.width, size, 0x000000, font);
+        auto label = base::make<components::QZIconLabel>(c.pixels ? c.width : c.width * s, size, 0x000000, font);
         label->setIcon(c.icon);
         if (c.first) label->setText(c.first);
-        label->setX((c.fromCentre ? centre : 0) + c.mx * s);
+        if (c.pixels) {
+            label->setX(c.mx * s);
+        } else {
+            label->setMx(c.mx);
+            if (c.fromCentre) label->setX(centre + label->x());
+        }
         label->setMy(c.my);
         this->addChild(label);
         labels_[std::size_t(c.slot)] = std::move(label);

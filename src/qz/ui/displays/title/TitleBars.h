@@ -54,10 +54,10 @@ struct TitleBarKind {
         Slot slot;
         const char* icon;
         const char* first; // null: no first text
-        double width;      // the text's width, design units (pixels when `pixels`)
-        bool pixels;
-        bool fromCentre; // x counts from the stage's centre less numberDPITrans(60) pixels
-        double mx, my;
+        double width;      // the text's width, design units times uiScale (pixels when `pixels`)
+        bool pixels;       // the width and x are stage pixels, x times uiScale
+        bool fromCentre;   // x counts from the stage's centre less numberDPITrans(60) pixels
+        double mx, my;     // design units (x: see `pixels`)
     };
     bool infoBlock;
     bool nameText;

@@ -10,6 +10,7 @@
 #include "engine/core/TouchProcessor.h"
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
+#include "qz/common/Constants.h"
 #include "qz/game/GameClient.h"
 #include "qz/net/data/player/PlayerModuleRecords.h"
 #include "qz/net/data/player/PlayerRecords.h"
@@ -204,6 +205,39 @@ TEST_F(TitleBarsTest, TheArenaBarCountsTheStoredLineUpAndTheDungeonBarAbbreviate
     ASSERT_NE(dungeon, nullptr);
     EXPECT_EQ(text(*dungeon, Slot::Silver), "100万");
     EXPECT_EQ(text(*dungeon, Slot::Gold), "123456789");
+}
+
+TEST_F(TitleBarsTest, TheCountersStandAtTheirDesignPlacesOnAWiderScreen)
+{
+    // At 768 × 1024 a design unit across is 1.2 pixels and uiScale 1.0667: the two differ.
+    measure(768, 1024);
+    const double d = 768 / 640.0, s = qz::common::Constants::uiScale();
+    ASSERT_NE(d, s);
+    struct Case {
+        const char* code;
+        Slot slot;
+        double x, width; // pixels; the name bar's x counts from the stage's DPI, which tests leave unset
+    };
+    for (const Case& c : {Case{"01", Slot::Gold, 370 * d, 150 * s}, Case{"01", Slot::Silver, 370 * d, 150 * s},
+                          Case{"01", Slot::Strength, 520 * d, 150 * s}, Case{"01", Slot::Breath, 520 * d, 150 * s},
+                          Case{"05", Slot::Zhen, 395 * d, 150 * s}, Case{"05", Slot::Breath, 515 * d, 150 * s},
+                          Case{"0101", Slot::Level, -1, 150 * s}, Case{"0101", Slot::Gold, -1, 150 * s},
+                          Case{"0101", Slot::Silver, -1, 200 * s}, Case{"9901", Slot::Gold, 40 * s, 300},
+                          Case{"9901", Slot::Silver, 190 * s, 300}}) {
+        const std::string code = c.code;
+        SCOPED_TRACE(code + " " + std::to_string(int(c.slot)));
+        go(code);
+        std::shared_ptr<qz::ui::components::QZIconLabel> label;
+        if (code == "01") label = barOnBoard<TitleInfoUI>()->label(c.slot);
+        if (code == "05") label = barOnBoard<TitleInfoPk>()->label(c.slot);
+        if (code == "0101") label = barOnBoard<TitleInfoUI2>()->label(c.slot);
+        if (code == "9901") label = barOnBoard<TitleInfoUI3>()->label(c.slot);
+        ASSERT_TRUE(label && label->textField());
+        if (c.x >= 0) {
+            EXPECT_NEAR(label->x(), c.x, 1e-9);
+        }
+        EXPECT_EQ(label->textField()->width(), std::int32_t(c.width));
+    }
 }
 
 TEST_F(TitleBarsTest, EachTouchEndingOnABarAsksOnceWithThatBarsAtlas)

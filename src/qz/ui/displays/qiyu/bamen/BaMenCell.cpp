@@ -73,10 +73,11 @@ std::shared_ptr<TextField> text(double width, double height, std::string_view va
     return field;
 }
 
+// `width` in design units.
 std::shared_ptr<QZIconLabel> label(double width, std::uint32_t colour, double paddingX, double paddingY,
                                    std::string_view icon, const std::shared_ptr<engine::textures::TextureAtlas>& atlas)
 {
-    auto made = base::make<QZIconLabel>(width, kLabelFont, colour);
+    auto made = base::make<QZIconLabel>(width * Constants::uiScale(), kLabelFont, colour);
     made->setIconPaddingX(paddingX);
     if (paddingY != 0) made->setIconPaddingY(paddingY);
     made->setIcon(icon, atlas);

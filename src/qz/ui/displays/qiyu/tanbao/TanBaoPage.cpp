@@ -72,9 +72,11 @@ std::shared_ptr<engine::text::TextField> label(double width, double height, std:
     return field;
 }
 
+// `width` in design units.
 std::shared_ptr<QZIconLabel> iconLabel(double width, std::string_view text)
 {
-    auto made = base::make<QZIconLabel>(width, std::int32_t(fonts::FontSize::getFontSizeFromPC(5)), kWhite);
+    auto made = base::make<QZIconLabel>(width * Constants::uiScale(),
+                                        std::int32_t(fonts::FontSize::getFontSizeFromPC(5)), kWhite);
     made->setIcon("gold");
     made->setText(text);
     made->setTouchable(false);
