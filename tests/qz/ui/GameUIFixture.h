@@ -64,10 +64,12 @@ protected:
         data.player->level = level;
     }
 
-    // Finishes the new-player guide, so that the busiest pages are kept when left.
+    // Finishes the new-player guide, so that the busiest pages are kept when left: all 24 steps
+    // done (a flag past a shorter list would count as a step still to do).
     static void finishGuide()
     {
-        const base::Value config = base::Value::object({{"guideInfo", "1,1,1"}});
+        static constexpr const char* kFinishedGuide = "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1";
+        const base::Value config = base::Value::object({{"guideInfo", kFinishedGuide}});
         handle().data()->saveClintData("UserData", base::Value::object({{"config", config}}));
         qz::ui::displays::guide::GuideManager::getInstance().onUserData();
     }

@@ -44,10 +44,11 @@ protected:
         return made;
     }
 
-    // Finishes the new-player guide, as the user data of a player who has done every step does.
+    // Finishes the new-player guide, as the user data of a player who has done all 24 steps does.
     static void finishGuide()
     {
-        const base::Value config = base::Value::object({{"guideInfo", "1,1,1"}});
+        static constexpr const char* kFinishedGuide = "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1";
+        const base::Value config = base::Value::object({{"guideInfo", kFinishedGuide}});
         GameHandle::getInstance().data()->saveClintData("UserData", base::Value::object({{"config", config}}));
         GuideManager::getInstance().onUserData();
     }
