@@ -51,17 +51,22 @@ TEST_F(EquipInfoPanelTest, TheTypesAreOneTable)
     const double u = qz::common::Constants::uiScale();
     const struct {
         std::int32_t type;
-        const char* caption;
-        bool centred, strengthen;
+        const char* caption; // the picture drawn on the first button, of the panel's atlas or the frame's
+        bool ofFrame, centred, strengthen;
     } cases[] = {
-        {0, "txt_changeequip", false, true}, {1, "txt_close", false, true}, {2, "text_accept", true, false},
-        {3, "txt_close", true, false},       {7, "", false, true},
+        {0, "txt_changeequip", false, false, true},
+        {1, "txt_close", false, false, true},
+        {2, "text_accept", true, true, false},
+        {3, "txt_close", false, true, false},
+        {7, "", false, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         const auto p = panel(piece(R"({"itemid": 22010021, "strength": 3})"), c.type);
         ASSERT_TRUE(p && p->changeBtn());
-        EXPECT_EQ(p->changeCaption(), c.caption);
+        const auto captions = p->getAtlas(c.ofFrame ? "ui_popupwindow" : "ui_infopanel");
+        ASSERT_TRUE(captions);
+        EXPECT_EQ(regionOf(p->changeBtn()->icon().get(), captions), c.caption);
         const double bgWidth = p->background()->width();
         if (c.centred) {
             EXPECT_DOUBLE_EQ(p->changeBtn()->x(), (qz::common::Constants::StageWidth - 215 * u) * 0.5);
@@ -71,7 +76,7 @@ TEST_F(EquipInfoPanelTest, TheTypesAreOneTable)
         EXPECT_DOUBLE_EQ(p->changeBtn()->y(), p->infoBg()->y() + p->infoBg()->height() + 30 * u);
         ASSERT_EQ(bool(p->transformBtn()), c.strengthen);
         if (c.strengthen) {
-            EXPECT_EQ(p->transformCaption(), "txt_strengthen");
+            EXPECT_EQ(regionOf(p->transformBtn()->icon().get(), p->getAtlas("ui_infopanel")), "txt_strengthen");
             // Mirrored: as far from the background's right edge as the first is from its left.
             EXPECT_DOUBLE_EQ(bgWidth - (p->transformBtn()->x() + p->transformBtn()->width()), p->changeBtn()->x());
             EXPECT_DOUBLE_EQ(p->transformBtn()->y(), p->changeBtn()->y());

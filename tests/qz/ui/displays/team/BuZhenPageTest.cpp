@@ -1,8 +1,7 @@
 // The battle order page: OK unchanged or after a swap and its undo goes back to "02" and sends
 // nothing; a real swap sends 9/7 with the rows' ids under the busy indicator; Cancel; picking and
-// unpicking rows, the body of a row that shows its button, "change" with nothing picked; the step
-// between rows by the number of members, the buttons moved under the last row; the same line-up
-// object again.
+// unpicking rows, the body of a row that shows its button, "change" with nothing picked; the rows'
+// places by the number of members and the buttons under them; the same line-up object again.
 #include "TeamViewsFixture.h"
 
 #include "engine/events/Event.h"
@@ -136,30 +135,30 @@ TEST_F(BuZhenPageTest, PickingUnpickingAndChangesWithoutAPick)
     EXPECT_THAT(buttons(*p), ElementsAre(false, false, false));
 }
 
-TEST_F(BuZhenPageTest, TheStepWidensWithFewerMembersAndTheButtonsMoveUnderTheRows)
+TEST_F(BuZhenPageTest, TheStepWidensWithFewerMembersAndTheButtonsStandUnderTheRows)
 {
-    const double u = Constants::uiScale();
-    for (int n : {8, 5, 1}) {
-        SCOPED_TRACE(n);
+    // At 640 × 960: rows 104 high (a background of 100 and 4 below), OK 64 high. The rows start at
+    // (960 − 64 − 20 − n × 106) / 2 and stand 104 + 3 × (8 − n) apart; the buttons 20 above the bottom.
+    ASSERT_EQ(Constants::uiScale(), 1);
+    const struct {
+        int members;
+        std::vector<double> rows;
+    } cases[] = {
+        {8, {14, 118, 222, 326, 430, 534, 638, 742}},
+        {5, {173, 286, 399, 512, 625}},
+        {1, {385}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.members);
         std::vector<int> ids;
-        for (int i = 0; i < n; ++i) ids.push_back(91 + i);
+        for (int i = 0; i < c.members; ++i) ids.push_back(91 + i);
         const auto p = page(ids);
-        ASSERT_EQ(p->cells().size(), std::size_t(n));
-        if (n > 1) {
-            const double step = p->cells()[1]->y() - p->cells()[0]->y();
-            EXPECT_NEAR(step, (p->cells()[0]->height() + 3 * (8 - n)) * u, 1e-6);
-        }
-        const auto& last = p->cells().back();
-        const double bottom = last->y() + last->height();
-        const double H = Constants::StageHeight;
-        const double ok = p->okButton()->height();
-        if (bottom > H - 20 * u - ok) {
-            const auto left = std::int32_t(H - bottom - ok);
-            EXPECT_DOUBLE_EQ(p->okButton()->y(), left < 2 ? H - ok : H - (left >> 1) - ok);
-        } else {
-            EXPECT_DOUBLE_EQ(p->okButton()->y(), H - 20 * u - ok);
-        }
-        EXPECT_DOUBLE_EQ(p->cancelButton()->y(), p->okButton()->y());
+        std::vector<double> rows;
+        for (const auto& row : p->cells()) rows.push_back(row->y());
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(p->cells()[0]->height(), 104);
+        EXPECT_EQ(p->okButton()->y(), 876);
+        EXPECT_EQ(p->cancelButton()->y(), 876);
     }
 }
 
