@@ -5,7 +5,6 @@
 #include "base/Json.h"
 #include "base/Rectangle.h"
 #include "base/Trace.h"
-#include "engine/core/Constants_Welcome.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RenderSupport.h"
 #include "engine/display/Sprite.h"
@@ -36,6 +35,7 @@
 #include "qz/ShellConfigLink.h"
 #include "qz/common/Assets.h"
 #include "qz/common/ClientSettings.h"
+#include "qz/common/Constants.h"
 #include "qz/common/CredentialLink.h"
 #include "qz/common/Services.h"
 #include "qz/game/handlers/GameHandle.h"
@@ -319,10 +319,12 @@ int runScreen(const ClientOptions& options, const std::shared_ptr<platform::Nati
     engine::core::Engine::setHandleLostContext(false);
     const auto engine = engine::core::Engine::create(engine::core::Engine::RootClass::of<ScreenHost>(), stage);
     EngineWiring wiring([engine] { return engine; });
+    // Measured as the game root measures them at start, before the interface root makes a screen.
+    qz::common::Constants::StageWidth = stage->stageWidth();
+    qz::common::Constants::StageHeight = stage->stageHeight();
+    qz::common::Constants::refreshRatioScreen();
+    qz::Game::measureDensity();
     engine->start();
-    engine::core::Constants_Welcome::StageWidth = stage->stageWidth();
-    engine::core::Constants_Welcome::StageHeight = stage->stageHeight();
-    engine::core::Constants_Welcome::refreshRatioScreen();
 
     Loop& loop = Loop::instance();
     loop.runOnce(0); // the context's announcement

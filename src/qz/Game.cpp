@@ -82,6 +82,12 @@ void Game::initConstants()
         Constants::StageHeight = s->stageHeight();
     }
     Constants::refreshRatioScreen();
+    measureDensity();
+}
+
+void Game::measureDensity()
+{
+    using common::Constants;
     Constants::DeviceDPI = kit::system::DeviceCapabilities::dpi();
     Constants::RatioDPI = double(Constants::DEFAULT_DPI) / Constants::DeviceDPI;
     Constants::RatioDPIPC = double(Constants::DEFAULT_PC_DPI) / Constants::DeviceDPI;

@@ -71,7 +71,12 @@ public:
     std::shared_ptr<engine::display::DisplayObject> exitPopUpPnl() const;
 
     void onAddToStage(engine::events::Event*);
+    // The stage's size and the screen ratios, then the density.
     void initConstants();
+    // The device's density into the game's constants, as the game root measures it at start before
+    // any screen is made: DeviceDPI from the device, RatioDPI = 326 / dpi, RatioDPIPC = 72 / dpi.
+    // Whatever shows screens without the game root (--open, the screen pictures) calls it too.
+    static void measureDensity();
     void init();
     void onKeyDown(platform::Event& event);
     void stage_deactivateHandler(platform::Event&);

@@ -9,6 +9,7 @@
 #include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/ImageCodec.h"
 #include "platform/stage/NativeStage.h"
+#include "qz/common/Constants.h"
 #include "qz/ui/ContentAtlases.h"
 #include "qz/welcome/VersionPage.h"
 #include "qz/welcome/Welcome.h"
@@ -377,6 +378,12 @@ TEST_F(ClientRunTest, TheOpenOptionShowsOnePageOrPopUpWithoutTheShell)
     const Picture popUp = opening("LevelUpWindow", "pop.png");
     ASSERT_EQ(popUp.status, 0) << popUp.out << popUp.err;
     EXPECT_TRUE(popUp.said("opened LevelUpWindow as a pop-up")) << popUp.out;
+    // The device's density is measured before the first screen is made, as the game root measures
+    // it at start: without it the code windows build no input box.
+    qz::common::Constants::resetLiveValues();
+    const Picture code = opening("CDKeyWindow", "code.png");
+    ASSERT_EQ(code.status, 0) << code.out << code.err;
+    EXPECT_EQ(qz::common::Constants::RatioDPI, 1.0) << "a 326-dpi device";
 
     // A pop-up made by name takes a JSON array as its constructor's arguments.
     // The refining result over a reply that raised a weapon to grade 3.

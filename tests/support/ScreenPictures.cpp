@@ -9,10 +9,14 @@
 #include "kit/core/PopUpManager.h"
 #include "kit/core/ValidationQueue.h"
 #include "platform/bitmap/ImageCodec.h"
+#include "qz/Game.h"
 #include "qz/common/Assets.h"
 #include "qz/common/Constants.h"
+#include "qz/game/GameClient.h"
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/game/handlers/ScreenDirectory.h"
+#include "qz/net/client/AbstractProcessor.h"
+#include "qz/net/client/QzClient.h"
 #include "qz/ui/ContentAtlases.h"
 #include "qz/ui/GameScreens.h"
 #include "qz/ui/GameUI.h"
@@ -89,6 +93,7 @@ bool ScreenPictureTest::begin(const ScreenSize& size, std::string& why)
     qz::common::Constants::StageWidth = size.width;
     qz::common::Constants::StageHeight = size.height;
     qz::common::Constants::refreshRatioScreen();
+    qz::Game::measureDensity();
     registerScreens();
     qz::ui::data::DataManagers::install(); // the built data managers, as the program has them
     return true;
@@ -163,14 +168,34 @@ qz::ui::ScreenOpener::Opened ScreenPictureTest::open(std::string_view name, cons
 {
     const auto opened = qz::ui::ScreenOpener::open(root(), name, data);
     if (opened.refused) return opened;
-    for (int i = 0; i < maxFrames && !built(root(), opened); ++i) run(1);
+    return build(opened, maxFrames);
+}
+
+const qz::ui::ScreenOpener::Opened& ScreenPictureTest::build(const qz::ui::ScreenOpener::Opened& opened, int maxFrames)
+{
+    for (int i = 0; i < maxFrames && !(settle() && built(root(), opened)); ++i) run(1);
     run(2); // what the build queued for the next frames
+    settle();
     return opened;
+}
+
+bool ScreenPictureTest::settle(int realMs)
+{
+    const auto& net = qz::game::GameClient::inst().client();
+    if (!net) return true;
+    return pumpUntil(
+        [&] {
+            for (const auto& module : qz::net::client::QzClient::modules()) {
+                const auto processor = net->processorFor(module.id);
+                if (processor && processor->requestsInFlight() != 0) return false;
+            }
+            return true;
+        },
+        realMs);
 }
 
 platform::BitmapData ScreenPictureTest::shot() const
 {
-    if (!scissors) return gpu->draw(*stage, 0x181818);
     kit::core::KitControl::setScissorSetter([](engine::core::RenderSupport& support, const base::Rectangle* rect) {
         support.finishQuadBatch();
         support.setScissorRectangle(rect ? std::optional<base::Rectangle>(*rect) : std::nullopt);

@@ -3,7 +3,8 @@
 // root started on every interface atlas of the content build, a page code or screen class opened on
 // it with its data (qz/ui/ScreenOpener.h: values under data keys, hand-overs, a pop-up's
 // constructor arguments), stepped until it is built, drawn through the headless GL backend at
-// 640x960 and 750x1334 and compared with a golden PNG at the stated tolerance. Each picture is also
+// 640x960 and 750x1334 as the client draws it (lists clipped to their views, at the density the game
+// measures at start) and compared with a golden PNG at the stated tolerance. Each picture is also
 // written beside the build, to BUILD/pictures/screens/, to look at.
 //
 //   class MailPagePictureTest : public screen_test::ScreenPictureTest {};
@@ -75,21 +76,26 @@ protected:
     void TearDown() override;
 
     // A fresh session of that size: the services anew with the screen classes registered, a
-    // headless context, a stage and juggler, the screen measured. False, saying why, without a
-    // headless context.
+    // headless context, a stage and juggler, the screen and the device's density measured as the
+    // game root measures them at start. False, saying why, without a headless context.
     bool begin(const ScreenSize& size, std::string& why);
     void end();
     // The game root on the stage and the handle's init: "00" is shown when it returns.
     qz::ui::GameUI& start();
     // `name` opened on the started root with `data`, then stepped until it is built: the switch
-    // complete, or the pop-up's atlases in, and the busy indicator gone (at most `maxFrames`).
+    // complete, or the pop-up's atlases in, every request it sent answered and the busy indicator
+    // gone (at most `maxFrames`).
     qz::ui::ScreenOpener::Opened open(std::string_view name, const qz::ui::ScreenData& data = {}, int maxFrames = 120);
+    // What another opener opened (a manager's switch), stepped until built as open() does.
+    const qz::ui::ScreenOpener::Opened& build(const qz::ui::ScreenOpener::Opened& opened, int maxFrames = 120);
     // Loop turns and frames.
     void run(int frames = 3);
-    // The stage drawn into the back buffer, read back; with `scissors`, controls with a clip
-    // rectangle (a scrolled list) draw through a scissor as the program's engine has them do.
+    // Turns the loop until no request of the network client is under way (at most `realMs` of real
+    // time): the answers of a server on loopback are in. False when time ran out.
+    bool settle(int realMs = 5000);
+    // The stage drawn into the back buffer, read back, as the client draws it: controls with a clip
+    // rectangle (a scrolled list) draw through a scissor.
     platform::BitmapData shot() const;
-    bool scissors = false;
 
     // On each of the two sizes: a fresh session, the root started, `name` opened with `data` (none
     // when the name is empty), `then` (when given), the picture written to pictures/screens/ under

@@ -12,8 +12,10 @@
 #include "qz/net/data/player/PlayerRecords.h"
 #include "qz/ui/GameUI.h"
 #include "qz/ui/ScreenHandOvers.h"
+#include "qz/ui/common/Loading.h"
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/components/QZKitControl.h"
+#include "qz/ui/components/QZPopupWindow.h"
 #include "qz/ui/data/QzUiType.h"
 #include "qz/ui/data/Screens.h"
 #include "qz/ui/displays/title/SystemNoticeView.h"
@@ -24,11 +26,21 @@ namespace qz::ui {
 
 namespace {
 
-void hand(engine::display::DisplayObject& screen, const ScreenData& data)
+// Each value handed to the opened screens that declared its key, as the game handle delivers to the
+// screens bound to it; a key none of them declared goes to every one of them (a screen may take
+// any key, as the fight page takes its report under ""), and those that do not take it trace it.
+void hand(const std::vector<engine::display::DisplayObject*>& screens, const ScreenData& data)
 {
-    auto* target = dynamic_cast<game::handlers::DataScreen*>(&screen);
-    if (!target) return;
-    for (const auto& [key, value] : data.keys) target->setData(key, value);
+    for (const auto& [key, value] : data.keys) {
+        std::vector<game::handlers::DataScreen*> declared, others;
+        for (auto* screen : screens) {
+            auto* target = dynamic_cast<game::handlers::DataScreen*>(screen);
+            if (!target) continue;
+            const auto* control = dynamic_cast<const components::QZKitControl*>(screen);
+            (control && control->takesData(key) ? declared : others).push_back(target);
+        }
+        for (auto* target : declared.empty() ? others : declared) target->setData(key, value);
+    }
 }
 
 // The first code whose registrations list the class named `name`, or "".
@@ -120,16 +132,21 @@ ScreenOpener::Opened ScreenOpener::open(GameUI& root, std::string_view name, con
             return opened;
         }
         const auto& board = *root.pageBoard();
+        std::vector<engine::display::DisplayObject*> pages;
         for (std::int32_t i = 0; i < board.numChildren(); ++i) {
             const auto page = board.pageAt(i);
-            if (page && page->pageType == opened.code) hand(*page, data);
+            if (page && page->pageType == opened.code) pages.push_back(page.get());
         }
+        hand(pages, data);
         return opened;
     }
     opened.popUp = data::Screens::make(name, data.args);
     if (!opened.popUp) throw base::Error("the screen class " + std::string(name) + " made nothing");
-    hand(*opened.popUp, data);
+    hand({opened.popUp.get()}, data);
     common::QZPopUpManager::addPopUp(opened.popUp, true);
+    // The pop-up frame hides the busy indicator the pop-up manager shows at the end of its build;
+    // the openers of every other screen shown as a pop-up hide it themselves.
+    if (!dynamic_cast<const components::QZPopupWindow*>(opened.popUp.get())) common::Loading::hideLoading();
     return opened;
 }
 

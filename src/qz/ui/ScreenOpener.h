@@ -8,9 +8,13 @@
 //
 // The data (ScreenData) is what the screen would find or be given in the game: the hand-overs its
 // opener writes on the data managers (ScreenHandOvers), done first; values under data keys, stored
-// in the data centre before the switch (so a page reads them when it is built) and handed to each
-// opened screen with setData within the call (the key "" as the fight page takes its report); and
-// the constructor arguments of a pop-up made by name (MadeWithArguments). Before it opens anything
+// in the data centre before the switch (so a page reads them when it is built) and handed with
+// setData within the call to the opened screens that declared the key, as the game handle delivers
+// to the screens bound to it, or, when none did, to each of them (the key "" as the fight page
+// takes its report; a screen that does not take it traces it); and
+// the constructor arguments of a pop-up made by name (MadeWithArguments). A pop-up is shown through
+// the pop-up manager, which shows the busy indicator: a pop-up frame (QZPopupWindow) hides it at
+// the end of its build; for any other screen it is hidden at once, as their openers do. Before it opens anything
 // it gives the data centre a fixture player (FIXTURE_LEVEL) when there is none, so that no page is
 // locked by level and the switch ends as it does in the game.
 //

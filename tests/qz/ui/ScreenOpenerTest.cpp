@@ -51,6 +51,9 @@ TEST_F(ScreenOpenerTest, OpensACodeAPageClassOrAPopUpClassWithValuesUnderTheirKe
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(page->cells());
     EXPECT_EQ(page->cells()->size(), 1u);
+    // Handed to the page that declared it, as the game delivers: the top bars of the code are not
+    // given it (they would say they ignore it).
+    for (const auto& t : traces) EXPECT_EQ(t.find("\"familyZhanLiPinOpen\" is not among"), std::string::npos) << t;
 
     EXPECT_EQ(ScreenOpener::open(root(), "05").code, "05") << "no page is locked";
     const auto opened = ScreenOpener::open(root(), "LevelUpWindow");

@@ -36,7 +36,6 @@ protected:
     void SetUp() override
     {
         ScreenPictureTest::SetUp();
-        scissors = true; // the scrolling area clips its content, as the program's engine does
         beforeStart = [this] {
             ui_test::putContentPictures(tmp / "storage");
             auto& switches = qz::common::SwitchConfig::values();

@@ -25,8 +25,6 @@ using qz::ui::displays::chat::ChatPage;
 
 class ChatPicturesTest : public screen_test::ScreenPictureTest {
 protected:
-    ChatPicturesTest() { scissors = true; } // the list clipped to its view, as the engine draws it
-
     static qz::ui::data::MessageDataManager& chat()
     {
         return *qz::ui::data::manager<qz::ui::data::MessageDataManager>();

@@ -18,14 +18,7 @@
 
 namespace {
 
-class ChongZhiYouLiPicturesTest : public screen_test::ScreenPictureTest {
-protected:
-    void SetUp() override
-    {
-        ScreenPictureTest::SetUp();
-        scissors = true; // the tier list clips its rows
-    }
-};
+class ChongZhiYouLiPicturesTest : public screen_test::ScreenPictureTest {};
 
 TEST_F(ChongZhiYouLiPicturesTest, TheRebateWindow)
 {

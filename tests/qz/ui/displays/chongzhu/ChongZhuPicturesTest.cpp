@@ -33,11 +33,6 @@ constexpr const char* kBag = R"({"equips": [{"uid": "eq-5", "itemid": 22010011, 
 
 class ChongZhuPicturesTest : public screen_test::ScreenPictureTest {
 protected:
-    void SetUp() override
-    {
-        ScreenPictureTest::SetUp();
-        scissors = true; // the stage bars reveal themselves through their clip rectangles
-    }
     // "0600" over the piece and the stored bag, with stones of each kind held.
     void openPage(const char* bag)
     {

@@ -44,7 +44,6 @@ protected:
     void SetUp() override
     {
         ScreenPictureTest::SetUp();
-        scissors = true; // the list draws through its clip
         beforeStart = [this] {
             ui_test::putContentPictures(tmp / "storage");
             qz::common::SwitchConfig::values().openRecast = recast;

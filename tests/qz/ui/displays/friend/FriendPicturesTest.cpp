@@ -35,8 +35,6 @@ constexpr const char* FOUND = R"({"result": [
 
 class FriendPicturesTest : public screen_test::ScreenPictureTest {
 protected:
-    FriendPicturesTest() { scissors = true; } // the list clipped to its view, as the engine draws it
-
     static qz::ui::ScreenData stored()
     {
         return qz::ui::ScreenData::fromJson(

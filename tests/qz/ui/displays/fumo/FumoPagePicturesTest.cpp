@@ -44,7 +44,6 @@ protected:
     void SetUp() override
     {
         ScreenPictureTest::SetUp();
-        scissors = true;
         beforeStart = [this] { ui_test::putContentPictures(tmp / "storage"); };
     }
     static std::shared_ptr<FumoPage> page()

@@ -27,8 +27,6 @@ using qz::ui::displays::mail::MailPage;
 
 class MailPicturesTest : public screen_test::ScreenPictureTest {
 protected:
-    MailPicturesTest() { scissors = true; } // the list clipped to its view, as the engine draws it
-
     static void add(MailList& list, std::int32_t type, std::int32_t status, const std::string& content,
                     std::int32_t playerid, const std::string& name, std::int32_t time)
     {

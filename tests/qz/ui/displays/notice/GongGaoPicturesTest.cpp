@@ -35,14 +35,7 @@ base::Value announcements()
     return list;
 }
 
-class GongGaoPicturesTest : public screen_test::ScreenPictureTest {
-protected:
-    void SetUp() override
-    {
-        ScreenPictureTest::SetUp();
-        scissors = true; // the list clipped to its view, as the program draws it
-    }
-};
+class GongGaoPicturesTest : public screen_test::ScreenPictureTest {};
 
 TEST_F(GongGaoPicturesTest, TheStandInsAnnouncementAndALongOne)
 {

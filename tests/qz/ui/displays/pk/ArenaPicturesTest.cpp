@@ -34,11 +34,6 @@ using qz::ui::displays::pk::UseItemWindow;
 
 class ArenaPicturesTest : public screen_test::ScreenPictureTest {
 protected:
-    void SetUp() override
-    {
-        ScreenPictureTest::SetUp();
-        scissors = true; // the ranking's list is scrolled: rows above it are clipped
-    }
     // The stand-in's first answer to the arena's request `act` (its data, or the file holding it).
     static base::Value standIn(int act = 1)
     {

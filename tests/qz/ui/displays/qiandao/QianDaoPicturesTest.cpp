@@ -31,11 +31,6 @@ constexpr const char* GOLDEN = "tests/qz/ui/displays/qiandao/golden/";
 
 class QianDaoPicturesTest : public screen_test::ScreenPictureTest {
 protected:
-    void SetUp() override
-    {
-        ScreenPictureTest::SetUp();
-        scissors = true; // the day list clips its rows
-    }
     static qz::ui::data::QianDaoManager& signIn()
     {
         return dynamic_cast<qz::ui::data::QianDaoManager&>(*handle().data()->qiandaoPopData);

@@ -42,7 +42,6 @@ class CaiQuanPicturesTest : public screen_test::ScreenPictureTest {
 protected:
     CaiQuanPicturesTest()
     {
-        scissors = true;
         // A 326-dpi device, as the game sets it: the item cells place their captions by it.
         beforeStart = [] { qz::common::Constants::RatioDPI = 1; };
     }

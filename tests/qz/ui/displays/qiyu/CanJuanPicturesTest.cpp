@@ -36,8 +36,6 @@ base::Value skill(std::int32_t skillId, std::initializer_list<std::int32_t> kind
 
 class CanJuanPicturesTest : public screen_test::ScreenPictureTest {
 protected:
-    CanJuanPicturesTest() { scissors = true; } // the hub's paged list clips its pages, as on the device
-
     // The events hub with the bag's first fragment page shown.
     void fragments(const std::string& name, base::Value skills)
     {

@@ -46,7 +46,6 @@ class PrizeDigPicturesTest : public screen_test::ScreenPictureTest {
 protected:
     PrizeDigPicturesTest()
     {
-        scissors = true;
         LangHunFuDiCell::randomSource() = [this] { return double(picks_++ % 9) / 9; };
     }
     ~PrizeDigPicturesTest() override

@@ -57,11 +57,6 @@ protected:
                      {"playergrowOpen", base::Value(grow)}};
         return data;
     }
-    void SetUp() override
-    {
-        ScreenPictureTest::SetUp();
-        scissors = true; // the pages' lists clip their rows, as on the device
-    }
     void atLevel(std::int32_t level)
     {
         if (auto& player = handle().data()->player) {

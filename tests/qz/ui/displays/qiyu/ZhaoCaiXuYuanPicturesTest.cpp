@@ -41,7 +41,6 @@ std::shared_ptr<Cell> opened()
 class ZhaoCaiXuYuanPicturesTest : public screen_test::ScreenPictureTest {
 protected:
     // The reels' window, the ticker's board and the member's pane clip, as on the device.
-    ZhaoCaiXuYuanPicturesTest() { scissors = true; }
     void TearDown() override
     {
         ZhaoCaiNumber::randomSource() = [] { return 0.0; };

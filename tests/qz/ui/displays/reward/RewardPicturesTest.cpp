@@ -24,8 +24,6 @@ using qz::ui::displays::reward::RewardPage;
 
 class RewardPicturesTest : public screen_test::ScreenPictureTest {
 protected:
-    RewardPicturesTest() { scissors = true; } // the rows clipped to their list, as the engine draws it
-
     std::shared_ptr<RewardPage> openEvents()
     {
         open("0901");

@@ -29,11 +29,6 @@ using qz::ui::displays::secretshop::DartorqdaoDataManager;
 
 class SecretShopPicturesTest : public screen_test::ScreenPictureTest {
 protected:
-    void SetUp() override
-    {
-        ScreenPictureTest::SetUp();
-        scissors = true; // the offers' list clips its rows
-    }
     static void hold(std::int32_t itemId, std::int32_t count)
     {
         auto item = base::make<qz::net::data::player::ItemData>();

@@ -19,11 +19,6 @@ using qz::common::SwitchConfig;
 
 class SettingPicturesTest : public screen_test::ScreenPictureTest {
 protected:
-    void SetUp() override
-    {
-        ScreenPictureTest::SetUp();
-        scissors = true; // the lists clipped to their views, as the program draws them
-    }
     // The help view of the page on the board, built whole and scrolled to its entry `first`.
     void showHelp(int first)
     {

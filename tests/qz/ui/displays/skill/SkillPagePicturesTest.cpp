@@ -55,7 +55,6 @@ protected:
     void SetUp() override
     {
         ScreenPictureTest::SetUp();
-        scissors = true;
         beforeStart = [] { qz::common::SwitchConfig::values().openGuidao = true; };
     }
     void TearDown() override

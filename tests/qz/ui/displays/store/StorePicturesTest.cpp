@@ -28,11 +28,6 @@ using qz::ui::displays::store::StorePage;
 
 class StorePicturesTest : public screen_test::ScreenPictureTest {
 protected:
-    void SetUp() override
-    {
-        ScreenPictureTest::SetUp();
-        scissors = true; // the item lists clip their rows
-    }
     // The data of the stand-in's reply to (module, action).
     static base::Value standIn(const char* name)
     {

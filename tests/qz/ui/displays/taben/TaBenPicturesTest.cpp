@@ -23,7 +23,6 @@ protected:
     void SetUp() override
     {
         ScreenPictureTest::SetUp();
-        scissors = true;
         beforeStart = [this] { ui_test::putContentPictures(tmp / "storage"); };
     }
 };

@@ -35,8 +35,6 @@ std::shared_ptr<player::QuestMission> mission(std::int32_t chapter, std::int32_t
 
 class WarPicturesTest : public screen_test::ScreenPictureTest {
 protected:
-    WarPicturesTest() { scissors = true; } // the stage list clips its cells, as on the device
-
     // Chapter 1's stars 3, 3, 2, 1; chapter 2's first stage at `secondStars` (0: open); the
     // quick-battle cool-down `cd`.
     static void holdCampaign(std::int32_t secondStars, std::int32_t cd = 0)

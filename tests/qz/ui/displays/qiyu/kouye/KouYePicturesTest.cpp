@@ -59,7 +59,6 @@ protected:
                           {"serverid": 1, "playerid": 10001, "level": 35, "damage": 96500, "name": "林风"},
                           {"serverid": 1, "playerid": 10021, "level": 36, "damage": 188000, "name": "忍者甲"},
                           {"serverid": 2, "playerid": 20031, "level": 38, "damage": 45000, "name": "青山"}]})")}};
-        scissors = true;
         expectScreen("0502", data, std::string(GOLDEN) + golden, {}, [this, attacks] {
             const auto page = qz::ui::data::Screens::onStage("KouYeFightPage");
             ASSERT_TRUE(page);
@@ -141,7 +140,6 @@ TEST_F(KouYePicturesTest, TheRankingWindowInBothModes)
                     {"serverid": 2, "playerid": 20031, "level": 38, "damage": 45000, "name": "青山"},
                     {"serverid": 0, "playerid": 30001, "level": 29, "damage": 12000, "name": "鸣人"},
                     {"serverid": 3, "playerid": 1001, "level": 41, "damage": 123456, "name": "佐助"}]})";
-    scissors = true;
     expectScreen("", {}, std::string(GOLDEN) + "ranking_last", {}, [&] {
         ASSERT_TRUE(boss());
         qz::ui::data::ManagerSupport::save("kouYeLaiXiOpen", base::Json::parse(R"({"sec": -125, "totalSec": 754,

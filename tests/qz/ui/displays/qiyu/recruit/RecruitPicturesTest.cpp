@@ -43,7 +43,6 @@ protected:
     // The hub on the recruit event's page, the cell given the record of `remain`, a second on.
     void cell(const std::string& name, std::int32_t remain)
     {
-        scissors = true; // the hub's list shows its page within its bounds
         expectScreen("04", {}, std::string(GOLDEN) + name, {}, [this, remain] {
             const auto& pages = *root().pageBoard();
             std::shared_ptr<qz::ui::displays::qiyu::QiYuPage> hub;
@@ -97,7 +96,6 @@ TEST_F(RecruitPicturesTest, ThePreviewWithThreeGroups)
         "2": {"1": {"type": "yuanBao", "count": 500, "id": 0}, "2": {"type": "yinBi", "count": 200000, "id": 0},
               "3": {"type": "item", "count": 3, "id": 24000001}},
         "3": {"1": {"type": "yinBi", "count": 100000, "id": 0}, "2": {"type": "item", "count": 0, "id": 24000001}}}})")));
-    scissors = true;
     expectScreen("04", {}, std::string(GOLDEN) + "preview", {}, [&] {
         handle().data()->qiyuData->onRecruitRankPrizeRes(record);
         run(30);
@@ -115,7 +113,6 @@ TEST_F(RecruitPicturesTest, TheRankingWithTwelvePlayers)
     auto record = base::make<qz::net::data::huodong::ConsumeRankList>();
     ASSERT_TRUE(record->fromObject(base::Value::object(
         {{"players", players}, {"myrank", 15}, {"myconsume", 4800}, {"fetched", 0}, {"desc", "招募积分排行"}})));
-    scissors = true; // the list shows the rows within its height
     // Over the events hub, which leaves the height its list and this window take.
     expectScreen("04", {}, std::string(GOLDEN) + "ranking", {}, [&] {
         handle().data()->qiyuData->onRecruitRankListRes(record);

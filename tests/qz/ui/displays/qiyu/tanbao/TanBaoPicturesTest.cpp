@@ -149,7 +149,6 @@ TEST_F(TanBaoPicturesTest, TheBoardWithASquareTurned)
 // seclusion item at the end of the list.
 TEST_F(TanBaoPicturesTest, TheGainsWindowWithEveryKindOfRow)
 {
-    scissors = true;
     for (const bool end : {false, true}) {
         SCOPED_TRACE(end);
         expectScreen("", {}, std::string(GOLDEN) + (end ? "gains_end" : "gains"), {}, [this, end] {
