@@ -1,12 +1,32 @@
 // The sweep over every screen the game can open: each page code of the registry and each other
-// class of the screen directory, opened in turn on one interface root at 640x960, after every
-// answer of the stand-in's fixtures went through the game client (so the data centre and the data
-// managers hold what the screens read), stepped until built, drawn, closed. A screen fails the
-// sweep when opening it throws, when it asks for a region its atlas lacks (the region getters'
-// trace `NAME: no region "REGION" in ATLAS`), when it shows nothing (no bounds, or one colour over
-// them in the picture), or when closing it leaves an atlas of the loader or a texture of the
-// context behind. Every picture goes to BUILD/pictures/sweep/, and the sweep prints what it
-// opened, how, and its picture. QZ_SWEEP=NAME,NAME sweeps only those.
+// class of the screen directory, opened in turn on one interface root at 640x960 as a player finds
+// it: against the stand-in server on loopback serving its world (the content build's overlay, then
+// the fixture world), after every answer of that world went through the game client (so the data
+// centre and the data managers hold what the screens read), each screen's own requests answered by
+// the stand-in as in play, stepped until built and drawn as the client draws it (lists clipped),
+// then closed. "08" opens through the player-creation manager's switch, as the game opens it.
+//
+// A screen fails the sweep on a fault, each naming the screen and the control:
+// - threw: opening it threw; refused: its switch was refused;
+// - missing region: it asked for a region its atlas lacks (the region getters' trace
+//   `NAME: no region "REGION" in ATLAS`), drawn as a labelled stand-in;
+// - missing picture: a per-id picture on show that has nothing to show; placeholder panel: a
+//   labelled placeholder panel on show;
+// - ignored data: data handed to it that it does not take (the screens' and the opener's traces
+//   "...; ignored");
+// - text overflow: a text field whose drawn text runs more than 0.4 of its font size out of its
+//   box (measured from the text's bounds against the field);
+// - off the stage: a shown control wholly outside the stage, not under a clip;
+// - unanswered request: a request of it the stand-in answered with an error or from no fixture;
+//   network notice: a network failure notice on the stage; busy indicator: still up after its
+//   answers came;
+// - blank picture: it shows nothing (no bounds, or one colour over them in the picture);
+// - left behind: closing it left an atlas of the loader or a texture of the context behind.
+// A fault the screen's own layout causes by design, or that another piece of work mends, is listed
+// with its reason in kExplained (reviewed; a line that matches nothing in a full sweep fails it).
+// Every picture goes to BUILD/pictures/sweep/, with a contact sheet of all of them (index.png, in
+// the order of index.html, which names each with its faults); the sweep prints what it opened, how,
+// its picture and its counts. QZ_SWEEP=NAME,NAME sweeps only those.
 //
 // A new screen proves itself here: registered in the directory (and under its code), it is swept.
 // The content check rides on the sweep: each region a screen asked for and missed is looked up in
@@ -15,29 +35,41 @@
 #include "support/ScreenPictures.h"
 #include "support/SweepArguments.h"
 
+#include "base/Class.h"
 #include "base/Json.h"
+#include "base/Rectangle.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Stage.h"
 #include "engine/text/BitmapFont.h"
 #include "engine/text/TextField.h"
+#include "kit/core/KitControl.h"
 #include "kit/core/PopUpManager.h"
+#include "platform/bitmap/BitmapData.h"
 #include "platform/gpu/Context3D.h"
 #include "qz/common/Assets.h"
+#include "qz/common/Constants.h"
 #include "qz/common/SwitchConfig.h"
+#include "qz/common/image/ResTextureImageBase.h"
 #include "qz/game/GameClient.h"
+#include "qz/game/dataCenter/DataCenter.h"
+#include "qz/game/dataCenter/managers/IPlayerCreateManager.h"
 #include "qz/game/handlers/GameHandle.h"
+#include "qz/game/handlers/PlaceholderPanel.h"
 #include "qz/game/handlers/ScreenDirectory.h"
+#include "qz/net/client/AbstractProcessor.h"
 #include "qz/net/client/QzClient.h"
 #include "qz/ui/GameUI.h"
 #include "qz/ui/common/Loading.h"
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/components/QZKitControl.h"
 #include "qz/ui/displays/guide/GuideManager.h"
+#include "qz/ui/displays/pop/DisconnectPop.h"
 #include "qz/ui/displays/title/NoticeUI.h"
 #include "qz/ui/fonts/FontManager.h"
 #include "qz/ui/uiatlas/QZUIAtlasManager.h"
 #include "tools/standin/Fixtures.h"
 #include "tools/standin/GameModules.h"
+#include "tools/standin/Server.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -48,10 +80,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -61,9 +98,77 @@ using qz::ui::ScreenData;
 using qz::ui::ScreenOpener;
 using screen_test::ScreenPictureTest;
 
-// Screens that fail the sweep today, each with the reason; the sweep prints them and does not fail
-// on them. A line here is a fault to mend, not a way to land a screen.
-const std::map<std::string, std::string, std::less<>> kKnownFailures = {};
+// The kinds of fault, in the order the counts are printed.
+namespace kind {
+constexpr const char* kThrew = "threw";
+constexpr const char* kRefused = "refused";
+constexpr const char* kMissingRegion = "missing region";
+constexpr const char* kMissingPicture = "missing picture";
+constexpr const char* kPlaceholder = "placeholder panel";
+constexpr const char* kIgnoredData = "ignored data";
+constexpr const char* kTextOverflow = "text overflow";
+constexpr const char* kOffStage = "off the stage";
+constexpr const char* kUnanswered = "unanswered request";
+constexpr const char* kNetworkNotice = "network notice";
+constexpr const char* kBusy = "busy indicator";
+constexpr const char* kBlank = "blank picture";
+constexpr const char* kLeftBehind = "left behind";
+constexpr const char* kAll[] = {kThrew,       kRefused,      kMissingRegion, kMissingPicture, kPlaceholder,
+                                kIgnoredData, kTextOverflow, kOffStage,      kUnanswered,     kNetworkNotice,
+                                kBusy,        kBlank,        kLeftBehind};
+} // namespace kind
+
+// The faults the sweep lists and does not fail on, each reviewed: the screen ("*": any screen), the
+// kind, a part of the fault's text, and why. A layout placed that way on purpose says so; a fault
+// that other work mends names that work, which removes its line. A line here is never a way to land
+// a screen.
+struct Explained {
+    const char* screen;
+    const char* kind;
+    const char* text;
+    const char* reason;
+};
+const Explained kExplained[] = {
+    // Per-id pictures the stand-in's world names without their content.
+    {"*", kind::kMissingPicture, "of id 52000001:",
+     "[PL6] the world's first member's face has no region \"face_52000001\" in the face icon atlases"},
+    {"*", kind::kMissingPicture, "of id 52000002:", "[PL6] face 52000002 has no record in the face table"},
+    {"*", kind::kMissingPicture, "of id 52000003:", "[PL6] face 52000003 has no record in the face table"},
+    {"*", kind::kMissingPicture, "of id 52000004:", "[PL6] face 52000004 has no record in the face table"},
+    {"*", kind::kMissingPicture, "of id 21030001:", "[PL6] the worn skill 21030001 has no record naming its icon"},
+    {"02010204", kind::kMissingPicture, "of id 25080001:", "[PL6] the refining material 25080001 has no record"},
+    {"ChongZhiConfirmWindow", kind::kMissingPicture, "of id 0:",
+     "[PL6] the first-recharge answer 3-11 sends its gifts as {itemid, quantity}, the client reads {id, count}"},
+    {"ChongZhiPopWindow", kind::kMissingPicture, "of id 0:",
+     "[PL6] the first-recharge answer 3-11 sends its gifts as {itemid, quantity}, the client reads {id, count}"},
+    {"RoleCard", kind::kMissingPicture,
+     "of id 0:", "Part 20.207: the card shows the member its host makes it with; opened alone by name it has none"},
+    // Data the sweep hands over that the screen takes another way, or drops.
+    {"02011101", kind::kIgnoredData, "\"fumo_bag_data\"",
+     "[PL7] the enchantment strengthening page shows only its frame, tip and title for the stored bag; its "
+     "values are to come from the selected piece's record (23.109)"},
+    {"0600", kind::kIgnoredData, "\"EquipBagData\"",
+     "Part 23.106: the reforging page reads the bag the data centre stores under the key when it is built; it "
+     "takes no delivery of it (the picture shows the bag's recast stages)"},
+    // Texts the Parts place in fields too narrow for them.
+    {"0103", kind::kTextOverflow, "单体攻击",
+     "Part 11.204: the skill row's attack label is 150 units wide and one line high; the stand-in's skills' "
+     "\"（全体）N 单体攻击\" wraps into a second line the row cuts"},
+    {"0104", kind::kTextOverflow, "\"120/210\"",
+     "Part 11.107: the mind-art row's soul text is 100 units wide at the row's font size; \"120/210\" wraps "
+     "after \"120/21\" and its last digit is cut"},
+    {"0901", kind::kTextOverflow, "\"一级生命宝石\"",
+     "Part 36.103: an event prize row names its item in a field 120 x 30 units; six characters at size 22 wrap "
+     "and the sixth is cut"},
+    {"ChongZhiPage", kind::kTextOverflow, "\"quillframe\"",
+     "Part 36.113: the game's name stands in a field 140 x 50 units; the build's name is wider and wraps"},
+    // Screens opened alone that the game shows only inside their host, and a notice by design.
+    {"KaoRouCell", kind::kOffStage, "KaoRouFirstPage",
+     "Part 31.120: the feast cell is a page of the events hub (04), which places it; opened alone as a pop-up "
+     "it is centred by the size it measured before its build and its entrance page's button falls below"},
+    {"DisconnectPop", kind::kNetworkNotice, "网络不给力",
+     "Part 16.104: the disconnect pop-up exists to tell the player the connection was lost"},
+};
 
 // The data of the screens that show nothing without it (support/SweepArguments.h).
 const auto& kArguments = screen_test::kSweepArguments;
@@ -85,14 +190,39 @@ std::map<std::string, std::set<std::string>> atlasesOfRegions()
     return found;
 }
 
+// The stand-in's world: the content build's overlay, then the fixture world (the end-to-end runs' world).
+std::vector<fs::path> world()
+{
+    return {fs::path(QZ_CONTENT_DIR) / "standin", fs::path(QZ_SOURCE_DIR) / "tools/standin/fixtures"};
+}
+
+struct Fault {
+    std::string kind;
+    std::string text;
+    const Explained* explained = nullptr; // the reviewed line that lists it
+};
+
+// How far drawn text may run out of its box before it counts as cut, in font sizes: glyphs'
+// side bearings and the text engine's 2-point gutter stay within it.
+constexpr double kOverflowShare = 0.4;
+
+// A control named for a fault: the class of the innermost screen control holding it, then its own
+// name or class, then the text it shows.
+std::string nameOf(const engine::display::DisplayObject& object, const std::string& within)
+{
+    std::string own = object.name() ? *object.name() : base::classNameOf(typeid(object));
+    return within.empty() ? own : within + " > " + own;
+}
+
 class ScreenSweepTest : public ScreenPictureTest {
 protected:
-    // What a screen's open and close left: each finding a line.
+    // What a screen's open and close left.
     struct Swept {
         std::string name;
         std::string how; // "page 0108", "pop-up"
         std::string picture;
-        std::vector<std::string> faults;
+        std::vector<Fault> faults;
+        void fault(std::string kind, std::string text) { faults.push_back({std::move(kind), std::move(text)}); }
     };
 
     // What stays for the whole run, made before anything is measured: the kept colour textures,
@@ -139,28 +269,34 @@ protected:
             ->setVisible(false);
     }
 
-    // Every answer of the stand-in's fixtures (the content build's overlay first) through the game
-    // client's listeners, as the game takes them: the data centre then holds what they deliver
-    // under their keys and the data managers what they keep, for the screens to read when built.
-    // An answer whose handling throws is a finding of its own.
-    std::vector<std::string> takeFixtureAnswers()
+    // The stand-in on loopback serving the world, the game client pointed at it; then every answer of
+    // the world's fixtures through the game client's listeners, as the game takes them: the data
+    // centre then holds what they deliver under their keys and the data managers what they keep, for
+    // the screens to read when built. An answer whose handling throws is a finding of its own.
+    std::vector<std::string> serveTheWorld()
     {
+        tools::standin::Options options;
+        options.fixtures = world();
+        options.maxLifetime = std::chrono::hours(2);
+        options.maxRequests = 1'000'000;
+        server = std::make_unique<tools::standin::Server>(options);
+        server->start();
+        qz::common::Constants::setConfig_BaseURL(server->baseUrl() + "game/cmd.php");
+        qz::game::GameClient::inst().init("127.0.0.1", server->port());
+
         std::vector<std::string> faults;
-        qz::game::GameClient::inst().init("127.0.0.1", 1);
-        const tools::standin::Fixtures fixtures(
-            {fs::path(QZ_CONTENT_DIR) / "standin", fs::path(QZ_SOURCE_DIR) / "tools/standin/fixtures"});
+        const tools::standin::Fixtures fixtures(world());
         tools::standin::GameModules modules(fixtures);
-        std::set<std::pair<int, int>> actions;
         for (const fs::path& root : fixtures.roots()) {
             if (!fs::is_directory(root / "game")) continue;
             for (const auto& entry : fs::directory_iterator(root / "game")) {
                 int mod = 0, act = 0;
                 if (std::sscanf(entry.path().filename().c_str(), "%d-%d.json", &mod, &act) == 2)
-                    actions.insert({mod, act});
+                    answered.insert({mod, act});
             }
         }
-        for (const auto& [mod, act] : actions) {
-            const auto answer = modules.answerHttp(mod, act, "127.0.0.1", 1);
+        for (const auto& [mod, act] : answered) {
+            const auto answer = modules.answerHttp(mod, act, "127.0.0.1", server->port());
             if (!answer.error.empty()) continue;
             base::Json::parse(answer.body).forEachElement([&](const base::Value& message) {
                 try {
@@ -172,7 +308,168 @@ protected:
             });
             run(1);
         }
+        settle();
         return faults;
+    }
+
+    // The requests from the `from`th on that the stand-in did not answer from its world.
+    void unanswered(std::size_t from, Swept& s) const
+    {
+        for (const auto& request : server->requestsFrom(from)) {
+            const std::string what = request.moduleId >= 0
+                                         ? std::to_string(request.moduleId) + "/" + std::to_string(request.actId)
+                                         : request.path;
+            if (request.status != 200) {
+                s.fault(kind::kUnanswered, "the request " + what + " got status " + std::to_string(request.status));
+            } else if (request.moduleId >= 0 && !answered.count({request.moduleId, request.actId})) {
+                s.fault(kind::kUnanswered, "the request " + what + " has no answer in the stand-in's world (game/" +
+                                               std::to_string(request.moduleId) + "-" + std::to_string(request.actId) +
+                                               ".json)");
+            }
+        }
+    }
+
+    // What is on show, walked from `object` down: each shown control wholly outside the stage and
+    // not under a clip, each text that runs out of its field, each per-id picture with nothing to
+    // show, each placeholder panel and each network notice, as faults of `s`. `clip` is the stage
+    // rectangle the clipped controls above leave (what lies wholly outside it is not on show).
+    void inspect(const engine::display::DisplayObject& object, const std::string& within,
+                 const std::optional<base::Rectangle>& clip, Swept& s)
+    {
+        if (!object.visible() || object.alpha() <= 0) return;
+        const auto* control = dynamic_cast<const qz::ui::components::QZKitControl*>(&object);
+        const std::string here = control ? nameOf(object, within) : within;
+        const auto* kit = dynamic_cast<const kit::core::KitControl*>(&object);
+        const base::Rectangle b = shownBounds(object);
+        const bool measured = b.width > 0 && b.height > 0;
+        if (clip && measured && !clip->intersects(b)) return; // scrolled out of its list
+        if (kit && !clip && measured &&
+            !base::Rectangle(0, 0, stage->stageWidth(), stage->stageHeight()).intersects(b)) {
+            s.fault(kind::kOffStage, nameOf(object, within) + " at " + describe(b));
+            return;
+        }
+        if (const auto* text = dynamic_cast<const engine::text::TextField*>(&object)) {
+            checkText(const_cast<engine::text::TextField&>(*text), here, s);
+            return;
+        }
+        if (const auto* panel = dynamic_cast<const qz::game::handlers::PlaceholderPanel*>(&object)) {
+            s.fault(kind::kPlaceholder, nameOf(object, here) + " \"" + panel->label() + "\"");
+            return;
+        }
+        if (const auto* picture = dynamic_cast<const qz::common::image::ResTextureImageBase*>(&object)) {
+            if (!picture->atlasExist()) {
+                auto& shown = const_cast<qz::common::image::ResTextureImageBase&>(*picture);
+                s.fault(kind::kMissingPicture, nameOf(object, here) + " of id " + std::to_string(picture->id()) + ": " +
+                                                   (!shown.atlas() ? std::string("its picture file did not load")
+                                                    : shown.textureStr().value_or("").empty()
+                                                        ? std::string("no record of it names its picture")
+                                                        : "its atlas has no \"" + *shown.textureStr() + "\""));
+            }
+            return;
+        }
+        std::optional<base::Rectangle> inner = clip;
+        if (kit && kit->clipRect()) {
+            const base::Rectangle at = object.getBounds(stage.get());
+            const base::Rectangle own(at.x + kit->clipRect()->x, at.y + kit->clipRect()->y, kit->clipRect()->width,
+                                      kit->clipRect()->height);
+            inner = clip ? clip->intersection(own) : own;
+        }
+        if (const auto* container = dynamic_cast<const engine::display::DisplayObjectContainer*>(&object)) {
+            for (std::int32_t i = 0; i < container->numChildren(); ++i) {
+                if (const auto child = container->getChildAt(i)) inspect(*child, here, inner, s);
+            }
+        }
+    }
+
+    void checkText(engine::text::TextField& field, const std::string& within, Swept& s)
+    {
+        const std::string& text = field.text();
+        if (text.empty()) return;
+        for (const char* notice :
+             {qz::net::client::AbstractProcessor::NETWORK_FAILURE_NOTICE, qz::game::GameClient::CONNECTION_LOST_NOTICE,
+              qz::ui::displays::pop::DisconnectPop::LOST_CONNECTION}) {
+            if (text.find(notice) != std::string::npos) {
+                s.fault(kind::kNetworkNotice, nameOf(field, within) + " \"" + text + "\"");
+                return;
+            }
+        }
+        const base::Rectangle box = field.getBounds(&field);
+        const base::Rectangle drawn = field.textBounds();
+        if (drawn.width <= 0 || drawn.height <= 0) return;
+        const double over = std::max({box.x - drawn.x, drawn.x + drawn.width - (box.x + box.width), box.y - drawn.y,
+                                      drawn.y + drawn.height - (box.y + box.height)});
+        const double size = field.fontSize() > 0 ? field.fontSize() : 12;
+        if (over > kOverflowShare * size) {
+            char line[160];
+            std::snprintf(line, sizeof line, " (size %g) is %.0f x %.0f in its %.0f x %.0f field", size, drawn.width,
+                          drawn.height, box.width, box.height);
+            s.fault(kind::kTextOverflow, nameOf(field, within) + " \"" + text + "\"" + line);
+        }
+    }
+
+    // Turns the loop, without a frame, until no per-id picture on show still waits for its file (at
+    // most 3 s of real time): they load on the loop, one file at a time.
+    void waitForPictures()
+    {
+        std::function<bool(const engine::display::DisplayObject&)> waiting = [&](const auto& object) {
+            if (!object.visible()) return false;
+            if (const auto* picture = dynamic_cast<const qz::common::image::ResTextureImageBase*>(&object))
+                return !picture->atlas();
+            const auto* container = dynamic_cast<const engine::display::DisplayObjectContainer*>(&object);
+            for (std::int32_t i = 0; container && i < container->numChildren(); ++i) {
+                if (const auto child = container->getChildAt(i); child && waiting(*child)) return true;
+            }
+            return false;
+        };
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (waiting(*stage) && std::chrono::steady_clock::now() < until) loop->runOnce(2);
+    }
+
+    // The classes of what was opened: the pop-up, or the pages of the code on the board.
+    std::vector<std::string> screenClasses(const ScreenOpener::Opened& opened)
+    {
+        std::vector<std::string> classes;
+        auto add = [&](const engine::display::DisplayObject* screen) {
+            if (const auto* control = dynamic_cast<const qz::ui::components::QZKitControl*>(screen))
+                classes.push_back(control->className());
+        };
+        if (opened.popUp) {
+            add(opened.popUp.get());
+            return classes;
+        }
+        const auto& board = *root().pageBoard();
+        for (std::int32_t i = 0; i < board.numChildren(); ++i) {
+            const auto page = board.pageAt(i);
+            if (page && page->pageType == opened.code) add(page.get());
+        }
+        return classes;
+    }
+
+    // Data handed and ignored, from the traces since `from`: a value of the wrong kind for its key,
+    // and a key that every screen opened said it does not take.
+    void ignoredData(const ScreenData& data, const std::vector<std::string>& opened, std::size_t from, Swept& s) const
+    {
+        const std::string notTaken = "\" is not among the keys it takes; ignored";
+        for (std::size_t i = from; i < traces.size(); ++i) {
+            if (traces[i].ends_with("; ignored") && !traces[i].ends_with(notTaken))
+                s.fault(kind::kIgnoredData, traces[i]);
+        }
+        for (const auto& [key, value] : data.keys) {
+            std::size_t refused = 0;
+            for (const std::string& screen : opened) {
+                const std::string line = screen + ": the data \"" + key + notTaken;
+                refused += std::find(traces.begin() + std::ptrdiff_t(from), traces.end(), line) != traces.end();
+            }
+            if (!opened.empty() && refused == opened.size())
+                s.fault(kind::kIgnoredData, "no screen opened takes the data \"" + key + "\"");
+        }
+    }
+
+    static std::string describe(const base::Rectangle& b)
+    {
+        char text[96];
+        std::snprintf(text, sizeof text, "(%.0f, %.0f, %.0f x %.0f)", b.x, b.y, b.width, b.height);
+        return text;
     }
 
     static std::set<std::string> atlasNames()
@@ -198,8 +495,6 @@ protected:
         run(2); // overlays go a frame after their pop-ups
     }
 
-    // Whether the screen shows nothing in the picture of the stage: no bounds on the stage, or one
-    // colour over all of them.
     // The bounds of what the object shows on the stage: its own, or, for a control that does not
     // measure itself, those of its shown children together.
     base::Rectangle shownBounds(const engine::display::DisplayObject& object) const
@@ -219,6 +514,8 @@ protected:
         return right > left ? base::Rectangle(left, top, right - left, bottom - top) : b;
     }
 
+    // Whether the screen shows nothing in the picture of the stage: no bounds on the stage, or one
+    // colour over all of them.
     bool blank(const engine::display::DisplayObject& screen, const platform::BitmapData& picture) const
     {
         const base::Rectangle b = shownBounds(screen);
@@ -236,16 +533,79 @@ protected:
         }
         return true;
     }
+
+    std::unique_ptr<tools::standin::Server> server;
+    std::set<std::pair<int, int>> answered; // the (module, action) pairs the world has an answer for
 };
 
-TEST_F(ScreenSweepTest, EveryPageCodeAndScreenClassOpensDrawsAndGivesBackWhatItLoaded)
+// The reviewed line that lists the fault, or null.
+const Explained* explainedBy(const std::string& screen, const Fault& f)
+{
+    for (const Explained& e : kExplained) {
+        if ((std::string_view(e.screen) == "*" || e.screen == screen) && f.kind == e.kind &&
+            f.text.find(e.text) != std::string::npos)
+            return &e;
+    }
+    return nullptr;
+}
+
+// The contact sheet: every picture a quarter of its size, in the order swept, sixteen to a row.
+void writeContactSheet(const std::vector<std::pair<std::string, platform::BitmapData>>& pictures)
+{
+    if (pictures.empty()) return;
+    constexpr int kShrink = 4, kColumns = 16, kGap = 4;
+    const int w = pictures.front().second.width() / kShrink, h = pictures.front().second.height() / kShrink;
+    const int rows = int((pictures.size() + kColumns - 1) / kColumns);
+    platform::BitmapData sheet(kColumns * (w + kGap) + kGap, rows * (h + kGap) + kGap, false, 0xFF000000);
+    std::uint32_t* out = sheet.pixels();
+    for (std::size_t n = 0; n < pictures.size(); ++n) {
+        const platform::BitmapData& p = pictures[n].second;
+        const int left = kGap + int(n % kColumns) * (w + kGap), top = kGap + int(n / kColumns) * (h + kGap);
+        for (int y = 0; y < h && (y + 1) * kShrink <= p.height(); ++y) {
+            for (int x = 0; x < w && (x + 1) * kShrink <= p.width(); ++x) {
+                unsigned sum[3] = {0, 0, 0};
+                for (int dy = 0; dy < kShrink; ++dy) {
+                    for (int dx = 0; dx < kShrink; ++dx) {
+                        const std::uint32_t c =
+                            p.pixels()[std::size_t(y * kShrink + dy) * p.width() + x * kShrink + dx];
+                        sum[0] += (c >> 16) & 0xFF, sum[1] += (c >> 8) & 0xFF, sum[2] += c & 0xFF;
+                    }
+                }
+                constexpr unsigned n2 = kShrink * kShrink;
+                out[std::size_t(top + y) * sheet.width() + left + x] =
+                    0xFF000000u | (sum[0] / n2) << 16 | (sum[1] / n2) << 8 | (sum[2] / n2);
+            }
+        }
+    }
+    screen_test::writePicture(sheet, "sweep", "index.png");
+}
+
+std::string escaped(const std::string& text)
+{
+    std::string out;
+    for (const char c : text) {
+        if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else if (c == '&')
+            out += "&amp;";
+        else if (c == '"')
+            out += "&quot;";
+        else
+            out += c;
+    }
+    return out;
+}
+
+TEST_F(ScreenSweepTest, EveryScreenOpensAsAPlayerFindsItAndShowsNoFault)
 {
     const auto started = std::chrono::steady_clock::now();
     std::string why;
     QZ_NEED_HEADLESS(begin(screen_test::kScreenSizes[0], why) ? gpu.get() : nullptr, why);
     start();
     qz::common::SwitchConfig::values().openFamily = true; // the guild's pages open
-    const std::vector<std::string> answerFaults = takeFixtureAnswers();
+    const std::vector<std::string> answerFaults = serveTheWorld();
     close();
     makeWhatTheRunKeeps();
 
@@ -261,9 +621,11 @@ TEST_F(ScreenSweepTest, EveryPageCodeAndScreenClassOpensDrawsAndGivesBackWhatItL
     }
 
     std::vector<Swept> swept;
+    std::vector<std::pair<std::string, platform::BitmapData>> pictures;
     std::map<std::string, std::set<std::string>> missingRegions; // "REGION in ATLAS" -> the screens
     const std::string noRegion = ": no region \"";
     // QZ_SWEEP=NAME,NAME sweeps only those (with what the run keeps made first, as always).
+    bool full = true;
     if (const char* only = std::getenv("QZ_SWEEP"); only && *only) {
         std::set<std::string> wanted;
         for (std::string rest = only; !rest.empty();) {
@@ -272,6 +634,7 @@ TEST_F(ScreenSweepTest, EveryPageCodeAndScreenClassOpensDrawsAndGivesBackWhatItL
             rest = comma == std::string::npos ? "" : rest.substr(comma + 1);
         }
         std::erase_if(names, [&](const std::string& n) { return !wanted.count(n); });
+        full = false;
     }
     using Clock = std::chrono::steady_clock;
     auto lap = [&seconds, last = Clock::now()](const char* phase) mutable {
@@ -285,65 +648,127 @@ TEST_F(ScreenSweepTest, EveryPageCodeAndScreenClassOpensDrawsAndGivesBackWhatItL
         const int textures = gpu->context->liveTextures();
         const std::set<std::string> atlases = atlasNames();
         const std::size_t tracedFrom = traces.size();
+        const std::size_t askedFrom = server->requestCount();
+        std::vector<std::string> opened_; // the classes of the screens opened
+        ScreenData data;
         try {
             const auto args = kArguments.find(name);
-            const auto opened = args == kArguments.end()
-                                    ? open(name)
-                                    : open(name, ScreenData::fromJson(base::Json::parse(args->second)));
+            if (args != kArguments.end()) data = ScreenData::fromJson(base::Json::parse(args->second));
+            ScreenOpener::Opened opened;
+            if (name == "08") {
+                // The leader selection, as the player-creation manager switches to it.
+                handle().data()->playerCreateData->showCreatePlayerView();
+                opened.code = root().nowPageIndex();
+                build(opened);
+            } else {
+                opened = open(name, data);
+            }
+            opened_ = screenClasses(opened);
+            waitForPictures();
             lap("open");
             s.how = opened.popUp ? "pop-up" : "page " + opened.code;
-            if (opened.refused) s.faults.push_back("the switch was refused: " + opened.notice);
+            if (opened.refused) s.fault(kind::kRefused, "the switch was refused: " + opened.notice);
             const platform::BitmapData picture = shot();
             lap("draw");
             screen_test::writePicture(picture, "sweep", s.picture);
             lap("write");
             const auto& screen =
                 opened.popUp ? *opened.popUp : static_cast<const engine::display::DisplayObject&>(*root().pageBoard());
-            if (blank(screen, picture)) s.faults.push_back("blank picture");
-            lap("blank check");
+            if (blank(screen, picture)) s.fault(kind::kBlank, "blank picture");
+            pictures.emplace_back(name, picture);
+            if (qz::ui::common::Loading::isLoading()) {
+                s.fault(kind::kBusy, "the busy indicator is still up after the answers came");
+            }
+            unanswered(askedFrom, s);
+            inspect(*stage, "", std::nullopt, s);
+            lap("checks");
         } catch (const std::exception& e) {
-            s.faults.push_back(std::string("threw: ") + e.what());
+            s.fault(kind::kThrew, std::string("threw: ") + e.what());
         }
+        ignoredData(data, opened_, tracedFrom, s);
         for (std::size_t i = tracedFrom; i < traces.size(); ++i) {
             const auto at = traces[i].find(noRegion);
             if (at == std::string::npos) continue;
-            s.faults.push_back(traces[i]);
+            s.fault(kind::kMissingRegion, traces[i]);
             missingRegions[traces[i].substr(at + noRegion.size() - 1)].insert(name);
         }
         close();
         lap("close");
         if (const int left = gpu->context->liveTextures() - textures; left > 0) {
-            s.faults.push_back(std::to_string(left) + " texture(s) left after closing");
+            s.fault(kind::kLeftBehind, std::to_string(left) + " texture(s) left after closing");
         }
         for (const std::string& atlas : atlasNames()) {
-            if (!atlases.count(atlas)) s.faults.push_back("atlas " + atlas + " left after closing");
+            if (!atlases.count(atlas)) s.fault(kind::kLeftBehind, "atlas " + atlas + " left after closing");
         }
+        for (Fault& f : s.faults) f.explained = explainedBy(name, f);
         swept.push_back(std::move(s));
     }
 
-    // The list of what was opened, with its picture; faults under each.
-    const fs::path pictures = screen_test::picturesDir("sweep");
-    std::printf("screen sweep: %zu screens at 640x960, pictures in %s\n", swept.size(), pictures.c_str());
+    // The list of what was opened, with its picture; faults under each; the contact sheet and its page.
+    const fs::path dir = screen_test::picturesDir("sweep");
+    std::printf("screen sweep: %zu screens at 640x960, pictures in %s, all of them in index.png and index.html\n",
+                swept.size(), dir.c_str());
     std::vector<std::string> failed;
+    std::map<std::string, std::pair<int, int>> counts; // kind -> (faults, of them explained)
+    std::set<const Explained*> used;
+    std::ofstream html(dir / "index.html");
+    html << "<!doctype html><meta charset=\"utf-8\"><title>screen sweep</title>\n"
+            "<style>figure{display:inline-block;vertical-align:top;width:170px;margin:4px;font:11px sans-serif}"
+            "img{width:160px}.fault{color:#b00}.explained{color:#777}</style>\n";
     for (const Swept& s : swept) {
-        const auto known = kKnownFailures.find(s.name);
-        std::printf("  %-40s %-14s %s%s\n", s.name.c_str(), s.how.c_str(), s.picture.c_str(),
-                    s.faults.empty()                ? ""
-                    : known != kKnownFailures.end() ? "  KNOWN FAILURE"
-                                                    : "  FAILED");
-        for (const std::string& f : s.faults) std::printf("      %s\n", f.c_str());
-        if (!s.faults.empty() && known == kKnownFailures.end()) failed.push_back(s.name);
+        bool fails = false;
+        html << "<figure><a href=\"" << escaped(s.picture) << "\"><img src=\"" << escaped(s.picture)
+             << "\"></a><figcaption><b>" << escaped(s.name) << "</b> " << escaped(s.how);
+        for (const Fault& f : s.faults) {
+            auto& [all, explained] = counts[f.kind];
+            ++all;
+            if (f.explained) ++explained, used.insert(f.explained);
+            fails = fails || !f.explained;
+            html << "<br><span class=\"" << (f.explained ? "explained" : "fault") << "\">" << escaped(f.kind) << ": "
+                 << escaped(f.text) << "</span>";
+        }
+        html << "</figcaption></figure>\n";
+        std::printf("  %-40s %-14s %s%s\n", s.name.c_str(), s.how.c_str(), s.picture.c_str(), fails ? "  FAILED" : "");
+        for (const Fault& f : s.faults) {
+            std::printf("      %s%s: %s\n", f.explained ? "(explained) " : "", f.kind.c_str(), f.text.c_str());
+            if (f.explained) std::printf("        why: %s\n", f.explained->reason);
+        }
+        if (fails) failed.push_back(s.name);
     }
-    for (const auto& [name, reason] : kKnownFailures)
-        std::printf("  known failure %s: %s\n", name.c_str(), reason.c_str());
+    writeContactSheet(pictures);
+    std::printf("screen sweep: %zu screens, %zu failed; faults by kind (of them explained):", swept.size(),
+                failed.size());
+    for (const char* k : kind::kAll) {
+        const auto [all, explained] = counts[k];
+        if (all) std::printf(" %s %d (%d)", k, all, explained);
+    }
+    std::printf("\n");
     EXPECT_THAT(failed, ::testing::IsEmpty()) << "screens that fail the sweep (see the list above)";
     EXPECT_THAT(answerFaults, ::testing::IsEmpty()) << "the stand-in's answers the client does not take";
+    if (full) {
+        for (const Explained& e : kExplained) {
+            if (!used.count(&e))
+                ADD_FAILURE() << "the explained fault " << e.screen << " / " << e.kind << " / \"" << e.text
+                              << "\" was not found: remove its line";
+        }
+    }
 
     // The content check: a region asked for and missing is one no fragment has, or one of another atlas.
     const auto atlasesOf = atlasesOfRegions();
     for (const auto& [region, screens] : missingRegions) {
         const std::string regionName = region.substr(1, region.find('"', 1) - 1);
         const auto elsewhere = atlasesOf.find(regionName);
+        bool explained = true;
+        for (const std::string& screen : screens) {
+            for (const Swept& s : swept) {
+                if (s.name != screen) continue;
+                for (const Fault& f : s.faults) {
+                    if (f.kind == kind::kMissingRegion && f.text.find(region) != std::string::npos && !f.explained)
+                        explained = false;
+                }
+            }
+        }
+        if (explained) continue;
         ADD_FAILURE() << "the screens " << ::testing::PrintToString(screens) << " ask for the region " << region
                       << (elsewhere == atlasesOf.end()
                               ? ", which no fragment under content/ has: add it to the atlas's fragment"
