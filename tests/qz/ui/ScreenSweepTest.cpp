@@ -683,7 +683,7 @@ TEST_F(ScreenSweepTest, EveryScreenOpensAsAPlayerFindsItAndShowsNoFault)
             inspect(*stage, "", std::nullopt, s);
             lap("checks");
         } catch (const std::exception& e) {
-            s.fault(kind::kThrew, std::string("threw: ") + e.what());
+            s.fault(kind::kThrew, e.what());
         }
         ignoredData(data, opened_, tracedFrom, s);
         for (std::size_t i = tracedFrom; i < traces.size(); ++i) {
