@@ -206,8 +206,8 @@ struct Fault {
 // side bearings and the text engine's 2-point gutter stay within it.
 constexpr double kOverflowShare = 0.4;
 
-// A control named for a fault: the class of the innermost screen control holding it, then its own
-// name or class, then the text it shows.
+// A control named for a fault: the screen controls holding it, outermost first, then its own name
+// or class.
 std::string nameOf(const engine::display::DisplayObject& object, const std::string& within)
 {
     std::string own = object.name() ? *object.name() : base::classNameOf(typeid(object));
@@ -649,7 +649,7 @@ TEST_F(ScreenSweepTest, EveryScreenOpensAsAPlayerFindsItAndShowsNoFault)
         const std::set<std::string> atlases = atlasNames();
         const std::size_t tracedFrom = traces.size();
         const std::size_t askedFrom = server->requestCount();
-        std::vector<std::string> opened_; // the classes of the screens opened
+        std::vector<std::string> openedClasses; // the classes of the screens opened
         ScreenData data;
         try {
             const auto args = kArguments.find(name);
@@ -663,7 +663,7 @@ TEST_F(ScreenSweepTest, EveryScreenOpensAsAPlayerFindsItAndShowsNoFault)
             } else {
                 opened = open(name, data);
             }
-            opened_ = screenClasses(opened);
+            openedClasses = screenClasses(opened);
             waitForPictures();
             lap("open");
             s.how = opened.popUp ? "pop-up" : "page " + opened.code;
@@ -685,7 +685,7 @@ TEST_F(ScreenSweepTest, EveryScreenOpensAsAPlayerFindsItAndShowsNoFault)
         } catch (const std::exception& e) {
             s.fault(kind::kThrew, e.what());
         }
-        ignoredData(data, opened_, tracedFrom, s);
+        ignoredData(data, openedClasses, tracedFrom, s);
         for (std::size_t i = tracedFrom; i < traces.size(); ++i) {
             const auto at = traces[i].find(noRegion);
             if (at == std::string::npos) continue;
