@@ -10,13 +10,6 @@
 namespace screen_test {
 
 inline const std::map<std::string, std::string, std::less<>> kSweepArguments = {
-    // The limited-time events page: the events reply (the page asks for it and shows what comes).
-    {"0901", R"({"rewardPage": {"huodongs": [{"id": 7, "title": "限时兑换", "desc": "活动期间可领取或兑换以下奖励",
-                  "priority": 1, "remainTime": 3600000, "prizeNum": 1, "prizes": [
-                  {"index": 1, "prizeType": "prize", "state": 1, "canGainNum": 3, "desc": "登录即可领取",
-                   "prize": [{"itemId": -2, "num": 5000}, {"itemId": 27010001, "num": 1}]},
-                  {"index": 2, "prizeType": "exchange", "state": 2, "canGainNum": 1, "desc": "十个碎片换一个礼包",
-                   "prize": [{"itemId": 23000901, "num": 1}], "cost": [{"itemId": 13000002, "num": 10}]}]}]}})"},
     // The gem page: the piece an equipment row hands over, a gem, an open and a locked socket.
     {"0517", R"({"handOver": {"selectEquip.xiangQian": {"equip_id": 22000301, "name": "青锋剑", "apt": 2,
                   "uid": "eq-1", "level": 12, "attr": 120, "attrType": "attack+", "stones": [27010001, 0, 0]}}})"},

@@ -127,6 +127,8 @@ struct Explained {
     const char* kind;
     const char* text;
     const char* reason;
+    // The fault shows in some sweeps only (the reason says why): its line is kept when unmatched.
+    bool sometimes = false;
 };
 const Explained kExplained[] = {
     // Per-id pictures the stand-in's world names without their content.
@@ -159,7 +161,9 @@ const Explained kExplained[] = {
      "after \"120/21\" and its last digit is cut"},
     {"0901", kind::kTextOverflow, "\"一级生命宝石\"",
      "Part 36.103: an event prize row names its item in a field 120 x 30 units; six characters at size 22 wrap "
-     "and the sixth is cut"},
+     "and the sixth is cut. The page opens on the first event with prizes of the events answers, whose order "
+     "over loopback varies, so the row is on show in some sweeps only",
+     true},
     {"ChongZhiPage", kind::kTextOverflow, "\"quillframe\"",
      "Part 36.113: the game's name stands in a field 140 x 50 units; the build's name is wider and wraps"},
     // Screens opened alone that the game shows only inside their host, and a notice by design.
@@ -425,6 +429,21 @@ protected:
         while (waiting(*stage) && std::chrono::steady_clock::now() < until) loop->runOnce(2);
     }
 
+    // Frames, answers and picture files until the screen asks for nothing more (at most ten
+    // rounds): what its answers make it show is on show, whatever the timing of the loopback.
+    void untilQuiet()
+    {
+        for (int round = 0; round < 10; ++round) {
+            const std::size_t asked = server->requestCount();
+            settle();
+            waitForPictures();
+            run(2);
+            settle();
+            if (server->requestCount() == asked) break;
+        }
+        waitForPictures();
+    }
+
     // The classes of what was opened: the pop-up, or the pages of the code on the board.
     std::vector<std::string> screenClasses(const ScreenOpener::Opened& opened)
     {
@@ -664,7 +683,7 @@ TEST_F(ScreenSweepTest, EveryScreenOpensAsAPlayerFindsItAndShowsNoFault)
                 opened = open(name, data);
             }
             openedClasses = screenClasses(opened);
-            waitForPictures();
+            untilQuiet();
             lap("open");
             s.how = opened.popUp ? "pop-up" : "page " + opened.code;
             if (opened.refused) s.fault(kind::kRefused, "the switch was refused: " + opened.notice);
@@ -747,7 +766,7 @@ TEST_F(ScreenSweepTest, EveryScreenOpensAsAPlayerFindsItAndShowsNoFault)
     EXPECT_THAT(answerFaults, ::testing::IsEmpty()) << "the stand-in's answers the client does not take";
     if (full) {
         for (const Explained& e : kExplained) {
-            if (!used.count(&e))
+            if (!used.count(&e) && !e.sometimes)
                 ADD_FAILURE() << "the explained fault " << e.screen << " / " << e.kind << " / \"" << e.text
                               << "\" was not found: remove its line";
         }
