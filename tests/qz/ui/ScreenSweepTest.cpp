@@ -23,7 +23,8 @@
 // - blank picture: it shows nothing (no bounds, or one colour over them in the picture);
 // - left behind: closing it left an atlas of the loader or a texture of the context behind.
 // A fault the screen's own layout causes by design, or that another piece of work mends, is listed
-// with its reason in kExplained (reviewed; a line that matches nothing in a full sweep fails it).
+// with its reason in kExplained (reviewed; a line that matches nothing in a full sweep fails it,
+// but for one marked as showing in some sweeps only).
 // Every picture goes to BUILD/pictures/sweep/, with a contact sheet of all of them (index.png, in
 // the order of index.html, which names each with its faults); the sweep prints what it opened, how,
 // its picture and its counts. QZ_SWEEP=NAME,NAME sweeps only those.
