@@ -163,10 +163,9 @@ TEST_F(TimersTest, SteppingEndsEvenWhenAZeroDelayIntervalNeverStops)
 TEST_F(TimersTest, SetTimeoutPassesItsArguments)
 {
     std::string got;
-    platform::setTimeout(base::Callback<void(int, std::string)>([&](int n, std::string s) {
-                             got = std::to_string(n) + s;
-                         }),
-                         10, 7, std::string(" seven"));
+    platform::setTimeout(
+        base::Callback<void(int, std::string)>([&](int n, std::string s) { got = std::to_string(n) + s; }), 10, 7,
+        std::string(" seven"));
     // A callback may take fewer arguments than given.
     int zeroArgs = 0;
     platform::setTimeout([&] { ++zeroArgs; }, 10, 1, 2.5);
@@ -220,8 +219,8 @@ TEST_F(TimersTest, TimerCountsThenCompletesAfterTheLastTick)
     t->start();
     EXPECT_TRUE(t->running());
     loop->step(1000);
-    EXPECT_EQ(log, (std::vector<std::string>{"timer:1@100", "timer:2@200", "timer:3@300",
-                                             "timerComplete:3@300 stopped"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"timer:1@100", "timer:2@200", "timer:3@300", "timerComplete:3@300 stopped"}));
     EXPECT_FALSE(t->running());
 
     // Starting again goes on counting and completes at once; reset starts over.
@@ -265,7 +264,7 @@ TEST_F(TimersTest, LastTickStopsTheTimerEvenWhenAListenerThrows)
 TEST_F(TimersTest, DelayAndRepeatCountChanges)
 {
     EXPECT_THROW(Timer(-1), base::RangeError);
-    EXPECT_THROW(Timer(base::Infinity), base::RangeError);
+    EXPECT_THROW(Timer{base::Infinity}, base::RangeError);
     auto t = base::make<Timer>(100);
     EXPECT_THROW(t->setDelay(base::NaN), base::RangeError);
     EXPECT_EQ(t->delay(), 100);

@@ -270,8 +270,10 @@ TEST_F(AccountServiceTest, OnTheSocketPlatformThePlainLoginIsATokenOrACode)
 TEST_F(AccountServiceTest, ChannelTokensAreATokenOrACode)
 {
     server->setResponse(LIST, "{}");
-    for (const auto& [token, text] : std::vector<std::pair<std::string, std::string>>{
+    for (const auto& entry : std::vector<std::pair<std::string, std::string>>{
              {"4", "账号不存在"}, {"abc", "登陆失败~"}, {std::string(33, 't'), "登陆失败~"}}) {
+        const std::string& token = entry.first;
+        const std::string& text = entry.second;
         SCOPED_TRACE(token);
         const auto log = run([&](GameClient& g) { g.onLoginByPP("pp1", token); });
         EXPECT_THAT(log, ElementsAre("hideLoading", "showSystemNotice " + text));

@@ -300,7 +300,9 @@ protected:
                     answered.insert({mod, act});
             }
         }
-        for (const auto& [mod, act] : answered) {
+        for (const auto& entry : answered) {
+            const int mod = entry.first;
+            const int act = entry.second;
             const auto answer = modules.answerHttp(mod, act, "127.0.0.1", server->port());
             if (!answer.error.empty()) continue;
             base::Json::parse(answer.body).forEachElement([&](const base::Value& message) {

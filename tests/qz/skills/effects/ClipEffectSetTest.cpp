@@ -45,8 +45,8 @@ TEST_F(ClipEffectSetTest, TheCatalogueNamesItsClipsAndClasses)
         EXPECT_EQ(effect->XMLResUrl(),
                   "resources/effects/uieffects/" + EffectFactory::getEffectName(key) + "-clipData.xml");
         EXPECT_EQ(effect->PNGResUrl(), "resources/effects/uieffects/" + EffectFactory::getEffectName(key) + ".ctf");
-        EXPECT_NE(std::string(typeid(*effect).name()).find(EffectFactory::getEffectClass(key)), std::string::npos)
-            << key;
+        const auto& made = *effect;
+        EXPECT_NE(std::string(typeid(made).name()).find(EffectFactory::getEffectClass(key)), std::string::npos) << key;
     }
 }
 

@@ -129,7 +129,8 @@ TEST_F(EnYuanPageTest, ATabAsksOnlyWhileItsKeyHoldsNothingAndShowsOnlyItsOwnList
     pickTab(*page, 2);
     EXPECT_THAT(sentBodies(from), IsEmpty());
     EXPECT_THAT(shown(*page), ElementsAre(30));
-    EXPECT_EQ(typeid(*rowAt(*page, 0)), typeid(EnYuanItemRenderer)) << "the followed teams' plain rows";
+    const auto& firstRow = *rowAt(*page, 0);
+    EXPECT_EQ(typeid(firstRow), typeid(EnYuanItemRenderer)) << "the followed teams' plain rows";
     pickTab(*page, 1);
     EXPECT_THAT(sentBodies(from), IsEmpty()) << "the foes are stored now";
     EXPECT_THAT(shown(*page), ElementsAre(20, 21));

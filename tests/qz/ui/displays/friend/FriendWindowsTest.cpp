@@ -26,8 +26,9 @@ using Action = FriendInfoPopup::Action;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
+// Public: the cases below name the fixture's member through a pointer to it.
 class FriendWindowsTest : public FriendTest {
-protected:
+public:
     template <class Window>
     std::shared_ptr<FriendInfoPopup> show(std::int32_t type = FriendInfo::NORMAL)
     {

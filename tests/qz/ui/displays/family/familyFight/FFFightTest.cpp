@@ -113,7 +113,8 @@ const std::type_info& classOf(std::int32_t id)
     static std::map<std::int32_t, std::shared_ptr<SkillBase>> made;
     auto& skill = made[id];
     if (!skill) skill = BattleSkillFactory::createSkill(id, nullptr);
-    return typeid(*skill);
+    const SkillBase& one = *skill;
+    return typeid(one);
 }
 
 // The page with the HP its cards show after each action's damage written down.
@@ -278,7 +279,10 @@ TEST_F(FFFightTest, BuffsArePlayedPassByPassTeamOneFirstAndOnlyBuffIdsQueue)
     FFBattle& played = playback({r});
     const auto& queue = played.rounds()[0]->queue();
     std::vector<std::string> got;
-    for (const auto& skill : queue) got.push_back(typeid(*skill).name());
+    for (const auto& skill : queue) {
+        const auto& queued = *skill;
+        got.push_back(typeid(queued).name());
+    }
     EXPECT_THAT(got, ElementsAre(classOf(21030001).name(), classOf(21030004).name(), classOf(21030002).name(),
                                  classOf(21030003).name(), classOf(21040001).name()));
     std::vector<std::int32_t> faces;
