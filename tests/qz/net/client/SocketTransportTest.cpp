@@ -365,10 +365,10 @@ TEST_F(SocketTransportTest, FramesThatUnpackPastTheirBudgetAreRefusedOnePerTurnA
 {
     addProbe(3);
     ASSERT_TRUE(connectNow());
-    // 306 KB inflating to 256 MiB, then 6 KB decoding to two million empty objects, then a burst of
+    // 306 KB inflating to 256 MiB, then 3 KB decoding to a million empty objects, then a burst of
     // six more of those, then a good frame: all sent at once.
     std::string stream = rawReplyFrame(3, 1, hostile::zlibBomb(std::size_t(256) << 20));
-    const std::string objects = rawReplyFrame(3, 2, hostile::emptyObjects(2'000'000));
+    const std::string objects = rawReplyFrame(3, 2, hostile::emptyObjects(1'000'000));
     EXPECT_LT(objects.size(), 8000u);
     for (int k = 0; k < 7; ++k) stream += objects;
     stream += replyFrame(3, 3, Value("good"));
@@ -394,7 +394,7 @@ TEST_F(SocketTransportTest, FramesThatUnpackPastTheirBudgetAreRefusedOnePerTurnA
     std::size_t inflated = 0;
     std::size_t decoded = 0;
     for (const auto& t : traces) {
-        if (t.find("socket frame failed: the data would inflate to more than 16777216 bytes") != std::string::npos)
+        if (t.find("socket frame failed: the data would inflate to more than 4194304 bytes") != std::string::npos)
             ++inflated;
         if (t.find("socket frame failed: Error #2173: Unable to read object in stream: the data would decode to "
                    "more than the limit of 16777216 bytes.") != std::string::npos)

@@ -57,13 +57,12 @@ base::Value PacketCreator::readPayloadFromPacket(base::ByteArray& packet, std::i
     if (packet.bytesAvailable() < n) throw base::EOFError();
     base::ByteArray bytes;
     packet.readBytes(bytes, 0, n);
-    const std::size_t unpacked = std::size_t(maxFrameLength) * UNPACK_RATIO;
     // Bytes that are not a zlib stream are uncompressed AMF3, read as they are.
-    bytes.uncompressWithin(unpacked);
+    bytes.uncompressWithin(std::size_t(maxFrameLength) * UNPACK_RATIO);
     std::size_t position = 0;
-    return base::Amf3::read(
-        {bytes.data(), bytes.size()}, position,
-        {.bytes = unpacked, .values = std::max<std::size_t>(maxFrameLength / FRAME_BYTES_PER_VALUE, 1)});
+    return base::Amf3::read({bytes.data(), bytes.size()}, position,
+                            {.bytes = std::size_t(maxFrameLength) * DECODE_RATIO,
+                             .values = std::max<std::size_t>(maxFrameLength / FRAME_BYTES_PER_VALUE, 1)});
 }
 
 base::Value PacketCreator::readObjectFromPacket(base::ByteArray& packet)

@@ -5,11 +5,12 @@
 // Reading takes `count` bytes from the packet, inflates them (bytes that do not inflate are taken
 // as they are, uncompressed AMF3) and decodes the one value they hold. What a payload unpacks to is
 // held in proportion to the largest frame that may carry it (`maxFrameLength`): at most
-// UNPACK_RATIO times as many bytes inflated, as decoded (the object codec's byte budget), and one
-// value made for every FRAME_BYTES_PER_VALUE bytes, so that a few kilobytes cannot stand for
-// gigabytes or millions of objects. What cannot be read throws base::Error: too few bytes
-// (EOFError), bad AMF3, data that would inflate past its budget (RangeError) or decode past it
-// (#2173).
+// UNPACK_RATIO times as many bytes inflated, DECODE_RATIO times as many decoded (the object
+// codec's byte budget), and one value made for every FRAME_BYTES_PER_VALUE bytes, so that a few
+// kilobytes cannot stand for gigabytes or millions of objects. Inflating is the costly part: at
+// one frame's worth (4 MiB at the cap) a frame is read within about 25 ms of the loop, where four
+// frames' worth took some 90 ms. What cannot be read throws base::Error: too few bytes (EOFError),
+// bad AMF3, data that would inflate past its budget (RangeError) or decode past it (#2173).
 #include "qz/net/client/packet/PacketFrameParser.h"
 
 #include <cstddef>
@@ -38,9 +39,10 @@ public:
     // since its length would not fit.
     static void writeObjectToPacket(const base::Value& object, base::ByteArray& packet);
 
-    // The budget of a payload, per byte of `maxFrameLength`: bytes unpacked, and bytes of the frame
-    // for each value made.
-    static constexpr std::size_t UNPACK_RATIO = 4;
+    // The budget of a payload, per byte of `maxFrameLength`: bytes inflated, bytes decoded, and
+    // bytes of the frame for each value made.
+    static constexpr std::size_t UNPACK_RATIO = 1;
+    static constexpr std::size_t DECODE_RATIO = 4;
     static constexpr std::size_t FRAME_BYTES_PER_VALUE = 32;
 
     // The value held by the next `count` bytes of `packet`, within the budget of a frame of

@@ -93,15 +93,15 @@ TEST(PacketCreator, APayloadUnpacksWithinTheBudgetOfItsFrame)
     } cases[] = {
         {"a bomb of 256 MiB in a frame of 4 MiB", zlibBomb(std::size_t(256) << 20),
          qz::net::client::packet::PacketFrameParser::DEFAULT_MAX_LENGTH,
-         "the data would inflate to more than 16777216 bytes"},
-        {"two million empty objects", emptyObjects(2'000'000),
+         "the data would inflate to more than 4194304 bytes"},
+        {"a million empty objects", emptyObjects(1'000'000),
          qz::net::client::packet::PacketFrameParser::DEFAULT_MAX_LENGTH,
          "Error #2173: Unable to read object in stream: the data would decode to more than the limit of 16777216 "
          "bytes."}, // the array's elements are charged before they are read
         {"what fits the frame", emptyObjects(999), kFrame, nullptr, 999},
         {"one value more", emptyObjects(1000), kFrame, "the data would make more than 1000 values"},
-        {"zeros that fit four frames", zlibBomb(4 * kFrame), kFrame, nullptr}, // undefined, then unread zeros
-        {"zeros past four frames", zlibBomb(4 * kFrame + 1), kFrame, "would inflate to more than"},
+        {"zeros that fit the frame", zlibBomb(kFrame), kFrame, nullptr}, // undefined, then unread zeros
+        {"zeros past the frame", zlibBomb(kFrame + 1), kFrame, "would inflate to more than"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
