@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 
 namespace base {
 
@@ -25,17 +26,26 @@ struct Descriptor {
 
 } // namespace
 
-std::string CappedFile::read(const std::string& path, std::size_t maxBytes)
+std::string CappedFile::read(const std::string& path, std::size_t maxBytes, bool regularOnly)
 {
+    // Opened without blocking, a named pipe with no writer is refused at once rather than waited on.
+    const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | (regularOnly ? O_NONBLOCK : 0);
     int fd;
     do {
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+        fd = ::open(path.c_str(), flags);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) throw IOError("Error #3003: File or directory does not exist.", 3003);
     const Descriptor guard{fd};
     struct stat st {};
     if (::fstat(fd, &st) != 0) ioError(path + " cannot be read");
     if (S_ISDIR(st.st_mode)) ioError(path + " is a folder");
+    if (regularOnly) {
+        if (!S_ISREG(st.st_mode)) ioError(path + " is not a regular file");
+        if (std::uint64_t(st.st_size) > maxBytes)
+            ioError(path + " is larger than " + std::to_string(maxBytes) + " bytes");
+        const int fdFlags = ::fcntl(fd, F_GETFL);
+        if (fdFlags >= 0) ::fcntl(fd, F_SETFL, fdFlags & ~O_NONBLOCK);
+    }
 
     std::string bytes;
     // One byte past the cap tells that there is more.

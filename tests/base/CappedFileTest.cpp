@@ -96,11 +96,33 @@ TEST_F(CappedFileTest, StopsAtTheCapWhereTheLengthCannotBeAsked)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = c.path();
-        EXPECT_EQ(failure([&] { (void)CappedFile::read(path, c.cap); }, "larger than " + std::to_string(c.cap) + " bytes"),
-                  2038);
+        EXPECT_EQ(
+            failure([&] { (void)CappedFile::read(path, c.cap); }, "larger than " + std::to_string(c.cap) + " bytes"),
+            2038);
     }
     EXPECT_EQ(failure([&] { (void)CappedFile::read((dir / "missing").string(), 8); }), 3003);
     EXPECT_EQ(failure([&] { (void)CappedFile::read(dir.string(), 8); }, "is a folder"), 2038);
+}
+
+TEST_F(CappedFileTest, AReaderAskingForARegularFileNeverWaitsOnAPipe)
+{
+    EXPECT_EQ(CappedFile::read(file("small", "{}"), 8, true), "{}");
+    // No writer ever opens this pipe: a blocking open would wait for ever.
+    const std::string lonely = (dir / "lonely").string();
+    ASSERT_EQ(::mkfifo(lonely.c_str(), 0600), 0);
+    struct Case {
+        const char* name;
+        std::string path;
+        const char* says;
+    } cases[] = {
+        {"a pipe without a writer", lonely, "is not a regular file"},
+        {"a device", "/dev/zero", "is not a regular file"},
+        {"a file past the cap", file("big", std::string(9, 'x')), "is larger than 8 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(failure([&] { (void)CappedFile::read(c.path, 8, true); }, c.says), 2038);
+    }
 }
 
 } // namespace

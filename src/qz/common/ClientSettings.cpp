@@ -343,8 +343,9 @@ void ClientSettings::applyFile(const std::string& path)
 {
     std::string text;
     try {
-        // Read to the cap, so a device or a pipe is read like a file.
-        text = base::CappedFile::read(path, MAX_FILE_BYTES);
+        // A regular file only, opened without blocking: a pipe or a device named here would hold
+        // the start with nothing said.
+        text = base::CappedFile::read(path, MAX_FILE_BYTES, true);
     } catch (const base::IOError& e) {
         throw base::IOError(where(path) + " cannot be read: " + e.message(), e.errorID());
     }

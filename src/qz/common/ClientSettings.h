@@ -105,7 +105,8 @@ public:
     static const Key* find(std::string_view name);
 
     // Reads and applies a settings file. Throws, naming the file (and the key at fault): IOError
-    // when it cannot be read or is larger than MAX_FILE_BYTES, SyntaxError when it is not JSON,
+    // when it cannot be read, is not a regular file (a pipe or a device, refused without waiting on
+    // it) or is larger than MAX_FILE_BYTES, SyntaxError when it is not JSON,
     // TypeError when it is not one object or a key has a value of the wrong kind. A refused file
     // changes nothing.
     static void applyFile(const std::string& path);

@@ -16,6 +16,7 @@
 #include "qz/welcome/VersionDocument.h"
 
 #include <exception>
+#include <string>
 
 namespace qz::welcome {
 
@@ -59,8 +60,8 @@ void ContentPack::load(const std::optional<platform::File>& file)
         if (!file || !file->exists() || file->isDirectory()) throw base::Error("the file does not exist");
         platform::FileStream in;
         in.open(*file, platform::FileMode::READ);
-        if (in.bytesAvailable() > base::ByteArray::maxLength())
-            throw base::IOError("the file is larger than a byte array may be");
+        if (in.bytesAvailable() > MAX_PACK_BYTES)
+            throw base::IOError("the file is larger than " + std::to_string(MAX_PACK_BYTES) + " bytes");
         base::ByteArray bytes;
         in.readBytes(bytes);
         in.close();

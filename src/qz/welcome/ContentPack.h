@@ -3,7 +3,8 @@
 // screen, QZMainContent.pak (from the content root in storage) before the game.
 //
 // A pack is a data package (DataPackage) of data only: the program's code is compiled in and
-// nothing a pack holds is ever run. Loading reads the file whole, decodes it in memory within the
+// nothing a pack holds is ever run. A file past MAX_PACK_BYTES (or one that is not a regular file)
+// is refused before a byte is read; otherwise loading reads the file whole, decodes it in memory within the
 // package limits and checks it: every record has bytes and a clean relative name
 // (VersionDocument::isSafePath), and exactly one record "pack.json" is the pack's manifest, a JSON
 // object whose "pack" is the pack's name and whose "contentVersion" is a non-empty text.
@@ -37,6 +38,8 @@ public:
     static constexpr const char* COMPLETE = "complete";
     static constexpr const char* IO_ERROR = "ioError";
     static constexpr const char* MANIFEST = "pack.json";
+    // The largest pack read: far past what a pack of data holds.
+    static constexpr std::uint64_t MAX_PACK_BYTES = std::uint64_t(16) << 20;
 
     explicit ContentPack(std::string name);
     ~ContentPack() override;

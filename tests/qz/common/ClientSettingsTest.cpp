@@ -16,8 +16,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <thread>
-
 namespace {
 
 using qz::common::ClientSettings;
@@ -47,13 +45,18 @@ protected:
     template <class E>
     std::string refusal(const std::string& name, const std::string& text)
     {
-        const std::string path = file(name, text);
+        return refusalOf<E>(file(name, text));
+    }
+    // The message of what applying the file at `path` throws.
+    template <class E = base::IOError>
+    std::string refusalOf(const std::string& path)
+    {
         try {
             ClientSettings::applyFile(path);
         } catch (const E& e) {
             return e.message();
         }
-        ADD_FAILURE() << name << " was not refused";
+        ADD_FAILURE() << path << " was not refused";
         return {};
     }
 
@@ -183,16 +186,11 @@ TEST_F(ClientSettingsTest, BadFilesAreRefusedNamingTheFileAndTheKeyAndChangeNoth
     EXPECT_NE(refusal<base::IOError>("big.json", std::string(ClientSettings::MAX_FILE_BYTES + 1, ' '))
                   .find("big.json is larger than 1048576 bytes"),
               std::string::npos);
-    // A device without a length is read up to the limit and no further; a pipe is read like a file.
-    EXPECT_THROW(ClientSettings::applyFile("/dev/zero"), base::IOError);
+    // A device or a named pipe is refused at once, even one no writer ever opens.
+    EXPECT_NE(refusalOf("/dev/zero").find("/dev/zero is not a regular file"), std::string::npos);
     const std::string fifo = (tmp / "settings.pipe").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    {
-        std::jthread writer([&] { std::ofstream(fifo) << R"({"os": "From a pipe"})"; });
-        ClientSettings::applyFile(fifo);
-    }
-    EXPECT_EQ(platform::Capabilities::os(), "From a pipe");
-    platform::Capabilities::reset();
+    EXPECT_NE(refusalOf(fifo).find("settings.pipe is not a regular file"), std::string::npos);
 
     EXPECT_NE(
         refusal<base::SyntaxError>("broken.json", R"({"pushBase": "http://x/",)").find("broken.json is not JSON: "),

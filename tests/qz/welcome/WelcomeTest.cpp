@@ -83,6 +83,8 @@ TEST_F(WelcomeTest, APackIsDataCheckedInMemory)
         {"no content version", PackageWriter::build({{"pack.json", R"({"pack": "QZMainContent"})"}}),
          "no content version"},
         {"a manifest that is not JSON", PackageWriter::build({{"pack.json", "{"}}), "cannot be loaded"},
+        // Refused by its size alone: none of it is read.
+        {"a file past the cap", std::string(ContentPack::MAX_PACK_BYTES + 1, 'x'), "larger than 16777216 bytes"},
     };
     for (const Case& c : cases) {
         const std::string outcome = loadPack(c.bytes);
