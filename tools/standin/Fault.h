@@ -21,6 +21,10 @@ struct Fault {
     // with `unannounced` sent in chunks without one. Not with stallAfter or truncateAt.
     std::optional<std::size_t> padTo{};
     bool unannounced = false;
+    // Send the body one byte at a time, this long apart (announcing the full length), for at most
+    // the stand-in's fault bound: a server that never goes quiet and never finishes. Not with the
+    // faults that shape the body.
+    std::chrono::milliseconds trickleEvery{0};
     // Announce the full length but send only the first truncateAt bytes, then close at once.
     std::optional<std::size_t> truncateAt{};
     // Cut the body in half and announce the shortened length, so that a JSON reply no longer parses.

@@ -411,6 +411,10 @@ struct Server::Impl {
             pad(res, std::move(a), *fault);
             return;
         }
+        if (fault && fault->trickleEvery.count() > 0 && !a.body.empty()) {
+            trickle(res, std::move(a), fault->trickleEvery);
+            return;
+        }
         if (!fault || (!fault->stallAfter && !fault->truncateAt) || a.body.empty()) {
             res.set_content(std::move(a.body), a.contentType);
             return;
@@ -437,6 +441,20 @@ struct Server::Impl {
             if (sink.is_writable && !sink.is_writable()) return;
             if (!pause(std::chrono::milliseconds(20))) return;
         }
+    }
+
+    // The body a byte at a time, `every` apart, until it is sent, the client goes or the fault bound
+    // passes (the connection then closes short of the announced length).
+    void trickle(httplib::Response& res, Answer a, std::chrono::milliseconds every)
+    {
+        auto body = std::make_shared<std::string>(std::move(a.body));
+        const auto until = std::chrono::steady_clock::now() + options.maxFaultWait;
+        res.set_content_provider(body->size(), a.contentType,
+                                 [this, body, every, until](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                     if (offset >= body->size()) return true;
+                                     if (std::chrono::steady_clock::now() >= until || !pause(every)) return false;
+                                     return sink.write(body->data() + offset, 1);
+                                 });
     }
 
     // The body, then filler up to `fault.padTo` bytes, a piece at a time.

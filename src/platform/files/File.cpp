@@ -89,15 +89,21 @@ bool insideRoot(const fs::path& p, const fs::path& root)
     return true;
 }
 
-bool isHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-int hexValue(char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; }
+bool isHex(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+int hexValue(char c)
+{
+    return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
+}
 
 // A sibling name for work in progress, in the same folder so that renaming it is atomic.
 fs::path scratchBeside(const fs::path& p, const char* what)
 {
     static std::atomic<unsigned> serial{0};
-    return p.parent_path() /
-           ("." + p.filename().string() + "." + what + "-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
+    return p.parent_path() / ("." + p.filename().string() + "." + what + "-" + std::to_string(::getpid()) + "-" +
+                              std::to_string(++serial));
 }
 
 // Copies a tree; the top is followed if it is a link, links below it are skipped.
@@ -150,8 +156,14 @@ auto guarded(F&& f) -> decltype(f())
 
 } // namespace
 
-void File::setApplicationDirectory(std::string_view path) { rootSetting(Root::Application) = normalisedRoot(path); }
-void File::setApplicationStorageDirectory(std::string_view path) { rootSetting(Root::Storage) = normalisedRoot(path); }
+void File::setApplicationDirectory(std::string_view path)
+{
+    rootSetting(Root::Application) = normalisedRoot(path);
+}
+void File::setApplicationStorageDirectory(std::string_view path)
+{
+    rootSetting(Root::Storage) = normalisedRoot(path);
+}
 
 File File::applicationDirectory()
 {
@@ -314,6 +326,18 @@ void File::deleteFile() const
     });
 }
 
+void File::deleteLink() const
+{
+    const std::optional<File> folder = parent();
+    if (!folder) accessDenied();
+    (void)folder->checkedNativePath(true);
+    const std::string p = nativePath();
+    guarded([&] {
+        if (!fs::is_symlink(fs::symlink_status(p))) notAFile();
+        fs::remove(p);
+    });
+}
+
 void File::deleteDirectory(bool deleteDirectoryContents) const
 {
     const std::string p = checkedNativePath(true);
@@ -340,8 +364,8 @@ void checkNotNested(const File& a, const File& b)
     const std::string& x = a.relativePath();
     const std::string& y = b.relativePath();
     const auto within = [](const std::string& inner, const std::string& outer) {
-        return outer.empty() || inner == outer || (inner.size() > outer.size() && inner.starts_with(outer) &&
-                                                   inner[outer.size()] == '/');
+        return outer.empty() || inner == outer ||
+               (inner.size() > outer.size() && inner.starts_with(outer) && inner[outer.size()] == '/');
     };
     if (within(x, y) || within(y, x)) overwritesContaining();
 }
@@ -401,8 +425,10 @@ void File::moveTo(const File& dest, bool overwrite) const
         try {
             replaceWith(ready, to);
         } catch (...) {
-            if (scratch.empty()) fs::rename(ready, from, ec); // put it back
-            else fs::remove_all(scratch, ec);
+            if (scratch.empty())
+                fs::rename(ready, from, ec); // put it back
+            else
+                fs::remove_all(scratch, ec);
             throw;
         }
         if (!scratch.empty()) fs::remove_all(from);

@@ -60,6 +60,9 @@ public:
     // Creates the directory and any missing parents; nothing when it exists already.
     void createDirectory() const;
     void deleteFile() const;
+    // Removes a symbolic link itself, wherever it leads (even out of the root): the folder holding
+    // it must be inside the root. Anything that is not a link is refused (IOError).
+    void deleteLink() const;
     void deleteDirectory(bool deleteDirectoryContents = false) const;
     // Copies a file or a directory tree to `dest`, which must be in application storage.
     // Missing parent directories of `dest` are created. With `overwrite`, an existing `dest` is

@@ -8,21 +8,23 @@
 #include "platform/IOErrorEvent.h"
 #include "platform/ProgressEvent.h"
 #include "platform/SecurityErrorEvent.h"
+#include "platform/Timers.h"
 #include "platform/files/File.h"
 #include "platform/net/URLLoader.h"
 #include "platform/net/URLRequest.h"
 #include "qz/AppConfig.h"
 #include "qz/common/FileText.h"
-#include "qz/welcome/Constants_WelcomeFiles.h"
 #include "qz/welcome/ErrorText.h"
 #include "qz/welcome/LocalParams_Welcome.h"
 #include "qz/welcome/RequestConfig.h"
+#include "qz/welcome/UpdateCommit.h"
 #include "qz/welcome/VersionDocument.h"
 #include "qz/welcome/VersionEvent.h"
 #include "ziparchive/ZipEntry.h"
 #include "ziparchive/ZipErrorEvent.h"
 #include "ziparchive/ZipEvent.h"
 #include "ziparchive/ZipFileReader.h"
+#include "ziparchive/ZipHeader.h"
 
 #include <algorithm>
 #include <exception>
@@ -39,12 +41,6 @@ constexpr std::size_t kMaxVersionFileBytes = std::size_t(16) << 20;
 constexpr const char* kZipErrors[] = {ziparchive::ZipErrorEvent::ERROR, ziparchive::ZipErrorEvent::ZIP_PASSWORD_ERROR,
                                       ziparchive::ZipErrorEvent::ZIP_NO_SUCH_METHOD};
 
-platform::File contentFile(const std::string& path)
-{
-    return platform::File::applicationStorageDirectory().resolvePath(
-        std::string(Constants_WelcomeFiles::CONTENT_FOLDER) + path);
-}
-
 platform::File stagingFolder()
 {
     return platform::File::applicationStorageDirectory().resolvePath(Version::STAGING_FOLDER);
@@ -60,11 +56,14 @@ platform::File stagedFile(const std::string& path)
 
 Version::Version()
 {
+    // A commit cut off by a crash is undone first: storage holds the old update whole.
+    UpdateCommit::recover();
     readLocalVersion();
 }
 
 Version::~Version()
 {
+    clearDownloadDeadline();
     if (_urlLoaderCheckVersion) _urlLoaderCheckVersion->close();
     if (_urlLoaderDownLoad) _urlLoaderDownLoad->close();
     if (_curZipReader) _curZipReader->close();
@@ -77,6 +76,16 @@ void Version::readLocalVersion()
     if (AppConfig::values().unZipMode && !file.exists())
         file = platform::File::applicationDirectory().resolvePath(VERSION_FILE);
     _localVersion = base::Value::object();
+    if (file.root() == platform::File::Root::Storage && (file.isSymbolicLink() || file.isDirectory())) {
+        // The client's own file, damaged: it goes, counts as missing, and the update writes it anew.
+        base::trace("Version: " + file.nativePath() + " is not a file, and is removed");
+        try {
+            UpdateCommit::remove(file);
+        } catch (const std::exception& e) {
+            base::trace("Version: " + file.nativePath() + " was not removed: " + describe(e));
+        }
+        return;
+    }
     if (!file.exists()) return;
 
     base::Value document;
@@ -241,11 +250,16 @@ void Version::downLoadLastUpdate()
     const std::string url = _versionFlag ? base + *_versionFlag + "/" + *_curUpdatePath : base + *_curUpdatePath;
     base::trace("下载更新:" + url);
     platform::URLRequest request(url);
-    // No more than the published size is read, and a transfer that goes quiet ends the attempt.
-    request.setMaxBodyBytes(VersionDocument::publishedSize(_serverVersion.get(*_curUpdatePath)));
+    // No more than the published size is read, and a transfer that goes quiet, or that is still
+    // unfinished by its deadline, ends the attempt.
+    const std::optional<std::size_t> size = VersionDocument::publishedSize(_serverVersion.get(*_curUpdatePath));
+    request.setMaxBodyBytes(size);
     request.setIdleTimeout(DOWNLOAD_IDLE_TIMEOUT_MS);
     try {
         _urlLoaderDownLoad->load(request);
+        clearDownloadDeadline();
+        downloadDeadline_ =
+            platform::setTimeout(base::Callback<void()>(this, &Version::onDownloadDeadline), downloadDeadlineMs(size));
     } catch (const base::Error& e) {
         base::trace("Version: " + *_curUpdatePath + " was not requested: " + e.toString());
         removeDownloadListeners();
@@ -271,6 +285,30 @@ void Version::removeDownloadListeners()
     });
 }
 
+double Version::downloadDeadlineMs(std::optional<std::size_t> publishedSize)
+{
+    if (!publishedSize) return DOWNLOAD_DEADLINE_UNSIZED_MS;
+    return DOWNLOAD_DEADLINE_BASE_MS + double(*publishedSize) * 1000 / DOWNLOAD_FLOOR_BYTES_PER_S;
+}
+
+void Version::clearDownloadDeadline()
+{
+    if (downloadDeadline_ != 0) platform::clearTimeout(downloadDeadline_);
+    downloadDeadline_ = 0;
+}
+
+void Version::onDownloadDeadline()
+{
+    downloadDeadline_ = 0;
+    if (disposed_ || !_urlLoaderDownLoad) return;
+    removeDownloadListeners();
+    _urlLoaderDownLoad->close();
+    _urlLoaderDownLoad.reset();
+    _bytesDownLoading = 0;
+    base::trace("Version: the download of " + _curUpdatePath.value_or("") + " was not finished by its deadline");
+    send(VersionEvent::EVENT_DOWNLOAD_ERROR);
+}
+
 void Version::onDownloadProgress(platform::Event& event)
 {
     if (const auto* progress = dynamic_cast<const platform::ProgressEvent*>(&event)) {
@@ -285,6 +323,7 @@ void Version::onDownloadProgress(platform::Event& event)
 
 void Version::onDownloadError(platform::Event& event)
 {
+    clearDownloadDeadline();
     removeDownloadListeners();
     _urlLoaderDownLoad.reset();
     base::trace("Version: the download of " + _curUpdatePath.value_or("") + " failed: " + event.toString());
@@ -294,6 +333,7 @@ void Version::onDownloadError(platform::Event& event)
 void Version::onDownloadComplete(platform::Event&)
 {
     const std::shared_ptr<base::ByteArray> bytes = _urlLoaderDownLoad->data().asByteArray();
+    clearDownloadDeadline();
     removeDownloadListeners();
     _urlLoaderDownLoad.reset();
     _bytesDownLoading = 0;
@@ -304,10 +344,7 @@ void Version::onDownloadComplete(platform::Event&)
         send(VersionEvent::EVENT_DOWNLOAD_ERROR);
         return;
     }
-    if (!writeDownload(path, bytes ? *bytes : empty)) {
-        send(VersionEvent::EVENT_DOWNLOAD_ERROR);
-        return;
-    }
+    if (!writeDownload(path, bytes ? *bytes : empty)) return;
     _bytesFinishDownLoad += std::int32_t(bytes ? bytes->length() : 0);
     _aryPathDownloaded.push_back(path);
     _curUpdatePath.reset();
@@ -320,7 +357,8 @@ bool Version::writeDownload(const std::string& path, const base::ByteArray& byte
         common::FileText::writeAtomically(stagedFile(path), bytes.view());
         return true;
     } catch (const base::Error& e) {
-        base::trace("Version: " + path + " was not written: " + e.toString());
+        // Not the network's doing: downloading it again would end the same way.
+        storageFailed(stagedFile(path).nativePath() + " cannot be written: " + e.toString());
         return false;
     }
 }
@@ -337,6 +375,9 @@ void Version::unzipUpdates()
         try {
             reader->open(file);
             const EntryList& entries = reader->getEntries();
+            std::vector<std::uint64_t> sizes;
+            for (const auto& entry : entries) sizes.push_back(entry->getHeader()->getUncompressSize());
+            if (const auto why = archiveBoundsError(sizes, std::uint64_t(file.size()))) throw base::Error(*why);
             _totalNumUnzip += std::int32_t(entries.size());
             _aryEntries.push_back(entries);
         } catch (const std::exception& e) {
@@ -349,6 +390,24 @@ void Version::unzipUpdates()
     }
     _numLeftUnZip = _totalNumUnzip;
     unzipLastReader();
+}
+
+std::optional<std::string> Version::archiveBoundsError(const std::vector<std::uint64_t>& entryBytes,
+                                                       std::uint64_t archiveBytes)
+{
+    const std::uint64_t whole =
+        std::clamp(archiveBytes * UPDATE_UNPACK_RATIO, MIN_UPDATE_UNPACK_BYTES, MAX_UPDATE_UNPACK_BYTES);
+    std::uint64_t total = 0;
+    for (const std::uint64_t bytes : entryBytes) {
+        if (bytes > MAX_UPDATE_ENTRY_BYTES)
+            return "an entry would unpack to " + std::to_string(bytes) + " bytes, past the limit of " +
+                   std::to_string(MAX_UPDATE_ENTRY_BYTES);
+        total += bytes;
+    }
+    if (total > whole)
+        return "the entries would unpack to " + std::to_string(total) + " bytes, past the limit of " +
+               std::to_string(whole) + " for an archive of " + std::to_string(archiveBytes);
+    return std::nullopt;
 }
 
 void Version::unzipLastReader()
@@ -402,7 +461,7 @@ void Version::onEntry(platform::Event& event)
             common::FileText::writeAtomically(target, data ? data->view() : std::string_view{});
         }
     } catch (const std::exception& e) {
-        unzipFailed(_curZipFile->relativePath() + ": \"" + name + "\" was not written: " + describe(e));
+        storageFailed(_curZipFile->relativePath() + ": \"" + name + "\" was not written: " + describe(e));
         return;
     }
     _numLeftUnZip -= 1;
@@ -460,41 +519,39 @@ void Version::unzipFailed(const std::string& reason)
     send(VersionEvent::EVENT_UNZIP_ERROR, base::Value(reason));
 }
 
+void Version::storageFailed(const std::string& reason)
+{
+    base::trace("Version: storage refused the update: " + reason);
+    if (_urlLoaderDownLoad) {
+        clearDownloadDeadline();
+        removeDownloadListeners();
+        _urlLoaderDownLoad->close();
+        _urlLoaderDownLoad.reset();
+    }
+    closeReaders();
+    clearStaging();
+    send(VersionEvent::EVENT_STORAGE_ERROR, base::Value(reason));
+}
+
 // --- Staging ---
 
 bool Version::commitStaged()
 {
     try {
-        const platform::File staging = stagingFolder();
-        if (staging.exists()) moveStaged(staging);
-    } catch (const std::exception& e) {
-        unzipFailed(std::string("the update was not moved into place: ") + describe(e));
+        UpdateCommit::commit(stagingFolder(), serverVersionString_);
+    } catch (const StorageRefused& e) {
+        storageFailed(e.message());
         return false;
     }
     clearStaging();
     return true;
 }
 
-void Version::moveStaged(const platform::File& folder)
-{
-    const std::size_t prefix = std::string_view(STAGING_FOLDER).size() + 1;
-    for (const platform::File& file : folder.getDirectoryListing()) {
-        if (file.isSymbolicLink()) continue;
-        const platform::File target = contentFile(file.relativePath().substr(prefix));
-        if (file.isDirectory()) {
-            target.createDirectory();
-            moveStaged(file);
-        } else {
-            file.moveTo(target, true);
-        }
-    }
-}
-
 void Version::clearStaging()
 {
     try {
-        const platform::File staging = stagingFolder();
-        if (staging.exists()) staging.deleteDirectory(true);
+        // The client's own scratch folder: whatever stands in its place goes, a file or a link too.
+        UpdateCommit::remove(stagingFolder());
     } catch (const std::exception& e) {
         // Left behind; the next update clears it before it downloads.
         base::trace("Version: the staged update was not removed: " + describe(e));
@@ -514,13 +571,6 @@ void Version::closeReaders()
 
 void Version::updateVersionJson()
 {
-    try {
-        common::FileText::writeAtomically(platform::File::applicationStorageDirectory().resolvePath(VERSION_FILE),
-                                          serverVersionString_);
-    } catch (const base::Error& e) {
-        unzipFailed(std::string("the local version file was not replaced: ") + e.toString());
-        return;
-    }
     LocalParams_Welcome& params = LocalParams_Welcome::getInstance();
     if (params.readInt(LocalParams_Welcome::PARAM_FINISH_MOVE_QZZIP) == 0)
         params.writeInt(LocalParams_Welcome::PARAM_FINISH_MOVE_QZZIP, 1, true);
@@ -536,6 +586,7 @@ void Version::dispose()
     removeCheckListeners();
     if (_urlLoaderCheckVersion) _urlLoaderCheckVersion->close();
     _urlLoaderCheckVersion.reset();
+    clearDownloadDeadline();
     removeDownloadListeners();
     if (_urlLoaderDownLoad) _urlLoaderDownLoad->close();
     _urlLoaderDownLoad.reset();

@@ -24,25 +24,38 @@
 //
 // Downloads go last first: from RequestConfig's `staticUrl` + path, or `staticUrl` + the server
 // file's "flag" + "/" + path when it has one. No more than the item's "size" (when that is a
-// finite number) is read, and a transfer that receives nothing for DOWNLOAD_IDLE_TIMEOUT_MS fails.
+// finite number) is read, and a transfer that receives nothing for DOWNLOAD_IDLE_TIMEOUT_MS fails,
+// as does one still unfinished at its deadline (`downloadDeadlineMs`): a server that sends a byte
+// now and then holds an attempt no longer than that.
 // The bytes must have that size and the item's "md5" (any case); then they are staged: written to
-// path below STAGING_FOLDER in storage. A failed transfer, a body past the size, a wrong size or
-// digest and a failed write are all EVENT_DOWNLOAD_ERROR, and the file stays pending for
-// `downLoadLastUpdate`.
+// path below STAGING_FOLDER in storage. A failed transfer, a body past the size and a wrong size or
+// digest are EVENT_DOWNLOAD_ERROR, and the file stays pending for `downLoadLastUpdate`; a failed
+// write is EVENT_STORAGE_ERROR (below).
 //
 // Archives (downloaded paths containing ".zip") are unpacked in the staging folder after all
-// downloads, the last downloaded first, one entry at a time on the zip reader's timers; each entry
+// downloads, the last downloaded first, one entry at a time on the zip reader's timers. Before any
+// of it inflates, an archive's directory is held to its bounds (`archiveBoundsError`): no entry
+// past MAX_UPDATE_ENTRY_BYTES, and all together no more than UPDATE_UNPACK_RATIO times the archive
+// (within MIN_UPDATE_UNPACK_BYTES..MAX_UPDATE_UNPACK_BYTES); the reader never inflates an entry past
+// the size its directory declares, so one turn of the loop inflates one bounded entry. Each entry
 // lands under the archive's own folder (its name held to the same clean-path rule); then the
-// archive is deleted. An archive the reader refuses, a refused entry name or a failed write is
-// EVENT_UNZIP_ERROR, and the update stops there with its staging folder removed.
+// archive is deleted. An archive the reader refuses, one past its bounds or a refused entry name
+// is EVENT_UNZIP_ERROR, and the update stops there with its staging folder removed.
 //
-// Only then do the files of the update become visible, together: the staged files are moved to
-// "quillframe/" in path order, then the local "version.json" is replaced (atomically, with the
-// server file's text as received), last, and never when nothing needed downloading. An update
-// cut off anywhere before (a failed archive, `dispose`, the application closed) leaves the content
-// and the version file as they were (the staging folder is removed then, or by the next update),
-// and the next start downloads every change again and finishes. A local file that is missing, or
-// that is not a JSON object, counts as empty: everything on the server is new.
+// Only then do the files of the update become visible, together (UpdateCommit): the staged files
+// go to "quillframe/" and the local "version.json" is replaced with the server file's text as
+// received, all or none, and never when nothing needed downloading. An update cut off anywhere
+// before (a failed archive, `dispose`, the application closed) leaves the content and the version
+// file as they were (the staging folder is removed then, or by the next update), and the next
+// start downloads every change again and finishes; one cut off while it is put in place is rolled
+// back when the next Version is made. A local file that is missing, or that is not a JSON object,
+// counts as empty: everything on the server is new.
+//
+// Storage that refuses a write the update needs (a staged file or an unpacked entry not written,
+// a file or folder in the way of the update, a link leading out of storage) is EVENT_STORAGE_ERROR
+// with the path in its text; the update stops with storage as it was. What the client owns is
+// cleared instead: a version file that is a folder or a link goes (and counts as missing), and
+// whatever stands in the place of the staging folder goes before the downloads.
 //
 // A Version serves one check. `dispose` stops whatever is under way; nothing is reported after it.
 #include "base/Value.h"
@@ -78,6 +91,22 @@ public:
     static constexpr const char* STAGING_FOLDER = "quillframe.update";
     // A download that receives nothing for this long (milliseconds of the loop's clock) fails.
     static constexpr double DOWNLOAD_IDLE_TIMEOUT_MS = 30000;
+    // However the bytes come, a download ends by its deadline: DOWNLOAD_DEADLINE_BASE_MS plus its
+    // published size at DOWNLOAD_FLOOR_BYTES_PER_S, or DOWNLOAD_DEADLINE_UNSIZED_MS without one.
+    static constexpr double DOWNLOAD_DEADLINE_BASE_MS = 15000;
+    static constexpr double DOWNLOAD_FLOOR_BYTES_PER_S = 16384;
+    static constexpr double DOWNLOAD_DEADLINE_UNSIZED_MS = 600000;
+    static double downloadDeadlineMs(std::optional<std::size_t> publishedSize);
+    // What an update archive may unpack to. The content's own archives stay far inside: their
+    // largest entry is 4 MiB and their placeholders compress about 310 to 1.
+    static constexpr std::uint64_t MAX_UPDATE_ENTRY_BYTES = std::uint64_t(8) << 20;
+    static constexpr std::uint64_t UPDATE_UNPACK_RATIO = 400;
+    static constexpr std::uint64_t MIN_UPDATE_UNPACK_BYTES = std::uint64_t(16) << 20;
+    static constexpr std::uint64_t MAX_UPDATE_UNPACK_BYTES = std::uint64_t(256) << 20;
+    // Why an archive of `archiveBytes` whose directory declares `entryBytes` is refused; none
+    // when it is within the bounds.
+    static std::optional<std::string> archiveBoundsError(const std::vector<std::uint64_t>& entryBytes,
+                                                         std::uint64_t archiveBytes);
 
     Version();
     ~Version() override;
@@ -125,18 +154,22 @@ private:
     void forEachZipListener(F&& f);
     void removeCheckListeners();
     void removeDownloadListeners();
+    void clearDownloadDeadline();
+    void onDownloadDeadline();
     bool writeDownload(const std::string& path, const base::ByteArray& bytes);
     void unzipLastReader();
     void closeCurrentReader();
     void finishCurrentArchive();
     void unzipFailed(const std::string& reason);
     void closeReaders();
-    // Moves the staged files into the content folder (false, after EVENT_UNZIP_ERROR, when one
-    // cannot be moved), then removes the staging folder.
+    // Puts the staged files and the server's version file in place, all or none (UpdateCommit;
+    // false, after EVENT_STORAGE_ERROR, when storage refuses it), then removes the staging folder.
     bool commitStaged();
-    void moveStaged(const platform::File& folder);
     void clearStaging();
+    // Records the finished update and reports it.
     void updateVersionJson();
+    // Storage refused a write of the update: everything stops, EVENT_STORAGE_ERROR.
+    void storageFailed(const std::string& reason);
     void send(const char* type, base::Value data = {});
 
     void onCheckComplete(platform::Event& event);
@@ -157,6 +190,7 @@ private:
     std::int32_t _bytesDownLoading = 0;
     std::shared_ptr<platform::URLLoader> _urlLoaderDownLoad;
     std::optional<std::string> _curUpdatePath;
+    std::uint32_t downloadDeadline_ = 0; // the timer that ends the download in transfer
     std::vector<std::string> _aryPathDownloaded;
     std::int32_t _totalNumUnzip = 0;
     std::int32_t _numLeftUnZip = 0;

@@ -451,14 +451,16 @@ void VersionPage::hookVersion(UpdateStep step, bool add)
         hook(_version.get(),
              {{VersionEvent::EVENT_DOWNLOAD_COMPLETE, &VersionPage::onVersionDownloadComplete},
               {VersionEvent::EVENT_DOWNLOAD_PROGRESS, &VersionPage::onVersionDownloadProgress},
-              {VersionEvent::EVENT_DOWNLOAD_ERROR, &VersionPage::onVersionDownloadError}},
+              {VersionEvent::EVENT_DOWNLOAD_ERROR, &VersionPage::onVersionDownloadError},
+              {VersionEvent::EVENT_STORAGE_ERROR, &VersionPage::onStorageError}},
              add);
         return;
     case UpdateStep::Unzip:
         hook(_version.get(),
              {{VersionEvent::EVENT_UNZIP_COMPLETE, &VersionPage::onUnzipComplete},
               {VersionEvent::EVENT_UNZIP_PROGRESS, &VersionPage::onProgressUnzip},
-              {VersionEvent::EVENT_UNZIP_ERROR, &VersionPage::onUnzipError}},
+              {VersionEvent::EVENT_UNZIP_ERROR, &VersionPage::onUnzipError},
+              {VersionEvent::EVENT_STORAGE_ERROR, &VersionPage::onStorageError}},
              add);
         return;
     }
@@ -544,6 +546,14 @@ void VersionPage::onUnzipError(platform::Event& event)
     base::trace("VersionPage: the update was not unpacked: " + (failure ? failure->data().toString() : event.type()));
     stopVersion();
     setState(TEXT_DOWNLOAD_FAILED);
+}
+
+void VersionPage::onStorageError(platform::Event& event)
+{
+    const auto* failure = dynamic_cast<const VersionEvent*>(&event);
+    base::trace("VersionPage: storage refused the update: " + (failure ? failure->data().toString() : event.type()));
+    stopVersion();
+    setState(TEXT_INIT_FAILED);
 }
 
 void VersionPage::stopVersion()

@@ -19,9 +19,10 @@
 // follows the bar's curve (`getshowValue`). Each failure shows its message and stops the page for
 // good (the player starts the application again): the entrance ("网络超时，请稍后再试!"), the copy,
 // a packaged archive or bundle that cannot be read or names a file the content may not write, a
-// write that fails ("初始化游戏发生错误，建议重新安装游戏!"), the check ("检查更新失败！请检查您的网络状况～"),
-// the downloads given up and the update's archives ("下载更新失败，请检查您的网络～"). An unpacking cut off
-// leaves the parameters as they were, so the next start unpacks again.
+// write that fails, storage that refuses the update ("初始化游戏发生错误，建议重新安装游戏!"), the
+// check ("检查更新失败！请检查您的网络状况～"), the downloads given up and the update's archives
+// ("下载更新失败，请检查您的网络～"). An unpacking cut off leaves the parameters as they were, so the
+// next start unpacks again.
 //
 // The packaged archive may write only "version.json" and paths below "quillframe/" in storage
 // (InitVersion::isContentName); an entry naming anything else (the parameter file, say) stops the
@@ -154,6 +155,7 @@ private:
     void onProgressUnzip(platform::Event& event);
     void onUnzipComplete(platform::Event& event);
     void onUnzipError(platform::Event& event);
+    void onStorageError(platform::Event& event);
     void stopVersion();
     void showLogin();
 

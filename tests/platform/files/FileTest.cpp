@@ -135,7 +135,12 @@ TEST_F(FilesTest, ASymbolicLinkOutOfTheRootIsNotFollowed)
                  base::SecurityError);
     EXPECT_THROW(link.deleteDirectory(true), base::SecurityError);
     EXPECT_FALSE(File::applicationStorageDirectory().resolvePath("stolen").exists());
-    fs::remove(storagePath() / "link");
+    // The link itself can go, and only the link: what it leads to stays (the fixture checks).
+    EXPECT_THROW(secret.deleteLink(), base::SecurityError) << "its folder leads out";
+    EXPECT_THROW(File::applicationStorageDirectory().resolvePath("quillframe.zip").deleteLink(), base::IOError)
+        << "not a link";
+    link.deleteLink();
+    EXPECT_FALSE(fs::exists(fs::symlink_status(storagePath() / "link")));
 }
 
 TEST_F(FilesTest, TheApplicationDirectoryIsReadOnly)
@@ -265,9 +270,9 @@ TEST_F(FilesTest, CopyAndMoveReplaceOnlyWhenAskedAndLeaveNoDebris)
 
     // No scratch files are left behind.
     Tree expected = {
-        {"moved.txt", "second"}, {"sub", "<dir>"}, {"sub/b.txt", "<dir>"}, {"sub/b.txt/2.txt", "2"},
-        {"sub/b.txt/x", "<dir>"}, {"sub/b.txt/x/1.txt", "1"}, {"tree", "<dir>"}, {"tree/2.txt", "2"},
-        {"tree/x", "<dir>"}, {"tree/x/1.txt", "1"},
+        {"moved.txt", "second"},  {"sub", "<dir>"},           {"sub/b.txt", "<dir>"}, {"sub/b.txt/2.txt", "2"},
+        {"sub/b.txt/x", "<dir>"}, {"sub/b.txt/x/1.txt", "1"}, {"tree", "<dir>"},      {"tree/2.txt", "2"},
+        {"tree/x", "<dir>"},      {"tree/x/1.txt", "1"},
     };
     EXPECT_EQ(snapshot(storagePath()), expected);
 }

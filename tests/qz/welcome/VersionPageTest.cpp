@@ -290,8 +290,8 @@ TEST_F(VersionPageTest, AServerThatStallsEveryDownloadIsGivenUpAfterTheRetries)
         SCOPED_TRACE(attempt);
         ASSERT_TRUE(runUntil([&] { return asked() == attempt && receiving(); }, 0)) << page->stateText() << "\n"
                                                                                     << reasons();
-        // The stalled body ends its attempt once 30 s of the clock pass without a byte.
-        loop->step(qz::welcome::Version::DOWNLOAD_IDLE_TIMEOUT_MS);
+        // The stalled body ends its attempt by its deadline, which comes before its 30 s of silence.
+        loop->step(qz::welcome::Version::downloadDeadlineMs(std::string("the new table").size()));
         const char* next = attempt < attempts ? VersionPage::TEXT_RETRYING : VersionPage::TEXT_DOWNLOAD_FAILED;
         ASSERT_TRUE(turnUntil([&] { return page->stateText() == next; })) << page->stateText() << "\n" << reasons();
         loop->step(VersionPage::RETRY_DELAY_MS);
@@ -303,6 +303,74 @@ TEST_F(VersionPageTest, AServerThatStallsEveryDownloadIsGivenUpAfterTheRetries)
     EXPECT_FALSE(storageHas("version.json"));
     EXPECT_FALSE(storageHas("quillframe/dat/x.dat"));
     EXPECT_FALSE(storageHas(qz::welcome::Version::STAGING_FOLDER));
+}
+
+TEST_F(VersionPageTest, AServerThatTricklesEveryDownloadIsGivenUpWithinItsDeadlines)
+{
+    using qz::welcome::Version;
+    startedContent();
+    // 2000 bytes sent a byte every 5 ms of real time: the transfer never goes quiet and never ends.
+    const std::string bytes(2000, 't');
+    server->setResponse("/static/version.json", "{\"version\": [{\"path\": \"dat/x.dat\", \"md5\": \"" + md5(bytes) +
+                                                    "\", \"size\": " + std::to_string(bytes.size()) + "}]}");
+    server->setResponse("/static/dat/x.dat", bytes);
+    server->setFault("/static/dat/x.dat", Fault{.trickleEvery = std::chrono::milliseconds(5)});
+    startPage();
+    auto asked = [&] { return server->requestsTo("/static/dat/x.dat").size(); };
+    auto receiving = [&] {
+        return page->stateText().rfind(VersionPage::TEXT_DOWNLOADING, 0) == 0 && page->stateText().back() == '%';
+    };
+    const double deadline = Version::downloadDeadlineMs(bytes.size());
+    ASSERT_LT(deadline, Version::DOWNLOAD_IDLE_TIMEOUT_MS) << "the deadline ends it, not a silence";
+    const std::size_t attempts = VersionPage::MAX_DOWNLOAD_RETRIES + 1;
+    double clock = 0; // of the loop, moved while the downloads run
+    for (std::size_t attempt = 1; attempt <= attempts; ++attempt) {
+        SCOPED_TRACE(attempt);
+        ASSERT_TRUE(runUntil([&] { return asked() == attempt && receiving(); }, 0)) << page->stateText() << "\n"
+                                                                                    << reasons();
+        const char* next = attempt < attempts ? VersionPage::TEXT_RETRYING : VersionPage::TEXT_DOWNLOAD_FAILED;
+        // Steps of 2 s, the bytes given real time to arrive before each.
+        double waited = 0;
+        while (page->stateText() != next && waited <= deadline) {
+            turnUntil([] { return false; }, std::chrono::milliseconds(15));
+            loop->step(2000);
+            waited += 2000;
+            turnUntil([&] { return page->stateText() == next; }, std::chrono::milliseconds(5));
+        }
+        ASSERT_EQ(page->stateText(), next) << reasons();
+        EXPECT_GE(waited, deadline - 2000);
+        clock += waited;
+        loop->step(VersionPage::RETRY_DELAY_MS);
+        clock += VersionPage::RETRY_DELAY_MS;
+    }
+    EXPECT_LT(clock, 15 * 60 * 1000.0) << "the whole road, retries and all, on the loop's clock";
+    EXPECT_FALSE(turnUntil([&] { return asked() > attempts; }, std::chrono::milliseconds(300)));
+    std::size_t deadlines = 0;
+    for (const auto& t : traces)
+        deadlines += t == "Version: the download of dat/x.dat was not finished by its deadline";
+    EXPECT_EQ(deadlines, attempts);
+    EXPECT_EQ(overs, 0);
+    EXPECT_FALSE(storageHas("version.json"));
+    EXPECT_FALSE(storageHas("quillframe/dat/x.dat"));
+}
+
+TEST_F(VersionPageTest, StorageInTheWayOfTheUpdateIsNamedAndNotBlamedOnTheNetwork)
+{
+    startedContent();
+    oneDownload();
+    putStorage("quillframe/dat/x.dat/held.txt", "a folder where the table goes");
+    startPage();
+    ASSERT_TRUE(runToEnd(VersionPage::TEXT_INIT_FAILED)) << page->stateText() << "\n" << reasons();
+    EXPECT_FALSE(
+        turnUntil([&] { return server->requestsTo("/static/dat/x.dat").size() > 1; }, std::chrono::milliseconds(300)))
+        << "not downloaded again";
+    EXPECT_EQ(page->downLoadedErrorTimes(), 0);
+    EXPECT_FALSE(showed(VersionPage::TEXT_RETRYING));
+    EXPECT_NE(reasons().find("quillframe/dat/x.dat is a folder, where the update writes a file"), std::string::npos)
+        << reasons();
+    EXPECT_EQ(storageText("quillframe/dat/x.dat/held.txt"), "a folder where the table goes");
+    EXPECT_FALSE(storageHas("version.json"));
+    EXPECT_EQ(overs, 0);
 }
 
 TEST_F(VersionPageTest, FailuresShowTheirTextAndStop)

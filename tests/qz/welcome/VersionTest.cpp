@@ -6,6 +6,7 @@
 #include "crypto/MD5.h"
 #include "qz/welcome/LocalParams_Welcome.h"
 #include "qz/welcome/RequestConfig.h"
+#include "qz/welcome/UpdateCommit.h"
 #include "qz/welcome/Version.h"
 #include "qz/welcome/VersionEvent.h"
 #include "tools/zipwriter/ArchiveBuilder.h"
@@ -29,15 +30,12 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using tools::standin::Fault;
 
-constexpr const char* kEventTypes[] = {VersionEvent::EVENT_CHECK_VERSION_COMPLETE,
-                                       VersionEvent::EVENT_CHECK_VERSION_ERROR,
-                                       VersionEvent::EVENT_DOWNLOAD_COMPLETE,
-                                       VersionEvent::EVENT_DOWNLOAD_PROGRESS,
-                                       VersionEvent::EVENT_DOWNLOAD_ERROR,
-                                       VersionEvent::EVENT_UNZIP_COMPLETE,
-                                       VersionEvent::EVENT_UNZIP_PROGRESS,
-                                       VersionEvent::EVENT_UNZIP_ERROR,
-                                       VersionEvent::EVENT_MUST_UPDATA};
+constexpr const char* kEventTypes[] = {
+    VersionEvent::EVENT_CHECK_VERSION_COMPLETE, VersionEvent::EVENT_CHECK_VERSION_ERROR,
+    VersionEvent::EVENT_DOWNLOAD_COMPLETE,      VersionEvent::EVENT_DOWNLOAD_PROGRESS,
+    VersionEvent::EVENT_DOWNLOAD_ERROR,         VersionEvent::EVENT_UNZIP_COMPLETE,
+    VersionEvent::EVENT_UNZIP_PROGRESS,         VersionEvent::EVENT_UNZIP_ERROR,
+    VersionEvent::EVENT_STORAGE_ERROR,          VersionEvent::EVENT_MUST_UPDATA};
 
 // The process's peak resident memory, in MB.
 double residentPeakMB()
@@ -122,7 +120,8 @@ struct Page : base::Object {
         const std::string& type = e.type();
         // The flow rests after a final event, or where the page would wait for the player.
         atRest = type == VersionEvent::EVENT_CHECK_VERSION_ERROR || type == VersionEvent::EVENT_MUST_UPDATA ||
-                 type == VersionEvent::EVENT_UNZIP_COMPLETE || type == VersionEvent::EVENT_UNZIP_ERROR;
+                 type == VersionEvent::EVENT_UNZIP_COMPLETE || type == VersionEvent::EVENT_UNZIP_ERROR ||
+                 type == VersionEvent::EVENT_STORAGE_ERROR;
         if (also) also(type);
         if (atRest) return;
         if (type == VersionEvent::EVENT_CHECK_VERSION_COMPLETE) {
@@ -467,6 +466,14 @@ TEST_F(VersionTest, AnArchiveTheReaderRefusesStopsTheUpdate)
     };
     const Case cases[] = {
         {"an inflation bomb", zip({{"fine.txt", "fine"}}, {bomb}), "\"bomb.bin\" inflates past"},
+        // Honest about their sizes, refused by them before a byte inflates.
+        {"an entry past its limit", zip({{"fine.txt", "fine"}, {"big.bin", std::string((8 << 20) + 1, '\0')}}),
+         "an entry would unpack to 8388609 bytes, past the limit of 8388608"},
+        {"entries past the archive's share",
+         zip({{"a.bin", std::string(6 << 20, '\0')},
+              {"b.bin", std::string(6 << 20, '\0')},
+              {"c.bin", std::string(6 << 20, '\0')}}),
+         "the entries would unpack to 18874368 bytes, past the limit of 16777216"},
         {"not an archive", "these bytes are no zip archive", "up/a.zip cannot be read"},
         {"a name leaving the folder", zip({{"../../escape.txt", "out"}}), "../../escape.txt"},
         {"a name with an empty segment", zip({{"img//b.png", "b"}}), "refused entry name \"img//b.png\""},
@@ -490,6 +497,29 @@ TEST_F(VersionTest, AnArchiveTheReaderRefusesStopsTheUpdate)
         EXPECT_FALSE(storageHas(Version::STAGING_FOLDER));
         EXPECT_FALSE(storageHas("escape.txt"));
         EXPECT_FALSE(storageHas("quillframe/escape.txt"));
+    }
+}
+
+TEST(VersionArchiveBounds, AnArchiveMayUnpackToItsShareWithinTheFloorAndTheCeiling)
+{
+    constexpr std::uint64_t MiB = std::uint64_t(1) << 20;
+    struct Case {
+        const char* what;
+        std::vector<std::uint64_t> entries;
+        std::uint64_t archive;
+        bool refused;
+    } cases[] = {
+        {"a small archive, up to the floor", {8 * MiB, 8 * MiB}, 4096, false},
+        {"a small archive, past the floor", {8 * MiB, 8 * MiB, 1}, 4096, true},
+        {"400 times a larger archive", std::vector<std::uint64_t>(5, 8 * MiB), 104858, false},
+        {"past 400 times it", std::vector<std::uint64_t>(5, 8 * MiB), 104857, true},
+        {"the ceiling, whatever the archive", std::vector<std::uint64_t>(33, 8 * MiB), 200 * MiB, true},
+        {"one entry past its own limit", {8 * MiB + 1}, 200 * MiB, true},
+        {"no entries", {}, 22, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Version::archiveBoundsError(c.entries, c.archive).has_value(), c.refused);
     }
 }
 
@@ -538,10 +568,129 @@ TEST_F(VersionTest, AFailedUpdateLeavesStorageAsItWasAndTheNextRunCompletesIt)
     EXPECT_EQ(withoutParams(storageTree()), expected);
 }
 
+TEST_F(VersionTest, StorageInTheWayIsRepairedWhereTheClientOwnsItAndNamedWhereItDoesNot)
+{
+    namespace fs = std::filesystem;
+    const std::vector<Unit> units = {
+        {"a.txt", "new A"}, {"dat/t.dat", "new table"}, {"res/p.zip", zip({{"p.xml", "<p/>"}})}};
+    const std::string local = versionFile(R"("newVer": "1.0")", {{"a.txt", "A"}, {"dat/t.dat", "T"}});
+    const fs::path outside = tmp / "outside"; // the fixture checks that it stays as it is
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        const char* refusal; // none: repaired, and the update finishes
+    };
+    const Case cases[] = {
+        {"the version file as a folder",
+         [&] {
+             fs::remove(storagePath() / "version.json");
+             putStorage("version.json/held.txt", "x");
+         },
+         nullptr},
+        {"the version file as a link out of storage",
+         [&] {
+             fs::remove(storagePath() / "version.json");
+             fs::create_symlink(outside / "keep.txt", storagePath() / "version.json");
+         },
+         nullptr},
+        {"the scratch folder as a file", [&] { putStorage(Version::STAGING_FOLDER, "in the way"); }, nullptr},
+        {"the scratch folder as a link out of storage",
+         [&] { fs::create_directory_symlink(outside, storagePath() / Version::STAGING_FOLDER); }, nullptr},
+        {"a folder where a file of the update goes",
+         [&] {
+             fs::remove(storagePath() / "quillframe" / "a.txt");
+             putStorage("quillframe/a.txt/held.txt", "x");
+         },
+         "quillframe/a.txt is a folder, where the update writes a file"},
+        {"a file where a folder of the update goes",
+         [&] {
+             fs::remove_all(storagePath() / "quillframe" / "dat");
+             putStorage("quillframe/dat", "a file");
+         },
+         "quillframe/dat is a file, where the update needs a folder"},
+        {"the content folder as a link out of storage",
+         [&] {
+             fs::remove_all(storagePath() / "quillframe");
+             fs::create_directory_symlink(outside, storagePath() / "quillframe");
+         },
+         "quillframe"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        putStorage("version.json", local);
+        putStorage("quillframe/a.txt", "A");
+        putStorage("quillframe/dat/t.dat", "T");
+        c.damage();
+        const auto before = storageTree();
+        const std::string served = publish(units);
+        const auto page = run();
+        ASSERT_FALSE(page->types.empty());
+        EXPECT_FALSE(storageHas(qz::welcome::UpdateCommit::JOURNAL));
+        EXPECT_FALSE(storageHas(qz::welcome::UpdateCommit::BACKUP_FOLDER));
+        if (!c.refusal) {
+            EXPECT_EQ(page->types.back(), VersionEvent::EVENT_UNZIP_COMPLETE);
+            EXPECT_EQ(storageText("version.json"), served);
+            EXPECT_EQ(storageText("quillframe/a.txt"), "new A");
+            EXPECT_EQ(storageText("quillframe/res/p.xml"), "<p/>");
+            EXPECT_FALSE(fs::exists(fs::symlink_status(storagePath() / Version::STAGING_FOLDER)));
+            continue;
+        }
+        // Named as storage's, the path in the text; nothing of the update shows, and nothing moved.
+        EXPECT_EQ(page->types.back(), VersionEvent::EVENT_STORAGE_ERROR);
+        EXPECT_THAT(page->data.back().toString(), ::testing::HasSubstr(c.refusal));
+        EXPECT_EQ(std::count(page->types.begin(), page->types.end(), VersionEvent::EVENT_DOWNLOAD_ERROR), 0);
+        auto after = storageTree();
+        after.erase("localParams.json");
+        auto expected = before;
+        expected.erase("localParams.json");
+        EXPECT_EQ(after, expected);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(storagePath() / Version::STAGING_FOLDER)));
+    }
+}
+
+TEST_F(VersionTest, APutInPlaceCutOffIsRolledBackByTheNextStart)
+{
+    using qz::welcome::UpdateCommit;
+    // Where a crash left the commit: a.txt replaced (the old one set aside), n.txt new, b.txt not
+    // reached yet, and the version file not written.
+    const std::string local = versionFile(R"("newVer": "1.0")", {{"a.txt", "A"}, {"b.txt", "B"}});
+    putStorage("version.json", local);
+    putStorage("quillframe/b.txt", "B");
+    putStorage("quillframe/a.txt", "new A");
+    putStorage(std::string(UpdateCommit::BACKUP_FOLDER) + "/quillframe/a.txt", "A");
+    putStorage("quillframe/n.txt", "new N");
+    putStorage(UpdateCommit::JOURNAL, R"({"changes": [{"path": "quillframe/a.txt", "replaces": true},
+        {"path": "quillframe/n.txt", "replaces": false}, {"path": "quillframe/b.txt", "replaces": true},
+        {"path": "version.json", "replaces": true}]})");
+    auto tree = [&] {
+        auto t = storageTree();
+        t.erase("localParams.json");
+        return t;
+    };
+    const auto version = base::make<Version>();
+    EXPECT_EQ(tree(), (std::map<std::string, std::string>{
+                          {"version.json", local}, {"quillframe/a.txt", "A"}, {"quillframe/b.txt", "B"}}));
+    EXPECT_FALSE(storageHas(UpdateCommit::BACKUP_FOLDER));
+    EXPECT_TRUE(traced("UpdateCommit: an update cut off while it was put in place is rolled back"));
+
+    // One cut off later, after the old version file was set aside and the new one written.
+    restart();
+    putStorage("quillframe/a.txt", "new A");
+    putStorage("version.json", "the new version file");
+    putStorage(std::string(UpdateCommit::BACKUP_FOLDER) + "/version.json", local);
+    putStorage(UpdateCommit::JOURNAL, R"({"changes": [{"path": "quillframe/a.txt", "replaces": false},
+        {"path": "version.json", "replaces": true}]})");
+    (void)base::make<Version>();
+    EXPECT_EQ(tree(), (std::map<std::string, std::string>{{"version.json", local}}));
+}
+
 TEST_F(VersionTest, ABodyPastItsSizeOrOneThatStopsArrivingFailsItsAttempt)
 {
-    // A table of 3.3 KB; the server answers with 300 MB, or stops after the first kilobyte.
-    const std::string table(3300, 't');
+    // A table of 300 KB, whose deadline (33 s) leaves the stall to the idle time-out; the server
+    // answers with 300 MB, or stops after the first kilobyte.
+    const std::string table(300'000, 't');
+    ASSERT_GT(Version::downloadDeadlineMs(table.size()), Version::DOWNLOAD_IDLE_TIMEOUT_MS);
     constexpr std::size_t kOversized = std::size_t(300) << 20;
     struct Case {
         const char* what;
