@@ -6,8 +6,10 @@
 #include "engine/text/TextField.h"
 #include "platform/Event.h"
 #include "platform/files/File.h"
+#include "qz/common/ContentFailure.h"
 #include "qz/welcome/ContentPack.h"
 #include "qz/welcome/FontSize_Welcome.h"
+#include "qz/welcome/LocalParams_Welcome.h"
 #include "qz/welcome/QZAppConfig.h"
 #include "qz/welcome/Welcome.h"
 
@@ -30,6 +32,10 @@ void GameContainer::onAddToStage(engine::events::Event*)
 {
     removeEventListener(engine::events::Event::ADDED_TO_STAGE, Listener(this, &GameContainer::onAddToStage));
     API::setMain(sharedAs<GameContainer>());
+    common::ContentFailure::values().onFailure =
+        [self = std::weak_ptr<GameContainer>(sharedAs<GameContainer>())](const std::string& path) {
+            if (const auto container = self.lock()) container->onContentFailure(path);
+        };
     welcomeLoader_ = base::make<welcome::ContentPack>(WELCOME_PACK);
     welcomeLoader_->addEventListener(welcome::ContentPack::COMPLETE,
                                      PlatformListener(this, &GameContainer::oncompleteLoadWelcome));
@@ -48,7 +54,21 @@ void GameContainer::oncompleteLoadWelcome(platform::Event&)
 void GameContainer::onloadWelcomeError(platform::Event&)
 {
     dropLoader();
-    failure_ = TEXT_WELCOME_FAILED;
+    showFailure(TEXT_WELCOME_FAILED);
+}
+
+void GameContainer::onContentFailure(const std::string& path)
+{
+    // The next start unpacks the packaged content again, over whatever is damaged.
+    welcome::LocalParams_Welcome::getInstance().writeInt(welcome::LocalParams_Welcome::PARAM_FINISH_MOVE_QZZIP, 0,
+                                                         true);
+    base::trace("[GameContainer] " + path + " is damaged; the next start unpacks the content again");
+    if (welcomeSprite_ && failure_.empty()) showFailure(TEXT_WELCOME_FAILED);
+}
+
+void GameContainer::showFailure(const std::string& text)
+{
+    failure_ = text;
     const std::int32_t h2 = welcome::FontSize_Welcome::H2();
     failureText_ = base::make<engine::text::TextField>(Constants_Welcome::StageWidth, 2 * h2, failure_, "Verdana", h2,
                                                        0xFFFFFF, true);

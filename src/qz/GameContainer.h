@@ -6,6 +6,10 @@
 // application directory (the packaged copy, never the one in storage; ContentPack); once loaded it
 // shows the welcome screen (Welcome). A welcome pack that is missing or cannot be loaded shows
 // TEXT_WELCOME_FAILED in the middle of the stage and is kept as `failure()`: the run cannot go on.
+// So does content in storage that does not read (common::ContentFailure) while the welcome screen
+// is still there, the start; at any time it sets "finishMoveQZZip" to 0, so that the next start
+// unpacks the packaged content again over what is damaged and the update then brings back what
+// differs from the server's.
 //
 // `showGame` puts the game root (made with mode 0 and QZAppConfig's "cid") on top, above the
 // welcome screen, which stays underneath until the game root sends "eventGameLogined"; the
@@ -46,7 +50,7 @@ public:
 
     const std::shared_ptr<engine::display::Sprite>& welcomeSprite() const { return welcomeSprite_; }
     const std::shared_ptr<engine::display::Sprite>& gameSprite() const { return gameSprite_; }
-    // The text shown when the welcome pack failed; empty otherwise.
+    // The text shown when the welcome pack or the content failed; empty otherwise.
     const std::string& failure() const { return failure_; }
 
     void dispose() override;
@@ -55,6 +59,8 @@ private:
     void onAddToStage(engine::events::Event*);
     void oncompleteLoadWelcome(platform::Event&);
     void onloadWelcomeError(platform::Event&);
+    void onContentFailure(const std::string& path);
+    void showFailure(const std::string& text);
     void gameLogined(engine::events::Event*);
     void dropLoader();
 

@@ -4,14 +4,17 @@
 
 #include "base/Error.h"
 #include "engine/display/Image.h"
+#include "engine/text/TextField.h"
 #include "platform/IOErrorEvent.h"
 #include "platform/gpu/Texture3D.h"
 #include "qz/API.h"
 #include "qz/Game.h"
 #include "qz/GameContainer.h"
+#include "qz/common/dat/DatTool.h"
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/game/handlers/UiRoot.h"
 #include "qz/welcome/ContentPack.h"
+#include "qz/welcome/LocalParams_Welcome.h"
 #include "qz/welcome/Welcome.h"
 #include "qz/welcome/WelcomeBG.h"
 #include "tools/pakwriter/PackageWriter.h"
@@ -169,6 +172,30 @@ TEST_F(WelcomeTest, TheContainerShowsTheWelcomeThenTheGameAndDropsTheWelcomeOnce
         welcomes += bool(std::dynamic_pointer_cast<qz::welcome::Welcome>(container->getChildAt(i)));
     EXPECT_EQ(welcomes, 0);
     EXPECT_EQ(container->gameSprite(), game);
+    container->removeFromParent(true);
+}
+
+TEST_F(WelcomeTest, ContentThatDoesNotReadAtTheStartIsToldAndTheNextStartUnpacksItAgain)
+{
+    using qz::welcome::LocalParams_Welcome;
+    std::string why;
+    ASSERT_TRUE(beginSession(false, why));
+    std::filesystem::copy_file(std::filesystem::path(QZ_CONTENT_DIR) / "app" / "QZMainWelcome.pak",
+                               appPath() / "QZMainWelcome.pak");
+    LocalParams_Welcome::getInstance().writeInt(LocalParams_Welcome::PARAM_FINISH_MOVE_QZZIP, 1, true);
+    auto container = base::make<qz::GameContainer>();
+    stage->addChild(container);
+    loop->runOnce(0);
+    ASSERT_TRUE(container->welcomeSprite()) << container->failure();
+    EXPECT_EQ(container->failure(), "");
+
+    // A member table cut short, read as the start reads it.
+    putStorage("quillframe/dat/Role.dat", std::string("\x0A\x0B\x01", 3));
+    EXPECT_THROW(qz::common::dat::DatTool::getDatObj("Role", "Role"), base::Error);
+    EXPECT_EQ(container->failure(), qz::GameContainer::TEXT_WELCOME_FAILED);
+    EXPECT_TRUE(std::dynamic_pointer_cast<engine::text::TextField>(container->getChildAt(container->numChildren() - 1)))
+        << "the notice shows on top";
+    EXPECT_EQ(LocalParams_Welcome::getInstance().readInt(LocalParams_Welcome::PARAM_FINISH_MOVE_QZZIP), 0);
     container->removeFromParent(true);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/files/FileMode.h"
 #include "platform/files/FileStream.h"
 #include "qz/common/Constants.h"
+#include "qz/common/ContentFailure.h"
 #include "qz/common/QZUtil.h"
 #include "qz/common/Services.h"
 #include "qz/common/enum/ItemType.h"
@@ -59,7 +60,7 @@ private:
 // The ids base + step x g + i, group after group, skipping those without a record; each found
 // record gets its id in `field`.
 std::vector<std::pair<std::int32_t, base::Value>> collect(std::string_view table, std::int32_t base, std::int32_t step,
-                                                         std::int32_t perGroup, const char* field)
+                                                          std::int32_t perGroup, const char* field)
 {
     std::vector<std::pair<std::int32_t, base::Value>> found;
     for (std::int32_t g = 0; g < 3; ++g) {
@@ -121,19 +122,28 @@ Table& loadTable(std::string_view table)
     const std::string name(table);
     if (auto it = tables.find(name); it != tables.end()) return it->second;
 
-    const auto file = Constants::getSafeFile("dat/" + name + ".dat");
-    if (!file) throw base::IOError("Error #3003: File or directory does not exist: dat/" + name + ".dat", 3003);
-    platform::FileStream in;
-    in.open(*file, platform::FileMode::READ);
-    const std::uint64_t size = in.bytesAvailable();
-    if (size > DatTool::kMaxTableBytes)
-        throw base::IOError("Error #2038: File I/O Error: dat/" + name + ".dat is larger than " +
-                                std::to_string(DatTool::kMaxTableBytes) + " bytes",
-                            2038);
-    base::ByteArray bytes;
-    in.readBytes(bytes, 0, static_cast<std::uint32_t>(size));
-    in.close();
-    return tables.emplace(name, Table{DatTool::readTable(bytes), {}}).first->second;
+    const std::string path = "dat/" + name + ".dat";
+    const auto file = Constants::getSafeFile(path);
+    if (!file) throw base::IOError("Error #3003: File or directory does not exist: " + path, 3003);
+    base::Value object;
+    try {
+        platform::FileStream in;
+        in.open(*file, platform::FileMode::READ);
+        const std::uint64_t size = in.bytesAvailable();
+        if (size > DatTool::kMaxTableBytes)
+            throw base::IOError("Error #2038: File I/O Error: " + path + " is larger than " +
+                                    std::to_string(DatTool::kMaxTableBytes) + " bytes",
+                                2038);
+        base::ByteArray bytes;
+        in.readBytes(bytes, 0, static_cast<std::uint32_t>(size));
+        in.close();
+        object = DatTool::readTable(bytes);
+    } catch (const base::Error& e) {
+        // A table that is there and does not read is damaged content, not a question of this caller's.
+        ContentFailure::report(path, e.toString());
+        throw;
+    }
+    return tables.emplace(name, Table{std::move(object), {}}).first->second;
 }
 
 } // namespace

@@ -13,7 +13,9 @@
 //
 // Bounds: a table file larger than kMaxTableBytes, or a record that would inflate past
 // kMaxRecordBytes, is refused with IOError. Failures reach the caller and cache nothing, so the
-// next call tries again; a missing table throws IOError #3003.
+// next call tries again; a missing table throws IOError #3003. A table that is there and does not
+// read (too large, cut short, not one AMF3 object) is also reported as damaged content
+// (ContentFailure).
 #include "base/Value.h"
 
 #include <cstddef>

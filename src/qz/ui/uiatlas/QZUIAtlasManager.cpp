@@ -6,6 +6,7 @@
 #include "engine/textures/TextureAtlas.h"
 #include "platform/files/File.h"
 #include "qz/common/Constants.h"
+#include "qz/common/ContentFailure.h"
 #include "qz/common/Debug.h"
 #include "qz/common/FileText.h"
 #include "qz/common/RegionStandIn.h"
@@ -222,8 +223,15 @@ std::shared_ptr<TextureAtlas> QZUIAtlasManager::makeAtlas(QZAtlasItem& item,
         const std::string xmlPath = basePath(item.name) + ".xml";
         const auto xmlFile = Constants::getSafeFile(xmlPath);
         if (!xmlFile) throw base::Error(missingMessage(xmlPath));
-        const std::string xml = qz::common::FileText::read(*xmlFile, kMaxXmlBytes);
-        auto atlas = base::make<qz::common::CheckedAtlas>(item.name, texture, std::string_view(xml));
+        std::shared_ptr<qz::common::CheckedAtlas> atlas;
+        try {
+            const std::string xml = qz::common::FileText::read(*xmlFile, kMaxXmlBytes);
+            atlas = base::make<qz::common::CheckedAtlas>(item.name, texture, std::string_view(xml));
+        } catch (const base::Error& e) {
+            // There and not readable: damaged content, which the start cannot go past.
+            qz::common::ContentFailure::report(xmlPath, e.toString());
+            throw;
+        }
         // Named for a missing region asked outside any screen's scope.
         for (const auto& user : item.controls) {
             if (const auto control = user.lock()) {

@@ -15,7 +15,8 @@
 //
 // A failed atlas (a missing file, a read or path error, CTF or XML refused) is traced with its
 // message and dropped; its controls stay unbuilt until one declares the name again, and the next
-// entry is read. The entry being read is the completion's token: a completion that arrives after
+// entry is read. An XML that is there and does not read is also reported as damaged content
+// (ContentFailure). The entry being read is the completion's token: a completion that arrives after
 // its entry was released is discarded and the queue goes on.
 //
 // A service (qz/common/Services.h): QZUIAtlasManager::getInstance(); any other construction throws

@@ -3,6 +3,7 @@
 #include "base/ByteArray.h"
 #include "base/Error.h"
 #include "base/Value.h"
+#include "qz/common/ContentFailure.h"
 #include "qz/common/dat/DatType.h"
 #include "support/CommonServicesFixture.h"
 #include "tools/dattool/DatTableWriter.h"
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 using base::Value;
 using qz::common::dat::DatTool;
@@ -86,10 +89,12 @@ TEST_F(DatToolTest, CollectorsOrderByAptitudeOrById)
     EXPECT_EQ(DatTool::getAllSkillId(false), (std::vector<std::int32_t>{21010001, 21010002, 21020003, 21030049}));
     EXPECT_EQ(DatTool::getDatObj("Skill", 21030049).get("id"), Value(21030049)) << "each record gets its id";
 
-    table("ZhuangBei", R"({"compress":"all","entries":{"22010101":{"aptitude":"2"},"22030001":{"aptitude":1},"22010001":{}}})");
+    table("ZhuangBei",
+          R"({"compress":"all","entries":{"22010101":{"aptitude":"2"},"22030001":{"aptitude":1},"22010001":{}}})");
     EXPECT_EQ(DatTool::getAllEquipId(), (std::vector<std::int32_t>{22030001, 22010101, 22010001}));
 
-    table("TeShu", R"({"entries":{"25080219":{"n":"c"},"25080001":{"n":"a"},"25080121":{"n":"outside"},"25080101":{"n":"b"}}})");
+    table("TeShu",
+          R"({"entries":{"25080219":{"n":"c"},"25080001":{"n":"a"},"25080121":{"n":"outside"},"25080101":{"n":"b"}}})");
     const auto refining = DatTool::getAllJingLianId();
     ASSERT_EQ(refining.size(), 3u);
     EXPECT_EQ(refining[0].get("itemid"), Value(25080001));
@@ -121,6 +126,22 @@ TEST_F(DatToolTest, FailuresReachTheCallerAndCacheNothing)
     EXPECT_THROW(DatTool::getDatFileObj("Broken"), base::Error);
     table("Broken", R"({"entries":{"1":{"ok":true}}})");
     EXPECT_EQ(DatTool::getDatObj("Broken", 1).get("ok"), Value(true));
+}
+
+TEST_F(DatToolTest, ATableThatIsThereAndDoesNotReadIsReportedAsDamagedContent)
+{
+    std::vector<std::string> reported;
+    qz::common::ContentFailure::values().onFailure = [&](const std::string& path) { reported.push_back(path); };
+    EXPECT_THROW(DatTool::getDatObj("Role", "Role"), base::IOError);
+    EXPECT_TRUE(reported.empty()) << "a missing table is the caller's question";
+
+    const std::string whole = DatTableWriter::buildFromJson(R"({"entries":{"Role":{"1":{"name":"A"}}}})");
+    putStorage("quillframe/dat/Role.dat", whole.substr(0, whole.size() / 2)); // cut short
+    EXPECT_THROW(DatTool::getDatObj("Role", "Role"), base::Error);
+    EXPECT_EQ(reported, std::vector<std::string>{"dat/Role.dat"});
+    EXPECT_TRUE(traced("[content] dat/Role.dat does not read: "));
+    EXPECT_THROW(DatTool::getDatObj("Role", "Role"), base::Error);
+    EXPECT_EQ(reported.size(), 1u) << "the listener hears the first report of the run only";
 }
 
 TEST_F(DatToolTest, ABadCompressedEntryStaysWhereItWas)

@@ -1,0 +1,26 @@
+#include "qz/common/ContentFailure.h"
+
+#include "base/Trace.h"
+#include "qz/common/Services.h"
+
+namespace qz::common {
+
+ContentFailure::Values& ContentFailure::values()
+{
+    return Services::get<Values>();
+}
+
+void ContentFailure::report(const std::string& path, const std::string& why)
+{
+    base::trace("[content] " + path + " does not read: " + why);
+    Values& v = values();
+    if (v.reported) return;
+    v.reported = true;
+    if (v.onFailure) {
+        // A copy: the listener may replace itself.
+        const auto listener = v.onFailure;
+        listener(path);
+    }
+}
+
+} // namespace qz::common
