@@ -187,7 +187,7 @@ TEST_F(PlayerTest, RepliesReachTheirListenerOperations)
             {fixture(8), [&] { EXPECT_CALL(player, onHistoryData(At("self", "[1001,1002]"))); }},
             {pushes({"3-9"}), [&] { EXPECT_CALL(player, onHistoryItemUpdate(At("itemid", "22000301"))); }},
             {fixture(10), [&] { EXPECT_CALL(player, onUserChargeResult(At("order_id", R"("standin-order-1")"))); }},
-            {pushes({"3-11"}), [&] { EXPECT_CALL(player, onFirstChargeResult(At("items.1.itemid", "22000301"))); }},
+            {pushes({"3-11"}), [&] { EXPECT_CALL(player, onFirstChargeResult(At("items.1.id", "22000301"))); }},
             {fixture(12), [&] { EXPECT_CALL(player, onFirstChargeYuanbao(At("charge", "1"))); }},
             {fixture(14), [&] { EXPECT_CALL(player, onTiliRecoverRes(At("YizhiFullSec", "7200"))); }},
             {fixture(15), [&] { EXPECT_CALL(player, onDailyLoginRes(At("loginStat", "[2,1,0,0,0,0,0]"))); }},
