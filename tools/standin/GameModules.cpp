@@ -166,15 +166,31 @@ std::vector<Message> GameModules::answerMessages(int module, int action, std::st
                                                  const base::Value& request)
 {
     std::vector<Message> out;
-    if (auto it = scripts_.find({module, action}); it != scripts_.end())
+    if (auto it = scripts_.find({module, action}); it != scripts_.end()) {
         out = it->second;
-    else
+    } else {
         out =
             readFixture("game/" + std::to_string(module) + "-" + std::to_string(action) + ".json", host, port, request);
+        if (Counters* kept = counters()) {
+            kept->apply(module, action, request, out);
+            kept->show(out);
+        }
+    }
     out.insert(out.end(), pushes_.begin(), pushes_.end());
     pushes_.clear();
     answered_.insert({module, action});
     return out;
+}
+
+Counters* GameModules::counters()
+{
+    // Rules that cannot be read fail every answer until they can.
+    if (!countersRead_) {
+        constexpr const char* kRules = "game/counters.json";
+        if (fixtures_.resolve(kRules)) counters_ = std::make_unique<Counters>(fixtures_, kRules);
+        countersRead_ = true;
+    }
+    return counters_.get();
 }
 
 GameModules::Answer GameModules::answerHttp(int module, int action, std::string_view host, int port,

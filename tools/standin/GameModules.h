@@ -12,11 +12,17 @@
 // has been answered (the world it left: a campaign fight clears its stage); it then keeps the
 // "otherwise" elements out, as an element answering the request's own fields ("requestIs") does.
 //
+// The player's counters (Counters, with the rules of game/counters.json when the fixtures have
+// one) change with the fixture answers and show in them; each GameModules starts from the
+// fixtures' state.
+//
 // This is where the stand-in reads and writes JSON. Scripted Values are kept as given (objects are
 // shared): do not change them after handing them over.
+#include "tools/standin/Counters.h"
 #include "tools/standin/Message.h"
 
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -63,7 +69,12 @@ private:
     std::vector<Message> readFixture(const std::string& relative, std::string_view host, int port,
                                      const base::Value& request = {}) const;
 
+    // The counters, read on the first answer; null when the fixtures keep none.
+    Counters* counters();
+
     const Fixtures& fixtures_;
+    std::unique_ptr<Counters> counters_;
+    bool countersRead_ = false;
     std::mutex mutex_;
     std::map<std::pair<int, int>, std::vector<Message>> scripts_;
     std::vector<Message> pushes_;

@@ -137,7 +137,7 @@ TEST_F(StandinGame, AFixtureMessageMaySetFieldsOverItsDataFile)
     auto campaign = answer(4, 4);
     auto dungeon = answer(99, 3);
     auto plain = answer(11, 0);
-    ASSERT_EQ(campaign.length(), 2u);
+    ASSERT_EQ(campaign.length(), 3u) << "the report, the mission and the stats it changed";
     ASSERT_EQ(dungeon.length(), 2u);
     EXPECT_EQ(dungeon[0]["mod"].toInt(), 11);
     EXPECT_EQ(campaign[0]["mod"].toInt(), 11);
@@ -225,11 +225,12 @@ TEST_F(StandinGame, TheCampaignRemembersTheStageAFightCleared)
     const Value before = chapterTwo(answer(4, 1));
     ASSERT_EQ(before.length(), 1u);
     EXPECT_EQ(before[0]["star"].toInt(), 0);
-    // The fight's mission update gives the stage two stars; the chapters asked for again say so,
-    // with the next stage open.
+    // The fight's mission update gives the stage the one star of its three rounds; the chapters
+    // asked for again say so, with the next stage open.
     const Value fight = answer(4, 4, Value::object({{"chapter", 2}, {"mission", 0}}));
-    ASSERT_EQ(fight.length(), 2u);
-    EXPECT_EQ(fight[1]["data"]["star"].toInt(), 2);
+    ASSERT_EQ(fight.length(), 3u);
+    EXPECT_EQ(fight[0]["data"]["result"]["round"].toInt(), 3);
+    EXPECT_EQ(fight[1]["data"]["star"].toInt(), 1);
     const Value after = chapterTwo(answer(4, 1));
     ASSERT_EQ(after.length(), 2u);
     EXPECT_EQ(Json::stringify(after[0]), Json::stringify(fight[1]["data"]));
@@ -237,7 +238,7 @@ TEST_F(StandinGame, TheCampaignRemembersTheStageAFightCleared)
     EXPECT_EQ(after[1]["mission"].toInt(), 1);
     // The first stage fought again finds a scroll fragment too.
     const Value second = answer(4, 4, Value::object({{"chapter", 2}, {"mission", 0}}));
-    ASSERT_EQ(second.length(), 3u);
+    ASSERT_EQ(second.length(), 4u);
     EXPECT_EQ(second[2]["act"].toInt(), 6);
     EXPECT_EQ(second[2]["data"]["id"].toInt(), 12050001);
 }
@@ -266,9 +267,9 @@ TEST_F(StandinGame, TheGateWarRunGoesThroughEveryViewAndBackToTheFrontPage)
 TEST_F(StandinGame, TheSecondStageOfChapterTwoAlsoFindsAMastersGuidanceAndTheFirstDoesNot)
 {
     const Value first = answer(4, 4, Value::object({{"chapter", 2}, {"mission", 0}}));
-    ASSERT_EQ(first.length(), 2u);
+    ASSERT_EQ(first.length(), 3u);
     const Value second = answer(4, 4, Value::object({{"chapter", 2}, {"mission", 1}}));
-    ASSERT_EQ(second.length(), 3u);
+    ASSERT_EQ(second.length(), 4u);
     EXPECT_EQ(second[0]["mod"].toInt(), 11) << "the report first, as for any campaign fight";
     EXPECT_EQ(second[2]["mod"].toInt(), 4);
     EXPECT_EQ(second[2]["act"].toInt(), 6);
@@ -496,14 +497,123 @@ TEST_F(StandinGame, TheItemBagHoldsEveryGroupAndAChestOpensAsItself)
         EXPECT_TRUE(prefixes.count(prefix)) << prefix;
     }
 
-    // A use of the chest answers its own count and contents; any other use, the gift pack's.
+    // A use of the chest answers its own count and contents; any other use, the gift pack's, as
+    // the contents of the item used. Each is followed by the stats and counts it changed.
     const auto chest = answer(7, 2, Value::object({{"itemid", 25020001}, {"data", nullptr}}));
-    ASSERT_EQ(chest.length(), 2u);
+    ASSERT_EQ(chest.length(), 4u);
     EXPECT_EQ(chest[0]["act"].toInt(), 3);
     EXPECT_EQ(chest[0]["data"]["quantity"].toInt(), 5);
     EXPECT_EQ(chest[1]["act"].toInt(), 4);
     EXPECT_EQ(chest[1]["data"]["itemid"].toInt(), 25020001);
     const auto other = answer(7, 2, Value::object({{"itemid", 25010001}, {"data", nullptr}}));
-    ASSERT_EQ(other.length(), 2u);
-    EXPECT_EQ(other[1]["data"]["itemid"].toInt(), 23010001);
+    ASSERT_EQ(other.length(), 4u);
+    EXPECT_EQ(other[0]["act"].toInt(), 4);
+    EXPECT_EQ(other[0]["data"]["itemid"].toInt(), 25010001);
+}
+
+// The player's counters: what a request spends or gains is gone or there in every later answer,
+// and a world served anew starts from the fixtures again.
+TEST_F(StandinGame, TheCountersMoveWithWhatThePlayerSpendsAndGains)
+{
+    // The messages of (mod, act) in an answer.
+    const auto of = [](const Value& answer, int mod, int act) {
+        std::vector<Value> out;
+        answer.forEachElement([&](const Value& m) {
+            if (m["mod"].toInt() == mod && m["act"].toInt() == act) out.push_back(m["data"]);
+        });
+        return out;
+    };
+    const auto countIn = [](const Value& bag, int itemid) {
+        for (const auto& entry : bag[0]["data"]["items"].elements())
+            if (entry["itemid"].toInt() == itemid) return entry["quantity"].toInt();
+        return 0;
+    };
+    struct Case {
+        const char* what;
+        int mod, act;
+        const char* request;
+        const char* stats;                       // the stat push 3/4, or "" for none
+        std::vector<std::pair<int, int>> counts; // the item updates 7/3: item id, new count
+    };
+    // The player starts with 500 gold, 20000 silver and 60 stamina; the bag with four packs
+    // 23000001 and three challenge items 25040001.
+    const std::vector<Case> cases = {
+        {"two heal potions at 10 gold", 17, 3, R"({"sn": 1, "count": 2})", R"({"4":480})", {{24000001, 2}}},
+        {"a challenge item at 30", 17, 3, R"({"sn": 6, "count": 1})", R"({"4":450})", {{25040001, 4}}},
+        {"more than the gold held", 17, 3, R"({"sn": 8, "count": 1})", "", {}},
+        {"an offer the shop has not", 17, 3, R"({"sn": 99, "count": 1})", "", {}},
+        {"a pack opened: one fewer, its silver and items",
+         7,
+         2,
+         R"({"itemid": 23000001, "data": null})",
+         R"({"5":25000})",
+         {{23000001, 3}, {24000101, 14}}},
+        {"a campaign fight: stamina, silver, prestige",
+         4,
+         4,
+         R"({"chapter": 2, "mission": 0})",
+         R"({"1":55,"2":12,"5":25860})",
+         {}},
+        {"a sale", 5, 4, R"({"equips": ["eq-2", "eq-3"]})", R"({"5":27460})", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Value said = answer(c.mod, c.act, Json::parse(c.request));
+        const auto stats = of(said, 3, 4);
+        if (*c.stats) {
+            ASSERT_EQ(stats.size(), 1u);
+            EXPECT_EQ(Json::stringify(stats[0]).value_or(""), c.stats);
+        } else {
+            EXPECT_TRUE(stats.empty()) << Json::stringify(said).value_or("");
+        }
+        const auto updates = of(said, 7, 3);
+        ASSERT_EQ(updates.size(), c.counts.size()) << Json::stringify(said).value_or("");
+        for (std::size_t i = 0; i < updates.size(); ++i) {
+            EXPECT_EQ(updates[i]["itemid"].toInt(), c.counts[i].first);
+            EXPECT_EQ(updates[i]["quantity"].toInt(), c.counts[i].second);
+        }
+    }
+    // A purchase names what was bought, and the chest used is the one whose contents come.
+    const Value bought = of(answer(17, 3, Json::parse(R"({"sn": 1, "count": 1})")), 17, 3)[0];
+    EXPECT_EQ(Json::stringify(bought).value_or(""), R"({"sn":1,"count":1,"itemid":24000001})");
+
+    // The player and the bag asked for again show the counters: the heal potions, not in the
+    // fixture's bag, join it.
+    EXPECT_EQ(answer(3, 1)[0]["data"]["yuanbao"].toInt(), 440);
+    EXPECT_EQ(answer(3, 1)[0]["data"]["tili"].toInt(), 55);
+    const Value bag = answer(7, 1);
+    EXPECT_EQ(countIn(bag, 23000001), 3);
+    EXPECT_EQ(countIn(bag, 24000001), 3);
+    EXPECT_EQ(countIn(bag, 25040001), 4);
+
+    // Packs opened to the last leave the bag.
+    for (int i = 0; i < 3; ++i) answer(7, 2, Json::parse(R"({"itemid": 23000001, "data": null})"));
+    const Value opened = answer(7, 2, Json::parse(R"({"itemid": 23000001, "data": null})"));
+    EXPECT_TRUE(of(opened, 7, 3).empty()) << "none left to open";
+    EXPECT_EQ(countIn(answer(7, 1), 23000001), 0);
+
+    // Another server over the same fixtures starts from them.
+    Server fresh{testOptions()};
+    fresh.start();
+    const auto r = fetch::postForm(fresh.baseUrl() + cmdQuery(3, 1), {{"data", "{}"}});
+    EXPECT_EQ(Json::parse(r.body)[0]["data"]["yuanbao"].toInt(), 500);
+}
+
+TEST(StandinCounters, RulesThatCannotBeReadFailTheAnswerNamingTheFile)
+{
+    const auto dir = std::filesystem::temp_directory_path() / "standin-counters-test";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "game");
+    std::ofstream(dir / "game/player.json") << R"({"yuanbao": 5})";
+    std::ofstream(dir / "game/counters.json") << R"({"stats": {"yuanbao": 4}, "start": {"stats": "game/player.json",
+        "bag": "game/player.json"}, "actions": {}})";
+    std::ofstream(dir / "game/3-1.json") << R"([{"mod": 3, "act": 1, "data": {}}])";
+    Options o = testOptions();
+    o.fixtures = {dir};
+    Server server{o};
+    server.start();
+    const auto r = fetch::postForm(server.baseUrl() + cmdQuery(3, 1), {{"data", "{}"}});
+    EXPECT_EQ(r.status, 500);
+    EXPECT_EQ(r.body, "Error: game/counters.json: the bag has no items\n");
+    std::filesystem::remove_all(dir);
 }

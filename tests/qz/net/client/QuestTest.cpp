@@ -86,7 +86,7 @@ TEST_F(QuestTest, RepliesReachTheirListenerOperations)
              [&] {
                  EXPECT_CALL(fight, onFight(RecordWith(Field(&FightReport::type, FightReport::TYPE_QUEST),
                                                        Field(&FightReport::star, 0))));
-                 EXPECT_CALL(quest, onUpdateMission(AllOf(At("chapter", "2"), At("mission", "0"), At("star", "2"))));
+                 EXPECT_CALL(quest, onUpdateMission(AllOf(At("chapter", "2"), At("mission", "0"), At("star", "1"))));
              }},
             {fixture(5), [&] { EXPECT_CALL(quest, onUpdateChapterEat(JsonIs(R"({"chapter":2,"eated":true})"))); }},
             // Left out: the meal reads as not eaten.

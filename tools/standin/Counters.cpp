@@ -1,0 +1,254 @@
+#include "tools/standin/Counters.h"
+
+#include "base/Ecma.h"
+#include "base/Error.h"
+#include "base/Json.h"
+#include "tools/standin/Fixtures.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tools::standin {
+
+namespace {
+
+// The silver and gold of a list of gains, by their item ids there.
+constexpr std::int64_t kSilverId = -2;
+constexpr std::int64_t kGoldId = -3;
+
+base::Value copyOf(const base::Value& v)
+{
+    return base::Json::parse(base::Json::stringify(v).value_or("null"));
+}
+
+// A request's or an answer's value as the key of a table: a number as its decimal text.
+std::string keyOf(const base::Value& v)
+{
+    return v.isNumber() ? base::numberToString(v.toNumber()) : v.toString();
+}
+
+// The value at the steps of `path` ("reward.meso") below `v`; undefined where a step is missing.
+base::Value at(base::Value v, const std::string& path)
+{
+    std::size_t from = 0;
+    while (from <= path.size() && !v.isUndefined()) {
+        const auto dot = path.find('.', from);
+        const std::string step = path.substr(from, dot == std::string::npos ? std::string::npos : dot - from);
+        v = v.isObject() ? v.get(step) : base::Value();
+        if (dot == std::string::npos) break;
+        from = dot + 1;
+    }
+    return v;
+}
+
+} // namespace
+
+Counters::Counters(const Fixtures& fixtures, const std::string& relative)
+{
+    const auto fail = [&](const std::string& why) { return base::Error(relative + ": " + why); };
+    const auto read = [&](const base::Value& name) {
+        const auto file = name.isString() ? fixtures.load(name.toString(), "127.0.0.1", 0) : std::nullopt;
+        if (!file) throw fail("no fixture " + name.toString());
+        return base::Json::parse(file->body);
+    };
+    const auto loaded = fixtures.load(relative, "127.0.0.1", 0);
+    if (!loaded) throw fail("no such fixture");
+    const base::Value rules = base::Json::parse(loaded->body);
+    if (!rules.isObject() || !rules["stats"].isObject() || !rules["actions"].isObject())
+        throw fail("the rules are an object with \"stats\" and \"actions\"");
+    const auto pair = [&](const base::Value& v, int& mod, int& act, const std::string& what) {
+        if (!v.isArray() || v.length() != 2 || !v[std::size_t(0)].isInt() || !v[std::size_t(1)].isInt())
+            throw fail(what + " names a message as [MOD, ACT]");
+        mod = v[std::size_t(0)].toInt();
+        act = v[std::size_t(1)].toInt();
+    };
+
+    const base::Value player = read(rules["start"]["stats"]);
+    rules["stats"].forEachField([&](const std::string& key, const base::Value& code) {
+        if (!player[key].isNumber()) throw fail("the player record has no number " + key);
+        codes_[key] = keyOf(code);
+        stats_[key] = player[key].toNumber();
+    });
+    // The bag: an answer's first message, or the data itself.
+    base::Value bag = read(rules["start"]["bag"]);
+    if (bag.isArray()) bag = bag[std::size_t(0)]["data"];
+    if (!bag["items"].isArray()) throw fail("the bag has no items");
+    bag["items"].forEachElement([&](const base::Value& entry) {
+        // An item's first entry holds its count.
+        const auto id = std::int64_t(entry["itemid"].toNumber());
+        if (entries_.count(id)) return;
+        counts_[id] = entry["quantity"].toNumber();
+        entries_[id] = copyOf(entry);
+    });
+    if (rules["shows"].has("stats")) pair(rules["shows"]["stats"], statsMod_, statsAct_, "shows.stats");
+    if (rules["shows"].has("bag")) pair(rules["shows"]["bag"], bagMod_, bagAct_, "shows.bag");
+
+    rules["actions"].forEachField([&](const std::string& action, const base::Value& list) {
+        if (!list.isArray()) throw fail(action + ": a list of changes");
+        for (const auto& rule : list.elements()) {
+            Change c;
+            c.stat = rule["stat"].isString() ? rule["stat"].toString() : "";
+            c.item = rule["item"].isString() ? rule["item"].toString() : "";
+            if (rule.has("gains")) pair(rule["gains"], c.gainsMod, c.gainsAct, action + ": gains");
+            c.list = rule["list"].isString() ? rule["list"].toString() : "items";
+            if (rule.has("add")) c.add = rule["add"].toNumber();
+            c.by = rule["by"].isString() ? rule["by"].toString() : "";
+            c.times = rule["times"].isString() ? rule["times"].toString() : "";
+            rule["table"].forEachField([&](const std::string& k, const base::Value& v) { c.table[k] = v.toNumber(); });
+            if (rule.has("from")) pair(rule["from"], c.fromMod, c.fromAct, action + ": from");
+            c.path = rule["path"].isString() ? rule["path"].toString() : "";
+            if (rule.has("answers")) {
+                const base::Value a = rule["answers"];
+                if (!a.isArray() || a.length() != 3 || !a[std::size_t(0)].isInt() || !a[std::size_t(1)].isInt() ||
+                    !a[std::size_t(2)].isString())
+                    throw fail(action + ": answers names a message's field as [MOD, ACT, FIELD]");
+                c.answersMod = a[std::size_t(0)].toInt();
+                c.answersAct = a[std::size_t(1)].toInt();
+                c.answersField = a[std::size_t(2)].toString();
+            }
+            const int kinds = !c.stat.empty() + !c.item.empty() + (c.gainsMod >= 0);
+            if (kinds != 1) throw fail(action + ": a change names one of \"stat\", \"item\" or \"gains\"");
+            if (!c.stat.empty() && !codes_.count(c.stat)) throw fail(action + ": no stat " + c.stat + " is kept");
+            if (!c.by.empty() && c.table.empty()) throw fail(action + ": \"by\" reads a \"table\"");
+            actions_[action].push_back(std::move(c));
+        }
+    });
+}
+
+void Counters::apply(int module, int action, const base::Value& request, std::vector<Message>& answer)
+{
+    const auto rules = actions_.find(std::to_string(module) + "-" + std::to_string(action));
+    if (rules == actions_.end()) return;
+    const auto message = [&](int mod, int act) {
+        for (const auto& m : answer)
+            if (m.mod == mod && m.act == act) return m.data;
+        return base::Value();
+    };
+    // What the request changes, before any of it is applied.
+    std::map<std::string, double> stats;
+    std::map<std::int64_t, double> counts;
+    for (const auto& c : rules->second) {
+        double amount = c.add;
+        if (!c.times.empty()) amount *= request[c.times].isNumber() ? request[c.times].toNumber() : 1;
+        if (c.fromMod >= 0) amount *= at(message(c.fromMod, c.fromAct), c.path).toNumber();
+        if (c.gainsMod >= 0) {
+            message(c.gainsMod, c.gainsAct)[c.list].forEachElement([&](const base::Value& gain) {
+                const auto id = std::int64_t(gain["itemid"].toNumber());
+                const double n = gain["quantity"].toNumber();
+                if (id == kSilverId && codes_.count("yinbi"))
+                    stats["yinbi"] += n;
+                else if (id == kGoldId && codes_.count("yuanbao"))
+                    stats["yuanbao"] += n;
+                else if (id > 0)
+                    counts[id] += n;
+            });
+            continue;
+        }
+        if (!c.item.empty()) {
+            const base::Value named = request[c.item];
+            double id = named.toNumber();
+            if (!c.table.empty()) {
+                const auto row = c.table.find(keyOf(named));
+                id = row == c.table.end() ? 0 : row->second;
+            }
+            // No item named that the rules know: the request uses, buys or opens nothing.
+            if (!std::isfinite(id) || id <= 0) return;
+            counts[std::int64_t(id)] += amount;
+            // The answer names what was asked: the item, and the request's fields read for it.
+            for (auto& m : answer) {
+                if (m.mod != c.answersMod || m.act != c.answersAct || !m.data.isObject()) continue;
+                m.data.set(c.answersField, id);
+                if (c.answersField != c.item && m.data.has(c.item)) m.data.set(c.item, named);
+                if (!c.times.empty() && request.has(c.times)) m.data.set(c.times, request[c.times]);
+            }
+            continue;
+        }
+        if (!c.by.empty()) {
+            const auto row = c.table.find(keyOf(request[c.by]));
+            if (row == c.table.end()) return;
+            amount *= row->second;
+        }
+        if (std::isfinite(amount)) stats[c.stat] += amount;
+    }
+    for (const auto& [key, d] : stats)
+        if (stats_[key] + d < 0) return;
+    for (const auto& [id, d] : counts)
+        if (counts_[id] + d < 0) return;
+
+    base::Value push = base::Value::object();
+    bool pushed = false;
+    for (const auto& [key, d] : stats) {
+        if (d == 0) continue;
+        stats_[key] += d;
+        push.set(codes_.at(key), stats_[key]);
+        pushed = true;
+    }
+    if (pushed) answer.push_back({3, 4, push});
+    for (const auto& [id, d] : counts) {
+        if (d == 0) continue;
+        counts_[id] += d;
+        base::Value entry = entries_.count(id) ? copyOf(entries_[id])
+                                               : base::Value::object({{"teamMember", -1},
+                                                                      {"memberPos", 0},
+                                                                      {"role", 0},
+                                                                      {"uid", "it-" + std::to_string(id)},
+                                                                      {"itemid", double(id)},
+                                                                      {"quantity", 0},
+                                                                      {"shenjia", 0},
+                                                                      {"skillPos", 0}});
+        if (!entries_.count(id)) entries_[id] = copyOf(entry);
+        entry.set("quantity", counts_[id]);
+        // In place of the answer's own updates of the item, where the first of them stood.
+        const auto isUpdate = [&](const Message& m) {
+            return m.mod == 7 && m.act == 3 && std::int64_t(m.data["itemid"].toNumber()) == id;
+        };
+        const auto first = std::find_if(answer.begin(), answer.end(), isUpdate);
+        if (first == answer.end()) {
+            answer.push_back({7, 3, entry});
+            continue;
+        }
+        first->data = entry;
+        answer.erase(std::remove_if(first + 1, answer.end(), isUpdate), answer.end());
+    }
+}
+
+void Counters::show(std::vector<Message>& answer) const
+{
+    for (auto& m : answer) {
+        if (m.mod == statsMod_ && m.act == statsAct_ && m.data.isObject()) {
+            for (const auto& [key, value] : stats_) m.data.set(key, value);
+        }
+        if (m.mod == bagMod_ && m.act == bagAct_ && m.data["items"].isArray()) {
+            // The bag's entries with the counts kept: an item used up leaves, an item gained joins.
+            base::Value items = base::Value::array();
+            std::map<std::int64_t, bool> listed;
+            for (const auto& entry : m.data["items"].elements()) {
+                const auto id = std::int64_t(entry["itemid"].toNumber());
+                if (listed[id]) {
+                    items.push(entry);
+                    continue;
+                }
+                listed[id] = true;
+                const double n = count(id);
+                if (n <= 0) continue;
+                entry.set("quantity", n);
+                items.push(entry);
+            }
+            for (const auto& [id, n] : counts_) {
+                if (listed.count(id) || n <= 0) continue;
+                const base::Value entry = copyOf(entries_.at(id));
+                entry.set("quantity", n);
+                items.push(entry);
+            }
+            m.data.set("items", items);
+        }
+    }
+}
+
+double Counters::count(std::int64_t itemid) const
+{
+    const auto it = counts_.find(itemid);
+    return it == counts_.end() ? 0 : it->second;
+}
+
+} // namespace tools::standin
