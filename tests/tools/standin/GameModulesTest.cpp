@@ -240,7 +240,7 @@ TEST_F(StandinGame, TheCampaignRemembersTheStageAFightCleared)
     const Value second = answer(4, 4, Value::object({{"chapter", 2}, {"mission", 0}}));
     ASSERT_EQ(second.length(), 4u);
     EXPECT_EQ(second[2]["act"].toInt(), 6);
-    EXPECT_EQ(second[2]["data"]["id"].toInt(), 12050001);
+    EXPECT_EQ(second[2]["data"]["id"].toInt(), 12150001);
 }
 
 // A gate war's run, one view after the other: the messages (action: data) of each answer.

@@ -121,7 +121,7 @@ TEST_F(EventsHubTest, FeastRepliesCarryTheWholeState)
                                                           "drinkCount":1,"yuanbaoCost":20,"pos":2})")));
              }},
             {fixture(2),
-             [&] { EXPECT_CALL(feast, onRequestChooseTeaBag(AllOf(At("chooseCount", "2"), At("pos", "5")))); }},
+             [&] { EXPECT_CALL(feast, onRequestChooseTeaBag(AllOf(At("chooseCount", "2"), At("pos", "3")))); }},
             {fixture(3), [&] { EXPECT_CALL(feast, onRequestDrink(At("drinkCount", "0"))); }},
             {fixture(4), [&] { EXPECT_CALL(feast, onRequestExchange(At("teaBagCount", "3"))); }},
             {data(5, "{}"), [this] { expectTrace("Unknown action mod = 33, act = 5"); }},

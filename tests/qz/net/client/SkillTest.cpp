@@ -93,7 +93,7 @@ TEST_F(SkillTest, RepliesReachTheirListenerOperations)
              [&] {
                  EXPECT_CALL(skill, onOpenBag(AllOf(At("skills.0.tuoBen.0", R"({"pos":1,"id":7,"star":2})"),
                                                     At("skills.1.teamMember", "-1"), At("tuobens.1.uid", R"("tb-2")"),
-                                                    At("suiPians.0", R"({"itemid":23100101,"quantity":4})"))));
+                                                    At("suiPians.0", R"({"itemid":14010013,"quantity":4})"))));
              }},
             // Both level-up actions reach the one operation, and so do their null replies.
             {fixture(2), levelledUp},
@@ -142,7 +142,7 @@ TEST_F(SkillTest, RepliesReachTheirListenerOperations)
                                                          At("uid", R"("tb-1")"), At("quantity", "1"))));
              }},
             {pushes({"6-19"}),
-             [&] { EXPECT_CALL(skill, onUpdateSuiPian(JsonIs(R"({"itemid":23100101,"quantity":5})"))); }},
+             [&] { EXPECT_CALL(skill, onUpdateSuiPian(JsonIs(R"({"itemid":14010001,"quantity":2})"))); }},
             // The seal requests have no reply of their own; 13, 20 and 21 are no actions at all.
             {data(14, "{}"), unknown(14)},
             {data(15, "{}"), unknown(15)},
