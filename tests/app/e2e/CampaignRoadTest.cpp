@@ -19,7 +19,7 @@
 //   11 the fight's first full-screen skill;
 //   12 the result page "0701" once the report has played to its end, unskipped; the guide's ring
 //      on its close button;
-//   13 "03" again: chapter 2 with its first stage at two stars and the second open; the guide's
+//   13 "03" again: chapter 2 with its first stage at one star and the second open; the guide's
 //      next step ringing the store button.
 // The fight is then played again in a fresh world: 10 to 12 come on the same frames of the fight,
 // with the same pictures, and the fight page shows the same on every frame between.
@@ -435,7 +435,10 @@ std::vector<e2e::Step> road(e2e::ClientDriver& driver, tools::standin::Server& s
                          const auto page = shown<WarPage>();
                          EXPECT_EQ(page->chapterList()->selectedIndex(), 1) << "the same chapter";
                          ASSERT_EQ(page->cells().size(), 4u);
-                         EXPECT_EQ(page->cells()[1]->star(), 2) << "the stage fought";
+                         EXPECT_EQ(page->cells()[1]->star(), 1) << "the stage fought, won in three rounds";
+                         // The fight cost its stamina and brought its report's silver.
+                         EXPECT_EQ(handle().data()->player->tili, 55);
+                         EXPECT_EQ(handle().data()->player->yinbi, 20860);
                          EXPECT_EQ(page->cells()[2]->star(), 0) << "the next stage open";
                          EXPECT_EQ(page->cells()[3]->star(), -1);
                          const auto bottom = shown<qz::ui::displays::bottom::BottomView>();

@@ -1,6 +1,6 @@
 // The first whole run: the program's run in this process, headless on the stepped clock, against
 // the stand-in over the content build, from fresh storage through the update, the sign-in and the
-// server's login to the home page and an arena fight challenged from the arena's ranking. Where a
+// server's login to the home page, a purchase and a pack opened, and an arena fight challenged from the arena's ranking. Where a
 // screen is not built yet, or the channel's own view would answer (its sign-in), the test does what
 // it will do, through the same calls.
 //
@@ -16,20 +16,28 @@
 //      show: the server's replies come within one frame's wait);
 //   07 "01": the top bar, the home page's placeholder, the bottom bar; the title and main
 //      backgrounds lie under the opaque placeholders;
-//   08 "05", the arena's ranking of the stand-in's panel: rank 57 and 8 challenges, the list
+//   08 the store "06", its first tab, the announcement board closed by its close button;
+//   09 the store's item tab: the heal potion 24000001 at 10 gold first, the top bar's gold 500;
+//   10 the purchase pop-up of the heal potion;
+//   11 the store once the purchase was answered: the top bar's gold 490, the result naming 回血药;
+//   12 the store once the result was closed by its "go on buying" button;
+//   13 the bag "0105" on its first group: the new-player pack 23000001 first, 4 of them;
+//   14 the pack's contents over the bag, whose row now says 3;
+//   15 the bag once the contents window was closed by its OK;
+//   16 "05", the arena's ranking of the stand-in's panel: rank 57 and 8 challenges, the list
 //      scrolled to the player's own row;
-//   09 "07", the fight page built for the arena report: its background and first column moving in;
-//   10 the arena "05" under the card flip pop-up, once the report has played to its end unskipped;
-//   11 "0506", the guild page's home for the stand-in's guild: "木叶", level 3, its three events;
-//   12 "0507", the join-guild page with the stand-in's ranking: four guilds (its own left out);
-//   13 "0506" again, built anew from a second open request;
-//   14 "0517", the gem page's inlay tab for the stand-in's piece "eq-1" handed over as an equipment
+//   17 "07", the fight page built for the arena report: its background and first column moving in;
+//   18 the arena "05" under the card flip pop-up, once the report has played to its end unskipped;
+//   19 "0506", the guild page's home for the stand-in's guild: "木叶", level 3, its three events;
+//   20 "0507", the join-guild page with the stand-in's ranking: four guilds (its own left out);
+//   21 "0506" again, built anew from a second open request;
+//   22 "0517", the gem page's inlay tab for the stand-in's piece "eq-1" handed over as an equipment
 //      row's inlay button hands it: the unknown gem 101, an open and a locked socket;
-//   15 the gem picker over the stand-in's stone bag;
-//   16 "0517" after the inlay: socket 1 holds gem 27010001;
-//   17 "0517" on the merge tab over the stand-in's stone bag;
-//   18 the merge pop-up "升级宝石" for the six gems 27010001;
-//   19 the merge tab once the merge's reply closed the pop-up.
+//   23 the gem picker over the stand-in's stone bag;
+//   24 "0517" after the inlay: socket 1 holds gem 27010001;
+//   25 "0517" on the merge tab over the stand-in's stone bag;
+//   26 the merge pop-up "升级宝石" for the six gems 27010001;
+//   27 the merge tab once the merge's reply closed the pop-up.
 #include "app/ClientRun.h"
 #include "base/Json.h"
 #include "base/Value.h"
@@ -62,11 +70,16 @@
 #include "qz/ui/ScreenHandOvers.h"
 #include "qz/ui/common/Loading.h"
 #include "qz/ui/common/QZPopUpManager.h"
+#include "qz/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "qz/ui/components/QZButton.h"
+#include "qz/ui/components/QZIconLabel.h"
 #include "qz/ui/components/QZTitlePanel.h"
 #include "qz/ui/components/QzList.h"
 #include "qz/ui/components/listRender/PkListRender.h"
 #include "qz/ui/displays/ADPopWindow.h"
+#include "qz/ui/displays/bag/BagItemRender.h"
+#include "qz/ui/displays/bag/BagPanel.h"
+#include "qz/ui/displays/bag/LiBaoInfoWindow.h"
 #include "qz/ui/displays/baoshi/GemLevelUpPanel.h"
 #include "qz/ui/displays/baoshi/GemstoneLevelUpPopWindow.h"
 #include "qz/ui/displays/baoshi/GemstoneLevelUpRender.h"
@@ -85,7 +98,13 @@
 #include "qz/ui/displays/notice/GongGaoPopWindow.h"
 #include "qz/ui/displays/pk/PkListView.h"
 #include "qz/ui/displays/pk/PkPage.h"
+#include "qz/ui/displays/pop/BuyItemPop.h"
+#include "qz/ui/displays/pop/CashShopBuyResult.h"
 #include "qz/ui/displays/pop/FragmentPopWindows.h"
+#include "qz/ui/displays/store/StoreItemElement.h"
+#include "qz/ui/displays/store/StoreItemView.h"
+#include "qz/ui/displays/store/StorePage.h"
+#include "qz/ui/displays/title/TitleBars.h"
 #include "qz/welcome/VersionPage.h"
 #include "support/ClientDriver.h"
 #include "support/RenderFixtures.h"
@@ -98,6 +117,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 using qz::welcome::VersionPage;
@@ -262,6 +284,88 @@ std::shared_ptr<qz::ui::displays::baoshi::GemstoneSelectPopWindow> gemPicker()
     return nullptr;
 }
 
+// The store page on the page board, or null.
+std::shared_ptr<qz::ui::displays::store::StorePage> storePage()
+{
+    const auto screen = qz::game::handlers::ScreenDirectory::getInstance().find("StorePage");
+    return std::dynamic_pointer_cast<qz::ui::displays::store::StorePage>(handle().getUiFromStage(screen));
+}
+
+// The row of `index` of a layered list, of its kind, or null.
+template <class Row>
+std::shared_ptr<Row> listRow(const std::shared_ptr<qz::ui::common::layerScrollController::LayerScrollContainer>& list,
+                             std::int32_t index)
+{
+    if (!list || index >= list->numElements()) return nullptr;
+    return std::dynamic_pointer_cast<Row>(list->getElementAt(index));
+}
+
+// The row of `index` of the store's item tab, or null.
+std::shared_ptr<qz::ui::displays::store::StoreItemElement> storeRow(std::int32_t index)
+{
+    const auto page = storePage();
+    const auto view = page ? page->daojuView() : nullptr;
+    return view ? listRow<qz::ui::displays::store::StoreItemElement>(view->list(), index) : nullptr;
+}
+
+// The open purchase pop-up, or null.
+std::shared_ptr<qz::ui::displays::pop::BuyItemPop> buyPop()
+{
+    for (const auto& shown : kit::core::PopUpManager::popUps()) {
+        if (auto window = std::dynamic_pointer_cast<qz::ui::displays::pop::BuyItemPop>(shown)) return window;
+    }
+    return nullptr;
+}
+
+// The open purchase result, or null.
+std::shared_ptr<qz::ui::displays::pop::CashShopBuyResult> boughtPop()
+{
+    for (const auto& shown : kit::core::PopUpManager::popUps()) {
+        if (auto window = std::dynamic_pointer_cast<qz::ui::displays::pop::CashShopBuyResult>(shown)) return window;
+    }
+    return nullptr;
+}
+
+// The row of `index` of the bag page's group shown, or null.
+std::shared_ptr<qz::ui::displays::bag::BagItemRender> bagRow(std::int32_t index)
+{
+    const auto screen = qz::game::handlers::ScreenDirectory::getInstance().find("BagPanel");
+    const auto page = std::dynamic_pointer_cast<qz::ui::displays::bag::BagPanel>(handle().getUiFromStage(screen));
+    return page ? listRow<qz::ui::displays::bag::BagItemRender>(page->list(), index) : nullptr;
+}
+
+// The gold the top bar on the stage shows; "" without a bar.
+std::string goldShown(const engine::display::DisplayObject& onStage)
+{
+    using qz::ui::displays::title::TitleBarKind;
+    const auto* stage = onStage.stage();
+    if (!stage) return "";
+    std::vector<const engine::display::DisplayObjectContainer*> todo{stage};
+    while (!todo.empty()) {
+        const auto* in = todo.back();
+        todo.pop_back();
+        for (int i = 0; i < in->numChildren(); ++i) {
+            const auto child = in->getChildAt(i);
+            std::shared_ptr<qz::ui::components::QZIconLabel> gold;
+            if (const auto bar = std::dynamic_pointer_cast<qz::ui::displays::title::TitleInfoUI>(child))
+                gold = bar->label(TitleBarKind::Slot::Gold);
+            if (gold) return gold->text();
+            if (const auto inner = std::dynamic_pointer_cast<engine::display::DisplayObjectContainer>(child))
+                todo.push_back(inner.get());
+        }
+    }
+    return "";
+}
+
+// The last request of (mod, act), or null.
+std::optional<RecordedRequest> lastRequest(const tools::standin::Server& server, int mod, int act)
+{
+    const auto all = server.requests();
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if (it->moduleId == mod && it->actId == act) return *it;
+    return std::nullopt;
+}
+
 // A still tap on the middle of the part, through the engine's touches.
 void tap(const engine::display::DisplayObject& part)
 {
@@ -374,22 +478,93 @@ TEST(EndToEnd, FromFreshStorageThroughTheSignInToTheHomePageAndAFight)
                          EXPECT_EQ(members[2]["spirits"].length(), 8u) << "every ninja-way position held";
                      },
                      900});
-    // The arena "05" on the stand-in's panel (13/1); the announcement board that entering the
-    // game opened is closed first with its close button, as the player would.
+    // A purchase by taps: the store's item tab, the first row's buy button (the heal potion at 10
+    // gold) and the pop-up's buy button. The stand-in's answer costs the price, and the top bar
+    // shows the gold less it.
+    // The announcement board that entering the game opened is closed first with its close button,
+    // as the player would.
     const void* boardTapped = nullptr;
+    const auto boardClosed = [&] {
+        using qz::ui::common::QZPopUpManager;
+        using qz::ui::displays::notice::GongGaoPopWindow;
+        const auto board = std::dynamic_pointer_cast<GongGaoPopWindow>(
+            QZPopUpManager::getPopUpByClassName(QZPopUpManager::PopUpClass::of<GongGaoPopWindow>()));
+        if (!board) return true;
+        if (boardTapped != board.get() && board->closeButton() && board->closeButton()->stage()) {
+            boardTapped = board.get();
+            tap(*board->closeButton());
+        }
+        return false;
+    };
+    steps.push_back({"store",
+                     [] { handle().ui()->swapPage("06"); },
+                     [&] { return boardClosed() && ClientRun::shows("06") && storePage() && storePage()->tabBg(); },
+                     {},
+                     600});
+    steps.push_back({"store-items", [] { storePage()->tabBg()->setSelectIndex(1); },
+                     [] { return storeRow(0) && storeRow(0)->btn() && storeRow(0)->btn()->stage(); },
+                     [] {
+                         EXPECT_EQ(storeRow(0)->data()["itemData"]["itemid"].toInt(), 24000001);
+                         EXPECT_EQ(handle().data()->player->yuanbao, 500);
+                         EXPECT_EQ(goldShown(*storeRow(0)->btn()), "500");
+                     },
+                     600});
+    steps.push_back({"buy-pop",
+                     [] { tap(*storeRow(0)->btn()); },
+                     [] { return buyPop() && buyPop()->buyButton() && buyPop()->buyButton()->stage(); },
+                     {},
+                     600});
+    steps.push_back({"bought", [] { tap(*buyPop()->buyButton()); },
+                     [&] {
+                         return lastRequest(server, 17, 3) && handle().data()->player->yuanbao == 490 && storePage() &&
+                                goldShown(*storePage()) == "490" && boughtPop() && boughtPop()->goonButton() &&
+                                boughtPop()->goonButton()->stage();
+                     },
+                     [&] {
+                         const auto bought = lastRequest(server, 17, 3);
+                         EXPECT_EQ(bought->data.get("sn").toInt(), 1);
+                         EXPECT_EQ(bought->data.get("count").toInt(), 1);
+                         const std::string said = boughtPop()->text()->text();
+                         EXPECT_NE(said.find("回血药"), std::string::npos) << said;
+                     },
+                     600});
+    // The result closed by its "go on buying" button.
+    steps.push_back({"bought-closed", [&] { tap(*boughtPop()->goonButton()); }, [&] { return !boughtPop(); }, {}, 600});
+    // A pack opened by its row's button on the bag's first group: the new-player pack, 4 of them
+    // first; the stand-in's answer takes one, and the row shows 3.
+    steps.push_back(
+        {"bag", [] { handle().ui()->swapPage("0105"); },
+         [] { return ClientRun::shows("0105") && bagRow(0) && bagRow(0)->btn() && bagRow(0)->btn()->stage(); },
+         [] {
+             EXPECT_EQ(bagRow(0)->item()->itemid, 23000001);
+             EXPECT_EQ(bagRow(0)->tfNum()->text(), "数量：4");
+         },
+         600});
+    steps.push_back({"pack-opened", [] { tap(*bagRow(0)->btn()); },
+                     [&] { return lastRequest(server, 7, 2) && bagRow(0) && bagRow(0)->tfNum()->text() == "数量：3"; },
+                     [&] {
+                         EXPECT_EQ(lastRequest(server, 7, 2)->data.get("itemid").toInt(), 23000001);
+                         EXPECT_EQ(handle().data()->player->yinbi, 25000) << "the pack's 5000 silver";
+                     },
+                     600});
+    using qz::ui::displays::bag::LiBaoInfoWindow;
+    const auto contents = [] {
+        for (const auto& shown : kit::core::PopUpManager::popUps())
+            if (auto window = std::dynamic_pointer_cast<LiBaoInfoWindow>(shown)) return window;
+        return std::shared_ptr<LiBaoInfoWindow>();
+    };
+    steps.push_back({"contents-closed",
+                     [&] {
+                         ASSERT_TRUE(contents());
+                         tap(*contents()->okButton());
+                     },
+                     [&] { return !contents(); },
+                     {},
+                     600});
+
+    // The arena "05" on the stand-in's panel (13/1).
     steps.push_back({"arena", [] { handle().ui()->swapPage("05"); },
                      [&] {
-                         using qz::ui::common::QZPopUpManager;
-                         using qz::ui::displays::notice::GongGaoPopWindow;
-                         const auto board = std::dynamic_pointer_cast<GongGaoPopWindow>(
-                             QZPopUpManager::getPopUpByClassName(QZPopUpManager::PopUpClass::of<GongGaoPopWindow>()));
-                         if (board) {
-                             if (boardTapped != board.get() && board->closeButton() && board->closeButton()->stage()) {
-                                 boardTapped = board.get();
-                                 tap(*board->closeButton());
-                             }
-                             return false;
-                         }
                          const auto ranking = arenaRanking();
                          return ClientRun::shows("05") && ranking && ranking->list() &&
                                 ranking->list()->dataProvider() && ranking->list()->dataProvider()->length() > 0;
@@ -572,8 +747,8 @@ TEST(EndToEnd, FromFreshStorageThroughTheSignInToTheHomePageAndAFight)
     const e2e::StepEnd& home = run.ended[6];
     std::printf("e2e: peak resident memory %ld KiB; \"01\" complete after %ld frames, %.0f ms\n", peak, home.frame,
                 home.ms);
-    const e2e::StepEnd& fought = run.ended[8];
-    const e2e::StepEnd& ended = run.ended[9];
+    const e2e::StepEnd& fought = run.ended[16];
+    const e2e::StepEnd& ended = run.ended[17];
     std::printf("e2e: the arena fight played to its ending in %ld frames, %.0f ms\n", ended.frame - fought.frame,
                 ended.ms - fought.ms);
 
