@@ -105,6 +105,31 @@ std::pair<int, int> afterOf(const base::Value& after, const std::string& relativ
 
 } // namespace
 
+void GameModules::pick(base::Value& data, const base::Value& rule, const base::Value& request,
+                       const std::string& relative, std::string_view host, int port) const
+{
+    if (!rule.isObject() || !rule["file"].isString() || !rule["list"].isString() || !rule["by"].isString())
+        throw base::Error(relative + ": dataPick names a \"file\", its \"list\" and the field it is picked \"by\"");
+    const std::string by = rule["by"].toString();
+    if (!request.isObject() || !request.has(by)) return;
+    const auto file = fixtures_.load(rule["file"].toString(), host, port);
+    if (!file) throw base::Error(relative + ": no fixture " + rule["file"].toString());
+    base::Value from = base::Json::parse(file->body);
+    if (from.isArray()) from = from[std::size_t(0)]["data"];
+    const std::string wanted = base::Json::stringify(request[by]).value_or("");
+    for (const auto& entry : from[rule["list"].toString()].elements()) {
+        if (!entry.isObject() || base::Json::stringify(entry[by]).value_or("") != wanted) continue;
+        if (!rule.has("fields")) {
+            data = entry;
+        } else if (data.isObject()) {
+            rule["fields"].forEachElement([&](const base::Value& field) {
+                if (entry.has(field.toString())) data.set(field.toString(), entry[field.toString()]);
+            });
+        }
+        return;
+    }
+}
+
 std::vector<Message> GameModules::readFixture(const std::string& relative, std::string_view host, int port,
                                               const base::Value& request) const
 {
@@ -133,6 +158,7 @@ std::vector<Message> GameModules::readFixture(const std::string& relative, std::
             if (!data) throw base::Error(relative + ": no fixture " + name);
             m.data = base::Json::parse(data->body);
         }
+        if (element.has("dataPick")) pick(m.data, element["dataPick"], request, relative, host, port);
         if (element.has("dataSet")) {
             const base::Value set = element["dataSet"];
             if (!set.isObject() || !m.data.isObject())

@@ -8,6 +8,8 @@
 // A fixture answer is a JSON array of {"mod", "act", "data"}; in place of "data" an element may
 // name a fixture file holding it, {"mod", "act", "dataFile": "game/player.json"}, and "dataSet" may
 // set some fields over the data's object, {"dataFile": "game/fightReport.json", "dataSet": {"type": 92}}.
+// "dataPick" takes the data from the element of another fixture's list that the request names
+// (the strengthening answers about the piece asked, from the equipment bag).
 // An element with "after": "MODULE-ACTION" answers only once a request of that module and action
 // has been answered (the world it left: a campaign fight clears its stage); it then keeps the
 // "otherwise" elements out, as an element answering the request's own fields ("requestIs") does.
@@ -66,6 +68,11 @@ public:
 private:
     std::vector<Message> answerMessages(int module, int action, std::string_view host, int port,
                                         const base::Value& request);
+    // A "dataPick" {"file", "list", "by", "fields"}: the data becomes the element of the file's list
+    // (the first message's data of an answer) whose field `by` is the request's, or, with
+    // "fields", takes those of its fields; without such a request or element the data stays.
+    void pick(base::Value& data, const base::Value& rule, const base::Value& request, const std::string& relative,
+              std::string_view host, int port) const;
     std::vector<Message> readFixture(const std::string& relative, std::string_view host, int port,
                                      const base::Value& request = {}) const;
 

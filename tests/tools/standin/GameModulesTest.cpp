@@ -617,3 +617,20 @@ TEST(StandinCounters, RulesThatCannotBeReadFailTheAnswerNamingTheFile)
     EXPECT_EQ(r.body, "Error: game/counters.json: the bag has no items\n");
     std::filesystem::remove_all(dir);
 }
+
+// The strengthening and refining answers are about the piece asked, as the equipment bag holds it.
+TEST_F(StandinGame, StrengtheningAndRefiningAnswerAboutThePieceAsked)
+{
+    const Value strengthened = answer(5, 2, Json::parse(R"({"teamMember": -1, "memberPos": 0, "uid": "eq-2"})"));
+    ASSERT_EQ(strengthened.length(), 1u);
+    EXPECT_EQ(strengthened[0]["data"]["uid"].toString(), "eq-2");
+    EXPECT_EQ(strengthened[0]["data"]["itemid"].toInt(), 22010041);
+    EXPECT_EQ(strengthened[0]["data"]["strength"].toInt(), 6);
+    const Value refined =
+        answer(5, 9, Json::parse(R"({"teamMember": -1, "memberPos": 0, "uid": "eq-4", "materials": {}})"));
+    EXPECT_EQ(refined[0]["data"]["uid"].toString(), "eq-4");
+    EXPECT_EQ(refined[0]["data"]["itemid"].toInt(), 22010021);
+    EXPECT_EQ(refined[0]["data"]["strength"].toInt(), 6);
+    // Without a piece asked, the first.
+    EXPECT_EQ(answer(5, 9)[0]["data"]["uid"].toString(), "eq-1");
+}
