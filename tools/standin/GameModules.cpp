@@ -158,6 +158,14 @@ std::vector<Message> GameModules::readFixture(const std::string& relative, std::
             if (!data) throw base::Error(relative + ": no fixture " + name);
             m.data = base::Json::parse(data->body);
         }
+        if (element.has("turns")) {
+            // One after the other, from the first on each server: the same in every run.
+            const base::Value turns = element["turns"];
+            if (!turns.isArray() || turns.length() == 0) throw base::Error(relative + ": turns is a list of data");
+            const auto at = answerCounts_.find({m.mod, m.act});
+            const std::size_t turn = at == answerCounts_.end() ? 0 : at->second;
+            m.data = turns[turn % turns.length()];
+        }
         if (element.has("dataPick")) pick(m.data, element["dataPick"], request, relative, host, port);
         if (element.has("dataSet")) {
             const base::Value set = element["dataSet"];
@@ -205,6 +213,7 @@ std::vector<Message> GameModules::answerMessages(int module, int action, std::st
     out.insert(out.end(), pushes_.begin(), pushes_.end());
     pushes_.clear();
     answered_.insert({module, action});
+    ++answerCounts_[{module, action}];
     return out;
 }
 

@@ -8,6 +8,8 @@
 // A fixture answer is a JSON array of {"mod", "act", "data"}; in place of "data" an element may
 // name a fixture file holding it, {"mod", "act", "dataFile": "game/player.json"}, and "dataSet" may
 // set some fields over the data's object, {"dataFile": "game/fightReport.json", "dataSet": {"type": 92}}.
+// "turns" answers each request of its (module, action) with the next data of a list, from the
+// first on (the random name 2/3 gives another name each time, the same names in every run).
 // "dataPick" takes the data from the element of another fixture's list that the request names
 // (the strengthening answers about the piece asked, from the equipment bag).
 // An element with "after": "MODULE-ACTION" answers only once a request of that module and action
@@ -85,7 +87,8 @@ private:
     std::mutex mutex_;
     std::map<std::pair<int, int>, std::vector<Message>> scripts_;
     std::vector<Message> pushes_;
-    std::set<std::pair<int, int>> answered_; // every (module, action) answered so far
+    std::set<std::pair<int, int>> answered_;                  // every (module, action) answered so far
+    std::map<std::pair<int, int>, std::size_t> answerCounts_; // how often each was answered
 };
 
 } // namespace tools::standin

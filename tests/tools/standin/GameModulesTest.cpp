@@ -634,3 +634,15 @@ TEST_F(StandinGame, StrengtheningAndRefiningAnswerAboutThePieceAsked)
     // Without a piece asked, the first.
     EXPECT_EQ(answer(5, 9)[0]["data"]["uid"].toString(), "eq-1");
 }
+
+// The random name gives the next of its names each time, round again, the same on every server.
+TEST_F(StandinGame, TheRandomNameGoesThroughItsNamesInTurn)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < 6; ++i) names.push_back(answer(2, 3)[0]["data"]["name"].toString());
+    EXPECT_EQ(names, (std::vector<std::string>{"林风", "白夜", "青岚", "月影", "苍狼", "林风"}));
+    Server fresh{testOptions()};
+    fresh.start();
+    const auto r = fetch::postForm(fresh.baseUrl() + cmdQuery(2, 3), {{"data", "{}"}});
+    EXPECT_EQ(Json::parse(r.body)[0]["data"]["name"].toString(), "林风");
+}
