@@ -1,6 +1,7 @@
 // Every item id the stand-in's worlds name has its content: the record in the table its kind
-// reads (the content's table sources, merged as the table build merges them), with a name, and
-// the small picture the record names in the per-id atlas the client loads it from. A world that
+// reads (the content's table sources, merged as the table build merges them), with a name, the
+// small picture the record names in the per-id atlas the client loads it from, and for an
+// enchantment its set's bonuses. A world that
 // shows an id without them draws an empty panel, a nameless prize or a labelled stand-in.
 #include "base/Json.h"
 #include "base/Value.h"
@@ -25,7 +26,7 @@ namespace {
 
 const fs::path kSource = QZ_SOURCE_DIR;
 
-// The keys under which a fixture names an item id.
+// The keys under which a fixture names an item id (and "id" beside "type": "item").
 const std::set<std::string> kItemKeys = {"itemid", "itemId", "equip_id", "costId"};
 
 // Every item id of the fixture files below `root`, with the files that name it.
@@ -38,6 +39,8 @@ void collectIds(const Value& v, const std::string& file, std::map<std::int32_t, 
     if (!v.isObject()) return;
     v.forEachField([&](const std::string& key, const Value& field) {
         if (kItemKeys.count(key) && field.isInt() && field.toInt() > 0) out[field.toInt()].insert(file);
+        // A prize of the events' lists: {"type": "item", "id": ID, "count": N}.
+        if (key == "id" && field.isInt() && v.get("type") == Value("item")) out[field.toInt()].insert(file);
         collectIds(field, file, out);
     });
 }
@@ -118,6 +121,13 @@ std::vector<std::string> contentFaults(std::int32_t id)
             faults.push_back("no smallIcon in " + at);
         else if (!pictureRegions(atlas).count(texture.toString()))
             faults.push_back("no picture " + texture.toString() + " in " + atlas);
+    }
+    // An enchantment's set, by its id's last digit, with its two- and three-piece bonuses.
+    if (where->table == "Fumo") {
+        const std::int32_t set = 29000000 + where->id % 10;
+        for (const char* bonuses : {"FumoCombine2", "FumoCombine3"})
+            if (!tableEntries(bonuses).get(std::to_string(set)).isObject())
+                faults.push_back("no set " + std::to_string(set) + " in " + bonuses);
     }
     return faults;
 }

@@ -110,7 +110,7 @@ TEST_F(SlotPickerStandInTest, TheSkillPickerListsTheStandInsSkillsOfEveryAptitud
     EXPECT_TRUE(rows.worn && rows.spare);
     EXPECT_THAT(rows.uids, Not(Contains("sk-1-0"))) << "the slot's skill";
     EXPECT_THAT(rows.uids, Contains("sk-1-1")) << "the member's skill of another slot";
-    EXPECT_THAT(rows.uids, Not(Contains("sk-2"))) << "no record in the content";
+    EXPECT_THAT(rows.uids, Contains("sk-2")) << "a skill of the stand-in's world, with its record";
 }
 
 TEST_F(SlotPickerStandInTest, TheEquipmentPickerListsTheSlotsKindOfEveryAptitude)

@@ -369,7 +369,7 @@ TEST_F(EquipPageTest, TheSmeltCycleOnTheStandIn)
     const auto results = open<FenJieResultPopWindow>();
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0]->titleField()->text(), "熔炼结果");
-    EXPECT_EQ(results[0]->textField()->text(), "熔炼装备1件\n\n获得：回血丹:3 24000201:1 \n银币：400");
+    EXPECT_EQ(results[0]->textField()->text(), "熔炼装备1件\n\n获得：回血丹:3 熔炼精华:1 \n银币：400");
     EXPECT_THAT(bodies(from), ElementsAre("5/1 {}")) << "the bag asked again";
     reply(5, 1);
     const auto after = listed(*shown);

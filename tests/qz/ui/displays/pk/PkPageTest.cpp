@@ -459,9 +459,10 @@ TEST_F(PkPageTest, ThePurchasesOverTheStandInLetTheChallengeGoOn)
     answer(17, 3, R"({"sn": 6, "count": 1})");
     run();
     EXPECT_THAT(open<qz::ui::displays::pop::CashShopBuyResult>(), IsEmpty());
-    EXPECT_EQ(window->count(), 1);
+    // The three held and the one bought.
+    EXPECT_EQ(window->count(), 4);
     ASSERT_NE(window->countField(), nullptr);
-    EXPECT_EQ(window->countField()->text(), "1");
+    EXPECT_EQ(window->countField()->text(), "4");
 
     // Used: the stand-in's count reaches the status line; the rows stay as they were.
     const auto rows = ranking()->list()->dataProvider();

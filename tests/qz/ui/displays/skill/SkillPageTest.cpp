@@ -209,7 +209,8 @@ TEST_F(SkillPageTest, GradeFiltersKeepTheirGradeAcrossSealsAndFragments)
     const auto shown = opened(1);
     ASSERT_TRUE(shown);
     EXPECT_TRUE(shown->filter(0)->isSelect());
-    EXPECT_THAT(listed(*shown, "apt"), ::testing::UnorderedElementsAre("A", "A", "B", "C", "D")) << "all grades";
+    EXPECT_THAT(listed(*shown, "apt"), ::testing::UnorderedElementsAre("A", "A", "B", "B", "C", "C", "D"))
+        << "all grades";
     tap(*shown->filter(1));
     EXPECT_EQ(shown->selectAptType(), 0);
     EXPECT_THAT(listed(*shown, "apt"), ElementsAre("A", "A")) << "\"S级\" keeps grade A";
@@ -241,13 +242,14 @@ TEST_F(SkillPageTest, TwoMarkedSealsGoInOneRequestAndTheAnswerTakesTheSealAway)
 {
     const auto shown = opened(1);
     ASSERT_TRUE(shown);
-    mark(*shown, {"tb-4", "tb-5"});
-    EXPECT_THAT(marks(), ElementsAre("tb-4", "tb-5"));
+    // Two of the rows in view.
+    mark(*shown, {"tb-7", "tb-4"});
+    EXPECT_THAT(marks(), ElementsAre("tb-7", "tb-4"));
     const std::size_t from = traces.size();
     trigger(*shown->exchangeButton());
     EXPECT_THAT(marks(), IsEmpty()) << "emptied before any answer";
     run();
-    EXPECT_THAT(bodies(from), ElementsAre(R"(6/14 {"tuids":["tb-4","tb-5"]})"));
+    EXPECT_THAT(bodies(from), ElementsAre(R"(6/14 {"tuids":["tb-7","tb-4"]})"));
     EXPECT_FALSE(noticeShown(SkillPage::NOTHING_MARKED));
 
     answer(6, 14);
@@ -306,7 +308,7 @@ TEST_F(SkillPageTest, FromTheCacheMarksEmptiedTabAndFilterKept)
     EXPECT_EQ(shown->tabPanel()->selectIndex(), 1);
     EXPECT_TRUE(shown->filter(2)->isSelect());
     EXPECT_EQ(shown->selectAptType(), 1);
-    EXPECT_THAT(listed(*shown), ElementsAre("tb-5")) << "the stored bag, grade B";
+    EXPECT_THAT(listed(*shown), ElementsAre("tb-5", "tb-1")) << "the stored bag, grade B";
     EXPECT_THAT(bodies(from), IsEmpty());
 
     go("01");

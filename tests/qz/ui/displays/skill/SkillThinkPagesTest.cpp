@@ -289,14 +289,15 @@ TEST_F(SkillThinkPagesTest, ThePickerListsOrdersMarksAndHandsOver)
     ASSERT_TRUE(pick);
     // Not the target, not the sealed sk-1, not the skills without a record; the members' own
     // skills (sk-1-N, sk-2-N) among them.
-    EXPECT_THAT(listed(*pick), ElementsAre("sk-3", "sk-1-3", "sk-1-2", "sk-5", "sk-2-2", "sk-2-1", "sk-8", "sk-7",
-                                           "sk-2-3", "sk-4", "sk-1-1", "sk-6", "sk-1-0", "sk-2-0"));
-    EXPECT_THAT(listed(*pick, "apt"), ElementsAre("4", "4", "3", "3", "3", "2", "2", "2", "2", "2", "2", "1", "1", "1"))
+    EXPECT_THAT(listed(*pick), ElementsAre("sk-3", "sk-1-3", "sk-1-2", "sk-5", "sk-2-2", "sk-2-1", "sk-8", "sk-2",
+                                           "sk-7", "sk-2-3", "sk-4", "sk-1-1", "sk-6", "sk-1-0", "sk-2-0"));
+    EXPECT_THAT(listed(*pick, "apt"),
+                ElementsAre("4", "4", "3", "3", "3", "2", "2", "2", "2", "2", "2", "2", "1", "1", "1"))
         << "highest apt number first";
     const auto& worn = *pick->cells()[2];
     EXPECT_THAT(worn.wornText()->text(), HasSubstr("已装备于"));
     EXPECT_EQ(pick->cells()[0]->wornText()->text(), "");
-    EXPECT_TRUE(pick->cells()[7]->dualText()) << "铁壁 has a second kind";
+    EXPECT_TRUE(pick->cells()[8]->dualText()) << "铁壁 has a second kind";
     EXPECT_FALSE(pick->cells()[0]->dualText());
 
     tap(*pick->cells()[0]->bg());
@@ -314,7 +315,8 @@ TEST_F(SkillThinkPagesTest, ThePickerListsOrdersMarksAndHandsOver)
     run();
 
     tap(*pick->rankBtn());
-    EXPECT_THAT(listed(*pick, "apt"), ElementsAre("1", "1", "1", "2", "2", "2", "2", "2", "2", "3", "3", "3", "4", "4"))
+    EXPECT_THAT(listed(*pick, "apt"),
+                ElementsAre("1", "1", "1", "2", "2", "2", "2", "2", "2", "2", "3", "3", "3", "4", "4"))
         << "one press: lowest first";
     EXPECT_EQ(pick->countTxt()->text(), "0");
     for (const auto& row : pick->cells()) EXPECT_FALSE(row->selected());
@@ -328,8 +330,8 @@ TEST_F(SkillThinkPagesTest, ThePickerListsOrdersMarksAndHandsOver)
 
     qz::ui::data::ListRank::edit(4, "1101", false);
     pick = picker();
-    EXPECT_THAT(listed(*pick), ElementsAre("sk-3", "sk-1-3", "sk-2-1", "sk-8", "sk-7", "sk-2-3", "sk-4", "sk-1-1",
-                                           "sk-6", "sk-1-0", "sk-2-0"))
+    EXPECT_THAT(listed(*pick), ElementsAre("sk-3", "sk-1-3", "sk-2-1", "sk-8", "sk-2", "sk-7", "sk-2-3", "sk-4",
+                                           "sk-1-1", "sk-6", "sk-1-0", "sk-2-0"))
         << "apt 3 switched off";
     qz::ui::data::ListRank::edit(4, "1111", false);
 }

@@ -120,7 +120,7 @@ TEST_F(WarRoadTest, AFightFromAStageComesBackToItsChapterWithTheStageExpandedAga
     if (page->stageList()) page->stageList()->validate();
     EXPECT_EQ(page->chapterList()->selectedIndex(), 1);
     ASSERT_EQ(page->cells().size(), 4u);
-    EXPECT_EQ(page->cells()[1]->star(), 2);
+    EXPECT_EQ(page->cells()[1]->star(), 1);
     EXPECT_TRUE(page->cells()[1]->isSelected());
     EXPECT_NE(page->cells()[1]->extendBackground(), nullptr);
     EXPECT_EQ(page->cells()[2]->star(), 0) << "the next stage";
