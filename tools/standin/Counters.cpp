@@ -199,8 +199,8 @@ void Counters::apply(int module, int action, const base::Value& request, std::ve
         if (!entries_.count(id)) entries_[id] = copyOf(entry);
         entry.set("quantity", counts_[id]);
         // In place of the answer's own updates of the item, where the first of them stood.
-        const auto isUpdate = [&](const Message& m) {
-            return m.mod == 7 && m.act == 3 && std::int64_t(m.data["itemid"].toNumber()) == id;
+        const auto isUpdate = [&, itemId = id](const Message& m) {
+            return m.mod == 7 && m.act == 3 && std::int64_t(m.data["itemid"].toNumber()) == itemId;
         };
         const auto first = std::find_if(answer.begin(), answer.end(), isUpdate);
         if (first == answer.end()) {
