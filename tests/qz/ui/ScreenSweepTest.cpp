@@ -132,24 +132,13 @@ struct Explained {
     bool sometimes = false;
 };
 const Explained kExplained[] = {
-    // Per-id pictures the stand-in's world names without their content.
-    {"*", kind::kMissingPicture, "of id 52000001:",
-     "[PL6] the world's first member's face has no region \"face_52000001\" in the face icon atlases"},
-    {"*", kind::kMissingPicture, "of id 52000002:", "[PL6] face 52000002 has no record in the face table"},
-    {"*", kind::kMissingPicture, "of id 52000003:", "[PL6] face 52000003 has no record in the face table"},
-    {"*", kind::kMissingPicture, "of id 52000004:", "[PL6] face 52000004 has no record in the face table"},
-    {"*", kind::kMissingPicture, "of id 21030001:", "[PL6] the worn skill 21030001 has no record naming its icon"},
-    {"02010204", kind::kMissingPicture, "of id 25080001:", "[PL6] the refining material 25080001 has no record"},
-    {"ChongZhiConfirmWindow", kind::kMissingPicture, "of id 0:",
-     "[PL6] the first-recharge answer 3-11 sends its gifts as {itemid, quantity}, the client reads {id, count}"},
-    {"ChongZhiPopWindow", kind::kMissingPicture, "of id 0:",
-     "[PL6] the first-recharge answer 3-11 sends its gifts as {itemid, quantity}, the client reads {id, count}"},
+    // Per-id pictures shown with no id to show.
     {"RoleCard", kind::kMissingPicture,
      "of id 0:", "Part 20.207: the card shows the member its host makes it with; opened alone by name it has none"},
     // Data the sweep hands over that the screen takes another way, or drops.
     {"02011101", kind::kIgnoredData, "\"fumo_bag_data\"",
-     "[PL7] the enchantment strengthening page shows only its frame, tip and title for the stored bag; its "
-     "values are to come from the selected piece's record (23.109)"},
+     "Part 23.109: the enchantment strengthening page reads the bag the data centre stores under the key when "
+     "it is built (its values come from the selected piece's record); it takes no delivery of it"},
     {"0600", kind::kIgnoredData, "\"EquipBagData\"",
      "Part 23.106: the reforging page reads the bag the data centre stores under the key when it is built; it "
      "takes no delivery of it (the picture shows the bag's recast stages)"},

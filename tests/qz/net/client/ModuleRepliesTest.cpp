@@ -194,7 +194,7 @@ std::vector<std::string> plainFaults(const Value& data, const PlainReader& reade
                 faults.push_back(path + "." + key + ": " + json(element[key]) + " is not " + kindName(kind));
         }
         if (!reader.only) continue;
-        element.forEachField([&](const std::string& key, const Value&) {
+        element.forEachField([&, &path = path](const std::string& key, const Value&) {
             const bool read = std::any_of(reader.fields.begin(), reader.fields.end(),
                                           [&](const auto& field) { return key == field.first; });
             if (!read) faults.push_back(path + "." + key + ": no key the reader takes");
