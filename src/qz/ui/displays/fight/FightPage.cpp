@@ -217,6 +217,7 @@ void FightPage::initUI()
     _cells.clear();
     _leftTeamCells.clear();
     _rightTeamCells.clear();
+    addTouchArea(*this);
     makeBackground();
     makeXianshou();
 

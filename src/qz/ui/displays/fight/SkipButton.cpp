@@ -2,6 +2,7 @@
 
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Image.h"
+#include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 #include "engine/events/Event.h"
 #include "engine/events/TouchEvent.h"
@@ -20,6 +21,14 @@ engine::display::DisplayObjectContainer* interfaceRoot()
 {
     const auto& ui = game::handlers::GameHandle::getInstance().ui();
     return ui ? dynamic_cast<engine::display::DisplayObjectContainer*>(&ui->displayObject()) : nullptr;
+}
+
+std::shared_ptr<engine::display::Quad> addTouchArea(engine::display::DisplayObjectContainer& page)
+{
+    auto area = base::make<engine::display::Quad>(Constants::StageWidth, Constants::StageHeight);
+    area->setAlpha(0); // drawn never, hit still
+    page.addChildAt(area, 0);
+    return area;
 }
 
 void listenToRootTouch(bool on, bool& listening, const SkipListener& listener)

@@ -3,6 +3,12 @@
 // on the page), hidden and centred 10 points above the bottom; a finished touch anywhere but on it
 // shows or hides it; once skipping is allowed it takes the enabled skins.
 //
+// The pages' own parts take no touch (the background, the cards, the morale plates, the effects),
+// so a touch on them would end at the stage and never reach the interface root: each page lays
+// an invisible, touchable area the size of the stage under them (its background, added at index
+// 0 after it, lies below), which takes the touch and lets it bubble up to the root.
+//
+//   addTouchArea(*this);
 //   _btnJump = makeSkipButton(getAtlas("ui_fight"), *this, Listener(this, &Page::pressed));
 //   listenToRootTouch(true, _listening, Listener(this, &Page::touched));
 //   ... touched(event): toggleSkipButton(_btnJump.get(), event, stage());
@@ -13,6 +19,7 @@
 
 namespace engine::display {
 class DisplayObjectContainer;
+class Quad;
 class Stage;
 } // namespace engine::display
 namespace engine::events {
@@ -31,6 +38,8 @@ using SkipListener = engine::events::EventDispatcher::Listener;
 
 // The interface root as a container; null without one.
 engine::display::DisplayObjectContainer* interfaceRoot();
+// The invisible, touchable stage-sized area at index 0 of `page`.
+std::shared_ptr<engine::display::Quad> addTouchArea(engine::display::DisplayObjectContainer& page);
 // Starts or stops listening to the interface root's "touch"; `listening` keeps the state.
 void listenToRootTouch(bool on, bool& listening, const SkipListener& listener);
 // The hidden button "qz_ui_btn_jump1" of `atlas` on the interface root (on `fallback` without

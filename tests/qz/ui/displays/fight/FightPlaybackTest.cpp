@@ -6,9 +6,8 @@
 
 #include "tools/uiatlas/AtlasBuilder.h"
 
-#include "engine/events/Touch.h"
-#include "engine/events/TouchEvent.h"
-#include "engine/events/TouchPhase.h"
+#include "base/Point.h"
+#include "engine/core/TouchProcessor.h"
 #include "kit/core/PopUpManager.h"
 #include "platform/gpu/Context3D.h"
 #include "qz/common/SwitchConfig.h"
@@ -73,10 +72,13 @@ protected:
     void SetUp() override
     {
         FightTest::SetUp();
+        Constants::RatioDPI = 1; // a 326-dpi device, as the game sets it: the skip button sits on the stage
         qz::common::SwitchConfig::values().openFanPai = false;
+        processor = base::make<engine::core::TouchProcessor>(stage);
     }
     void TearDown() override
     {
+        processor->dispose();
         qz::common::SwitchConfig::values().openFanPai = false;
         FightTest::TearDown();
     }
@@ -99,17 +101,31 @@ protected:
         const auto lines = log();
         return std::size_t(std::count(lines.begin(), lines.end(), line));
     }
-    // A tap ending on `target` (bubbling to the interface root).
-    void tap(const std::shared_ptr<engine::display::DisplayObject>& target)
+    // A player's tap at a point of the stage, through the touch processor: hit testing decides
+    // what takes it.
+    void tapAt(const base::Point& at)
     {
-        using namespace engine::events;
-        auto touch = base::make<Touch>(0, 10, 10, TouchPhase::ENDED, target);
-        touch->setTarget(target);
-        auto list = std::make_shared<TouchEvent::TouchList>(TouchEvent::TouchList{touch});
-        TouchEvent event(TouchEvent::TOUCH, list);
-        target->dispatchEvent(&event);
+        for (const char* phase : {"began", "ended"}) {
+            processor->enqueue(0, phase, at.x, at.y);
+            processor->advanceTime(1.0 / 60);
+            frame();
+        }
     }
-    void press(FightPage& page) { page.btnJump()->dispatchEventWith(engine::events::Event::TRIGGERED); }
+    void tap(const engine::display::DisplayObject& target)
+    {
+        tapAt(target.localToGlobal(base::Point(target.width() / 2, target.height() / 2)));
+    }
+    // A free spot of the page: the top left corner, over the background only.
+    void tapBackground() { tapAt(base::Point(5, 5)); }
+    // The skip button pressed as a player would: shown by a tap on the page first if hidden.
+    void press(FightPage& page)
+    {
+        if (!page.btnJump()->visible()) tapBackground();
+        ASSERT_TRUE(page.btnJump()->visible());
+        tap(*page.btnJump());
+    }
+
+    std::shared_ptr<engine::core::TouchProcessor> processor;
 };
 
 TEST_F(FightPlaybackTest, ThePlayedReportRunsColumnsAfterTheirRoundsAndHandsOverOnce)
@@ -331,13 +347,18 @@ TEST_F(FightPlaybackTest, TapsFlipTheSkipButtonAndPressesBeforeItsTimeOnlyTell)
     run();
     const auto button = page.btnJump();
     ASSERT_FALSE(button->visible());
-    tap(page.rolePanel());
-    EXPECT_TRUE(button->visible());
-    tap(button);
+    ASSERT_FALSE(page.cells().empty());
+    ASSERT_FALSE(page.cells()[0].empty());
+    tap(*page.cells()[0][0]);
+    EXPECT_TRUE(button->visible()) << "a tap on a card shows the button";
+    mark();
+    tap(*button);
     EXPECT_TRUE(button->visible()) << "a tap on the button flips nothing";
-    tap(page.backgroundImage());
+    EXPECT_THAT(log(), Contains("showSystemNotice 队长，敌况未明，不能跳过战斗"));
+    tapBackground();
     EXPECT_FALSE(button->visible());
-    tap(page.backgroundImage());
+    tapAt(base::Point(Constants::StageWidth / 2, Constants::StageHeight / 2));
+    EXPECT_TRUE(button->visible());
 
     mark();
     press(page);

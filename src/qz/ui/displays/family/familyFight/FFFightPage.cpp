@@ -163,6 +163,7 @@ void FFFightPage::initUI()
     _rightTeamCells.clear();
 
     const double W = Constants::StageWidth, H = Constants::StageHeight;
+    qz::ui::displays::fight::addTouchArea(*this);
     _bgImage = qz::common::QZUtil::getImage("bg", getAtlas(BG_ATLAS + getBgId()));
     _bgImage->setWidth(W);
     _bgImage->setHeight(H);
