@@ -6,8 +6,6 @@
 
 #include "tools/uiatlas/AtlasBuilder.h"
 
-#include "base/Point.h"
-#include "engine/core/TouchProcessor.h"
 #include "kit/core/PopUpManager.h"
 #include "platform/gpu/Context3D.h"
 #include "qz/common/SwitchConfig.h"
@@ -72,13 +70,10 @@ protected:
     void SetUp() override
     {
         FightTest::SetUp();
-        Constants::RatioDPI = 1; // a 326-dpi device, as the game sets it: the skip button sits on the stage
         qz::common::SwitchConfig::values().openFanPai = false;
-        processor = base::make<engine::core::TouchProcessor>(stage);
     }
     void TearDown() override
     {
-        processor->dispose();
         qz::common::SwitchConfig::values().openFanPai = false;
         FightTest::TearDown();
     }
@@ -101,31 +96,7 @@ protected:
         const auto lines = log();
         return std::size_t(std::count(lines.begin(), lines.end(), line));
     }
-    // A player's tap at a point of the stage, through the touch processor: hit testing decides
-    // what takes it.
-    void tapAt(const base::Point& at)
-    {
-        for (const char* phase : {"began", "ended"}) {
-            processor->enqueue(0, phase, at.x, at.y);
-            processor->advanceTime(1.0 / 60);
-            frame();
-        }
-    }
-    void tap(const engine::display::DisplayObject& target)
-    {
-        tapAt(target.localToGlobal(base::Point(target.width() / 2, target.height() / 2)));
-    }
-    // A free spot of the page: the top left corner, over the background only.
-    void tapBackground() { tapAt(base::Point(5, 5)); }
-    // The skip button pressed as a player would: shown by a tap on the page first if hidden.
-    void press(FightPage& page)
-    {
-        if (!page.btnJump()->visible()) tapBackground();
-        ASSERT_TRUE(page.btnJump()->visible());
-        tap(*page.btnJump());
-    }
-
-    std::shared_ptr<engine::core::TouchProcessor> processor;
+    void press(FightPage& page) { pressSkip(*page.btnJump()); }
 };
 
 TEST_F(FightPlaybackTest, ThePlayedReportRunsColumnsAfterTheirRoundsAndHandsOverOnce)
@@ -349,10 +320,10 @@ TEST_F(FightPlaybackTest, TapsFlipTheSkipButtonAndPressesBeforeItsTimeOnlyTell)
     ASSERT_FALSE(button->visible());
     ASSERT_FALSE(page.cells().empty());
     ASSERT_FALSE(page.cells()[0].empty());
-    tap(*page.cells()[0][0]);
+    tapOn(*page.cells()[0][0]);
     EXPECT_TRUE(button->visible()) << "a tap on a card shows the button";
     mark();
-    tap(*button);
+    tapOn(*button);
     EXPECT_TRUE(button->visible()) << "a tap on the button flips nothing";
     EXPECT_THAT(log(), Contains("showSystemNotice 队长，敌况未明，不能跳过战斗"));
     tapBackground();

@@ -7,9 +7,7 @@
 
 #include "base/Json.h"
 #include "engine/display/Sprite.h"
-#include "engine/events/Touch.h"
 #include "engine/events/TouchEvent.h"
-#include "engine/events/TouchPhase.h"
 #include "engine/text/TextField.h"
 #include "platform/Loop.h"
 #include "qz/common/mp3/MP3Player.h"
@@ -247,15 +245,6 @@ protected:
     {
         const auto lines = log();
         return std::size_t(std::count(lines.begin(), lines.end(), line));
-    }
-    void tap(const std::shared_ptr<engine::display::DisplayObject>& target)
-    {
-        using namespace engine::events;
-        auto touch = base::make<Touch>(0, 10, 10, TouchPhase::ENDED, target);
-        touch->setTarget(target);
-        auto list = std::make_shared<TouchEvent::TouchList>(TouchEvent::TouchList{touch});
-        TouchEvent event(TouchEvent::TOUCH, list);
-        target->dispatchEvent(&event);
     }
 
     std::shared_ptr<FFFightPage> page;
@@ -598,7 +587,7 @@ TEST_F(FFFightTest, MusicAndSkipDelayGoByTheReportType)
         } else {
             EXPECT_NE(p.jumpSecond(), FFFightPage::JUMP_ENABLED);
             mark();
-            p.btnJump()->dispatchEventWith(engine::events::Event::TRIGGERED);
+            pressSkip(*p.btnJump());
             EXPECT_THAT(log(), Contains("showSystemNotice 队长，敌况未明，不能跳过战斗"));
             EXPECT_THAT(log(), Not(Contains("swapPage 0513")));
             const double took = until([&] { return p.jumpSecond() == FFFightPage::JUMP_ENABLED; }, 12000);
@@ -631,15 +620,15 @@ TEST_F(FFFightTest, TapsToggleTheSkipButtonButNeverHideItAndASkipReturnsTo0513)
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->parent(), &GameHandle::getInstance().ui()->displayObject());
     EXPECT_FALSE(button->visible());
-    tap(p.cells()[0][0]);
+    tapOn(*p.cells()[0][0]);
     EXPECT_TRUE(button->visible());
-    tap(button);
+    tapOn(*button);
     EXPECT_TRUE(button->visible()) << "a tap on it never hides it";
-    tap(p.cells()[0][1]);
+    tapOn(*p.cells()[0][1]);
     EXPECT_FALSE(button->visible());
-    tap(p.cells()[0][1]);
+    tapBackground();
     mark();
-    button->dispatchEventWith(engine::events::Event::TRIGGERED);
+    tapOn(*button);
     EXPECT_EQ(qz::common::mp3::MP3Player::getInstance().mp3Name().value_or(""), "bg");
     EXPECT_EQ(WarDataLink::current().jumpRound(), 4);
     EXPECT_THAT(log(), Contains("swapPage 0513"));
