@@ -9,6 +9,8 @@
 #include "qz/ui/UiFixture.h"
 
 #include "base/Json.h"
+#include "base/Point.h"
+#include "engine/core/TouchProcessor.h"
 #include "kit/data/ListCollection.h"
 
 #include "qz/common/ShellSettings.h"
@@ -91,6 +93,8 @@ protected:
 
     void TearDown() override
     {
+        if (processor) processor->dispose();
+        processor.reset();
         ui.reset();
         game.reset();
         keyScreen.reset();
@@ -208,6 +212,25 @@ protected:
         return keys;
     }
 
+    // A player's tap at a point of the stage, through a touch processor on it (made at the first
+    // tap), after a frame has laid out what the player sees: hit testing, touchability and what
+    // covers the point decide what takes it.
+    void tapAt(const base::Point& at)
+    {
+        if (!processor) processor = base::make<engine::core::TouchProcessor>(stage);
+        frame();
+        for (const char* phase : {"began", "ended"}) {
+            processor->enqueue(0, phase, at.x, at.y);
+            processor->advanceTime(1.0 / 60);
+            frame();
+        }
+    }
+    // A tap at the middle of `target`.
+    void tapOn(const engine::display::DisplayObject& target)
+    {
+        tapAt(target.localToGlobal(base::Point(target.width() / 2, target.height() / 2)));
+    }
+
     // A page of the class named so, on the page board.
     std::shared_ptr<engine::display::DisplayObject> onBoard(const std::string& name)
     {
@@ -236,6 +259,7 @@ protected:
     std::shared_ptr<RecordedUi> ui;
     std::shared_ptr<engine::display::Sprite> game;
     std::shared_ptr<KeyScreen> keyScreen;
+    std::shared_ptr<engine::core::TouchProcessor> processor;
     std::size_t logFrom = 0;
     std::size_t traceFrom = 0;
 };

@@ -7,7 +7,6 @@
 #include "qz/ui/data/ManagerFixture.h"
 
 #include "base/Point.h"
-#include "engine/core/TouchProcessor.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
@@ -101,11 +100,9 @@ protected:
         start();
         qz::common::Constants::RatioDPI = 1; // a 326-dpi device, as the game sets it
         qz::common::WarDataLink::current().setJumpRound(4);
-        processor = base::make<engine::core::TouchProcessor>(stage);
     }
     void TearDown() override
     {
-        processor->dispose();
         if (fight && !fight->disposed()) fight->dispose();
         fight = nullptr;
         if (result && !result->disposed()) result->dispose();
@@ -120,21 +117,6 @@ protected:
             settle();
             frame();
         }
-    }
-    // A player's tap at a point of the stage, through the touch processor: hit testing decides what
-    // takes it.
-    void tapAt(const base::Point& at)
-    {
-        for (const char* phase : {"began", "ended"}) {
-            processor->enqueue(0, phase, at.x, at.y);
-            processor->advanceTime(1.0 / 60);
-            frame();
-        }
-    }
-    // A tap at the middle of `target`.
-    void tapOn(const engine::display::DisplayObject& target)
-    {
-        tapAt(target.localToGlobal(base::Point(target.width() / 2, target.height() / 2)));
     }
     // A free spot of a fight page: the top left corner, over the background only.
     void tapBackground() { tapAt(base::Point(5, 5)); }
@@ -182,7 +164,6 @@ protected:
 
     std::shared_ptr<FightPage> fight;
     std::shared_ptr<FightResultPage> result;
-    std::shared_ptr<engine::core::TouchProcessor> processor;
 };
 
 // A fight page (the fight page or the prologue's) with its flow written down: the battle loaded,

@@ -90,6 +90,7 @@ protected:
     {
         auto& cell = alone<LaMianCell>();
         mark();
+        qz::ui::common::Loading::hideLoading(); // as the reply's processor does on its arrival
         cell.setData("laMian", base::Value(reply));
         return cell;
     }
@@ -139,8 +140,12 @@ TEST_F(EverydayCellsTest, AnOpenMealIsEatenByTheButtonOrTheBowl)
 {
     auto& cell = noodles(meals(4 * 3600 + 1800, {false, false}));
     ASSERT_NE(cell.btn(), nullptr);
-    cell.btn()->dispatchEventWith(engine::events::Event::TRIGGERED);
-    cell.onTouchHandler(nullptr);
+    ASSERT_NE(cell.laMian(), nullptr);
+    tapOn(*cell.btn());
+    settle();
+    EXPECT_THAT(sent(), ElementsAre("18/2"));
+    tapOn(*cell.laMian());
+    settle();
     EXPECT_THAT(sent(), ElementsAre("18/2", "18/2")) << "every tap asks";
 
     // The eat reply: the same panel now says eaten, and the cup comes back.
@@ -220,6 +225,7 @@ TEST_F(EverydayCellsTest, TheButtonFollowsCanAndANewReplyReplaces)
     EXPECT_THAT(sent(), IsEmpty()) << "a stored reply: no query";
     EXPECT_EQ(cell.desc()->text(), "已探险3/7次") << "drawn from the store";
     EXPECT_FALSE(cell.btn()->isEnabled());
+    tapOn(*cell.btn());
     cell.onTrigger(nullptr);
     EXPECT_THAT(sent(), IsEmpty()) << "disabled: nothing sent";
 
@@ -228,7 +234,7 @@ TEST_F(EverydayCellsTest, TheButtonFollowsCanAndANewReplyReplaces)
     EXPECT_TRUE(cell.btn()->isEnabled());
     EXPECT_NE(cell.num(), num) << "the number image replaced";
     EXPECT_EQ(cell.progress()->numChildren(), 8) << "replaced, not added to";
-    cell.btn()->dispatchEventWith(engine::events::Event::TRIGGERED);
+    tapOn(*cell.btn());
     EXPECT_THAT(sent(), ElementsAre("22/2"));
 }
 
