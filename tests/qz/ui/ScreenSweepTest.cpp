@@ -21,6 +21,8 @@
 //   network notice: a network failure notice on the stage; busy indicator: still up after its
 //   answers came;
 // - blank picture: it shows nothing (no bounds, or one colour over them in the picture);
+// - unheard tap: it listens for touches on the interface root and a player's tap at the stage's
+//   middle does not reach the root;
 // - left behind: closing it left an atlas of the loader or a texture of the context behind.
 // A fault the screen's own layout causes by design, or that another piece of work mends, is listed
 // with its reason in kExplained (reviewed; a line that matches nothing in a full sweep fails it,
@@ -39,8 +41,11 @@
 #include "base/Class.h"
 #include "base/Json.h"
 #include "base/Rectangle.h"
+#include "engine/core/TouchProcessor.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Stage.h"
+#include "engine/events/TouchEvent.h"
+#include "engine/events/TouchPhase.h"
 #include "engine/text/BitmapFont.h"
 #include "engine/text/TextField.h"
 #include "kit/core/KitControl.h"
@@ -113,10 +118,11 @@ constexpr const char* kUnanswered = "unanswered request";
 constexpr const char* kNetworkNotice = "network notice";
 constexpr const char* kBusy = "busy indicator";
 constexpr const char* kBlank = "blank picture";
+constexpr const char* kUnheardTap = "unheard tap";
 constexpr const char* kLeftBehind = "left behind";
 constexpr const char* kAll[] = {kThrew,       kRefused,      kMissingRegion, kMissingPicture, kPlaceholder,
                                 kIgnoredData, kTextOverflow, kOffStage,      kUnanswered,     kNetworkNotice,
-                                kBusy,        kBlank,        kLeftBehind};
+                                kBusy,        kBlank,        kUnheardTap,    kLeftBehind};
 } // namespace kind
 
 // The faults the sweep lists and does not fail on, each reviewed: the screen ("*": any screen), the
@@ -525,6 +531,30 @@ protected:
         return right > left ? base::Rectangle(left, top, right - left, bottom - top) : b;
     }
 
+    // Whether a player's tap at the middle of the stage (through a touch processor, so hit testing
+    // decides what takes it) reaches the interface root as a finished touch.
+    bool tapReachesRoot()
+    {
+        using engine::events::TouchEvent;
+        auto& rootObject = handle().ui()->displayObject();
+        bool reached = false;
+        const engine::events::EventDispatcher::Listener probe([this, &reached](engine::events::Event* event) {
+            const auto* touches = dynamic_cast<TouchEvent*>(event);
+            if (touches && touches->getTouch(stage.get(), engine::events::TouchPhase::ENDED)) reached = true;
+        });
+        rootObject.addEventListener(TouchEvent::TOUCH, probe);
+        const auto processor = base::make<engine::core::TouchProcessor>(stage);
+        const double x = stage->stageWidth() / 2.0, y = stage->stageHeight() / 2.0;
+        for (const char* phase : {"began", "ended"}) {
+            processor->enqueue(0, phase, x, y);
+            processor->advanceTime(1.0 / 60);
+            run(1);
+        }
+        processor->dispose();
+        rootObject.removeEventListener(TouchEvent::TOUCH, probe);
+        return reached;
+    }
+
     // Whether the screen shows nothing in the picture of the stage: no bounds on the stage, or one
     // colour over all of them.
     bool blank(const engine::display::DisplayObject& screen, const platform::BitmapData& picture) const
@@ -663,6 +693,8 @@ TEST_F(ScreenSweepTest, EveryScreenOpensAsAPlayerFindsItAndShowsNoFault)
         std::vector<std::string> openedClasses; // the classes of the screens opened
         ScreenData data;
         try {
+            const bool rootListened =
+                handle().ui()->displayObject().hasEventListener(engine::events::TouchEvent::TOUCH);
             const auto args = kArguments.find(name);
             if (args != kArguments.end()) data = ScreenData::fromJson(base::Json::parse(args->second));
             ScreenOpener::Opened opened;
@@ -692,6 +724,11 @@ TEST_F(ScreenSweepTest, EveryScreenOpensAsAPlayerFindsItAndShowsNoFault)
             }
             unanswered(askedFrom, s);
             inspect(*stage, "", std::nullopt, s);
+            if (!opened.popUp && !rootListened &&
+                handle().ui()->displayObject().hasEventListener(engine::events::TouchEvent::TOUCH) &&
+                !tapReachesRoot()) {
+                s.fault(kind::kUnheardTap, "a tap at the stage's middle does not reach the interface root it listens on");
+            }
             lap("checks");
         } catch (const std::exception& e) {
             s.fault(kind::kThrew, e.what());
