@@ -84,6 +84,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 namespace fs = std::filesystem;
@@ -464,6 +465,33 @@ platform::BitmapData picture(const fs::path& file)
         std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }
 
+// A new player's road up to the campaign fight page with its first column in (`fight` watching
+// it), then `more`, in a world of its own whose pictures go under e2e2/FOLDER; the outcome, with
+// `stepCount` the steps it had. The application's state is fresh before and after.
+e2e::Outcome playToTheFightThen(const std::string& folder, Fight& fight, std::size_t& stepCount,
+                                const std::function<void(std::vector<e2e::Step>&)>& more)
+{
+    platform::NativeApplication::resetForTests();
+    e2e::Outcome run;
+    {
+        const Channel channel(qz::PlatformConfig::PLATFORM_APPSTORE);
+        e2e::ClientWorld world(QZ_CONTENT_DIR);
+        startWorld(world);
+        e2e::ClientDriver driver(fs::path(QZ_CONTENT_DIR).parent_path() / "e2e2" / folder);
+        driver.drawOnlyPictures(true);
+        std::vector<e2e::Step> steps = road(driver, world.server(), fight, true);
+        steps.erase(
+            std::find_if(steps.begin(), steps.end(), [](const e2e::Step& s) { return s.name == "fight-skill"; }),
+            steps.end());
+        more(steps);
+        stepCount = steps.size();
+        run = driver.run(world, std::move(steps));
+        world.stopServer();
+    }
+    platform::NativeApplication::resetForTests();
+    return run;
+}
+
 } // namespace
 
 TEST(EndToEnd, ANewPlayerFromTheAccountFormToACampaignFight)
@@ -590,20 +618,9 @@ TEST(EndToEnd, ANewPlayerFromTheAccountFormToACampaignFight)
 TEST(EndToEnd, QuittingInTheFirstSecondsOfACampaignFightEndsTheProgramCleanly)
 {
     using qz::ui::displays::pop::NoticePopWindow;
-    platform::NativeApplication::resetForTests();
     Fight fight;
-    e2e::Outcome run;
     std::size_t stepCount = 0;
-    {
-        const Channel channel(qz::PlatformConfig::PLATFORM_APPSTORE);
-        e2e::ClientWorld world(QZ_CONTENT_DIR);
-        startWorld(world);
-        e2e::ClientDriver driver(fs::path(QZ_CONTENT_DIR).parent_path() / "e2e2" / "quit");
-        driver.drawOnlyPictures(true);
-        std::vector<e2e::Step> steps = road(driver, world.server(), fight, true);
-        steps.erase(
-            std::find_if(steps.begin(), steps.end(), [](const e2e::Step& s) { return s.name == "fight-skill"; }),
-            steps.end());
+    const e2e::Outcome run = playToTheFightThen("quit", fight, stepCount, [](std::vector<e2e::Step>& steps) {
         // The fight start has played: the first round's banner runs, whose end brings the intro.
         steps.push_back({"round-banner",
                          {},
@@ -639,11 +656,7 @@ TEST(EndToEnd, QuittingInTheFirstSecondsOfACampaignFightEndsTheProgramCleanly)
              [] { return platform::NativeApplication::nativeApplication()->exitCode() == std::optional<int>(0); },
              {},
              60});
-        stepCount = steps.size();
-        run = driver.run(world, std::move(steps));
-        world.stopServer();
-    }
-    platform::NativeApplication::resetForTests();
+    });
     if (run.err.find("no GPU context") != std::string::npos && !testing_render::gpuRequired())
         GTEST_SKIP() << "Skipped: " << run.err;
     ASSERT_EQ(run.stall, "") << run.out << run.err;
@@ -651,4 +664,44 @@ TEST(EndToEnd, QuittingInTheFirstSecondsOfACampaignFightEndsTheProgramCleanly)
     EXPECT_LT(run.ended.back().frame - ended(run, "fight")->frame, 180) << "within the fight's first seconds";
     EXPECT_EQ(run.status, 0) << run.err;
     for (const auto& line : run.trace) EXPECT_EQ(line.find("qzclient: ending "), std::string::npos) << line;
+}
+
+// The skip as a player finds it on a playing campaign fight: a tap anywhere on the fight page
+// shows the skip button, and pressing it while the stage's rule forbids skipping only tells so.
+TEST(EndToEnd, AFirstTapOnACampaignFightShowsTheSkipWhichRefusesWhileForbidden)
+{
+    using qz::ui::displays::fight::FightPage;
+    Fight fight;
+    std::size_t stepCount = 0;
+    const e2e::Outcome run = playToTheFightThen("skip", fight, stepCount, [](std::vector<e2e::Step>& steps) {
+        steps.push_back({"skip-shown",
+                         [] {
+                             const auto page = shown<FightPage>();
+                             ASSERT_TRUE(page && page->backgroundImage());
+                             EXPECT_FALSE(page->btnJump()->visible());
+                             e2e::ClientDriver::tapMiddle(*page->backgroundImage());
+                         },
+                         [] {
+                             const auto page = shown<FightPage>();
+                             return page && page->btnJump() && page->btnJump()->visible();
+                         },
+                         {},
+                         30});
+        steps.push_back({"skip-refused", [] { e2e::ClientDriver::tapMiddle(*shown<FightPage>()->btnJump()); },
+                         [] {
+                             const auto texts = e2e::ClientDriver::shownTexts();
+                             return std::find(texts.begin(), texts.end(), "队长，敌况未明，不能跳过战斗") !=
+                                    texts.end();
+                         },
+                         [] {
+                             EXPECT_TRUE(ClientRun::shows("07")) << "still in the fight";
+                             EXPECT_NE(shown<FightPage>()->battle(), nullptr);
+                         },
+                         120});
+    });
+    if (run.err.find("no GPU context") != std::string::npos && !testing_render::gpuRequired())
+        GTEST_SKIP() << "Skipped: " << run.err;
+    ASSERT_EQ(run.stall, "") << run.out << run.err;
+    ASSERT_EQ(run.ended.size(), stepCount);
+    EXPECT_EQ(run.status, 0) << run.err;
 }
