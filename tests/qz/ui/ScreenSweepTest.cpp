@@ -727,7 +727,8 @@ TEST_F(ScreenSweepTest, EveryScreenOpensAsAPlayerFindsItAndShowsNoFault)
             if (!opened.popUp && !rootListened &&
                 handle().ui()->displayObject().hasEventListener(engine::events::TouchEvent::TOUCH) &&
                 !tapReachesRoot()) {
-                s.fault(kind::kUnheardTap, "a tap at the stage's middle does not reach the interface root it listens on");
+                s.fault(kind::kUnheardTap,
+                        "a tap at the stage's middle does not reach the interface root it listens on");
             }
             lap("checks");
         } catch (const std::exception& e) {
