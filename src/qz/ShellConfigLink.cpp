@@ -2,8 +2,8 @@
 
 #include "qz/AppConfig.h"
 #include "qz/Game.h"
-#include "qz/IPlatform.h"
-#include "qz/PlatformConfig.h"
+#include "qz/channel/IPlatform.h"
+#include "qz/channel/PlatformConfig.h"
 #include "qz/welcome/RequestConfig.h"
 
 #include <memory>

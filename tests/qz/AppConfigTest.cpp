@@ -3,7 +3,7 @@
 #include "base/Trace.h"
 #include "base/Value.h"
 #include "platform/native/NativeApplication.h"
-#include "qz/PlatformBase.h"
+#include "qz/channel/PlatformBase.h"
 #include "qz/common/Services.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "engine/core/Constants_Welcome.h"
 #include "engine/textures/TextureAtlas.h"
 #include "qz/AppConfig.h"
-#include "qz/PlatformConfig.h"
+#include "qz/channel/PlatformConfig.h"
 #include "qz/common/CredentialLink.h"
 #include "qz/common/DateUtil.h"
 #include "qz/common/Eventer.h"

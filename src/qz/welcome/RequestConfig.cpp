@@ -13,7 +13,7 @@
 #include "platform/net/URLLoader.h"
 #include "platform/net/URLRequest.h"
 #include "qz/AppConfig.h"
-#include "qz/PlatformConfig.h"
+#include "qz/channel/PlatformConfig.h"
 #include "qz/common/ClientSettings.h"
 #include "qz/common/Debug.h"
 #include "qz/common/Services.h"

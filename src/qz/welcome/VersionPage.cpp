@@ -20,7 +20,7 @@
 #include "platform/net/NavigateToURL.h"
 #include "platform/net/URLRequest.h"
 #include "qz/AppConfig.h"
-#include "qz/PlatformConfig.h"
+#include "qz/channel/PlatformConfig.h"
 #include "qz/common/ClientSettings.h"
 #include "qz/common/FileText.h"
 #include "qz/welcome/ErrorText.h"

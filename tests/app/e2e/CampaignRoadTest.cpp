@@ -36,7 +36,7 @@
 #include "platform/stage/Keyboard.h"
 #include "platform/stage/KeyboardEvent.h"
 #include "platform/stage/NativeStage.h"
-#include "qz/PlatformConfig.h"
+#include "qz/channel/PlatformConfig.h"
 #include "qz/game/dataCenter/DataCenter.h"
 #include "qz/game/dataCenter/managers/IFightDataManager.h"
 #include "qz/game/handlers/GameHandle.h"

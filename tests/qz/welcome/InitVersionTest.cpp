@@ -5,7 +5,7 @@
 #include "base/Amf3.h"
 #include "base/ByteArray.h"
 #include "base/Value.h"
-#include "qz/PlatformConfig.h"
+#include "qz/channel/PlatformConfig.h"
 #include "qz/welcome/InitVersion.h"
 #include "qz/welcome/LocalParams_Welcome.h"
 #include "qz/welcome/VersionEvent.h"

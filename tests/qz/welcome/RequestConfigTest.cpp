@@ -4,7 +4,7 @@
 
 #include "base/Error.h"
 #include "qz/AppConfig.h"
-#include "qz/PlatformConfig.h"
+#include "qz/channel/PlatformConfig.h"
 #include "qz/common/ShellLink.h"
 #include "qz/welcome/RequestConfig.h"
 

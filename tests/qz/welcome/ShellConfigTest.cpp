@@ -3,7 +3,7 @@
 #include "base/Error.h"
 #include "base/Json.h"
 #include "qz/AppConfig.h"
-#include "qz/PlatformConfig.h"
+#include "qz/channel/PlatformConfig.h"
 #include "qz/common/LocalParams.h"
 #include "qz/welcome/Constants_WelcomeFiles.h"
 #include "qz/welcome/FontSize_Welcome.h"

@@ -9,7 +9,7 @@
 #include "engine/events/TouchPhase.h"
 #include "platform/net/NavigateToURL.h"
 #include "qz/AppConfig.h"
-#include "qz/PlatformConfig.h"
+#include "qz/channel/PlatformConfig.h"
 #include "qz/common/ClientSettings.h"
 #include "qz/welcome/LocalParams_Welcome.h"
 #include "qz/welcome/Version.h"

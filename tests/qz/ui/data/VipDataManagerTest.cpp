@@ -10,7 +10,7 @@
 #include "kit/core/PopUpManager.h"
 #include "platform/native/KY_ChannelSDK.h"
 #include "platform/native/StageWebView.h"
-#include "qz/ChannelConfigLink.h"
+#include "qz/channel/ChannelConfigLink.h"
 #include "qz/common/ChannelLink.h"
 #include "qz/common/ClientSettings.h"
 #include "qz/common/DateUtil.h"

@@ -1,4 +1,4 @@
-#include "qz/Platform_AppStore.h"
+#include "qz/channel/Platform_AppStore.h"
 
 #include "base/Ecma.h"
 #include "base/Trace.h"

@@ -9,7 +9,7 @@
 // Everything else the channel reports is only traced. The token key and the game account's
 // password are never traced.
 #include "platform/native/KY_ChannelDelegate.h"
-#include "qz/PlatformBase.h"
+#include "qz/channel/PlatformBase.h"
 
 namespace qz {
 

@@ -1,6 +1,6 @@
 // The store channel's adapter over the store stand-in, confirming purchases with the stand-in
 // server's "paysuccess.php".
-#include "qz/Platform_AppStore.h"
+#include "qz/channel/Platform_AppStore.h"
 
 #include "base/Date.h"
 #include "base/Value.h"
@@ -9,7 +9,7 @@
 #include "platform/native/ProductStore.h"
 #include "platform/native/TransactionEvent.h"
 #include "qz/AppConfig.h"
-#include "qz/PlatformConfig.h"
+#include "qz/channel/PlatformConfig.h"
 #include "qz/common/Base64.h"
 #include "qz/common/Constants.h"
 #include "support/CommonServicesFixture.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The adapter of channels 5 and 9. It keeps every default of PlatformBase; the channel's SDK has no
 // binding in this client.
-#include "qz/PlatformBase.h"
+#include "qz/channel/PlatformBase.h"
 
 namespace qz {
 

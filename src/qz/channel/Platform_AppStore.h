@@ -9,7 +9,7 @@
 // queue without a callback; the store reports it again later and it is posted again. Cancelled,
 // failed and restored transactions are finished without a post or a callback. Receipts and the
 // session are never traced.
-#include "qz/PlatformBase.h"
+#include "qz/channel/PlatformBase.h"
 
 #include <memory>
 #include <optional>

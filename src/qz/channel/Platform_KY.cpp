@@ -1,4 +1,4 @@
-#include "qz/Platform_KY.h"
+#include "qz/channel/Platform_KY.h"
 
 #include "base/Ecma.h"
 #include "base/Trace.h"
@@ -6,7 +6,7 @@
 #include "platform/native/AnalyticsNativeExtension.h"
 #include "platform/native/KY_ChannelSDK.h"
 #include "qz/AppConfig.h"
-#include "qz/PlatformConfig.h"
+#include "qz/channel/PlatformConfig.h"
 #include "qz/common/ClientSettings.h"
 
 namespace qz {

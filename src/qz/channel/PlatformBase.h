@@ -7,7 +7,7 @@
 // `platformInit` here only clears the menu switches: it neither marks the SDK as started nor calls
 // the init callback, so a caller of an adapter that keeps this default must go on by itself.
 #include "base/Object.h"
-#include "qz/IPlatform.h"
+#include "qz/channel/IPlatform.h"
 
 namespace qz {
 

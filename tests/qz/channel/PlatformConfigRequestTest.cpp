@@ -1,5 +1,5 @@
 // The channel directory request, against a loopback server.
-#include "qz/PlatformConfig.h"
+#include "qz/channel/PlatformConfig.h"
 
 #include "base/Trace.h"
 #include "base/Value.h"

@@ -1,4 +1,4 @@
-#include "qz/PlatformBase.h"
+#include "qz/channel/PlatformBase.h"
 
 #include "base/Value.h"
 #include "platform/native/NativeApplication.h"

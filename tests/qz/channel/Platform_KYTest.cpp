@@ -1,12 +1,12 @@
 // The KY channel's adapter over the stand-ins of the channel's service and the analytics.
-#include "qz/Platform_KY.h"
+#include "qz/channel/Platform_KY.h"
 
 #include "base/Value.h"
 #include "platform/native/AnalyticsNativeExtension.h"
 #include "platform/native/KY_ChannelSDK.h"
 #include "platform/native/NativeCall.h"
 #include "qz/AppConfig.h"
-#include "qz/PlatformConfig.h"
+#include "qz/channel/PlatformConfig.h"
 #include "qz/common/ClientSettings.h"
 #include "support/CommonServicesFixture.h"
 

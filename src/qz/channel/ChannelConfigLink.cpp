@@ -1,7 +1,7 @@
-#include "qz/ChannelConfigLink.h"
+#include "qz/channel/ChannelConfigLink.h"
 
-#include "qz/IPlatform.h"
-#include "qz/PlatformConfig.h"
+#include "qz/channel/IPlatform.h"
+#include "qz/channel/PlatformConfig.h"
 
 namespace qz {
 
