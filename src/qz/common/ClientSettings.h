@@ -5,7 +5,7 @@
 //
 // The file is one JSON object; each member sets the key of that name, absent or null keys keep
 // their default, and a member whose name is not a key is traced and ignored. The keys, their kinds
-// and defaults are one table in ClientSettings.cpp (listed in docs/architecture.md). Addresses
+// and defaults are one table in ClientSettings.cpp (listed in src/qz/common/README.md). Addresses
 // default to the stand-in server on loopback (DEFAULT_BASE); a device fact's default is the
 // platform's own value. The values of secret keys are never traced and are empty by default.
 //

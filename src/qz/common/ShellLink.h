@@ -11,7 +11,7 @@
 // PlatformConfig, RequestConfig and Game, so that a value written here is the one the transport,
 // the update flow and the adapters read. Until then, and in tests of the packages below the shell,
 // a ShellSettings holding plain values answers. The member table, with where each value lives
-// and who writes it, is in docs/architecture.md.
+// and who writes it, is in src/qz/README.md ("The shell's live values").
 //
 // The session, the signature and the token are secrets: never trace or show them.
 #include <cstdint>

@@ -157,9 +157,9 @@ TEST_F(ClientSettingsTest, TheDefaultFilePointsAtTheStandInAndChangesNothing)
               "itms-services://?action=download-manifest&url=https://stand.in:8443/vemt/dl/");
 }
 
-TEST_F(ClientSettingsTest, TheArchitectureNotesListEveryKey)
+TEST_F(ClientSettingsTest, TheReadmeListsEveryKey)
 {
-    const std::string notes = slurp(std::filesystem::path(QZ_SOURCE_DIR) / "docs" / "architecture.md");
+    const std::string notes = slurp(std::filesystem::path(QZ_SOURCE_DIR) / "src" / "qz" / "common" / "README.md");
     const std::size_t table = notes.find("| key | kind | default | secret |");
     ASSERT_NE(table, std::string::npos);
     for (std::size_t i = 0; i < ClientSettings::keyCount(); ++i) {
