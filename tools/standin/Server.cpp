@@ -106,6 +106,26 @@ std::filesystem::path Options::newAccountFixtures()
     return std::filesystem::path(QZ_STANDIN_FIXTURES).parent_path() / "worlds" / "new-account";
 }
 
+std::filesystem::path Options::worldFixtures(std::string_view name)
+{
+    const auto worlds = std::filesystem::path(QZ_STANDIN_FIXTURES).parent_path() / "worlds";
+    // A world is named by its folder alone: no separators, no way out of the worlds' folder.
+    if (name.empty() || name.find_first_of("/\\") != std::string_view::npos || name == "." || name == ".." ||
+        !std::filesystem::is_directory(worlds / name))
+        throw base::IOError("stand-in: no world named \"" + std::string(name) + "\" in " + worlds.string());
+    return worlds / name;
+}
+
+std::vector<std::string> Options::worldNames()
+{
+    std::vector<std::string> names;
+    const auto worlds = std::filesystem::path(QZ_STANDIN_FIXTURES).parent_path() / "worlds";
+    for (const auto& entry : std::filesystem::directory_iterator(worlds))
+        if (entry.is_directory()) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 std::vector<std::filesystem::path> Options::defaultFixtureList()
 {
     return {defaultFixtures()};

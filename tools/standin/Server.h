@@ -52,6 +52,11 @@ struct Options {
     // The new-account world (tools/standin/worlds/new-account), served before the fixture world:
     // the account login answers that the account has no player yet.
     static std::filesystem::path newAccountFixtures();
+    // The folder of the stand-in's world NAME (tools/standin/worlds/NAME), served before the
+    // fixture world; and the names of the worlds there, sorted. Throws base::IOError for a name
+    // with no folder there.
+    static std::filesystem::path worldFixtures(std::string_view name);
+    static std::vector<std::string> worldNames();
     static std::vector<std::filesystem::path> defaultFixtureList();
 };
 
