@@ -210,11 +210,32 @@ std::vector<Message> GameModules::answerMessages(int module, int action, std::st
             kept->show(out);
         }
     }
+    // Read before anything changes: a list that cannot be read fails this answer alone.
+    const bool entering = module == 3 && action == 3 && !enteredOnce_;
+    std::vector<Message> afterEnter = entering ? afterEnterPushes(host, port) : std::vector<Message>{};
     out.insert(out.end(), pushes_.begin(), pushes_.end());
-    pushes_.clear();
+    pushes_ = std::move(afterEnter);
+    enteredOnce_ = enteredOnce_ || entering;
     answered_.insert({module, action});
     ++answerCounts_[{module, action}];
     return out;
+}
+
+std::vector<Message> GameModules::afterEnterPushes(std::string_view host, int port) const
+{
+    constexpr const char* kList = "push/after-enter.json";
+    std::vector<Message> queued;
+    const auto file = fixtures_.load(kList, host, port);
+    if (!file) return queued;
+    const base::Value list = base::Json::parse(file->body);
+    if (!list.isArray()) throw base::Error(std::string(kList) + ": a list of fixture answers");
+    for (const auto& name : list.elements()) {
+        if (!name.isString() || !fixtures_.resolve(name.toString()))
+            throw base::Error(std::string(kList) + ": no fixture " + base::Json::stringify(name).value_or("?"));
+        const std::vector<Message> messages = readFixture(name.toString(), host, port);
+        queued.insert(queued.end(), messages.begin(), messages.end());
+    }
+    return queued;
 }
 
 Counters* GameModules::counters()

@@ -16,6 +16,9 @@
 // has been answered (the world it left: a campaign fight clears its stage); it then keeps the
 // "otherwise" elements out, as an element answering the request's own fields ("requestIs") does.
 //
+// A world's pushes once the player is in the game: push/after-enter.json lists fixture answers
+// ("game/31-2.json"), whose messages the first enter answer (3/3) queues for the answer after it.
+//
 // The player's counters (Counters, with the rules of game/counters.json when the fixtures have
 // one) change with the fixture answers and show in them; each GameModules starts from the
 // fixtures' state.
@@ -78,12 +81,18 @@ private:
     std::vector<Message> readFixture(const std::string& relative, std::string_view host, int port,
                                      const base::Value& request = {}) const;
 
+    // The messages of the fixture answers that push/after-enter.json lists, in order, which the
+    // first enter answer (3/3) of a server queues for the answer after it: a world's pushes once
+    // the player is in the game. None without the list; throws base::Error when the list or a
+    // fixture it names cannot be read.
+    std::vector<Message> afterEnterPushes(std::string_view host, int port) const;
     // The counters, read on the first answer; null when the fixtures keep none.
     Counters* counters();
 
     const Fixtures& fixtures_;
     std::unique_ptr<Counters> counters_;
     bool countersRead_ = false;
+    bool enteredOnce_ = false; // the after-enter pushes have been queued
     std::mutex mutex_;
     std::map<std::pair<int, int>, std::vector<Message>> scripts_;
     std::vector<Message> pushes_;

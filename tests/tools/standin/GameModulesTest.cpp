@@ -646,3 +646,77 @@ TEST_F(StandinGame, TheRandomNameGoesThroughItsNamesInTurn)
     const auto r = fetch::postForm(fresh.baseUrl() + cmdQuery(2, 3), {{"data", "{}"}});
     EXPECT_EQ(Json::parse(r.body)[0]["data"]["name"].toString(), "林风");
 }
+
+// A world's pushes once the player is in the game: the first enter answer queues the messages of
+// the answers push/after-enter.json lists for the answer after it, once per server; a list that
+// cannot be read fails the enter answer, every time, and queues nothing.
+TEST(StandinAfterEnter, TheEnterAnswerQueuesTheListedPushesForTheNextAnswerOnce)
+{
+    const auto dir = std::filesystem::path(::testing::TempDir()) / "standin-after-enter";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "push");
+    std::ofstream(dir / "push/after-enter.json") << R"(["game/15-4.json", "game/3-4.json"])";
+    Options o = testOptions();
+    o.fixtures = {dir, Options::defaultFixtures()};
+    Server server{o};
+    server.start();
+    const auto ask = [&](Server& s, int module, int action) {
+        return fetch::postForm(s.baseUrl() + cmdQuery(module, action), {{"data", "{}"}});
+    };
+    const auto acts = [](const std::string& body) {
+        std::vector<std::string> out;
+        Json::parse(body).forEachElement([&](const Value& m) {
+            out.push_back(std::to_string(m["mod"].toInt()) + "/" + std::to_string(m["act"].toInt()));
+        });
+        return out;
+    };
+    using Acts = std::vector<std::string>;
+    EXPECT_EQ(acts(ask(server, 2, 1).body), Acts{"2/1"}) << "nothing before the enter answer";
+    EXPECT_EQ(acts(ask(server, 3, 3).body), (Acts{"3/1", "3/2", "3/3"})) << "the enter answer is its own";
+    const auto next = ask(server, 2, 1);
+    EXPECT_EQ(acts(next.body), (Acts{"2/1", "15/4", "3/4"}));
+    EXPECT_EQ(Json::stringify(Json::parse(next.body)[1]["data"]), R"({"count":3})");
+    EXPECT_EQ(acts(ask(server, 3, 3).body), (Acts{"3/1", "3/2", "3/3"}));
+    EXPECT_EQ(acts(ask(server, 2, 1).body), Acts{"2/1"}) << "once per server";
+
+    struct Case {
+        const char* list;
+        const char* error;
+    };
+    const std::vector<Case> broken = {
+        {R"({"game/15-4.json": 1})", "push/after-enter.json: a list of fixture answers"},
+        {R"(["game/15-4.json", "game/0-0.json"])", "push/after-enter.json: no fixture \"game/0-0.json\""},
+        {R"(["../fixtures/game/15-4.json"])", "push/after-enter.json: no fixture \"../fixtures/game/15-4.json\""},
+        {R"([15])", "push/after-enter.json: no fixture 15"},
+    };
+    for (const auto& c : broken) {
+        SCOPED_TRACE(c.list);
+        std::ofstream(dir / "push/after-enter.json") << c.list;
+        Server refusing{o};
+        refusing.start();
+        for (int i = 0; i < 2; ++i) {
+            const auto entered = ask(refusing, 3, 3);
+            EXPECT_EQ(entered.status, 500);
+            EXPECT_EQ(entered.body, std::string("Error: ") + c.error + "\n");
+        }
+        EXPECT_EQ(acts(ask(refusing, 2, 1).body), Acts{"2/1"}) << "nothing queued";
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// The pushes world sends its pushes with the first answer after the player has entered.
+TEST(StandinAfterEnter, ThePushesWorldSendsItsPushesOnceThePlayerIsInTheGame)
+{
+    Options o = testOptions();
+    o.fixtures = {Options::worldFixtures("pushes"), Options::defaultFixtures()};
+    Server server{o};
+    server.start();
+    ASSERT_EQ(fetch::postForm(server.baseUrl() + cmdQuery(3, 3), {{"data", "{}"}}).status, 200);
+    const Value next = Json::parse(fetch::postForm(server.baseUrl() + cmdQuery(15, 1), {{"data", "{}"}}).body);
+    std::vector<std::string> pushed;
+    next.forEachElement([&](const Value& m) {
+        if (m["mod"].toInt() != 15 || m["act"].toInt() != 1)
+            pushed.push_back(std::to_string(m["mod"].toInt()) + "/" + std::to_string(m["act"].toInt()));
+    });
+    EXPECT_EQ(pushed, (std::vector<std::string>{"15/4", "20/13", "26/3", "3/10", "7/4"}));
+}
