@@ -2,12 +2,10 @@
 // duel, the page opened, a duel started (34/19 answers 1), rock thrown as defender (34/20 answers
 // the status of the player defending), the record asked for while the server has the duel's
 // result queued: the result pop-up opens and the page asks for a fresh status, which arrives.
-#include "FamilyScreenTest.h"
+#include "FamilyStandInTest.h"
 
 #include "base/Json.h"
 #include "engine/text/TextField.h"
-#include "platform/Loop.h"
-#include "qz/common/Constants.h"
 #include "qz/game/dataCenter/DataCenter.h"
 #include "qz/net/data/banghui/BangWarRecords.h"
 #include "qz/ui/components/QZButton.h"
@@ -18,7 +16,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 
 namespace {
@@ -29,38 +26,13 @@ using qz::ui::displays::family::FamilyCaiQuanResultPopWindow;
 using qz::ui::displays::family::FamilyCaiQuanZhanJiPopWindow;
 using ::testing::ElementsAre;
 
-class FamilyCaiQuanRoadTest : public family_test::FamilyScreenTest {
+class FamilyCaiQuanRoadTest : public family_test::FamilyStandInTest {
 protected:
     void SetUp() override
     {
-        FamilyScreenTest::SetUp();
-        tools::standin::Options options;
-        options.maxLifetime = std::chrono::seconds(60);
-        server = std::make_unique<tools::standin::Server>(options);
-        server->start();
-        qz::common::Constants::setConfig_BaseURL(server->baseUrl() + "game/cmd.php");
-        qz::game::GameClient::inst().init("127.0.0.1", 1);
-        handle().data()->serverId = 1;
-        handle().data()->playerId = 10001;
+        FamilyStandInTest::SetUp();
+        startServer();
     }
-    void TearDown() override
-    {
-        const auto open = kit::core::PopUpManager::popUps();
-        for (const auto& shown : open) kit::core::PopUpManager::removePopUp(shown, true);
-        FamilyScreenTest::TearDown();
-        platform::Loop::reset(); // the transfers go before the server
-        server.reset();
-    }
-    // Turns the loop and frames until `done` holds (the stand-in answers on its own threads).
-    bool until(const std::function<bool()>& done)
-    {
-        return pumpUntil([&] {
-            frame();
-            return done();
-        });
-    }
-
-    std::unique_ptr<tools::standin::Server> server;
 };
 
 TEST_F(FamilyCaiQuanRoadTest, AStartedDuelThrownAsDefenderThenItsPushedResult)

@@ -4,12 +4,10 @@
 // "0513", which asks for the state again. Then the stand-in's own answers: the join record of
 // 34/29, the token record after joining (34/30) and after confirming (34/34), the prize reply of
 // 34/31 with its pop-up, and the prize record 34/36 pushed.
-#include "qz/ui/displays/family/FamilyScreenTest.h"
+#include "qz/ui/displays/family/FamilyStandInTest.h"
 
 #include "base/Json.h"
 #include "engine/text/TextField.h"
-#include "platform/Loop.h"
-#include "qz/common/Constants.h"
 #include "qz/game/dataCenter/DataCenter.h"
 #include "qz/net/data/banghui/BangWarRecords.h"
 #include "qz/ui/components/QZButton.h"
@@ -23,7 +21,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 
 namespace {
@@ -33,34 +30,12 @@ using qz::ui::displays::family::chuangguan::FamilyGuanZhanAndLingJiangPopWindow;
 using qz::ui::displays::family::familyFight::FFFightPage;
 using ::testing::Contains;
 
-class FamilyChuangGuanRoadTest : public family_test::FamilyScreenTest {
+class FamilyChuangGuanRoadTest : public family_test::FamilyStandInTest {
 protected:
     void SetUp() override
     {
-        FamilyScreenTest::SetUp();
-        tools::standin::Options options;
-        options.maxLifetime = std::chrono::seconds(120);
-        server = std::make_unique<tools::standin::Server>(options);
-        server->start();
-        qz::common::Constants::setConfig_BaseURL(server->baseUrl() + "game/cmd.php");
-        qz::game::GameClient::inst().init("127.0.0.1", 1);
-        handle().data()->serverId = 1;
-        handle().data()->playerId = 10001;
-    }
-    void TearDown() override
-    {
-        const auto open = kit::core::PopUpManager::popUps();
-        for (const auto& shown : open) kit::core::PopUpManager::removePopUp(shown, true);
-        FamilyScreenTest::TearDown();
-        platform::Loop::reset(); // the transfers go before the server
-        server.reset();
-    }
-    bool until(const std::function<bool()>& done)
-    {
-        return pumpUntil([&] {
-            frame();
-            return done();
-        });
+        FamilyStandInTest::SetUp();
+        startServer();
     }
     std::shared_ptr<FamilyChuangGuanPage> opened()
     {
@@ -72,8 +47,6 @@ protected:
         }));
         return page;
     }
-
-    std::unique_ptr<tools::standin::Server> server;
 };
 
 TEST_F(FamilyChuangGuanRoadTest, WatchingTheFightPlaysTheReplayAndReturnsToTheChallengePage)
