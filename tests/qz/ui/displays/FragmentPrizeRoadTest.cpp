@@ -3,7 +3,7 @@
 // the will window over it) and with will (6/6 of the remembered target, whose answer queues the
 // success), the arena exchange asked again (13/5, whose answer queues a new result), the war
 // ranking prize of the stand-in's notice collected (24/9), and a card deal's replay handing its
-// report to the fight page "07".
+// report to the fight page "07"; and the card-flip-off world's robbery, lost and then won.
 #include "qz/ui/displays/pk/PkFixture.h"
 
 #include "engine/text/TextField.h"
@@ -26,6 +26,11 @@
 #include "qz/ui/displays/pop/CanJuanSuccessPopWindow2.h"
 #include "qz/ui/displays/pop/PkPrizeGetResultPop.h"
 #include "qz/ui/displays/pop/XueZhanRankPrizeWindow.h"
+#include "tools/standin/Fixtures.h"
+#include "tools/standin/GameModules.h"
+#include "tools/standin/Server.h"
+
+#include <filesystem>
 
 #include <gmock/gmock.h>
 
@@ -183,6 +188,48 @@ TEST_F(FragmentPrizeRoadTest, AReplayOfTheCardDealHandsItsReportToTheFightPage)
     ASSERT_TRUE(fight) << "the fight page \"07\"";
     EXPECT_EQ(fight->pageType, "07");
     EXPECT_EQ(fight->fightReport(), report);
+}
+
+// The card-flip-off world: its login turns every switch on but the card flip, so that a robbery's
+// result comes as its own pop-up; its robbery answers a loss and then, for the retry, a win.
+TEST_F(FragmentPrizeRoadTest, TheCardFlipOffWorldShowsTheRobberysFailureThenItsSuccess)
+{
+    namespace fs = std::filesystem;
+    const tools::standin::Fixtures fixtures(
+        {tools::standin::Options::worldFixtures("card-flip-off"), fs::path(QZ_SOURCE_DIR) / "tools/standin/fixtures"});
+    tools::standin::GameModules world(fixtures);
+    const auto answered = [&](int module, int action) {
+        const auto reply = world.answerHttp(module, action, "127.0.0.1", 1, base::Value::object());
+        EXPECT_EQ(reply.error, "");
+        return base::Json::parse(reply.body);
+    };
+    const auto deliver = [&](int module, int action) {
+        answered(module, action).forEachElement([](const base::Value& message) {
+            qz::game::GameClient::inst().client()->dispatchMessage(message);
+        });
+        run();
+    };
+    qz::common::SwitchConfig::values().openFanPai = false;
+    qz::common::SwitchConfig::checkSwitch(answered(2, 2)[std::size_t(0)]["data"]["setting"]);
+    EXPECT_FALSE(qz::common::SwitchConfig::values().openFanPai);
+    EXPECT_TRUE(qz::common::SwitchConfig::values().openFamily) << "the other switches as the fixture world's";
+
+    data().player->yuanqi = 3;
+    std::size_t from = traces.size();
+    canJuan().requestCanjuanRobbery(101, 202, 61002);
+    EXPECT_THAT(bodies(from), ElementsAre(R"(6/6 {"sid":101,"pid":202,"cid":61002})"));
+    deliver(6, 6);
+    released();
+    ASSERT_EQ(open<CanJuanFailPopWindow>().size(), 1u) << "the loss";
+    EXPECT_THAT(open<CanJuanSuccessPopWindow2>(), IsEmpty());
+
+    from = traces.size();
+    tap(*open<CanJuanFailPopWindow>()[0]->reFightButton());
+    EXPECT_THAT(bodies(from), ElementsAre(R"(6/6 {"sid":101,"pid":202,"cid":61002})"));
+    deliver(6, 6);
+    released();
+    ASSERT_EQ(open<CanJuanSuccessPopWindow>().size(), 1u) << "the win with a fragment";
+    EXPECT_EQ(open<CanJuanSuccessPopWindow>()[0]->canjuanCount()->text(), "获得数量:1");
 }
 
 } // namespace

@@ -33,6 +33,11 @@
 #include "qz/ui/displays/pop/RongHeHelpWindow.h"
 #include "qz/ui/displays/pop/URLPopWindow.h"
 #include "qz/ui/displays/pop/ZhaoCaiResultWindow.h"
+#include "tools/standin/Fixtures.h"
+#include "tools/standin/GameModules.h"
+#include "tools/standin/Server.h"
+
+#include <filesystem>
 
 #include <gmock/gmock.h>
 
@@ -395,6 +400,25 @@ TEST_F(SmallPopWindowsTest, TheAutomaticBattleStatesItsFeeAndCallsBackOnOk)
                      KouYeWindow::halved(bare->background()->width() - bare->okButton()->width()));
     trigger(bare->okButton());
     EXPECT_FALSE(isOpen(bare)) << "without a callback OK only closes";
+}
+
+// The vip world's player, as the client reads the world's player answer: VIP 5, so the challenge
+// limit offers the reset that only VIP 3 and above may buy.
+TEST_F(SmallPopWindowsTest, TheVipWorldsPlayerIsOfferedTheChallengeReset)
+{
+    namespace fs = std::filesystem;
+    const tools::standin::Fixtures fixtures(
+        {tools::standin::Options::worldFixtures("vip"), fs::path(QZ_SOURCE_DIR) / "tools/standin/fixtures"});
+    tools::standin::GameModules world(fixtures);
+    const auto reply = world.answerHttp(3, 1, "127.0.0.1", 1, base::Value::object());
+    ASSERT_EQ(reply.error, "");
+    auto player = base::make<qz::net::data::player::PlayerData>();
+    ASSERT_TRUE(player->fromObject(base::Json::parse(reply.body)[std::size_t(0)]["data"]));
+    EXPECT_EQ(player->vip, 5);
+    EXPECT_EQ(player->vip_levelup_need, 500);
+    data()->player = player;
+    const auto window = made<QuestTimePopWindow>("QuestTimePopWindow", base::Value::array({quest(0)}));
+    EXPECT_EQ(window->desc()->text(), "您今天已经挑战 5 次，达到上限。\nVIP3可花费 10元宝 把次数归零，确定吗？");
 }
 
 } // namespace
