@@ -11,6 +11,7 @@
 #include "base/Trace.h"
 #include "base/Value.h"
 #include "qz/net/client/AbstractProcessor.h"
+#include "qz/net/client/RecordHolds.h"
 #include "qz/net/data/ProtoObj.h"
 
 #include <gtest/gtest.h>
@@ -27,38 +28,7 @@ using base::Value;
 
 namespace {
 
-std::string json(const Value& v)
-{
-    return base::Json::stringify(v).value_or("undefined");
-}
-
-// What a record holds against what the reply said: objects key by key (every key of the reply
-// must be a field), arrays element by element, anything else as JSON (a number sent for a text
-// field reads as its decimal text).
-void expectHolds(const Value& held, const Value& sent, const std::string& path)
-{
-    if (sent.isObject() && held.isObject()) {
-        sent.forEachField([&](const std::string& key, const Value& value) {
-            if (!held.has(key)) {
-                ADD_FAILURE() << path << "." << key << ": the reply's key is no field of the record";
-                return;
-            }
-            expectHolds(held[key], value, path + "." + key);
-        });
-        return;
-    }
-    if (sent.isArray() && held.isArray()) {
-        ASSERT_EQ(held.length(), sent.length()) << path;
-        for (std::size_t i = 0; i < sent.length(); ++i)
-            expectHolds(held.at(i), sent.at(i), path + "[" + std::to_string(i) + "]");
-        return;
-    }
-    if (held.isString() && sent.isNumber()) {
-        EXPECT_EQ(held.toString(), base::numberToString(sent.toNumber())) << path;
-        return;
-    }
-    EXPECT_EQ(json(held), json(sent)) << path;
-}
+using record_holds::json;
 
 Value readFixture(const std::filesystem::path& path)
 {
@@ -83,14 +53,15 @@ std::vector<std::filesystem::path> gameFolders()
     return folders;
 }
 
-// A message's data: its own, or that of the fixture file it names (looked up in its folder's
-// world first, then in the fixture world, as the stand-in serves them).
-Value messageData(const Value& message, const std::filesystem::path& folder)
+// A message's data: its own, that of the fixture file it names (looked up in its folder's world
+// first, then in the fixture world, as the stand-in serves them), or each of its turns.
+std::vector<Value> messageData(const Value& message, const std::filesystem::path& folder)
 {
-    if (!message.has("dataFile")) return message["data"];
+    if (message.has("turns")) return message["turns"].elements();
+    if (!message.has("dataFile")) return {message["data"]};
     const std::string file = message["dataFile"].toString();
     const auto own = folder.parent_path() / file;
-    return readFixture(std::filesystem::exists(own) ? own : standinRoot() / "fixtures" / file);
+    return {readFixture(std::filesystem::exists(own) ? own : standinRoot() / "fixtures" / file)};
 }
 
 enum class Kind { Number, Text, List };
@@ -224,19 +195,21 @@ TEST(ModuleReplies, EveryRecordFillsFromItsFixtureReplyFieldByField)
                 ASSERT_TRUE(reply.isArray());
                 reply.forEachElement([&](const Value& message) {
                     if (message["mod"].toInt() != module.id || message["act"].toInt() != act) return;
-                    const Value data = messageData(message, folder);
-                    ASSERT_TRUE(data.isObject());
-                    const auto record = processor->recordOf(act, data);
-                    ASSERT_NE(record, nullptr);
-                    const Value held = record->toValue();
-                    expectHolds(held, data, module.getter);
-                    // The fields the reply leaves out keep their first values.
-                    const Value first = processor->recordOf(act, Value::object())->toValue();
-                    for (const auto* field : record->propertyTable()->declared()) {
-                        if (data.has(field->name)) continue;
-                        EXPECT_EQ(json(held[field->name]), json(first[field->name])) << field->name;
+                    for (const Value& data : messageData(message, folder)) {
+                        ASSERT_TRUE(data.isObject());
+                        const auto record = processor->recordOf(act, data);
+                        ASSERT_NE(record, nullptr);
+                        const Value held = record->toValue();
+                        for (const auto& fault : record_holds::holdFaults(held, data, module.getter))
+                            ADD_FAILURE() << fault;
+                        // The fields the reply leaves out keep their first values.
+                        const Value first = processor->recordOf(act, Value::object())->toValue();
+                        for (const auto* field : record->propertyTable()->declared()) {
+                            if (data.has(field->name)) continue;
+                            EXPECT_EQ(json(held[field->name]), json(first[field->name])) << field->name;
+                        }
+                        ++filled;
                     }
-                    ++filled;
                 });
             }
     }
@@ -255,7 +228,8 @@ TEST(ModuleReplies, PlainDataHoldsTheKeysAndKindsItsReaderTakes)
             readFixture(folder / name).forEachElement([&](const Value& message) {
                 if (message["mod"].toInt() != reader.module || message["act"].toInt() != reader.act) return;
                 ++messages;
-                for (const auto& fault : plainFaults(messageData(message, folder), reader)) ADD_FAILURE() << fault;
+                for (const Value& data : messageData(message, folder))
+                    for (const auto& fault : plainFaults(data, reader)) ADD_FAILURE() << fault;
             });
             EXPECT_GT(messages, 0u);
         }
