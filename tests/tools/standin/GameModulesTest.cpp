@@ -704,19 +704,30 @@ TEST(StandinAfterEnter, TheEnterAnswerQueuesTheListedPushesForTheNextAnswerOnce)
     std::filesystem::remove_all(dir);
 }
 
-// The pushes world sends its pushes with the first answer after the player has entered.
-TEST(StandinAfterEnter, ThePushesWorldSendsItsPushesOnceThePlayerIsInTheGame)
+// The worlds of pushes send theirs with the first answer after the player has entered.
+TEST(StandinAfterEnter, TheWorldsOfPushesSendThemOnceThePlayerIsInTheGame)
 {
-    Options o = testOptions();
-    o.fixtures = {Options::worldFixtures("pushes"), Options::defaultFixtures()};
-    Server server{o};
-    server.start();
-    ASSERT_EQ(fetch::postForm(server.baseUrl() + cmdQuery(3, 3), {{"data", "{}"}}).status, 200);
-    const Value next = Json::parse(fetch::postForm(server.baseUrl() + cmdQuery(15, 1), {{"data", "{}"}}).body);
-    std::vector<std::string> pushed;
-    next.forEachElement([&](const Value& m) {
-        if (m["mod"].toInt() != 15 || m["act"].toInt() != 1)
-            pushed.push_back(std::to_string(m["mod"].toInt()) + "/" + std::to_string(m["act"].toInt()));
-    });
-    EXPECT_EQ(pushed, (std::vector<std::string>{"15/4", "20/13", "26/3", "3/10", "7/4"}));
+    struct Case {
+        const char* world;
+        std::vector<std::string> pushed;
+    };
+    const std::vector<Case> cases = {
+        {"pushes", {"15/4", "20/13", "26/3", "3/10", "7/4"}},
+        {"disconnect", {"10/4"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.world);
+        Options o = testOptions();
+        o.fixtures = {Options::worldFixtures(c.world), Options::defaultFixtures()};
+        Server server{o};
+        server.start();
+        ASSERT_EQ(fetch::postForm(server.baseUrl() + cmdQuery(3, 3), {{"data", "{}"}}).status, 200);
+        const Value next = Json::parse(fetch::postForm(server.baseUrl() + cmdQuery(15, 1), {{"data", "{}"}}).body);
+        std::vector<std::string> pushed;
+        next.forEachElement([&](const Value& m) {
+            if (m["mod"].toInt() != 15 || m["act"].toInt() != 1)
+                pushed.push_back(std::to_string(m["mod"].toInt()) + "/" + std::to_string(m["act"].toInt()));
+        });
+        EXPECT_EQ(pushed, c.pushed);
+    }
 }
