@@ -15,10 +15,19 @@ struct Held {
     void (*forget)();
 };
 
-// Destroys what is left at exit, in the same order as a reset.
+// What an orderly end left unreset when the statics are destroyed (exit() called from outside the
+// program's own end: the display's library when its connection breaks). Never freed.
+std::vector<Held>* keptAtExit = nullptr;
+
+// At exit the statics made after the registry are already destroyed, and a service's destructor
+// (a page disposing its clips, which sends events) may reach them: what is left is kept alive,
+// reachable, for the process's end to reclaim, instead of being destroyed then.
 struct Registry {
     std::vector<Held> held;
-    ~Registry() { Services::reset(); }
+    ~Registry()
+    {
+        if (!held.empty()) keptAtExit = new std::vector<Held>(std::move(held));
+    }
 };
 
 Registry& registry()

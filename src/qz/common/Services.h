@@ -3,7 +3,9 @@
 // players, the links to higher packages and the live values of the shell. Each is reached the way
 // its callers know (`TimerManager::getInstance()`, `ShellLink::current()`); behind that call the
 // registry makes it on first use, keeps it, and destroys everything in reverse order of creation
-// when it is reset (one call in tests, and once more at exit).
+// when it is reset (one call in tests, and the program's orderly end). What is left when the
+// statics are destroyed (exit() called from outside that end) is kept, not destroyed, since what its
+// destructors reach may be gone by then.
 //
 // A singleton is one registration, in its own .cpp:
 //

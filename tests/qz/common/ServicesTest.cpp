@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -181,4 +182,35 @@ TEST_F(ServicesTest, WhatADestructorMakesDuringTheResetGoesToo)
     EXPECT_EQ(events, (std::vector<std::string>{"made Counter", "gone Counter", "gone Reacher", "made Counter",
                                                 "gone Counter"}));
     EXPECT_EQ(Services::count(), 0u);
+}
+
+namespace {
+
+// A static made after the registry: exit() destroys it first.
+std::vector<int>& madeLater()
+{
+    static std::vector<int> later{1, 2, 3};
+    return later;
+}
+
+struct ReachesALaterStatic {
+    ~ReachesALaterStatic() { madeLater().front() = 0; }
+};
+
+} // namespace
+
+// exit() from outside the program's own end (the display's library when the display goes away)
+// destroys the statics made after the registry first: the services left then are kept, not
+// destroyed into what is gone, and the process ends with the status it was given.
+TEST(ServicesDeathTest, AnExitFromOutsideTheOrderlyEndDestroysNoServiceIntoGoneStatics)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Services::reset();
+            Services::get<ReachesALaterStatic>();
+            madeLater();
+            std::exit(3);
+        },
+        testing::ExitedWithCode(3), "");
 }
