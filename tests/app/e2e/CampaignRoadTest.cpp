@@ -235,8 +235,10 @@ void watchFight(const e2e::ClientDriver& driver, Fight& fight)
     fight.frames.push_back(std::move(line));
 }
 
-// The road's steps, to the result page only when `toTheResult`.
-std::vector<e2e::Step> road(e2e::ClientDriver& driver, tools::standin::Server& server, Fight& fight, bool toTheResult)
+// The road's steps, to the result page only when `toTheResult`; the open first stage of chapter 2
+// shows `firstStar` stars (0 for a new player's world).
+std::vector<e2e::Step> road(e2e::ClientDriver& driver, tools::standin::Server& server, Fight& fight, bool toTheResult,
+                            std::int32_t firstStar = 0)
 {
     using e2e::ClientDriver;
     using qz::ui::displays::create::SelectPlayerPage;
@@ -361,12 +363,15 @@ std::vector<e2e::Step> road(e2e::ClientDriver& driver, tools::standin::Server& s
                          return ClientRun::shows("03") && page && page->cells().size() >= 3 && guideRing(1) && idle() &&
                                 count(server.requests(), cmd(4, 1)) >= 2;
                      },
-                     [] {
+                     [firstStar] {
                          const auto page = shown<WarPage>();
                          EXPECT_EQ(page->chapterList()->selectedIndex(), 1) << "chapter 2";
-                         ASSERT_EQ(page->cells().size(), 3u) << "the header, the open stage, the locked one";
-                         EXPECT_EQ(page->cells()[1]->star(), 0);
-                         EXPECT_EQ(page->cells()[2]->star(), -1);
+                         // A won first stage opens the second before the locked one.
+                         ASSERT_EQ(page->cells().size(), firstStar > 0 ? 4u : 3u)
+                             << "the header, the first stage, the locked one";
+                         EXPECT_EQ(page->cells()[1]->star(), firstStar);
+                         EXPECT_EQ(page->cells()[2]->star(), firstStar > 0 ? 0 : -1);
+                         EXPECT_EQ(page->cells().back()->star(), -1);
                          // The ring stands below the first stage's fight button, on its middle.
                          const auto& button = *page->cells()[1]->button();
                          const auto at = button.getBounds(button.stage());
@@ -457,6 +462,22 @@ const e2e::StepEnd* ended(const e2e::Outcome& run, const std::string& name)
     return it == run.ended.end() ? nullptr : &*it;
 }
 
+// The fixture world's campaign before any fight (its 4/1 answer "otherwise"), with chapter 2's
+// first stage won with `star` stars.
+base::Value chaptersWithFirstStageWon(std::int32_t star)
+{
+    std::ifstream in(tools::standin::Options::defaultFixtures() / "game" / "4-1.json");
+    const base::Value answers = base::Json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
+    for (const base::Value& answer : answers.elements()) {
+        if (!answer["otherwise"].toBool()) continue;
+        const base::Value data = answer["data"];
+        data["chapters"][1]["missions"][0].set("star", base::Value(star));
+        return data;
+    }
+    ADD_FAILURE() << "no campaign answer in the fixture world";
+    return base::Value(nullptr);
+}
+
 platform::BitmapData picture(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
@@ -467,9 +488,10 @@ platform::BitmapData picture(const fs::path& file)
 
 // A new player's road up to the campaign fight page with its first column in (`fight` watching
 // it), then `more`, in a world of its own whose pictures go under e2e2/FOLDER; the outcome, with
-// `stepCount` the steps it had. The application's state is fresh before and after.
+// `stepCount` the steps it had. With `firstStar`, the stand-in's campaign answers (4/1) show chapter
+// 2's first stage won with that many stars. The application's state is fresh before and after.
 e2e::Outcome playToTheFightThen(const std::string& folder, Fight& fight, std::size_t& stepCount,
-                                const std::function<void(std::vector<e2e::Step>&)>& more)
+                                const std::function<void(std::vector<e2e::Step>&)>& more, std::int32_t firstStar = 0)
 {
     platform::NativeApplication::resetForTests();
     e2e::Outcome run;
@@ -477,9 +499,10 @@ e2e::Outcome playToTheFightThen(const std::string& folder, Fight& fight, std::si
         const Channel channel(qz::PlatformConfig::PLATFORM_APPSTORE);
         e2e::ClientWorld world(QZ_CONTENT_DIR);
         startWorld(world);
+        if (firstStar > 0) world.server().scriptData(4, 1, chaptersWithFirstStageWon(firstStar));
         e2e::ClientDriver driver(fs::path(QZ_CONTENT_DIR).parent_path() / "e2e2" / folder);
         driver.drawOnlyPictures(true);
-        std::vector<e2e::Step> steps = road(driver, world.server(), fight, true);
+        std::vector<e2e::Step> steps = road(driver, world.server(), fight, true, firstStar);
         steps.erase(
             std::find_if(steps.begin(), steps.end(), [](const e2e::Step& s) { return s.name == "fight-skill"; }),
             steps.end());
@@ -699,6 +722,71 @@ TEST(EndToEnd, AFirstTapOnACampaignFightShowsTheSkipWhichRefusesWhileForbidden)
                          },
                          120});
     });
+    if (run.err.find("no GPU context") != std::string::npos && !testing_render::gpuRequired())
+        GTEST_SKIP() << "Skipped: " << run.err;
+    ASSERT_EQ(run.stall, "") << run.out << run.err;
+    ASSERT_EQ(run.ended.size(), stepCount);
+    EXPECT_EQ(run.status, 0) << run.err;
+}
+
+// The skip a player may take: chapter 2's first stage already won with three stars, so the stage's
+// rule (3 - stars = 0 ten-second waits) lets the fight be skipped from the skip timer's first call.
+// A tap shows the skip, which is then enabled; a tap on it ends the fight at once: the effects and
+// the battle are cleared and the result page follows, its report the one that played.
+TEST(EndToEnd, ASkipOnACampaignFightTheRuleAllowsEndsTheFightWithItsResult)
+{
+    using qz::ui::displays::fight::FightPage;
+    using qz::ui::displays::fight::FightResultPage;
+    Fight fight;
+    std::size_t stepCount = 0;
+    const e2e::Outcome run = playToTheFightThen(
+        "skip-allowed", fight, stepCount,
+        [](std::vector<e2e::Step>& steps) {
+            // The fight page and its report as the skip found them.
+            struct Skipped {
+                std::weak_ptr<FightPage> page;
+                FightPage::ReportPtr report;
+            };
+            auto fightPage = std::make_shared<Skipped>();
+            steps.push_back({"skip-enabled",
+                             [] {
+                                 const auto page = shown<FightPage>();
+                                 ASSERT_TRUE(page && page->backgroundImage());
+                                 EXPECT_FALSE(page->btnJump()->visible());
+                                 e2e::ClientDriver::tapMiddle(*page->backgroundImage());
+                             },
+                             [] {
+                                 const auto page = shown<FightPage>();
+                                 return page && page->btnJump() && page->btnJump()->visible() &&
+                                        page->jumpSecond() == FightPage::JUMP_ENABLED;
+                             },
+                             [fightPage] {
+                                 const auto page = shown<FightPage>();
+                                 fightPage->page = page;
+                                 fightPage->report = page->fightReport();
+                                 EXPECT_TRUE(page->btnJump()->isEnabled());
+                                 EXPECT_NE(page->battle(), nullptr) << "the fight still plays";
+                                 EXPECT_NE(page->effectSet(), nullptr);
+                             },
+                             120});
+            steps.push_back(
+                {"skipped", [] { e2e::ClientDriver::tapMiddle(*shown<FightPage>()->btnJump()); },
+                 [] {
+                     const auto result = shown<FightResultPage>();
+                     return ClientRun::shows("0701") && result && result->closeBtn();
+                 },
+                 [fightPage] {
+                     const auto page = fightPage->page.lock();
+                     ASSERT_TRUE(page);
+                     EXPECT_EQ(page->battle(), nullptr) << "the battle cleared";
+                     EXPECT_EQ(page->effectSet(), nullptr) << "the effect set cleared";
+                     EXPECT_EQ(shown<FightResultPage>()->report(), fightPage->report) << "the report that played";
+                     const auto texts = e2e::ClientDriver::shownTexts();
+                     EXPECT_EQ(std::find(texts.begin(), texts.end(), "队长，敌况未明，不能跳过战斗"), texts.end());
+                 },
+                 120});
+        },
+        3);
     if (run.err.find("no GPU context") != std::string::npos && !testing_render::gpuRequired())
         GTEST_SKIP() << "Skipped: " << run.err;
     ASSERT_EQ(run.stall, "") << run.out << run.err;
