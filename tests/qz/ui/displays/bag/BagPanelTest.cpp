@@ -72,6 +72,15 @@ protected:
     {
         return std::dynamic_pointer_cast<BagItemRender>(page.list()->getElementAt(i));
     }
+    // Scrolls the list as far as it goes towards row `i`, so that the row shows; the position.
+    double reveal(const BagPanel& page, std::int32_t i)
+    {
+        const auto list = page.list();
+        const double at = std::min(rowAt(page, i)->y(), list->maxVerticalScrollPosition());
+        list->setVerticalScrollPosition(at);
+        run(1);
+        return at;
+    }
     static std::vector<std::int32_t> listed(const BagPanel& page)
     {
         std::vector<std::int32_t> ids;
@@ -270,20 +279,20 @@ TEST_F(BagPanelTest, ADeliveryRebuildsAFrameLaterInPlaceAndAToggleStartsAtTheTop
     const auto page = visit();
     ASSERT_TRUE(page && page->list());
     const auto before = page->list();
-    before->setVerticalScrollPosition(300);
-    run(1);
-    ASSERT_DOUBLE_EQ(before->verticalScrollPosition(), 300);
+    const double shownAt = reveal(*page, 9);
+    ASSERT_GT(shownAt, 0);
+    ASSERT_DOUBLE_EQ(before->verticalScrollPosition(), shownAt);
 
     // A use, and the server's item update through the bag data manager.
     const std::size_t from = traces.size();
-    rowAt(*page, 9)->onTouchHandler(nullptr);
+    tap(*rowAt(*page, 9)->btn());
     EXPECT_THAT(bodies(from), ElementsAre(R"(7/2 {"itemid":25020001,"data":null})"));
     bag().onItemUpdate(item(R"({"uid": "it-14", "itemid": 25020001, "quantity": 5})"));
     EXPECT_EQ(page->list(), before) << "not before the next frame";
     frame();
     ASSERT_TRUE(page->list());
     EXPECT_NE(page->list(), before);
-    EXPECT_DOUBLE_EQ(page->list()->verticalScrollPosition(), 300);
+    EXPECT_DOUBLE_EQ(page->list()->verticalScrollPosition(), shownAt);
     EXPECT_EQ(selectedToggle(*page), 0);
     EXPECT_EQ(rowAt(*page, 9)->tfNum()->text(), "数量：5");
 
@@ -424,8 +433,8 @@ TEST_F(BagPanelTest, ADynamicPackShowsItsOwnRecordAndListsExactlyItsItems)
     EXPECT_EQ(pack->upSkin(), "btn_open_upSkin");
     EXPECT_FALSE(pack->btnTenCi());
 
-    touchEnded(pack->itemBgRed());
-    run();
+    reveal(*page, 5);
+    tap(*pack->itemBgRed());
     const auto windows = open<qz::ui::displays::bag::LiBaoInfoWindow>();
     ASSERT_EQ(windows.size(), 1u);
     EXPECT_EQ(windows[0]->winType(), "libao");
@@ -500,12 +509,15 @@ TEST_F(BagPanelTest, AChestOpenedShowsItsResultAndTenOpenedTheTenfoldHeadline)
     ASSERT_TRUE(page);
     const auto chest = rowAt(*page, 9);
     ASSERT_EQ(chest->item()->itemid, 25020001);
-    touchEnded(chest->itemBgRed());
-    run();
-    ASSERT_EQ(open<qz::ui::displays::bag::ItemInfoWindow>().size(), 1u);
+    reveal(*page, 9);
+    tap(*chest->itemBgRed());
+    const auto details = open<qz::ui::displays::bag::ItemInfoWindow>();
+    ASSERT_EQ(details.size(), 1u);
+    ASSERT_TRUE(details[0]->leftButton()) << "the window's own use";
 
+    // The use from the item window over the row.
     const std::size_t from = traces.size();
-    trigger(*chest->btn());
+    tap(*details[0]->leftButton());
     EXPECT_THAT(bodies(from), ElementsAre(R"(7/2 {"itemid":25020001,"data":null})"));
     answer(7, 2, R"({"itemid": 25020001, "data": null})");
     run();
@@ -517,7 +529,7 @@ TEST_F(BagPanelTest, AChestOpenedShowsItsResultAndTenOpenedTheTenfoldHeadline)
 
     const auto rebuilt = rowAt(*page, 9);
     EXPECT_EQ(rebuilt->tfNum()->text(), "数量：5") << "the chest's count from the update";
-    trigger(*rebuilt->btnTenCi());
+    tap(*rebuilt->btnTenCi());
     answer(7, 6, R"({"itemid": 25020001, "count": 10})");
     run();
     results = open<qz::ui::displays::bag::BaoXiangInfoWindow>();
