@@ -17,6 +17,7 @@
 #include "qz/ui/displays/pk/FriendInviteView.h"
 #include "qz/ui/displays/pk/HuiFuYiZhiWindow.h"
 #include "qz/ui/displays/pk/UseItemWindow.h"
+#include "qz/ui/displays/pop/BuyItemPop.h"
 #include "qz/ui/displays/pop/CanJuanFailPopWindow.h"
 #include "qz/ui/displays/pop/ChongZhiConfirmWindow.h"
 #include "tools/dattool/DatTableWriter.h"
@@ -100,7 +101,8 @@ TEST_F(ArenaWindowsTest, WithThreeHeldThePurchaseWindowShowsThemAndUseSendsOneUs
     EXPECT_EQ(UseItemWindow::window(), window);
 
     const std::size_t from = traces.size();
-    trigger(*window->useBtn());
+    touch(*window->useBtn(), "began");
+    touch(*window->useBtn(), "ended");
     EXPECT_TRUE(qz::ui::common::Loading::isLoading());
     run();
     EXPECT_THAT(bodies(from), ElementsAre(R"(13/6 {"itemid":25040001,"data":1})"));
@@ -115,7 +117,7 @@ TEST_F(ArenaWindowsTest, WithNoneHeldTheShopsBuyPopUpOpensOverItAndTheBagRaisesT
     EXPECT_EQ(window->countIcon(), nullptr) << "no badge at 0";
 
     const std::size_t from = traces.size();
-    trigger(*window->useBtn());
+    tap(*window->useBtn());
     run();
     EXPECT_THAT(bodies(from), IsEmpty());
     EXPECT_TRUE(buyPopUpOpen());
@@ -140,7 +142,14 @@ TEST_F(ArenaWindowsTest, WithNoneHeldTheShopsBuyPopUpOpensOverItAndTheBagRaisesT
     EXPECT_FALSE(window->countField()->visible());
     EXPECT_FALSE(window->countIcon()->visible());
 
-    trigger(*window->guanbiBtn());
+    // The buy pop-up lies over the window: closed first, then the window's own close.
+    const auto buy =
+        std::dynamic_pointer_cast<qz::ui::displays::pop::BuyItemPop>(qz::ui::data::Screens::openPopUp("BuyItemPop"));
+    ASSERT_TRUE(buy);
+    tap(*buy->exitButton());
+    EXPECT_FALSE(buyPopUpOpen());
+    EXPECT_THAT(open<UseItemWindow>(), ElementsAre(window));
+    tap(*window->guanbiBtn());
     run();
     EXPECT_THAT(open<UseItemWindow>(), IsEmpty());
     EXPECT_TRUE(shop().showBuyResult);
@@ -154,7 +163,7 @@ TEST_F(ArenaWindowsTest, WithoutAShopEntryTheUseButtonDoesNothing)
     const auto window = purchase();
     ASSERT_NE(window, nullptr);
     const std::size_t from = traces.size();
-    trigger(*window->useBtn());
+    tap(*window->useBtn());
     run();
     EXPECT_THAT(bodies(from), IsEmpty());
     EXPECT_FALSE(buyPopUpOpen());
@@ -173,7 +182,7 @@ TEST_F(ArenaWindowsTest, ASecondWindowReplacesTheFirstAndAWindowRemovedByAnother
     EXPECT_EQ(UseItemWindow::window(), second);
 
     // The buy pop-up turns the shop's results off; the disconnect pop-up removes every pop-up.
-    trigger(*second->useBtn());
+    tap(*second->useBtn());
     run();
     EXPECT_FALSE(shop().showBuyResult);
     closeAll();
@@ -232,7 +241,7 @@ TEST_F(ArenaWindowsTest, TheWillWindowsBuyChecksTwentyGoldThenTheCupsAndEveryBut
         const auto window = will(c.used, c.total, 9, c.gold);
         ASSERT_NE(window, nullptr);
         const std::size_t from = traces.size();
-        trigger(*window->huifuBtn());
+        tap(*window->huifuBtn());
         run();
         EXPECT_EQ(bodies(from), c.sent);
         if (c.notice) {
@@ -250,7 +259,7 @@ TEST_F(ArenaWindowsTest, TheTrainingButtonOpensTheCampaignAndClosesTheRobberyFai
     const auto window = will(1, 6, 0);
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(open<qz::ui::displays::pop::CanJuanFailPopWindow>().size(), 1u);
-    trigger(*window->lilianBtn());
+    tap(*window->lilianBtn());
     run();
     EXPECT_EQ(root().nowPageIndex(), "03");
     EXPECT_THAT(open<qz::ui::displays::pop::CanJuanFailPopWindow>(), IsEmpty());

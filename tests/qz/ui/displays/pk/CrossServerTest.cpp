@@ -216,7 +216,7 @@ TEST_F(CrossServerTest, AChallengeAndAWatchedReportPlayOnTheFightPage)
     run();
     data().player->yuanqi = 3;
     std::size_t from = traces.size();
-    trigger(*rowOf("attack").btn());
+    tap(*rowOf("attack").btn());
     EXPECT_THAT(asked(from, 25), ElementsAre(::testing::StartsWith("13/25 {\"rank\":")));
     answer(13, 25);
     run();
@@ -234,7 +234,7 @@ TEST_F(CrossServerTest, AChallengeAndAWatchedReportPlayOnTheFightPage)
     auto* row = list.getRenderByIndex(0).get();
     ASSERT_NE(row, nullptr);
     from = traces.size();
-    trigger(*dynamic_cast<qz::ui::displays::kuafu::ZhanBaoListRender&>(*row).btn());
+    tap(*dynamic_cast<qz::ui::displays::kuafu::ZhanBaoListRender&>(*row).btn());
     EXPECT_THAT(asked(from, 23), ElementsAre(R"(13/23 {"reportId":501})"));
     answer(13, 23);
     run();

@@ -379,7 +379,7 @@ TEST_F(PkPageTest, TheChallengeRoadOverTheStandIn)
     // The fixture player has no will: the will query, whose answer opens the will window.
     data().player->yuanqi = 0;
     std::size_t from = traces.size();
-    trigger(*row(target).btn());
+    tap(*row(target).btn());
     EXPECT_THAT(bodies(from), ElementsAre("13/8 {}"));
     answer(13, 8);
     run();
@@ -392,7 +392,7 @@ TEST_F(PkPageTest, TheChallengeRoadOverTheStandIn)
     ASSERT_NE(stored, nullptr);
     stored->challenge = 0;
     from = traces.size();
-    trigger(*row(target).btn());
+    tap(*row(target).btn());
     run();
     EXPECT_THAT(bodies(from), IsEmpty());
     ASSERT_EQ(open<UseItemWindow>().size(), 1u);
@@ -403,12 +403,12 @@ TEST_F(PkPageTest, TheChallengeRoadOverTheStandIn)
 
     // The score.
     from = traces.size();
-    trigger(*rowOfType("me").btn());
+    tap(*rowOfType("me").btn());
     EXPECT_THAT(bodies(from), ElementsAre("13/2 {}"));
 
     // The line-up of a shown player; a shown player without a server has none.
     from = traces.size();
-    trigger(*rowOfType("show").btn());
+    tap(*rowOfType("show").btn());
     EXPECT_THAT(bodies(from), ElementsAre(R"(9/5 {"serverid":1,"playerid":10021})"));
 
     // A tap on an opponent's plate: the invitation with the row.
@@ -421,7 +421,7 @@ TEST_F(PkPageTest, TheChallengeRoadOverTheStandIn)
     // With will: the fight, and its report plays on "07".
     data().player->yuanqi = 1;
     from = traces.size();
-    trigger(*row(target).btn());
+    tap(*row(target).btn());
     EXPECT_THAT(bodies(from), ElementsAre(R"(13/3 {"serverid":1,"playerid":10041})"));
     answer(13, 3);
     run();
@@ -440,11 +440,11 @@ TEST_F(PkPageTest, ThePurchasesOverTheStandInLetTheChallengeGoOn)
     auto stored = data().getDataByType("AreanPanelData").asObject<qz::net::data::arena::ArenaPanel>();
     ASSERT_NE(stored, nullptr);
     stored->challenge = 0;
-    trigger(*row(target).btn());
+    tap(*row(target).btn());
     run();
     const auto window = UseItemWindow::window();
     ASSERT_NE(window, nullptr);
-    trigger(*window->useBtn());
+    tap(*window->useBtn());
     run();
     const auto buy = open<BuyItemPop>();
     ASSERT_EQ(buy.size(), 1u);
@@ -453,7 +453,7 @@ TEST_F(PkPageTest, ThePurchasesOverTheStandInLetTheChallengeGoOn)
 
     // Bought: the stand-in's item update raises the badge; the shop's own result stays away.
     std::size_t from = traces.size();
-    trigger(*buy[0]->buyButton());
+    tap(*buy[0]->buyButton());
     run();
     EXPECT_THAT(bodies(from), ElementsAre(R"(17/3 {"sn":6,"count":1})"));
     answer(17, 3, R"({"sn": 6, "count": 1})");
@@ -467,7 +467,7 @@ TEST_F(PkPageTest, ThePurchasesOverTheStandInLetTheChallengeGoOn)
     // Used: the stand-in's count reaches the status line; the rows stay as they were.
     const auto rows = ranking()->list()->dataProvider();
     from = traces.size();
-    trigger(*window->useBtn());
+    tap(*window->useBtn());
     run();
     EXPECT_THAT(bodies(from), ElementsAre(R"(13/6 {"itemid":25040001,"data":1})"));
     EXPECT_EQ(UseItemWindow::window(), nullptr);
@@ -478,12 +478,12 @@ TEST_F(PkPageTest, ThePurchasesOverTheStandInLetTheChallengeGoOn)
 
     // No will: a cup bought from the will window, the stand-in's will lets the challenge go.
     data().player->yuanqi = 0;
-    trigger(*row(target).btn());
+    tap(*row(target).btn());
     answer(13, 8);
     run();
     ASSERT_EQ(open<HuiFuYiZhiWindow>().size(), 1u);
     from = traces.size();
-    trigger(*open<HuiFuYiZhiWindow>()[0]->huifuBtn());
+    tap(*open<HuiFuYiZhiWindow>()[0]->huifuBtn());
     run();
     EXPECT_THAT(bodies(from), ElementsAre("13/7 {}"));
     EXPECT_THAT(open<HuiFuYiZhiWindow>(), IsEmpty());
@@ -491,7 +491,7 @@ TEST_F(PkPageTest, ThePurchasesOverTheStandInLetTheChallengeGoOn)
     run();
     EXPECT_EQ(data().player->yuanqi, 8);
     from = traces.size();
-    trigger(*row(target).btn());
+    tap(*row(target).btn());
     EXPECT_THAT(bodies(from), ElementsAre(R"(13/3 {"serverid":1,"playerid":10041})"));
 }
 
@@ -503,7 +503,7 @@ TEST_F(PkPageTest, AShownPlayerWithoutAServerHasNoLineUp)
     json.get("showPlayers").at(0).set("serverid", 0);
     deliverPanel(json);
     const std::size_t from = traces.size();
-    trigger(*rowOfType("show").btn());
+    tap(*rowOfType("show").btn());
     run();
     EXPECT_TRUE(noticeShown("该队伍无法查看阵容"));
     EXPECT_THAT(bodies(from), IsEmpty());
