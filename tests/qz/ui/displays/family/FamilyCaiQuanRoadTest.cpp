@@ -49,21 +49,21 @@ TEST_F(FamilyCaiQuanRoadTest, AStartedDuelThrownAsDefenderThenItsPushedResult)
     EXPECT_TRUE(page->caiquanBtn()->isEnabled());
     EXPECT_EQ(page->timeTf()->text(), "");
 
-    trigger(*page->caiquanBtn());
+    tap(*page->caiquanBtn());
     ASSERT_TRUE(until([] {
         const auto shown = popUp<FamilyCaiQuanPopWindow>();
         return shown && shown->rock();
     })) << "34/19 answered 1";
     const auto throwing = popUp<FamilyCaiQuanPopWindow>();
     EXPECT_FALSE(throwing->attacker());
-    trigger(*throwing->rock());
+    tap(*throwing->rock());
     ASSERT_TRUE(until([&] { return page->status() && page->status()->defender->player_id == 10001; }));
     EXPECT_EQ(page->shouNameTf()->text(), "林风");
     EXPECT_FALSE(page->caiquanBtn()->isEnabled()) << "the defender himself";
     EXPECT_TRUE(page->counting());
 
     server->pushFixture("game/34-22.json");
-    trigger(*page->zhanjiBtn());
+    tap(*page->zhanjiBtn());
     ASSERT_TRUE(until([] {
         const auto shown = popUp<FamilyCaiQuanResultPopWindow>();
         return shown && shown->label();

@@ -81,8 +81,8 @@ TEST_F(FamilyJianShePageTest, EachDonationStateSetsTheSkinsAndWhatATapDoes)
         EXPECT_EQ(listed(*page), 2u);
 
         std::size_t from = traces.size();
-        trigger(*page->jiansheBtn());
-        trigger(*page->ksjsBtn());
+        tap(*page->jiansheBtn());
+        tap(*page->ksjsBtn());
         run();
         if (c.contrib == 0) {
             EXPECT_THAT(bodies(from), ElementsAre(R"(34/12 {"type":0})", R"(34/12 {"type":1})"));
@@ -117,7 +117,7 @@ TEST_F(FamilyJianShePageTest, ADonationReplyGreysTheButtonsAndAsksAgainOnlyWhenI
     EXPECT_EQ(page->contrib(), 0) << "only a status changes it";
 
     from = traces.size();
-    trigger(*page->backBtn());
+    tap(*page->backBtn());
     run();
     EXPECT_TRUE(shownPage<FamilyJianShePage>() == nullptr);
 }

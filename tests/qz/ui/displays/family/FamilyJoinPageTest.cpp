@@ -161,22 +161,22 @@ TEST_F(FamilyJoinPageTest, TheStripSendsWhatItsRowAllows)
     ASSERT_TRUE(sand.stripOpen());
     EXPECT_EQ(joinIcon(sand), "btn_icon_quxiao_up/btn_icon_quxiao_down");
     std::size_t from = traces.size();
-    trigger(*sand.joinBtn());
+    tap(*sand.joinBtn());
     EXPECT_THAT(bodies(from), ElementsAre(R"(34/28 {"banghuiId":9})"));
 
     tapRow(mist);
     ASSERT_THAT(strips(*shown), ElementsAre(false, true, false));
     EXPECT_EQ(joinIcon(mist), "btn_icon_jiaru_up/btn_icon_jiaru_down");
     from = traces.size();
-    trigger(*mist.duixingBtn());
+    tap(*mist.duixingBtn());
     EXPECT_TRUE(noticeShown("该队伍无法查看阵容"));
-    trigger(*mist.detailBtn());
-    trigger(*mist.joinBtn());
+    tap(*mist.detailBtn());
+    tap(*mist.joinBtn());
     EXPECT_THAT(bodies(from), ElementsAre(R"(34/16 {"bangId":11})", R"(34/5 {"banghuiId":11})"));
 
     tapRow(cloud);
     from = traces.size();
-    trigger(*cloud.duixingBtn());
+    tap(*cloud.duixingBtn());
     EXPECT_THAT(bodies(from), ElementsAre(R"(9/5 {"serverid":3,"playerid":15001})"));
     EXPECT_EQ(cloud.shenQingStatsTf()->text(), "") << "a request changes no row";
 
@@ -286,7 +286,7 @@ TEST_F(FamilyJoinPageTest, TheSearchFieldAndBack)
     auto& field = *shown->searchTf();
     EXPECT_EQ(field.text(), "输入家族名称");
     std::size_t from = traces.size();
-    trigger(*shown->searchBtn());
+    tap(*shown->searchBtn());
     EXPECT_THAT(sent(from), IsEmpty()) << "the placeholder";
 
     field.dispatchEventWith(kit::controls::TextInput::EVENT_FOCUS_IN);
@@ -296,12 +296,12 @@ TEST_F(FamilyJoinPageTest, TheSearchFieldAndBack)
 
     type(field, "木叶"); // the focus empties the placeholder first
     EXPECT_EQ(field.text(), "木叶");
-    trigger(*shown->searchBtn());
+    tap(*shown->searchBtn());
     field.setText(""); // emptied, still focused: the placeholder is not back
-    trigger(*shown->searchBtn());
+    tap(*shown->searchBtn());
     EXPECT_THAT(bodies(from), ElementsAre(R"(34/15 {"bangName":"木叶"})", R"(34/15 {"bangName":""})"));
 
-    trigger(*shown->backBtn());
+    tap(*shown->backBtn());
     run();
     EXPECT_EQ(root().nowPageIndex(), "0506");
     EXPECT_EQ(page(), nullptr);

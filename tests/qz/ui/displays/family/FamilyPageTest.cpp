@@ -125,7 +125,7 @@ TEST_F(FamilyPageTest, TheReplyChoosesTheView)
     EXPECT_EQ(shown->familyContent(), nullptr);
     run();
     ASSERT_TRUE(shown->createOrJoin()->joinBtn());
-    trigger(*shown->createOrJoin()->joinBtn());
+    tap(*shown->createOrJoin()->joinBtn());
     run();
     EXPECT_EQ(root().nowPageIndex(), "0507");
 
@@ -236,7 +236,7 @@ TEST_F(FamilyPageTest, EveryButtonLeadsWhereItSays)
         const auto& home = *shown->familyContent();
         EXPECT_EQ(home.chuangGuanBtn()->visible(), c.challenge);
         const std::size_t from = traces.size();
-        trigger(*(home.*c.button)());
+        tap(*(home.*c.button)());
         run();
         const std::string where = *c.page ? c.page : "0506";
         EXPECT_EQ(root().nowPageIndex(), where) << where;
@@ -248,7 +248,7 @@ TEST_F(FamilyPageTest, EveryButtonLeadsWhereItSays)
     SwitchConfig::values().openFamilyChuangGuan = false;
     const auto& home = *entered(guild(7, 4))->familyContent();
     qz::ui::data::manager<qz::ui::data::MessageDataManager>()->chatIndex = 0;
-    trigger(*home.liaotianBtn());
+    tap(*home.liaotianBtn());
     run();
     EXPECT_EQ(qz::ui::data::manager<qz::ui::data::MessageDataManager>()->chatIndex, 1) << "the guild tab";
     EXPECT_EQ(root().nowPageIndex(), "0110");
@@ -311,7 +311,7 @@ TEST_F(FamilyPageTest, TheCreationChecksInOrder)
     native = typing();
     auto shown = entered(guild(0));
     run();
-    trigger(*shown->createOrJoin()->createBtn());
+    tap(*shown->createOrJoin()->createBtn());
     run();
     ASSERT_TRUE(popUp<FamilyCreatePopWindow>());
     EXPECT_EQ(popUp<FamilyCreatePopWindow>()->titleField()->text(), "创建家族");
@@ -339,7 +339,7 @@ TEST_F(FamilyPageTest, TheCreationChecksInOrder)
     for (const auto& c : cases) {
         const std::string label = c.typed ? c.typed : "(placeholder)";
         if (!popUp<FamilyCreatePopWindow>()) {
-            trigger(*shown->createOrJoin()->createBtn());
+            tap(*shown->createOrJoin()->createBtn());
             run();
         }
         auto window = popUp<FamilyCreatePopWindow>();
@@ -358,7 +358,7 @@ TEST_F(FamilyPageTest, TheCreationChecksInOrder)
         }
         const std::size_t from = traces.size();
         auto ok = window->btnOk();
-        trigger(*ok);
+        tap(*ok);
         run();
         if (*c.notice) {
             EXPECT_TRUE(noticeShown(c.notice)) << label;
@@ -368,7 +368,7 @@ TEST_F(FamilyPageTest, TheCreationChecksInOrder)
             EXPECT_THAT(bodies(from), ElementsAre("34/2 {\"bangName\":\"" + std::string(c.typed) + "\"}")) << label;
             EXPECT_EQ(popUp<FamilyCreatePopWindow>(), nullptr) << label;
             const std::size_t again = traces.size();
-            trigger(*ok);
+            tap(*ok);
             run();
             EXPECT_THAT(sent(again), IsEmpty()) << "a second tap sends nothing";
         }
@@ -391,7 +391,7 @@ TEST_F(FamilyPageTest, WithoutTheFoundingRecordNeitherBadgeNorPriceAndTheChecksA
     handle().data()->player->yuanbao = 0;
     window->inputTf()->setText("木叶");
     const std::size_t from = traces.size();
-    trigger(*window->btnOk());
+    tap(*window->btnOk());
     run();
     EXPECT_THAT(bodies(from), ElementsAre(R"(34/2 {"bangName":"木叶"})"));
 }
@@ -408,7 +408,7 @@ TEST_F(FamilyPageTest, AClosedPopUpLeavesTheSharedFrameAtlasToTheWindowsStillOpe
     handle().data()->player->vip = 3;
     handle().data()->player->yuanbao = 500;
     founding->inputTf()->setText("木叶");
-    trigger(*founding->btnOk());
+    tap(*founding->btnOk());
     run();
     EXPECT_TRUE(founding->disposed());
     ASSERT_FALSE(editor->disposed());

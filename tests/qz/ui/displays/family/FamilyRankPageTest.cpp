@@ -110,7 +110,7 @@ TEST_F(FamilyRankPageTest, TheOwnLineAndTheRows)
     run();
     EXPECT_THAT(sent(at), IsEmpty());
 
-    trigger(*shown->backBtn());
+    tap(*shown->backBtn());
     run();
     EXPECT_EQ(root().nowPageIndex(), "0506");
 }
@@ -206,21 +206,21 @@ TEST_F(FamilyInfoPopWindowTest, MemberRowsAndButtons)
 
     // Close only closes; line-up asks for the leader's team and closes.
     std::size_t from = traces.size();
-    trigger(*window->quitBtn());
+    tap(*window->quitBtn());
     run();
     EXPECT_EQ(popUp<FamilyInfoPopWindow>(), nullptr);
     EXPECT_THAT(sent(from), IsEmpty());
 
     const auto second = opened(2, 8, 2, "");
     from = traces.size();
-    trigger(*second->duixingBtn());
+    tap(*second->duixingBtn());
     run();
     EXPECT_THAT(bodies(from), ElementsAre(R"(9/5 {"serverid":2,"playerid":20031})"));
     EXPECT_EQ(popUp<FamilyInfoPopWindow>(), nullptr);
 
     const auto noTeam = opened(2, 8, 0, "");
     from = traces.size();
-    trigger(*noTeam->duixingBtn());
+    tap(*noTeam->duixingBtn());
     run();
     EXPECT_TRUE(noticeShown("该队伍无法查看阵容"));
     EXPECT_THAT(sent(from), IsEmpty());

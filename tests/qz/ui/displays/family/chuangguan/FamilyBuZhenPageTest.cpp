@@ -140,8 +140,7 @@ TEST_F(FamilyBuZhenPageTest, OkSendsAChangedOrderAndReturns)
     std::size_t from = traces.size();
     EXPECT_EQ(page->order(), (std::vector<std::string>{"1:10001", "1:10002", "2:20005"}));
     EXPECT_TRUE(page->isChange(page->order())) << "nothing sent yet";
-    page->touchEventHandle(nullptr);
-    run();
+    tap(*page->okBtn());
     EXPECT_THAT(bodies(from), Contains(R"(34/40 {"guid_list":["1:10001","1:10002","2:20005"]})"));
     EXPECT_TRUE(shownPage<FamilyChuangGuanPage>()) << "back to 0513";
 }
