@@ -128,9 +128,10 @@ protected:
     void expectPressClosesOnly(const std::shared_ptr<qz::ui::components::QZButton>& button,
                                const engine::display::DisplayObject* popUp)
     {
+        ASSERT_TRUE(button);
         equips().setSelectEquip(nullptr);
         mark();
-        press(button);
+        tap(*button);
         EXPECT_FALSE(isOpen(popUp));
         EXPECT_TRUE(equips().selectEquip().isNullish()) << "nothing to hand over";
         EXPECT_TRUE(log().empty()) << "no page switch";

@@ -102,7 +102,7 @@ TEST_F(EquipInfoPanelTest, EveryPressStoresTheSelectionAndCloses)
         const auto p = panel(piece(kWeapon), c.type);
         ASSERT_TRUE(p);
         mark();
-        press(c.strengthenButton ? p->transformBtn() : p->changeBtn());
+        tap(*(c.strengthenButton ? p->transformBtn() : p->changeBtn()));
         EXPECT_FALSE(isOpen(p.get())) << "closed";
         if (*c.page) {
             EXPECT_THAT(log(), ElementsAre(std::string("swapPage ") + c.page));
@@ -159,7 +159,7 @@ TEST_F(EquipInfoPanelTest, TheStrengthenButtonStopsAtThreeTimesThePlayersLevel)
                   c.disabled ? "btn_disabled" : "btn_upSkin2");
         equips().setSelectEquip(nullptr);
         mark();
-        press(p->transformBtn());
+        tap(*p->transformBtn());
         EXPECT_EQ(isOpen(p.get()), c.disabled) << "a disabled press does nothing";
         EXPECT_EQ(equips().selectEquip().isNullish(), c.disabled);
         EXPECT_EQ(logged("swapPage 02010201"), c.disabled ? 0 : 1);
@@ -202,7 +202,8 @@ TEST_F(EquipInfoPanelTest, TheAttributeRuleForTheFigureAndTheSelection)
                   std::string("icon_") + kinds[equip->itemid / 10000 % 10 - 1] + "_white");
         EXPECT_EQ(p->levelText()->text(), std::to_string(equip->strength));
         EXPECT_EQ(partName(p->refineBadge().get()), c.badge);
-        press(p->changeBtn());
+        ASSERT_TRUE(p->changeBtn());
+        tap(*p->changeBtn());
         EXPECT_DOUBLE_EQ(equips().selectEquip().get("attr").toNumber(), c.attr) << "kept whole";
     }
 }
