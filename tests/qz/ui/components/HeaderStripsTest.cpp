@@ -134,9 +134,9 @@ TEST_F(HeaderStripTest, TheActivityStripSelectsScrollsAndCallsItsPage)
     EXPECT_EQ(s->selectedItemIndex(), 4) << "the right arrow at the end";
     s->setSelectedItemIndex(0);
     EXPECT_EQ(list.horizontalScrollPosition(), s->items()[0]->x()) << "its left edge at the left border";
-    s->leftArrow()->dispatchEventWith(engine::events::Event::TRIGGERED);
+    tap(*s->leftArrow());
     EXPECT_EQ(s->selectedItemIndex(), 0) << "the left arrow at the start";
-    s->rightArrow()->dispatchEventWith(engine::events::Event::TRIGGERED);
+    tap(*s->rightArrow());
     EXPECT_EQ(s->selectedItemIndex(), 1);
     EXPECT_EQ(pages, (std::vector<std::int32_t>{0, 0, 2, 4, 0, 1}));
     EXPECT_EQ(s->height(), 141);

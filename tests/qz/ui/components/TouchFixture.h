@@ -32,6 +32,13 @@ protected:
         processor->enqueue(0, phase, x, y);
         step();
     }
+    // A still tap on the middle of `target` as the stage sees it.
+    void tap(const engine::display::DisplayObject& target)
+    {
+        const auto bounds = target.getBounds(stage.get());
+        touch("began", bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+        touch("ended", bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+    }
 
     std::shared_ptr<engine::core::TouchProcessor> processor;
 };

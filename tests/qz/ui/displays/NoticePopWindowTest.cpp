@@ -195,7 +195,7 @@ protected:
     {
         return shown(base::make<DisconnectPop>(code, msg));
     }
-    static void pressOk(DisconnectPop& pop) { pop.okButton()->dispatchEventWith(engine::events::Event::TRIGGERED); }
+    void pressOk(DisconnectPop& pop) { tap(*pop.okButton()); }
     static std::optional<int> exitCode() { return platform::NativeApplication::nativeApplication()->exitCode(); }
 
     // The root's page switches so far.

@@ -242,7 +242,7 @@ TEST_F(ChengHaoWindowsTest, CountdownStepsASecondAndStopsAtZero)
 TEST_F(ChengHaoWindowsTest, OkClosesTheWindow)
 {
     const auto w = window(record(101, 1));
-    w->okButton()->dispatchEventWith(engine::events::Event::TRIGGERED);
+    tap(*w->okButton());
     EXPECT_TRUE(w->disposed());
     EXPECT_EQ(openOf<ChengHaoInfoWindow>(), nullptr);
 }
