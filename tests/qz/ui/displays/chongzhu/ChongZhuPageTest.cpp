@@ -230,7 +230,7 @@ TEST_F(ChongZhuPageTest, AStageTappedShowsItsPriceStoneAndMaximum)
     EXPECT_EQ(region(*page, page->tongYongIcon()->icon().get()), "shitou2");
     EXPECT_DOUBLE_EQ(page->stageBar(2)->maximum(), 25);
 
-    trigger(*page->stageBtn(1));
+    tap(*page->stageBtn(1));
     EXPECT_EQ(page->type(), 1);
     EXPECT_EQ(price(*page), "60");
     EXPECT_EQ(region(*page, page->tongYongIcon()->icon().get()), "shitou3");
@@ -301,7 +301,7 @@ TEST_F(ChongZhuPageTest, LabelsBarsAndTheExtraAttribute)
 
     // A refresh without the extra puts the label back.
     saveBag((entry(12, nullptr, 30, 0, 1) + "," + entry(7, "", 14, 30, 1)).c_str());
-    trigger(*page->stageBtn(1));
+    tap(*page->stageBtn(1));
     EXPECT_FALSE(page->attrLabel2(1)->visible());
     EXPECT_NEAR(page->attrLabel(1)->y(), plain, 1e-6);
     EXPECT_EQ(page->attrLabel(2)->text(), "0") << "no entry, no value";
@@ -313,7 +313,7 @@ TEST_F(ChongZhuPageTest, ASelectedStageWithoutAnEntryLeavesTheLineUnderTheCell)
     const auto page = openPage(kWeapon, 4, entry(5, nullptr, 10, 0, 1).c_str());
     ASSERT_TRUE(page);
     EXPECT_EQ(page->baseAttr()->text(), " +10");
-    trigger(*page->stageBtn(1));
+    tap(*page->stageBtn(1));
     EXPECT_EQ(page->type(), 1);
     EXPECT_EQ(page->baseAttr()->text(), " +10") << "no entry for stage 1: the line as it was";
     EXPECT_EQ(page->attrLabel(1)->text(), "0");
@@ -334,9 +334,9 @@ TEST_F(ChongZhuPageTest, ForgingBelowTheHighestStageAsksFirst)
     };
     for (const Case& c : {Case{0, ChongZhuPage::ASK_LIANXING}, Case{1, ChongZhuPage::ASK_DUANYI}}) {
         SCOPED_TRACE(c.stage);
-        trigger(*page->stageBtn(c.stage));
+        tap(*page->stageBtn(c.stage));
         const std::size_t from = traces.size();
-        trigger(*page->duanZaoBtn());
+        tap(*page->duanZaoBtn());
         run();
         auto notices = open<NoticePopWindow>();
         ASSERT_EQ(notices.size(), 1u);
@@ -344,12 +344,12 @@ TEST_F(ChongZhuPageTest, ForgingBelowTheHighestStageAsksFirst)
         EXPECT_EQ(notices[0]->desc()->text(), c.asks);
         EXPECT_EQ(notices[0]->type(), 0);
         EXPECT_THAT(bodies(from), IsEmpty());
-        trigger(*notices[0]->exitButton());
+        tap(*notices[0]->exitButton());
         run();
         EXPECT_THAT(open<NoticePopWindow>(), IsEmpty());
         EXPECT_THAT(bodies(from), IsEmpty()) << "cancel sends nothing";
 
-        trigger(*page->duanZaoBtn());
+        tap(*page->duanZaoBtn());
         run();
         notices = open<NoticePopWindow>();
         ASSERT_EQ(notices.size(), 1u);
@@ -360,9 +360,9 @@ TEST_F(ChongZhuPageTest, ForgingBelowTheHighestStageAsksFirst)
         EXPECT_THAT(open<NoticePopWindow>(), IsEmpty());
     }
     // Stage 2 at once.
-    trigger(*page->stageBtn(2));
+    tap(*page->stageBtn(2));
     const std::size_t from = traces.size();
-    trigger(*page->duanZaoBtn());
+    tap(*page->duanZaoBtn());
     run();
     EXPECT_THAT(open<NoticePopWindow>(), IsEmpty());
     EXPECT_THAT(bodies(from), ElementsAre(R"(5/16 {"teamMember":0,"memberPos":1,"uid":"eq-9","type":2})"));
@@ -372,9 +372,9 @@ TEST_F(ChongZhuPageTest, ForgingTheHighestOpenStageSendsAtOnce)
 {
     const auto page = openPage(kWeapon, 4, (entry(5, nullptr, 10, 0, 1) + "," + entry(4, nullptr, 8, 0, 1)).c_str());
     ASSERT_TRUE(page);
-    trigger(*page->stageBtn(1));
+    tap(*page->stageBtn(1));
     const std::size_t from = traces.size();
-    trigger(*page->duanZaoBtn());
+    tap(*page->duanZaoBtn());
     run();
     EXPECT_THAT(open<NoticePopWindow>(), IsEmpty());
     EXPECT_THAT(bodies(from), ElementsAre(R"(5/16 {"teamMember":0,"memberPos":1,"uid":"eq-9","type":1})"));

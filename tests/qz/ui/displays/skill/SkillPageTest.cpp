@@ -232,7 +232,7 @@ TEST_F(SkillPageTest, ExchangeWithoutMarksTellsAndSendsNothing)
     select(*shown, 1);
     EXPECT_THAT(marks(), IsEmpty()) << "entering the seal tab empties the marks";
     const std::size_t from = traces.size();
-    trigger(*shown->exchangeButton());
+    tap(*shown->exchangeButton());
     run();
     EXPECT_TRUE(noticeShown(SkillPage::NOTHING_MARKED));
     EXPECT_THAT(bodies(from), IsEmpty());
@@ -246,7 +246,7 @@ TEST_F(SkillPageTest, TwoMarkedSealsGoInOneRequestAndTheAnswerTakesTheSealAway)
     mark(*shown, {"tb-7", "tb-4"});
     EXPECT_THAT(marks(), ElementsAre("tb-7", "tb-4"));
     const std::size_t from = traces.size();
-    trigger(*shown->exchangeButton());
+    tap(*shown->exchangeButton());
     EXPECT_THAT(marks(), IsEmpty()) << "emptied before any answer";
     run();
     EXPECT_THAT(bodies(from), ElementsAre(R"(6/14 {"tuids":["tb-7","tb-4"]})"));
@@ -271,7 +271,7 @@ TEST_F(SkillPageTest, AGradeChangeOnTheSealTabRebuildsUnmarked)
     EXPECT_THAT(marks(), IsEmpty());
     for (const auto& row : rows<TaBenListRender>(*shown)) EXPECT_FALSE(row->isselected());
     const std::size_t from = traces.size();
-    trigger(*shown->exchangeButton());
+    tap(*shown->exchangeButton());
     run();
     EXPECT_THAT(bodies(from), IsEmpty());
 }
@@ -323,7 +323,7 @@ TEST_F(SkillPageTest, TheShopButtonOpensTheSecretShopAndAsksForItsOffers)
     const auto shown = opened(1);
     ASSERT_TRUE(shown);
     const std::size_t from = traces.size();
-    trigger(*shown->shopButton());
+    tap(*shown->shopButton());
     run();
     EXPECT_EQ(root().nowPageIndex(), "0902");
     EXPECT_THAT(bodies(from), ::testing::Contains("17/5 {}"));
