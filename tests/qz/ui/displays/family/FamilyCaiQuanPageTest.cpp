@@ -83,11 +83,6 @@ protected:
         }
         frame();
     }
-    static void closeAll()
-    {
-        const auto open = kit::core::PopUpManager::popUps();
-        for (const auto& shown : open) kit::core::PopUpManager::removePopUp(shown, true);
-    }
     static std::string rows(const base::Value& items) { return base::Json::stringify(items).value_or(""); }
     // The throw pop-up open now: its mode as "attacker,pingshou".
     static std::vector<std::string> throwModes()
@@ -222,7 +217,7 @@ TEST_F(FamilyCaiQuanPageTest, TheThrowButtonsRoads)
     const auto page = open();
     ASSERT_TRUE(page);
     std::size_t from = traces.size();
-    trigger(*page->caiquanBtn());
+    tap(*page->caiquanBtn());
     run();
     EXPECT_THAT(bodies(from), ElementsAre("34/19 {}")) << "no status yet";
 
@@ -235,20 +230,20 @@ TEST_F(FamilyCaiQuanPageTest, TheThrowButtonsRoads)
 
     deliver("familyCaiQuanOpen", status(10002, nullptr, 0, 0, 45, 0));
     from = traces.size();
-    trigger(*page->caiquanBtn());
+    tap(*page->caiquanBtn());
     run();
     EXPECT_THAT(bodies(from), ElementsAre("34/19 {}")) << "a status without a defender";
 
     deliver("familyCaiQuanOpen", status(10002, "小樱", 3, 33, 0, 0));
     from = traces.size();
-    trigger(*page->caiquanBtn());
+    tap(*page->caiquanBtn());
     run();
     EXPECT_THAT(bodies(from), IsEmpty());
     EXPECT_THAT(throwModes(), ElementsAre("10")) << "a named defender, whatever the delay";
     closeAll();
 
     from = traces.size();
-    trigger(*page->zhanjiBtn());
+    tap(*page->zhanjiBtn());
     run();
     EXPECT_THAT(bodies(from), ElementsAre(R"(34/27 {"eventType":7})"));
 }
@@ -296,9 +291,9 @@ TEST_F(FamilyCaiQuanPageTest, TheResults)
         EXPECT_THAT(bodies(from), ElementsAre("34/18 {}"));
         const bool won = std::string(c.title) == "恭喜你";
         EXPECT_EQ(page->status() == nullptr, won) << "a win drops the held status";
+        closeAll();
         from = traces.size();
-        trigger(*page->caiquanBtn());
-        run();
+        tap(*page->caiquanBtn());
         if (won) {
             EXPECT_THAT(bodies(from), ElementsAre("34/19 {}"));
         }
@@ -328,8 +323,10 @@ TEST_F(FamilyCaiQuanPageTest, TheThrowPopUpSendsOneThrowOfItsMode)
         EXPECT_TRUE(window->counting());
         const std::size_t from = traces.size();
         const auto paper = window->paper();
-        trigger(*paper);
-        trigger(*paper);
+        const base::Point at = paper->localToGlobal(base::Point(paper->width() / 2, paper->height() / 2));
+        tap(*paper);
+        step("began", at.x, at.y); // again where the pop-up was
+        step("ended", at.x, at.y);
         run();
         EXPECT_THAT(bodies(from), ElementsAre(c.sent));
         EXPECT_FALSE(qz::ui::common::QZPopUpManager::isPopUp(window.get()));
@@ -382,7 +379,7 @@ TEST_F(FamilyCaiQuanPageTest, TheRecordPopUpListsTheDaysEventsInBlack)
     const auto row = std::dynamic_pointer_cast<FamilyEventsInfoRender>(window->list()->getRenderByIndex(0));
     ASSERT_TRUE(row);
     EXPECT_EQ(row->infoTf()->color(), 0x000000u);
-    trigger(*window->okButton());
+    tap(*window->okButton());
     run();
     EXPECT_FALSE(qz::ui::common::QZPopUpManager::isPopUp(window.get()));
 
@@ -414,7 +411,7 @@ TEST_F(FamilyCaiQuanPageTest, EveryRoadThatEndsThePageOrAPopUpEndsItsTimerAndPoo
         const std::int32_t pool = window->poolId();
         qz::ui::common::QZPopUpManager::addPopUp(window, true);
         run();
-        if (road == 0) trigger(*window->okButton());
+        if (road == 0) tap(*window->okButton());
         if (road == 1) tap(*window->closeButton());
         if (road == 2) closeAll();
         run();

@@ -117,12 +117,21 @@ protected:
         run(1);
         tap(*cell.cellbg());
     }
-    // The row's strip opened, then its button of `action` pressed.
+    // The row's strip opened, scrolled on until its button of `action` is in view (the strip of
+    // a low row opens below the list's end), then the button tapped.
     void press(FamilyMemberCell& cell, Action action)
     {
         if (!cell.button(action)) tapRow(cell);
         ASSERT_TRUE(cell.button(action));
-        trigger(*cell.button(action));
+        auto& list = *page()->memberList();
+        const auto below = cell.button(action)->getBounds(&list);
+        const double over = below.y + below.height - list.height();
+        if (over > 0) {
+            list.setVerticalScrollPosition(
+                std::min(list.verticalScrollPosition() + over, list.maxVerticalScrollPosition()));
+            run(1);
+        }
+        tap(*cell.button(action));
         run();
     }
     std::string rankRes(int serverId, int playerId, int rank) const
@@ -311,7 +320,7 @@ TEST_F(FamilyMemberPageTest, ConfirmationsAskThenSend)
         if (c.confirm) {
             tap(*notice->okButton());
         } else {
-            trigger(*notice->exitButton());
+            tap(*notice->exitButton());
             run();
         }
         EXPECT_EQ(popUp<NoticePopWindow>(), nullptr) << c.label;
@@ -374,7 +383,7 @@ TEST_F(FamilyMemberPageTest, LineUpMessageAndBack)
     EXPECT_THAT(sent(from), IsEmpty());
     window->closeWindow();
 
-    trigger(*shown->backBtn());
+    tap(*shown->backBtn());
     run();
     EXPECT_EQ(root().nowPageIndex(), "0506");
     EXPECT_EQ(page(), nullptr);

@@ -17,6 +17,7 @@
 #include "platform/stage/NativeStage.h"
 #include "qz/common/SwitchConfig.h"
 #include "qz/game/GameClient.h"
+#include "qz/ui/common/Loading.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/data/DataManagers.h"
 #include "qz/ui/displays/title/SystemNoticeView.h"
@@ -67,16 +68,28 @@ protected:
         processor->advanceTime(1.0 / 60);
         frame();
     }
+    // A still tap on the middle of `target`, as a player makes it after what the test did before:
+    // a frame passes first (an overlay whose pop-up has gone leaves on the next frame), the
+    // notices shown are taken off (they lie over the top of the page), and the busy indicator
+    // of the requests sent so far goes as their replies would hide it (none comes here).
     void tap(const engine::display::DisplayObject& target)
     {
+        qz::ui::common::Loading::hideLoading();
+        for (int i = stage->numChildren() - 1; i >= 0; --i) {
+            if (std::dynamic_pointer_cast<qz::ui::displays::title::SystemNoticeView>(stage->getChildAt(i)))
+                stage->removeChildAt(i, true);
+        }
+        frame();
         const base::Point centre = target.localToGlobal(base::Point(target.width() / 2, target.height() / 2));
         step("began", centre.x, centre.y);
         step("ended", centre.x, centre.y);
         run();
     }
-    static void trigger(qz::ui::components::QZButton& button)
+    // Closes every open pop-up, disposing it.
+    static void closeAll()
     {
-        button.dispatchEventWith(engine::events::Event::TRIGGERED);
+        const auto open = kit::core::PopUpManager::popUps();
+        for (const auto& shown : open) kit::core::PopUpManager::removePopUp(shown, true);
     }
     bool noticeShown(const std::string& text) const
     {

@@ -95,11 +95,11 @@ TEST_F(FamilyShenQingPageTest, RowsByLevelThenByRankAndBack)
     EXPECT_EQ(rows(*shown)[0]->infoArr()[1]->color(), 0xFFFFFEu);
 
     const std::size_t sorted = traces.size();
-    trigger(*shown->jingjiBtn());
+    tap(*shown->jingjiBtn());
     run();
     EXPECT_THAT(shownRows(*shown),
                 ElementsAre("天天 33 8", "犬冢牙 31 42", "宇智波止水 30 77", "雏田 28 156", "油女志乃 25 310"));
-    trigger(*shown->levelBtn());
+    tap(*shown->levelBtn());
     run();
     EXPECT_THAT(shownRows(*shown), byLevel);
     EXPECT_THAT(sent(sorted), IsEmpty()) << "sorting sends nothing";
@@ -110,11 +110,11 @@ TEST_F(FamilyShenQingPageTest, RowsByLevelThenByRankAndBack)
         deliver("familyGuanli", applicants());
         deliver("familyGuanli", none);
         EXPECT_EQ(listed(*shown), 0);
-        trigger(*shown->jingjiBtn());
+        tap(*shown->jingjiBtn());
         EXPECT_EQ(listed(*shown), 0);
     }
 
-    trigger(*shown->backBtn());
+    tap(*shown->backBtn());
     run();
     EXPECT_EQ(root().nowPageIndex(), "0506");
     EXPECT_EQ(page(), nullptr);
@@ -137,8 +137,8 @@ TEST_F(FamilyShenQingPageTest, WhatEachPostMayDo)
         std::size_t from = traces.size();
         if (c.manages) {
             // The row's ids; the row stays.
-            trigger(*shownRowsNow[0]->pizhunBtn());
-            trigger(*shownRowsNow[1]->jujueBtn());
+            tap(*shownRowsNow[0]->pizhunBtn());
+            tap(*shownRowsNow[1]->jujueBtn());
             run();
             EXPECT_THAT(bodies(from), ElementsAre(R"(34/6 {"server_id":1,"player_id":10021})",
                                                   R"(34/7 {"server_id":3,"player_id":30007})"))
@@ -146,14 +146,14 @@ TEST_F(FamilyShenQingPageTest, WhatEachPostMayDo)
             EXPECT_EQ(listed(*shown), 5);
             from = traces.size();
         }
-        trigger(*shown->jujueBtn());
+        tap(*shown->jujueBtn());
         run();
         if (c.manages) {
             EXPECT_EQ(listed(*shown), 0) << "emptied at once";
             EXPECT_THAT(shown->applicants().elements(), IsEmpty());
             EXPECT_THAT(bodies(from), ElementsAre("34/24 {}"));
-            trigger(*shown->jingjiBtn());
-            trigger(*shown->levelBtn());
+            tap(*shown->jingjiBtn());
+            tap(*shown->levelBtn());
             EXPECT_EQ(listed(*shown), 0) << "a sort after it stays empty";
         } else {
             EXPECT_TRUE(noticeShown("你没有权限")) << c.myRank;

@@ -25,6 +25,8 @@ using qz::ui::displays::family::chuangguan::FamilyChuangGuanPage;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Not;
+using ::testing::StartsWith;
 
 std::string member(int server, int player, int face, const char* name, int rank, int level, int ling)
 {
@@ -150,8 +152,9 @@ TEST_F(FamilyBuZhenPageTest, TheSameOrderAgainAndNoRowsSendNothing)
     const auto page = open();
     ASSERT_TRUE(page);
     std::size_t from = traces.size();
-    trigger(*page->okBtn());
-    EXPECT_THAT(bodies(from), IsEmpty()) << "no rows, no order";
+    tap(*page->okBtn());
+    EXPECT_THAT(bodies(from), Not(Contains(StartsWith("34/40")))) << "no rows, no order";
+    EXPECT_TRUE(shownPage<FamilyChuangGuanPage>()) << "back to 0513 all the same";
 
     const auto again = open();
     send(list(kThree));

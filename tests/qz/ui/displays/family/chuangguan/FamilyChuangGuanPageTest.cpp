@@ -93,7 +93,7 @@ TEST_F(FamilyChuangGuanPageTest, BuiltItAsksForTheStateAndTheBackButtonLeadsHome
     ASSERT_TRUE(page);
     EXPECT_THAT(bodies(from), ElementsAre("34/29 {}"));
     EXPECT_FALSE(page->baoMingBtn()) << "no view before a record";
-    trigger(*page->backBtn());
+    tap(*page->backBtn());
     run();
     EXPECT_FALSE(shownPage<FamilyChuangGuanPage>());
 }
@@ -123,7 +123,7 @@ TEST_F(FamilyChuangGuanPageTest, TheViewsOfEachJoinStatus)
     EXPECT_EQ(page->buzhenDescTf()->text(), FamilyChuangGuanPage::DES8);
     EXPECT_THAT(labels(*page), ElementsAre("1%", "2%", "3%", "4%"));
     std::size_t from = traces.size();
-    trigger(*page->buzhenBtn());
+    tap(*page->buzhenBtn());
     EXPECT_TRUE(noticeShown(FamilyChuangGuanPage::NO_RIGHT));
     EXPECT_TRUE(shownPage<FamilyChuangGuanPage>()) << "the page stays";
     EXPECT_THAT(bodies(from), IsEmpty());
@@ -133,7 +133,7 @@ TEST_F(FamilyChuangGuanPageTest, TheViewsOfEachJoinStatus)
     EXPECT_EQ(page->baoMingTf()->text(), FamilyChuangGuanPage::FIGHTING);
     EXPECT_EQ(page->baoMingTf()->color(), 0x000000u);
     from = traces.size();
-    trigger(*page->baoMingBtn());
+    tap(*page->baoMingBtn());
     EXPECT_THAT(bodies(from), ElementsAre("34/32 {}"));
 
     send("familyChuangGuanOpen", join(9, 0, R"([{"memberName": "林风", "type": 3, "seconds": 30}])"));
@@ -145,7 +145,7 @@ TEST_F(FamilyChuangGuanPageTest, TheViewsOfEachJoinStatus)
     send("familyChuangGuanOpen", join(2, 0, "[]", "null"));
     EXPECT_EQ(page->buzhenDescTf()->text(), FamilyChuangGuanPage::DES7);
     EXPECT_THAT(labels(*page), ElementsAre("0%", "0%", "0%", "0%")) << "attrs not a list: no bonuses";
-    trigger(*page->buzhenBtn());
+    tap(*page->buzhenBtn());
     run();
     EXPECT_FALSE(shownPage<FamilyChuangGuanPage>()) << "the leader reaches the line-up page";
 }
@@ -206,7 +206,7 @@ TEST_F(FamilyChuangGuanPageTest, ThePrizeAndTheDaysResultViews)
     EXPECT_EQ(page->baoMingTf()->color(), 0x000000u);
     EXPECT_LT(page->baoMingTf()->y(), page->baoMingBtn()->y()) << "on the collect button's top";
     std::size_t from = traces.size();
-    trigger(*page->baoMingBtn());
+    tap(*page->baoMingBtn());
     EXPECT_THAT(bodies(from), ElementsAre("34/31 {}"));
 
     send("familyGuanZhanOrLingJiangView", R"({"round": 7, "prizeGained": 1, "events": []})");
@@ -216,18 +216,21 @@ TEST_F(FamilyChuangGuanPageTest, ThePrizeAndTheDaysResultViews)
     EXPECT_EQ(page->getChildIndex(page->chuangGuanBG().get()), 0) << "the result background beneath all";
 
     from = traces.size();
-    trigger(*page->chongBoBtn());
-    trigger(*page->zhankuangBtn());
+    tap(*page->chongBoBtn());
+    tap(*page->zhankuangBtn());
     EXPECT_EQ(page->zhankType(), 1);
     send("familyZhanKuangRes", R"({"myrank": 3, "myround": 7, "top": []})");
-    trigger(*page->jinriZhanKBtn());
+    auto windows = popUps<FamilyZhanKuangPopWindow>();
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windows[0]->type(), 1);
+    closeAll(); // the record lies over the page's buttons
+    tap(*page->jinriZhanKBtn());
     EXPECT_EQ(page->zhankType(), 0);
     send("familyZhanKuangRes", R"({"myrank": 3, "myround": 7, "top": []})");
     EXPECT_THAT(bodies(from), ElementsAre("34/32 {}", R"(34/33 {"history":1})", R"(34/33 {"history":0})"));
-    const auto windows = popUps<FamilyZhanKuangPopWindow>();
-    ASSERT_EQ(windows.size(), 2u);
-    EXPECT_EQ(windows[0]->type(), 1);
-    EXPECT_EQ(windows[1]->type(), 0);
+    windows = popUps<FamilyZhanKuangPopWindow>();
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windows[0]->type(), 0);
 }
 
 TEST_F(FamilyChuangGuanPageTest, JoiningOpensTheAddBonusViewAtOnceAndPressesBeforeATokenRecordChangeNothing)
@@ -237,12 +240,12 @@ TEST_F(FamilyChuangGuanPageTest, JoiningOpensTheAddBonusViewAtOnceAndPressesBefo
     ASSERT_TRUE(page);
     send("familyChuangGuanOpen", join(0));
     const std::size_t from = traces.size();
-    trigger(*page->baoMingBtn());
+    tap(*page->baoMingBtn());
     EXPECT_THAT(bodies(from), ElementsAre("34/30 {}"));
     ASSERT_TRUE(page->gongBtn());
     EXPECT_TRUE(page->gongBtn()->visible());
     EXPECT_EQ(page->lingNumTf()->text(), "3");
-    trigger(*page->gongBtn());
+    tap(*page->gongBtn());
     EXPECT_EQ(page->lingNumTf()->text(), "3");
     EXPECT_THAT(labels(*page), ElementsAre("0", "0", "0", "0"));
     EXPECT_FALSE(page->sureBtn()->visible());
@@ -257,32 +260,32 @@ TEST_F(FamilyChuangGuanPageTest, TokenPressesTheLimitGiveUpAndConfirm)
     const char* applied = R"({"hp": 5, "atk": 5, "def": 5, "mp": 4, "events": []})";
     send("familyAddBuffView", applied);
     EXPECT_THAT(labels(*page), ElementsAre("5%", "5%", "5%", "4%"));
-    trigger(*page->chaBtn());
+    tap(*page->chaBtn());
     EXPECT_THAT(labels(*page), ElementsAre("5%", "5%", "5%", "5%"));
     EXPECT_EQ(page->lingNumTf()->text(), "8");
     EXPECT_TRUE(page->sureBtn()->visible());
     EXPECT_TRUE(page->cacelBtn()->visible());
-    trigger(*page->xueBtn());
+    tap(*page->xueBtn());
     EXPECT_TRUE(noticeShown(FamilyChuangGuanPage::DES10));
     EXPECT_EQ(page->lingNumTf()->text(), "8");
     EXPECT_THAT(labels(*page), ElementsAre("5%", "5%", "5%", "5%"));
 
     // Give up after two presses on attack restores the labels and the count.
     send("familyAddBuffView", R"({"hp": 1, "atk": 2, "def": 0, "mp": 0, "events": []})");
-    trigger(*page->gongBtn());
-    trigger(*page->gongBtn());
+    tap(*page->gongBtn());
+    tap(*page->gongBtn());
     EXPECT_THAT(labels(*page), ElementsAre("1%", "4%", "0%", "0%"));
     EXPECT_EQ(page->lingNumTf()->text(), "7");
-    trigger(*page->cacelBtn());
+    tap(*page->cacelBtn());
     EXPECT_THAT(labels(*page), ElementsAre("1%", "2%", "0%", "0%"));
     EXPECT_EQ(page->lingNumTf()->text(), "9");
     EXPECT_FALSE(page->sureBtn()->visible());
     EXPECT_FALSE(page->cacelBtn()->visible());
 
     // Three presses on hit points and confirm send the totals.
-    for (int i = 0; i < 3; ++i) trigger(*page->xueBtn());
+    for (int i = 0; i < 3; ++i) tap(*page->xueBtn());
     const std::size_t from = traces.size();
-    trigger(*page->sureBtn());
+    tap(*page->sureBtn());
     EXPECT_THAT(bodies(from), ElementsAre(R"(34/34 {"atk":2,"def":0,"hp":4,"mp":0})"));
     EXPECT_FALSE(page->sureBtn()->visible());
     // The record the data centre holds is not the pending allocation.
@@ -296,10 +299,10 @@ TEST_F(FamilyChuangGuanPageTest, WithOneTokenOnePressThenNoneLeft)
     const auto page = open();
     ASSERT_TRUE(page);
     send("familyAddBuffView", R"({"hp": 0, "atk": 0, "def": 0, "mp": 0, "events": []})");
-    trigger(*page->fangBtn());
+    tap(*page->fangBtn());
     EXPECT_EQ(page->lingNumTf()->text(), "0");
     EXPECT_THAT(labels(*page), ElementsAre("0%", "0%", "1%", "0%"));
-    trigger(*page->fangBtn());
+    tap(*page->fangBtn());
     EXPECT_TRUE(noticeShown(FamilyChuangGuanPage::DES9));
     EXPECT_THAT(labels(*page), ElementsAre("0%", "0%", "1%", "0%"));
 }
@@ -356,7 +359,7 @@ TEST_F(FamilyChuangGuanPageTest, ThePrizeReplyOpensThePopUpThenAsksForTheState)
 
     const auto pools = qz::common::image::ResTexturePool::getInstance().pools().size();
     const std::size_t watch = traces.size();
-    trigger(*window->guanzhanBtn());
+    tap(*window->guanzhanBtn());
     run();
     EXPECT_THAT(bodies(watch), ElementsAre("34/32 {}"));
     EXPECT_FALSE(popUp<FamilyGuanZhanAndLingJiangPopWindow>());

@@ -57,7 +57,7 @@ TEST_F(FamilyChuangGuanRoadTest, WatchingTheFightPlaysTheReplayAndReturnsToTheCh
     ASSERT_TRUE(page);
     EXPECT_EQ(page->baoMingTf()->text(), FamilyChuangGuanPage::FIGHTING);
     const std::size_t from = traces.size();
-    trigger(*page->baoMingBtn());
+    tap(*page->baoMingBtn());
     std::shared_ptr<FFFightPage> replay;
     ASSERT_TRUE(until([&] {
         replay = shownPage<FFFightPage>();
@@ -91,19 +91,23 @@ TEST_F(FamilyChuangGuanRoadTest, TheStandInsJoinTokenAndPrizeAnswers)
     const auto again = opened();
     ASSERT_TRUE(again);
     ASSERT_TRUE(again->baoMingBtn());
-    trigger(*again->baoMingBtn());
+    tap(*again->baoMingBtn());
     ASSERT_TRUE(until([&] { return again->xueLabel() && again->xueLabel()->text() == "20%"; }))
         << "34/30 answers the token record";
 
-    trigger(*again->xueBtn()); // no token in the bag
+    tap(*again->xueBtn()); // no token in the bag
     EXPECT_EQ(again->xueLabel()->text(), "20%");
 
     server->pushFixture("game/34-36.json");
-    trigger(*again->zhankuangBtn());
+    tap(*again->zhankuangBtn());
     ASSERT_TRUE(until([&] { return again->baomingType() == 3 && again->baoMingBtn(); })) << "the prize record pushed";
     EXPECT_EQ(again->baoMingTf()->text(), "本家族今日闯过7关");
-    trigger(*again->baoMingBtn());
-    ASSERT_TRUE(until([] { return popUp<FamilyGuanZhanAndLingJiangPopWindow>() != nullptr; })) << "34/31";
+    closeAll(); // the record the stand-in answered lies over the page
+    tap(*again->baoMingBtn());
+    ASSERT_TRUE(until([] {
+        const auto shown = popUp<FamilyGuanZhanAndLingJiangPopWindow>();
+        return shown && shown->baoxiangItemSp();
+    })) << "34/31";
     const auto window = popUp<FamilyGuanZhanAndLingJiangPopWindow>();
     EXPECT_TRUE(window->baoxiangItemSp());
     EXPECT_TRUE(window->yinbiItemSp());

@@ -96,7 +96,7 @@ protected:
     {
         std::vector<int> out;
         for (int i = 0; i < n; ++i) {
-            trigger(*button);
+            tap(*button);
             out.push_back(std::stoi(pop.numTxt()->text()));
         }
         return out;
@@ -132,7 +132,7 @@ TEST_F(FamilyZhanLiPinPageTest, TheChestRowAndWhatReplacesIt)
     EXPECT_EQ(page->cells()->front()->itemCount()->text(), "数量：5") << "the old row stays";
     EXPECT_THAT(bodies(from), ElementsAre("34/41 {}")) << "asked once";
 
-    trigger(*page->backBtn());
+    tap(*page->backBtn());
     run();
     EXPECT_FALSE(shownPage<FamilyZhanLiPinPage>()) << "back to 0506";
 }
@@ -155,7 +155,7 @@ TEST_F(FamilyZhanLiPinPageTest, ADeputySeesNoDistributeButtonAndAnItemWithoutRec
     EXPECT_EQ(bare.itemCount()->text(), "数量：4");
 
     const std::size_t from = traces.size();
-    trigger(*page->fenPeiBtn());
+    tap(*page->fenPeiBtn());
     EXPECT_THAT(bodies(from), ElementsAre("34/42 {}")) << "the log is every member's";
 }
 
@@ -166,7 +166,7 @@ TEST_F(FamilyZhanLiPinPageTest, DistributingOpensThePickerOnTheStoredListOrAsksF
     send("familyZhanLiPinOpen", R"({"warPrizeCount": 12})");
     ASSERT_EQ(rows(*page), 1u);
     std::size_t from = traces.size();
-    trigger(*page->cells()->front()->fenpeiBtn());
+    tap(*page->cells()->front()->fenpeiBtn());
     EXPECT_EQ(family().baoxiangNum, 12);
     EXPECT_THAT(bodies(from), ElementsAre("34/4 {}")) << "no stored list";
     EXPECT_FALSE(shown<FamilySelectMemberPopWindow>());
@@ -175,7 +175,7 @@ TEST_F(FamilyZhanLiPinPageTest, DistributingOpensThePickerOnTheStoredListOrAsksF
     for (const auto& window : kit::core::PopUpManager::popUps()) kit::core::PopUpManager::removePopUp(window, true);
 
     from = traces.size();
-    trigger(*page->cells()->front()->fenpeiBtn());
+    tap(*page->cells()->front()->fenpeiBtn());
     EXPECT_THAT(bodies(from), IsEmpty()) << "the stored list is used";
     EXPECT_EQ(popUps<FamilySelectMemberPopWindow>().size(), 1u) << "opened at once";
 }
@@ -197,7 +197,7 @@ TEST_F(FamilyZhanLiPinPageTest, ThePickerOrdersPicksAndSends)
     EXPECT_EQ(popUps<FamilyFenPeiPop>().size(), 1u) << "a pick opens the amount";
     auto amount = popUp<FamilyFenPeiPop>();
     steps(*amount, amount->addBtn(), 3);
-    trigger(*amount->buyBtn());
+    tap(*amount->buyBtn());
     run();
     EXPECT_EQ(family().fenpeiNum, 3);
     list->setSelectedIndex(-1);
@@ -263,7 +263,7 @@ TEST_F(FamilyZhanLiPinPageTest, TheAmountStepsWithinTheSpoilsRowsChests)
     EXPECT_THAT(steps(*none, none->addBtn(), 1), ElementsAre(0));
     EXPECT_THAT(steps(*none, none->addMaxBtn(), 1), ElementsAre(0));
     family().fenpeiNum = 4;
-    trigger(*none->buyBtn());
+    tap(*none->buyBtn());
     run();
     EXPECT_TRUE(noticeShown(FamilyFenPeiPop::TOO_FEW));
     EXPECT_EQ(family().fenpeiNum, 4) << "kept";
@@ -276,7 +276,7 @@ TEST_F(FamilyZhanLiPinPageTest, ConfirmingStoresTheAmountAndAReopenedPopUpStarts
     ASSERT_TRUE(pop);
     steps(*pop, pop->addBtn(), 7);
     const std::size_t from = traces.size();
-    trigger(*pop->buyBtn());
+    tap(*pop->buyBtn());
     run();
     EXPECT_EQ(family().fenpeiNum, 7);
     EXPECT_FALSE(popUp<FamilyFenPeiPop>());
@@ -286,7 +286,7 @@ TEST_F(FamilyZhanLiPinPageTest, ConfirmingStoresTheAmountAndAReopenedPopUpStarts
     ASSERT_TRUE(again);
     EXPECT_EQ(again->numTxt()->text(), "0");
     steps(*again, again->addBtn(), 2);
-    trigger(*again->exitBtn());
+    tap(*again->exitBtn());
     run();
     EXPECT_EQ(family().fenpeiNum, 7) << "closing stores nothing";
 }
@@ -312,7 +312,7 @@ TEST_F(FamilyZhanLiPinPageTest, TheLogListsTheEventsAndItsCloseKeepsTheFrameAtla
     ASSERT_TRUE(row);
     EXPECT_EQ(row->infoTf()->color(), 0x000000u);
 
-    trigger(*log->btnOk());
+    tap(*log->btnOk());
     run();
     EXPECT_FALSE(popUp<FamilyZhanLiPinJILuPopWindow>());
     qz::ui::common::QZPopUpManager::addPopUp(base::make<FamilyZhanKuangPopWindow>(0, nullptr), true);
