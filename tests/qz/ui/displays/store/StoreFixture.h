@@ -142,15 +142,16 @@ protected:
         processor->advanceTime(1.0 / 60);
         frame();
     }
+    // A still tap on the middle of `target` as a player makes it: a frame passes first, and the
+    // busy indicator of the requests sent goes as their replies would hide it (it takes every
+    // touch, and no reply comes here unless the test answers).
     void tap(const engine::display::DisplayObject& target)
     {
+        qz::ui::common::Loading::hideLoading();
+        frame();
         const auto bounds = target.getBounds(stage.get());
         step("began", bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
         step("ended", bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
-    }
-    static void trigger(qz::ui::components::QZButton& button)
-    {
-        button.dispatchEventWith(engine::events::Event::TRIGGERED);
     }
     // The lines of the ordered log since the mark that start with `prefix`.
     std::vector<std::string> lines(const std::string& prefix) const

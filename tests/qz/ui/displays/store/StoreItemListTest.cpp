@@ -41,6 +41,15 @@ protected:
             out.push_back(std::dynamic_pointer_cast<StoreItemElement>(view.list()->getElementAt(i)));
         return out;
     }
+    // The row's buy button tapped, the list scrolled as far as it goes towards the row first.
+    void buy(const StoreItemView& view, std::size_t row)
+    {
+        const auto shown = rows(view)[row];
+        auto& list = *view.list();
+        list.setVerticalScrollPosition(std::min(shown->y(), list.maxVerticalScrollPosition()));
+        build();
+        tap(*shown->btn());
+    }
     static std::vector<std::string> names(const StoreItemView& view)
     {
         std::vector<std::string> out;
@@ -87,13 +96,13 @@ TEST_F(StoreItemListTest, GiftPacksAreListedBelowTheVipLevelPlusFourAndBoughtOnl
     const auto list = rows(*view);
 
     mark();
-    trigger(*list[2]->btn());
+    buy(*view, 2);
     ASSERT_EQ(lines("BuyItemPop.new").size(), 1u);
     EXPECT_NE(lines("BuyItemPop.new")[0].find("\"libao\""), std::string::npos) << lines("BuyItemPop.new")[0];
     qz::ui::data::Screens::closePopUps("BuyItemPop");
 
     mark();
-    trigger(*list[4]->btn());
+    buy(*view, 4);
     EXPECT_THAT(lines("BuyItemPop.new"), IsEmpty());
     EXPECT_THAT(lines("open NoticePopWindow"),
                 ElementsAre(testing::HasSubstr("购买失败 | 队长，只有达到VIP5才能购买此礼包，快去充值吧")));
@@ -119,12 +128,13 @@ TEST_F(StoreItemListTest, TheIconShowsAPacksContentsAnItemsDetailsAndNothingForA
     for (const auto& popUp : std::vector(kit::core::PopUpManager::popUps()))
         kit::core::PopUpManager::removePopUp(popUp, true);
 
-    list = rows(*tab(1));
+    const auto gems = tab(1);
+    list = rows(*gems);
     const std::size_t shown = openPopUps();
     list[2]->showDetails();
     EXPECT_EQ(openPopUps(), shown) << "a gem shows nothing";
     mark();
-    trigger(*list[2]->btn());
+    buy(*gems, 2);
     ASSERT_EQ(lines("BuyItemPop.new").size(), 1u);
     EXPECT_NE(lines("BuyItemPop.new")[0].find(",\"\"]"), std::string::npos) << lines("BuyItemPop.new")[0];
     qz::ui::data::Screens::closePopUps("BuyItemPop");

@@ -79,7 +79,7 @@ TEST_F(StorePageTest, TheRechargeButtonShowsTheFirstRechargeUntilItIsMadeAndOpen
         SCOPED_TRACE(c.config);
         data()->gameConfig = base::Json::parse(c.config);
         mark();
-        trigger(*page->payBtn());
+        tap(*page->payBtn());
         const bool opened = qz::ui::data::Screens::openPopUp("ChongZhiPopWindow") != nullptr;
         EXPECT_EQ(opened, c.opens);
         EXPECT_EQ(lines("showSystemNotice").size(), c.opens ? 0u : 1u);
