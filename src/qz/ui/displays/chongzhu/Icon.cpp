@@ -31,6 +31,9 @@ Icon::Icon(std::string_view name, std::int32_t count, AtlasPtr atlas) : _atlas(s
     _cTf->setX(_icon->x() + _icon->width());
     _cTf->setY(_icon->y());
     _cTf->setHAlign("left");
+    // The page's price icon lies over the lower half of the stage buttons; like the icon image,
+    // the count must not take their touches.
+    _cTf->setTouchable(false);
     addChild(_cTf);
 }
 

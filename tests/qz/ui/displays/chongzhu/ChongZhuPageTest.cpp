@@ -401,9 +401,10 @@ TEST_F(ChongZhuPageTest, AStagePictureShowsItsTextUntilItsOkAndBackReturns)
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0]->titleField()->text(), "淬精");
     closeAll();
+    run(1); // the pop-up's overlay leaves on the next frame
 
     equip().setEquipOperateFromPage("0517");
-    trigger(*page->backBtn());
+    tap(*page->backBtn());
     run();
     EXPECT_EQ(root().nowPageIndex(), "0517");
 }
@@ -431,9 +432,9 @@ TEST_F(ChongZhuPageTest, AForgeOnTheStandInPlaysTheEffectAndShowsTheStoredStage)
     EXPECT_EQ(page->attrLabel(0)->text(), "1%");
     EXPECT_EQ(buttonsShown(*page), (std::vector<bool>{true, true, false, false}));
 
-    trigger(*page->stageBtn(0));
+    tap(*page->stageBtn(0)); // the price icon lies over its lower half
     const std::size_t from = traces.size();
-    trigger(*page->duanZaoBtn());
+    tap(*page->duanZaoBtn());
     EXPECT_THAT(bodies(from), ElementsAre(R"(5/16 {"teamMember":0,"memberPos":1,"uid":"eq-1","type":0})"));
     // The stones held change before the answer: the page reads them again.
     auto items = base::make<player::ItemBagData>();
