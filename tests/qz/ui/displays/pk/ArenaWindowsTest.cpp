@@ -81,7 +81,23 @@ protected:
         EXPECT_EQ(windows.size(), 1u);
         return windows.empty() ? nullptr : windows.back();
     }
+    // The shop's table holding one entry, of `itemid`; the purchase window opened with none
+    // held and its use button tapped. The traces from before the tap start at from_.
+    std::shared_ptr<UseItemWindow> useWithTheShopSelling(std::int32_t itemid)
+    {
+        putStorage("quillframe/dat/CashItems.dat", tools::dattool::DatTableWriter::buildFromJson(
+                                                       R"({"entries": {"daoju": {"0": {"sn": 5, "itemid": )" +
+                                                       std::to_string(itemid) + R"(, "onsale": 1, "price": 20}}}})"));
+        const auto window = purchase();
+        if (!window) return nullptr;
+        from_ = traces.size();
+        tap(*window->useBtn());
+        run();
+        return window;
+    }
     static bool buyPopUpOpen() { return qz::ui::data::Screens::openPopUp("BuyItemPop") != nullptr; }
+
+    std::size_t from_ = 0;
 };
 
 TEST_F(ArenaWindowsTest, WithThreeHeldThePurchaseWindowShowsThemAndUseSendsOneUseAndCloses)
@@ -157,17 +173,22 @@ TEST_F(ArenaWindowsTest, WithNoneHeldTheShopsBuyPopUpOpensOverItAndTheBagRaisesT
 
 TEST_F(ArenaWindowsTest, WithoutAShopEntryTheUseButtonDoesNothing)
 {
-    putStorage("quillframe/dat/CashItems.dat",
-               tools::dattool::DatTableWriter::buildFromJson(
-                   R"({"entries": {"daoju": {"0": {"sn": 5, "itemid": 25000121, "onsale": 1, "price": 20}}}})"));
-    const auto window = purchase();
+    const auto window = useWithTheShopSelling(25000121);
     ASSERT_NE(window, nullptr);
-    const std::size_t from = traces.size();
-    tap(*window->useBtn());
-    run();
-    EXPECT_THAT(bodies(from), IsEmpty());
+    EXPECT_THAT(bodies(from_), IsEmpty());
     EXPECT_FALSE(buyPopUpOpen());
     EXPECT_TRUE(shop().showBuyResult);
+    EXPECT_THAT(open<UseItemWindow>(), ElementsAre(window));
+}
+
+// The same tap with the token's own entry in the shop opens the buy pop-up over the window.
+TEST_F(ArenaWindowsTest, WithTheTokensShopEntryTheSameUseOpensTheBuyPopUp)
+{
+    const auto window = useWithTheShopSelling(UseItemWindow::ITEM_ID);
+    ASSERT_NE(window, nullptr);
+    EXPECT_THAT(bodies(from_), IsEmpty());
+    EXPECT_TRUE(buyPopUpOpen());
+    EXPECT_FALSE(shop().showBuyResult);
     EXPECT_THAT(open<UseItemWindow>(), ElementsAre(window));
 }
 
