@@ -793,8 +793,18 @@ void Crawler::seeTree()
         const auto all = qz::game::handlers::ScreenDirectory::getInstance().names();
         return std::set<std::string, std::less<>>(all.begin(), all.end());
     }();
-    if (const std::string page = pageNow(); !page.empty()) codes_.insert(page);
-    if (const auto* stage = stageNow()) classesUnder(*stage, names, classes_);
+    if (const std::string page = pageNow(); !page.empty())
+        see(page, codes_, roadDepth_, road_.empty() ? lastRoad_ : road_);
+    if (const auto* stage = stageNow()) {
+        std::set<std::string> shown;
+        classesUnder(*stage, names, shown);
+        for (const std::string& name : shown) see(name, classes_, roadDepth_, road_.empty() ? lastRoad_ : road_);
+    }
+}
+
+void Crawler::see(const std::string& name, std::set<std::string>& seen, std::size_t depth, const std::vector<Tap>& road)
+{
+    if (seen.insert(name).second) sightings_.emplace(name, Sighting{depth, road});
 }
 
 void Crawler::record(const std::string& id, const std::vector<Tap>& road, std::size_t depth,
@@ -819,11 +829,7 @@ void Crawler::record(const std::string& id, const std::vector<Tap>& road, std::s
     const std::string name = screen.base;
     screens_.emplace(id, std::move(screen));
     order_.push_back(id);
-    if (!popUpsNow().empty() || name != pageNow()) {
-        classes_.insert(name);
-    } else {
-        codes_.insert(name);
-    }
+    see(name, !popUpsNow().empty() || name != pageNow() ? classes_ : codes_, depth, road);
     const bool fightPage = name == "07" || name == "0701";
     if (depth < settings_.maxDepth && !fightPage) queue_.push_back(id);
 }
@@ -1679,6 +1685,7 @@ void Crawler::observe(const std::string& from, const Tap& tap, std::size_t reque
         recordUnder(from, id, requests);
     }
     left_ = id;
+    lastRoad_ = std::move(road_);
     road_.clear();
 }
 

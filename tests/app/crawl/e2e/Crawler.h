@@ -102,6 +102,13 @@ struct TapOutcome {
     bool fight = false;
 };
 
+// Where a page code or a screen class first showed: the depth and road of the tap under way (on a
+// way back, the road of the tap that opened what queued it).
+struct Sighting {
+    std::size_t depth = 0;
+    std::vector<Tap> road;
+};
+
 struct Screen {
     std::string id;   // the page code, or the pop-up's class; a state of one: BASE~N
     std::string base; // the page code or the pop-up's class
@@ -161,6 +168,8 @@ public:
     // The page codes and the directory's classes seen on the stage during the walk.
     const std::set<std::string>& codesSeen() const { return codes_; }
     const std::set<std::string>& classesSeen() const { return classes_; }
+    // Each of them with where it first showed.
+    const std::map<std::string, Sighting>& sightings() const { return sightings_; }
     // The requests no fixture answered ("module M action A" or the path), with the screen that sent
     // them.
     const std::map<std::string, std::string>& unanswered() const { return unanswered_; }
@@ -280,9 +289,10 @@ private:
     std::map<std::string, Counts> growth_, firstGrowth_;
     std::set<std::string> leftOnce_;
     Counts before_, after_, afterEmptied_, home_;
-    std::size_t traced_ = 0; // trace lines read so far
-    std::string left_;       // the screen last left for home
-    std::vector<Tap> road_;  // the road of the tap under way
+    std::size_t traced_ = 0;    // trace lines read so far
+    std::string left_;          // the screen last left for home
+    std::vector<Tap> road_;     // the road of the tap under way
+    std::vector<Tap> lastRoad_; // the road of the tap last observed (what its way back shows)
     std::size_t roadDepth_ = 0;
     std::size_t popsAtTap_ = 0;     // the pop-ups shown when the tap under way was made
     std::set<std::string> looping_; // the looks of controls whose answer starts what plays on
@@ -328,6 +338,9 @@ private:
     // The texts of the list rows the taps since the last entry met, by road step (SIZE_MAX: the
     // control tapped on the screen reached): a road recorded keeps the rows it went through.
     std::map<std::size_t, std::vector<std::string>> rowsMet_;
+    std::map<std::string, Sighting> sightings_;
+    // A name put to `seen` (codes_ or classes_), its first sighting kept.
+    void see(const std::string& name, std::set<std::string>& seen, std::size_t depth, const std::vector<Tap>& road);
 };
 
 } // namespace crawl
