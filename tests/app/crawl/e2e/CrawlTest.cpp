@@ -5,7 +5,9 @@
 // page code or pop-up class), and its counts are printed at the end.
 //
 // QZ_CRAWL_DEPTH sets the depth (2 by default, what the test suite runs; scripts/crawl runs the
-// full depth) and QZ_CRAWL_TAPS the taps per screen.
+// full depth), QZ_CRAWL_TAPS the taps per screen and QZ_CRAWL_WORLD the stand-in's world walked
+// (main by default; scripts/crawl --world all walks each in a run of its own and the last merges
+// their walks into the report, RoadMap.h).
 //
 // What must hold: no trace of a missing region; no request the stand-in had no fixture for; every
 // screen reached left by its own way back; no secret in the trace, the stand-in's log or any text
@@ -13,16 +15,21 @@
 // replay): the live display objects, textures and listeners after it keep within 5% of their count
 // before it, or the report names the screens whose visits left the growth (a leak). The walk's own
 // growth, from the first visits, is what the run keeps by design for its whole length (below): the
-// test holds it to the growth known, as it holds the codes and classes left unexplained to their
-// number at depth 2.
+// test holds it to the growth known. Every code and class no world walked reaches is hidden by a
+// condition (hidden/) or lies on a road of the map (roads.txt) beyond the depth walked or in a
+// world not walked; one that is neither is unexplained, and fails the crawl's last run, as does a
+// line of the map that the walks do not bear out.
 #include "Crawler.h"
+#include "RoadMap.h"
 
 #include "app/ClientRun.h"
 #include "base/Json.h"
 #include "base/Value.h"
 #include "engine/core/Engine.h"
 #include "engine/core/TouchProcessor.h"
+#include "engine/display/Image.h"
 #include "engine/display/Stage.h"
+#include "kit/controls/TextInput.h"
 #include "kit/core/PopUpManager.h"
 #include "qz/API.h"
 #include "qz/game/dataCenter/DataCenter.h"
@@ -31,9 +38,12 @@
 #include "qz/game/handlers/UiRoot.h"
 #include "qz/net/data/player/PlayerRecords.h"
 #include "qz/ui/common/Loading.h"
+#include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/data/QzUiType.h"
 #include "qz/ui/data/UiTypeTable.h"
+#include "qz/ui/displays/create/SelectPlayerPage.h"
+#include "qz/ui/displays/create/TeamCreateWindow.h"
 #include "support/ClientDriver.h"
 #include "support/RenderFixtures.h"
 #include "support/SignInSteps.h"
@@ -61,8 +71,8 @@ constexpr const char* kChannelToken = "standin-channel-token";
 // none may show in the trace, the stand-in's log or a picture's texts.
 constexpr const char* kPaySigningKey = "crawl-pay-signing-key";
 constexpr const char* kRechargeSigningKey = "c0ffee00c0ffee00c0ffee00c0ffee00";
-constexpr const char* kSecrets[] = {"standin-game-token", "standin-session-1", "standin-sig",
-                                    kChannelToken,        kPaySigningKey,      kRechargeSigningKey};
+constexpr const char* kSecrets[] = {"standin-game-token", "standin-new-game-token", "standin-session-1", "standin-sig",
+                                    kChannelToken,        kPaySigningKey,           kRechargeSigningKey};
 
 // Why a page code or a screen class is not reached from the home page, where the walk cannot
 // tell by itself (the registry's levels, the placeholders and the stand-in forms it tells): the
@@ -109,23 +119,83 @@ HiddenTable readHidden(const fs::path& dir)
 // first visit of another screen filled: the replay, whose visits all come after every first one,
 // shows none.
 constexpr double kKnownGrowth = 0.40;
-// The codes and classes the walk neither reaches nor explains yet at depth 2 (report.md lists them;
-// 103 today, with a margin for a reply that comes a frame later on a busy machine). At full depth
-// (scripts/crawl) none is left.
-constexpr std::size_t kKnownUnexplained = 106;
-
 std::size_t depthSetting(const char* name, std::size_t fallback)
 {
     const char* v = std::getenv(name);
     if (!v || !*v) return fallback;
-    if (std::string(v) == "full") return 99;
+    if (std::string(v) == "full") return crawl::kFullDepth;
     return std::size_t(std::strtoul(v, nullptr, 10));
+}
+
+std::string textSetting(const char* name, const char* fallback = "")
+{
+    const char* v = std::getenv(name);
+    return v && *v ? std::string(v) : std::string(fallback);
+}
+
+std::vector<std::string> listSetting(const char* name)
+{
+    std::vector<std::string> out;
+    std::string rest = textSetting(name);
+    for (std::size_t at; !rest.empty(); rest = at == std::string::npos ? std::string() : rest.substr(at + 1)) {
+        at = rest.find(',');
+        if (const std::string item = rest.substr(0, at); !item.empty()) out.push_back(item);
+    }
+    return out;
 }
 
 qz::game::handlers::GameHandle& handle()
 {
     return qz::game::handlers::GameHandle::getInstance();
 }
+
+// The sign-in's further road for an account without a player: the leader selection "08", where a
+// portrait is tapped, then the team naming window over the home page, whose random name is
+// confirmed by its button. Each is tapped once, where it shows.
+class NewPlayer {
+public:
+    // One frame of it: true while that road is under way.
+    bool step(std::set<std::string>& codes, std::set<std::string>& classes)
+    {
+        using qz::ui::common::QZPopUpManager;
+        using qz::ui::displays::create::SelectPlayerPage;
+        using qz::ui::displays::create::TeamCreateWindow;
+        if (ClientRun::shows("08")) {
+            codes.insert("08");
+            chose_ = true;
+            const auto page = std::dynamic_pointer_cast<SelectPlayerPage>(
+                handle().getUiFromStage(ScreenDirectory::getInstance().find("SelectPlayerPage")));
+            if (!page) return true;
+            classes.insert("SelectPlayerPage");
+            if (page->atlasLoadComplete() && page->portrait(1)) tapOnce(page->portrait(1));
+            return true;
+        }
+        const auto window = std::dynamic_pointer_cast<TeamCreateWindow>(
+            QZPopUpManager::getPopUpByClassName(QZPopUpManager::PopUpClass::of<TeamCreateWindow>()));
+        if (!window || !chose_) return false;
+        classes.insert("TeamCreateWindow");
+        if (window->input() && !window->input()->text().empty() && window->createBtn()) tapOnce(window->createBtn());
+        return true;
+    }
+    std::string road() const { return chose_ ? "(the sign-in: a leader chosen, the team named)" : "(the sign-in)"; }
+    std::string landing() const
+    {
+        return chose_ ? "signed in through the channel and server 1, then the leader selection (the middle portrait) "
+                        "and the team naming (its random name confirmed); walked from the home page it lands on"
+                      : "signed in through the channel and server 1; walked from the home page";
+    }
+
+private:
+    void tapOnce(const std::shared_ptr<engine::display::DisplayObject>& part)
+    {
+        if (tapped_.lock() == part) return;
+        tapped_ = part;
+        e2e::ClientDriver::tapMiddle(*part);
+    }
+
+    bool chose_ = false;
+    std::weak_ptr<engine::display::DisplayObject> tapped_;
+};
 
 std::string roadText(const std::vector<crawl::Tap>& road)
 {
@@ -184,12 +254,15 @@ base::Value strings(const std::vector<std::string>& list)
 
 struct Report {
     std::size_t screens = 0, states = 0, explored = 0, taps = 0, fights = 0, typed = 0;
+    std::string worlds; // the worlds walked, each with its depth
     std::size_t codes = 0, codesReached = 0, classes = 0, classesReached = 0;
     std::vector<Unreached> unreachedCodes, unreachedClasses;
     std::size_t unexplained = 0;
     std::vector<std::string> leaks;
     std::vector<std::string> hiddenFaults; // lines of hidden/*.txt that are no condition
     std::vector<std::string> stale;        // names given a condition that the walk reached
+    std::vector<std::string> mapFaults;    // lines of the map of roads that read as none
+    std::vector<std::string> staleMap;     // lines of the map that the walks did not bear out
     crawl::Counts before, after, emptied;
     crawl::Counts later; // what the screens' later visits left, summed
     // Every screen visited once more after the walk: the counts before and after.
@@ -199,45 +272,73 @@ struct Report {
 
 std::string summary(const Report& r)
 {
-    char text[1000];
+    char text[1400];
     std::snprintf(
         text, sizeof text,
-        "crawl: %zu screens reached (and %zu states of them; %zu explored, %zu taps, %zu texts typed, %zu "
-        "fights); page codes %zu of "
-        "%zu, screen "
-        "classes %zu of %zu; %zu unreached codes and %zu unreached classes, %zu unexplained; back home "
+        "crawl: worlds %s; page codes %zu of %zu, screen classes %zu of %zu; %zu unreached codes and %zu unreached "
+        "classes, %zu unexplained, %zu stale lines of the map of roads; this run: %zu screens reached (and %zu "
+        "states of them; %zu explored, %zu taps, %zu texts typed, %zu fights); back home "
         "(page cache kept / emptied): live objects %lld -> %lld / %lld, textures %lld -> %lld / %lld, "
         "listeners %lld -> %lld / %lld; left by later visits: %+lld objects, %+lld textures, %+lld listeners; "
         "the %zu screens visited again: objects %lld -> %lld, textures %lld -> %lld, listeners %lld -> %lld",
-        r.screens, r.states, r.explored, r.taps, r.typed, r.fights, r.codesReached, r.codes, r.classesReached,
-        r.classes, r.unreachedCodes.size(), r.unreachedClasses.size(), r.unexplained, (long long)r.before.objects,
-        (long long)r.after.objects, (long long)r.emptied.objects, (long long)r.before.textures,
-        (long long)r.after.textures, (long long)r.emptied.textures, (long long)r.before.listeners,
-        (long long)r.after.listeners, (long long)r.emptied.listeners, (long long)r.later.objects,
-        (long long)r.later.textures, (long long)r.later.listeners, r.replayed, (long long)r.replayBefore.objects,
-        (long long)r.replayAfter.objects, (long long)r.replayBefore.textures, (long long)r.replayAfter.textures,
-        (long long)r.replayBefore.listeners, (long long)r.replayAfter.listeners);
+        r.worlds.c_str(), r.codesReached, r.codes, r.classesReached, r.classes, r.unreachedCodes.size(),
+        r.unreachedClasses.size(), r.unexplained, r.staleMap.size(), r.screens, r.states, r.explored, r.taps, r.typed,
+        r.fights, (long long)r.before.objects, (long long)r.after.objects, (long long)r.emptied.objects,
+        (long long)r.before.textures, (long long)r.after.textures, (long long)r.emptied.textures,
+        (long long)r.before.listeners, (long long)r.after.listeners, (long long)r.emptied.listeners,
+        (long long)r.later.objects, (long long)r.later.textures, (long long)r.later.listeners, r.replayed,
+        (long long)r.replayBefore.objects, (long long)r.replayAfter.objects, (long long)r.replayBefore.textures,
+        (long long)r.replayAfter.textures, (long long)r.replayBefore.listeners, (long long)r.replayAfter.listeners);
     return text;
 }
 
-// Writes report.md and report.json into `dir`; gives the counts.
-Report writeReport(const crawl::Crawler& crawler, const fs::path& dir, const std::set<std::string>& signInCodes,
-                   const std::set<std::string>& signInClasses, const HiddenTable& hidden, std::size_t depth,
-                   double seconds)
+// The screens this run's walk reached, as the merged report lists them.
+std::vector<crawl::WalkedScreen> walkedScreens(const crawl::Crawler& crawler, const fs::path& dir)
+{
+    std::vector<crawl::WalkedScreen> out;
+    for (const std::string& id : crawler.order()) {
+        const crawl::Screen& s = crawler.screens().at(id);
+        std::string requests;
+        for (const auto& q : s.requests) requests += (requests.empty() ? "" : "; ") + q;
+        const std::string way =
+            (s.noWayBack.empty() ? (s.wayBack.empty() ? std::string("(home)") : s.wayBack) : "NO: " + s.noWayBack) +
+            (s.roadBroken.empty() ? "" : "; " + s.roadBroken);
+        const std::string picture = s.picture.empty() ? std::string() : s.picture.lexically_relative(dir).string();
+        out.push_back({id, s.depth, roadText(s.road), requests, way, picture});
+    }
+    return out;
+}
+
+// Writes report.md and report.json into `dir`, of the worlds walked (`walks`, this run's last; the
+// others' kept by their own runs): each screen with the worlds that reached it, each name never
+// reached with what hides it, the line of the map of roads for it, or "unexplained"; gives the counts.
+Report writeReport(const crawl::Crawler& crawler, const fs::path& dir, const std::vector<crawl::WorldWalk>& walks,
+                   const HiddenTable& hidden, const crawl::RoadMap& map, double seconds)
 {
     Report r;
     r.hiddenFaults = hidden.faults;
+    r.mapFaults = map.faults;
     const int level = handle().data() && handle().data()->player ? handle().data()->player->level : 0;
-    std::set<std::string> codes = crawler.codesSeen(), classes = crawler.classesSeen();
-    codes.insert(signInCodes.begin(), signInCodes.end());
-    classes.insert(signInClasses.begin(), signInClasses.end());
+    std::set<std::string> codes, classes;
+    {
+        std::set<std::string> allCodes;
+        for (const auto code : qz::ui::data::QzUiType::all) allCodes.insert(std::string(code));
+        for (const auto& walk : walks) {
+            for (const auto& [name, met] : walk.met) (allCodes.count(name) ? codes : classes).insert(name);
+        }
+    }
+    auto condition = [&](const std::string& name, bool code) {
+        std::string why = hiddenBy(name, code, level, hidden);
+        if (why.empty()) why = crawl::judge(name, map, walks).explains;
+        return why;
+    };
     for (const auto code : qz::ui::data::QzUiType::all) {
         ++r.codes;
         if (codes.count(std::string(code))) {
             ++r.codesReached;
             continue;
         }
-        r.unreachedCodes.push_back({std::string(code), hiddenBy(std::string(code), true, level, hidden)});
+        r.unreachedCodes.push_back({std::string(code), condition(std::string(code), true)});
     }
     for (const std::string& name : ScreenDirectory::getInstance().names()) {
         ++r.classes;
@@ -245,7 +346,7 @@ Report writeReport(const crawl::Crawler& crawler, const fs::path& dir, const std
             ++r.classesReached;
             continue;
         }
-        r.unreachedClasses.push_back({name, hiddenBy(name, false, level, hidden)});
+        r.unreachedClasses.push_back({name, condition(name, false)});
     }
     for (const auto* list : {&r.unreachedCodes, &r.unreachedClasses}) {
         for (const auto& u : *list) r.unexplained += u.condition.empty();
@@ -260,8 +361,15 @@ Report writeReport(const crawl::Crawler& crawler, const fs::path& dir, const std
                 r.hiddenFaults.push_back(name + ": neither a page code nor a screen class");
             else if (codes.count(name) || classes.count(name))
                 r.stale.push_back(name);
+            else if (const auto line = map.lines.find(name); line != map.lines.end())
+                r.stale.push_back(name + " (the map of roads has it reached in world " + line->second.world + ")");
         }
     }
+    for (const auto& [name, line] : map.lines) {
+        if (std::string stale = crawl::judge(name, map, walks).stale; !stale.empty()) r.staleMap.push_back(stale);
+    }
+    for (const auto& walk : walks)
+        r.worlds += (r.worlds.empty() ? "" : ", ") + walk.world + " (depth " + crawl::depthText(walk.depth) + ")";
     for (const auto& [id, s] : crawler.screens()) (id == s.base ? r.screens : r.states) += 1;
     r.taps = crawler.tapsDone();
     r.typed = crawler.typed();
@@ -301,17 +409,46 @@ Report writeReport(const crawl::Crawler& crawler, const fs::path& dir, const std
     }
 
     std::ofstream md(dir / "report.md");
-    md << "# The crawl\n\n"
-       << summary(r) << "\n\nDepth " << depth << ", " << seconds << " s.\n\n## Screens reached\n\n";
-    md << "| screen | depth | road | requests | way back |\n|---|---|---|---|---|\n";
+    md << "# The crawl\n\n" << summary(r) << "\n\n## Worlds walked\n\n";
+    base::Value jsonWorlds = base::Value::array();
+    for (const auto& walk : walks) {
+        md << "- " << walk.world << ": depth " << crawl::depthText(walk.depth) << ", " << walk.screens.size()
+           << " screens and states; " << walk.landing << "\n";
+        jsonWorlds.push(
+            base::Value::object({{"world", walk.world}, {"depth", double(walk.depth)}, {"landing", walk.landing}}));
+    }
+    md << "\nThis run (" << walks.back().world << "): " << seconds << " s.\n\n## Screens reached\n\n"
+       << "Each screen once, with the worlds that reached it (its depth there) and its road in the first of them; "
+          "a road of another world that differs follows it.\n\n"
+       << "| screen | worlds | depth | road | requests | way back | picture |\n|---|---|---|---|---|---|---|\n";
+    std::vector<std::string> ids;
+    std::map<std::string, std::vector<std::pair<std::string, const crawl::WalkedScreen*>>> reachedBy;
+    for (const auto& walk : walks) {
+        for (const auto& s : walk.screens) {
+            auto& by = reachedBy[s.id];
+            if (by.empty()) ids.push_back(s.id);
+            by.emplace_back(walk.world, &s);
+        }
+    }
+    base::Value jsonReached = base::Value::array();
+    for (const std::string& id : ids) {
+        const auto& by = reachedBy.at(id);
+        const crawl::WalkedScreen& first = *by.front().second;
+        std::string worlds, roads = first.road;
+        base::Value jsonBy = base::Value::array();
+        for (const auto& [world, s] : by) {
+            worlds += (worlds.empty() ? "" : ", ") + world + " (" + std::to_string(s->depth) + ")";
+            if (s != &first && s->road != first.road) roads += "; in " + world + ": " + s->road;
+            jsonBy.push(base::Value::object(
+                {{"world", world}, {"depth", double(s->depth)}, {"road", s->road}, {"picture", s->picture}}));
+        }
+        md << "| " << id << " | " << worlds << " | " << first.depth << " | " << roads << " | " << first.requests
+           << " | " << first.wayBack << " | " << first.picture << " |\n";
+        jsonReached.push(base::Value::object({{"id", id}, {"worlds", jsonBy}}));
+    }
     base::Value jsonScreens = base::Value::array();
     for (const std::string& id : crawler.order()) {
         const crawl::Screen& s = crawler.screens().at(id);
-        std::string requests;
-        for (const auto& q : s.requests) requests += (requests.empty() ? "" : "; ") + q;
-        md << "| " << id << " | " << s.depth << " | " << roadText(s.road) << " | " << requests << " | "
-           << (s.noWayBack.empty() ? (s.wayBack.empty() ? std::string("(home)") : s.wayBack) : "NO: " + s.noWayBack)
-           << (s.roadBroken.empty() ? "" : "; " + s.roadBroken) << " |\n";
         base::Value road = base::Value::array();
         for (const auto& t : s.road) road.push(base::Value::object({{"path", t.path}, {"label", t.label}}));
         base::Value taps = base::Value::array();
@@ -348,6 +485,11 @@ Report writeReport(const crawl::Crawler& crawler, const fs::path& dir, const std
     unreachedMd("Screen classes never reached", r.unreachedClasses);
     md << "\n## Conditions given for screens reached (stale lines of hidden/)\n\n";
     for (const auto& n : r.stale) md << "- " << n << "\n";
+    md << "\n## Lines of the map of roads not borne out (stale)\n\n";
+    for (const auto& n : r.staleMap) md << "- " << n << "\n";
+    for (const auto& n : r.mapFaults) md << "- roads.txt " << n << "\n";
+    md << "\n## This run's walk of world " << walks.back().world
+       << "\n\nWhat follows is this run's own (each world's run judges its own walk).\n";
     md << "\n## Requests without a stand-in fixture\n\n";
     base::Value unanswered = base::Value::array();
     for (const auto& [what, screen] : crawler.unanswered()) {
@@ -390,13 +532,15 @@ Report writeReport(const crawl::Crawler& crawler, const fs::path& dir, const std
 
     base::Value json = base::Value::object(
         {{"summary", summary(r)},
-         {"depth", double(depth)},
+         {"worlds", jsonWorlds},
          {"seconds", seconds},
+         {"reached", jsonReached},
          {"screens", jsonScreens},
          {"unreachedCodes", unreachedJson(r.unreachedCodes)},
          {"unreachedClasses", unreachedJson(r.unreachedClasses)},
          {"unanswered", unanswered},
          {"staleConditions", strings(r.stale)},
+         {"staleRoads", strings(r.staleMap)},
          {"noWayBack", strings(noWay)},
          {"missingRegions", strings(crawler.missingRegions())},
          {"busyIndicatorLeft", strings(crawler.stuck())},
@@ -421,8 +565,17 @@ TEST(Crawl, EveryScreenFromTheHomePageThroughItsOwnControls)
 {
     const std::size_t depth = depthSetting("QZ_CRAWL_DEPTH", 2);
     const std::size_t taps = depthSetting("QZ_CRAWL_TAPS", 40);
+    // The world walked ("main": the fixture world alone), the worlds this crawl walked before it
+    // (their walks merged into the report), whether more follow (the report is then not the
+    // crawl's last, and names it leaves are not judged), whether the map of roads is written anew.
+    const std::string worldName = textSetting("QZ_CRAWL_WORLD", "main");
+    const std::vector<std::string> before = listSetting("QZ_CRAWL_MERGE");
+    const bool more = !textSetting("QZ_CRAWL_MORE").empty();
+    const bool writeMap = !textSetting("QZ_CRAWL_WRITE_MAP").empty();
+    std::vector<fs::path> worldFolders;
+    if (worldName != "main") worldFolders.push_back(tools::standin::Options::worldFixtures(worldName));
     e2e::ClientWorld world(QZ_CONTENT_DIR);
-    world.startServer();
+    world.startServer(worldFolders);
     {
         // Secret keys in the settings, which nothing may show.
         std::ifstream in(world.settingsFile());
@@ -434,22 +587,54 @@ TEST(Crawl, EveryScreenFromTheHomePageThroughItsOwnControls)
     tools::standin::Server& server = world.server();
     const fs::path build = fs::path(QZ_CONTENT_DIR).parent_path();
     const fs::path dir = build / "crawl";
-    fs::create_directories(dir);
-    for (const auto& entry : fs::directory_iterator(dir)) {
+    // The crawl's first run empties the folder; a later one its own world's pictures. The main
+    // world's pictures lie in the folder itself, another world's in a folder of its name.
+    const fs::path pictures = worldName == "main" ? dir : dir / worldName;
+    const fs::path walks = dir / "walks";
+    if (before.empty()) fs::remove_all(dir);
+    fs::create_directories(walks);
+    fs::create_directories(pictures);
+    for (const auto& entry : fs::directory_iterator(pictures)) {
         if (entry.is_regular_file()) fs::remove(entry.path());
     }
+    fs::remove(walks / (worldName + ".json"));
+    // The walks of the worlds walked before this one, read once this one is over (a world walked
+    // beside it in another run has its walk kept by then).
+    std::vector<crawl::WorldWalk> walked;
+    auto readWalks = [&] {
+        for (const std::string& name : before) {
+            std::ifstream in(walks / (name + ".json"));
+            if (!in) {
+                ADD_FAILURE() << "the walk of world " << name << " is not in " << walks.string();
+                continue;
+            }
+            walked.push_back(crawl::walkFromJson(std::string(std::istreambuf_iterator<char>(in), {})));
+            EXPECT_EQ(walked.back().depth, depth) << "world " << name << " was walked to another depth";
+        }
+    };
     e2e::ClientDriver driver(build / "crawl-steps");
     driver.drawOnlyPictures(true);
 
     crawl::Settings settings;
     settings.maxDepth = depth;
     settings.tapsPerScreen = taps;
-    settings.pictures = dir;
-    settings.fixtures = {fs::path(QZ_CONTENT_DIR) / "standin"};
+    settings.pictures = pictures;
+    settings.fixtures = worldFolders;
+    settings.fixtures.push_back(fs::path(QZ_CONTENT_DIR) / "standin");
     for (const auto& f : tools::standin::Options::defaultFixtureList()) settings.fixtures.push_back(f);
     settings.traceSince = [&](std::size_t from) { return driver.traceSince(from); };
     crawl::Crawler crawler(settings, server);
     const HiddenTable hidden = readHidden(fs::path(QZ_SOURCE_DIR) / "tests/app/crawl/e2e/hidden");
+    const fs::path mapFile = fs::path(QZ_SOURCE_DIR) / "tests/app/crawl/e2e/roads.txt";
+    // The map is written only by the full walk's last run, once every world is walked.
+    auto mapWritable = [&] {
+        std::set<std::string> worlds(before.begin(), before.end()), all = {"main"};
+        worlds.insert(worldName);
+        for (const auto& name : tools::standin::Options::worldNames()) all.insert(name);
+        return !more && depth == crawl::kFullDepth && worlds == all;
+    };
+    crawl::RoadMap map;
+    if (std::ifstream in(mapFile); in) map = crawl::readRoadMap(in);
 
     std::set<std::string> signInCodes, signInClasses;
     std::vector<e2e::Step> steps;
@@ -463,12 +648,17 @@ TEST(Crawl, EveryScreenFromTheHomePageThroughItsOwnControls)
     signIn.account = kAccount;
     signIn.channelToken = kChannelToken;
     signIn.serverListShown = [&] { signInClasses.insert({"LoginPage2", "SelectetChanelPage", "ADPopWindow"}); };
-    signIn.entered = [&] {
+    // An account without a player (the new-account world) goes through the leader selection and
+    // the team naming first: a portrait tapped, then the random name confirmed, as a new player
+    // does; the walk starts from the home page it lands on.
+    auto newPlayer = std::make_shared<NewPlayer>();
+    signIn.entered = [&, newPlayer] {
+        if (newPlayer->step(signInCodes, signInClasses)) return false;
         const auto& data = handle().data();
         return ClientRun::shows("01") && handle().ui()->barsShown() && data && data->player &&
                qz::ui::common::Loading::isLoading() == false;
     };
-    signIn.enterBudget = 1200;
+    signIn.enterBudget = 2400;
     for (auto& step : e2e::channelSignIn(std::move(signIn))) steps.push_back(std::move(step));
     const auto began = std::chrono::steady_clock::now();
     // The report is written while the client still runs (the directory and the player are its).
@@ -479,7 +669,20 @@ TEST(Crawl, EveryScreenFromTheHomePageThroughItsOwnControls)
                      [&] { return crawler.step(); },
                      [&] {
                          seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-                         report = writeReport(crawler, dir, signInCodes, signInClasses, hidden, depth, seconds);
+                         crawl::WorldWalk walk;
+                         walk.world = worldName;
+                         walk.depth = depth;
+                         walk.landing = newPlayer->landing();
+                         walk.screens = walkedScreens(crawler, dir);
+                         for (const auto& name : signInCodes) walk.met[name] = {0, worldName, newPlayer->road()};
+                         for (const auto& name : signInClasses) walk.met[name] = {0, worldName, newPlayer->road()};
+                         for (const auto& [name, seen] : crawler.sightings())
+                             walk.met.emplace(name, crawl::Met{seen.depth, worldName, roadText(seen.road)});
+                         std::ofstream(walks / (worldName + ".json")) << crawl::walkToJson(walk);
+                         readWalks();
+                         walked.push_back(std::move(walk));
+                         if (writeMap && mapWritable()) map = crawl::mapOf(walked);
+                         report = writeReport(crawler, dir, walked, hidden, map, seconds);
                      },
                      INT_MAX,
                      3600});
@@ -512,8 +715,23 @@ TEST(Crawl, EveryScreenFromTheHomePageThroughItsOwnControls)
     EXPECT_LE(double(report.emptied.objects), double(report.before.objects) * (1 + kKnownGrowth)) << leaks;
     EXPECT_LE(double(report.emptied.listeners), double(report.before.listeners) * (1 + kKnownGrowth)) << leaks;
     EXPECT_EQ(leaks, "") << "see " << (dir / "report.md").string();
-    if (depth == 2) {
-        EXPECT_LE(report.unexplained, kKnownUnexplained) << "see " << (dir / "report.md").string();
+    // The crawl's last run judges what all its worlds left: every name not reached is hidden by a
+    // condition or lies on a road of the map, and the map's lines hold where the walks cover them.
+    if (!more) {
+        EXPECT_EQ(report.unexplained, 0u) << "see " << (dir / "report.md").string();
+        EXPECT_EQ(report.mapFaults, std::vector<std::string>{}) << mapFile.string();
+        EXPECT_EQ(report.staleMap, std::vector<std::string>{})
+            << "the map of roads is stale: scripts/crawl --depth full --world all --write-map";
+    }
+    if (writeMap) {
+        if (!mapWritable()) {
+            ADD_FAILURE() << "the map of roads is written by the last run of the full walk over every world "
+                             "(scripts/crawl --depth full --world all --write-map)";
+        } else {
+            std::ofstream out(mapFile);
+            crawl::writeRoadMap(out, map);
+            std::printf("crawl: the map of roads written: %s\n", mapFile.string().c_str());
+        }
     }
     for (const auto& l : report.leaks) std::printf("crawl: open: %s\n", l.c_str());
 
@@ -523,7 +741,7 @@ TEST(Crawl, EveryScreenFromTheHomePageThroughItsOwnControls)
     const std::vector<std::string> log = world.serverLog();
     EXPECT_EQ(e2e::secretsShown(shown, log, {std::begin(kSecrets), std::end(kSecrets)}), std::vector<std::string>{});
 
-    std::printf("%s\ncrawl: depth %zu in %.1f s; the report: %s\n", summary(report).c_str(), depth, seconds,
-                (dir / "report.md").string().c_str());
+    std::printf("%s\ncrawl: world %s, depth %s in %.1f s; the report: %s\n", summary(report).c_str(), worldName.c_str(),
+                crawl::depthText(depth).c_str(), seconds, (dir / "report.md").string().c_str());
     world.stopServer();
 }
