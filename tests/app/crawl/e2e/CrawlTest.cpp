@@ -44,6 +44,7 @@
 #include "qz/ui/data/UiTypeTable.h"
 #include "qz/ui/displays/create/SelectPlayerPage.h"
 #include "qz/ui/displays/create/TeamCreateWindow.h"
+#include "qz/ui/displays/guide/GuideManager.h"
 #include "support/ClientDriver.h"
 #include "support/RenderFixtures.h"
 #include "support/SignInSteps.h"
@@ -180,10 +181,17 @@ public:
     std::string road() const { return chose_ ? "(the sign-in: a leader chosen, the team named)" : "(the sign-in)"; }
     std::string landing() const
     {
-        return chose_ ? "signed in through the channel and server 1, then the leader selection (the middle portrait) "
-                        "and the team naming (its random name confirmed); walked from the home page it lands on"
-                      : "signed in through the channel and server 1; walked from the home page";
+        const std::string road =
+            chose_ ? "signed in through the channel and server 1, then the leader selection (the middle portrait) and "
+                     "the team naming (its random name confirmed)"
+                   : "signed in through the channel and server 1";
+        return road + (guided ? "; the new player's guide holds the screens to its own road (its overlay takes the "
+                                "touches, a guided page has no way back): walked to its landing screen, the home "
+                                "page under the guide, only"
+                              : "; walked from the home page it lands on");
     }
+    // The new player's guide is under way once the game is entered.
+    bool guided = false;
 
 private:
     void tapOnce(const std::shared_ptr<engine::display::DisplayObject>& part)
@@ -609,7 +617,7 @@ TEST(Crawl, EveryScreenFromTheHomePageThroughItsOwnControls)
                 continue;
             }
             walked.push_back(crawl::walkFromJson(std::string(std::istreambuf_iterator<char>(in), {})));
-            EXPECT_EQ(walked.back().depth, depth) << "world " << name << " was walked to another depth";
+            EXPECT_EQ(walked.back().asked, depth) << "world " << name << " was walked to another depth";
         }
     };
     e2e::ClientDriver driver(build / "crawl-steps");
@@ -623,7 +631,10 @@ TEST(Crawl, EveryScreenFromTheHomePageThroughItsOwnControls)
     settings.fixtures.push_back(fs::path(QZ_CONTENT_DIR) / "standin");
     for (const auto& f : tools::standin::Options::defaultFixtureList()) settings.fixtures.push_back(f);
     settings.traceSince = [&](std::size_t from) { return driver.traceSince(from); };
-    crawl::Crawler crawler(settings, server);
+    // Made once the game is entered: a new player's guide holds every screen to its own road (its
+    // overlay takes the touches, a guided page has no way back), so such a world is walked to its
+    // landing screen only, and its walk says so.
+    std::unique_ptr<crawl::Crawler> crawler;
     const HiddenTable hidden = readHidden(fs::path(QZ_SOURCE_DIR) / "tests/app/crawl/e2e/hidden");
     const fs::path mapFile = fs::path(QZ_SOURCE_DIR) / "tests/app/crawl/e2e/roads.txt";
     // The map is written only by the full walk's last run, once every world is walked.
@@ -665,33 +676,39 @@ TEST(Crawl, EveryScreenFromTheHomePageThroughItsOwnControls)
     Report report;
     double seconds = 0;
     steps.push_back({"crawl",
-                     {},
-                     [&] { return crawler.step(); },
+                     [&] {
+                         const auto& guide = qz::ui::displays::guide::GuideManager::getInstance();
+                         newPlayer->guided = guide.getGuideLen() > 0 && !guide.isFinished();
+                         if (newPlayer->guided) settings.maxDepth = 0;
+                         crawler = std::make_unique<crawl::Crawler>(settings, server);
+                     },
+                     [&] { return crawler->step(); },
                      [&] {
                          seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
                          crawl::WorldWalk walk;
                          walk.world = worldName;
-                         walk.depth = depth;
+                         walk.depth = settings.maxDepth;
+                         walk.asked = depth;
                          walk.landing = newPlayer->landing();
-                         walk.screens = walkedScreens(crawler, dir);
+                         walk.screens = walkedScreens(*crawler, dir);
                          for (const auto& name : signInCodes) walk.met[name] = {0, worldName, newPlayer->road()};
                          for (const auto& name : signInClasses) walk.met[name] = {0, worldName, newPlayer->road()};
-                         for (const auto& [name, seen] : crawler.sightings())
+                         for (const auto& [name, seen] : crawler->sightings())
                              walk.met.emplace(name, crawl::Met{seen.depth, worldName, roadText(seen.road)});
                          std::ofstream(walks / (worldName + ".json")) << crawl::walkToJson(walk);
                          readWalks();
                          walked.push_back(std::move(walk));
                          if (writeMap && mapWritable()) map = crawl::mapOf(walked);
-                         report = writeReport(crawler, dir, walked, hidden, map, seconds);
+                         report = writeReport(*crawler, dir, walked, hidden, map, seconds);
                      },
-                     INT_MAX,
-                     3600});
+                     INT_MAX, 3600});
 
     const e2e::Outcome run = driver.run(world, steps);
     if (run.err.find("no GPU context") != std::string::npos && !testing_render::gpuRequired())
         GTEST_SKIP() << "Skipped: " << run.err;
     ASSERT_EQ(run.stall, "") << run.out << run.err;
     EXPECT_EQ(run.status, 0) << run.err;
+    ASSERT_TRUE(crawler) << "the game was not entered";
 
     // No missing region anywhere in the run.
     std::vector<std::string> missing;
@@ -699,15 +716,15 @@ TEST(Crawl, EveryScreenFromTheHomePageThroughItsOwnControls)
         if (line.find(": no region \"") != std::string::npos) missing.push_back(line);
     }
     EXPECT_EQ(missing, std::vector<std::string>{});
-    EXPECT_EQ(crawler.missingRegions(), std::vector<std::string>{});
+    EXPECT_EQ(crawler->missingRegions(), std::vector<std::string>{});
     // The conditions' table reads whole.
     EXPECT_EQ(report.hiddenFaults, std::vector<std::string>{});
     // Every request answered from a fixture.
-    for (const auto& [what, screen] : crawler.unanswered())
+    for (const auto& [what, screen] : crawler->unanswered())
         ADD_FAILURE() << what << " from " << screen << " went unanswered";
     // Every screen left by its own way back.
-    for (const auto& [id, s] : crawler.screens()) EXPECT_EQ(s.noWayBack, "") << id;
-    for (const auto& id : crawler.noWayBackOthers()) ADD_FAILURE() << id << " showed on a way back and had none";
+    for (const auto& [id, s] : crawler->screens()) EXPECT_EQ(s.noWayBack, "") << id;
+    for (const auto& id : crawler->noWayBackOthers()) ADD_FAILURE() << id << " showed on a way back and had none";
     // The live counts back home: a growth beyond the known one is a new leak (report.md names the
     // screens whose later visits left it).
     std::string leaks;
@@ -737,7 +754,7 @@ TEST(Crawl, EveryScreenFromTheHomePageThroughItsOwnControls)
 
     // No secret in the trace, the stand-in's log or the pictures' texts.
     e2e::Outcome shown = run;
-    for (const auto& [id, s] : crawler.screens()) shown.ended.push_back({id, 0, 0, s.picture, s.texts});
+    for (const auto& [id, s] : crawler->screens()) shown.ended.push_back({id, 0, 0, s.picture, s.texts});
     const std::vector<std::string> log = world.serverLog();
     EXPECT_EQ(e2e::secretsShown(shown, log, {std::begin(kSecrets), std::end(kSecrets)}), std::vector<std::string>{});
 

@@ -29,6 +29,7 @@ std::string walkToJson(const WorldWalk& walk)
         met.push(base::Value::object({{"name", name}, {"depth", double(m.depth)}, {"road", m.road}}));
     const base::Value json = base::Value::object({{"world", walk.world},
                                                   {"depth", double(walk.depth)},
+                                                  {"asked", double(walk.asked)},
                                                   {"landing", walk.landing},
                                                   {"screens", screens},
                                                   {"met", met}});
@@ -43,6 +44,7 @@ WorldWalk walkFromJson(const std::string& text)
     WorldWalk walk;
     walk.world = json["world"].toString();
     walk.depth = std::size_t(json["depth"].toNumber());
+    walk.asked = json["asked"].isNumber() ? std::size_t(json["asked"].toNumber()) : walk.depth;
     walk.landing = json["landing"].isString() ? json["landing"].toString() : std::string();
     for (const auto& s : json["screens"].elements())
         walk.screens.push_back({s["id"].toString(), std::size_t(s["depth"].toNumber()), s["road"].toString(),

@@ -39,8 +39,9 @@ struct WalkedScreen {
 // One world's walk.
 struct WorldWalk {
     std::string world;
-    std::size_t depth = 0;
-    std::string landing; // how the walk began: the sign-in's road and the screen it started from
+    std::size_t depth = 0; // the depth walked
+    std::size_t asked = 0; // the crawl's depth (a world whose screens the guide holds is walked less deep)
+    std::string landing;   // how the walk began: the sign-in's road and the screen it started from
     std::vector<WalkedScreen> screens;
     std::map<std::string, Met> met; // page codes and screen classes
 };

@@ -108,13 +108,15 @@ TEST(RoadMap, KeepsTheShallowestRoadAndReadsItBack)
 
 TEST(RoadMap, AWalkReadsBackAsWritten)
 {
-    crawl::WorldWalk w = walkOf("new-account", 2, {{"08", 0}, {"SelectPlayerPage", 0}});
+    crawl::WorldWalk w = walkOf("new-account", 0, {{"08", 0}, {"SelectPlayerPage", 0}});
+    w.asked = 2;
     w.landing = "signed in through the leader selection";
     w.screens.push_back({"01", 0, "(home)", "", "", "new-account/01.png"});
     w.screens.push_back({"0301", 1, "Bag \"包\"", "module 3 action 1", "the home button", "new-account/0301.png"});
     const crawl::WorldWalk back = crawl::walkFromJson(crawl::walkToJson(w));
     EXPECT_EQ(back.world, w.world);
     EXPECT_EQ(back.depth, w.depth);
+    EXPECT_EQ(back.asked, w.asked);
     EXPECT_EQ(back.landing, w.landing);
     ASSERT_EQ(back.screens.size(), 2u);
     EXPECT_EQ(back.screens[1].road, w.screens[1].road);
