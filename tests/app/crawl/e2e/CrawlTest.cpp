@@ -120,6 +120,8 @@ HiddenTable readHidden(const fs::path& dir)
 // first visit of another screen filled: the replay, whose visits all come after every first one,
 // shows none.
 constexpr double kKnownGrowth = 0.40;
+// How long a new player's landing is watched for the guide's overlay (frames).
+constexpr int kGuideFrames = 120;
 std::size_t depthSetting(const char* name, std::size_t fallback)
 {
     const char* v = std::getenv(name);
@@ -178,6 +180,7 @@ public:
         if (window->input() && !window->input()->text().empty() && window->createBtn()) tapOnce(window->createBtn());
         return true;
     }
+    bool isNew() const { return chose_; }
     std::string road() const { return chose_ ? "(the sign-in: a leader chosen, the team named)" : "(the sign-in)"; }
     std::string landing() const
     {
@@ -676,13 +679,20 @@ TEST(Crawl, EveryScreenFromTheHomePageThroughItsOwnControls)
     Report report;
     double seconds = 0;
     steps.push_back({"crawl",
-                     [&] {
-                         const auto& guide = qz::ui::displays::guide::GuideManager::getInstance();
-                         newPlayer->guided = guide.getGuideLen() > 0 && !guide.isFinished();
-                         if (newPlayer->guided) settings.maxDepth = 0;
-                         crawler = std::make_unique<crawl::Crawler>(settings, server);
+                     {},
+                     [&, waited = 0]() mutable {
+                         if (!crawler) {
+                             // The guide's overlay, where it shows, shows within a hand-over of the
+                             // landing; a player who was not new has none to wait for.
+                             const auto& guide = qz::ui::displays::guide::GuideManager::getInstance();
+                             const bool shown = guide.gameGuide() || guide.shown() || guide.handOverPending();
+                             if (!shown && newPlayer->isNew() && ++waited < kGuideFrames) return false;
+                             newPlayer->guided = shown;
+                             if (shown) settings.maxDepth = 0;
+                             crawler = std::make_unique<crawl::Crawler>(settings, server);
+                         }
+                         return crawler->step();
                      },
-                     [&] { return crawler->step(); },
                      [&] {
                          seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
                          crawl::WorldWalk walk;
@@ -701,7 +711,8 @@ TEST(Crawl, EveryScreenFromTheHomePageThroughItsOwnControls)
                          if (writeMap && mapWritable()) map = crawl::mapOf(walked);
                          report = writeReport(*crawler, dir, walked, hidden, map, seconds);
                      },
-                     INT_MAX, 3600});
+                     INT_MAX,
+                     3600});
 
     const e2e::Outcome run = driver.run(world, steps);
     if (run.err.find("no GPU context") != std::string::npos && !testing_render::gpuRequired())
