@@ -124,17 +124,27 @@ MapVerdict judge(const std::string& name, const RoadMap& map, const std::vector<
         const auto it = walk.met.find(name);
         if (it != walk.met.end() && (!metHere || it->second.depth < metHere->depth)) metHere = &it->second;
     }
+    // Which depth a walk first meets a name at hangs on the walk's timing: a road that breaks on a busy
+    // machine ("not there again") meets its names on a longer one, or not at all. So only the full
+    // walk of the line's own world, the one that writes the map, judges a line stale; a shallower
+    // walk that misses a line within its depth leans on the map and says so.
+    const bool fullOwn = own && own->depth >= kFullDepth;
     if (metHere) {
-        // The map keeps the shallowest depth over all worlds: a walk that met it shallower shows the
-        // line out of date, in whichever world it walked.
-        if (metHere->depth < entry.depth)
+        // The map keeps the shallowest depth over all worlds: a full walk that met it shallower
+        // shows the line out of date, in whichever world it walked.
+        if (fullOwn && metHere->depth < entry.depth)
             verdict.stale = "the map puts " + name + " at " + where + "; this run met it at depth " +
                             std::to_string(metHere->depth) + " by " + metHere->road + " in world " + metHere->world;
         return verdict;
     }
-    if (own && own->depth >= entry.depth) {
+    if (fullOwn) {
         verdict.stale = "the map puts " + name + " at " + where + "; this run walked world " + entry.world +
                         " to depth " + depthText(own->depth) + " and did not reach it";
+        return verdict;
+    }
+    if (own && own->depth >= entry.depth) {
+        verdict.explains =
+            "within depth " + depthText(own->depth) + " but not reached by this run's walk: reached at " + where;
         return verdict;
     }
     verdict.explains = own ? "beyond depth " + depthText(own->depth) + ": reached at " + where

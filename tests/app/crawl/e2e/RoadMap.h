@@ -5,8 +5,9 @@
 // met, the shallowest depth, the world and the road it met it by.
 //
 // A shallower walk reads the map to say where a name it did not reach lies ("beyond depth 2:
-// reached at depth 4 by ROAD in world W"); a line the walk should bear out and does not is stale
-// (the name met at a smaller depth, or not met by a walk of its world as deep as its depth).
+// reached at depth 4 by ROAD in world W"); a line the full walk of its world does not bear out is
+// stale (the name met at a smaller depth, or not met). A shallower walk's timing decides too much of
+// what it meets first for it to judge a line.
 #include <cstddef>
 #include <iosfwd>
 #include <map>
