@@ -483,17 +483,17 @@ TEST_F(RonghePopWindowTest, FourHeadsThreeToARowAndOneMarkAtATime)
     EXPECT_NEAR(pop->items()[3]->y() - pop->items()[0]->y(), 130 * u, 1e-9);
 
     const auto& marks = pop->marks();
-    trigger(*marks[0]);
+    tap(*marks[0]);
     EXPECT_EQ(pop->selection(), marks[0]);
     EXPECT_EQ(marks[0]->alpha(), 1);
-    trigger(*marks[2]);
+    tap(*marks[2]);
     EXPECT_EQ(pop->selection(), marks[2]);
     EXPECT_EQ(marks[0]->alpha(), 0);
-    trigger(*marks[2]);
+    tap(*marks[2]);
     EXPECT_FALSE(pop->selection());
     EXPECT_EQ(marks[2]->alpha(), 0);
     clearNotices();
-    trigger(*pop->rongHeBtn());
+    tap(*pop->rongHeBtn());
     run();
     EXPECT_TRUE(noticeShown(RonghePopWindow::NONE_PICKED));
     EXPECT_THAT(open<qz::ui::displays::pop::NoticePopWindow>(), IsEmpty());
@@ -507,9 +507,9 @@ TEST_F(RonghePopWindowTest, ConfirmingSendsTheFusionOnce)
         const auto pop = window();
         ASSERT_TRUE(pop);
         EXPECT_EQ(pop->confirmText(), "您确定消耗30级的A,1级的B,2级的C,5级的D?");
-        trigger(*pop->marks()[1]);
-        trigger(*pop->rongHeBtn());
-        trigger(*pop->rongHeBtn());
+        tap(*pop->marks()[1]);
+        tap(*pop->rongHeBtn());
+        tap(*pop->rongHeBtn());
         run();
         const auto notices = open<qz::ui::displays::pop::NoticePopWindow>();
         ASSERT_EQ(notices.size(), 1u) << "a second tap opens nothing";

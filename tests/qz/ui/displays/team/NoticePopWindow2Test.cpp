@@ -36,10 +36,7 @@ protected:
     {
         return show(base::make<NoticePopWindow2>("提示", text, std::move(ok), sureCloseWin, itemId, -1));
     }
-    static void press(const std::shared_ptr<qz::ui::components::QZButton>& button)
-    {
-        button->dispatchEventWith(engine::events::Event::TRIGGERED);
-    }
+    void press(const std::shared_ptr<qz::ui::components::QZButton>& button) { tap(*button); }
 };
 
 TEST_F(NoticePopWindow2Test, OnlyAnItemAbove100ShowsItsPictureAndBadge)

@@ -228,7 +228,7 @@ TEST_F(TransferPickersTest, UsingAScrollShowsItOnThePageAndCloses)
     ASSERT_TRUE(window);
     EXPECT_THAT(counts(*window), ElementsAre("数量：2 btn_use_upSkin", "数量：0 btn_buy", "数量：0 "));
     const std::size_t from = traces.size();
-    trigger(*window->cells()[0]->btn());
+    tap(*window->cells()[0]->btn());
     run();
     EXPECT_EQ(items().selectJuanZhou, 25050001);
     EXPECT_EQ(shown<DiscipleTransPage>()->scrollName()->text(), "初级传功卷轴");
@@ -246,7 +246,7 @@ TEST_F(TransferPickersTest, WithoutTheTransferPageUseDoesNothing)
     run(10);
     ASSERT_TRUE(window);
     ASSERT_FALSE(window->cells().empty());
-    trigger(*window->cells()[0]->btn());
+    tap(*window->cells()[0]->btn());
     run();
     EXPECT_EQ(items().selectJuanZhou, 25050002);
     EXPECT_THAT(open<ChuanGongPopWindow>(), ElementsAre(window));
@@ -273,7 +273,7 @@ TEST_F(TransferPickersTest, BuyingSendsTheOfferWhenTheIngotsCoverIt)
         const auto window = scrollPicker();
         ASSERT_TRUE(window);
         const std::size_t from = traces.size();
-        trigger(*window->cells()[1]->btn());
+        tap(*window->cells()[1]->btn());
         run();
         if (c.sent) {
             EXPECT_THAT(bodies(from), ElementsAre(R"(17/3 {"sn":3,"count":1})"));

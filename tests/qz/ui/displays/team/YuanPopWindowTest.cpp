@@ -159,7 +159,7 @@ TEST_F(YuanPopWindowTest, MadeByNameAndClosedByItsButton)
     ASSERT_TRUE(made->button());
     EXPECT_EQ(made->button()->x(), qz::ui::components::PopupFrame::halved(made->width() - made->button()->width()));
     EXPECT_EQ(pools.pools().size(), poolsBefore + 1) << "its own texture pool";
-    made->button()->dispatchEventWith(engine::events::Event::TRIGGERED);
+    tap(*made->button());
     EXPECT_FALSE(isOpen(made.get()));
     EXPECT_EQ(pools.pools().size(), poolsBefore) << "released with the pop-up";
 }
