@@ -134,7 +134,7 @@ TEST_F(ChongZhiCenterPageTest, RefreshAsksTheBalanceOnTheTestPlatformAndTheChann
 {
     const auto page = open();
     server->setResponse("/account/get_money.php", "150", "text/plain");
-    page->refreshButton()->dispatchEventWith(Event::TRIGGERED);
+    tapOn(*page->refreshButton());
     EXPECT_TRUE(Loading::isLoading());
     answered();
     EXPECT_FALSE(Loading::isLoading());
@@ -144,7 +144,7 @@ TEST_F(ChongZhiCenterPageTest, RefreshAsksTheBalanceOnTheTestPlatformAndTheChann
 
     // A failed query: the alert, the figures as they were.
     server->setFault("/account/get_money.php", tools::standin::Fault{.status = 500});
-    page->refreshButton()->dispatchEventWith(Event::TRIGGERED);
+    tapOn(*page->refreshButton());
     answered();
     EXPECT_EQ(alert(), "很抱歉，查询失败！");
     EXPECT_FALSE(Loading::isLoading());
@@ -203,7 +203,7 @@ TEST_F(ChongZhiCenterPageTest, TheBackButtonAndTheBackKeyCloseIt)
 {
     const auto first = open();
     ASSERT_TRUE(isOpen(first));
-    first->backButton()->dispatchEventWith(Event::TRIGGERED);
+    tapOn(*first->backButton());
     EXPECT_FALSE(isOpen(first));
     EXPECT_TRUE(first->disposed());
     EXPECT_FALSE(ReturnPanelHandler::inst().removeOne()) << "it left the back-key queue";
@@ -216,7 +216,7 @@ TEST_F(ChongZhiCenterPageTest, TheBackButtonAndTheBackKeyCloseIt)
     // A balance that arrives after the close writes nothing and breaks nothing.
     const auto third = open();
     server->setResponse("/account/get_money.php", "7", "text/plain");
-    third->refreshButton()->dispatchEventWith(Event::TRIGGERED);
+    tapOn(*third->refreshButton());
     third->returnToLastPnl();
     answered();
     EXPECT_EQ(data()->player->sorvelbi, 7);

@@ -78,10 +78,7 @@ protected:
         step();
         return page;
     }
-    static void press(const std::shared_ptr<qz::ui::components::QZButton>& button)
-    {
-        button->dispatchEventWith(Event::TRIGGERED);
-    }
+    void press(const std::shared_ptr<qz::ui::components::QZButton>& button) { tapOn(*button); }
     static std::vector<std::int32_t> faces(const ChongZhiKaPage& page)
     {
         std::vector<std::int32_t> out;

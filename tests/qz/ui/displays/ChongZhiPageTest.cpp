@@ -82,10 +82,7 @@ protected:
         RechargePagesTest::TearDown();
     }
 
-    static void press(const std::shared_ptr<qz::ui::components::QZButton>& button)
-    {
-        button->dispatchEventWith(Event::TRIGGERED);
-    }
+    void press(const std::shared_ptr<qz::ui::components::QZButton>& button) { tapOn(*button); }
     static std::shared_ptr<ChongZhiPage> confirmation()
     {
         return std::dynamic_pointer_cast<ChongZhiPage>(Screens::openPopUp("ChongZhiPage"));

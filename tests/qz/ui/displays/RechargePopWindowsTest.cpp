@@ -190,10 +190,11 @@ protected:
         }
         return out;
     }
-    static void trigger(const std::shared_ptr<qz::ui::components::QZButton>& button)
+    // A player's tap on `button` at its middle.
+    void tap(const std::shared_ptr<qz::ui::components::QZButton>& button)
     {
         ASSERT_TRUE(button);
-        button->dispatchEventWith(Event::TRIGGERED);
+        tapOn(*button);
     }
     // The row of the tier of `value` yuan.
     static std::shared_ptr<ChongZhiPopElementRender> tier(const ChongZhiPopWindow& window, std::int32_t value)
@@ -323,7 +324,7 @@ TEST_F(RechargePopWindowsTest, RowsFollowTheFirstRechargeStateAndRebuildInPlace)
             continue;
         }
         mark();
-        trigger(first->button());
+        tap(first->button());
         EXPECT_THAT(sent(), ElementsAre(c.claim));
     }
     EXPECT_EQ(vip().chongzhiPop(), window);
@@ -355,14 +356,14 @@ TEST_F(RechargePopWindowsTest, ANeverRechargedPlayerPaysTheLargestTierAndIsOffer
     player().yuanbao_charge = 0;
     const auto window = show(base::make<ChongZhiPopWindow>());
     std::size_t from = asked();
-    trigger(tier(*window, 648)->button());
+    tap(tier(*window, 648)->button());
     answered();
     EXPECT_THAT(orderValues(from), ElementsAre("648"));
     EXPECT_EQ(channel->orders.size(), 1u);
     EXPECT_FALSE(openOf<FirstChongZhiMoreWindow>());
 
     from = asked();
-    trigger(tier(*window, 30)->button());
+    tap(tier(*window, 30)->button());
     step();
     const auto upsell = openOf<FirstChongZhiMoreWindow>();
     ASSERT_TRUE(upsell);
@@ -372,9 +373,9 @@ TEST_F(RechargePopWindowsTest, ANeverRechargedPlayerPaysTheLargestTierAndIsOffer
     EXPECT_EQ(upsell->rightLabel()->text(), "充648");
     EXPECT_EQ(upsell->iconLabel()->fontSize(), qz::ui::fonts::FontSize::NORMAL());
     EXPECT_EQ(upsell->desc()->fontSize(), qz::ui::fonts::FontSize::H2());
-    trigger(upsell->leftButton());
+    tap(upsell->leftButton());
     answered();
-    trigger(upsell->rightButton());
+    tap(upsell->rightButton());
     answered();
     EXPECT_THAT(orderValues(from), ElementsAre("30", "648"));
     EXPECT_TRUE(isOpen(upsell)) << "an order leaves it open";
@@ -385,7 +386,7 @@ TEST_F(RechargePopWindowsTest, ANeverRechargedPlayerPaysTheLargestTierAndIsOffer
     const base::Value copy =
         base::Value::object({{"type", "chongzhi"}, {"value", 648}, {"yuanbao", "6480"}, {"zengsong", 800}});
     auto stray = ChongZhiPopElementRender::create(copy, icons->getAtlas("ui_chongzhi"), 0);
-    trigger(stray->button());
+    stray->button()->dispatchEventWith(Event::TRIGGERED);
     step();
     EXPECT_TRUE(openOf<FirstChongZhiMoreWindow>());
 }
@@ -415,7 +416,7 @@ TEST_F(RechargePopWindowsTest, BelowFlagZeroTheBalanceChoosesTheRechargePage)
         server->setResponse("/account/get_money.php", c.balance, "text/plain");
         const auto window = show(base::make<ChongZhiPopWindow>());
         mark();
-        trigger(tier(*window, 98)->button());
+        tap(tier(*window, 98)->button());
         EXPECT_TRUE(Loading::isLoading());
         answered();
         EXPECT_THAT(pages(), ElementsAre(c.page));
@@ -430,7 +431,7 @@ TEST_F(RechargePopWindowsTest, BelowFlagZeroTheBalanceChoosesTheRechargePage)
         const auto window = show(base::make<ChongZhiPopWindow>());
         const std::size_t from = asked();
         mark();
-        trigger(tier(*window, 98)->button());
+        tap(tier(*window, 98)->button());
         answered();
         EXPECT_THAT(notices(), ElementsAre("支付请求错误"));
         EXPECT_EQ(asked(), from);
@@ -442,7 +443,7 @@ TEST_F(RechargePopWindowsTest, BelowFlagZeroTheBalanceChoosesTheRechargePage)
     // A balance that arrives after the window closed opens nothing.
     const auto window = show(base::make<ChongZhiPopWindow>());
     mark();
-    trigger(tier(*window, 98)->button());
+    tap(tier(*window, 98)->button());
     Screens::close(window);
     answered();
     EXPECT_THAT(pages(), IsEmpty());
@@ -453,7 +454,7 @@ TEST_F(RechargePopWindowsTest, BelowFlagZeroTheBalanceChoosesTheRechargePage)
     vip().getChonZhiList();
     const auto upsell = show(base::make<FirstChongZhiMoreWindow>(vip().chongzhiObjectArr.at(3)));
     mark();
-    trigger(upsell->rightButton());
+    tap(upsell->rightButton());
     answered();
     EXPECT_THAT(pages(), ElementsAre("ChongZhiCenterPage [648,800]"));
     EXPECT_FALSE(isOpen(upsell));
@@ -481,7 +482,7 @@ TEST_F(RechargePopWindowsTest, OnlyTheNewestOpenRechargePopUpIsRegistered)
 
     // The VIP button opens the privileges.
     const auto window = show(base::make<ChongZhiPopWindow>());
-    trigger(window->vipButton());
+    tap(window->vipButton());
     step();
     EXPECT_TRUE(openOf<VipContentPop>());
 }
@@ -501,7 +502,7 @@ TEST_F(RechargePopWindowsTest, NotEnoughIngotsByRechargeHistory)
     ASSERT_EQ(first->list()->numElements(), 1);
     const auto row = std::dynamic_pointer_cast<ChongZhiPopElementRender>(first->list()->getElementAt(0));
     EXPECT_EQ(row->data().get("type").toString(), "first");
-    trigger(first->exitButton());
+    tap(first->exitButton());
     EXPECT_FALSE(isOpen(first));
     EXPECT_FALSE(openOf<ChongZhiPopWindow>()) << "exit only closes";
     EXPECT_EQ(qz::common::image::ResTexturePool::getInstance().pools().size(), pools);
@@ -512,7 +513,7 @@ TEST_F(RechargePopWindowsTest, NotEnoughIngotsByRechargeHistory)
     EXPECT_EQ(recharged->height(), 300);
     EXPECT_EQ(recharged->desc()->text(), "队长，您的元宝不足，通过充值可获得元宝。");
     EXPECT_FALSE(recharged->list());
-    trigger(recharged->payButton());
+    tap(recharged->payButton());
     EXPECT_FALSE(isOpen(recharged));
     step();
     EXPECT_TRUE(openOf<ChongZhiPopWindow>());
@@ -521,7 +522,7 @@ TEST_F(RechargePopWindowsTest, NotEnoughIngotsByRechargeHistory)
     data()->gameConfig = base::Value::object({{"CZ", 0}});
     auto closed = show(base::make<ChongZhiConfirmWindow>());
     mark();
-    trigger(closed->payButton());
+    tap(closed->payButton());
     EXPECT_THAT(notices(), ElementsAre("暂未开放，敬请期待"));
     EXPECT_FALSE(isOpen(closed));
     EXPECT_FALSE(openOf<ChongZhiPopWindow>());
@@ -606,13 +607,13 @@ TEST_F(RechargePopWindowsTest, TheMonthCardHintTellsWhatIsMissingAndOffersTheRec
     ASSERT_TRUE(hint);
     EXPECT_EQ(hint->titleField()->text(), "提示");
     EXPECT_EQ(hint->desc()->text(), "已充值 120元宝，再充值180元宝\n可购买30元月卡.");
-    trigger(hint->exitButton());
+    tap(hint->exitButton());
     EXPECT_FALSE(isOpen(hint));
     EXPECT_FALSE(openOf<ChongZhiPopWindow>()) << "exit only closes";
 
     const auto again = show(base::make<MonthCardPopWindow>(base::Value::object({{"consume", 320}}), 50, 180));
     EXPECT_EQ(again->desc()->text(), "已充值 320元宝，再充值180元宝\n可购买50元月卡.");
-    trigger(again->okButton());
+    tap(again->okButton());
     EXPECT_FALSE(isOpen(again));
     step();
     EXPECT_TRUE(openOf<ChongZhiPopWindow>());
@@ -635,7 +636,7 @@ TEST_F(RechargePopWindowsTest, CodesAreCheckedThenSent)
         EXPECT_EQ(window->label()->text(), "请输入要兑换的兑换码：");
         mark();
         window->input()->setText(c.code);
-        trigger(window->buyButton());
+        tap(window->buyButton());
         EXPECT_EQ(vip().requestsUnderWay(), c.notice ? 0u : 1u);
         EXPECT_EQ(notices(), c.notice ? std::vector<std::string>{c.notice} : std::vector<std::string>{});
         EXPECT_TRUE(isOpen(window));
@@ -650,7 +651,7 @@ TEST_F(RechargePopWindowsTest, CodesAreCheckedThenSent)
         EXPECT_EQ(window->titleField()->text(), "邀请码");
         mark();
         window->input()->setText(c.code);
-        trigger(window->buyButton());
+        tap(window->buyButton());
         EXPECT_EQ(notices(), c.notice ? std::vector<std::string>{c.notice} : std::vector<std::string>{});
         EXPECT_EQ(isOpen(window), c.notice != nullptr);
         if (!c.notice) {
@@ -679,7 +680,7 @@ TEST_F(RechargePopWindowsTest, CodesAreCheckedThenSent)
     }
     kit::core::CurrentEngine::setNativeSource({});
     mark();
-    trigger(window->exitButton());
+    tap(window->exitButton());
     EXPECT_FALSE(isOpen(window));
     EXPECT_EQ(vip().requestsUnderWay(), 0u);
 }
@@ -690,7 +691,7 @@ TEST_F(RechargePopWindowsTest, TheRedeemedGiftOpensTheBag)
     EXPECT_EQ(result->titleField()->text(), "兑换成功");
     EXPECT_EQ(result->text()->text(), "队长，您兑换的礼包已经放入包裹，可在【首页-背包】中查看");
     mark();
-    trigger(result->viewButton());
+    tap(result->viewButton());
     EXPECT_FALSE(isOpen(result));
     EXPECT_THAT(sent(), ElementsAre("5/1"));
     EXPECT_THAT(log(), ::testing::Contains("swapPage 0105"));
