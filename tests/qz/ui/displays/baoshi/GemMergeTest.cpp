@@ -112,10 +112,10 @@ TEST_F(GemMergeTest, TheMergeTabListsTheBagInBagOrderAndSortsItByLevel)
     EXPECT_FALSE(rows[1]->button()->isEnabled());
     EXPECT_TRUE(rows[2]->button()->isEnabled());
 
-    trigger(*panel->sortButton());
+    press(*panel->sortButton());
     run();
     EXPECT_THAT(levels(*panel), ElementsAre(10, 7, 3));
-    trigger(*panel->sortButton());
+    press(*panel->sortButton());
     run();
     EXPECT_THAT(levels(*panel), ElementsAre(10, 7, 3)) << "no toggle";
 
@@ -128,7 +128,7 @@ TEST_F(GemMergeTest, AGemWithoutRecordAndAnEmptyBag)
 {
     const auto panel = mergeTab();
     ASSERT_TRUE(panel);
-    trigger(*panel->sortButton());
+    press(*panel->sortButton());
     run();
     EXPECT_EQ(panel->list()->dataProvider()->length(), 0) << "no bag stored: no rows";
 
@@ -142,7 +142,7 @@ TEST_F(GemMergeTest, AGemWithoutRecordAndAnEmptyBag)
 
     stoneBagReply({});
     EXPECT_EQ(panel->list()->dataProvider()->length(), 0);
-    trigger(*panel->sortButton());
+    press(*panel->sortButton());
     run();
     EXPECT_EQ(panel->list()->dataProvider()->length(), 0);
 }
@@ -153,7 +153,7 @@ TEST_F(GemMergeTest, TheUpgradeButtonOpensThePopUpForItsStack)
     ASSERT_TRUE(panel);
     stoneBagReply({{27010002, 7}});
     ASSERT_EQ(mergeRows(*panel).size(), 1u);
-    trigger(*mergeRows(*panel)[0]->button());
+    press(*mergeRows(*panel)[0]->button());
     run();
     const auto window = mergePop();
     ASSERT_TRUE(window);
@@ -169,18 +169,18 @@ TEST_F(GemMergeTest, TheCountMovesInStepsOfTheMergeNumberWithinTheHeldQuantity)
     EXPECT_EQ(window->mergeReqNum(), 3);
     EXPECT_EQ(window->countText()->text(), "0");
     EXPECT_EQ(arrow(window->countGroup()), "0 → 0");
-    trigger(*window->plusButton());
-    trigger(*window->plusButton());
+    press(*window->plusButton());
+    press(*window->plusButton());
     EXPECT_EQ(window->countText()->text(), "6");
     EXPECT_EQ(arrow(window->countGroup()), "6 → 2");
-    trigger(*window->plusButton());
+    press(*window->plusButton());
     EXPECT_EQ(window->count(), 6) << "1 left over is fewer than 3";
     EXPECT_EQ(window->count() + window->leftOver(), 7);
-    trigger(*window->minusButton());
+    press(*window->minusButton());
     EXPECT_EQ(window->countText()->text(), "3");
     EXPECT_EQ(arrow(window->countGroup()), "3 → 1");
-    trigger(*window->minusButton());
-    trigger(*window->minusButton());
+    press(*window->minusButton());
+    press(*window->minusButton());
     EXPECT_EQ(window->count(), 0) << "minus at 0 changes nothing";
     EXPECT_EQ(window->leftOver(), 7);
     window->closeWindow();
@@ -188,10 +188,10 @@ TEST_F(GemMergeTest, TheCountMovesInStepsOfTheMergeNumberWithinTheHeldQuantity)
 
     window = openMerge(27010001, 2);
     ASSERT_TRUE(window);
-    trigger(*window->plusButton());
+    press(*window->plusButton());
     EXPECT_EQ(window->count(), 0) << "two are fewer than 3";
     const std::size_t from = traces.size();
-    trigger(*window->okButton());
+    press(*window->okButton());
     run();
     EXPECT_TRUE(noticeShown("输入的宝石数量不足"));
     EXPECT_THAT(bodies(from), IsEmpty());
@@ -203,20 +203,20 @@ TEST_F(GemMergeTest, ConfirmSendsTheMergeAndTheReplyClosesAndRefreshesTheList)
     const auto panel = mergeTab();
     ASSERT_TRUE(panel);
     stoneBagReply({{27010003, 2}, {27010001, 7}});
-    trigger(*panel->sortButton());
+    press(*panel->sortButton());
     run();
     EXPECT_THAT(levels(*panel), ElementsAre(3, 1));
 
     const auto window = openMerge(27010001, 7);
     ASSERT_TRUE(window);
-    trigger(*window->plusButton());
-    trigger(*window->plusButton());
+    press(*window->plusButton());
+    press(*window->plusButton());
     std::size_t from = traces.size();
-    trigger(*window->okButton());
+    press(*window->okButton());
     run();
     EXPECT_THAT(bodies(from), ElementsAre(R"(5/12 {"itemid":27010001,"quantity":6})")) << "the gems put in";
     EXPECT_EQ(mergePop(), window) << "stays open";
-    trigger(*window->okButton());
+    press(*window->okButton());
     run();
     EXPECT_EQ(bodies(from).size(), 2u) << "each press that passes sends";
 
@@ -236,8 +236,8 @@ TEST_F(GemMergeTest, AReplyAfterClosingOnlyAsksForTheBag)
 {
     auto window = openMerge(27010001, 7);
     ASSERT_TRUE(window);
-    trigger(*window->plusButton());
-    trigger(*window->okButton());
+    press(*window->plusButton());
+    press(*window->okButton());
     window->closeWindow();
     run();
     window.reset();
@@ -288,9 +288,9 @@ TEST_F(GemMergeTest, WithoutTheLevelSectionOrARecord)
     EXPECT_EQ(arrow(window->needGroup()), "强化等级 30 → 30");
     EXPECT_EQ(arrow(window->attrGroup()), "300 → 300") << "no record of the next gem";
     EXPECT_EQ(window->caption()->text(), "升级预览(每4个低级宝石合成一个高级宝石)");
-    trigger(*window->plusButton());
-    trigger(*window->plusButton());
-    trigger(*window->plusButton());
+    press(*window->plusButton());
+    press(*window->plusButton());
+    press(*window->plusButton());
     EXPECT_EQ(window->count(), 8);
     window->closeWindow();
     run();
@@ -314,12 +314,12 @@ TEST_F(GemMergeTest, AMergeNumberOfZeroMovesNoCountAndSendsNothing)
     qz::common::dat::DatTool::clearCaches();
     const auto window = openMerge(27010001, 7);
     ASSERT_TRUE(window && window->plusButton());
-    trigger(*window->plusButton());
-    trigger(*window->minusButton());
+    press(*window->plusButton());
+    press(*window->minusButton());
     EXPECT_EQ(window->count(), 0);
     EXPECT_EQ(arrow(window->countGroup()), "0 → 0");
     const std::size_t from = traces.size();
-    trigger(*window->okButton());
+    press(*window->okButton());
     run();
     EXPECT_TRUE(noticeShown("输入的宝石数量不足"));
     EXPECT_THAT(bodies(from), IsEmpty());

@@ -2,7 +2,7 @@
 // The gem screens on the interface root with the content's gem table ("level" 1 to 10 at 0, 10,
 // ... 90; "equip" {0: 0, 1: 10, 2: 30}; "info" mergeReqNum 3): a piece handed over as an opener
 // hands it, the page shown, its panels' rows, the open pop-ups, the stored bag, the requests sent.
-#include "qz/ui/GameUIFixture.h"
+#include "qz/ui/TouchFixture.h"
 #include "tools/uiatlas/AtlasBuilder.h"
 
 #include "base/Json.h"
@@ -60,13 +60,14 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 namespace player = qz::net::data::player;
 
-class GemScreensTest : public GameUITest {
+class GemScreensTest : public TouchTest {
 protected:
     void SetUp() override
     {
-        GameUITest::SetUp();
+        TouchTest::SetUp();
         qz::ui::data::DataManagers::install();
         start();
+        makeTouches();
         qz::game::GameClient::inst().init("127.0.0.1", 1);
         playerAt(20);
     }
@@ -179,16 +180,19 @@ protected:
         }
         return nullptr;
     }
-    static void trigger(qz::ui::components::QZButton& button)
+    // A player's tap on `button`: a frame passes first, so that a pop-up closed by the last tap has
+    // taken its overlay off the stage.
+    void press(const qz::ui::components::QZButton& button)
     {
-        button.dispatchEventWith(engine::events::Event::TRIGGERED);
+        frame();
+        tap(button);
     }
     // The picker opened by the button of socket row `socket` on the inlay tab.
     std::shared_ptr<GemstoneSelectPopWindow> openPicker(const GemstonePage& page, std::size_t socket)
     {
         const auto panel = inlay(page);
         if (!panel) return nullptr;
-        trigger(*rows(*panel).at(socket)->button());
+        press(*rows(*panel).at(socket)->button());
         run();
         return picker();
     }

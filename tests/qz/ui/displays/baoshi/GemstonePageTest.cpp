@@ -91,7 +91,7 @@ TEST_F(GemstonePageTest, BackReturnsToThePageTheOpenerLeft)
     choose({0});
     auto page = go();
     ASSERT_TRUE(page && page->backBtn());
-    trigger(*page->backBtn());
+    press(*page->backBtn());
     run();
     EXPECT_EQ(root().nowPageIndex(), "0102");
 }
@@ -120,11 +120,11 @@ TEST_F(GemstonePageTest, SocketRowsByState)
     shown[2]->listener();
     EXPECT_THAT(bodies(from), IsEmpty());
 
-    trigger(*shown[0]->button());
+    press(*shown[0]->button());
     run();
     EXPECT_THAT(bodies(from), ElementsAre(R"(5/14 {"uid":"e1","pos":0})"));
 
-    trigger(*shown[1]->button());
+    press(*shown[1]->button());
     run();
     ASSERT_TRUE(picker());
     picker()->closeWindow();
@@ -183,7 +183,7 @@ TEST_F(GemstonePageTest, PickerChecksTheLevelAndSendsTheInlay)
     window->list()->setSelectedIndex(0); // level 3 needs 20
     run();
     EXPECT_TRUE(shown[0]->isSelected());
-    trigger(*window->okButton());
+    press(*window->okButton());
     run();
     EXPECT_TRUE(noticeShown("强化等级过低，不能镶嵌高级宝石"));
     EXPECT_THAT(bodies(from), IsEmpty());
@@ -192,7 +192,7 @@ TEST_F(GemstonePageTest, PickerChecksTheLevelAndSendsTheInlay)
 
     window->list()->setSelectedIndex(1);
     run();
-    trigger(*window->okButton());
+    press(*window->okButton());
     run();
     EXPECT_THAT(bodies(from), ElementsAre(R"(5/13 {"stoneid":27010002,"uid":"e1","pos":1})"));
     EXPECT_EQ(picker(), nullptr);
@@ -230,7 +230,7 @@ TEST_F(GemstonePageTest, TappingTheSelectedPickerRowClearsItAndConfirmOnlyCloses
     EXPECT_FALSE(shown[0]->isSelected());
 
     const std::size_t from = traces.size();
-    trigger(*window->okButton());
+    press(*window->okButton());
     run();
     EXPECT_EQ(picker(), nullptr) << "confirm without a choice only closes";
     EXPECT_THAT(bodies(from), IsEmpty());
@@ -261,12 +261,12 @@ TEST_F(GemstonePageTest, PickerWithoutBagOrChoiceOnlyCloses)
     choose({0}, 0);
     auto page = go();
     ASSERT_TRUE(page && inlay(*page));
-    trigger(*rows(*inlay(*page)).at(0)->button());
+    press(*rows(*inlay(*page)).at(0)->button());
     run();
     ASSERT_TRUE(picker());
     EXPECT_EQ(picker()->list()->dataProvider()->length(), 0);
     std::size_t from = traces.size();
-    trigger(*picker()->okButton());
+    press(*picker()->okButton());
     run();
     EXPECT_EQ(picker(), nullptr);
     EXPECT_THAT(bodies(from), IsEmpty());
@@ -288,7 +288,7 @@ TEST_F(GemstonePageTest, PickerTakesALevelWithoutEntry)
     ASSERT_EQ(pickerRows(*window).size(), 1u);
     window->list()->setSelectedIndex(0);
     std::size_t from = traces.size();
-    trigger(*window->okButton());
+    press(*window->okButton());
     run();
     EXPECT_THAT(bodies(from), ElementsAre(R"(5/13 {"stoneid":27010009,"uid":"e1","pos":0})"));
 }
