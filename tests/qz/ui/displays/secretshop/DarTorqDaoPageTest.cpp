@@ -143,7 +143,7 @@ TEST_F(DarTorqDaoPageTest, TheRefreshChecksGoldOnlyWithoutAToken)
         hold(kToken, c.tokens);
         shop().onOpenMystery(record(c.record));
         mark();
-        trigger(*page->refresh());
+        tapOn(*page->refresh());
         EXPECT_EQ(sentWithBodies(), c.sent ? std::vector<std::string>{"17/6 {}"} : std::vector<std::string>{})
             << c.gold << " gold, " << c.tokens << " tokens";
         EXPECT_EQ(lines("showSystemNotice").size(), c.sent ? 0u : 1u);
@@ -156,7 +156,7 @@ TEST_F(DarTorqDaoPageTest, TheRefreshChecksGoldOnlyWithoutAToken)
 TEST_F(DarTorqDaoPageTest, TheRulesOpenTheHelpWindowWithSixParagraphs)
 {
     const auto page = openPage();
-    trigger(*page->helpBtn());
+    tapOn(*page->helpBtn());
     std::shared_ptr<qz::ui::components::QZHelpWindow> help;
     for (const auto& popUp : kit::core::PopUpManager::popUps())
         if (auto found = std::dynamic_pointer_cast<qz::ui::components::QZHelpWindow>(popUp)) help = found;
@@ -196,7 +196,7 @@ TEST_F(DarTorqDaoPageTest, FromTheSkillPageTheLastRecordAtOnceThenTheNewOne)
     EXPECT_EQ(rows(*page), 9u);
     // A refresh answered by the stand-in's push (17/8) replaces it again.
     data()->player->yuanbao = 100;
-    trigger(*page->refresh());
+    tapOn(*page->refresh());
     answer(6);
     EXPECT_EQ(shop().data->goods.size(), rows(*page));
     EXPECT_EQ(lines("swapPage").size(), 2u) << "every reply switches to the shop";

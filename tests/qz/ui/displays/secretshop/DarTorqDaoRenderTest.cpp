@@ -53,13 +53,15 @@ TEST_F(DarTorqDaoRenderTest, AnExchangedOfferShowsTheDisabledSkinAndItsTexts)
     EXPECT_TRUE(r->btn()->disabledSkin());
     EXPECT_EQ(r->nameText()->text(), "银币 X50000");
     EXPECT_EQ(r->scoreText()->text(), "需50元宝");
-    EXPECT_TRUE(show(offer(-2))->btn()->isEnabled());
+    const auto open = show(offer(-2));
+    EXPECT_TRUE(open->btn()->isEnabled());
+    open->removeFromParent(true); // it lies over the first row, whose button is tapped below
     EXPECT_DOUBLE_EQ(r->height(), r->bg()->height());
 
     // Its button sends nothing.
     data()->player->yuanbao = 1000;
     mark();
-    trigger(*r->btn());
+    tapOn(*r->btn());
     EXPECT_THAT(log(), IsEmpty());
 }
 
@@ -102,7 +104,7 @@ TEST_F(DarTorqDaoRenderTest, ExactlyThePriceAsksForConfirmationWhichSendsTheExch
     for (const auto& json : {offer(-1, 1, -2, 200), offer(-2, 1, -1, 30), offer(-1, 1, kScroll, 5)}) {
         const auto r = show(json);
         mark();
-        trigger(*r->btn());
+        tapOn(*r->btn());
         EXPECT_THAT(log(), ElementsAre("open NoticePopWindow 提示 | 您确定需要兑换吗？ | ok | 0 | modal")) << json;
         EXPECT_THAT(sent(), IsEmpty());
         ui->lastOk()();
@@ -124,7 +126,7 @@ TEST_F(DarTorqDaoRenderTest, OneShortANoticeAndNothingSent)
     for (const auto& c : cases) {
         const auto r = show(c.json);
         mark();
-        trigger(*r->btn());
+        tapOn(*r->btn());
         EXPECT_THAT(log(), ElementsAre(std::string("showSystemNotice ") + c.notice));
         EXPECT_THAT(sent(), IsEmpty());
     }

@@ -123,10 +123,6 @@ protected:
         r->setData(object);
         return r;
     }
-    static void trigger(qz::ui::components::QZButton& button)
-    {
-        button.dispatchEventWith(engine::events::Event::TRIGGERED);
-    }
     // The lines of the recorded link since the mark that start with `prefix`.
     std::vector<std::string> lines(const std::string& prefix) const
     {
