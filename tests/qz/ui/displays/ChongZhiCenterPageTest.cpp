@@ -151,6 +151,7 @@ TEST_F(ChongZhiCenterPageTest, RefreshAsksTheBalanceOnTheTestPlatformAndTheChann
     EXPECT_EQ(page->remainingText()->text(), "150");
     EXPECT_EQ(page->toPayText()->text(), "0");
     server->clearFault("/account/get_money.php");
+    qz::ui::components::Alert::shown()->closeWindow(); // dismissed, as the player does before the next tap
 
     // Any other flag (negative ones too): the channel's order for the price, no figure changes.
     for (const std::int32_t flag : {1005, -2}) {
@@ -159,7 +160,7 @@ TEST_F(ChongZhiCenterPageTest, RefreshAsksTheBalanceOnTheTestPlatformAndTheChann
         server->setResponse("/account/get_money.php", R"({"CooOrderSerial": "o-1", "productPrice": 6})",
                             "application/json");
         const std::size_t from = server->requestsTo("/account/get_money.php").size();
-        page->refreshButton()->dispatchEventWith(Event::TRIGGERED);
+        tapOn(*page->refreshButton());
         answered();
         const auto asked = server->requestsTo("/account/get_money.php");
         ASSERT_EQ(asked.size(), from + 1);
