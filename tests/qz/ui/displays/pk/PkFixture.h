@@ -116,10 +116,12 @@ protected:
         const auto bounds = target.getBounds(stage.get());
         step(phase, bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
     }
-    // A still tap on the middle of `target`; the notices shown are taken off first (a notice of
+    // A still tap on the middle of `target` as a player makes it: a frame passes first (a closed
+    // pop-up's overlay leaves on the next frame), and the notices shown are taken off (a notice of
     // the requests nobody answers lies over the top of the page and would take the touch).
     void tap(const engine::display::DisplayObject& target)
     {
+        frame();
         for (int i = stage->numChildren() - 1; i >= 0; --i) {
             if (std::dynamic_pointer_cast<qz::ui::displays::title::SystemNoticeView>(stage->getChildAt(i)))
                 stage->removeChildAt(i, true);
