@@ -104,9 +104,11 @@ protected:
         processor->advanceTime(1.0 / 60);
         frame();
     }
-    // A still tap on the middle of the part.
+    // A still tap on the middle of the part as a player makes it: a frame passes first, so that a
+    // control shown since (a row's button) has been measured and lies where it is drawn.
     void tap(const engine::display::DisplayObject& part)
     {
+        frame();
         const auto bounds = part.getBounds(stage.get());
         const double x = bounds.x + bounds.width / 2, y = bounds.y + bounds.height / 2;
         processor->enqueue(0, "began", x, y);

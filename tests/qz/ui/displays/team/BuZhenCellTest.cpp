@@ -1,5 +1,5 @@
 // The battle-order row: its data (the same object once, swaps, none), its selection background,
-// its change button's visibility and event, and its height.
+// its change button's visibility and tap, and its height.
 #include "TeamViewsFixture.h"
 
 #include "engine/events/Event.h"
@@ -135,7 +135,9 @@ TEST_F(BuZhenCellTest, OnlyTheChangeButtonRaisesChange)
     EXPECT_FALSE(r->btnVisible());
     r->setBtnVisible(true);
     EXPECT_TRUE(r->btn()->visible());
-    r->btn()->dispatchEventWith(engine::events::Event::TRIGGERED);
+    tap(*r->btn());
+    EXPECT_EQ(changes, 1);
+    tap(*r->nameTxt()); // the row's own text, past the button
     EXPECT_EQ(changes, 1);
     r->dispatchEventWith(engine::events::Event::TRIGGERED); // the row's own: not the button
     engine::events::Event other(engine::events::Event::TRIGGERED);
