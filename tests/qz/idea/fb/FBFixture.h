@@ -8,6 +8,7 @@
 #include "engine/events/Event.h"
 #include "engine/text/TextField.h"
 #include "kit/core/PopUpManager.h"
+#include "qz/common/Constants.h"
 #include "qz/game/handlers/ScreenDirectory.h"
 #include "qz/idea/fb/EnterFBWindow.h"
 #include "qz/idea/fb/FBDataManager.h"
@@ -43,6 +44,9 @@ protected:
         directory.addScreen<FBSubPage>();
         directory.addScreen<EnterFBWindow>();
         start();
+        // The page board's height as the interface root leaves it above its bottom bar: the lists
+        // of the pages take their heights from it (none would show a row, nor take a touch).
+        qz::common::Constants::MainBoardHeight = 860;
         holder = onStage("atlases", kCellAtlases);
         settle();
         useCellAtlases(*holder);
@@ -106,10 +110,8 @@ protected:
         mark();
         return dynamic_cast<T&>(*page);
     }
-    static void press(const std::shared_ptr<qz::ui::components::QZButton>& button)
-    {
-        button->dispatchEventWith(engine::events::Event::TRIGGERED);
-    }
+    // A player's tap on the button's middle.
+    void press(const std::shared_ptr<qz::ui::components::QZButton>& button) { tapOn(*button); }
     // The open pop-ups of class T, oldest first.
     template <class T>
     static std::vector<std::shared_ptr<T>> popUps()

@@ -3,13 +3,9 @@
 // shows its chapter, the frontier mission's fight (99/3) shows "07" with the dungeon's report while
 // the mission update arrives, the fight's result page switches back to "9902", which shows the
 // mission won and the next one, and the return row leads to "9901" again.
-#include "qz/ui/GameUIFixture.h"
+#include "qz/ui/TouchFixture.h"
 
 #include "base/Json.h"
-#include "engine/events/Event.h"
-#include "engine/events/Touch.h"
-#include "engine/events/TouchEvent.h"
-#include "engine/events/TouchPhase.h"
 #include "kit/core/PopUpManager.h"
 #include "qz/game/GameClient.h"
 #include "qz/game/dataCenter/managers/IFightDataManager.h"
@@ -37,12 +33,19 @@ using qz::idea::fb::EnterFBWindow;
 using qz::idea::fb::FBPage;
 using qz::idea::fb::FBSubPage;
 
-class FBRoadTest : public GameUITest {
+class FBRoadTest : public TouchTest {
 protected:
     void SetUp() override
     {
-        GameUITest::SetUp();
+        TouchTest::SetUp();
         qz::ui::data::DataManagers::install();
+    }
+
+    // A player's tap on the middle of `target`, a frame after what it shows was laid out.
+    void tapOn(const engine::display::DisplayObject& target)
+    {
+        frame();
+        tap(target);
     }
 
     void answer(int module, int action)
@@ -85,6 +88,7 @@ protected:
 TEST_F(FBRoadTest, AFightFromTheChapterComesBackToItWithTheMissionWonAndTheNextOne)
 {
     start();
+    makeTouches();
     qz::game::GameClient::inst().init("127.0.0.1", 1);
     playerAt(40);
     handle().data()->player->tili = 30;
@@ -103,7 +107,7 @@ TEST_F(FBRoadTest, AFightFromTheChapterComesBackToItWithTheMissionWonAndTheNextO
     EXPECT_TRUE(list->buttons()[1]->isEnabled()) << "dungeon 7 cleared opens the second";
     EXPECT_FALSE(list->buttons()[2]->isEnabled());
 
-    list->buttons()[0]->dispatchEventWith(engine::events::Event::TRIGGERED);
+    tapOn(*list->buttons()[0]);
     run();
     std::shared_ptr<EnterFBWindow> window;
     for (const auto& popUp : kit::core::PopUpManager::popUps()) {
@@ -111,7 +115,7 @@ TEST_F(FBRoadTest, AFightFromTheChapterComesBackToItWithTheMissionWonAndTheNextO
     }
     ASSERT_NE(window, nullptr);
     traces.clear();
-    window->enterButton()->dispatchEventWith(engine::events::Event::TRIGGERED);
+    tapOn(*window->enterButton());
     EXPECT_TRUE(sent("99_2"));
     answer(99, 2);
     run();
@@ -122,7 +126,7 @@ TEST_F(FBRoadTest, AFightFromTheChapterComesBackToItWithTheMissionWonAndTheNextO
     ASSERT_EQ(stars(*page), (std::vector<std::int32_t>{3, 0})) << "the mission won and the frontier";
 
     traces.clear();
-    page->cells()[2]->button()->dispatchEventWith(engine::events::Event::TRIGGERED);
+    tapOn(*page->cells()[2]->button());
     EXPECT_TRUE(sent("99_3"));
     answer(99, 3);
     run();
@@ -140,11 +144,7 @@ TEST_F(FBRoadTest, AFightFromTheChapterComesBackToItWithTheMissionWonAndTheNextO
     // The return row.
     traces.clear();
     auto& back = *page->cells().back();
-    auto ended = base::make<engine::events::Touch>(0, 0, 0, engine::events::TouchPhase::ENDED, back.background());
-    auto touch = base::make<engine::events::TouchEvent>(
-        engine::events::TouchEvent::TOUCH,
-        std::make_shared<const engine::events::TouchEvent::TouchList>(engine::events::TouchEvent::TouchList{ended}));
-    back.background()->dispatchEvent(touch.get());
+    tapOn(*back.background());
     EXPECT_TRUE(sent("99_1"));
     answer(99, 1);
     run();

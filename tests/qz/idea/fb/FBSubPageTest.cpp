@@ -5,15 +5,15 @@
 #include "FBFixture.h"
 
 #include "engine/display/Image.h"
-#include "engine/events/Touch.h"
-#include "engine/events/TouchEvent.h"
-#include "engine/events/TouchPhase.h"
 #include "kit/controls/ScrollContainer.h"
 #include "qz/common/Constants.h"
 #include "qz/common/Services.h"
 #include "qz/common/image/ResTexturePool.h"
+#include "qz/ui/common/Loading.h"
 #include "qz/ui/common/UICacheManager2.h"
 #include "qz/ui/data/Screens.h"
+
+#include <algorithm>
 
 #include <gmock/gmock.h>
 
@@ -53,6 +53,21 @@ protected:
             page.scroller()->validate();
         }
     }
+    // A tap on the row's button, the list scrolled on first when it lies below the list's end, the
+    // busy indicator of the last request hidden as its reply would.
+    void pressRow(FBSubPage& page, const FBSubListCell& cell)
+    {
+        qz::ui::common::Loading::hideLoading();
+        auto& list = *page.scroller();
+        const auto bounds = cell.button()->getBounds(&list);
+        const double over = bounds.y + bounds.height - list.height();
+        if (over > 0) {
+            list.setVerticalScrollPosition(
+                std::min(list.verticalScrollPosition() + over, list.maxVerticalScrollPosition()));
+            frame();
+        }
+        press(cell.button());
+    }
     static std::vector<std::int32_t> states(const FBSubPage& page)
     {
         std::vector<std::int32_t> out;
@@ -62,14 +77,6 @@ protected:
     static std::string part(const std::shared_ptr<engine::display::DisplayObject>& shown, const FBSubListCell& cell)
     {
         return regionOf(shown.get(), cell.data().get("atlas").asObject<engine::textures::TextureAtlas>());
-    }
-    static void touch(FBSubListCell& cell, std::string_view phase)
-    {
-        auto one = base::make<engine::events::Touch>(0, 0, 0, std::string(phase), cell.background());
-        auto event = base::make<engine::events::TouchEvent>(
-            engine::events::TouchEvent::TOUCH,
-            std::make_shared<const engine::events::TouchEvent::TouchList>(engine::events::TouchEvent::TouchList{one}));
-        cell.background()->dispatchEvent(event.get());
     }
 };
 
@@ -120,7 +127,7 @@ TEST_F(FBSubPageTest, StarsAndTheFightButtonFollowTheFightsUsed)
         const auto& cell = *page.cells()[c.row];
         EXPECT_EQ(part(cell.button()->defaultSkin(), cell), c.skin);
         mark();
-        press(cell.button());
+        pressRow(page, cell);
         EXPECT_EQ(sentWithBodies(), c.sent);
         EXPECT_EQ(log(), c.logged);
     }
@@ -130,7 +137,7 @@ TEST_F(FBSubPageTest, StarsAndTheFightButtonFollowTheFightsUsed)
     // No stamina: the stamina pop-up, no request.
     data()->player->tili = 0;
     mark();
-    press(page.cells()[3]->button());
+    pressRow(page, *page.cells()[3]);
     EXPECT_THAT(sent(), ElementsAre("4/9")) << "only the pop-up's own query";
     EXPECT_NE(fb().tiliPop(), nullptr);
 }
@@ -181,15 +188,14 @@ TEST_F(FBSubPageTest, TheSameRowObjectTwiceDrawsOnce)
     bare->removeFromParent(true);
 }
 
-TEST_F(FBSubPageTest, ATouchEndingOnTheReturnRowAsksForTheDungeonList)
+TEST_F(FBSubPageTest, ATapOnTheReturnRowAsksForTheDungeonList)
 {
     auto& page = show(chapter(7, {0}));
     auto& back = *page.cells().back();
     auto& banner = *page.cells().front();
-    touch(back, engine::events::TouchPhase::BEGAN);
-    touch(banner, engine::events::TouchPhase::ENDED);
-    EXPECT_THAT(sent(), IsEmpty());
-    touch(back, engine::events::TouchPhase::ENDED);
+    tapOn(*banner.background());
+    EXPECT_THAT(sent(), IsEmpty()) << "the banner is not the way back";
+    tapOn(*back.background());
     EXPECT_THAT(sentWithBodies(), ElementsAre("99/1 {}"));
 }
 
