@@ -15,6 +15,7 @@
 #include "qz/common/Constants.h"
 #include "qz/net/data/huodong/CaiQuanRecords.h"
 #include "qz/net/data/player/ItemRecords.h"
+#include "qz/ui/common/Loading.h"
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/common/ReturnPanelHandler.h"
 #include "qz/ui/components/QZButton.h"
@@ -77,12 +78,6 @@ std::shared_ptr<huodong::CaiQuanDoResult> answer(std::int32_t rand, bool success
     return made;
 }
 
-void press(const std::shared_ptr<qz::ui::components::QZButton>& button)
-{
-    ASSERT_NE(button, nullptr);
-    button->dispatchEventWith(engine::events::Event::TRIGGERED);
-}
-
 void touch(const std::shared_ptr<engine::display::DisplayObject>& target, const char* phase)
 {
     const auto one = base::make<engine::events::Touch>(0, 0, 0, phase, target);
@@ -103,6 +98,14 @@ std::vector<std::shared_ptr<T>> open()
 
 class CaiQuanTest : public ManagerTest {
 protected:
+    // A player's tap on the button's middle, the busy indicator of the last request hidden as its
+    // reply would.
+    void press(const std::shared_ptr<qz::ui::components::QZButton>& button)
+    {
+        ASSERT_NE(button, nullptr);
+        qz::ui::common::Loading::hideLoading();
+        tapOn(*button);
+    }
     void SetUp() override
     {
         ManagerTest::SetUp();
@@ -261,11 +264,14 @@ TEST_F(CaiQuanTest, TheThrowButtonOpensTheThrowForAPayableStakeElseTheTip)
 
     data()->player->yuanbao = 99;
     press(cell->items()[0]->button());
-    press(cell->items()[1]->button()); // no kunai
-    const auto tips = open<CaiQuanFailedTipWindow>();
-    ASSERT_EQ(tips.size(), 2u);
+    auto tips = open<CaiQuanFailedTipWindow>();
+    ASSERT_EQ(tips.size(), 1u);
     EXPECT_EQ(tips[0]->type(), "yuanbao");
-    EXPECT_EQ(tips[1]->type(), "item");
+    tips[0]->closeWindow();            // the tip lies over the rows
+    press(cell->items()[1]->button()); // no kunai
+    tips = open<CaiQuanFailedTipWindow>();
+    ASSERT_EQ(tips.size(), 1u);
+    EXPECT_EQ(tips[0]->type(), "item");
     EXPECT_TRUE(open<CaiQuanPopWindow>().empty());
 }
 

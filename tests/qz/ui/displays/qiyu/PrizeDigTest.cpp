@@ -19,6 +19,7 @@
 #include "qz/net/data/huodong/FudiRecords.h"
 #include "qz/net/data/player/PlayerRecords.h"
 #include "qz/ui/GameUI.h"
+#include "qz/ui/common/Loading.h"
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZKitControl.h"
@@ -56,12 +57,6 @@ void touch(const std::shared_ptr<engine::display::DisplayObject>& target, const 
     target->dispatchEvent(event.get());
 }
 
-void press(const std::shared_ptr<qz::ui::components::QZButton>& button)
-{
-    ASSERT_NE(button, nullptr);
-    button->dispatchEventWith(engine::events::Event::TRIGGERED);
-}
-
 std::shared_ptr<huodong::FudiItemsInfo> square(std::int32_t type, std::int32_t itemid, std::int32_t quantity)
 {
     auto made = base::make<huodong::FudiItemsInfo>();
@@ -88,6 +83,14 @@ std::shared_ptr<huodong::FudisInfo> grade(std::int32_t limit, std::int32_t silve
 
 class PrizeDigCellTest : public ManagerTest {
 protected:
+    // A player's tap on the button's middle, the busy indicator of the last request hidden as its
+    // reply would.
+    void press(const std::shared_ptr<qz::ui::components::QZButton>& button)
+    {
+        ASSERT_NE(button, nullptr);
+        qz::ui::common::Loading::hideLoading();
+        tapOn(*button);
+    }
     void SetUp() override
     {
         ManagerTest::SetUp();

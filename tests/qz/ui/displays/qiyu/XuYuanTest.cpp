@@ -17,6 +17,7 @@
 #include "qz/net/data/player/PlayerRecords.h"
 #include "qz/net/data/player/RoleRecords.h"
 #include "qz/ui/GameUI.h"
+#include "qz/ui/common/Loading.h"
 #include "qz/ui/components/ItemIcon.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QzList.h"
@@ -75,12 +76,6 @@ void touchAt(const std::shared_ptr<engine::display::DisplayObject>& target, cons
     target->dispatchEvent(event.get());
 }
 
-void press(const std::shared_ptr<qz::ui::components::QZButton>& button)
-{
-    ASSERT_NE(button, nullptr);
-    button->dispatchEventWith(engine::events::Event::TRIGGERED);
-}
-
 template <class Opened>
 std::shared_ptr<Opened> popUpOf()
 {
@@ -91,6 +86,14 @@ std::shared_ptr<Opened> popUpOf()
 
 class XuYuanTest : public ManagerTest {
 protected:
+    // A player's tap on the button's middle, the busy indicator of the last request hidden as its
+    // reply would.
+    void press(const std::shared_ptr<qz::ui::components::QZButton>& button)
+    {
+        ASSERT_NE(button, nullptr);
+        qz::ui::common::Loading::hideLoading();
+        tapOn(*button);
+    }
     void SetUp() override
     {
         ManagerTest::SetUp();
