@@ -28,6 +28,14 @@ namespace huodong = qz::net::data::huodong;
 
 class LevelPrizeTest : public ManagerTest {
 protected:
+    // A player's tap on the button's middle, the busy indicator of the last request hidden as its
+    // reply would.
+    void press(const std::shared_ptr<qz::ui::components::QZButton>& button)
+    {
+        ASSERT_TRUE(button);
+        qz::ui::common::Loading::hideLoading();
+        tapOn(*button);
+    }
     void SetUp() override
     {
         ManagerTest::SetUp();
@@ -108,7 +116,7 @@ TEST_F(LevelPrizeTest, AClaimSendsTheLevelAndItsReplyHidesTheButton)
     given(kSix, {}, 40);
     mark();
     const auto& button = cell->cells()[1]->btn();
-    button->dispatchEventWith(engine::events::Event::TRIGGERED);
+    press(button);
     EXPECT_THAT(sentWithBodies(), ElementsAre(R"(19/2 {"level":10})"));
     EXPECT_TRUE(qz::ui::common::Loading::isLoading());
 

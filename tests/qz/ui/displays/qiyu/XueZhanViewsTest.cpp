@@ -81,14 +81,16 @@ std::vector<std::string> textsOf(const engine::display::DisplayObject& object)
     return out;
 }
 
-void press(const std::shared_ptr<qz::ui::components::QZButton>& button)
-{
-    ASSERT_TRUE(button);
-    button->dispatchEventWith(Event::TRIGGERED);
-}
-
 class XueZhanViewsTest : public ManagerTest {
 protected:
+    // A player's tap on the button's middle, the busy indicator of the last request hidden as its
+    // reply would.
+    void press(const std::shared_ptr<qz::ui::components::QZButton>& button)
+    {
+        ASSERT_TRUE(button);
+        qz::ui::common::Loading::hideLoading();
+        tapOn(*button);
+    }
     void SetUp() override
     {
         ManagerTest::SetUp();
@@ -569,10 +571,10 @@ TEST_F(XueZhanViewsTest, CollectSendsOnceAndOpensTheListWhoseOkAsksForTheFrontPa
     EXPECT_THAT(itemLists(), ElementsAre(R"(LiBaoInfoWindow [[{"itemid":-1,"quantity":5},{"itemid":-2,"quantity":500},)"
                                          R"({"itemid":25070001,"quantity":2}],"bag"])"))
         << "opened at once, without an answer";
+    QZPopUpManager::removePopUp(lists().back(), true); // the list lies over the button
     press(view->prizeBtn());
-    EXPECT_EQ(lists().size(), 2U) << "the button stays enabled: one list a tap";
+    EXPECT_EQ(lists().size(), 1U) << "the button stays enabled: one list a tap";
     EXPECT_EQ(sent().size(), 2U);
-    QZPopUpManager::removePopUp(lists().back(), true);
 
     // The next record replaces the view under the list; its OK still asks for the front page.
     settle();

@@ -14,6 +14,7 @@
 #include "qz/net/data/huodong/ChiJiRecords.h"
 #include "qz/net/data/huodong/RoleExp.h"
 #include "qz/net/data/huodong/ZhidianRecords.h"
+#include "qz/ui/common/Loading.h"
 #include "qz/ui/components/HeaderStrips.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QzLayerPageList.h"
@@ -61,6 +62,14 @@ std::shared_ptr<huodong::RoleExp> gain(std::int32_t role, std::int32_t before, s
 
 class ZhiDianCellTest : public ManagerTest {
 protected:
+    // A player's tap on the button's middle, the busy indicator of the last request hidden as its
+    // reply would.
+    void press(const std::shared_ptr<qz::ui::components::QZButton>& button)
+    {
+        ASSERT_TRUE(button);
+        qz::ui::common::Loading::hideLoading();
+        tapOn(*button);
+    }
     void SetUp() override
     {
         ManagerTest::SetUp();
@@ -211,9 +220,9 @@ TEST_F(ZhiDianCellTest, TheThanksButtonsSendTheCellsIndexAndStayActive)
     EXPECT_EQ(cell.rowText(1), "承上10份谢礼，获得双倍奖励");
     ASSERT_NE(cell.headCell(), nullptr);
     EXPECT_EQ(cell.headCell()->roleId(), 10000003) << "face 52000003 mod 1000000 + 10000000";
-    cell.baiXieBtn()->dispatchEventWith(engine::events::Event::TRIGGERED);
-    cell.doubleBaiXieBtn()->dispatchEventWith(engine::events::Event::TRIGGERED);
-    cell.baiXieBtn()->dispatchEventWith(engine::events::Event::TRIGGERED);
+    press(cell.baiXieBtn());
+    press(cell.doubleBaiXieBtn());
+    press(cell.baiXieBtn());
     EXPECT_THAT(sentWithBodies(), ElementsAre(R"(23/2 {"index":1,"doubling":0})", R"(23/2 {"index":1,"doubling":1})",
                                               R"(23/2 {"index":1,"doubling":0})"));
     EXPECT_TRUE(cell.baiXieBtn()->isEnabled());
@@ -229,7 +238,7 @@ TEST_F(ZhiDianCellTest, AMasterTheTableLacksHasNoHeadNorDoubleTextWhetherCountin
     EXPECT_EQ(cell.rowText(0), "上阵队员获得300经验。");
     EXPECT_EQ(cell.rowText(1), "");
     ASSERT_NE(cell.doubleBaiXieBtn(), nullptr) << "the button stays";
-    cell.doubleBaiXieBtn()->dispatchEventWith(engine::events::Event::TRIGGERED);
+    press(cell.doubleBaiXieBtn());
     EXPECT_THAT(sentWithBodies(), ElementsAre(R"(23/2 {"index":0,"doubling":1})"));
 
     // Still counting: the countdown runs without a head and ends in the same thanks view.
@@ -306,7 +315,8 @@ TEST_F(ZhiDianCellTest, ThankingTheSecondTutorInTheHubRemovesOnlyItsPage)
     settle();
     ASSERT_EQ(tutors().size(), 1u);
     EXPECT_EQ(tutors()[0]->zhiDianIndex(), 0);
-    EXPECT_NE(resultWindow(), nullptr) << "the result pops up";
+    ASSERT_NE(resultWindow(), nullptr) << "the result pops up";
+    kit::core::PopUpManager::removePopUp(resultWindow(), true); // it lies over the page
 
     // The first still thanks with index 0, once its page is shown.
     const auto& pages = page->scroll()->cells();
@@ -317,7 +327,7 @@ TEST_F(ZhiDianCellTest, ThankingTheSecondTutorInTheHubRemovesOnlyItsPage)
     const auto first = tutors()[0];
     ASSERT_NE(first->baiXieBtn(), nullptr) << "its time was 0: the thanks view";
     mark();
-    first->baiXieBtn()->dispatchEventWith(engine::events::Event::TRIGGERED);
+    press(first->baiXieBtn());
     EXPECT_THAT(sentWithBodies(), ElementsAre(R"(23/2 {"index":0,"doubling":0})"));
 }
 
