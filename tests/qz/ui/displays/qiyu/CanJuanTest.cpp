@@ -134,13 +134,15 @@ void touch(const std::shared_ptr<engine::display::DisplayObject>& target, const 
     target->dispatchEvent(event.get());
 }
 
-void trigger(engine::display::DisplayObject& button)
-{
-    button.dispatchEventWith(engine::events::Event::TRIGGERED);
-}
-
 class CanJuanTest : public ManagerTest {
 protected:
+    // A player's tap on the button's middle, the busy indicator of the last request hidden as its
+    // reply would.
+    void trigger(engine::display::DisplayObject& button)
+    {
+        qz::ui::common::Loading::hideLoading();
+        tapOn(button);
+    }
     void SetUp() override
     {
         ManagerTest::SetUp();
