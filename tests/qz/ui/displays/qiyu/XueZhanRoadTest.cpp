@@ -4,7 +4,7 @@
 // (24/5: the run's result pop-up and the type-3 report played on the fight page "07", its skip
 // button enabled at once), the result's OK back to the hub, a node prize pushed (24/7), its collect
 // (24/8, answered with nothing) and the list's OK asking for the front page again.
-#include "qz/ui/GameUIFixture.h"
+#include "qz/ui/TouchFixture.h"
 
 #include "base/Json.h"
 #include "engine/events/Event.h"
@@ -15,6 +15,7 @@
 #include "qz/game/GameClient.h"
 #include "qz/net/client/QzClient.h"
 #include "qz/net/data/fight/fight.h"
+#include "qz/ui/common/Loading.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/data/DataManagers.h"
 #include "qz/ui/displays/bag/LiBaoInfoWindow.h"
@@ -42,17 +43,25 @@ using engine::events::Event;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 
-class XueZhanRoadTest : public GameUITest {
+class XueZhanRoadTest : public TouchTest {
 protected:
+    // A player's tap on the middle of `target`, a frame after what it shows was laid out, the busy
+    // indicator of the last request hidden as its reply would.
+    void tapOn(const engine::display::DisplayObject& target)
+    {
+        qz::ui::common::Loading::hideLoading();
+        frame();
+        tap(target);
+    }
     void SetUp() override
     {
-        GameUITest::SetUp();
+        TouchTest::SetUp();
         qz::ui::data::DataManagers::install();
     }
     void TearDown() override
     {
         qz::common::SwitchConfig::values().openQiYuFenli = false;
-        GameUITest::TearDown();
+        TouchTest::TearDown();
     }
 
     // The stand-in's answer to (module, action), handed to the client as it would arrive; the
@@ -98,6 +107,7 @@ protected:
 TEST_F(XueZhanRoadTest, ARunGoesFromTheFrontPageThroughAFightAndANodePrizeToTheFrontPageAgain)
 {
     start();
+    makeTouches();
     qz::game::GameClient::inst().init("127.0.0.1", 1);
     playerAt(10); // the gate war's page and no other contest's
     finishGuide();
@@ -113,7 +123,7 @@ TEST_F(XueZhanRoadTest, ARunGoesFromTheFrontPageThroughAFightAndANodePrizeToTheF
     EXPECT_EQ(index->titleField()->text(), "已闯关 1 场  剩 2 场机会");
 
     from = traces.size();
-    index->pkBtn()->dispatchEventWith(Event::TRIGGERED);
+    tapOn(*index->pkBtn());
     EXPECT_THAT(sent(from), ElementsAre("24/2"));
     EXPECT_EQ(answer(24, 2), 1U);
     const auto gate = warView<XueZhanTeamCell_IOS>();
@@ -122,7 +132,7 @@ TEST_F(XueZhanRoadTest, ARunGoesFromTheFrontPageThroughAFightAndANodePrizeToTheF
     ASSERT_EQ(gate->cells().size(), 3U);
 
     from = traces.size();
-    gate->cells()[1]->btn()->dispatchEventWith(Event::TRIGGERED);
+    tapOn(*gate->cells()[1]->btn());
     EXPECT_THAT(sent(from), ElementsAre("24/5"));
     EXPECT_EQ(qz::common::WarDataLink::current().jumpRound(), 0);
     EXPECT_EQ(answer(24, 5), 2U) << "the result, then the fight report";
@@ -137,7 +147,7 @@ TEST_F(XueZhanRoadTest, ARunGoesFromTheFrontPageThroughAFightAndANodePrizeToTheF
     ASSERT_TRUE(result);
     EXPECT_EQ(result->resultLine()->text(), "本次战斗结束，您的队员们闯过了6关");
     from = traces.size();
-    result->okBtn()->dispatchEventWith(Event::TRIGGERED);
+    tapOn(*result->okBtn());
     run(20);
     EXPECT_EQ(root().nowPageIndex(), "09");
     const auto back = sent(from);
@@ -149,7 +159,7 @@ TEST_F(XueZhanRoadTest, ARunGoesFromTheFrontPageThroughAFightAndANodePrizeToTheF
     ASSERT_TRUE(prize);
     EXPECT_EQ(prize->message()->text(), "超出今天最佳成绩1颗玉，获得");
     from = traces.size();
-    prize->prizeBtn()->dispatchEventWith(Event::TRIGGERED);
+    tapOn(*prize->prizeBtn());
     EXPECT_THAT(sent(from), ElementsAre("24/8"));
     EXPECT_EQ(answer(24, 8), 0U) << "the collect has no answer";
     const auto list = popUp<qz::ui::displays::bag::LiBaoInfoWindow>();
