@@ -18,6 +18,7 @@
 #include "qz/net/data/huodong/TeaRecords.h"
 #include "qz/net/data/player/ItemRecords.h"
 #include "qz/net/data/player/RoleRecords.h"
+#include "qz/ui/common/Loading.h"
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/components/HeaderStrips.h"
 #include "qz/ui/components/QZButton.h"
@@ -73,11 +74,6 @@ base::Value coupons(std::int32_t owned, std::int32_t today = 2)
     return base::Value::object({{"teaBagCountToday", today}, {"teaBagCount", owned}});
 }
 
-void trigger(engine::display::DisplayObject& button)
-{
-    button.dispatchEventWith(engine::events::Event::TRIGGERED);
-}
-
 // One touch of `phase` on `target`, as the stage's touch processor dispatches it.
 void touch(const std::shared_ptr<engine::display::DisplayObject>& target, const char* phase)
 {
@@ -90,6 +86,13 @@ void touch(const std::shared_ptr<engine::display::DisplayObject>& target, const 
 
 class KaoRouTest : public ManagerTest {
 protected:
+    // A player's tap on the button's middle, the busy indicator of the last request hidden as its
+    // reply would.
+    void trigger(engine::display::DisplayObject& button)
+    {
+        qz::ui::common::Loading::hideLoading();
+        tapOn(button);
+    }
     void SetUp() override
     {
         ManagerTest::SetUp();
