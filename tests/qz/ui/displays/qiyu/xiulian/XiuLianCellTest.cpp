@@ -58,11 +58,6 @@ base::Value record(std::int32_t roleId, std::int32_t delay)
     return base::Value(res);
 }
 
-void trigger(engine::display::DisplayObject& button)
-{
-    button.dispatchEventWith(engine::events::Event::TRIGGERED);
-}
-
 template <class T>
 std::vector<std::shared_ptr<T>> popUps()
 {
@@ -74,6 +69,13 @@ std::vector<std::shared_ptr<T>> popUps()
 
 class XiuLianCellTest : public ManagerTest {
 protected:
+    // A player's tap on the button's middle, the busy indicator of the last request hidden as its
+    // reply would.
+    void trigger(engine::display::DisplayObject& button)
+    {
+        qz::ui::common::Loading::hideLoading();
+        tapOn(button);
+    }
     void SetUp() override
     {
         ManagerTest::SetUp();
