@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 namespace uiatlas {
 namespace {
@@ -108,7 +109,8 @@ public:
             if (c < 0x20 || c == 0x7F) fail(at + ": the name holds a control character");
         }
         for (const std::string& key : v.keys()) {
-            static const char* const known[] = {"name", "size", "kind", "label", "labelAt", "colour", "grid", "frame"};
+            static const char* const known[] = {"name",    "size",  "kind",   "label", "labelAt",
+                                                "caption", "shape", "colour", "grid",  "frame"};
             if (std::find_if(std::begin(known), std::end(known), [&](const char* k) { return key == k; }) ==
                 std::end(known))
                 fail(at + ": unknown field \"" + key + "\"");
@@ -147,6 +149,18 @@ public:
                 r.labelAt = LabelPlace::Sheet;
             else if (place != "centre")
                 fail(at + ": \"labelAt\" is not \"centre\", \"corner\" or \"sheet\"");
+        }
+
+        const base::Value caption = v.get("caption");
+        if (caption.isString())
+            r.caption = caption.asString();
+        else if (!caption.isUndefined())
+            fail(at + ": \"caption\" is not a text");
+        const base::Value shape = v.get("shape");
+        if (!shape.isUndefined()) {
+            const auto s = shape.isString() ? AtlasManifest::shapeFromName(shape.asString()) : std::nullopt;
+            if (!s) fail(at + ": \"shape\" is not one of the shapes (coin, ingot, ..., glow, flash)");
+            r.shape = *s;
         }
 
         const base::Value colour = v.get("colour");
@@ -207,7 +221,34 @@ struct Given {
 bool RegionSpec::sameAs(const RegionSpec& o) const
 {
     return name == o.name && width == o.width && height == o.height && kind == o.kind && label == o.label &&
-           labelAt == o.labelAt && colours == o.colours && grid == o.grid && frame == o.frame;
+           labelAt == o.labelAt && caption == o.caption && shape == o.shape && colours == o.colours && grid == o.grid &&
+           frame == o.frame;
+}
+
+namespace {
+constexpr std::pair<Shape, std::string_view> kShapes[] = {
+    {Shape::None, "none"},     {Shape::Coin, "coin"},   {Shape::Ingot, "ingot"},   {Shape::Pill, "pill"},
+    {Shape::Scroll, "scroll"}, {Shape::Blade, "blade"}, {Shape::Armour, "armour"}, {Shape::Ring, "ring"},
+    {Shape::Gem, "gem"},       {Shape::Chest, "chest"}, {Shape::Star, "star"},     {Shape::Figure, "figure"},
+    {Shape::Book, "book"},     {Shape::Seal, "seal"},   {Shape::Glow, "glow"},     {Shape::Arc, "arc"},
+    {Shape::Slash, "slash"},   {Shape::Burst, "burst"}, {Shape::Flash, "flash"},
+};
+} // namespace
+
+std::optional<Shape> AtlasManifest::shapeFromName(std::string_view name)
+{
+    for (const auto& [shape, n] : kShapes) {
+        if (n == name) return shape;
+    }
+    return std::nullopt;
+}
+
+std::string_view AtlasManifest::shapeName(Shape shape)
+{
+    for (const auto& [s, n] : kShapes) {
+        if (s == shape) return n;
+    }
+    return "none";
 }
 
 std::optional<RegionKind> AtlasManifest::kindFromName(std::string_view name)

@@ -10,6 +10,7 @@
 //     "regions": [
 //       {"name": "icon_gold", "size": [64, 64], "kind": "icon", "label": "金币", "labelAt": "centre",
 //        "colour": "#E0B040" | ["#fill", "#accent", "#edge"],
+//        "caption": "发言", "shape": "coin",
 //        "grid": [x, y, width, height], "frame": [frameX, frameY, frameWidth, frameHeight]}
 //     ]
 //   }
@@ -19,7 +20,11 @@
 // RegionPainter.h); "label" is the text drawn on the picture (the name by default; "" draws
 // none); "labelAt" is "centre" (the default: as large as fits), "corner" (small, at the top left,
 // for a picture that a screen writes or lays its own content over) or "sheet" (written on the look
-// sheet only, for a picture too small or too stretched on the screens to carry one); colours are "#RRGGBB" or "#AARRGGBB": missing accent or edge colours are derived from
+// sheet only, for a picture too small or too stretched on the screens to carry one); "caption" is
+// text the art itself carries (a button's word, a title), drawn large and centred on the picture;
+// "shape" is what the picture shows over its kind's ground: "coin", "ingot", "pill", "scroll",
+// "blade", "armour", "ring", "gem", "chest", "star", "figure", "book", "seal" (items and
+// portraits) or "glow", "arc", "slash", "burst", "flash" (effects); colours are "#RRGGBB" or "#AARRGGBB": missing accent or edge colours are derived from
 // the fill, all three come from the kind when none is given. "grid" is the nine-slice centre in the region's pixels; "frame" marks a trimmed picture:
 // the region is the trimmed pixels, lying at (-frameX, -frameY) inside the untrimmed
 // frameWidth x frameHeight rectangle, as the atlas XML says it.
@@ -46,6 +51,29 @@ namespace uiatlas {
 enum class RegionKind { Panel, Background, Button, ButtonPressed, Frame, Icon, Caption, Bar };
 enum class AtlasEncoding { Dxt5, Bgra };
 enum class LabelPlace { Centre, Corner, Sheet };
+// What a picture shows over its kind's ground: an item's likeness (the icon kinds), a figure (a
+// portrait), or an effect's stroke (the clips' parts). See RegionPainter.h.
+enum class Shape {
+    None,
+    Coin,
+    Ingot,
+    Pill,
+    Scroll,
+    Blade,
+    Armour,
+    Ring,
+    Gem,
+    Chest,
+    Star,
+    Figure,
+    Book,
+    Seal,
+    Glow,
+    Arc,
+    Slash,
+    Burst,
+    Flash,
+};
 
 // A rectangle in whole pixels.
 struct Box {
@@ -59,6 +87,10 @@ struct RegionSpec {
     RegionKind kind = RegionKind::Panel;
     std::string label;
     LabelPlace labelAt = LabelPlace::Centre;
+    // Text that belongs to the art (a button's or a title's own words), drawn large on the picture
+    // wherever the label is placed.
+    std::string caption;
+    Shape shape = Shape::None;
     // Straight ARGB: the fill, the accent (highlights, shadows, the top line) and the edge (borders).
     std::array<std::uint32_t, 3> colours{};
     std::optional<Box> grid;
@@ -91,6 +123,8 @@ public:
     AtlasManifest() = delete;
 
     static std::optional<RegionKind> kindFromName(std::string_view name);
+    static std::optional<Shape> shapeFromName(std::string_view name);
+    static std::string_view shapeName(Shape shape);
 
     // The atlas that the fragments describe together. tools::ToolError naming the atlas, the
     // region and the fragments at fault.

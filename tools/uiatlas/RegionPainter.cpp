@@ -1,8 +1,10 @@
 #include "RegionPainter.h"
 
 #include "AtlasManifest.h"
+#include "Shapes.h"
 
 #include "base/Object.h"
+#include "platform/bitmap/VectorCanvas.h"
 #include "platform/text/TextField.h"
 #include "platform/text/TextFormat.h"
 
@@ -243,12 +245,49 @@ void writeCornerLabel(platform::BitmapData& picture, const RegionSpec& region)
     picture.draw(*field, base::Matrix(1, 0, 0, 1, box.x, box.y));
 }
 
+// `top` laid over `picture` (both straight ARGB, of one size).
+void layOver(platform::BitmapData& picture, const platform::BitmapData& top)
+{
+    std::uint32_t* dst = picture.pixels();
+    const std::uint32_t* src = top.pixels();
+    const std::size_t n = std::size_t(picture.width()) * std::size_t(picture.height());
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint32_t s = src[i];
+        const std::uint32_t sa = s >> 24;
+        if (sa == 0) continue;
+        if (sa == 0xFF) {
+            dst[i] = s;
+            continue;
+        }
+        const std::uint32_t d = dst[i];
+        const double a = sa / 255.0, da = (d >> 24) / 255.0, oa = a + da * (1 - a);
+        std::uint32_t out = std::uint32_t(std::lround(oa * 255)) << 24;
+        for (int shift : {16, 8, 0}) {
+            const double c = ((s >> shift) & 0xFF) * a + ((d >> shift) & 0xFF) * da * (1 - a);
+            out |= std::uint32_t(std::lround(oa > 0 ? c / oa : 0)) << shift;
+        }
+        dst[i] = out;
+    }
+}
+
+void drawShape(platform::BitmapData& picture, const RegionSpec& region)
+{
+    if (region.shape == Shape::None) return;
+    platform::VectorCanvas canvas(region.width, region.height);
+    if (isEffectShape(region.shape))
+        drawEffectShape(canvas, region.shape, region.colours);
+    else
+        drawItemShape(canvas, region.shape, region.colours, region.name);
+    layOver(picture, canvas.picture());
+}
+
 } // namespace
 
 platform::BitmapData RegionPainter::paint(const RegionSpec& region)
 {
     platform::BitmapData picture =
         paintLayers(region.width, region.height, shapeOf(region, region.width, region.height));
+    drawShape(picture, region);
     if (region.labelAt == LabelPlace::Corner && !region.label.empty())
         writeCornerLabel(picture, region);
     else if (region.labelAt == LabelPlace::Centre)
