@@ -43,7 +43,7 @@ AtlasBuilder::AtlasBuilder(AtlasSpec spec) : spec_(std::move(spec)), sheet_(1, 1
         const ShelfPacker::Placement& at = sheet->placements[k];
         const platform::BitmapData picture = RegionPainter::paint(r);
         sheet_.copyPixels(picture, picture.rect(), base::Point{double(at.x), double(at.y)});
-        if (r.labelAt == LabelPlace::Sheet && !r.label.empty()) {
+        if (RegionPainter::labelsOnLookOnly(r)) {
             if (!look_) look_ = sheet_;
             const platform::BitmapData looked = RegionPainter::paintForLook(r);
             look_->copyPixels(looked, looked.rect(), base::Point{double(at.x), double(at.y)});

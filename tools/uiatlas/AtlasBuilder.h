@@ -31,7 +31,8 @@ public:
 
     const AtlasSpec& spec() const { return spec_; }
     const platform::BitmapData& sheet() const { return sheet_; }
-    // The sheet to look at: the sheet with the labels placed "sheet" written on their regions.
+    // The sheet to look at: the sheet with the labels that the pictures leave out (placed "corner"
+    // or "sheet", or beside a caption) written on their regions.
     const platform::BitmapData& lookSheet() const { return look_ ? *look_ : sheet_; }
     // In name order.
     const std::vector<Region>& regions() const { return regions_; }

@@ -17,11 +17,12 @@
 //
 // Only "name" and "size" are required in a region. "kind" is one of "panel" (the default),
 // "background", "button", "button_pressed", "frame", "icon", "caption" and "bar" (see
-// RegionPainter.h); "label" is the text drawn on the picture (the name by default; "" draws
-// none); "labelAt" is "centre" (the default: as large as fits), "corner" (small, at the top left,
-// for a picture that a screen writes or lays its own content over) or "sheet" (written on the look
-// sheet only, for a picture too small or too stretched on the screens to carry one); "caption" is
-// text the art itself carries (a button's word, a title), drawn large and centred on the picture;
+// RegionPainter.h); "label" names the region (the name by default; "" draws none); "labelAt" is
+// "centre" (the default: written on the picture), "corner" (for a picture that a screen writes on
+// or lays its own content over) or "sheet" (for a picture too small or too stretched on the
+// screens to carry one), the last two written on the look sheet only; "caption" is text the art
+// itself carries (a button's word, a title), drawn large and centred on the picture, its label
+// then going to the look sheet only;
 // "shape" is what the picture shows over its kind's ground: "coin", "ingot", "pill", "scroll",
 // "blade", "armour", "ring", "gem", "chest", "star", "figure", "book", "seal" (items and
 // portraits) or "glow", "arc", "slash", "burst", "flash" (effects); colours are "#RRGGBB" or "#AARRGGBB": missing accent or edge colours are derived from

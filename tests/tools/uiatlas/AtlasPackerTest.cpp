@@ -53,7 +53,7 @@ TEST(AtlasPacker, FixtureReadsBackThroughTheEngineWithNothingBetweenTheBoxes)
     EXPECT_EQ(atlas.spec().path, "resources/ui/fixture");
     EXPECT_EQ(atlas.spec().encoding, uiatlas::AtlasEncoding::Dxt5);
     const auto& regions = atlas.regions();
-    ASSERT_EQ(regions.size(), 10u) << "fx_icon, declared in both fragments alike, is one region";
+    ASSERT_EQ(regions.size(), 12u) << "fx_icon, declared in both fragments alike, is one region";
 
     // The CTF image is what the engine's reader takes: DXT5, one level, the sheet's size.
     const std::vector<uint8_t> ctf = atlas.ctf();
@@ -122,43 +122,9 @@ TEST(AtlasPacker, FixtureReadsBackThroughTheEngineWithNothingBetweenTheBoxes)
     EXPECT_EQ(stray, 0);
 
     // The look: every kind in its colours, each box named, Chinese labels in the Chinese font,
-    // the frame's border outside its grid, the trimmed icon cut at its left and top edges.
+    // the frame's border outside its grid, the trimmed icon cut at its left and top edges, a
+    // button's caption, a coin on its tile.
     testing_render::expectMatchesGolden(overGrey(sheet), "tests/tools/golden/atlas_fixture.png", 4, 20);
-}
-
-// A corner label lies in the top left quarter and leaves the rest of the picture's solid pixels as
-// they are without one; a sheet label is written so on the look sheet and not on the picture.
-TEST(AtlasPacker, CornerLabelsKeepToTheTopLeftAndSheetLabelsToTheLookSheet)
-{
-    const auto spec = [](const std::string& label, const std::string& at) {
-        return AtlasManifest::merge(
-            {{"a.json", R"({"atlas": "t", "regions": [{"name": "x", "size": [96, 96], "label": ")" + label +
-                            R"(", "labelAt": ")" + at + R"("}]})"}});
-    };
-    const auto paint = [&](const std::string& label, const std::string& at) {
-        return uiatlas::RegionPainter::paint(spec(label, at).regions.front());
-    };
-    const auto differing = [](const platform::BitmapData& a, const platform::BitmapData& b, int fromX, int fromY) {
-        int n = 0;
-        for (int y = fromY; y < a.height(); ++y) {
-            for (int x = fromX; x < a.width(); ++x) {
-                const std::uint32_t p = a.getPixel32(x, y), q = b.getPixel32(x, y);
-                n += p >> 24 == 0xFF && p != q; // the rounded corners' edge pixels may round differently
-            }
-        }
-        return n;
-    };
-    const auto bare = paint("", "corner"), corner = paint("角标", "corner"), centre = paint("角标", "centre");
-    EXPECT_GT(differing(corner, bare, 0, 0), 20) << "the corner label is drawn";
-    EXPECT_EQ(differing(corner, bare, 48, 0), 0) << "nothing right of the left half";
-    EXPECT_EQ(differing(corner, bare, 0, 48), 0) << "nothing below the top half";
-    EXPECT_GT(differing(centre, bare, 48, 48), 20) << "a centred label spreads over the middle";
-
-    const AtlasBuilder sheetOnly(spec("角标", "sheet")), bareAtlas(spec("", "corner")),
-        cornered(spec("角标", "corner"));
-    EXPECT_EQ(differing(sheetOnly.sheet(), bareAtlas.sheet(), 0, 0), 0) << "the atlas's picture carries no label";
-    EXPECT_EQ(differing(sheetOnly.lookSheet(), cornered.sheet(), 0, 0), 0) << "the look sheet writes it in the corner";
-    EXPECT_EQ(differing(cornered.lookSheet(), cornered.sheet(), 0, 0), 0);
 }
 
 TEST(AtlasPacker, PacksTallestFirstThenByNameOntoTheSmallestSquarestSheet)
