@@ -1,17 +1,22 @@
 // What the painter's pictures show a player: a caption written large in the middle, labels meant
-// for the look sheet kept off the picture (and on the look sheet), a button's clear margin, a
-// frame's centre left plain for stretching, and the same bytes for the same region every time.
+// for the look sheet kept off the picture (and on the look sheet), a button's clear margin, every
+// item shape drawn inside its tile and nowhere else, a frame's centre left plain for stretching,
+// and the same bytes for the same region every time.
 #include "RegionPainter.h"
 #include "AtlasBuilder.h"
 #include "AtlasManifest.h"
+#include "Shapes.h"
 
 #include "platform/bitmap/BitmapData.h"
+#include "platform/bitmap/VectorCanvas.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 using uiatlas::AtlasBuilder;
@@ -110,6 +115,41 @@ TEST(RegionPainter, AButtonLeavesItsMarginClear)
             EXPECT_EQ(picture.getPixel32(c.w / 2, c.margin) >> 24, 0xFFu) << "the rim starts right inside it";
         }
     }
+}
+
+TEST(RegionPainter, EveryItemShapeDrawsInsideItsTileAndNowhereElse)
+{
+    using uiatlas::Shape;
+    const std::vector<Shape> shapes = {Shape::Coin,   Shape::Ingot, Shape::Pill, Shape::Scroll, Shape::Blade,
+                                       Shape::Armour, Shape::Ring,  Shape::Gem,  Shape::Chest,  Shape::Star,
+                                       Shape::Figure, Shape::Book,  Shape::Seal};
+    const std::array<std::uint32_t, 3> colours{0xFFB04040, 0xFFE08080, 0xFF602020};
+    for (const auto& [w, h] : std::vector<std::pair<int, int>>{{64, 64}, {40, 40}, {96, 56}}) {
+        // Where the tile is solid: the shape may draw there only.
+        const auto tile = RegionPainter::paint(oneRegion(R"("size": [)" + std::to_string(w) + ", " + std::to_string(h) +
+                                                         R"(], "kind": "icon", "label": "")"));
+        for (const Shape shape : shapes) {
+            SCOPED_TRACE(std::string(AtlasManifest::shapeName(shape)) + " " + std::to_string(w) + " x " +
+                         std::to_string(h));
+            platform::VectorCanvas canvas(w, h);
+            uiatlas::drawItemShape(canvas, shape, colours, "x");
+            const platform::BitmapData drawn = canvas.picture();
+            int inside = 0, outside = 0;
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    if (drawn.getPixel32(x, y) >> 24 == 0) continue;
+                    (tile.getPixel32(x, y) >> 24 == 0xFF ? inside : outside) += 1;
+                }
+            }
+            EXPECT_GT(inside, std::min(w, h) * std::min(w, h) / 10) << "a picture of some size";
+            EXPECT_EQ(outside, 0);
+        }
+    }
+    // Figures tell their seeds apart.
+    platform::VectorCanvas a(64, 64), b(64, 64);
+    uiatlas::drawItemShape(a, Shape::Figure, colours, "hero_10010002");
+    uiatlas::drawItemShape(b, Shape::Figure, colours, "hero_10010003");
+    EXPECT_GT(differing(a.picture(), b.picture(), 0, 0, 64, 64), 200);
 }
 
 TEST(RegionPainter, AFramesCentreShadesOnlyDownwardsSoItStretches)
