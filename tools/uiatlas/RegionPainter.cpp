@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -47,10 +48,12 @@ void vertical(VectorCanvas& canvas, double top, double bottom, const std::vector
     canvas.setLinear(0, top, 0, bottom, stops);
 }
 
-// Clears what lies under the path (kept for the fill that follows), so that a translucent fill
-// replaces the border drawn beneath it rather than lying over it.
-void clearPath(VectorCanvas& canvas)
+// Clears what lies under the path (kept for the fill that follows) when one of the paints of that
+// fill is translucent, so that it replaces the border drawn beneath it rather than lying over it.
+// Opaque fills simply lie over it (clearing there would leave the antialiased edge see-through).
+void clearPath(VectorCanvas& canvas, std::initializer_list<std::uint32_t> paints)
 {
+    if (std::all_of(paints.begin(), paints.end(), [](std::uint32_t p) { return p >> 24 == 0xFF; })) return;
     canvas.setErase(true);
     canvas.setColour(0xFF000000u);
     canvas.fill(true);
@@ -62,14 +65,14 @@ struct Colours {
 };
 
 // A rounded box of the edge colour over the whole w x h picture, and the path of its inside, `b`
-// pixels in, cleared for the fill that follows.
-void rimmed(VectorCanvas& canvas, std::uint32_t edge, int w, int h, double r, double b)
+// pixels in, cleared for the fill that follows when its `paint` is translucent.
+void rimmed(VectorCanvas& canvas, std::uint32_t edge, int w, int h, double r, double b, std::uint32_t paint)
 {
     canvas.roundRect(0, 0, w, h, r);
     canvas.setColour(edge);
     canvas.fill();
     canvas.roundRect(b, b, w - 2 * b, h - 2 * b, std::max(0.0, r - b));
-    clearPath(canvas);
+    clearPath(canvas, {paint});
 }
 
 // A rounded box: a border of `border` pixels in the edge colour around a fill that shades gently
@@ -79,7 +82,7 @@ void drawPanel(VectorCanvas& canvas, const Colours& c, int w, int h)
 {
     const int side = std::min(w, h);
     const double r = std::min(8, side / 4), b = std::clamp(side / 24, 1, 3);
-    rimmed(canvas, c.edge, w, h, r, b);
+    rimmed(canvas, c.edge, w, h, r, b, c.fill);
     vertical(canvas, b, h - b, {{0, tint(c.fill, c.accent, 0.18)}, {1, tint(c.fill, c.edge, 0.14)}});
     canvas.fill();
     if (side >= 16) {
@@ -116,7 +119,7 @@ void drawButton(VectorCanvas& canvas, const Colours& c, int w, int h, bool press
     const double x = m + b, y = m + b, iw = bw - 2 * b, ih = bh - 2 * b;
     if (iw <= 0 || ih <= 0) return;
     canvas.roundRect(x, y, iw, ih, std::max(0.0, r - b));
-    clearPath(canvas);
+    clearPath(canvas, {c.fill, c.accent});
     if (pressed)
         vertical(canvas, y, y + ih,
                  {{0, tint(c.fill, c.edge, 0.45)}, {0.35, c.fill}, {1, tint(c.fill, c.accent, 0.25)}});
@@ -167,7 +170,7 @@ void drawFrame(VectorCanvas& canvas, const Colours& c, const RegionSpec& region,
         canvas.fill();
     }
     canvas.rect(k.l, k.t, gw, gh);
-    clearPath(canvas);
+    clearPath(canvas, {c.fill});
     vertical(canvas, k.t, k.t + gh, {{0, tint(c.fill, c.accent, 0.10)}, {1, tint(c.fill, c.edge, 0.10)}});
     canvas.fill();
     if (m < 6) return;
@@ -199,7 +202,7 @@ void drawIcon(VectorCanvas& canvas, const Colours& c, int w, int h)
 {
     const int side = std::min(w, h);
     const double r = side / 5, b = std::clamp(side / 32, 1, 2);
-    rimmed(canvas, c.edge, w, h, r, b);
+    rimmed(canvas, c.edge, w, h, r, b, c.fill);
     vertical(canvas, b, h - b, {{0, tint(c.fill, c.accent, 0.7)}, {1, c.fill}});
     canvas.fill();
 }
@@ -209,13 +212,13 @@ void drawIcon(VectorCanvas& canvas, const Colours& c, int w, int h)
 void drawBar(VectorCanvas& canvas, const Colours& c, int w, int h)
 {
     const double r = h / 2.0, b = std::clamp(h / 10, 1, 2);
-    rimmed(canvas, c.edge, w, h, r, b);
+    rimmed(canvas, c.edge, w, h, r, b, c.edge);
     canvas.setColour(tint(c.edge, 0xFF000000u, 0.5));
     canvas.fill();
     const double g = h >= 8 ? b + 1 : b;
     if (w - 2 * g <= 0 || h - 2 * g <= 0) return;
     canvas.roundRect(g, g, w - 2 * g, h - 2 * g, std::max(0.0, r - g));
-    clearPath(canvas);
+    clearPath(canvas, {c.fill, c.accent});
     vertical(canvas, g, h - g,
              {{0, tint(c.accent, 0xFFFFFFFFu, 0.25)}, {0.4, c.accent}, {0.5, c.fill}, {1, tint(c.fill, c.edge, 0.35)}});
     canvas.fill();

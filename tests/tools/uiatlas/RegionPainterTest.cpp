@@ -163,6 +163,28 @@ TEST(RegionPainter, AFramesCentreShadesOnlyDownwardsSoItStretches)
     EXPECT_EQ(picture.getPixel32(20, 6), picture.getPixel32(44, 6)) << "none along the stretched edge";
 }
 
+// A translucent fill replaces the border beneath it; an opaque one leaves no see-through ring where
+// it meets the border's rounded inside.
+TEST(RegionPainter, FillsKeepTheirOwnAlphaInsideTheBorder)
+{
+    for (const char* kind : {"panel", "icon", "button", "frame", "bar"}) {
+        SCOPED_TRACE(kind);
+        const std::string fields = R"("size": [64, 40], "kind": ")" + std::string(kind) + R"(", "label": "")";
+        const auto clear =
+            RegionPainter::paint(oneRegion(fields + R"(, "colour": ["#80000000", "#80303030", "#FF806040"])"));
+        EXPECT_NEAR(double(clear.getPixel32(32, 30) >> 24), 128, 2);
+        const auto solid =
+            RegionPainter::paint(oneRegion(fields + R"(, "colour": ["#FF204080", "#FF4060A0", "#FF102040"])"));
+        // Clear of the rounded outside (a bar's ends are half circles).
+        const int from = std::string(kind) == "bar" ? 20 : 5;
+        int seeThrough = 0;
+        for (int y = 5; y < 35; ++y) {
+            for (int x = from; x < 64 - from; ++x) seeThrough += solid.getPixel32(x, y) >> 24 != 0xFF;
+        }
+        EXPECT_EQ(seeThrough, 0);
+    }
+}
+
 TEST(RegionPainter, TheSameRegionPaintsTheSameBytesTwice)
 {
     const std::vector<std::string> regions = {
