@@ -259,9 +259,9 @@ TEST_F(TitlePanelTest, TheVariantsPlaceTheirTabsAndTakeTheirSkins)
     const double s = Constants::uiScale();
     auto one = built<QZTitlePanel1>();
     auto two = built<QZTitlePanel2>(2);
-    // The skins are 140 wide for QZTitlePanel1, 180 for QZTitlePanel2.
+    // The skins are 124 wide for QZTitlePanel1, 180 for QZTitlePanel2.
     for (int i = 0; i < 3; ++i) {
-        EXPECT_DOUBLE_EQ(one->btns()[std::size_t(i)]->x(), 30 * s + (140 * s + 3 * s) * i);
+        EXPECT_DOUBLE_EQ(one->btns()[std::size_t(i)]->x(), 30 * s + (124 * s + 3 * s) * i);
         EXPECT_DOUBLE_EQ(one->btns()[std::size_t(i)]->y(), 0);
         EXPECT_DOUBLE_EQ(two->btns()[std::size_t(i)]->x(), 30 * s + (180 * s + 3 * s) * i);
     }
