@@ -121,7 +121,10 @@ ClipSpec ClipMaker::read(const std::string& source, std::string_view json, const
         ClipPart part;
         part.name = p.get("name").asString();
         const std::string at = "part " + part.name + ": ";
-        r.onlyKnown(p, {"name", "size", "kind", "colour", "label", "labelAt", "frames", "from", "to", "scale"}, at);
+        r.onlyKnown(p,
+                    {"name", "size", "kind", "colour", "label", "labelAt", "caption", "shape", "frames", "from", "to",
+                     "scale", "scaleTo", "alpha"},
+                    at);
         if (!names.insert(part.name).second) r.fail(at + "named twice");
         for (int n = 1; n <= spec.frames; ++n) {
             if (part.name == frameRegion(key, n)) r.fail(at + "named like a frame's caption");
@@ -144,10 +147,21 @@ ClipSpec ClipMaker::read(const std::string& source, std::string_view json, const
             std::tie(part.scaleX, part.scaleY) = r.pair(p.get("scale"), at + "\"scale\"");
             if (part.scaleX == 0 || part.scaleY == 0) r.fail(at + "\"scale\" has a zero");
         }
+        part.scaleToX = part.scaleX;
+        part.scaleToY = part.scaleY;
+        if (!p.get("scaleTo").isUndefined()) {
+            std::tie(part.scaleToX, part.scaleToY) = r.pair(p.get("scaleTo"), at + "\"scaleTo\"");
+            if (part.scaleToX == 0 || part.scaleToY == 0) r.fail(at + "\"scaleTo\" has a zero");
+        }
+        if (!p.get("alpha").isUndefined()) {
+            std::tie(part.alphaFrom, part.alphaTo) = r.pair(p.get("alpha"), at + "\"alpha\"");
+            if (part.alphaFrom < 0 || part.alphaFrom > 1 || part.alphaTo < 0 || part.alphaTo > 1)
+                r.fail(at + "\"alpha\" is not from 0 to 1");
+        }
         spec.parts.push_back(part);
 
         const base::Value region = base::Value::object();
-        for (const char* k : {"name", "size", "kind", "colour", "label", "labelAt"}) {
+        for (const char* k : {"name", "size", "kind", "colour", "label", "labelAt", "caption", "shape"}) {
             if (!p.get(k).isUndefined()) region.set(k, p.get(k));
         }
         regions.push(region);
@@ -156,10 +170,18 @@ ClipSpec ClipMaker::read(const std::string& source, std::string_view json, const
         regions.push(base::Value::object({{"name", frameRegion(key, n)},
                                           {"size", base::Value::array({spec.labelWidth, spec.labelHeight})},
                                           {"kind", "caption"},
-                                          {"label", key + " " + std::to_string(n)}}));
+                                          {"label", key + " " + std::to_string(n)},
+                                          {"labelAt", "sheet"}}));
     }
     const base::Value manifest = base::Value::object({{"atlas", key}, {"encoding", "dxt5"}, {"regions", regions}});
     spec.atlas = uiatlas::AtlasManifest::merge({{source, base::Json::stringify(manifest).value_or("")}});
+    for (ClipPart& part : spec.parts) {
+        for (const uiatlas::RegionSpec& region : spec.atlas.regions) {
+            if (region.name != part.name) continue;
+            part.width = region.width;
+            part.height = region.height;
+        }
+    }
     return spec;
 }
 
@@ -169,10 +191,10 @@ std::string ClipMaker::clipData() const
 {
     const std::string& key = spec_.key;
     const std::size_t partCount = spec_.parts.size();
-    // Objects: 0 the clip, then a sprite per part, the part's picture, a caption per frame.
+    // Objects: 0 the clip, then a sprite per part and the part's picture. The frames' captions
+    // stay on the look sheet: nothing shows them.
     const auto spriteOf = [](std::size_t i) { return 1 + i; };
     const auto pictureOf = [&](std::size_t i) { return 1 + partCount + i; };
-    const auto captionOf = [&](int n) { return 1 + 2 * partCount + std::size_t(n - 1); };
     const auto place = [](double x, double y, double a = 1, double d = 1) {
         return "<transform a=\"" + num(a) + "\" b=\"0\" c=\"0\" d=\"" + num(d) + "\" tx=\"" + num(x) + "\" ty=\"" +
                num(y) + "\"/>";
@@ -196,13 +218,16 @@ std::string ClipMaker::clipData() const
             const ClipPart& p = spec_.parts[i];
             if (n < p.first || n > p.last) continue;
             const double t = p.last == p.first ? 0 : double(n - p.first) / double(p.last - p.first);
+            // A part that grows keeps its centre where it stood at its first scale.
+            const double sx = p.scaleX + (p.scaleToX - p.scaleX) * t, sy = p.scaleY + (p.scaleToY - p.scaleY) * t;
+            const double x = p.fromX + (p.toX - p.fromX) * t + p.width * (p.scaleX - sx) / 2;
+            const double y = p.fromY + (p.toY - p.fromY) * t + p.height * (p.scaleY - sy) / 2;
+            const double alpha = p.alphaFrom + (p.alphaTo - p.alphaFrom) * t;
             out += "<child object=\"" + std::to_string(spriteOf(i)) + "\" name=\"" +
-                   tools::ToolText::xmlEscaped(p.name) + "\">" +
-                   place(p.fromX + (p.toX - p.fromX) * t, p.fromY + (p.toY - p.fromY) * t, p.scaleX, p.scaleY) +
-                   "</child>";
+                   tools::ToolText::xmlEscaped(p.name) + "\">" + place(x, y, sx, sy) +
+                   (alpha != 1 ? "<alpha>" + num(alpha) + "</alpha>" : "") + "</child>";
         }
-        out += "<child object=\"" + std::to_string(captionOf(n)) + "\" name=\"caption\">" +
-               place(spec_.labelX, spec_.labelY) + "</child></frame>\n";
+        out += "</frame>\n";
     }
     out += "      </frames>\n      <scenes>\n        <scene name=\"" + name + "\" numFrames=\"" +
            std::to_string(spec_.frames) + "\">";
@@ -219,11 +244,6 @@ std::string ClipMaker::clipData() const
     for (std::size_t i = 0; i < partCount; ++i) {
         const std::string part = tools::ToolText::xmlEscaped(spec_.parts[i].name);
         out += "    <object type=\"image\" name=\"" + part + "\"><texture atlas=\"0\" region=\"" + part +
-               "\"/></object>\n";
-    }
-    for (int n = 1; n <= spec_.frames; ++n) {
-        const std::string region = tools::ToolText::xmlEscaped(frameRegion(key, n));
-        out += "    <object type=\"image\" name=\"" + region + "\"><texture atlas=\"0\" region=\"" + region +
                "\"/></object>\n";
     }
     out += "  </objects>\n</clipData>\n";

@@ -9,24 +9,32 @@
 //     "frames": 20,                          the clip's length (required, 1 to 1000)
 //     "image": "KEY-atlas0",                 the image's file name without extension (optional;
 //                                            the key by default)
-//     "label": {"at": [0, 110], "size": [120, 24]},   where each frame's label stands (optional)
+//     "label": {"at": [0, 110], "size": [120, 24]},   the size of each frame's caption on the
+//                                            look sheet ("at" is read and checked, and places
+//                                            nothing: no frame shows its caption)
 //     "parts": [                             named parts: sprites the players may replace
 //       {"name": "rw001", "size": [100, 100], "kind": "icon", "colour": "#5080C0", "label": "攻",
-//        "frames": [1, 20], "from": [0, 0], "to": [120, 0], "scale": [1, 1]}
+//        "shape": "slash", "frames": [1, 20], "from": [0, 0], "to": [120, 0], "scale": [1, 1],
+//        "scaleTo": [2, 2], "alpha": [1, 0]}
 //     ]
 //   }
 //
-// Every frame shows a caption "KEY N" (its key and number) and the scene labels each frame
-// "KEY_N". A part is a sprite named as the part, holding one picture drawn by the atlas packer's
-// painter (its "size", "kind", "colour" and "label" as an atlas region; the label is the name
-// by default); it shows on the frames from its first to its last (all by default), moving in a
-// straight line from "from" to "to" (both [0, 0] by default), scaled by "scale" (x and y, [1, 1]
-// by default; what replaces the part is scaled alike). Parts are drawn in the order given, under
-// the frame's caption.
+// The scene labels each frame "KEY_N"; the atlas holds a caption "KEY N" per frame that only the
+// look sheet shows (labelAt "sheet"), so a sheet says which clip it is and how long. A part is a
+// sprite named as the part, holding one picture drawn by the atlas packer's painter (its "size",
+// "kind", "colour", "label", "labelAt", "caption" and "shape" as an atlas region; the label is the
+// name by default; an effect's shape on a "caption" ground with its label on the sheet is a light
+// with nothing around it); it shows on the frames from its first to its last (all by default),
+// moving in a straight line from "from" to "to" (both [0, 0] by default), scaled by "scale" (x and
+// y, [1, 1] by default; what replaces the part is scaled alike). Over its frames it grows (or
+// shrinks) from "scale" to "scaleTo" (the scale by default) about its picture's centre, and its
+// opacity runs from the first to the second of "alpha" (each 0 to 1; [1, 1] by default), so an
+// effect plays where it stands. Parts are drawn in the order given.
 //
 // Errors (tools::ToolError) name the source and what is wrong: no frames, a rate not above 0, an
 // unknown field, a part named twice or named like a frame's caption, frames outside the clip, a
-// scale with a zero, an image name that is no plain name, and anything the atlas packer refuses in a part's picture.
+// scale or scaleTo with a zero, an alpha outside 0 to 1, an image name that is no plain name, and
+// anything the atlas packer refuses in a part's picture (an unknown shape among them).
 #include "AtlasBuilder.h"
 #include "AtlasManifest.h"
 
@@ -42,6 +50,9 @@ struct ClipPart {
     int first = 1, last = 1;
     double fromX = 0, fromY = 0, toX = 0, toY = 0;
     double scaleX = 1, scaleY = 1;
+    double scaleToX = 1, scaleToY = 1; // the scale on its last frame
+    double alphaFrom = 1, alphaTo = 1;
+    int width = 0, height = 0; // its picture's size
 };
 
 struct ClipSpec {
