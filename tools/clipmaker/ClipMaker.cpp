@@ -191,10 +191,13 @@ std::string ClipMaker::clipData() const
 {
     const std::string& key = spec_.key;
     const std::size_t partCount = spec_.parts.size();
-    // Objects: 0 the clip, then a sprite per part and the part's picture. The frames' captions
-    // stay on the look sheet: nothing shows them.
+    // Objects: 0 the clip, then a sprite per part, the part's picture, a caption per frame. A
+    // frame's caption is a clear picture (its text is on the look sheet only); it stays in the
+    // frame so that the clip's list of children never grows past its first frame's on a later
+    // frame, which would allocate while the clip plays.
     const auto spriteOf = [](std::size_t i) { return 1 + i; };
     const auto pictureOf = [&](std::size_t i) { return 1 + partCount + i; };
+    const auto captionOf = [&](int n) { return 1 + 2 * partCount + std::size_t(n - 1); };
     const auto place = [](double x, double y, double a = 1, double d = 1) {
         return "<transform a=\"" + num(a) + "\" b=\"0\" c=\"0\" d=\"" + num(d) + "\" tx=\"" + num(x) + "\" ty=\"" +
                num(y) + "\"/>";
@@ -227,7 +230,8 @@ std::string ClipMaker::clipData() const
                    tools::ToolText::xmlEscaped(p.name) + "\">" + place(x, y, sx, sy) +
                    (alpha != 1 ? "<alpha>" + num(alpha) + "</alpha>" : "") + "</child>";
         }
-        out += "</frame>\n";
+        out += "<child object=\"" + std::to_string(captionOf(n)) + "\" name=\"caption\">" +
+               place(spec_.labelX, spec_.labelY) + "</child></frame>\n";
     }
     out += "      </frames>\n      <scenes>\n        <scene name=\"" + name + "\" numFrames=\"" +
            std::to_string(spec_.frames) + "\">";
@@ -244,6 +248,11 @@ std::string ClipMaker::clipData() const
     for (std::size_t i = 0; i < partCount; ++i) {
         const std::string part = tools::ToolText::xmlEscaped(spec_.parts[i].name);
         out += "    <object type=\"image\" name=\"" + part + "\"><texture atlas=\"0\" region=\"" + part +
+               "\"/></object>\n";
+    }
+    for (int n = 1; n <= spec_.frames; ++n) {
+        const std::string region = tools::ToolText::xmlEscaped(frameRegion(key, n));
+        out += "    <object type=\"image\" name=\"" + region + "\"><texture atlas=\"0\" region=\"" + region +
                "\"/></object>\n";
     }
     out += "  </objects>\n</clipData>\n";

@@ -9,9 +9,9 @@
 //     "frames": 20,                          the clip's length (required, 1 to 1000)
 //     "image": "KEY-atlas0",                 the image's file name without extension (optional;
 //                                            the key by default)
-//     "label": {"at": [0, 110], "size": [120, 24]},   the size of each frame's caption on the
-//                                            look sheet ("at" is read and checked, and places
-//                                            nothing: no frame shows its caption)
+//     "label": {"at": [0, 110], "size": [120, 24]},   where each frame's caption stands and its
+//                                            size (optional; the caption is a clear picture
+//                                            whose text only the look sheet shows)
 //     "parts": [                             named parts: sprites the players may replace
 //       {"name": "rw001", "size": [100, 100], "kind": "icon", "colour": "#5080C0", "label": "攻",
 //        "shape": "slash", "frames": [1, 20], "from": [0, 0], "to": [120, 0], "scale": [1, 1],
@@ -19,9 +19,10 @@
 //     ]
 //   }
 //
-// The scene labels each frame "KEY_N"; the atlas holds a caption "KEY N" per frame that only the
-// look sheet shows (labelAt "sheet"), so a sheet says which clip it is and how long. A part is a
-// sprite named as the part, holding one picture drawn by the atlas packer's painter (its "size",
+// The scene labels each frame "KEY_N", and each frame shows its caption, a clear picture whose text
+// "KEY N" only the look sheet shows (labelAt "sheet"), so a sheet says which clip it is and how
+// long while nothing of it shows in play. A part is a sprite named as the part, holding one
+// picture drawn by the atlas packer's painter (its "size",
 // "kind", "colour", "label", "labelAt", "caption" and "shape" as an atlas region; the label is the
 // name by default; an effect's shape on a "caption" ground with its label on the sheet is a light
 // with nothing around it); it shows on the frames from its first to its last (all by default),

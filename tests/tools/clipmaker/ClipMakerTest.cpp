@@ -1,6 +1,6 @@
 // The placeholder clip maker: its clip data passes the clip importer's checks with its own atlas
-// image, shows each part on its frames along its line, growing and fading as asked, and leaves the
-// frames' captions to the look sheet; what it refuses in a source, it names.
+// image, shows each part on its frames along its line, growing and fading as asked, and a caption
+// on every frame whose text only the look sheet shows; what it refuses in a source, it names.
 #include "ClipMaker.h"
 #include "tools/common/ToolFiles.h"
 
@@ -53,8 +53,8 @@ TEST(ClipMaker, ItsClipDataPassesTheImportersChecks)
         for (const auto& child : frame->childrenNamed("child")) names += *child->attribute("name") + " ";
         shown.push_back(names);
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"hk ", "rw001 hk ", "rw001 hk ", "rw001 hk ", "hk "}))
-        << "no frame shows its caption";
+    EXPECT_EQ(shown, (std::vector<std::string>{"hk caption ", "rw001 hk caption ", "rw001 hk caption ",
+                                               "rw001 hk caption ", "hk caption "}));
     const auto middle = frames[2]->childrenNamed("child")[0]->firstChild("transform");
     EXPECT_EQ(middle->attribute("tx"), "15");
     EXPECT_EQ(middle->attribute("ty"), "5");
@@ -73,13 +73,12 @@ TEST(ClipMaker, ItsClipDataPassesTheImportersChecks)
     EXPECT_EQ(clip.spec().atlas.regions[2].label, "strike 1");
 }
 
-// The caption "KEY N" of a frame is on the look sheet and nowhere in the image the game loads.
+// The caption "KEY N" of a frame is on the look sheet and nowhere in the image the game loads: the
+// frame's caption picture is clear.
 TEST(ClipMaker, TheFramesCaptionsAreOnTheLookSheetOnly)
 {
     const ClipMaker clip(ClipMaker::read("strike.json", kSource, "strike"));
     const auto xml = tarvix::XmlElement::parse(clip.clipData());
-    for (const auto& object : xml->firstChild("objects")->childrenNamed("object"))
-        EXPECT_NE(object->attribute("name")->rfind("strike_", 0), 0u) << "an object for a frame's caption";
     const auto caption = clip.spec().atlas.regions[2];
     ASSERT_EQ(caption.name, "strike_1");
     const auto subTextures = xml->firstChild("atlases")->firstChild("TextureAtlas")->childrenNamed("SubTexture");
