@@ -340,9 +340,23 @@ void star(VectorCanvas& c)
 
 // A head and shoulders: a robe in a colour of the seed's own, a headband in a second, hair in one
 // of a few hair colours.
+// The part of a region's name that names the hero: its longest run of digits (a face's pictures
+// are named "face_52010002", "Face_52010002_icon", "body_52010002"), else the whole name.
+std::string_view heroOf(std::string_view seed)
+{
+    std::string_view best;
+    for (std::size_t i = 0; i < seed.size();) {
+        std::size_t j = i;
+        while (j < seed.size() && seed[j] >= '0' && seed[j] <= '9') ++j;
+        if (j - i > best.size()) best = seed.substr(i, j - i);
+        i = j == i ? i + 1 : j;
+    }
+    return best.size() >= 4 ? best : seed;
+}
+
 void figure(VectorCanvas& c, std::string_view seed)
 {
-    const std::uint32_t h = hashOf(seed);
+    const std::uint32_t h = hashOf(heroOf(seed));
     const std::uint32_t robe = fromHsv(double(h % 360), 0.55 + double((h >> 9) % 4) * 0.1, 0.78);
     const std::uint32_t band = fromHsv(double((h % 360 + 150 + (h >> 13) % 60) % 360), 0.6, 0.55);
     static constexpr std::uint32_t kHair[] = {0xFF1E1A18, 0xFF5A3A22, 0xFFE0C868, 0xFFB8C0CC, 0xFF9A3024, 0xFF2A3A6A};

@@ -150,6 +150,12 @@ TEST(RegionPainter, EveryItemShapeDrawsInsideItsTileAndNowhereElse)
     uiatlas::drawItemShape(a, Shape::Figure, colours, "hero_10010002");
     uiatlas::drawItemShape(b, Shape::Figure, colours, "hero_10010003");
     EXPECT_GT(differing(a.picture(), b.picture(), 0, 0, 64, 64), 200);
+    // One hero's portrait, body and face pictures, named apart, share its colours.
+    platform::VectorCanvas icon(64, 64), body(64, 64);
+    uiatlas::drawItemShape(icon, Shape::Figure, colours, "Face_10010002_icon");
+    uiatlas::drawItemShape(body, Shape::Figure, colours, "body_10010002");
+    EXPECT_EQ(differing(a.picture(), icon.picture(), 0, 0, 64, 64), 0);
+    EXPECT_EQ(differing(a.picture(), body.picture(), 0, 0, 64, 64), 0);
 }
 
 TEST(RegionPainter, AFramesCentreShadesOnlyDownwardsSoItStretches)
