@@ -97,9 +97,11 @@ protected:
         processor->advanceTime(1.0 / 60);
         frame();
     }
-    // A still tap on the middle of `target`.
+    // A still tap on the middle of `target` as a player makes it: a frame passes first, which draws
+    // a window opened since (its buttons take their size when it validates).
     void tap(const engine::display::DisplayObject& target)
     {
+        frame();
         const auto b = target.getBounds(stage.get());
         step("began", b.x + b.width / 2, b.y + b.height / 2);
         step("ended", b.x + b.width / 2, b.y + b.height / 2);
@@ -269,7 +271,7 @@ TEST_F(KouYeCellTest, BoxTapsAskToCancelOrCheckTheVipLevelAndNeverChangeABox)
         const auto window = rulesWindow();
         ASSERT_TRUE(window && window->okButton());
         EXPECT_THAT(sent(), IsEmpty());
-        window->okButton()->dispatchEventWith(engine::events::Event::TRIGGERED);
+        tap(*window->okButton());
         EXPECT_THAT(sentWithBodies(), ElementsAre(std::string(R"(27/11 {"type":")") + c.type + "\"}"));
         EXPECT_FALSE(box->selected()) << "until the next record";
         EXPECT_FALSE(rulesWindow());

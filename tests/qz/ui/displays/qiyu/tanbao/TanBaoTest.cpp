@@ -545,7 +545,10 @@ TEST_F(TanBaoTest, TheCellAsksOnOpenShowsTheFreeDiceAndOpensTheBoard)
     EXPECT_EQ(cell->shaiziTf()->text(), "个");
 
     from = traces.size();
-    cell->tanbaoBtn()->dispatchEventWith(engine::events::Event::TRIGGERED);
+    // The tap's own steps, so that the busy indicator is seen before the board's frames.
+    frame();
+    touch(*cell->tanbaoBtn(), "began");
+    touch(*cell->tanbaoBtn(), "ended");
     EXPECT_TRUE(qz::ui::common::Loading::isLoading());
     run();
     EXPECT_NE(shown<TanBaoPage>(), nullptr) << "the board at once";
@@ -599,7 +602,7 @@ TEST_F(TanBaoTest, OnTheStandInTheCellTheBoardAndOneRollToItsNotice)
     EXPECT_EQ(cell->shaiziTf()->text(), "3个");
 
     from = traces.size();
-    cell->tanbaoBtn()->dispatchEventWith(engine::events::Event::TRIGGERED);
+    tap(*cell->tanbaoBtn());
     run(10);
     clock->advance(500);
     settle();
