@@ -230,6 +230,16 @@ protected:
     {
         tapAt(target.localToGlobal(base::Point(target.width() / 2, target.height() / 2)));
     }
+    // Whether the stage's hit test at the middle of `target` finds it or a part of it: what a tap
+    // there reaches, for a target whose tap is meant to do nothing.
+    bool takesTapAtItsMiddle(const engine::display::DisplayObject& target) const
+    {
+        const auto* hit =
+            stage->hitTest(target.localToGlobal(base::Point(target.width() / 2, target.height() / 2)), true);
+        for (; hit; hit = hit->parent())
+            if (hit == &target) return true;
+        return false;
+    }
 
     // A page of the class named so, on the page board.
     std::shared_ptr<engine::display::DisplayObject> onBoard(const std::string& name)

@@ -3,7 +3,6 @@
 // a stored record.
 #include "qz/ui/displays/qiyu/WelfareCellFixture.h"
 
-#include "engine/events/Event.h"
 #include "engine/text/TextField.h"
 #include "kit/data/ListCollection.h"
 #include "qz/common/Constants.h"
@@ -36,11 +35,6 @@ base::Value fund(std::int32_t canFetch, std::vector<std::int32_t> fetched = {})
     record->canFetch = canFetch;
     for (const auto level : fetched) record->fetchedLevels.array.emplace_back(level);
     return base::Value(record);
-}
-
-void trigger(const std::shared_ptr<qz::ui::components::QZButton>& button)
-{
-    button->dispatchEventWith(engine::events::Event::TRIGGERED);
 }
 
 class PlayerGrowTest : public WelfareCellTest<PlayerGrowCell, PlayerGrowElementRender> {
@@ -111,8 +105,9 @@ TEST_F(PlayerGrowTest, ThePurchaseChecksVipAndGoldBeforeSending)
         SCOPED_TRACE(c.yuanbao);
         data()->player->vip = c.vip;
         data()->player->yuanbao = c.yuanbao;
+        qz::ui::common::Loading::hideLoading(); // as the last purchase's reply would
         mark();
-        trigger(cell->btnBuy());
+        tapOn(*cell->btnBuy());
         EXPECT_THAT(notices(), ElementsAre(c.notice));
         if (c.sends) {
             EXPECT_THAT(sent(), ElementsAre("19/6"));
@@ -120,7 +115,8 @@ TEST_F(PlayerGrowTest, ThePurchaseChecksVipAndGoldBeforeSending)
             EXPECT_THAT(sent(), IsEmpty());
         }
     }
-    trigger(cell->btnReChange());
+    qz::ui::common::Loading::hideLoading();
+    tapOn(*cell->btnReChange());
     EXPECT_NE(qz::ui::data::Screens::openPopUp("ChongZhiPopWindow"), nullptr);
     qz::ui::data::Screens::closePopUps("ChongZhiPopWindow");
 }
@@ -131,8 +127,9 @@ TEST_F(PlayerGrowTest, AClaimNeedsTheFundBoughtAndBoughtTheButtonsGo)
     deliver(fund(0));
     const double under = cell->list()->y();
     EXPECT_EQ(under, cell->listY2());
+    qz::ui::common::Loading::hideLoading();
     mark();
-    trigger(shownRows()[1]->btnFetch());
+    tapOn(*rowsOfList().at(1)->btnFetch());
     EXPECT_THAT(notices(), ElementsAre("请先购买成长计划！"));
     EXPECT_THAT(sent(), IsEmpty());
 
@@ -141,9 +138,10 @@ TEST_F(PlayerGrowTest, AClaimNeedsTheFundBoughtAndBoughtTheButtonsGo)
     EXPECT_EQ(cell->btnReChange(), nullptr);
     EXPECT_EQ(cell->list()->y(), cell->listY()) << "the list moves up to the buttons' top";
     EXPECT_LT(cell->listY(), cell->listY2());
-    const auto shown = shownRows();
+    const auto shown = rowsOfList();
+    ASSERT_EQ(shown.size(), 3u);
     mark();
-    trigger(shown[1]->btnFetch());
+    tapOn(*shown[1]->btnFetch());
     EXPECT_THAT(notices(), ElementsAre("领取成功！"));
     EXPECT_THAT(sentWithBodies(), ElementsAre(R"(19/7 {"level":10})"));
 
@@ -151,8 +149,9 @@ TEST_F(PlayerGrowTest, AClaimNeedsTheFundBoughtAndBoughtTheButtonsGo)
     EXPECT_EQ(shown[0]->btnFetch(), nullptr);
     ASSERT_NE(shown[0]->btnOver(), nullptr);
     qz::ui::common::Loading::hideLoading();
+    EXPECT_TRUE(takesTapAtItsMiddle(*shown[0]->btnOver()));
     mark();
-    trigger(shown[0]->btnOver());
+    tapOn(*shown[0]->btnOver());
     EXPECT_THAT(log(), IsEmpty());
     EXPECT_THAT(sent(), IsEmpty());
 }

@@ -1,13 +1,14 @@
 #pragma once
 // The welfare pages' tests: one cell of class Cell opened alone on the stage over the real data
 // managers (ManagerTest), with the hub's page height set, and rows of class Row made for the
-// records its list holds, as the list makes them.
+// records its list holds, as the list makes them, or the rows the list made, for taps.
 #include "qz/ui/data/ManagerFixture.h"
 
 #include "kit/data/ListCollection.h"
 #include "qz/ui/components/QzList.h"
 #include "qz/ui/data/QiYuDataManager.h"
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <string>
@@ -34,7 +35,8 @@ protected:
         settle();
         return *cell;
     }
-    // Rows made for the records the cell's list holds now, on the stage.
+    // Rows made for the records the cell's list holds now, on the stage. They stand at the stage's
+    // origin, each over the last: for what a row shows, not for taps (rowsOfList is for those).
     std::vector<std::shared_ptr<Row>> shownRows()
     {
         rows.clear();
@@ -46,6 +48,18 @@ protected:
             rows.push_back(row);
         }
         return rows;
+    }
+    // The rows the cell's list made, where the player sees them, in record order; after a frame, so
+    // that the list has laid out the rows of its latest records.
+    std::vector<std::shared_ptr<Row>> rowsOfList()
+    {
+        frame();
+        std::vector<std::shared_ptr<Row>> out;
+        for (std::int32_t i = 0; const auto made = cell->list()->getRenderByIndex(i); ++i) {
+            if (auto row = std::dynamic_pointer_cast<Row>(made)) out.push_back(row);
+        }
+        std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->index() < b->index(); });
+        return out;
     }
     // The system notices written since the mark.
     std::vector<std::string> notices() const
