@@ -217,28 +217,41 @@ protected:
     // covers the point decide what takes it.
     void tapAt(const base::Point& at)
     {
-        if (!processor) processor = base::make<engine::core::TouchProcessor>(stage);
         frame();
-        for (const char* phase : {"began", "ended"}) {
-            processor->enqueue(0, phase, at.x, at.y);
-            processor->advanceTime(1.0 / 60);
-            frame();
-        }
+        stillTouchAt(at);
     }
-    // A tap at the middle of `target`.
+    // A tap at the middle of `target` as it stands after that frame: a control made since the last
+    // frame (a chest of a new record, a window's button) takes its size only when it validates.
     void tapOn(const engine::display::DisplayObject& target)
     {
-        tapAt(target.localToGlobal(base::Point(target.width() / 2, target.height() / 2)));
+        frame();
+        stillTouchAt(middleOf(target));
     }
     // Whether the stage's hit test at the middle of `target` finds it or a part of it: what a tap
     // there reaches, for a target whose tap is meant to do nothing.
     bool takesTapAtItsMiddle(const engine::display::DisplayObject& target) const
     {
-        const auto* hit =
-            stage->hitTest(target.localToGlobal(base::Point(target.width() / 2, target.height() / 2)), true);
-        for (; hit; hit = hit->parent())
+        for (const auto* hit = stage->hitTest(middleOf(target), true); hit; hit = hit->parent())
             if (hit == &target) return true;
         return false;
+    }
+    static base::Point middleOf(const engine::display::DisplayObject& target)
+    {
+        return target.localToGlobal(base::Point(target.width() / 2, target.height() / 2));
+    }
+    // One step of touch 0 at `at` through the stage, then a frame.
+    void touchStep(const char* phase, const base::Point& at)
+    {
+        if (!processor) processor = base::make<engine::core::TouchProcessor>(stage);
+        processor->enqueue(0, phase, at.x, at.y);
+        processor->advanceTime(1.0 / 60);
+        frame();
+    }
+    // The touch of a still tap at `at`.
+    void stillTouchAt(const base::Point& at)
+    {
+        touchStep("began", at);
+        touchStep("ended", at);
     }
 
     // A page of the class named so, on the page board.

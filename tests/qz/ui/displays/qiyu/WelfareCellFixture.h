@@ -4,6 +4,8 @@
 // records its list holds, as the list makes them, or the rows the list made, for taps.
 #include "qz/ui/data/ManagerFixture.h"
 
+#include "qz/ui/components/GameCellsFixture.h"
+
 #include "kit/data/ListCollection.h"
 #include "qz/ui/components/QzList.h"
 #include "qz/ui/data/QiYuDataManager.h"
@@ -61,6 +63,15 @@ protected:
         std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->index() < b->index(); });
         return out;
     }
+    // The shared atlases of the game-object cells among `names` (put in storage by the test) and
+    // the hero records, as the interface root has them in place before any page: an icon without
+    // them has no frame nor picture, and a tap on it meets what lies under it.
+    void shareCellAtlases(std::vector<std::string> names)
+    {
+        cellAtlases = onStage("cells", std::move(names));
+        settle();
+        useCellAtlases(*cellAtlases);
+    }
     // The system notices written since the mark.
     std::vector<std::string> notices() const
     {
@@ -72,6 +83,7 @@ protected:
 
     std::shared_ptr<Cell> cell;
     std::vector<std::shared_ptr<Row>> rows;
+    std::shared_ptr<Probe> cellAtlases;
 };
 
 } // namespace ui_test

@@ -7,14 +7,13 @@
 
 #include "base/Json.h"
 #include "engine/events/Event.h"
-#include "engine/events/Touch.h"
-#include "engine/events/TouchEvent.h"
 #include "engine/events/TouchPhase.h"
 #include "engine/text/TextField.h"
 #include "kit/controls/ProgressBar.h"
 #include "kit/core/PopUpManager.h"
 #include "qz/common/Constants.h"
 #include "qz/net/data/huodong/ConsumeHuodongRecords.h"
+#include "qz/ui/common/Loading.h"
 #include "qz/ui/components/ItemIcon2.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/data/Screens.h"
@@ -63,22 +62,6 @@ base::Value gain(std::int32_t amount)
     return base::Value(record);
 }
 
-void touch(const std::shared_ptr<engine::display::DisplayObject>& target, const char* phase, double x = 0)
-{
-    ASSERT_NE(target, nullptr);
-    const auto one = base::make<engine::events::Touch>(0, x, 0, phase, target);
-    const auto event = base::make<engine::events::TouchEvent>(
-        engine::events::TouchEvent::TOUCH,
-        std::make_shared<const engine::events::TouchEvent::TouchList>(engine::events::TouchEvent::TouchList{one}));
-    target->dispatchEvent(event.get());
-}
-
-void tap(const std::shared_ptr<engine::display::DisplayObject>& target)
-{
-    touch(target, Phase::BEGAN, 100);
-    touch(target, Phase::ENDED, 100);
-}
-
 void press(const std::shared_ptr<qz::ui::components::QZButton>& button)
 {
     ASSERT_NE(button, nullptr);
@@ -99,6 +82,7 @@ protected:
             "face": 52000005, "atk": 260, "def": 150, "hp": 1800, "mp": 140}}}})");
         table("FuZhu", R"({"entries": {"24000001": {"name": "药", "aptitude": 1}}})");
         start();
+        shareCellAtlases({"ui_icon", "ui_role_head"}); // the member's icon takes its tap by them
         data()->player = base::make<player::PlayerData>();
         qz::ui::data::QiYuDataManager::pageHeight = 800;
     }
@@ -128,7 +112,10 @@ TEST_F(RecruitCellTest, TheFourButtonsAndTheFirstQuery)
     alone();
     EXPECT_THAT(sentWithBodies(), ElementsAre("28/41 {}")) << "drawn with no record: asked once";
     mark();
-    for (const auto& button : {cell->tenBtn(), cell->oneBtn(), cell->helpBtn(), cell->rankBtn()}) press(button);
+    for (const auto& button : {cell->tenBtn(), cell->oneBtn(), cell->helpBtn(), cell->rankBtn()}) {
+        qz::ui::common::Loading::hideLoading(); // as the last request's reply would
+        tapOn(*button);
+    }
     EXPECT_THAT(sentWithBodies(), ElementsAre("28/44 {}", "28/43 {}", "28/45 {}", "28/46 {}"));
     EXPECT_TRUE(cell->tenBtn()->isEnabled()) << "the buttons stay enabled";
 
@@ -228,12 +215,12 @@ TEST_F(RecruitCellTest, AChestBelowItsTierShowsItsPrizesAReachedOneClaims)
 {
     alone().setData("recruit_query", query(600, 20, {10, 50}));
     mark();
-    tap(cell->chests()[1]->btn());
+    tapOn(*cell->chests()[1]->btn());
     EXPECT_THAT(sent(), IsEmpty());
     EXPECT_THAT(itemLists(), ElementsAre(R"(LiBaoInfoWindow [[{"itemid":24000001,"quantity":2}],"libao"])"));
     qz::ui::data::Screens::closePopUps("LiBaoInfoWindow");
 
-    tap(cell->chests()[0]->btn());
+    tapOn(*cell->chests()[0]->btn());
     EXPECT_THAT(sentWithBodies(), ElementsAre(R"(28/42 {"amount":10})"));
     press(cell->chests()[0]->btn());
     EXPECT_THAT(sentWithBodies(), ElementsAre(R"(28/42 {"amount":10})")) << "a trigger alone is no tap";
@@ -241,7 +228,7 @@ TEST_F(RecruitCellTest, AChestBelowItsTierShowsItsPrizesAReachedOneClaims)
     // Claimed: the chest is disabled and takes no tap, neither claim nor prizes.
     cell->setData("recruit_gain", gain(10));
     mark();
-    tap(cell->chests()[0]->btn());
+    tapOn(*cell->chests()[0]->btn());
     EXPECT_THAT(sent(), IsEmpty());
     EXPECT_THAT(itemLists(), IsEmpty());
 }
@@ -277,7 +264,7 @@ TEST_F(RecruitCellTest, AChestsStateComesFromItsRecordNotFromTheCountAlone)
     cell->setData("recruit_query", query(600, 20, {10, 50}));
     cell->chests()[1]->setAmount(50);
     mark();
-    tap(cell->chests()[1]->btn());
+    tapOn(*cell->chests()[1]->btn());
     EXPECT_THAT(sentWithBodies(), ElementsAre(R"(28/42 {"amount":50})"));
     EXPECT_THAT(itemLists(), IsEmpty());
 }
@@ -285,34 +272,41 @@ TEST_F(RecruitCellTest, AChestsStateComesFromItsRecordNotFromTheCountAlone)
 TEST_F(RecruitCellTest, AChestFollowsTheTapRuleOnItsOwnTouch)
 {
     alone().setData("recruit_query", query(600, 20, {10}));
-    const auto btn = cell->chests()[0]->btn();
+    frame();
+    const base::Point at = middleOf(*cell->chests()[0]->btn());
+    const auto sideways = [&at](double by) { return base::Point(at.x + by, at.y); };
+    // Sideways distances from where the touch began.
     struct Case {
         double moved, ended;
         bool fires;
     };
-    for (const Case& one : {Case{110, 110, false}, Case{111, 100, false}, Case{110, 109, true}}) {
+    for (const Case& one : {Case{10, 10, false}, Case{11, 0, false}, Case{10, 9, true}}) {
         SCOPED_TRACE(std::to_string(one.moved) + " " + std::to_string(one.ended));
+        qz::ui::common::Loading::hideLoading();
         mark();
-        touch(btn, Phase::BEGAN, 100);
-        touch(btn, Phase::MOVED, one.moved);
-        touch(btn, Phase::ENDED, one.ended);
+        touchStep(Phase::BEGAN, at);
+        touchStep(Phase::MOVED, sideways(one.moved));
+        touchStep(Phase::ENDED, sideways(one.ended));
         EXPECT_EQ(sent().size(), one.fires ? 1u : 0u);
     }
     // The cell's touch and scrolled mark are not the chest's.
+    qz::ui::common::Loading::hideLoading();
     mark();
-    touch(btn, Phase::BEGAN, 100);
+    touchStep(Phase::BEGAN, at);
     cell->touchPointID = -1;
     cell->hasScrolled = true;
-    touch(btn, Phase::ENDED, 100);
+    touchStep(Phase::ENDED, at);
     EXPECT_THAT(sentWithBodies(), ElementsAre(R"(28/42 {"amount":10})"));
 }
 
 TEST_F(RecruitCellTest, AnEndedTouchOnTheMemberOpensItsPanel)
 {
     alone().setData("recruit_query", query(600, 20, {10}));
-    touch(cell->roleIcon(), engine::events::TouchPhase::BEGAN);
+    frame();
+    const base::Point at = middleOf(*cell->roleIcon());
+    touchStep(Phase::BEGAN, at);
     EXPECT_EQ(qz::ui::data::Screens::openPopUp("RoleInfoPanel"), nullptr) << "a touch that only begins";
-    touch(cell->roleIcon(), engine::events::TouchPhase::ENDED);
+    touchStep(Phase::ENDED, at);
     const auto panel = std::dynamic_pointer_cast<qz::ui::displays::team::RoleInfoPanel>(
         qz::ui::data::Screens::openPopUp("RoleInfoPanel"));
     ASSERT_TRUE(panel && panel->role());
