@@ -4,9 +4,6 @@
 #include "qz/ui/displays/qiyu/WelfareCellFixture.h"
 
 #include "engine/display/Image.h"
-#include "engine/events/Touch.h"
-#include "engine/events/TouchEvent.h"
-#include "engine/events/TouchPhase.h"
 #include "engine/text/TextField.h"
 #include "kit/data/ListCollection.h"
 #include "qz/common/Constants.h"
@@ -61,21 +58,6 @@ constexpr const char* kEvent = R"({"huoDongId": "new", "loginDay": 5,
                 "2": {"0": {"type": "yuanBao", "id": 0, "count": 20}},
                 "1": {"1": {"type": "item", "id": 13000001, "count": 2}, "0": {"type": "yinBi", "id": 0, "count": 500}}}})";
 
-void touch(const std::shared_ptr<engine::display::DisplayObject>& target, const char* phase)
-{
-    const auto one = base::make<engine::events::Touch>(0, 0, 0, phase, target);
-    const auto touchEvent = base::make<engine::events::TouchEvent>(
-        engine::events::TouchEvent::TOUCH,
-        std::make_shared<const engine::events::TouchEvent::TouchList>(engine::events::TouchEvent::TouchList{one}));
-    target->dispatchEvent(touchEvent.get());
-}
-
-void tap(const std::shared_ptr<engine::display::DisplayObject>& target)
-{
-    touch(target, engine::events::TouchPhase::BEGAN);
-    touch(target, engine::events::TouchPhase::ENDED);
-}
-
 class ContinuousLandingTest : public WelfareCellTest<ContinuousLandingCell, ContinuousLandingListRender> {
 protected:
     void SetUp() override
@@ -95,6 +77,7 @@ protected:
         table("Skill", R"({"entries": {"21000001": {"name": "火遁", "aptitude": 1}}})");
         table("FuZhu", R"({"entries": {"24000001": {"name": "药", "aptitude": 1}}})");
         start();
+        shareCellAtlases({"ui_icon", "ui_role_head", "ui_equip_icon"}); // the prize icons take their taps by them
         data()->player = base::make<player::PlayerData>();
         qz::ui::data::QiYuDataManager::pageHeight = 800;
     }
@@ -146,11 +129,12 @@ TEST_F(ContinuousLandingTest, TheStreakThePeriodAndTheDaysInNumericOrder)
 TEST_F(ContinuousLandingTest, AClaimSendsTheDayAndTheReplyRebuildsTheRows)
 {
     alone().setData("continuousLoginResult", event(kEvent));
-    auto shown = shownRows();
+    auto shown = rowsOfList();
+    ASSERT_EQ(shown.size(), 3u);
     mark();
-    tap(shown[1]->btn());
+    tapOn(*shown[1]->btn());
     EXPECT_THAT(sent(), IsEmpty()) << "a day not reached";
-    tap(shown[0]->btn());
+    tapOn(*shown[0]->btn());
     EXPECT_THAT(sentWithBodies(), ElementsAre(R"(20/12 {"huoDongId":"new","pos":1})"));
     auto* handler = qz::ui::data::manager<qz::ui::data::QiYuDataManager>();
     ASSERT_NE(handler, nullptr);
@@ -249,9 +233,9 @@ TEST_F(ContinuousLandingTest, APrizeIconsTapShowsWhatItsKindGives)
 
     // Through a row: a tap on its first icon.
     alone().setData("continuousLoginResult", event(kEvent));
-    const auto row = shownRows()[0];
+    const auto row = rowsOfList().at(0);
     mark();
-    tap(row->items()[0]);
+    tapOn(*row->items()[0]);
     EXPECT_THAT(log(), ::testing::Contains("showSystemNotice 500银币"));
 }
 

@@ -6,13 +6,12 @@
 
 #include "base/Json.h"
 #include "engine/display/Image.h"
-#include "engine/events/Touch.h"
-#include "engine/events/TouchEvent.h"
 #include "engine/events/TouchPhase.h"
 #include "engine/text/TextField.h"
 #include "kit/controls/ProgressBar.h"
 #include "qz/common/Constants.h"
 #include "qz/net/data/huodong/ConsumeHuodongRecords.h"
+#include "qz/ui/common/Loading.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/data/Screens.h"
 #include "qz/ui/displays/bag/LiBaoInfoWindow.h"
@@ -97,22 +96,6 @@ base::Value gain(std::int32_t amount)
     auto one = base::make<huodong::ConsumeHuodongGainRes>();
     one->amount = amount;
     return base::Value(one);
-}
-
-void touch(const std::shared_ptr<engine::display::DisplayObject>& target, const char* at, double x)
-{
-    ASSERT_NE(target, nullptr);
-    const auto one = base::make<engine::events::Touch>(0, x, 0, at, target);
-    const auto event = base::make<engine::events::TouchEvent>(
-        engine::events::TouchEvent::TOUCH,
-        std::make_shared<const engine::events::TouchEvent::TouchList>(engine::events::TouchEvent::TouchList{one}));
-    target->dispatchEvent(event.get());
-}
-
-void tap(const std::shared_ptr<engine::display::DisplayObject>& target)
-{
-    touch(target, Phase::BEGAN, 100);
-    touch(target, Phase::ENDED, 100);
 }
 
 template <class Cell>
@@ -204,7 +187,8 @@ TEST_F(MonthCardTest, ACardIsBoughtOnceItsThresholdIsReachedElseTheHintShowsTheN
         const auto status = monthCard(3600, consume, 0, false);
         cell->setData("monthCardQuery", status);
         mark();
-        tap(thirty ? cell->buy30() : cell->buy50());
+        qz::ui::common::Loading::hideLoading(); // as the last purchase's reply would
+        tapOn(*(thirty ? cell->buy30() : cell->buy50()));
         settle();
         const auto hint =
             std::dynamic_pointer_cast<MonthCardPopWindow>(qz::ui::data::Screens::openPopUp("MonthCardPopWindow"));
@@ -237,7 +221,7 @@ TEST_F(MonthCardTest, TheClaimPageAndItsReplies)
     cell->setData("monthCardQuery", monthCard(3600, 600, 50, false));
     EXPECT_TRUE(cell->getBtn()->isEnabled());
     mark();
-    tap(cell->getBtn());
+    tapOn(*cell->getBtn());
     EXPECT_THAT(sentWithBodies(), ElementsAre(R"(28/23 {"amount":50})"));
     EXPECT_TRUE(cell->getBtn()->isEnabled()) << "nothing changes before the reply";
 
@@ -252,25 +236,30 @@ TEST_F(MonthCardTest, TheClaimPageAndItsReplies)
 TEST_F(MonthCardTest, TheButtonsTapRuleAndTheHubsScroll)
 {
     alone().setData("monthCardQuery", monthCard(3600, 600, 50, false));
-    const auto btn = cell->getBtn();
+    frame();
+    const base::Point middle = middleOf(*cell->getBtn());
+    // x 100 is the button's middle.
+    const auto at = [&middle](double x) { return base::Point(middle.x + x - 100, middle.y); };
     struct Case {
         double moved, ended;
         bool fires;
     };
     for (const Case& one : {Case{110, 110, false}, Case{111, 100, false}, Case{110, 109, true}, Case{90, 91, true}}) {
         SCOPED_TRACE(std::to_string(one.moved) + " " + std::to_string(one.ended));
+        qz::ui::common::Loading::hideLoading();
         mark();
-        touch(btn, Phase::BEGAN, 100);
-        touch(btn, Phase::MOVED, one.moved);
-        touch(btn, Phase::ENDED, one.ended);
+        touchStep(Phase::BEGAN, at(100));
+        touchStep(Phase::MOVED, at(one.moved));
+        touchStep(Phase::ENDED, at(one.ended));
         EXPECT_EQ(sent().size(), one.fires ? 1u : 0u);
     }
     // The hub's list scrolls during the touch: the cell's touch is given up, no tap.
+    qz::ui::common::Loading::hideLoading();
     mark();
-    touch(btn, Phase::BEGAN, 100);
+    touchStep(Phase::BEGAN, at(100));
     cell->touchPointID = -1;
     cell->hasScrolled = true;
-    touch(btn, Phase::ENDED, 100);
+    touchStep(Phase::ENDED, at(100));
     EXPECT_THAT(sent(), IsEmpty());
 }
 
@@ -327,7 +316,7 @@ TEST_F(ConsumeRebateTest, TheSpendingTiersStatesAndTaps)
     EXPECT_TRUE(tier->btn()->isEnabled());
     EXPECT_EQ(tier->amountText()->text(), "500");
     mark();
-    tap(tier->btn());
+    tapOn(*tier->btn());
     EXPECT_THAT(sentWithBodies(), ElementsAre(R"(28/12 {"amount":500})"));
     EXPECT_EQ(tier->state(), 0) << "nothing changes before the reply";
 
@@ -338,10 +327,11 @@ TEST_F(ConsumeRebateTest, TheSpendingTiersStatesAndTaps)
     cell->setData("consumeRebateQuery", rebate(600, 499, {500}));
     EXPECT_EQ(tier->state(), -1);
     EXPECT_FALSE(tier->btn()->isEnabled());
+    qz::ui::common::Loading::hideLoading(); // as the claim's reply would
     mark();
-    tap(tier->btn());
+    tapOn(*tier->btn());
     EXPECT_THAT(sent(), IsEmpty()) << "a locked tier claims nothing";
-    tap(tier->giftPicture());
+    tapOn(*tier->giftPicture());
     EXPECT_THAT(itemLists(), ElementsAre(R"(LiBaoInfoWindow [[{"itemid":24000001,"quantity":2}],"libao"])"));
     qz::ui::data::Screens::closePopUps("LiBaoInfoWindow");
 
@@ -372,7 +362,7 @@ TEST_F(InvPrizeTest, TheCodeLineTheTipsAndTheClaims)
     EXPECT_EQ(first->state(), 0);
     EXPECT_EQ(first->tip(), nullptr) << "no invitee missing: no tip";
     mark();
-    tap(cell->tiers()[1]->btn());
+    tapOn(*cell->tiers()[1]->btn());
     EXPECT_THAT(sentWithBodies(), ElementsAre(R"(28/32 {"index":1})"));
 
     // Two tiers of one `complete`: the reply marks the first.
@@ -390,25 +380,30 @@ TEST_F(InvPrizeTest, TheCodeLineTheTipsAndTheClaims)
 TEST_F(InvPrizeTest, ATierButtonFollowsTheTapRuleOnItsOwnTouch)
 {
     alone().setData("InvitationCodeQuery", invitations("QZ", {{2, 2}}));
-    const auto btn = cell->tiers()[0]->btn();
+    frame();
+    const base::Point middle = middleOf(*cell->tiers()[0]->btn());
+    // x 100 is the button's middle.
+    const auto at = [&middle](double x) { return base::Point(middle.x + x - 100, middle.y); };
     struct Case {
         double moved, ended;
         bool fires;
     };
     for (const Case& one : {Case{110, 110, false}, Case{111, 100, false}, Case{110, 109, true}}) {
         SCOPED_TRACE(std::to_string(one.moved) + " " + std::to_string(one.ended));
+        qz::ui::common::Loading::hideLoading();
         mark();
-        touch(btn, Phase::BEGAN, 100);
-        touch(btn, Phase::MOVED, one.moved);
-        touch(btn, Phase::ENDED, one.ended);
+        touchStep(Phase::BEGAN, at(100));
+        touchStep(Phase::MOVED, at(one.moved));
+        touchStep(Phase::ENDED, at(one.ended));
         EXPECT_EQ(sent().size(), one.fires ? 1u : 0u);
     }
     // The cell's touch and scrolled mark are not the tier button's.
+    qz::ui::common::Loading::hideLoading();
     mark();
-    touch(btn, Phase::BEGAN, 100);
+    touchStep(Phase::BEGAN, at(100));
     cell->touchPointID = -1;
     cell->hasScrolled = true;
-    touch(btn, Phase::ENDED, 100);
+    touchStep(Phase::ENDED, at(100));
     EXPECT_THAT(sentWithBodies(), ElementsAre(R"(28/32 {"index":0})"));
 }
 
