@@ -6,10 +6,10 @@
 // of every kind, rows stacked, OK closing on a touch that ends on it.
 #include "qz/ui/data/ManagerFixture.h"
 
+#include "qz/ui/components/GameCellsFixture.h"
+
 #include "engine/display/Image.h"
 #include "engine/events/Event.h"
-#include "engine/events/Touch.h"
-#include "engine/events/TouchEvent.h"
 #include "engine/events/TouchPhase.h"
 #include "engine/text/TextField.h"
 #include "kit/core/PopUpManager.h"
@@ -47,15 +47,6 @@ namespace huodong = qz::net::data::huodong;
 
 constexpr std::int32_t kEquip = 22000007;
 constexpr std::int32_t kFragment = 13000007;
-
-void touch(const std::shared_ptr<engine::display::DisplayObject>& target, const char* phase)
-{
-    const auto one = base::make<engine::events::Touch>(0, 0, 0, phase, target);
-    const auto event = base::make<engine::events::TouchEvent>(
-        engine::events::TouchEvent::TOUCH,
-        std::make_shared<const engine::events::TouchEvent::TouchList>(engine::events::TouchEvent::TouchList{one}));
-    target->dispatchEvent(event.get());
-}
 
 std::shared_ptr<huodong::FudiItemsInfo> square(std::int32_t type, std::int32_t itemid, std::int32_t quantity)
 {
@@ -102,6 +93,10 @@ protected:
         table("Etc", R"({"sections": {"ZhuangBei_fragment": {"13000007": 30}}})");
         table("Role", R"({"sections": {"Role": {}, "RoleRecruit": {"A": 10, "B": 20, "C": 30, "D": 40}}})");
         start();
+        // The shared cell atlas, in place before any page: the squares' frames take their taps.
+        cellAtlases = onStage("cells", {"ui_icon"});
+        settle();
+        useCellAtlases(*cellAtlases);
         data()->player = base::make<qz::net::data::player::PlayerData>();
         data()->player->yinbi = 5000;
         data()->player->yuanbao = 500;
@@ -205,6 +200,7 @@ protected:
     }
 
     std::shared_ptr<LangHunFuDiCell> cell;
+    std::shared_ptr<Probe> cellAtlases;
     std::vector<int> picks;
     int tick = 0;
 };
@@ -375,16 +371,11 @@ TEST_F(PrizeDigCellTest, TapsOnSquares)
 {
     shown();
     const auto& icons = cell->items();
-    for (std::size_t i : {0u, 1u, 2u}) {
-        touch(icons[i], engine::events::TouchPhase::BEGAN);
-        touch(icons[i], engine::events::TouchPhase::ENDED);
-    }
+    for (std::size_t i : {0u, 1u, 2u}) tapOn(*icons[i]);
     EXPECT_THAT(notices(), IsEmpty()) << "silver, gold and skill show nothing";
-    touch(icons[4], engine::events::TouchPhase::BEGAN);
-    touch(icons[4], engine::events::TouchPhase::ENDED);
+    tapOn(*icons[4]);
     EXPECT_THAT(notices(), ElementsAre("苦无的碎片，集齐30可合成"));
-    touch(icons[3], engine::events::TouchPhase::BEGAN);
-    touch(icons[3], engine::events::TouchPhase::ENDED);
+    tapOn(*icons[3]);
     EXPECT_NE(qz::ui::data::Screens::openPopUp("EquipInfoPanel"), nullptr);
 }
 
@@ -547,10 +538,12 @@ TEST_F(PrizeDigPopTest, OkClosesOnATouchThatEndsOnIt)
     show({prize(3, 0, 5000)});
     const auto ok = window->okBtn();
     ASSERT_NE(ok, nullptr);
-    touch(ok, engine::events::TouchPhase::BEGAN);
+    frame();
+    const base::Point at = middleOf(*ok);
+    touchStep(engine::events::TouchPhase::BEGAN, at);
     settle();
     EXPECT_TRUE(qz::ui::common::QZPopUpManager::isPopUp(window.get())) << "only begun";
-    touch(ok, engine::events::TouchPhase::ENDED);
+    touchStep(engine::events::TouchPhase::ENDED, at);
     settle();
     EXPECT_FALSE(qz::ui::common::QZPopUpManager::isPopUp(window.get()));
     EXPECT_TRUE(window->icons().empty());
