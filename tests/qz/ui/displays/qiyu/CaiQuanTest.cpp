@@ -6,10 +6,9 @@
 #include "qz/ui/data/FakeEffects.h"
 #include "qz/ui/data/ManagerFixture.h"
 
+#include "qz/ui/components/GameCellsFixture.h"
+
 #include "engine/events/Event.h"
-#include "engine/events/Touch.h"
-#include "engine/events/TouchEvent.h"
-#include "engine/events/TouchPhase.h"
 #include "engine/text/TextField.h"
 #include "kit/core/PopUpManager.h"
 #include "qz/common/Constants.h"
@@ -78,15 +77,6 @@ std::shared_ptr<huodong::CaiQuanDoResult> answer(std::int32_t rand, bool success
     return made;
 }
 
-void touch(const std::shared_ptr<engine::display::DisplayObject>& target, const char* phase)
-{
-    const auto one = base::make<engine::events::Touch>(0, 0, 0, phase, target);
-    const auto event = base::make<engine::events::TouchEvent>(
-        engine::events::TouchEvent::TOUCH,
-        std::make_shared<const engine::events::TouchEvent::TouchList>(engine::events::TouchEvent::TouchList{one}));
-    target->dispatchEvent(event.get());
-}
-
 template <class T>
 std::vector<std::shared_ptr<T>> open()
 {
@@ -109,7 +99,7 @@ protected:
     void SetUp() override
     {
         ManagerTest::SetUp();
-        for (const char* atlas : {CaiQuanCell::ATLAS, CaiQuanPopWindow::ATLAS, "ui_icon"})
+        for (const char* atlas : {CaiQuanCell::ATLAS, CaiQuanPopWindow::ATLAS, "ui_icon", "ui_equip_icon"})
             putContentAtlas(tmp / "storage", atlas);
         auto& directory = qz::game::handlers::ScreenDirectory::getInstance();
         directory.addScreen<CaiQuanCell>();
@@ -117,12 +107,16 @@ protected:
         directory.addScreen<CaiQuanResultWindow>();
         directory.addScreen<CaiQuanFailedTipWindow>();
         table("Role", R"({"sections": {"Role": {}}})");
-        table("ZhuangBei", R"({"entries": {"22000105": {"name": "苦无"}}})");
+        table("ZhuangBei", R"({"entries": {"22000105": {"name": "苦无", "aptitude": 3}}})");
         table("FuZhu", R"({"entries": {"24000101": {"info": {"name": "回血丹"}}}})");
         table("TeShu", R"({"entries": {"25070001": {"info": {"name": "修炼卷轴"}}}})");
         table("Skill", R"({"entries": {"21000001": {"name": "奥义"}}})");
         table("Etc", R"({"sections": {"ZhuangBei_fragment": {"13000105": 15}}})");
         start();
+        // The shared cell atlas, in place before any page: the items' frames take their taps.
+        cellAtlases = onStage("cells", {"ui_icon", "ui_equip_icon"});
+        settle();
+        useCellAtlases(*cellAtlases);
         data()->player = base::make<player::PlayerData>();
         data()->player->vip = 4;
         data()->player->yuanbao = 100;
@@ -193,6 +187,7 @@ protected:
     }
 
     std::shared_ptr<CaiQuanCell> cell;
+    std::shared_ptr<Probe> cellAtlases;
     std::vector<std::string> effectLog;
     std::vector<std::shared_ptr<data_test::FakeEffects>> effects;
 };
@@ -278,10 +273,7 @@ TEST_F(CaiQuanTest, TheThrowButtonOpensTheThrowForAPayableStakeElseTheTip)
 TEST_F(CaiQuanTest, TappingAnItemShowsItsInformationByKind)
 {
     shown();
-    const auto tap = [](const std::shared_ptr<qz::ui::components::QZCell>& icon) {
-        touch(icon, engine::events::TouchPhase::BEGAN);
-        touch(icon, engine::events::TouchPhase::ENDED);
-    };
+    const auto tap = [this](const std::shared_ptr<qz::ui::components::QZCell>& icon) { tapOn(*icon); };
     tap(cell->items()[0]->icon1()); // gold
     tap(cell->items()[1]->icon2()); // silver
     EXPECT_THAT(notices(), IsEmpty());
