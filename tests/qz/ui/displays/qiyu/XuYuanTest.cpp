@@ -362,7 +362,7 @@ TEST_F(XuYuanTest, TheResultWindowTellsTheSoulsAndClosesBothWays)
         EXPECT_GE(window->poolId(), 0);
         if (count == 0) {
             ASSERT_NE(window->closeButton(), nullptr);
-            touch(window->closeButton(), engine::events::TouchPhase::ENDED);
+            tapOn(*window->closeButton());
         } else {
             press(window->okButton());
         }

@@ -8,8 +8,6 @@
 #include "engine/animation/Tween.h"
 #include "engine/display/Image.h"
 #include "engine/events/Event.h"
-#include "engine/events/Touch.h"
-#include "engine/events/TouchEvent.h"
 #include "engine/events/TouchPhase.h"
 #include "engine/text/TextField.h"
 #include "qz/common/Constants.h"
@@ -72,16 +70,6 @@ base::Value reply(std::int32_t pos, std::int32_t chooseCount, std::int32_t drink
 base::Value coupons(std::int32_t owned, std::int32_t today = 2)
 {
     return base::Value::object({{"teaBagCountToday", today}, {"teaBagCount", owned}});
-}
-
-// One touch of `phase` on `target`, as the stage's touch processor dispatches it.
-void touch(const std::shared_ptr<engine::display::DisplayObject>& target, const char* phase)
-{
-    const auto one = base::make<engine::events::Touch>(0, 0, 0, phase, target);
-    const auto event = base::make<engine::events::TouchEvent>(
-        engine::events::TouchEvent::TOUCH,
-        std::make_shared<const engine::events::TouchEvent::TouchList>(engine::events::TouchEvent::TouchList{one}));
-    target->dispatchEvent(event.get());
 }
 
 class KaoRouTest : public ManagerTest {
@@ -605,9 +593,11 @@ TEST_F(KaoRouTest, TheSteaksFeastResultSaysPlusEightAndClosesOnAnEndedTouchOfOk)
     EXPECT_EQ(window->gain()->text(), "潜力+8");
     const auto ok = window->okButton();
     ASSERT_NE(ok, nullptr);
-    touch(ok, engine::events::TouchPhase::BEGAN);
+    frame();
+    const base::Point at = middleOf(*ok);
+    touchStep(engine::events::TouchPhase::BEGAN, at);
     EXPECT_NE(qz::ui::data::Screens::openPopUp("KaoRouKaiChiResultPopWindow"), nullptr) << "a touch that only began";
-    touch(ok, engine::events::TouchPhase::ENDED);
+    touchStep(engine::events::TouchPhase::ENDED, at);
     EXPECT_EQ(qz::ui::data::Screens::openPopUp("KaoRouKaiChiResultPopWindow"), nullptr);
     EXPECT_EQ(window->heldPool(), -1);
 }
