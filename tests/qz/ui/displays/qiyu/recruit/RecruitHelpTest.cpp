@@ -4,10 +4,10 @@
 // the title bar, the close button and the back key; a row given its record again.
 #include "qz/ui/data/ManagerFixture.h"
 
+#include "qz/ui/components/GameCellsFixture.h"
+
 #include "base/Json.h"
 #include "engine/display/Image.h"
-#include "engine/events/Touch.h"
-#include "engine/events/TouchEvent.h"
 #include "engine/events/TouchPhase.h"
 #include "engine/text/TextField.h"
 #include "kit/core/PopUpManager.h"
@@ -52,21 +52,6 @@ constexpr const char* kGroups = R"({
     "2": {"1": {"type": "role", "count": 1, "id": 10000002},
           "2": {"type": "soul", "count": 3, "id": 11000002}}})";
 
-void touch(const std::shared_ptr<engine::display::DisplayObject>& target, const char* phase, double x)
-{
-    const auto one = base::make<engine::events::Touch>(0, x, 0, phase, target);
-    const auto event = base::make<engine::events::TouchEvent>(
-        engine::events::TouchEvent::TOUCH,
-        std::make_shared<const engine::events::TouchEvent::TouchList>(engine::events::TouchEvent::TouchList{one}));
-    target->dispatchEvent(event.get());
-}
-
-void tap(const std::shared_ptr<engine::display::DisplayObject>& target)
-{
-    touch(target, engine::events::TouchPhase::BEGAN, 0);
-    touch(target, engine::events::TouchPhase::ENDED, 0);
-}
-
 class RecruitHelpTest : public ManagerTest {
 protected:
     void SetUp() override
@@ -82,6 +67,10 @@ protected:
                                          "RoleRecruit": {"A": 80, "B": 50, "C": 30, "D": 10}}})");
         table("FuZhu", R"({"entries": {"24000001": {"info": {"name": "药"}}}})");
         start();
+        // The shared cell atlases, in place before any page: the icons' frames take their taps.
+        cellAtlases = onStage("cells", {"ui_icon", "ui_role_head"});
+        settle();
+        useCellAtlases(*cellAtlases);
         qz::ui::data::QiYuDataManager::pageHeight = 700;
     }
     void TearDown() override
@@ -113,6 +102,17 @@ protected:
         rows.push_back(made);
         return made;
     }
+    // The row the window's list made for record `i`, where the player sees it (after a frame).
+    std::shared_ptr<RecruitHelpListRender> listed(const RecruitHelpPopWindow& window, std::int32_t i)
+    {
+        frame();
+        for (std::int32_t k = 0; const auto made = window.list()->getRenderByIndex(k); ++k) {
+            auto one = std::dynamic_pointer_cast<RecruitHelpListRender>(made);
+            if (one && one->index() == i) return one;
+        }
+        ADD_FAILURE() << "no row for record " << i;
+        return nullptr;
+    }
     std::vector<std::string> notices() const
     {
         std::vector<std::string> out;
@@ -122,6 +122,7 @@ protected:
     }
 
     std::vector<std::shared_ptr<RecruitHelpListRender>> rows;
+    std::shared_ptr<Probe> cellAtlases;
 };
 
 TEST_F(RecruitHelpTest, GroupsByPositionEntriesByKeyMoneyIconsAndCounts)
@@ -157,17 +158,18 @@ TEST_F(RecruitHelpTest, IconTapsShowWhatTheirKindGivesAndAScrollNothing)
 {
     const auto window = shown(preview(kGroups));
     ASSERT_TRUE(window);
-    const auto money = row(*window, 1);
-    const auto heroes = row(*window, 0);
+    const auto money = listed(*window, 1);
+    const auto heroes = listed(*window, 0);
+    ASSERT_TRUE(money && heroes);
     mark();
-    tap(money->items()[0]);
-    tap(money->items()[1]);
+    tapOn(*money->items()[0]);
+    tapOn(*money->items()[1]);
     EXPECT_THAT(notices(), ElementsAre("500银币", "20元宝"));
 
     mark();
-    tap(heroes->items()[1]);
+    tapOn(*heroes->items()[1]);
     EXPECT_THAT(notices(), ElementsAre("鸣人的魂魄,集齐50可合成"));
-    tap(heroes->items()[0]);
+    tapOn(*heroes->items()[0]);
     const auto panel = std::dynamic_pointer_cast<qz::ui::displays::team::RoleInfoPanel>(
         qz::ui::data::Screens::openPopUp("RoleInfoPanel"));
     ASSERT_TRUE(panel && panel->role());
@@ -177,9 +179,11 @@ TEST_F(RecruitHelpTest, IconTapsShowWhatTheirKindGivesAndAScrollNothing)
 
     // A touch that moves on as a scroll opens nothing.
     mark();
-    touch(money->items()[0], engine::events::TouchPhase::BEGAN, 0);
-    touch(money->items()[0], engine::events::TouchPhase::MOVED, 40);
-    touch(money->items()[0], engine::events::TouchPhase::ENDED, 40);
+    frame();
+    const base::Point at = middleOf(*money->items()[0]);
+    touchStep(engine::events::TouchPhase::BEGAN, at);
+    touchStep(engine::events::TouchPhase::MOVED, {at.x + 40, at.y});
+    touchStep(engine::events::TouchPhase::ENDED, {at.x + 40, at.y});
     EXPECT_THAT(notices(), IsEmpty());
     window->closeWindow();
 }
@@ -204,7 +208,7 @@ TEST_F(RecruitHelpTest, TheCloseButtonAndTheBackKeyCloseIt)
     auto& queue = qz::ui::common::ReturnPanelHandler::inst();
     auto window = shown(preview(kGroups));
     ASSERT_TRUE(window && window->closeBtn());
-    tap(window->closeBtn());
+    tapOn(*window->closeBtn());
     EXPECT_FALSE(isOpen(window));
     EXPECT_EQ(queue.size(), 0u) << "left the back-key queue";
 
