@@ -11,8 +11,6 @@
 #include "tools/standin/GameModules.h"
 
 #include "engine/events/Event.h"
-#include "engine/events/Touch.h"
-#include "engine/events/TouchEvent.h"
 #include "engine/events/TouchPhase.h"
 #include "engine/text/TextField.h"
 #include "kit/core/PopUpManager.h"
@@ -122,16 +120,6 @@ std::shared_ptr<qz::net::data::canjuan::CanjuanBag> bagOf(std::vector<base::Valu
 base::Value bagSkill(std::int32_t skillId, base::Value canjuan, std::int32_t books = 0)
 {
     return base::Value::object({{"skill_id", skillId}, {"canjuan", std::move(canjuan)}, {"skill_count", books}});
-}
-
-// One touch of `phase` at stage (x, y) on `target`, as the stage's touch processor dispatches it.
-void touch(const std::shared_ptr<engine::display::DisplayObject>& target, const char* phase, double x = 0, double y = 0)
-{
-    const auto one = base::make<engine::events::Touch>(0, x, y, phase, target);
-    const auto event = base::make<engine::events::TouchEvent>(
-        engine::events::TouchEvent::TOUCH,
-        std::make_shared<const engine::events::TouchEvent::TouchList>(engine::events::TouchEvent::TouchList{one}));
-    target->dispatchEvent(event.get());
 }
 
 class CanJuanTest : public ManagerTest {
@@ -369,8 +357,10 @@ TEST_F(CanJuanTest, AnIconTapEndingUnderTenPixelsAsideOpensTheFragmentPopUp)
     for (const double aside : {0.0, 9.5, -9.0, 10.0, -10.0, 40.0}) {
         SCOPED_TRACE(aside);
         qz::ui::data::Screens::closePopUps("SkillInfoPanel2");
-        touch(icon, "began", 100, 100);
-        touch(icon, "ended", 100 + aside, 160);
+        frame(); // the closed panel's overlay goes
+        const base::Point at = middleOf(*icon);
+        touchStep("began", at);
+        touchStep("ended", {at.x + aside, at.y + 60});
         settle();
         frame();
         const auto panel = openPanel();
@@ -605,9 +595,11 @@ TEST_F(CanJuanTest, ReturnGoesToTheContestHubWhenSeparateElseToTheEventsHub)
         SCOPED_TRACE(separate);
         qz::common::SwitchConfig::values().openQiYuFenli = separate;
         auto& page = ownersPage(TIANZHAO);
-        touch(page.returnBtn(), "began");
+        frame();
+        const base::Point at = middleOf(*page.returnBtn());
+        touchStep("began", at);
         EXPECT_THAT(log(), Not(Contains(::testing::StartsWith("swapPage"))));
-        touch(page.returnBtn(), "ended");
+        touchStep("ended", at);
         EXPECT_THAT(log(), Contains(separate ? "swapPage 09" : "swapPage 04"));
         owners->removeFromParent(true);
         owners.reset();
