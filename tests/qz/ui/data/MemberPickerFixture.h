@@ -5,37 +5,35 @@
 #include "qz/ui/data/ManagerFixture.h"
 #include "tools/uiatlas/AtlasBuilder.h"
 
-#include "engine/events/Touch.h"
-#include "engine/events/TouchEvent.h"
 #include "engine/events/TouchPhase.h"
 #include "kit/data/ListCollection.h"
 #include "qz/ui/components/QzList.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace ui_test {
 
-// One touch of `phase` on `target`, as the stage's touch processor dispatches it.
-inline void touch(const std::shared_ptr<engine::display::DisplayObject>& target, const char* phase)
-{
-    const auto one = base::make<engine::events::Touch>(0, 0, 0, phase, target);
-    const auto event = base::make<engine::events::TouchEvent>(
-        engine::events::TouchEvent::TOUCH,
-        std::make_shared<const engine::events::TouchEvent::TouchList>(engine::events::TouchEvent::TouchList{one}));
-    target->dispatchEvent(event.get());
-}
-
-inline void tap(const std::shared_ptr<engine::display::DisplayObject>& target)
-{
-    touch(target, engine::events::TouchPhase::BEGAN);
-    touch(target, engine::events::TouchPhase::ENDED);
-}
-
 template <class Page>
 class MemberPickerTest : public ManagerTest {
 protected:
+    // One touch of `phase` at the middle of `target`, through the stage; a frame passes before a
+    // touch begins, as a player sees the page drawn before touching it.
+    void touch(const std::shared_ptr<engine::display::DisplayObject>& target, const char* phase)
+    {
+        ASSERT_NE(target, nullptr);
+        if (std::string_view(phase) == engine::events::TouchPhase::BEGAN) frame();
+        touchStep(phase, middleOf(*target));
+    }
+    // A player's tap at the middle of `target`.
+    void tap(const std::shared_ptr<engine::display::DisplayObject>& target)
+    {
+        ASSERT_NE(target, nullptr);
+        tapOn(*target);
+    }
+
     static constexpr const char* kRole = R"({"sections": {"Role": {
         "10010001": {"name": "甲", "apt": 1}, "10010002": {"name": "乙", "apt": 2},
         "10010003": {"name": "丙", "apt": 3}, "10010004": {"name": "丁", "apt": 4}}}})";
