@@ -137,7 +137,7 @@ TEST_F(PrizeResultPopsTest, ExchangeAgainAsksForTheSamePrizeAndTheReplyIsANewPop
     stock({});
     auto window = exchange(7, 25070001, 1);
     ASSERT_TRUE(window && window->goonButton()) << "built";
-    window->goonButton()->dispatchEventWith(Event::TRIGGERED);
+    tapOn(*window->goonButton());
     EXPECT_FALSE(isOpen(window));
     const auto asked = sentWithBodies();
     ASSERT_EQ(asked.size(), 1u);
@@ -182,7 +182,7 @@ TEST_F(PrizeResultPopsTest, TheWarPrizeHasOnlyItsCollectButton)
         for (const auto& text : window->texts()) shown.push_back(text->text());
         EXPECT_EQ(shown, c.texts);
         EXPECT_DOUBLE_EQ(window->texts()[2]->y() - window->texts()[1]->y(), 50 * qz::common::Constants::uiScale());
-        window->lingQuButton()->dispatchEventWith(Event::TRIGGERED);
+        tapOn(*window->lingQuButton());
         EXPECT_FALSE(isOpen(window));
         EXPECT_THAT(sent(), ElementsAre("24/9"));
     }
