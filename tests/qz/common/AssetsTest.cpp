@@ -303,10 +303,14 @@ TEST(EmbeddedAssetPixels, ColourTexturesAndButtonRegionsShowWhatWasDrawn)
         std::uint32_t rgb;
     };
     const std::vector<Probe> probes = {
-        {"up, centre", 40, 20, 0xE8922E},          {"up, upper third", 40, 5, 0xF4B45C},
-        {"up, top border", 40, 0, 0x6B3A10},       {"up, left border", 1, 16, 0x6B3A10},
-        {"up, clear corner", 0, 0, 0x202040},      {"down, centre", 140, 20, 0xB86A1A},
-        {"down, clear corner", 179, 31, 0x202040}, {"below the buttons", 40, 40, 0x202040},
+        {"up, centre", 40, 20, 0xDA882B},
+        {"up, lit top", 40, 5, 0xF9D8AB},
+        {"up, clear margin above", 40, 0, 0x202040},
+        {"up, clear margin left", 1, 16, 0x202040},
+        {"up, clear corner", 0, 0, 0x202040},
+        {"down, centre", 140, 20, 0xB26619},
+        {"down, clear corner", 179, 31, 0x202040},
+        {"below the buttons", 40, 40, 0x202040},
     };
     for (const auto& p : probes) {
         EXPECT_TRUE(near(shot.getPixel32(p.x, p.y), p.rgb)) << p.what << ": " << std::hex << shot.getPixel32(p.x, p.y);
