@@ -91,6 +91,9 @@ constexpr int kControlsTried = 8;
 constexpr int kTapHeldFrames = 30;
 // The frames a control of a road may take to show again.
 constexpr int kControlWaitFrames = 120;
+// The guild fight's replay: it plays the day's fight to its end as a fight does, and goes back to the
+// challenge page by itself, showing no control meanwhile.
+constexpr const char* kReplayPage = "0515";
 // The frames a screen may take to show a way back at all.
 constexpr int kBackWaitFrames = 600;
 // The frames an answer's animation may play before its result shows (a lucky-cat's reels, a
@@ -830,7 +833,7 @@ void Crawler::record(const std::string& id, const std::vector<Tap>& road, std::s
     screens_.emplace(id, std::move(screen));
     order_.push_back(id);
     see(name, !popUpsNow().empty() || name != pageNow() ? classes_ : codes_, depth, road);
-    const bool fightPage = name == "07" || name == "0701";
+    const bool fightPage = name == "07" || name == "0701" || name == kReplayPage;
     if (depth < settings_.maxDepth && !fightPage) queue_.push_back(id);
 }
 
@@ -1026,7 +1029,7 @@ bool Crawler::recordAfterPick(const std::string& from, const Tap& tap, const std
                               const std::vector<std::string>& requests, bool fought)
 {
     if (!picked_.count(from) || fought || roadDepth_ >= settings_.maxDepth || shown == "01" || shown == "07" ||
-        shown == "0701" || !screens_.count(shown))
+        shown == "0701" || shown == kReplayPage || !screens_.count(shown))
         return false;
     const std::string base = screens_.at(from).base;
     if (shown == base && popUpsNow().size() == popsAtTap_) return false;
@@ -1126,10 +1129,10 @@ Crawler::Action Crawler::settle(int minFrames)
     auto st = std::make_shared<State>();
     return [this, st, minFrames] {
         const std::string page = pageNow();
-        const bool fight = page == "07";
+        const bool fight = page == "07" || page == kReplayPage;
         // The wait counts from its first frame, and anew once a fight ends: what the fight's end
         // opens (a result pop-up over a page that asks the server) gets a whole wait of its own.
-        if (st->frames == 0 || (st->page == "07" && !fight)) {
+        if (st->frames == 0 || ((st->page == "07" || st->page == kReplayPage) && !fight)) {
             st->frames = 0;
             st->began = std::chrono::steady_clock::now();
         }
