@@ -37,6 +37,8 @@
 #include "qz/ui/common/Loading.h"
 #include "qz/ui/common/ReturnPanelHandler.h"
 #include "qz/ui/common/UICacheManager2.h"
+#include "qz/ui/common/layerScrollController/ILayerElement.h"
+#include "qz/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "qz/ui/components/HeaderStrips.h"
 #include "qz/ui/components/PopupFrame.h"
 #include "qz/ui/components/QZButton.h"
@@ -58,6 +60,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <regex>
 
@@ -94,6 +97,9 @@ constexpr int kControlWaitFrames = 120;
 // The guild fight's replay: it plays the day's fight to its end as a fight does, and goes back to the
 // challenge page by itself, showing no control meanwhile.
 constexpr const char* kReplayPage = "0515";
+// A road's row thrown into its list's view: at most so many throws, each given so many frames.
+constexpr int kRowThrows = 3;
+constexpr int kThrowFrames = 30;
 // The frames a screen may take to show a way back at all.
 constexpr int kBackWaitFrames = 600;
 // The frames an answer's animation may play before its result shows (a lucky-cat's reels, a
@@ -384,17 +390,18 @@ bool hitAtMiddle(DisplayObject& object, const DisplayObject** hit)
     return middle(object, x, y) && reachesAt(object, x, y, hit);
 }
 
-// The texts shown under `object`, in the tree's order.
-void textsUnder(const DisplayObject& object, std::vector<std::string>& out)
+// The texts shown under `object`, in the tree's order; or with `hidden`, those not shown too (a
+// layered list hides what lies out of its window).
+void textsUnder(const DisplayObject& object, std::vector<std::string>& out, bool hidden = false)
 {
-    if (!object.visible()) return;
+    if (!hidden && !object.visible()) return;
     if (const auto* field = dynamic_cast<const engine::text::TextField*>(&object)) {
         if (!field->text().empty()) out.push_back(field->text());
         return;
     }
     if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&object)) {
         for (std::int32_t i = 0; i < c->numChildren(); ++i) {
-            if (const auto child = c->getChildAt(i)) textsUnder(*child, out);
+            if (const auto child = c->getChildAt(i)) textsUnder(*child, out, hidden);
         }
     }
 }
@@ -408,11 +415,53 @@ DisplayObject* rowAround(DisplayObject& object)
     return nullptr;
 }
 
+using qz::ui::common::layerScrollController::ILayerElement;
+using qz::ui::common::layerScrollController::LayerScrollContainer;
+
+// A layered list's row (the bag's: its objects filed in the list's shared layers, not under the
+// row): the element that filed `object` or one of its ancestors, or null.
+std::shared_ptr<ILayerElement> layerRowOf(const DisplayObject& object)
+{
+    const LayerScrollContainer* list = nullptr;
+    for (const DisplayObject* o = object.parent(); o && !list; o = o->parent())
+        list = dynamic_cast<const LayerScrollContainer*>(o);
+    if (!list) return nullptr;
+    for (std::int32_t i = 0; i < list->numElements(); ++i) {
+        const auto element = list->getElementAt(i);
+        for (const std::string& name : element ? element->getLayerNames() : std::vector<std::string>{}) {
+            const auto* filed = element->getChildrenByName(name);
+            for (const auto& f : filed ? *filed : ILayerElement::Objects{}) {
+                for (const DisplayObject* o = &object; o && o != list; o = o->parent()) {
+                    if (o == f.get()) return element;
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
+// The texts of a layered list's row, shown or not, in its layers' order.
+std::vector<std::string> layerRowTexts(ILayerElement& row)
+{
+    std::vector<std::string> texts;
+    for (const std::string& name : row.getLayerNames()) {
+        const auto* filed = row.getChildrenByName(name);
+        for (const auto& f : filed ? *filed : ILayerElement::Objects{}) {
+            if (f) textsUnder(*f, texts, true);
+        }
+    }
+    return texts;
+}
+
 // The texts of the list row `object` lies in (the piece, the friend, the item it shows); empty for none.
 std::vector<std::string> rowTextsOf(DisplayObject& object)
 {
     std::vector<std::string> texts;
-    if (auto* row = rowAround(object)) textsUnder(*row, texts);
+    if (auto* row = rowAround(object)) {
+        textsUnder(*row, texts);
+    } else if (const auto layered = layerRowOf(object)) {
+        texts = layerRowTexts(*layered);
+    }
     return texts;
 }
 
@@ -446,6 +495,89 @@ DisplayObject* inRowMet(DisplayObject* object, const Tap& tap)
             return at;
     }
     return object;
+}
+
+std::string placeless(const std::string& s);
+
+// A road's step through a list row that the world has moved where no touch finds it (a row put in
+// before it: the bag gaining the heal potion's row pushes the exp cards' rows below the list's
+// edge): the row is found by the texts the step met (the item it shows), wherever it lies, and in
+// it the control that the step's label names but for its place; null when no row shows them.
+// The first object under those of `under` (breadth first, shown or not, but `but`) with `label`
+// but its place.
+DisplayObject* labelledUnder(std::vector<DisplayObject*> under, const std::string& label, const DisplayObject* but)
+{
+    while (!under.empty()) {
+        DisplayObject* o = under.front();
+        under.erase(under.begin());
+        if (o != but && placeless(labelOf(*o)) == label) return o;
+        if (auto* c = dynamic_cast<DisplayObjectContainer*>(o)) {
+            for (std::int32_t i = 0; i < c->numChildren(); ++i) {
+                if (const auto child = c->getChildAt(i)) under.push_back(child.get());
+            }
+        }
+    }
+    return nullptr;
+}
+
+DisplayObject* inRowShowing(DisplayObject& object, const Tap& tap, const std::string& label)
+{
+    if (!object.visible()) return nullptr;
+    if (dynamic_cast<const kit::controls::renderers::IListItemRenderer*>(&object)) {
+        // The control in the row: the first under it with the step's label but its place.
+        return rowTextsOf(object) == tap.row ? labelledUnder({&object}, label, &object) : nullptr;
+    }
+    if (const auto* list = dynamic_cast<const LayerScrollContainer*>(&object)) {
+        // A layered list's rows: what each filed in the list's layers, which hide what lies out of
+        // the list's window.
+        for (std::int32_t i = 0; i < list->numElements(); ++i) {
+            const auto row = list->getElementAt(i);
+            if (!row || layerRowTexts(*row) != tap.row) continue;
+            std::vector<DisplayObject*> filed;
+            for (const std::string& name : row->getLayerNames()) {
+                const auto* objects = row->getChildrenByName(name);
+                for (const auto& f : objects ? *objects : ILayerElement::Objects{}) {
+                    if (f) filed.push_back(f.get());
+                }
+            }
+            if (DisplayObject* found = labelledUnder(filed, label, nullptr)) return found;
+        }
+        return nullptr;
+    }
+    if (auto* c = dynamic_cast<DisplayObjectContainer*>(&object)) {
+        for (std::int32_t i = 0; i < c->numChildren(); ++i) {
+            const auto child = c->getChildAt(i);
+            if (DisplayObject* found = child ? inRowShowing(*child, tap, label) : nullptr) return found;
+        }
+    }
+    return nullptr;
+}
+
+// The list around `object` scrolled, as a player's throw, until its row lies in the list's view:
+// false when it needs none (or no list around it scrolls).
+bool throwIntoView(const DisplayObject& object)
+{
+    auto* stage = stageNow();
+    if (!stage) return false;
+    kit::controls::Scroller* list = nullptr;
+    for (DisplayObject* o = object.parent(); o && !list; o = o->parent())
+        list = dynamic_cast<kit::controls::Scroller*>(o);
+    if (!list || !list->stage()) return false;
+    const base::Rectangle at = boundsOnStage(object, *stage), view = boundsOnStage(*list, *stage);
+    if (at.height <= 0 || view.height <= 0 || list->height() <= 0) return false;
+    const double middle = at.y + at.height / 2;
+    double x = 0, y = 0;
+    const DisplayObject* hit = nullptr;
+    if (middle >= view.y && middle < view.y + view.height && pointOf(object, 0.5, 0.5, x, y) &&
+        reachesAt(object, x, y, &hit))
+        return false;
+    // The list's units against the stage's: the offset that puts the row's middle at the view's.
+    const double scale = list->height() / view.height;
+    const double to = std::clamp(list->verticalScrollPosition() + (middle - (view.y + view.height / 2)) * scale, 0.0,
+                                 list->maxVerticalScrollPosition());
+    if (std::abs(to - list->verticalScrollPosition()) < 1) return false;
+    list->throwTo(base::NaN, to, 0.2);
+    return true;
 }
 
 // The rows a list shows that do not listen themselves (the list takes the touch and finds the row
@@ -1092,6 +1224,28 @@ bool Crawler::recordAgain(const std::string& id, const std::vector<std::string>&
     const auto sameTap = [](const Tap& a, const Tap& b) { return a.label == b.label; };
     if (std::equal(road_.begin(), road_.end(), known.road.begin(), known.road.end(), sameTap)) return false;
     const auto pops = popUpsNow();
+    if (pops.empty() && pageNow() == id) {
+        // A page opened from a list's row (the refining page of another piece) that shows the
+        // row's item, another than the row it was first opened from: a state of it for each item.
+        // The row it was first opened from, if known (a page passed through is recorded while its
+        // tap settles, before the road keeps its rows).
+        if (road_.empty() || road_.back().row.empty() || known.road.empty()) return false;
+        // The row's own texts (its item's name), not those every row shows (the captions).
+        const std::vector<std::string>& row = road_.back().row;
+        const std::vector<std::string>& first = known.road.back().row;
+        const std::vector<std::string> shown = e2e::ClientDriver::shownTexts();
+        const bool showsItem = std::any_of(row.begin(), row.end(), [&](const std::string& t) {
+            return std::find(first.begin(), first.end(), t) == first.end() &&
+                   std::find(shown.begin(), shown.end(), t) != shown.end();
+        });
+        if (!showsItem) return false;
+        if (pageItems_[id].empty() && !first.empty()) pageItems_[id].insert(first);
+        if (!pageItems_[id].insert(row).second) return false;
+        const std::string state = id + "~" + std::to_string(++stateCount_[id]);
+        record(state, road_, roadDepth_, requests, id);
+        screens_.at(state).again = true;
+        return true;
+    }
     if (pops.empty() || classOf(*pops.back()) != id) return false;
     // What the pop-up itself shows, against what it showed where first walked.
     std::vector<std::string> texts;
@@ -1184,7 +1338,8 @@ Crawler::Action Crawler::tapAction(const Tap& tap, const std::string& screen, st
 {
     auto waited = std::make_shared<int>(0);
     auto covered = std::make_shared<int>(0);
-    return [this, tap, screen, waited, covered, step] {
+    auto throws = std::make_shared<int>(0), sliding = std::make_shared<int>(0);
+    return [this, tap, screen, waited, covered, throws, sliding, step] {
         if (broken_.count(screen)) return true;
         if (step != SIZE_MAX && arrived_ == screen && step < arrivedTo_) return true;
         if (tap.label.rfind(kScroll, 0) == 0) {
@@ -1212,6 +1367,23 @@ Crawler::Action Crawler::tapAction(const Tap& tap, const std::string& screen, st
         DisplayObject* object = findControl(tap);
         double x = 0, y = 0;
         object = inRowMet(object, tap);
+        // A row the world moved where no touch finds it is found by what it shows, and its list
+        // thrown until the row lies in view (the throw given some frames to end).
+        if (*sliding > 0) {
+            --*sliding;
+            return false;
+        }
+        if (!tap.row.empty() && (!object || rowTextsOf(*object) != tap.row)) {
+            auto* stage = stageNow();
+            if (DisplayObject* moved = stage ? inRowShowing(*stage, tap, placeless(tap.label)) : nullptr) {
+                if (*throws < kRowThrows && throwIntoView(*moved)) {
+                    ++*throws;
+                    *sliding = kThrowFrames;
+                    return false;
+                }
+                object = moved;
+            }
+        }
         if (!object || classPart(labelOf(*object)) != classPart(tap.label) || !shownChain(*object) ||
             !pointOf(*object, tap.atX, tap.atY, x, y)) {
             // The world moved the screen nearer: the road's end, or a state further on it, shows already.

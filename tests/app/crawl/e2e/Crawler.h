@@ -32,17 +32,21 @@
 // page), reaches a state of that screen (a known page it switches to, of that page); a road to it
 // whose next control is gone while the state shows already (a page that keeps the choice) ends
 // there, and one whose road passes through such a state goes on from that state's end. A known pop-up
-// reached on another road with texts of its own not seen yet (the buy pop-up of another item) is a
-// state of it too, where only its controls that asked the server on its first walk are tapped, and
+// reached on another road with texts of its own not seen yet (the buy pop-up of another item), or a
+// known page opened from a list's row of another item that it shows (the refining page of another
+// piece), is a state of it too, where only its controls that asked the server on its first walk are tapped, and
 // the picks that reached a picked state of it there, picked anew (what a confirm acts on depends
 // on what opened it). A
 // control whose middle lies under another is touched where a part of it shows. An events strip's
 // right arrow is also pressed twice, three times and on to its last header, each run from the
 // screen entered anew, so that the events beyond the strip's view are reached.
 //
-// A road's step through a list's row keeps the texts of the row it went through: where the world
+// A road's step through a list's row keeps the texts of the row it went through (a layered list's
+// row: what it filed in the list's layers): where the world
 // has reordered the list (a piece strengthened moves down, the bag asked again brings it back), the
-// control at the same place in the row showing those texts is tapped, not the row now where it was.
+// control at the same place in the row showing those texts is tapped, not the row now where it was;
+// a row moved where no touch finds it (a row put in before it pushing it below the list's edge) is
+// found by those texts wherever it lies, and its list thrown until the row shows.
 //
 // A tap that asked nothing and leaves the same controls (or only the picked one grown or moved) but
 // shows something else (its texts, the pictures shown: a row's mark lit, a quick choice made, a
@@ -124,8 +128,9 @@ struct Screen {
     std::vector<std::string> texts; // what its picture shows
     std::vector<TapOutcome> taps;   // its controls tapped (explored screens)
     bool explored = false;
-    // A known pop-up reached again on another road, showing other texts: only its controls that
-    // asked the server on its first walk are tapped there (what they ask depends on what opened it).
+    // A known pop-up reached again on another road, showing other texts (or a known page opened
+    // from a row of another item): only its controls that asked the server on its first walk are
+    // tapped there (what they ask depends on what opened it).
     bool again = false;
     std::string wayBack;    // how it was first left
     std::string noWayBack;  // empty, or how its way back failed
@@ -266,8 +271,9 @@ private:
                          const std::vector<std::string>& requests, bool fought);
     // A picked state's controls but those tapped again there, put to its skip as it is explored.
     void skipInPicked(const std::string& id, const std::vector<std::string>& looks);
-    // The known pop-up `id` reached on another road with other texts, recorded to be walked again
-    // there; false when it is not.
+    // The known pop-up `id` reached on another road with other texts, or the known page `id` opened
+    // from a list's row of another item that it shows, recorded to be walked again there; false
+    // when it is not.
     bool recordAgain(const std::string& id, const std::vector<std::string>& requests);
     // A tap that closed the pop-up `from` back onto the screen `id` under it: a new state of the
     // screen it was opened from, recorded; false when there is none.
@@ -303,6 +309,7 @@ private:
     std::map<std::string, std::size_t> stateCount_;
     std::map<std::string, std::set<std::vector<std::string>>> againSeen_; // per pop-up: the texts walked
     std::map<std::string, std::vector<std::string>> againFirst_;          // per pop-up: its texts where first reached
+    std::map<std::string, std::set<std::vector<std::string>>> pageItems_; // per page opened from rows: their texts
     bool finishing_ = false;
     bool replaying_ = false;
     Counts replayBefore_, replayAfter_;
