@@ -277,6 +277,27 @@ TEST(ContentSources, EveryRegionHasALabel)
     EXPECT_EQ(unlabelled, std::vector<std::string>{}) << "regions that write no label (\"label\": \"\")";
 }
 
+// The top bars, the player's details and the guild's finger-guessing show a VIP badge by its level
+// ("icon_vip" + the level, of "ui_title"): every level of the VIP table has one.
+TEST(ContentSources, EveryVipLevelHasItsBadge)
+{
+    const Value vip =
+        tools::dattool::DatTableWriter::merge("Vip", fragmentsOf(tableSources(kSources / "tables", "Vip")))
+            .get("entries")
+            .get("vip");
+    ASSERT_TRUE(vip.isObject());
+    ASSERT_GE(vip.keys().size(), 6u) << "levels above 5";
+    std::set<std::string> regions;
+    for (const auto& r :
+         uiatlas::AtlasManifest::load(tools::ToolFiles::expand({kSources / "atlases" / "ui_title"}, ".json")).regions)
+        regions.insert(r.name);
+    std::vector<std::string> missing;
+    for (const std::string& level : vip.keys()) {
+        if (!regions.count("icon_vip" + level)) missing.push_back("icon_vip" + level);
+    }
+    EXPECT_EQ(missing, std::vector<std::string>{});
+}
+
 TEST_F(ContentOutput, TablesReadThroughTheClientsReader)
 {
     unpackIntoStorage();
