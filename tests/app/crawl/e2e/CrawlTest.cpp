@@ -45,6 +45,7 @@
 #include "qz/ui/displays/create/SelectPlayerPage.h"
 #include "qz/ui/displays/create/TeamCreateWindow.h"
 #include "qz/ui/displays/guide/GuideManager.h"
+#include "qz/ui/displays/pop/DisconnectPop.h"
 #include "support/ClientDriver.h"
 #include "support/RenderFixtures.h"
 #include "support/SignInSteps.h"
@@ -188,6 +189,10 @@ public:
             chose_ ? "signed in through the channel and server 1, then the leader selection (the middle portrait) and "
                      "the team naming (its random name confirmed)"
                    : "signed in through the channel and server 1";
+        if (ended)
+            return road + "; the game server ended the session as the game was entered (the disconnect pop-up, "
+                          "whose OK leaves the game): walked to its landing screen, the pop-up over the home page, "
+                          "only";
         return road + (guided ? "; the new player's guide holds the screens to its own road (its overlay takes the "
                                 "touches, a guided page has no way back): walked to its landing screen, the home "
                                 "page under the guide, only"
@@ -195,6 +200,9 @@ public:
     }
     // The new player's guide is under way once the game is entered.
     bool guided = false;
+    // The session ended as the game was entered: the disconnect pop-up shows, and its only way
+    // leaves the game.
+    bool ended = false;
 
 private:
     void tapOnce(const std::shared_ptr<engine::display::DisplayObject>& part)
@@ -688,7 +696,13 @@ TEST(Crawl, EveryScreenFromTheHomePageThroughItsOwnControls)
                              const bool shown = guide.gameGuide() || guide.shown() || guide.handOverPending();
                              if (!shown && newPlayer->isNew() && ++waited < kGuideFrames) return false;
                              newPlayer->guided = shown;
-                             if (shown) settings.maxDepth = 0;
+                             newPlayer->ended =
+                                 std::any_of(kit::core::PopUpManager::popUps().begin(),
+                                             kit::core::PopUpManager::popUps().end(), [](const auto& p) {
+                                                 return std::dynamic_pointer_cast<qz::ui::displays::pop::DisconnectPop>(
+                                                            p) != nullptr;
+                                             });
+                             if (shown || newPlayer->ended) settings.maxDepth = 0;
                              crawler = std::make_unique<crawl::Crawler>(settings, server);
                          }
                          return crawler->step();
@@ -735,7 +749,12 @@ TEST(Crawl, EveryScreenFromTheHomePageThroughItsOwnControls)
         ADD_FAILURE() << what << " from " << screen << " went unanswered";
     // Every screen left by its own way back.
     for (const auto& [id, s] : crawler->screens()) EXPECT_EQ(s.noWayBack, "") << id;
-    for (const auto& id : crawler->noWayBackOthers()) ADD_FAILURE() << id << " showed on a way back and had none";
+    for (const auto& id : crawler->noWayBackOthers()) {
+        // A session ended at landing: the disconnect pop-up's one way leaves the game, so the walk
+        // leaves it by the root's switch instead.
+        if (newPlayer->ended && id == "DisconnectPop") continue;
+        ADD_FAILURE() << id << " showed on a way back and had none";
+    }
     // The live counts back home: a growth beyond the known one is a new leak (report.md names the
     // screens whose later visits left it).
     std::string leaks;
