@@ -8,6 +8,7 @@
 #include "engine/text/TextField.h"
 #include "qz/common/SwitchConfig.h"
 #include "qz/game/dataCenter/DataCenter.h"
+#include "qz/net/data/banghui/BanghuiRecords.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/displays/family/FamilyJoinCell.h"
 #include "qz/ui/displays/family/FamilyJoinPage.h"
