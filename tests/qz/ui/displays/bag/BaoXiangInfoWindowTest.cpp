@@ -6,7 +6,6 @@
 
 #include "qz/ui/displays/bag/BagWindowFixture.h"
 
-#include "engine/events/Event.h"
 #include "engine/text/TextField.h"
 #include "qz/common/Constants.h"
 #include "qz/net/data/player/ItemRecords.h"
@@ -117,7 +116,7 @@ TEST_F(BaoXiangInfoWindowTest, TheRowsComeAFrameLaterAndNeverIntoAClosedWindow)
     EXPECT_EQ(window->content()->numElements(), 0);
     frame();
     EXPECT_EQ(window->content()->numElements(), 1);
-    window->okButton()->dispatchEventWith(engine::events::Event::TRIGGERED);
+    tapOn(*window->okButton());
     EXPECT_TRUE(window->disposed());
     EXPECT_EQ(pools(), before);
 

@@ -6,7 +6,6 @@
 #include "qz/ui/displays/bag/BagWindowFixture.h"
 
 #include "engine/display/Image.h"
-#include "engine/events/Event.h"
 #include "engine/text/TextField.h"
 #include "kit/controls/ScrollContainer.h"
 #include "qz/common/Constants.h"
@@ -87,7 +86,7 @@ TEST_F(ItemInfoWindowTest, TheActionButtonAndWhatItDoesFollowTheKindAndSpecialTy
         EXPECT_NEAR(action->x(), 35 * s, 0.01);
         EXPECT_NEAR(window->width() - close->x() - close->width(), action->x(), 0.01) << "mirrored";
         EXPECT_EQ(action->y(), close->y());
-        action->dispatchEventWith(engine::events::Event::TRIGGERED);
+        tapOn(*action);
         step(1);
         if (std::string(c.did) == "7/2") {
             EXPECT_THAT(sentWithBodies(),

@@ -7,7 +7,7 @@
 
 #include "qz/ui/displays/bag/BagWindowFixture.h"
 
-#include "engine/events/Event.h"
+#include "base/Point.h"
 #include "engine/text/TextField.h"
 #include "qz/common/Constants.h"
 #include "qz/game/GameClient.h"
@@ -134,8 +134,10 @@ TEST_F(LiBaoInfoWindowTest, OkRunsTheFunctionOnceThenClosesAndTheCloseButtonNeve
     auto window = show(base::make<LiBaoInfoWindow>(base::Value::array({entry(-1, 1)}), "bag"));
     window->sureFun = LiBaoInfoWindow::SureFun([&ran] { ++ran; });
     const auto ok = window->okButton();
-    ok->dispatchEventWith(engine::events::Event::TRIGGERED);
-    ok->dispatchEventWith(engine::events::Event::TRIGGERED);
+    frame();
+    const base::Point at = middleOf(*ok);
+    stillTouchAt(at);
+    stillTouchAt(at); // a second tap where the button stood
     EXPECT_EQ(ran, 1);
     EXPECT_FALSE(isOpen(window));
     EXPECT_TRUE(window->disposed());
@@ -152,7 +154,7 @@ TEST_F(LiBaoInfoWindowTest, ThePoolIsReleasedOnceWhicheverRoadClosesTheWindow)
     const std::size_t before = pools();
     auto window = show(base::make<LiBaoInfoWindow>(base::Value::array({entry(24000103, 1)}), "bag"));
     EXPECT_EQ(pools(), before + 1);
-    window->okButton()->dispatchEventWith(engine::events::Event::TRIGGERED);
+    tapOn(*window->okButton());
     EXPECT_EQ(pools(), before);
     window->dispose();
     EXPECT_EQ(pools(), before);
@@ -199,9 +201,9 @@ TEST_F(LiBaoInfoWindowTest, APackUsedFromItsWindowOpensItsContentsOnTheStandInsR
     const auto info = show(base::make<qz::ui::displays::bag::ItemInfoWindow>(base::Value::object({{"itemData", item}}),
                                                                              "物品信息", false));
     ASSERT_NE(info->leftButton(), nullptr);
-    qz::ui::common::Loading::showLoading(10, "");
-    info->leftButton()->dispatchEventWith(engine::events::Event::TRIGGERED);
+    tapOn(*info->leftButton());
     EXPECT_THAT(sent(), ElementsAre("7/2"));
+    qz::ui::common::Loading::showLoading(10, ""); // the wait for the reply, which the reply ends
 
     namespace fs = std::filesystem;
     const tools::standin::Fixtures fixtures(
