@@ -124,6 +124,14 @@ protected:
         EXPECT_TRUE(made) << why;
         return made;
     }
+    // The row of the item `itemid` in the list shown, or null.
+    static std::shared_ptr<BagItemRender> rowOf(const BagPanel& page, std::int32_t itemid)
+    {
+        for (std::int32_t i = 0; page.list() && i < page.list()->numElements(); ++i) {
+            if (rowAt(page, i)->item()->itemid == itemid) return rowAt(page, i);
+        }
+        return nullptr;
+    }
     static void touchEnded(const std::shared_ptr<engine::display::DisplayObject>& target)
     {
         const auto one = base::make<engine::events::Touch>(0, 0, 0, "ended", target);
@@ -445,28 +453,29 @@ TEST_F(BagPanelTest, DetailsByKind)
 {
     const auto page = visit();
     ASSERT_TRUE(page);
-    // A table pack: its items, then silver, then gold.
-    touchEnded(row(*page, item(R"({"itemid": 23000201, "quantity": 1})"))->itemBgRed());
+    deliver(bagOf(R"({"itemid": 23000201, "quantity": 1}, {"itemid": 23010001, "quantity": 1},
+                     {"itemid": 25020001, "quantity": 1})"));
     run();
+    const auto table = rowOf(*page, 23000201), vip = rowOf(*page, 23010001), chest = rowOf(*page, 25020001);
+    ASSERT_TRUE(table && vip && chest);
+    // A table pack: its items, then silver, then gold.
+    tap(*table->itemBgRed());
     auto packs = open<qz::ui::displays::bag::LiBaoInfoWindow>();
     ASSERT_EQ(packs.size(), 1u);
     EXPECT_THAT(contents(*packs[0]), ElementsAre("24000093 x5", "24000053 x1", "-2 x300", "-1 x50"));
     closeAll();
 
     // The pack 23010001 from its table opens nothing; a touch that does not end, nothing.
-    const auto vip = row(*page, item(R"({"itemid": 23010001, "quantity": 1})"));
-    touchEnded(vip->itemBgRed());
-    const auto chest = row(*page, item(R"({"itemid": 25020001, "quantity": 1})"));
-    const auto one = base::make<engine::events::Touch>(0, 0, 0, "began", chest->itemBgRed());
-    const auto began = base::make<engine::events::TouchEvent>(
-        engine::events::TouchEvent::TOUCH,
-        std::make_shared<const engine::events::TouchEvent::TouchList>(engine::events::TouchEvent::TouchList{one}));
-    chest->itemBgRed()->dispatchEvent(began.get());
+    tap(*vip->itemBgRed());
+    for (std::int32_t i = 0; i < page->list()->numElements(); ++i) {
+        if (rowAt(*page, i) == chest) reveal(*page, i); // the row shown whole
+    }
+    touch(*chest->itemBgRed(), "began");
     run();
     EXPECT_TRUE(kit::core::PopUpManager::popUps().empty());
 
-    // Any other kind: the item window over the row object.
-    touchEnded(chest->itemBgRed());
+    // Any other kind: the item window over the row object, when the touch ends.
+    touch(*chest->itemBgRed(), "ended");
     run();
     const auto infos = open<qz::ui::displays::bag::ItemInfoWindow>();
     ASSERT_EQ(infos.size(), 1u);
