@@ -3,7 +3,7 @@
 // the age line.
 #include "qz/ui/displays/mail/MailFixture.h"
 
-#include "engine/events/Event.h"
+#include "base/Point.h"
 #include "engine/text/TextField.h"
 #include "qz/ui/common/Loading.h"
 #include "qz/ui/components/QZButton.h"
@@ -40,10 +40,14 @@ protected:
         const std::string text = row.tfText()->text();
         return text.substr(text.find('\n') + 1);
     }
-    static void press(const std::shared_ptr<qz::ui::components::QZButton>& button)
+    // A player's tap at the middle of the button, on the row laid over the page.
+    void press(const std::shared_ptr<qz::ui::components::QZButton>& button)
     {
         ASSERT_TRUE(button);
-        button->dispatchEventWith(engine::events::Event::TRIGGERED);
+        run(); // a closed pop-up's overlay leaves, the row's buttons take their size
+        const base::Point at = centre(*button);
+        step("began", at.x, at.y);
+        step("ended", at.x, at.y); // no run after it: the wait for a reply still shows
     }
     static bool shows(const std::shared_ptr<qz::ui::components::QZButton>& button)
     {
