@@ -4,7 +4,6 @@
 
 #include "tools/uiatlas/AtlasBuilder.h"
 
-#include "engine/events/Event.h"
 #include "qz/net/data/huodong/RoleExp.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZIconLabel.h"
@@ -73,7 +72,7 @@ protected:
     void press(const std::shared_ptr<qz::ui::components::QZButton>& button)
     {
         ASSERT_NE(button, nullptr);
-        button->dispatchEventWith(engine::events::Event::TRIGGERED);
+        tapOn(*button);
     }
     qz::ui::data::WarDataManager& war() { return dynamic_cast<qz::ui::data::WarDataManager&>(*data()->warData); }
 };
