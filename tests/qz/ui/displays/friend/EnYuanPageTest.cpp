@@ -36,34 +36,21 @@ protected:
         return *qz::game::GameClient::inst().listenerOf<qz::game::mod::ModFriend>();
     }
     static bool prompted(const EnYuanPage& page) { return page.promptText()->visible(); }
-    // The busy indicator is read before the frames run: the fixture's network client fails its
-    // requests a moment later, which hides the indicator.
+    // A player's search: the text typed, then a tap on OK; whether the busy cover is up after it
+    // (it stays until the result is answered).
     bool search(EnYuanPage& page, const std::string& text)
     {
         page.textInput()->setText(text);
-        page.okBtn()->dispatchEventWith(engine::events::Event::TRIGGERED);
-        const bool busy = Loading::isLoading();
-        run();
-        return busy;
+        tap(*page.okBtn());
+        return Loading::isLoading();
     }
     bool pickTabBusy(EnYuanPage& page, std::int32_t index)
     {
-        page.tabPanel()->setSelectIndex(index);
-        frame();
-        const bool busy = Loading::isLoading();
-        run();
-        return busy;
+        pickTab(page, index);
+        return Loading::isLoading();
     }
-    void enterSearch(EnYuanPage& page)
-    {
-        page.addFriendBtn()->dispatchEventWith(engine::events::Event::TRIGGERED);
-        run();
-    }
-    void leaveSearch(EnYuanPage& page)
-    {
-        page.returnBtn()->dispatchEventWith(engine::events::Event::TRIGGERED);
-        run();
-    }
+    void enterSearch(EnYuanPage& page) { tap(*page.addFriendBtn()); }
+    void leaveSearch(EnYuanPage& page) { tap(*page.returnBtn()); }
 };
 
 TEST_F(EnYuanPageTest, StoredFriendsShowAtOnceAndOtherwiseOneQueryWaitsUnderTheIndicator)
@@ -78,7 +65,7 @@ TEST_F(EnYuanPageTest, StoredFriendsShowAtOnceAndOtherwiseOneQueryWaitsUnderTheI
     ASSERT_TRUE(page && page->atlasLoadComplete());
     EXPECT_THAT(sentBodies(from), ElementsAre("21/1 {}"));
     EXPECT_THAT(shown(*page), IsEmpty());
-    Loading::showLoading(10, ""); // as the request leaves it
+    Loading::showLoading(10, ""); // as the request leaves it on the web road
     replies().onQueryFriend(teams({team(10), team(11)}));
     run();
     EXPECT_FALSE(Loading::isLoading());
@@ -118,7 +105,6 @@ TEST_F(EnYuanPageTest, ATabAsksOnlyWhileItsKeyHoldsNothingAndShowsOnlyItsOwnList
     EXPECT_TRUE(pickTabBusy(*page, 1));
     EXPECT_THAT(sentBodies(from), ElementsAre("21/2 {}"));
     EXPECT_THAT(shown(*page), IsEmpty());
-    Loading::showLoading(10, "");
     replies().onQueryEnemy(teams({team(20, "甲", 3, 3), team(21, "乙", 3, 2)}));
     run();
     EXPECT_FALSE(Loading::isLoading());
@@ -188,23 +174,27 @@ TEST_F(EnYuanPageTest, TheSearchSendsTheTextAsTypedAndShowsTheLatestResult)
 
     EXPECT_TRUE(search(*page, " abc"));
     EXPECT_THAT(sentBodies(from), ElementsAre("21/4 {\"s\":\" abc\"}")) << "not trimmed";
-    search(*page, "abc");
-    Loading::showLoading(10, "");
     replies().onSearchFriend(teams({team(40), team(41)}));
     run();
     EXPECT_FALSE(Loading::isLoading());
     EXPECT_THAT(shown(*page), ElementsAre(40, 41));
     EXPECT_TRUE(rowAt<AddFriendItemRenderer>(*page, 0));
-    replies().onSearchFriend(teams({}));
-    run();
-    EXPECT_THAT(shown(*page), IsEmpty()) << "the later result";
-    EXPECT_FALSE(prompted(*page)) << "never in search mode";
 
     // Lists other than the result are not shown in search mode.
     deliver("FriendData", base::Value(teams({team(10)})));
-    EXPECT_THAT(shown(*page), IsEmpty());
-    search(*page, "abc");
+    EXPECT_THAT(shown(*page), ElementsAre(40, 41));
+
+    // A second search empties the list until its result, which replaces the first.
+    EXPECT_TRUE(search(*page, "abc"));
+    EXPECT_THAT(sentBodies(from), ElementsAre("21/4 {\"s\":\" abc\"}", "21/4 {\"s\":\"abc\"}"));
     EXPECT_THAT(shown(*page), IsEmpty()) << "emptied until the result";
+    replies().onSearchFriend(teams({team(42)}));
+    run();
+    EXPECT_THAT(shown(*page), ElementsAre(42)) << "the later result";
+    replies().onSearchFriend(teams({}));
+    run();
+    EXPECT_THAT(shown(*page), IsEmpty());
+    EXPECT_FALSE(prompted(*page)) << "never in search mode";
 }
 
 TEST_F(EnYuanPageTest, TheSearchBoxRefusesTheEleventhCharacter)
@@ -227,6 +217,7 @@ TEST_F(EnYuanPageTest, ReturnLandsOnTabZeroWithTheStoredFriends)
     auto page = openFriends();
     ASSERT_TRUE(page);
     enterSearch(*page);
+    ASSERT_TRUE(page->searchMode());
     std::size_t from = traces.size();
     leaveSearch(*page);
     EXPECT_FALSE(page->searchMode());

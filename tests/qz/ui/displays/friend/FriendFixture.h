@@ -2,9 +2,18 @@
 // The friends and foes page on the interface root (the chat pages' fixture: the data managers
 // installed, the network client made, its requests traced): list records made, stored or
 // delivered, the page opened by its code, what its list shows and its rows.
+//
+// The requests go out on the socket road, where no server listens: each is traced and waits for
+// the answer a case gives it (a reply handed to the module's listener, or answerLastRequest), as
+// a player's request waits for the server. The busy cover of a search or of a tab's query stays up
+// until that answer (the page switch's own cover goes once the page has reported), so a case
+// answers before it taps. (On the web road the fixture's dead address would fail each request a
+// loop turn later and raise "网络连接失败！", whose box rises over the add-friend and return
+// buttons and takes their taps for its three seconds.)
 #include "qz/ui/displays/chat/ChatFixture.h"
 
 #include "kit/data/ListCollection.h"
+#include "qz/common/ShellSettings.h"
 #include "qz/net/data/player/FriendRecords.h"
 #include "qz/ui/components/QZTitlePanel.h"
 #include "qz/ui/components/QzList.h"
@@ -24,6 +33,14 @@ protected:
     using EnYuanPage = qz::ui::displays::friend_::EnYuanPage;
     using FriendInfo = qz::net::data::player::FriendInfo;
     using FriendInfoRes = qz::net::data::player::FriendInfoRes;
+
+    void SetUp() override
+    {
+        ChatTest::SetUp();
+        auto shell = std::make_shared<qz::common::ShellSettings>();
+        shell->flag = qz::common::ShellLink::PLATFORM_SV;
+        qz::common::ShellLink::install(shell);
+    }
 
     static std::shared_ptr<FriendInfo> team(std::int32_t playerId, std::string name = "忍者甲", std::int32_t level = 30,
                                             std::int32_t type = FriendInfo::NORMAL, std::int32_t serverId = 1)

@@ -38,16 +38,14 @@ TEST_F(FriendRoadTest, TheListsSearchInviteAndRemovalOnTheStandIn)
     answerLastRequest(); // 21/3
     EXPECT_THAT(shown(*page), ElementsAre(10007));
 
-    page->addFriendBtn()->dispatchEventWith(engine::events::Event::TRIGGERED);
-    run();
+    tap(*page->addFriendBtn());
     page->textInput()->setText(std::string("林"));
-    page->okBtn()->dispatchEventWith(engine::events::Event::TRIGGERED);
+    tap(*page->okBtn());
     answerLastRequest(); // 21/4
-    EXPECT_THAT(shown(*page), ElementsAre(10007, 10008));
+    ASSERT_THAT(shown(*page), ElementsAre(10007, 10008));
     tap(*rowAt(*page, 1)->button());
     answerLastRequest(); // 21/5: 小林 joins the friends
-    page->returnBtn()->dispatchEventWith(engine::events::Event::TRIGGERED);
-    run();
+    tap(*page->returnBtn());
     EXPECT_THAT(shown(*page), ElementsAre(10002, 10003, 10008));
 
     tap(*rowAt(*page, 1)->bg());

@@ -41,8 +41,7 @@ protected:
     std::shared_ptr<EnYuanItemRenderer> rowOn(std::int32_t tab, std::int32_t index = 0)
     {
         if (tab == 3) {
-            page->addFriendBtn()->dispatchEventWith(engine::events::Event::TRIGGERED);
-            run();
+            tap(*page->addFriendBtn());
             qz::game::GameClient::inst().listenerOf<qz::game::mod::ModFriend>()->onSearchFriend(
                 teams({team(40, "小林", 12)}));
         } else if (tab != page->tabPanel()->selectIndex()) {
