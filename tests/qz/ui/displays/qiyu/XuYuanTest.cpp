@@ -5,13 +5,10 @@
 // result window (its text, a count of 0, both ways of closing).
 #include "qz/ui/data/MemberPickerFixture.h"
 
-#include "engine/events/Event.h"
-#include "engine/events/Touch.h"
-#include "engine/events/TouchEvent.h"
-#include "engine/events/TouchPhase.h"
 #include "engine/text/TextField.h"
 #include "kit/core/PopUpManager.h"
 #include "qz/common/Constants.h"
+#include "qz/common/image/RIPicture.h"
 #include "qz/net/data/huodong/XuyuanRecords.h"
 #include "qz/net/data/player/ItemRecords.h"
 #include "qz/net/data/player/PlayerRecords.h"
@@ -67,15 +64,6 @@ std::shared_ptr<XuyuanData> wish(std::int32_t soulId, std::int32_t freeCount = 0
     return record;
 }
 
-void touchAt(const std::shared_ptr<engine::display::DisplayObject>& target, const char* phase, double x)
-{
-    const auto one = base::make<engine::events::Touch>(0, x, 0, phase, target);
-    const auto event = base::make<engine::events::TouchEvent>(
-        engine::events::TouchEvent::TOUCH,
-        std::make_shared<const engine::events::TouchEvent::TouchList>(engine::events::TouchEvent::TouchList{one}));
-    target->dispatchEvent(event.get());
-}
-
 template <class Opened>
 std::shared_ptr<Opened> popUpOf()
 {
@@ -108,6 +96,11 @@ protected:
         directory.addScreen<XuYuanResultWindow>();
         table("Role", kRoles);
         table("XuYuan", kXuYuan);
+        // The wish star's record and its small picture: the picture is what takes a touch on the
+        // star's cell (its frame and plate take none).
+        table("FuZhu",
+              R"({"entries": {"24000120": {"info": {"name": "许愿星"}, "smallIcon": {"texture": "fz_24000120"}}}})");
+        putContentPictures(tmp / "storage");
         table("Face", R"({"entries": {"52000001": {"body": {"texture": "body_52000001"},
             "bodyName": {"texture": "bname_52000001"}, "icon": {"texture": "face_52000001"}, "footX": 100}}})");
         start();
@@ -180,6 +173,25 @@ protected:
     std::shared_ptr<SelectRoleListRender> row(std::int32_t i) const
     {
         return std::dynamic_pointer_cast<SelectRoleListRender>(page->list()->getRenderByIndex(i));
+    }
+    // The star's picture on its cell, once loaded; the cell itself measures nothing.
+    static const engine::display::DisplayObject* starPicture(const XuYuanCell& c)
+    {
+        for (std::int32_t i = 0; c.itemCell() && i < c.itemCell()->numChildren(); ++i) {
+            const auto* part = c.itemCell()->getChildAt(i).get();
+            const auto* picture = dynamic_cast<const qz::common::image::ResPicture*>(part);
+            if (picture && picture->numChildren() > 0) return part;
+        }
+        return nullptr;
+    }
+    // A touch on the star's picture that begins at its middle and ends `dx` to the right.
+    void touchStar(const XuYuanCell& c, double dx)
+    {
+        const auto* star = starPicture(c);
+        ASSERT_NE(star, nullptr);
+        const base::Point at = middleOf(*star);
+        touchStep("began", at);
+        touchStep("ended", base::Point(at.x + dx, at.y));
     }
     std::vector<std::string> notices() const
     {
@@ -261,12 +273,9 @@ TEST_F(XuYuanTest, ChangeOpensThePickerAndTheStarOpensItsInformationOnATap)
     press(c.changeButton());
     EXPECT_THAT(log(), Contains("swapPage 0402"));
 
-    const auto star = std::static_pointer_cast<engine::display::DisplayObject>(c.itemCell());
-    touchAt(star, engine::events::TouchPhase::BEGAN, 100);
-    touchAt(star, engine::events::TouchPhase::ENDED, 110);
+    touchStar(c, 10);
     EXPECT_EQ(popUpOf<qz::ui::displays::bag::ItemInfoWindow>(), nullptr) << "moved 10 px";
-    touchAt(star, engine::events::TouchPhase::BEGAN, 100);
-    touchAt(star, engine::events::TouchPhase::ENDED, 109);
+    touchStar(c, 9);
     EXPECT_NE(popUpOf<qz::ui::displays::bag::ItemInfoWindow>(), nullptr);
 }
 
