@@ -4,7 +4,6 @@
 // close button, its zero amounts and its collect request.
 #include "qz/ui/data/ManagerFixture.h"
 
-#include "engine/events/Event.h"
 #include "engine/text/TextField.h"
 #include "kit/core/PopUpManager.h"
 #include "qz/common/Constants.h"
@@ -24,7 +23,6 @@
 namespace ui_test {
 namespace {
 
-using engine::events::Event;
 using qz::ui::common::QZPopUpManager;
 using qz::ui::displays::pop::PkPrizeGetResultPop;
 using qz::ui::displays::pop::XueZhanRankPrizeWindow;
@@ -77,12 +75,25 @@ protected:
         auto window = std::dynamic_pointer_cast<Window>(qz::ui::data::Screens::make(name, args));
         EXPECT_TRUE(window) << name;
         QZPopUpManager::addPopUp(window, true);
+        stepUntilBuilt();
+        return window;
+    }
+    void stepUntilBuilt()
+    {
         for (int i = 0; i < 3; ++i) {
             settle();
             frame();
         }
         mark();
-        return window;
+    }
+    // The one open pop-up of that class; null when none or several are open.
+    template <class Window>
+    static std::shared_ptr<Window> theOpen()
+    {
+        std::vector<std::shared_ptr<Window>> open;
+        for (const auto& popUp : kit::core::PopUpManager::popUps())
+            if (auto found = std::dynamic_pointer_cast<Window>(popUp)) open.push_back(found);
+        return open.size() == 1 ? open.front() : nullptr;
     }
     std::shared_ptr<PkPrizeGetResultPop> exchange(std::int32_t prizeId, std::int32_t itemId, std::int32_t count)
     {
@@ -144,17 +155,18 @@ TEST_F(PrizeResultPopsTest, ExchangeAgainAsksForTheSamePrizeAndTheReplyIsANewPop
     EXPECT_THAT(asked[0], HasSubstr("13/5"));
     EXPECT_THAT(asked[0], HasSubstr("\"prizeId\":7"));
 
-    // The reply queues a fresh pop-up of its own.
+    // The reply queues a fresh pop-up of its own, whose training button leads to the training page.
     auto reply = base::make<qz::net::data::arena::ArenaPrize>();
     reply->prizeId = 7;
+    reply->itemId = 25070001;
     reply->itemCount = 1;
     mark();
     dynamic_cast<qz::ui::data::PkDataManager&>(*data()->pkData).onArenaGainPrizeResult(reply);
     EXPECT_THAT(log(), Contains(HasSubstr("PkPrizeGetResultPop.new")));
-
-    window = exchange(7, 25070001, 1);
+    stepUntilBuilt();
+    window = theOpen<PkPrizeGetResultPop>();
     ASSERT_TRUE(window && window->fosterButton()) << "built";
-    window->fosterButton()->dispatchEventWith(Event::TRIGGERED);
+    tapOn(*window->fosterButton());
     EXPECT_FALSE(isOpen(window));
     EXPECT_THAT(log(), Contains("swapPage 0101"));
     EXPECT_THAT(sent(), IsEmpty());
