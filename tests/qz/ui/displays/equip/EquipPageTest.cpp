@@ -253,7 +253,7 @@ TEST_F(EquipPageTest, QuickSelectTakesTheFirstTenRowsOfLowGradesWithoutAccessori
     EXPECT_THAT(listed(*shown), ElementsAre("eq-2", "eq-10", "eq-6", "eq-15", "eq-14", "eq-11", "eq-3", "eq-7", "eq-8",
                                             "eq-4", "eq-12", "eq-13", "eq-5", "eq-9"))
         << "unworn, lowest grades first";
-    trigger(*shown->xuanShiJianBtn());
+    tap(*shown->xuanShiJianBtn());
     EXPECT_THAT(selection(), ElementsAre("eq-2", "eq-6", "eq-15", "eq-14", "eq-3"));
     EXPECT_EQ(shown->list()->verticalScrollPosition(), 3 * 165) << "|5 - 2| rows";
     // Drawn, the rows the builder pre-marked tick themselves: grade 3 at advance 5 (shown grade 2)
@@ -288,7 +288,7 @@ TEST_F(EquipPageTest, QuickSelectScrollsByWhatItSelected)
         for (int i = 0; i < 12; ++i) bag += "," + piece(("x-" + std::to_string(i)).c_str(), 22030031);
         qz::ui::data::ManagerSupport::deliver("EquipBagData", base::Json::parse(R"({"equips": [)" + bag + "]}"));
         run();
-        trigger(*shown->xuanShiJianBtn());
+        tap(*shown->xuanShiJianBtn());
         EXPECT_EQ(shown->list()->verticalScrollPosition(), c.scroll) << "none: not |0 - 2| rows";
         EXPECT_EQ(selection().size(), std::string(c.what) == "none" ? 0u : 2u);
     }
@@ -299,8 +299,7 @@ TEST_F(EquipPageTest, ConfirmTellsAsksOrSends)
     const auto shown = opened(3);
     ASSERT_TRUE(shown);
     std::size_t from = traces.size();
-    trigger(*shown->queDingBtn());
-    run();
+    tap(*shown->queDingBtn());
     EXPECT_TRUE(noticeShown("请选择一件装备"));
     EXPECT_THAT(bodies(from), IsEmpty());
 
@@ -311,8 +310,7 @@ TEST_F(EquipPageTest, ConfirmTellsAsksOrSends)
         tap(*row->bg());
     }
     from = traces.size();
-    trigger(*shown->queDingBtn());
-    run();
+    tap(*shown->queDingBtn());
     EXPECT_THAT(open<NoticePopWindow>(), IsEmpty());
     EXPECT_THAT(bodies(from), ElementsAre(R"(5/15 {"equips":["eq-2","eq-3"]})"));
 
@@ -326,20 +324,18 @@ TEST_F(EquipPageTest, ConfirmTellsAsksOrSends)
         SCOPED_TRACE(c.what);
         equip().equipFenJieIds = base::Value::array({"eq-2", c.uid});
         from = traces.size();
-        trigger(*shown->queDingBtn());
-        run();
+        tap(*shown->queDingBtn());
         const auto asked = open<NoticePopWindow>();
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_EQ(asked[0]->titleField()->text(), "提示");
         EXPECT_EQ(asked[0]->desc()->text(), "是否确定分解A级以上装备或者饰品？");
         EXPECT_THAT(bodies(from), IsEmpty());
-        trigger(*asked[0]->exitButton());
-        run();
+        tap(*asked[0]->exitButton());
+        EXPECT_THAT(open<NoticePopWindow>(), IsEmpty()) << "cancel closes";
         EXPECT_THAT(bodies(from), IsEmpty());
         EXPECT_THAT(selection(), ElementsAre("eq-2", c.uid)) << "cancel keeps the ticks";
     }
-    trigger(*shown->queDingBtn());
-    run();
+    tap(*shown->queDingBtn());
     from = traces.size();
     touch(*open<NoticePopWindow>()[0]->okButton(), "began");
     run();
@@ -362,8 +358,7 @@ TEST_F(EquipPageTest, TheSmeltCycleOnTheStandIn)
     ASSERT_TRUE(row);
     tap(*row->bg());
     EXPECT_THAT(selection(), ElementsAre("eq-2"));
-    trigger(*shown->queDingBtn());
-    run();
+    tap(*shown->queDingBtn());
     std::size_t from = traces.size();
     reply(5, 15, R"({"equips": ["eq-2"]})");
     const auto results = open<FenJieResultPopWindow>();
@@ -380,8 +375,7 @@ TEST_F(EquipPageTest, TheSmeltCycleOnTheStandIn)
     for (const auto& row : rows(*shown)) EXPECT_FALSE(row->isselected());
 
     // OK closes.
-    trigger(*results[0]->okButton());
-    run();
+    tap(*results[0]->okButton());
     EXPECT_THAT(open<FenJieResultPopWindow>(), IsEmpty());
 }
 

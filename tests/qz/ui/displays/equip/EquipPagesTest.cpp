@@ -24,6 +24,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -184,8 +185,8 @@ TEST_F(EquipPagesTest, APieceOpenedAtTheTopGradeStillSends)
     EXPECT_EQ(page->addIcon()->text(), "160");
     EXPECT_TRUE(page->okBtn()->isEnabled());
     const std::size_t from = traces.size();
-    trigger(*page->okBtn());
-    trigger(*page->okBtn());
+    tap(*page->okBtn());
+    tap(*page->okBtn());
     EXPECT_THAT(bodies(from), ElementsAre(R"(5/17 {"teamMember":0,"memberPos":1,"uid":"eq-1","type":0})",
                                           R"(5/17 {"teamMember":0,"memberPos":1,"uid":"eq-1","type":0})"))
         << "the server decides, each press";
@@ -210,8 +211,7 @@ TEST_F(EquipPagesTest, HelpAndBack)
 {
     const auto page = advance(row(22010041, "木刀", 4, 3, "attack"));
     ASSERT_TRUE(page);
-    trigger(*page->helpBtn());
-    run();
+    tap(*page->helpBtn());
     const auto helps = open<EquipAdvanceHelpPopWindow>();
     ASSERT_EQ(helps.size(), 1u);
     EXPECT_EQ(helps[0]->titleField()->text(), "装备进阶说明");
@@ -219,8 +219,7 @@ TEST_F(EquipPagesTest, HelpAndBack)
     closeAll();
 
     equip().setEquipOperateFromPage("0517");
-    trigger(*page->backBtn());
-    run();
+    tap(*page->backBtn());
     EXPECT_EQ(root().nowPageIndex(), "0517") << "where the opener came from";
 }
 
@@ -236,7 +235,7 @@ TEST_F(EquipPagesTest, TheStandInsAnswerShowsLevelTwoAtTheNextFlatten)
     const auto oldStone = page->needItem();
 
     const std::size_t from = traces.size();
-    trigger(*page->okBtn());
+    tap(*page->okBtn());
     EXPECT_THAT(bodies(from), ElementsAre(R"(5/17 {"teamMember":0,"memberPos":1,"uid":"eq-1","type":0})"));
     answer(5, 17);
     run();
@@ -324,7 +323,11 @@ TEST_F(EquipPagesTest, AdvancingWithoutAPieceShowsItsFrameAndSendsNothing)
     ASSERT_TRUE(page && page->okBtn());
     EXPECT_FALSE(page->curEquip());
     const std::size_t from = traces.size();
-    trigger(*page->okBtn());
+    tap(*page->okBtn());
+    EXPECT_EQ(std::count(traces.begin() + std::ptrdiff_t(from), traces.end(),
+                         "EquipAdvancePage: no piece is selected; nothing is sent"),
+              1)
+        << "the tap reached the button, which had nothing to send";
     deliverAdvance(base::Value::object({{"advanceLevel", 2}}));
     run();
     EXPECT_THAT(bodies(from), IsEmpty());
@@ -344,8 +347,7 @@ TEST_F(EquipPagesTest, SellingListsEveryPieceWornToo)
 
     // Nothing ticked: nothing sent, back to the bag page.
     const std::size_t from = traces.size();
-    trigger(*page->okBtn());
-    run();
+    tap(*page->okBtn());
     EXPECT_THAT(bodies(from), IsEmpty());
     EXPECT_EQ(root().nowPageIndex(), "0102");
 }
@@ -386,8 +388,7 @@ TEST_F(EquipPagesTest, LowGradesSellWithoutAsking)
             data.remove("apt");
         }
         const std::size_t from = traces.size();
-        trigger(*page->okBtn());
-        run();
+        tap(*page->okBtn());
         EXPECT_THAT(open<NoticePopWindow>(), IsEmpty());
         EXPECT_THAT(bodies(from), ElementsAre(R"(5/4 {"equips":["eq-1","eq-2"]})"));
         EXPECT_EQ(root().nowPageIndex(), "0102");
@@ -401,8 +402,7 @@ TEST_F(EquipPagesTest, AHighGradeAsksFirstAndItsConfirmSellsEveryTickedRow)
     tick(*page, "eq-1");
     tick(*page, "eq-3");
     const std::size_t from = traces.size();
-    trigger(*page->okBtn());
-    run();
+    tap(*page->okBtn());
     const auto notices = open<NoticePopWindow>();
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0]->titleField()->text(), "出售装备");
@@ -433,11 +433,9 @@ TEST_F(EquipPagesTest, TheFirstHighGradeInListOrderAsksAndCancelLeavesThePageAsI
     EXPECT_THAT(uidsInOrder(*page), ElementsAre("eq-1", "eq-2", "eq-3", "eq-4"));
     for (const char* uid : {"eq-1", "eq-3", "eq-4"}) tick(*page, uid);
     const std::size_t from = traces.size();
-    trigger(*page->okBtn());
-    run();
+    tap(*page->okBtn());
     ASSERT_EQ(open<NoticePopWindow>().size(), 1u);
-    trigger(*open<NoticePopWindow>()[0]->exitButton());
-    run();
+    tap(*open<NoticePopWindow>()[0]->exitButton());
     EXPECT_THAT(open<NoticePopWindow>(), IsEmpty());
     EXPECT_THAT(bodies(from), IsEmpty());
     EXPECT_EQ(root().nowPageIndex(), "02010203");
@@ -475,8 +473,7 @@ TEST_F(EquipPagesTest, OkBeforeAnyBagSendsNothingAndReturns)
     ASSERT_TRUE(page);
     EXPECT_THAT(bodies(from), ElementsAre("5/1 {}")) << "no stored bag: asked for";
     EXPECT_TRUE(page->cells().empty());
-    trigger(*page->okBtn());
-    run();
+    tap(*page->okBtn());
     EXPECT_THAT(bodies(from), ElementsAre("5/1 {}", "5/1 {}")) << "nothing sold; the bag page asks for the bag too";
     EXPECT_EQ(root().nowPageIndex(), "0102");
 }
@@ -497,8 +494,7 @@ TEST_F(EquipPagesTest, TheConfirmReadsTheRowsAsTheyAreThen)
     const auto page = sell();
     ASSERT_TRUE(page);
     tick(*page, "eq-3");
-    trigger(*page->okBtn());
-    run();
+    tap(*page->okBtn());
     ASSERT_EQ(open<NoticePopWindow>().size(), 1u);
     qz::ui::data::ManagerSupport::deliver("EquipBagData", base::Value(bag(pieces())));
     run();
@@ -514,8 +510,7 @@ TEST_F(EquipPagesTest, AConfirmAfterThePageIsGoneDoesNothing)
     auto page = sell();
     ASSERT_TRUE(page);
     tick(*page, "eq-3");
-    trigger(*page->okBtn());
-    run();
+    tap(*page->okBtn());
     ASSERT_EQ(open<NoticePopWindow>().size(), 1u);
     const auto notice = open<NoticePopWindow>()[0];
     go("0517");
