@@ -13,6 +13,7 @@
 #include "qz/common/RenDaoItem.h"
 #include "qz/common/image/ResTextureImageBase.h"
 #include "qz/net/data/player/SpiritRecords.h"
+#include "qz/ui/common/Loading.h"
 #include "qz/ui/components/QZIconLabel.h"
 #include "qz/ui/components/QZTitlePanel.h"
 #include "qz/ui/components/QzList.h"
@@ -171,8 +172,7 @@ TEST_F(RenDaoPageTest, TheChangeButtonLeadsToTheTeamPagesNinjaWayView)
     go("0503");
     auto& team = *qz::ui::data::manager<qz::ui::data::TeamDataManager>();
     team.curTeamView = 0;
-    trigger(*ninjaPage()->changeButton());
-    run();
+    tap(*ninjaPage()->changeButton());
     EXPECT_EQ(team.curTeamView, qz::ui::data::TeamDataManager::VIEW_TYPE_RENDAO);
     EXPECT_EQ(root().nowPageIndex(), "02");
 }
@@ -237,11 +237,14 @@ TEST_F(RenDaoPageTest, ATapIsRefusedWithANoticeAndNothingSent)
         elapse(600);
         data().player->yuanbao = c.gold;
         data().player->yinbi = c.silver;
-        if (c.busy) panel->requestXiuXi(0);
-        const std::size_t from = traces.size();
         const std::shared_ptr<qz::ui::components::QZButton> buttons[] = {panel->devotedButton(),
                                                                          panel->practiceButton(), panel->tenButton()};
-        trigger(*buttons[c.button]);
+        // Busy: a practice tapped whose request found no server; the busy indicator went with the
+        // failure, and the panel still waits for the practice's reply.
+        if (c.busy) tap(*buttons[1]);
+        ASSERT_FALSE(qz::ui::common::Loading::isLoading());
+        const std::size_t from = traces.size();
+        tap(*buttons[c.button]);
         EXPECT_THAT(sent(from), IsEmpty());
         EXPECT_TRUE(noticeShown(c.notice));
         go("01");
@@ -267,7 +270,7 @@ TEST_F(RenDaoPageTest, ThePracticesSendTheirTypesAndTheLabelsFollowTheReply)
         const std::size_t from = traces.size();
         const std::shared_ptr<qz::ui::components::QZButton> buttons[] = {panel->devotedButton(),
                                                                          panel->practiceButton(), panel->tenButton()};
-        trigger(*buttons[c.button]);
+        tap(*buttons[c.button]);
         EXPECT_THAT(bodies(from), ElementsAre(c.body)) << "free left: whatever the silver";
         EXPECT_TRUE(panel->moving());
         panel->refreshList(); // as a result would
@@ -559,18 +562,15 @@ TEST_F(RenDaoPageTest, TheEssencePanelShowsTheBalanceAndExchanges)
     ASSERT_NE(row, nullptr);
     const std::string name = row->item()->name;
     const std::int32_t itemid = row->item()->itemid;
-    trigger(*row->duihuanBtn());
-    run();
+    tap(*row->duihuanBtn());
     auto notices = open<qz::ui::displays::pop::NoticePopWindow>();
     ASSERT_EQ(notices.size(), 1u);
     ASSERT_NE(notices[0]->desc(), nullptr);
     EXPECT_EQ(notices[0]->desc()->text(), "是否确认兑换忍道[" + name + "]？");
     std::size_t from = traces.size();
-    trigger(*notices[0]->exitButton());
-    run();
+    tap(*notices[0]->exitButton());
     EXPECT_THAT(sent(from), IsEmpty()) << "dismissed";
-    trigger(*row->duihuanBtn());
-    run();
+    tap(*row->duihuanBtn());
     from = traces.size();
     ASSERT_EQ(open<qz::ui::displays::pop::NoticePopWindow>().size(), 1u) << "the first one closed";
     const auto ok = open<qz::ui::displays::pop::NoticePopWindow>().back()->okButton()->getBounds(stage.get());

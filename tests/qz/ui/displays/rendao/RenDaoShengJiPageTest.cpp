@@ -283,30 +283,37 @@ TEST_F(RenDaoShengJiPageTest, ConfirmRefusesAsksOrSends)
         EXPECT_LE(text.y + text.height, field.height()) << "one line, shrunk to fit, not wrapped and cut";
         EXPECT_LE(text.x + text.width, field.width());
         EXPECT_EQ(page->nextLevel(), nullptr);
+        // The confirm shows only after a feed change: the grade-C toggle pressed twice shows it and
+        // leaves nothing chosen.
+        tap(*page->cBtn());
+        tap(*page->cBtn());
+        ASSERT_TRUE(page->sureBtn()->visible());
+        EXPECT_THAT(chosen(), IsEmpty());
         const std::size_t from = traces.size();
-        trigger(*page->sureBtn());
-        run();
+        tap(*page->sureBtn());
         EXPECT_TRUE(noticeShown("忍道等级已达到最高"));
         EXPECT_THAT(sent(from), IsEmpty());
     }
     auto page = openLevelUp();
     ASSERT_TRUE(page);
+    // An item fed and dropped again: the confirm shown, nothing chosen.
+    tapCell(*page, "c1");
+    tapCell(*page, "c1");
+    ASSERT_TRUE(page->sureBtn()->visible());
     std::size_t from = traces.size();
-    trigger(*page->sureBtn());
-    run();
+    tap(*page->sureBtn());
     EXPECT_TRUE(noticeShown("请选择消耗的忍道"));
     EXPECT_THAT(sent(from), IsEmpty());
 
     // One grade-B item asks first; only OK sends.
     tapCell(*page, "b1");
     from = traces.size();
-    trigger(*page->sureBtn());
-    run();
+    tap(*page->sureBtn());
     auto notices = open<qz::ui::displays::pop::NoticePopWindow>();
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0]->desc()->text(), "您选择了消耗A级以上的忍道，确定么？");
-    trigger(*notices[0]->exitButton());
-    run();
+    tap(*notices[0]->exitButton());
+    EXPECT_THAT(open<qz::ui::displays::pop::NoticePopWindow>(), IsEmpty()) << "cancel closes";
     EXPECT_THAT(sent(from), IsEmpty());
     tapCell(*page, "b1");
     tapCell(*page, "c1");
@@ -315,8 +322,7 @@ TEST_F(RenDaoShengJiPageTest, ConfirmRefusesAsksOrSends)
     // Grades C and D only: at once, both toggles unselected.
     page->cBtn()->setIsSelected(true);
     from = traces.size();
-    trigger(*page->sureBtn());
-    run();
+    tap(*page->sureBtn());
     EXPECT_THAT(bodies(from), ElementsAre(R"(32/2 {"teamMember":-1,"memberPos":0,"uid":"t","consumes":["c1","d1"]})"));
     EXPECT_FALSE(page->cBtn()->isSelected());
     EXPECT_FALSE(page->dBtn()->isSelected());
@@ -356,27 +362,23 @@ TEST_F(RenDaoShengJiPageTest, TogglesCancelAndExit)
 {
     auto page = openLevelUp(inventory(), "t", "02");
     ASSERT_TRUE(page);
-    trigger(*page->cBtn());
-    run();
+    tap(*page->cBtn());
     EXPECT_TRUE(page->cBtn()->isSelected());
     EXPECT_THAT(chosen(), ::testing::UnorderedElementsAre("c1", "c2"));
     EXPECT_EQ(page->jinduTf()->text(), "700/1000");
-    trigger(*page->cBtn());
-    run();
+    tap(*page->cBtn());
     EXPECT_THAT(chosen(), IsEmpty());
     EXPECT_EQ(page->jinduTf()->text(), "0/100");
 
-    trigger(*page->cBtn());
-    trigger(*page->dBtn());
-    run();
+    tap(*page->cBtn());
+    tap(*page->dBtn());
     EXPECT_FALSE(page->cBtn()->isSelected());
     EXPECT_TRUE(page->dBtn()->isSelected());
     EXPECT_THAT(chosen(), ElementsAre("d1"));
     EXPECT_EQ(page->jinduTf()->text(), "200/300");
     EXPECT_DOUBLE_EQ(cell(*page, "d1")->alpha(), 0.5);
 
-    trigger(*page->backBtn());
-    run();
+    tap(*page->backBtn());
     EXPECT_THAT(chosen(), IsEmpty());
     EXPECT_EQ(page->jinduTf()->text(), "0/100");
     EXPECT_EQ(page->curLevel()->text(), "1");
@@ -384,15 +386,26 @@ TEST_F(RenDaoShengJiPageTest, TogglesCancelAndExit)
     EXPECT_DOUBLE_EQ(page->jinDuBar()->maximum(), 100);
     EXPECT_TRUE(page->dBtn()->isSelected()) << "cancel keeps the toggles";
     EXPECT_FALSE(page->sureBtn()->visible());
+    EXPECT_TRUE(page->quitBtn()->visible()) << "exit shown again";
 
-    // Leaving mid-selection: the arrays go null and every reader takes that as nothing chosen.
+    // Leaving mid-selection, for another page (exit is hidden while a feed change shows): the
+    // arrays go null and every reader takes that as nothing chosen.
     tapCell(*page, "c1");
-    trigger(*page->quitBtn());
-    run(20);
-    EXPECT_EQ(rendao().shengji_curLevelNum, 1);
+    EXPECT_FALSE(page->quitBtn()->visible());
+    go("0503");
     EXPECT_FALSE(shown<RenDaoShengJiPage>());
     EXPECT_FALSE(rendao().shengji_item_arr.has_value());
     EXPECT_EQ(RenDaoShengJiListRender::isUse("c1"), -1);
+
+    // Exit on a level-3 target: the shared preview level back to 1, back to where it was opened.
+    page = openLevelUp(inventory(3, 300), "t", "02");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(rendao().shengji_curLevelNum, 3);
+    tap(*page->quitBtn());
+    run(20);
+    EXPECT_EQ(rendao().shengji_curLevelNum, 1);
+    EXPECT_FALSE(shown<RenDaoShengJiPage>());
+    EXPECT_EQ(root().nowPageIndex(), "02");
 }
 
 TEST_F(RenDaoShengJiPageTest, ATwoAttributeTargetAndAnEmptyFeed)
@@ -408,8 +421,8 @@ TEST_F(RenDaoShengJiPageTest, ATwoAttributeTargetAndAnEmptyFeed)
     EXPECT_EQ(page->nextLevel()->text(), "540");
     EXPECT_EQ(page->nextLevel2()->text(), "360");
     EXPECT_EQ(page->list()->dataProvider()->length(), 1) << "one empty row";
-    trigger(*page->cBtn());
-    run();
+    tap(*page->cBtn());
+    EXPECT_TRUE(page->cBtn()->isSelected()) << "pressed, with nothing to select";
     EXPECT_THAT(chosen(), IsEmpty());
 }
 
@@ -452,7 +465,7 @@ TEST_F(RenDaoSelectPageTest, ConfirmSendsThePickAndLeavesForTheTeamPage)
     tap(*row(*page, 1)->check());
 
     from = traces.size();
-    trigger(*page->sureBtn());
+    tap(*page->sureBtn());
     run(20);
     // The team page "02" asks for its own records; of the equip request there is exactly one.
     std::vector<std::string> equips;
@@ -476,7 +489,7 @@ TEST_F(RenDaoSelectPageTest, WithoutARecordItAsksAndTheReplyBuildsTheList)
     EXPECT_EQ(page->list()->dataProvider()->length(), 2);
 
     from = traces.size();
-    trigger(*page->sureBtn());
+    tap(*page->sureBtn());
     run(20);
     EXPECT_THAT(sent(from), ::testing::Not(::testing::Contains("9/8"))) << "no pick, nothing sent";
     EXPECT_EQ(qz::ui::data::manager<qz::ui::data::TeamDataManager>()->curTeamView, 1);
