@@ -14,6 +14,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
 
 namespace ui_test {
@@ -111,13 +112,13 @@ TEST_F(FumoStrengthenWindowTest, TheIdenticalPieceSearch)
         storeBag(c.fumos);
         const auto page = open(row(29010011, 3, "attack"));
         ASSERT_TRUE(page && page->cell());
-        trigger(*page->autoBtn());
-        EXPECT_EQ(page->getThesameFumo().size(), c.found);
+        tap(*page->autoBtn());
         EXPECT_EQ(bool(std::dynamic_pointer_cast<qz::ui::components::FumoIcon>(page->cell()->icon())), c.cell);
         EXPECT_EQ(bool(std::dynamic_pointer_cast<qz::ui::components::FumoIcon>(page->cell2()->icon())), c.cell2);
         if (c.notice) {
             EXPECT_TRUE(noticeShown(c.notice));
         }
+        EXPECT_EQ(page->getThesameFumo().size(), c.found) << "what the tap's search found";
     }
 }
 
@@ -128,7 +129,11 @@ TEST_F(FumoStrengthenWindowTest, OkSendsNothingAndTheFlattenDiesWithThePage)
     ASSERT_TRUE(page);
     EXPECT_TRUE(page->flattenWaiting());
     const std::size_t from = traces.size();
-    trigger(*page->okBtn());
+    tap(*page->okBtn());
+    EXPECT_EQ(std::count(traces.begin() + std::ptrdiff_t(from), traces.end(),
+                         "FumoStrengthenWindow: OK sends nothing; no strengthening request is settled for this page"),
+              1)
+        << "the tap reached the button";
     EXPECT_THAT(bodies(from), IsEmpty());
     go("0517");
     EXPECT_FALSE(page->flattenWaiting());
@@ -145,7 +150,7 @@ TEST_F(FumoStrengthenWindowTest, WithoutABagTheValuesComeFromTheRecordAndTheSear
     EXPECT_EQ(page->addIcon3()->text(), "117");
     EXPECT_EQ(page->addIcon2()->text(), "武器效果提升4%");
     EXPECT_EQ(page->addIcon4()->text(), "4.5%");
-    trigger(*page->autoBtn());
+    tap(*page->autoBtn());
     EXPECT_TRUE(noticeShown(FumoStrengthenWindow::NONE_FOUND));
     EXPECT_FALSE(page->cell()->icon());
 
