@@ -7,8 +7,6 @@
 
 #include "engine/display/Image.h"
 #include "engine/events/Event.h"
-#include "engine/events/Touch.h"
-#include "engine/events/TouchEvent.h"
 #include "engine/events/TouchPhase.h"
 #include "engine/text/TextField.h"
 #include "kit/core/PopUpManager.h"
@@ -30,7 +28,6 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
-#include <set>
 
 namespace ui_test {
 namespace {
@@ -62,21 +59,22 @@ protected:
         EXPECT_TRUE(pumpUntil([] { return vip().requestsUnderWay() == 0; }));
         step();
     }
-    static void touch(const std::shared_ptr<engine::display::DisplayObject>& target, const char* phase)
+    // Closes the open card forms, as the player does before touching the next method: a form covers
+    // the whole centre.
+    static void closeForms()
     {
-        const auto one = base::make<engine::events::Touch>(0, 0, 0, phase, target);
-        const auto event = base::make<engine::events::TouchEvent>(
-            engine::events::TouchEvent::TOUCH,
-            std::make_shared<const engine::events::TouchEvent::TouchList>(engine::events::TouchEvent::TouchList{one}));
-        target->dispatchEvent(event.get());
+        const auto open = kit::core::PopUpManager::popUps();
+        for (const auto& popUp : open) {
+            if (const auto form = std::dynamic_pointer_cast<ChongZhiKaPage>(popUp)) form->closeWindow();
+        }
     }
-    // The card forms opened since the last call, "ChongZhiKaPage.new [CODE,TOPAY]", oldest first.
-    std::vector<std::string> forms()
+    // The open card forms, "ChongZhiKaPage.new [CODE,TOPAY]", oldest first.
+    static std::vector<std::string> forms()
     {
         std::vector<std::string> out;
         for (const auto& popUp : kit::core::PopUpManager::popUps()) {
             const auto form = std::dynamic_pointer_cast<ChongZhiKaPage>(popUp);
-            if (!form || !seenForms_.insert(form.get()).second) continue;
+            if (!form) continue;
             out.push_back("ChongZhiKaPage.new [\"" + form->code() + "\"," + std::to_string(form->toPay()) + "]");
         }
         return out;
@@ -86,8 +84,6 @@ protected:
         const auto shown = qz::ui::components::Alert::shown();
         return shown ? shown->text() : std::string("(none)");
     }
-
-    std::set<const void*> seenForms_;
 };
 
 TEST_F(ChongZhiCenterPageTest, ShowsTheAccountTheBalanceAndWhatIsStillToPay)
@@ -175,29 +171,39 @@ TEST_F(ChongZhiCenterPageTest, RefreshAsksTheBalanceOnTheTestPlatformAndTheChann
 
 TEST_F(ChongZhiCenterPageTest, AMethodOpensItsFormWhenTheTouchEndsWithTheDifferenceOfThatMoment)
 {
+    using engine::events::TouchPhase;
     const auto page = open();
     const auto& icons = page->icons();
     ASSERT_EQ(icons.size(), 7u);
-    touch(icons[3], engine::events::TouchPhase::BEGAN);
-    touch(icons[3], engine::events::TouchPhase::MOVED);
+    frame();
+    const base::Point telecom = middleOf(*icons[3]);
+    touchStep(TouchPhase::BEGAN, telecom);
+    touchStep(TouchPhase::MOVED, telecom);
     EXPECT_THAT(forms(), IsEmpty());
-    touch(icons[3], engine::events::TouchPhase::ENDED);
+    touchStep(TouchPhase::ENDED, telecom);
     EXPECT_THAT(forms(), ElementsAre(R"(ChongZhiKaPage.new ["TELECOM",60])"));
+    closeForms();
 
     // The balance changed since the figures were drawn: the form gets the new difference, negative too.
     data()->player->sorvelbi = 150;
     mark();
-    touch(icons[1], engine::events::TouchPhase::ENDED);
+    tapOn(*icons[1]);
     EXPECT_THAT(forms(), ElementsAre(R"(ChongZhiKaPage.new ["SZX",-50])"));
     EXPECT_EQ(page->toPayText()->text(), "60") << "the figures change only through updateCount";
+    closeForms();
 
     // Every icon names its own method, in the table's order.
     mark();
-    for (const auto& icon : icons) touch(icon, engine::events::TouchPhase::ENDED);
+    std::vector<std::string> opened;
+    for (const auto& icon : icons) {
+        tapOn(*icon);
+        for (const auto& form : forms()) opened.push_back(form);
+        closeForms();
+    }
     std::vector<std::string> expected;
     for (const auto& method : qz::ui::displays::chongzhi::payMethods::offered())
         expected.push_back("ChongZhiKaPage.new [\"" + std::string(method.code) + "\",-50]");
-    EXPECT_EQ(forms(), expected);
+    EXPECT_EQ(opened, expected);
 }
 
 TEST_F(ChongZhiCenterPageTest, TheBackButtonAndTheBackKeyCloseIt)

@@ -6,9 +6,6 @@
 // and the page its view button opens.
 #include "qz/ui/data/ManagerFixture.h"
 
-#include "engine/core/TouchProcessor.h"
-#include "engine/events/Event.h"
-#include "engine/events/TouchPhase.h"
 #include "engine/text/TextField.h"
 #include "engine/textures/TextureAtlas.h"
 #include "kit/core/PopUpManager.h"
@@ -39,7 +36,6 @@
 namespace ui_test {
 namespace {
 
-using engine::events::Event;
 using qz::common::TimerManager;
 using qz::ui::common::QZPopUpManager;
 using qz::ui::components::QZButton;
@@ -81,12 +77,10 @@ protected:
         frame();
         qz::common::GameUIAtlases::inst().atlas_icon = icons->getAtlas("ui_icon");
         data()->player = base::make<player::PlayerData>();
-        processor = base::make<engine::core::TouchProcessor>(stage);
     }
     void TearDown() override
     {
         closeAll();
-        processor->dispose();
         qz::common::GameUIAtlases::inst().atlas_icon.reset();
         icons.reset();
         ManagerTest::TearDown();
@@ -126,23 +120,12 @@ protected:
         const auto open = kit::core::PopUpManager::popUps();
         for (const auto& popUp : open) kit::core::PopUpManager::removePopUp(popUp, true);
     }
-    static void trigger(const std::shared_ptr<QZButton>& button)
+    // A player's tap on `button` at its middle.
+    void tap(const std::shared_ptr<QZButton>& button)
     {
         ASSERT_TRUE(button);
-        button->dispatchEventWith(Event::TRIGGERED);
+        tapOn(*button);
     }
-
-public:
-    void tap(const engine::display::DisplayObject& target)
-    {
-        const auto bounds = target.getBounds(stage.get());
-        for (const char* phase : {engine::events::TouchPhase::BEGAN, engine::events::TouchPhase::ENDED}) {
-            processor->enqueue(0, phase, bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
-            processor->advanceTime(1.0 / 60);
-        }
-    }
-
-protected:
     std::vector<std::string> opened() const
     {
         std::vector<std::string> names;
@@ -203,7 +186,6 @@ protected:
     static std::string total(const BuyItemPop& window) { return window.total()->text(); }
 
     std::shared_ptr<Probe> icons;
-    std::shared_ptr<engine::core::TouchProcessor> processor;
 };
 
 TEST_F(PurchasePopsTest, TheStateShowsThePlayerTheTeamAndTheVipBadge)
@@ -362,13 +344,13 @@ TEST_F(PurchasePopsTest, EveryRoadOfClosingEndsTheTicksAndFreesTheManager)
     auto& manager = dynamic_cast<qz::ui::data::InfoPopDataManager&>(*data()->infoPopData);
     struct Road {
         const char* name;
-        std::function<void(PurchasePopsTest&, InfoPopWindow&)> close;
+        std::function<void(InfoPopWindow&)> close;
     };
     const Road roads[] = {
-        {"OK", [](PurchasePopsTest& t, InfoPopWindow& w) { t.tap(*w.okButton()); }},
-        {"close button", [](PurchasePopsTest& t, InfoPopWindow& w) { t.tap(*w.closeButton()); }},
+        {"OK", [this](InfoPopWindow& w) { tapOn(*w.okButton()); }},
+        {"close button", [this](InfoPopWindow& w) { tapOn(*w.closeButton()); }},
         {"disconnect",
-         [](PurchasePopsTest&, InfoPopWindow&) {
+         [](InfoPopWindow&) {
              QZPopUpManager::removePopUpExceptClassName(QZPopUpManager::PopUpClass::of<DisconnectPop>());
          }},
     };
@@ -386,7 +368,7 @@ TEST_F(PurchasePopsTest, EveryRoadOfClosingEndsTheTicksAndFreesTheManager)
         EXPECT_EQ(manager.pop(), window);
         EXPECT_EQ(lines(*window), shown);
 
-        road.close(*this, *window);
+        road.close(*window);
         EXPECT_FALSE(isOpen(window));
         EXPECT_TRUE(window->disposed());
         EXPECT_EQ(window->runningCountdowns(), 0);
@@ -430,7 +412,7 @@ TEST_F(PurchasePopsTest, TheStaminaCountsHintsAndPrices)
     }
 
     // Once closed, an answer is only stored.
-    tap(*window->closeButton());
+    tap(window->closeButton());
     EXPECT_FALSE(isOpen(window));
     EXPECT_EQ(dynamic_cast<qz::ui::data::WarDataManager&>(*data()->warData).tiliPop(), nullptr);
     auto late = base::make<player::BuyTiliRes>();
@@ -463,7 +445,7 @@ TEST_F(PurchasePopsTest, EitherStaminaButtonActsThenCloses)
     auto window = openStaminaFromWar();
     step();
     mark();
-    trigger(window->pkButton());
+    tap(window->pkButton());
     EXPECT_FALSE(isOpen(window));
     EXPECT_THAT(log(), Contains("swapPage 05"));
     EXPECT_THAT(sent(), IsEmpty());
@@ -471,7 +453,7 @@ TEST_F(PurchasePopsTest, EitherStaminaButtonActsThenCloses)
     window = openStaminaFromWar();
     step();
     mark();
-    trigger(window->eatButton());
+    tap(window->eatButton());
     EXPECT_FALSE(isOpen(window));
     EXPECT_THAT(sentWithBodies(), ElementsAre("4/8 {}"));
 }
@@ -487,22 +469,22 @@ TEST_F(PurchasePopsTest, TheStepsNeverPassTheYuanbao)
     EXPECT_EQ(window->desc()->text(), "您购买\"攻击石\"的数量");
     EXPECT_EQ(window->numTxt()->text(), "1");
     EXPECT_EQ(total(*window), "50");
-    trigger(window->addButton());
+    tap(window->addButton());
     EXPECT_EQ(window->numTxt()->text(), "2");
     EXPECT_EQ(total(*window), "100");
-    trigger(window->addButton());
+    tap(window->addButton());
     EXPECT_EQ(window->numTxt()->text(), "2") << "3 x 50 passes 120";
-    trigger(window->addMaxButton());
+    tap(window->addMaxButton());
     EXPECT_EQ(window->numTxt()->text(), "2") << "floor(120 / 50)";
     closeAll();
 
     // P 50, Y 30: one unit is not affordable, yet the count starts at 1; confirm sends nothing.
     data()->player->yuanbao = 30;
     window = buy(entry("daoju", "0"));
-    trigger(window->addMaxButton());
+    tap(window->addMaxButton());
     EXPECT_EQ(window->numTxt()->text(), "1");
     mark();
-    trigger(window->buyButton());
+    tap(window->buyButton());
     EXPECT_FALSE(isOpen(window));
     EXPECT_THAT(opened(), ElementsAre("open ChongZhiConfirmWindow"));
     EXPECT_THAT(sent(), IsEmpty());
@@ -517,14 +499,14 @@ TEST_F(PurchasePopsTest, TheStepsNeverPassTheYuanbao)
     for (const Case& c : {Case{15, "5"}, Case{11, "1"}, Case{10, "1"}}) {
         SCOPED_TRACE(c.from);
         window = buy(entry("daoju", "0"));
-        for (int i = 1; i < c.from; ++i) trigger(window->addButton());
+        for (int i = 1; i < c.from; ++i) tap(window->addButton());
         ASSERT_EQ(window->count(), c.from);
-        trigger(window->cutMaxButton());
+        tap(window->cutMaxButton());
         EXPECT_EQ(window->numTxt()->text(), c.after);
         closeAll();
     }
     window = buy(entry("daoju", "0"));
-    trigger(window->cutButton());
+    tap(window->cutButton());
     EXPECT_EQ(window->numTxt()->text(), "1");
     closeAll();
 
@@ -533,8 +515,8 @@ TEST_F(PurchasePopsTest, TheStepsNeverPassTheYuanbao)
     base::Value free = entry("daoju", "0");
     free.set("origPrice", 0);
     window = buy(free);
-    trigger(window->addButton());
-    trigger(window->addMaxButton());
+    tap(window->addButton());
+    tap(window->addMaxButton());
     EXPECT_EQ(window->numTxt()->text(), "12");
     EXPECT_EQ(total(*window), "0");
 }
@@ -546,34 +528,34 @@ TEST_F(PurchasePopsTest, TheTotalStartsAtTheDiscountAndTheConfirmBuysTheQuantity
     ASSERT_TRUE(window && window->total());
     EXPECT_EQ(window->desc()->text(), "您购买\"体力丹\"的数量");
     EXPECT_EQ(total(*window), "80");
-    trigger(window->addButton());
+    tap(window->addButton());
     EXPECT_EQ(total(*window), "200") << "a step prices at origPrice";
-    trigger(window->addButton());
+    tap(window->addButton());
     // The yuanbao fell meanwhile below the three (300), not below one unit: bought all the same.
     data()->player->yuanbao = 150;
     mark();
-    trigger(window->buyButton());
+    tap(window->buyButton());
     EXPECT_FALSE(isOpen(window));
     EXPECT_THAT(sentWithBodies(), ElementsAre(R"(17/3 {"sn":3,"count":3})"));
 
     // A listing whose sn is not above 0, and an item the store does not list: nothing is sent.
     window = buy(entry("daoju", "2"));
     mark();
-    trigger(window->buyButton());
+    tap(window->buyButton());
     EXPECT_FALSE(isOpen(window));
     EXPECT_THAT(sent(), IsEmpty());
     base::Value unlisted = entry("daoju", "1");
     unlisted.set("itemid", 25059999);
     window = buy(unlisted);
     mark();
-    trigger(window->buyButton());
+    tap(window->buyButton());
     EXPECT_FALSE(isOpen(window));
     EXPECT_THAT(sent(), IsEmpty());
 
     // Cancel only closes.
     window = buy(entry("daoju", "1"));
     mark();
-    trigger(window->exitButton());
+    tap(window->exitButton());
     EXPECT_FALSE(isOpen(window));
     EXPECT_THAT(sent(), IsEmpty());
 }
@@ -589,14 +571,14 @@ TEST_F(PurchasePopsTest, AGiftPackIsBoughtWholeByItsVipLevel)
     EXPECT_EQ(window->numTxt()->text(), "1");
     EXPECT_EQ(total(*window), "1000");
     mark();
-    trigger(window->buyButton());
+    tap(window->buyButton());
     EXPECT_FALSE(isOpen(window));
     EXPECT_THAT(sentWithBodies(), ElementsAre(R"(19/4 {"level":5})"));
 
     // A pack that is no VIP level's: nothing, and it closes.
     window = buy(entry("libao", "2"), "libao");
     mark();
-    trigger(window->buyButton());
+    tap(window->buyButton());
     EXPECT_FALSE(isOpen(window));
     EXPECT_THAT(sent(), IsEmpty());
 }
@@ -656,13 +638,13 @@ TEST_F(PurchasePopsTest, TheResultNamesTheItemAndWhereToFindIt)
         EXPECT_EQ(window->titleField()->text(), "购买成功");
         EXPECT_EQ(window->text()->text(), c.text);
         mark();
-        trigger(window->viewButton());
+        tap(window->viewButton());
         EXPECT_FALSE(isOpen(window));
         EXPECT_THAT(log(), Contains(std::string("swapPage ") + c.page));
     }
     auto window = bought(25050002);
     mark();
-    trigger(window->goonButton());
+    tap(window->goonButton());
     EXPECT_FALSE(isOpen(window));
     EXPECT_THAT(log(), ::testing::Not(Contains(::testing::StartsWith("swapPage"))));
 }

@@ -381,7 +381,8 @@ TEST_F(RechargePopWindowsTest, ANeverRechargedPlayerPaysTheLargestTierAndIsOffer
     EXPECT_TRUE(isOpen(upsell)) << "an order leaves it open";
     EXPECT_TRUE(isOpen(window));
 
-    // A tier that is not the manager's own object is not the largest.
+    // A tier that is not the manager's own object is not the largest: a rule of the row's trigger,
+    // checked on a row that no window shows, so no tap can reach it.
     closeAll();
     const base::Value copy =
         base::Value::object({{"type", "chongzhi"}, {"value", 648}, {"yuanbao", "6480"}, {"zengsong", 800}});
