@@ -11,10 +11,10 @@
 #include "engine/text/TextField.h"
 #include "qz/common/Constants.h"
 #include "qz/ui/ContentAtlases.h"
-#include "qz/ui/UiFixture.h"
 #include "qz/ui/common/Loading.h"
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/components/QZButton.h"
+#include "qz/ui/components/TouchFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -50,16 +50,25 @@ private:
     std::string tag_;
 };
 
-class PopupFramesTest : public UiTest {
+class PopupFramesTest : public TouchTest {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
-        measure(1280, 1920); // s = 2
+        TouchTest::SetUp();
+        screen(1280, 1920); // s = 2
         for (const char* name :
              {"ui_alert", "ui_small_popup_window", "ui3_recruit_extra_window", "ui_popupwindow", "ui_popupwindow2"}) {
             putContentAtlas(tmp / "storage", name);
         }
+    }
+
+    // A screen of this size: the stage the pop-ups lie on and the ratios measured from it, so that
+    // a frame's buttons lie where a touch can reach them.
+    void screen(int width, int height)
+    {
+        stage->setStageWidth(width);
+        stage->setStageHeight(height);
+        measure(width, height);
     }
 
     template <class T>
@@ -70,7 +79,8 @@ protected:
         return window;
     }
 
-    static void ok(const std::shared_ptr<Alert>& alert) { alert->okButton()->dispatchEventWith(Event::TRIGGERED); }
+    // A player's tap at the middle of the alert's OK, through the stage.
+    void ok(const std::shared_ptr<Alert>& alert) { tap(*alert->okButton()); }
 };
 
 TEST_F(PopupFramesTest, ASecondAlertClosesTheFirstThroughItsCallback)
@@ -181,7 +191,7 @@ TEST_F(PopupFramesTest, TheSmallFrameIsFixedAndClosesOnATap)
 
     window->setTitle("提示");
     EXPECT_EQ(window->titleField()->text(), "提示");
-    window->closeButton()->dispatchEventWith(Event::TRIGGERED);
+    tap(*window->closeButton());
     EXPECT_TRUE(window->disposed());
     EXPECT_FALSE(window->titleStrip());
     EXPECT_TRUE(QZPopUpManager::popUps().empty());
@@ -252,7 +262,7 @@ public:
 
 TEST_F(PopupFramesTest, TheHelpTextLiesOnItsPanelBelowTheTitle)
 {
-    measure(640, 960);
+    screen(640, 960);
     auto window = shown(base::make<Help>(QZHelpWindow::Data{"规则说明", "1.每天可挑战5次。\n\n2.失败不消耗次数。"},
                                          true, qz::ui::displays::UIWindow::SPECIAL));
     ASSERT_TRUE(window->desc());

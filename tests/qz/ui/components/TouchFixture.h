@@ -32,9 +32,11 @@ protected:
         processor->enqueue(0, phase, x, y);
         step();
     }
-    // A still tap on the middle of `target` as the stage sees it.
+    // A still tap on the middle of `target` as the stage sees it after a frame: a control built since
+    // the last frame (a pop-up's button) takes its size only when it validates.
     void tap(const engine::display::DisplayObject& target)
     {
+        frame();
         const auto bounds = target.getBounds(stage.get());
         touch("began", bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
         touch("ended", bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);

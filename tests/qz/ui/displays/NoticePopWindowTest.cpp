@@ -3,6 +3,9 @@
 #include "qz/ui/displays/pop/NoticePopWindow.h"
 #include "engine/display/Quad.h"
 #include "engine/events/Event.h"
+#include "engine/events/Touch.h"
+#include "engine/events/TouchEvent.h"
+#include "engine/events/TouchPhase.h"
 #include "engine/text/TextField.h"
 #include "platform/native/NativeApplication.h"
 #include "qz/common/ChannelLink.h"
@@ -165,11 +168,21 @@ TEST_F(NoticePopWindowTest, DisposingReleasesTheButtonsTextAndAction)
     auto notice = shown(base::make<NoticePopWindow>("提示", "正文", NoticePopWindow::OkAction([&] { ++actions; })));
     EXPECT_FALSE(notice->isDisposed());
     const auto ok = notice->okButton();
+    const base::Rectangle stood = ok->getBounds(stage.get());
     notice->closeWindow();
     EXPECT_TRUE(notice->isDisposed());
     EXPECT_FALSE(notice->okButton());
     EXPECT_FALSE(notice->desc());
-    ok->dispatchEventWith(engine::events::TouchEvent::TOUCH);
+    // A tap where the confirm stood meets what lies under it.
+    touch("began", stood.x + stood.width / 2, stood.y + stood.height / 2);
+    touch("ended", stood.x + stood.width / 2, stood.y + stood.height / 2);
+    EXPECT_EQ(actions, 0);
+    // The released button itself, touched as it begins, acts no more.
+    const auto began = base::make<engine::events::Touch>(0, 0, 0, engine::events::TouchPhase::BEGAN, ok);
+    const auto event = base::make<engine::events::TouchEvent>(
+        engine::events::TouchEvent::TOUCH,
+        std::make_shared<const engine::events::TouchEvent::TouchList>(engine::events::TouchEvent::TouchList{began}));
+    ok->dispatchEvent(event.get());
     EXPECT_EQ(actions, 0);
 }
 

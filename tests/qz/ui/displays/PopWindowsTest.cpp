@@ -2,10 +2,6 @@
 // directory and the interface shell's link opening the two notice pop-ups and the disconnect
 // pop-up.
 #include "qz/ui/displays/pop/PopWindows.h"
-#include "engine/events/Event.h"
-#include "engine/events/Touch.h"
-#include "engine/events/TouchEvent.h"
-#include "engine/events/TouchPhase.h"
 #include "engine/text/TextField.h"
 #include "qz/common/InterfaceLink.h"
 #include "qz/game/handlers/PlaceholderJournal.h"
@@ -13,10 +9,10 @@
 #include "qz/game/handlers/UiLink.h"
 #include "qz/ui/ContentAtlases.h"
 #include "qz/ui/GameScreens.h"
-#include "qz/ui/UiFixture.h"
 #include "qz/ui/common/InterfaceShellLink.h"
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/components/QZButton.h"
+#include "qz/ui/components/TouchFixture.h"
 #include "qz/ui/displays/pop/CampaignPopWindows.h"
 #include "qz/ui/displays/pop/ChongZhiConfirmWindow.h"
 #include "qz/ui/displays/pop/ChongZhiPopWindow.h"
@@ -39,16 +35,15 @@ namespace {
 
 using qz::ui::displays::subTeam::NoticePopWindow2;
 
-using engine::events::Event;
 using qz::game::handlers::ScreenDirectory;
 using qz::ui::common::QZPopUpManager;
 using namespace qz::ui::displays::pop;
 
-class PopWindowsTest : public UiTest {
+class PopWindowsTest : public TouchTest {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
+        TouchTest::SetUp();
         measure(640, 960);
         putContentAtlas(tmp / "storage", "ui_popupwindow");
     }
@@ -65,10 +60,8 @@ protected:
     {
         return QZPopUpManager::isPopUp(window.get());
     }
-    static void pressOk(const std::shared_ptr<LeastPopWindow>& window)
-    {
-        window->okButton()->dispatchEventWith(Event::TRIGGERED);
-    }
+    // A player's tap at the middle of the OK button, through the stage.
+    void pressOk(const std::shared_ptr<LeastPopWindow>& window) { tap(*window->okButton()); }
 };
 
 TEST_F(PopWindowsTest, OkWithoutAnActionCloses)
@@ -238,6 +231,14 @@ TEST_F(PopWindowsTest, TheShellsLinkOpensTheNoticesModal)
     const auto first = std::dynamic_pointer_cast<NoticePopWindow>(notice);
     ASSERT_TRUE(first);
     EXPECT_TRUE(QZPopUpManager::overlayOf(notice.get()));
+    settle();
+    EXPECT_EQ(first->desc()->text(), "文本");
+    EXPECT_EQ(first->type(), 0);
+    // Each tapped while it lies on top: the next one's overlay covers it.
+    tap(*first->okButton());
+    EXPECT_EQ(oks, 1) << "the action given by name";
+    EXPECT_TRUE(QZPopUpManager::popUps().empty());
+
     // Made by name with the constructor's arguments; those left out keep their defaults.
     auto confirm = link.openPopUp(PopUps::NoticePopWindow2, base::Value::array({"确认", "文本", nullptr, false, 7, 1}));
     auto second = std::dynamic_pointer_cast<NoticePopWindow2>(confirm);
@@ -245,26 +246,16 @@ TEST_F(PopWindowsTest, TheShellsLinkOpensTheNoticesModal)
     EXPECT_FALSE(second->sureCloseWin());
     EXPECT_EQ(second->itemId(), 7);
     EXPECT_EQ(second->poolId(), 1);
+    settle();
+    tap(*second->okButton());
+    EXPECT_EQ(QZPopUpManager::popUps().size(), 1u) << "sureCloseWin false: OK leaves it open";
     const auto bare = std::dynamic_pointer_cast<NoticePopWindow2>(
         link.openPopUp(PopUps::NoticePopWindow2, base::Value::array({"确认", "文本"})));
     ASSERT_TRUE(bare);
     EXPECT_TRUE(bare->sureCloseWin());
     EXPECT_EQ(bare->itemId(), 0);
     EXPECT_EQ(bare->poolId(), -1);
-    settle();
-    EXPECT_EQ(first->desc()->text(), "文本");
-    EXPECT_EQ(first->type(), 0);
-    EXPECT_EQ(QZPopUpManager::popUps().size(), 3u);
-    const auto confirmButton = first->okButton();
-    auto began = base::make<engine::events::Touch>(0, 0, 0, engine::events::TouchPhase::BEGAN, confirmButton);
-    auto touch = base::make<engine::events::TouchEvent>(
-        engine::events::TouchEvent::TOUCH,
-        std::make_shared<const engine::events::TouchEvent::TouchList>(engine::events::TouchEvent::TouchList{began}));
-    confirmButton->dispatchEvent(touch.get());
-    EXPECT_EQ(oks, 1) << "the action given by name";
     EXPECT_EQ(QZPopUpManager::popUps().size(), 2u);
-    second->okButton()->dispatchEventWith(Event::TRIGGERED);
-    EXPECT_EQ(QZPopUpManager::popUps().size(), 2u) << "sureCloseWin false: OK leaves it open";
 }
 
 TEST_F(PopWindowsTest, TheShellsLinkOpensTheConnectionLostPopUpModal)

@@ -7,7 +7,6 @@
 #include "qz/ui/data/ManagerFixture.h"
 
 #include "base/Date.h"
-#include "engine/events/Event.h"
 #include "engine/text/TextField.h"
 #include "kit/core/CurrentEngine.h"
 #include "kit/core/PopUpManager.h"
@@ -44,7 +43,6 @@
 namespace ui_test {
 namespace {
 
-using engine::events::Event;
 using qz::ui::common::Loading;
 using qz::ui::common::QZPopUpManager;
 using qz::ui::data::Screens;
@@ -125,10 +123,11 @@ protected:
         }
         return nullptr;
     }
-    static void trigger(const std::shared_ptr<qz::ui::components::QZButton>& button)
+    // A player's tap at the middle of the button, through the stage.
+    void press(const std::shared_ptr<qz::ui::components::QZButton>& button)
     {
         ASSERT_TRUE(button);
-        button->dispatchEventWith(Event::TRIGGERED);
+        tapOn(*button);
     }
     static base::Value quest(std::int32_t refreshCount)
     {
@@ -249,7 +248,7 @@ TEST_F(SmallPopWindowsTest, TheChallengeLimitOffersTheResetByVipLevel)
         EXPECT_EQ(window->desc()->text(), c.text);
         EXPECT_EQ(window->cost(), (c.refreshCount + 1) * 10);
         mark();
-        trigger(window->okButton());
+        press(window->okButton());
         EXPECT_FALSE(isOpen(window));
         std::vector<std::string> opened;
         for (const auto& line : log()) {
@@ -266,7 +265,7 @@ TEST_F(SmallPopWindowsTest, TheChallengeLimitOffersTheResetByVipLevel)
     }
     const auto window = made<QuestTimePopWindow>("QuestTimePopWindow", base::Value::array({quest(0)}));
     mark();
-    trigger(window->exitButton());
+    press(window->exitButton());
     EXPECT_FALSE(isOpen(window));
     EXPECT_THAT(sent(), IsEmpty());
 }
@@ -289,7 +288,7 @@ TEST_F(SmallPopWindowsTest, TheResetCostHoldsForAnyCountTheServerSends)
         EXPECT_EQ(window->cost(), cost);
         EXPECT_THAT(window->desc()->text(), HasSubstr("花费 " + std::to_string(cost) + "元宝"));
         mark();
-        trigger(window->okButton());
+        press(window->okButton());
         if (cost > 1000) {
             EXPECT_THAT(sent(), IsEmpty()) << "a thousand yuanbao never cover it";
         }
@@ -316,7 +315,7 @@ TEST_F(SmallPopWindowsTest, TheHelpAndTheLuckyCatSayWhatTheyMust)
     EXPECT_EQ(cat->text()->text(), "招财猫感受到了你的虔诚，将你献上的100元宝变成了150元宝！");
     ASSERT_TRUE(cat->digits());
     EXPECT_GT(cat->digits()->width(), 0);
-    trigger(cat->okButton());
+    press(cat->okButton());
     EXPECT_FALSE(isOpen(cat));
 }
 
@@ -332,7 +331,7 @@ TEST_F(SmallPopWindowsTest, ARandomEventShowsTheSoulOrTheGuidance)
     EXPECT_EQ(soul->itemDesc()->text(), "行走于山野之间的剑客。");
     EXPECT_EQ(soul->itemCount()->text(), "");
     EXPECT_EQ(soul->bottomDesc()->text(), "到魂魄列表中，查看所有魂魄");
-    trigger(soul->leftButton());
+    press(soul->leftButton());
     EXPECT_FALSE(isOpen(soul));
 
     struct Case {
@@ -359,7 +358,7 @@ TEST_F(SmallPopWindowsTest, ARandomEventShowsTheSoulOrTheGuidance)
     EXPECT_FALSE(unknown->item());
     EXPECT_EQ(unknown->titleDesc()->text(), "");
     EXPECT_EQ(unknown->itemDesc()->text(), "");
-    trigger(unknown->leftButton());
+    press(unknown->leftButton());
     EXPECT_FALSE(isOpen(unknown));
 
     // An item of no table: closed right after the build.
@@ -385,12 +384,12 @@ TEST_F(SmallPopWindowsTest, TheAutomaticBattleStatesItsFeeAndCallsBackOnOk)
     EXPECT_EQ(rules.back(), '\n');
     ASSERT_TRUE(both->exitButton());
     EXPECT_LT(both->okButton()->x(), both->exitButton()->x());
-    trigger(both->exitButton());
+    press(both->exitButton());
     EXPECT_EQ(oks, 0) << "cancel only closes";
     EXPECT_FALSE(isOpen(both));
 
     const auto confirm = show(base::make<KouYeWindow>(false, 0, onOk));
-    trigger(confirm->okButton());
+    press(confirm->okButton());
     EXPECT_EQ(oks, 1);
     EXPECT_FALSE(isOpen(confirm));
 
@@ -398,7 +397,7 @@ TEST_F(SmallPopWindowsTest, TheAutomaticBattleStatesItsFeeAndCallsBackOnOk)
     EXPECT_FALSE(bare->exitButton()) << "type 1: OK alone";
     EXPECT_DOUBLE_EQ(bare->okButton()->x(),
                      KouYeWindow::halved(bare->background()->width() - bare->okButton()->width()));
-    trigger(bare->okButton());
+    press(bare->okButton());
     EXPECT_FALSE(isOpen(bare)) << "without a callback OK only closes";
 }
 
