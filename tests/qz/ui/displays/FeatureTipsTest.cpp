@@ -150,14 +150,16 @@ TEST_F(FeatureTipsTest, EachTipShowsItsFeatureAndGoLeadsThere)
         EXPECT_FALSE(window->imgQianWangZhong()->visible());
         mark();
 
-        window->gotoBtn()->dispatchEventWith(Event::TRIGGERED);
+        tapOn(*window->gotoBtn());
         EXPECT_FALSE(window->gotoBtn()->visible());
         EXPECT_TRUE(window->imgQianWangZhong()->visible());
         EXPECT_EQ(role().disciplePageSelectIndex, c.selectIndex);
         EXPECT_EQ(events().showPageType, c.showPageType);
         EXPECT_THAT(swaps(), ElementsAre(std::string("swapPage ") + c.page)) << "the page switches at once";
+        tapOn(*window->gotoBtn());
+        EXPECT_EQ(swaps().size(), 1u) << "a second tap there meets no button";
         window->gotoBtn()->dispatchEventWith(Event::TRIGGERED);
-        EXPECT_EQ(swaps().size(), 1u) << "a second go does nothing";
+        EXPECT_EQ(swaps().size(), 1u) << "nor does a second go without a touch";
 
         wait(999);
         EXPECT_TRUE(isOpen(window)) << "the tip stays over the new page";
@@ -172,16 +174,16 @@ TEST_F(FeatureTipsTest, ClosingChangesNothingAndDropsAPendingClose)
     role().disciplePageSelectIndex = 9;
     const auto closed = show(tip("NewFunctionTipPop_DuiYuanTuPo"));
     mark();
-    closed->closeWindow(); // as the frame's close button does
+    tapOn(*closed->closeButton()); // the frame's close button
     EXPECT_FALSE(isOpen(closed));
     EXPECT_EQ(role().disciplePageSelectIndex, 9);
     EXPECT_THAT(swaps(), IsEmpty());
 
     // Gone before its close came: the close is dropped, and the next queued pop-up is served once.
     const auto gone = show(tip("NewFunctionTipPop_XinFa"));
-    gone->gotoBtn()->dispatchEventWith(Event::TRIGGERED);
+    tapOn(*gone->gotoBtn());
     ASSERT_TRUE(gone->closePending());
-    gone->closeWindow();
+    tapOn(*gone->closeButton());
     EXPECT_FALSE(gone->closePending());
     const auto next = base::make<LevelUpWindow>(3);
     QZPopUpManager::addDelayPop(next);
@@ -190,7 +192,7 @@ TEST_F(FeatureTipsTest, ClosingChangesNothingAndDropsAPendingClose)
     EXPECT_EQ(QZPopUpManager::delayPopWindow().size(), 1u);
 
     const auto disposed = show(tip("NewFunctionTipPop_XinFa"));
-    disposed->gotoBtn()->dispatchEventWith(Event::TRIGGERED);
+    tapOn(*disposed->gotoBtn());
     kit::core::PopUpManager::removePopUp(disposed, true);
     EXPECT_FALSE(disposed->closePending());
     wait(1000);
@@ -237,7 +239,7 @@ TEST_F(FeatureTipsTest, ALevelChangeQueuesTheLevelUpBehindItsTip)
     step();
     EXPECT_TRUE(isOpen(levelUp)) << "the back is served first";
     EXPECT_FALSE(isOpen(tipOf8));
-    levelUp->closeButton()->dispatchEventWith(Event::TRIGGERED);
+    tapOn(*levelUp->closeButton());
     step();
     EXPECT_FALSE(isOpen(levelUp));
     EXPECT_TRUE(isOpen(tipOf8)) << "its close serves the tip";
@@ -254,10 +256,10 @@ TEST_F(FeatureTipsTest, ALevelChangeQueuesTheLevelUpBehindItsTip)
     QZPopUpManager::popDelay();
     step();
     EXPECT_TRUE(isOpen(second));
-    second->closeButton()->dispatchEventWith(Event::TRIGGERED);
+    tapOn(*second->closeButton());
     step();
     EXPECT_TRUE(isOpen(first));
-    first->closeButton()->dispatchEventWith(Event::TRIGGERED);
+    tapOn(*first->closeButton());
     step();
     EXPECT_FALSE(isOpen(first));
 
