@@ -244,10 +244,12 @@ TEST_F(CanJuanSuccessPopWindow2Test, ConfirmClosesAndGoesToThePageOfItsOpener)
         SCOPED_TRACE(std::to_string(c.typePage) + std::to_string(c.typeReport) + std::to_string(c.fenli));
         qz::common::SwitchConfig::values().openQiYuFenli = c.fenli;
         const auto window = show(robbery(0), report(1, 0, 0), c.typePage, c.typeReport);
+        tapOn(*window->okButton());
+        EXPECT_TRUE(isOpen(window)) << "held until a card is dealt";
         tap(*window, 0);
         war().setJumpRound(0);
         mark();
-        window->okButton()->dispatchEventWith(engine::events::Event::TRIGGERED);
+        tapOn(*window->okButton());
         EXPECT_FALSE(isOpen(window));
         std::vector<std::string> pages;
         for (const auto& line : log()) {
@@ -267,7 +269,7 @@ TEST_F(CanJuanSuccessPopWindow2Test, AReplayPlaysTheFightAgainAndItsPopUpShowsTh
     tap(*window, 2);
     const std::string dealt = lottery();
     mark();
-    window->replayButton()->dispatchEventWith(engine::events::Event::TRIGGERED);
+    tapOn(*window->replayButton());
     EXPECT_FALSE(isOpen(window));
     EXPECT_TRUE(fight().replay());
     EXPECT_EQ(war().jumpRound(), 0);

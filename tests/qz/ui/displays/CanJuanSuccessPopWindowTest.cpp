@@ -4,7 +4,6 @@
 // remembered target.
 #include "qz/ui/data/ManagerFixture.h"
 
-#include "engine/events/Event.h"
 #include "engine/text/TextField.h"
 #include "kit/core/PopUpManager.h"
 #include "qz/common/Constants.h"
@@ -107,7 +106,7 @@ TEST_F(CanJuanSuccessPopWindowTest, EveryCloseForgetsTheRememberedTarget)
         canJuan().canjuanRobberyTempObject = base::Value::object({{"serverId", 1}, {"playerId", 2}});
         const auto window = show(12200003);
         if (byButton)
-            window->exitButton()->dispatchEventWith(engine::events::Event::TRIGGERED);
+            tapOn(*window->exitButton());
         else
             window->closeWindow();
         EXPECT_FALSE(isOpen(window));
