@@ -17,6 +17,9 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <utility>
+
 namespace ui_test {
 namespace {
 
@@ -101,14 +104,17 @@ TEST_F(CanJuanSuccessPopWindowTest, TheSkillAndTheFragmentNumberComeFromTheId)
 
 TEST_F(CanJuanSuccessPopWindowTest, EveryCloseForgetsTheRememberedTarget)
 {
-    for (const bool byButton : {true, false}) {
-        SCOPED_TRACE(byButton ? "the close button" : "closeWindow");
+    using Window = std::shared_ptr<CanJuanSuccessPopWindow>;
+    const std::pair<const char*, std::function<void(const Window&)>> closes[] = {
+        {"its close button", [this](const Window& window) { tapOn(*window->exitButton()); }},
+        {"the frame's close button", [this](const Window& window) { tapOn(*window->closeButton()); }},
+        {"closeWindow", [](const Window& window) { window->closeWindow(); }},
+    };
+    for (const auto& [by, close] : closes) {
+        SCOPED_TRACE(by);
         canJuan().canjuanRobberyTempObject = base::Value::object({{"serverId", 1}, {"playerId", 2}});
         const auto window = show(12200003);
-        if (byButton)
-            tapOn(*window->exitButton());
-        else
-            window->closeWindow();
+        close(window);
         EXPECT_FALSE(isOpen(window));
         EXPECT_TRUE(canJuan().canjuanRobberyTempObject.isNull());
         EXPECT_THAT(sent(), ::testing::IsEmpty());
