@@ -4,14 +4,14 @@
 #include "qz/ui/data/ManagerFixture.h"
 #include "tools/uiatlas/AtlasBuilder.h"
 
-#include "engine/events/Touch.h"
-#include "engine/events/TouchEvent.h"
+#include "engine/core/TouchProcessor.h"
 #include "engine/events/TouchPhase.h"
 #include "kit/core/PopUpManager.h"
 #include "kit/data/ListCollection.h"
 #include "qz/net/data/player/EquipRecords.h"
 #include "qz/net/data/player/FumoRecords.h"
 #include "qz/net/data/player/SkillRecords.h"
+#include "qz/ui/common/Loading.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QzList.h"
 #include "qz/ui/components/listRender/EquipSelectListRender.h"
@@ -30,6 +30,7 @@
 namespace ui_test {
 namespace {
 
+using engine::events::TouchPhase;
 using qz::ui::data::ListRank;
 using qz::ui::displays::SlotPickerPage;
 using qz::ui::displays::guide::GuideManager;
@@ -59,22 +60,6 @@ constexpr const char* kFumo = R"({"entries": {
     "29010002": {"name": "天罡", "aptitude": 1, "base": 80, "add": 8, "rate": 3, "rate_add": 1, "type": "ATK"},
     "29020001": {"name": "金刚", "aptitude": 3, "base": 40, "add": 4, "rate": 1, "rate_add": 0.5, "type": "DEF"},
     "29030001": {"name": "长生", "aptitude": 4, "base": 300, "add": 30, "rate": 1, "rate_add": 0.25, "type": "HP"}}})";
-
-// One touch of `phase` on `target`, with `fingers` touches on the stage.
-void touch(const std::shared_ptr<engine::display::DisplayObject>& target, const char* phase, int fingers = 1)
-{
-    engine::events::TouchEvent::TouchList touches;
-    for (int i = 0; i < fingers; ++i) touches.push_back(base::make<engine::events::Touch>(i, 0, 0, phase, target));
-    const auto event = base::make<engine::events::TouchEvent>(
-        engine::events::TouchEvent::TOUCH, std::make_shared<const engine::events::TouchEvent::TouchList>(touches));
-    target->dispatchEvent(event.get());
-}
-
-void tap(const std::shared_ptr<engine::display::DisplayObject>& target)
-{
-    touch(target, engine::events::TouchPhase::BEGAN);
-    touch(target, engine::events::TouchPhase::ENDED);
-}
 
 std::shared_ptr<player::SkillData> skill(const char* uid, std::int32_t itemid, std::int32_t teamMember = -1)
 {
@@ -175,6 +160,17 @@ protected:
             popUps.empty() ? nullptr : std::dynamic_pointer_cast<qz::ui::displays::pop::RankPopWindow>(popUps.back());
         return filter ? filter->rankType() : -1;
     }
+    // Two fingers down at the middle of `target` in one step and lifted together in the next.
+    void twoFingersOn(const engine::display::DisplayObject& target)
+    {
+        frame();
+        const base::Point at = middleOf(target);
+        for (const char* phase : {TouchPhase::BEGAN, TouchPhase::ENDED}) {
+            if (!processor) processor = base::make<engine::core::TouchProcessor>(stage);
+            processor->enqueue(1, phase, at.x + 5, at.y + 5);
+            touchStep(phase, at);
+        }
+    }
     void pass(double ms)
     {
         for (double t = 0; t < ms; t += 50) {
@@ -203,18 +199,18 @@ TEST_F(SlotPickerPagesTest, TheSkillPickerListsTheBagWithoutTheSlotsSkillAndOrde
     EXPECT_THAT(shown("apt"), ElementsAre("1", "2", "3", "4"));
     EXPECT_THAT(shown(), Not(Contains("slot")));
 
-    tap(page->orderBtn());
+    tapOn(*page->orderBtn());
     EXPECT_THAT(shown("apt"), ElementsAre("4", "3", "2", "1")) << "the first press: descending";
-    tap(page->orderBtn());
+    tapOn(*page->orderBtn());
     EXPECT_THAT(shown("apt"), ElementsAre("1", "2", "3", "4"));
-    tap(page->orderBtn());
+    tapOn(*page->orderBtn());
     ASSERT_TRUE(page->isOrder());
     ListRank::edit(4, "1111", false);
     settle();
     EXPECT_TRUE(page->isOrder());
     EXPECT_THAT(shown("apt"), ElementsAre("1", "2", "3", "4")) << "the filter's delivery builds with order false";
 
-    tap(page->filterBtn());
+    tapOn(*page->filterBtn());
     EXPECT_EQ(filterKind(), 4);
 }
 
@@ -228,16 +224,16 @@ TEST_F(SlotPickerPagesTest, TheSkillPickersConfirmTouchRuleAndLeaving)
     open("SkillSelectPage");
 
     mark();
-    tap(page->okBtn());
+    tapOn(*page->okBtn());
     EXPECT_THAT(sent(), IsEmpty()) << "no row: no request";
     EXPECT_THAT(log(), Contains("swapPage 02"));
 
     page->list()->setSelectedIndex(1);
     mark();
-    touch(page->okBtn(), engine::events::TouchPhase::ENDED, 2);
+    twoFingersOn(*page->okBtn());
     EXPECT_THAT(sent(), IsEmpty()) << "two fingers do nothing";
     EXPECT_THAT(log(), Not(Contains("swapPage 02")));
-    touch(page->okBtn(), engine::events::TouchPhase::ENDED);
+    tapOn(*page->okBtn());
     EXPECT_THAT(sentWithBodies(), ElementsAre(R"(9/3 {"teamMember":1,"skillPos":2,"uid":"s2"})"));
     EXPECT_THAT(log(), Contains("swapPage 02"));
     leave();
@@ -270,10 +266,12 @@ TEST_F(SlotPickerPagesTest, OkWithNoRowChosenTakesOneFingerEndingAndLeavesWithou
         open(picker);
         ASSERT_EQ(shown().size(), 2u);
         ASSERT_EQ(page->list()->selectedIndex(), -1);
-        touch(page->okBtn(), engine::events::TouchPhase::ENDED, 2);
-        touch(page->okBtn(), engine::events::TouchPhase::BEGAN);
+        twoFingersOn(*page->okBtn());
+        frame();
+        const base::Point ok = middleOf(*page->okBtn());
+        touchStep(TouchPhase::BEGAN, ok);
         EXPECT_THAT(log(), Not(Contains("swapPage 02"))) << "two fingers ending, or one beginning, do nothing";
-        touch(page->okBtn(), engine::events::TouchPhase::ENDED);
+        touchStep(TouchPhase::ENDED, ok);
         EXPECT_THAT(sent(), IsEmpty());
         EXPECT_THAT(log(), Contains("swapPage 02"));
         leave();
@@ -290,10 +288,13 @@ TEST_F(SlotPickerPagesTest, TheEquipmentPickerListsTheSlotsKindAndOrdersIt)
     mark();
     open("EquipSelectPage");
     EXPECT_THAT(sent(), Contains("5/1"));
-    tap(page->orderBtn());
+    // The bag's request goes unanswered: the busy cover takes every touch until its time-out.
+    pass(12500);
+    ASSERT_FALSE(qz::ui::common::Loading::isLoading());
+    tapOn(*page->orderBtn());
     EXPECT_TRUE(page->isOrder()) << "before the bag a press only flips";
     EXPECT_THAT(shown(), IsEmpty());
-    tap(page->orderBtn());
+    tapOn(*page->orderBtn());
 
     page->setData("EquipBagData", base::Value(bag));
     EXPECT_THAT(shown(), ElementsAre("sword", "staff")) << "weapons only, the slot's piece left out";
@@ -301,19 +302,20 @@ TEST_F(SlotPickerPagesTest, TheEquipmentPickerListsTheSlotsKindAndOrdersIt)
     page->setData("EquipBagData", base::Value(bag));
     const auto first = shown();
     EXPECT_THAT(first, ElementsAre("sword", "blade", "staff"));
-    tap(page->orderBtn());
+    tapOn(*page->orderBtn());
     EXPECT_NE(shown(), first);
-    tap(page->orderBtn());
+    tapOn(*page->orderBtn());
     EXPECT_EQ(shown(), first) << "two presses restore the order";
 
-    tap(page->filterBtn());
+    tapOn(*page->filterBtn());
     EXPECT_EQ(filterKind(), 1) << "the slot's setting, selectEquipPos + 1";
     data()->saveClintData("EquipBagData", bag);
     ListRank::edit(1, "0000", false);
+    qz::ui::data::Screens::closePopUps("RankPopWindow"); // as its confirm does after the edit
     settle();
     EXPECT_THAT(shown(), IsEmpty());
     mark();
-    tap(page->okBtn());
+    tapOn(*page->okBtn());
     EXPECT_THAT(sent(), IsEmpty());
     EXPECT_THAT(log(), Contains("swapPage 02"));
 
@@ -403,12 +405,12 @@ TEST_F(SlotPickerPagesTest, TheEnchantmentPickerListsEveryKindForSlotMinusOneAnd
     EXPECT_THAT(ascending, ElementsAre("atk1", "def", "hp")) << "every kind, the slot's left out";
     EXPECT_THAT(shown("level"), ElementsAre("1", "3", "4"));
 
-    tap(page->orderBtn());
+    tapOn(*page->orderBtn());
     EXPECT_THAT(shown("level"), ElementsAre("4", "3", "1"));
     page->setData("fumo_bag_data", base::Value(bag));
     EXPECT_TRUE(page->isOrder());
     EXPECT_THAT(shown("level"), ElementsAre("1", "3", "4")) << "a delivery builds ascending";
-    tap(page->orderBtn());
+    tapOn(*page->orderBtn());
     EXPECT_FALSE(page->isOrder());
     EXPECT_THAT(shown("level"), ElementsAre("1", "3", "4"));
 
@@ -421,12 +423,12 @@ TEST_F(SlotPickerPagesTest, TheEnchantmentPickerListsEveryKindForSlotMinusOneAnd
 
     page->list()->setSelectedIndex(0);
     mark();
-    tap(page->okBtn());
+    tapOn(*page->okBtn());
     EXPECT_THAT(sentWithBodies(), ElementsAre(R"(9/4 {"teamMember":1,"equipPos":-1,"uid":")" + ascending[0] + "\"}"));
     EXPECT_THAT(log(), Contains("swapPage 02"));
     page->list()->setSelectedIndex(-1);
     mark();
-    tap(page->okBtn());
+    tapOn(*page->okBtn());
     EXPECT_THAT(sent(), IsEmpty());
     EXPECT_THAT(log(), Contains("swapPage 02"));
     leave();
