@@ -126,11 +126,9 @@ TEST_F(CrossServerTest, TheArenaAsksForItsPanelOnEveryAdditionAndShowsTheStandIn
     EXPECT_GT(kuafu()->list()->dataProvider()->length(), 0);
     EXPECT_TRUE(kuafu()->jiliBtn()->visible());
 
-    page()->tabPanel()->setSelectIndex(3);
-    run();
+    tapTab(3);
     from = traces.size();
-    page()->tabPanel()->setSelectIndex(2);
-    run();
+    tapTab(2);
     EXPECT_THAT(asked(from, 21), ElementsAre("13/21 {}")) << "again on the re-add";
 }
 
@@ -223,8 +221,7 @@ TEST_F(CrossServerTest, AChallengeAndAWatchedReportPlayOnTheFightPage)
     EXPECT_EQ(root().nowPageIndex(), "07");
 
     go("05");
-    page()->tabPanel()->setSelectIndex(3);
-    run();
+    tapTab(3);
     ASSERT_NE(reports(), nullptr);
     answer(13, 22);
     run();
@@ -252,11 +249,9 @@ TEST_F(CrossServerTest, TheReportsAskOnEveryAdditionUnderTheirHeader)
     ASSERT_NE(reports()->list()->dataProvider(), nullptr);
     EXPECT_EQ(reports()->list()->dataProvider()->length(), 0) << "an empty list under the header";
 
-    page()->tabPanel()->setSelectIndex(2);
-    run();
+    tapTab(2);
     from = traces.size();
-    page()->tabPanel()->setSelectIndex(3);
-    run();
+    tapTab(3);
     EXPECT_THAT(asked(from, 22), ElementsAre("13/22 {}"));
 }
 

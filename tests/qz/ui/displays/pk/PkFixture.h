@@ -18,6 +18,7 @@
 #include "qz/net/client/QzClient.h"
 #include "qz/net/data/player/PlayerRecords.h"
 #include "qz/ui/components/QZButton.h"
+#include "qz/ui/components/QZTitlePanel.h"
 #include "qz/ui/data/DataManagers.h"
 #include "qz/ui/data/Managers.h"
 #include "qz/ui/data/PkDataManager.h"
@@ -130,6 +131,8 @@ protected:
         touch(target, "ended");
         run();
     }
+    // A player's tap on tab `index` of the arena page's tab bar.
+    void tapTab(std::int32_t index) { tap(*page()->tabPanel()->btns().at(std::size_t(index))); }
     static void trigger(qz::ui::components::QZButton& button)
     {
         button.dispatchEventWith(engine::events::Event::TRIGGERED);

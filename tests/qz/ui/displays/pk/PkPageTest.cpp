@@ -185,22 +185,18 @@ TEST_F(PkPageTest, ItReopensOnTheLastTabAndKeepsEachViewItMade)
     EXPECT_EQ(shown->view(1)->className(), "PkPrizeListView");
 
     std::size_t from = traces.size();
-    shown->tabPanel()->setSelectIndex(0);
-    run();
+    tapTab(0);
     const auto list = shown->view(0);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(pk().curPageIndex, 0);
     EXPECT_THAT(arenaOpens(from), ElementsAre("13/1 {}")) << "made: the panel asked for at once";
-    shown->tabPanel()->setSelectIndex(1);
-    run();
+    tapTab(1);
     from = traces.size();
-    shown->tabPanel()->setSelectIndex(0);
-    run();
+    tapTab(0);
     EXPECT_EQ(shown->view(0), list) << "the same view again";
     EXPECT_EQ(shown->contentView()->getChildAt(0), list);
     EXPECT_THAT(arenaOpens(from), ElementsAre("13/1 {}")) << "and asked again on every re-add";
-    shown->tabPanel()->setSelectIndex(3);
-    run();
+    tapTab(3);
     EXPECT_EQ(shown->view(3)->className(), "ZhanBaoView");
     EXPECT_EQ(pk().curPageIndex, 3);
 }
@@ -212,8 +208,7 @@ TEST_F(PkPageTest, EachKeyGoesToItsViewWhenItExistsAndHidesTheBusyIndicator)
     go("05");
     const auto shown = page();
     ASSERT_NE(shown, nullptr);
-    shown->tabPanel()->setSelectIndex(0);
-    run();
+    tapTab(0);
     deliverPanel(panelJson(57, 3, 1, 0, 1, 1));
     const auto list = ranking();
     ASSERT_NE(list, nullptr);
@@ -244,8 +239,7 @@ TEST_F(PkPageTest, EachKeyGoesToItsViewWhenItExistsAndHidesTheBusyIndicator)
 
     // Once made, the prizes and the reports take their keys too.
     for (const std::int32_t tab : {1, 3}) {
-        shown->tabPanel()->setSelectIndex(tab);
-        run();
+        tapTab(tab);
     }
     hand("ArenaScore", base::Json::parse(R"({"score": 9, "remain": 0})"));
     hand("kuaFuPkZhanBao", base::Json::parse(R"({"reports": [], "info": "x"})"));
@@ -280,8 +274,7 @@ TEST_F(PkPageTest, TheCacheStopsThePrizesCountdownAndRedrawsTheChosenTabFromTheS
     EXPECT_EQ(prizes->score()->score, 45) << "redrawn from the stored key";
 
     // Back on the ranking: the stored panel is drawn again, the countdown left stopped.
-    shown->tabPanel()->setSelectIndex(0);
-    run();
+    tapTab(0);
     go("01");
     data().saveClintData("AreanPanelData", base::Value(panel(panelJson(12, 4, 0, 0, 1, 0))));
     const std::size_t from = traces.size();
