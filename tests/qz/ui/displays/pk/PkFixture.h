@@ -131,8 +131,12 @@ protected:
         touch(target, "ended");
         run();
     }
-    // A player's tap on tab `index` of the arena page's tab bar.
-    void tapTab(std::int32_t index) { tap(*page()->tabPanel()->btns().at(std::size_t(index))); }
+    // A player's tap on tab `index` of `bar`, and on the arena page's.
+    void tapTab(const qz::ui::components::QZTitlePanelBase& bar, std::int32_t index)
+    {
+        tap(*bar.btns().at(std::size_t(index)));
+    }
+    void tapTab(std::int32_t index) { tapTab(*page()->tabPanel(), index); }
     static void trigger(qz::ui::components::QZButton& button)
     {
         button.dispatchEventWith(engine::events::Event::TRIGGERED);

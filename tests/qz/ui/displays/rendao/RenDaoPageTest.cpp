@@ -157,8 +157,7 @@ TEST_F(RenDaoPageTest, ItOpensOnTheTabLastShownAndPlacesThePanelBelowTheButton)
     EXPECT_DOUBLE_EQ(practice->y(), below + 2 * s());
     EXPECT_DOUBLE_EQ(practice->realHeight(), double(std::int32_t(qz::common::Constants::MainBoardHeight - below) >> 1));
 
-    page->tabPanel()->setSelectIndex(2);
-    run();
+    tapTab(*page->tabPanel(), 2);
     ASSERT_NE(shown<RenDaoPanel>(), nullptr);
     EXPECT_EQ(rendao().tabSelect, 2);
     go("01");
@@ -202,10 +201,8 @@ TEST_F(RenDaoPageTest, TheItemsTabListsEveryItemAndNoneWithoutTheRecord)
     EXPECT_NE(items->desc(), nullptr);
     EXPECT_EQ(items->list()->dataProvider()->length(), 0) << "no record: an empty list";
     answer(32, 1);
-    ninjaPage()->tabPanel()->setSelectIndex(0);
-    run();
-    ninjaPage()->tabPanel()->setSelectIndex(2);
-    run();
+    tapTab(*ninjaPage()->tabPanel(), 0);
+    tapTab(*ninjaPage()->tabPanel(), 2);
     items = shown<RenDaoPanel>();
     EXPECT_EQ(items->list()->dataProvider()->length(), 2) << "worn and not";
 }
@@ -520,16 +517,14 @@ TEST_F(RenDaoPageTest, ATabChangeWithinHalfASecondLeavesNothingBehind)
     elapse(200);
     ASSERT_FALSE(panel->carouselTweens().empty());
     const auto tweens = panel->carouselTweens();
-    ninjaPage()->tabPanel()->setSelectIndex(1);
-    run();
+    tapTab(*ninjaPage()->tabPanel(), 1);
     EXPECT_TRUE(panel->disposed());
     for (const auto& t : tweens) EXPECT_FALSE(juggler->contains(t.get()));
     elapse(1000);
     EXPECT_FALSE(traced("XiuXiPanel: no region")) << "no result touched the panel";
 
     // Within the flight.
-    ninjaPage()->tabPanel()->setSelectIndex(0);
-    run();
+    tapTab(*ninjaPage()->tabPanel(), 0);
     const auto again = shown<XiuXiPanel>();
     answer(32, 1);
     deliver<qz::net::data::player::SpiritLearnRes>(
@@ -538,8 +533,7 @@ TEST_F(RenDaoPageTest, ATabChangeWithinHalfASecondLeavesNothingBehind)
     elapse(560);
     ASSERT_EQ(again->flights().size(), 1u);
     const auto flight = again->flights()[0];
-    ninjaPage()->tabPanel()->setSelectIndex(2);
-    run();
+    tapTab(*ninjaPage()->tabPanel(), 2);
     EXPECT_FALSE(juggler->contains(flight.get()));
     elapse(500);
 }
