@@ -4,6 +4,7 @@
 #include "engine/display/Stage.h"
 #include "engine/events/Event.h"
 #include "engine/events/TouchEvent.h"
+#include "engine/events/TouchPhase.h"
 #include "qz/common/Constants.h"
 #include "qz/common/QZUtil.h"
 #include "qz/common/dat/DatTool.h"
@@ -147,7 +148,12 @@ void BuZhenPage::touchEventHandle(engine::events::Event* event)
     event->stopPropagation();
     const auto* target = event->currentTarget();
     for (const auto& row : _cells) {
-        if (row.get() == target) return tapRow(row);
+        if (row.get() != target) continue;
+        // The same touch that pressed the row's change button bubbles on to the row: the swap it
+        // reported has hidden the buttons already, and the row would take it for a pick.
+        const auto* touch = dynamic_cast<engine::events::TouchEvent*>(event);
+        if (row->btn() && touch && touch->getTouch(row->btn().get(), engine::events::TouchPhase::ENDED)) return;
+        return tapRow(row);
     }
     if (_okBtn && target == _okBtn.get()) return pressOk();
     data::ManagerSupport::swapPage("02");

@@ -62,7 +62,8 @@ protected:
         for (const auto& row : p.cells()) out.push_back(row->btnVisible());
         return out;
     }
-    static void change(const BuZhenCell& row) { const_cast<BuZhenCell&>(row).dispatchEventWith(BuZhenCell::CHANGE); }
+    // A tap on the row's change button, shown while another row is picked.
+    void change(const BuZhenCell& row) { tap(*row.btn()); }
     void pressOk(const BuZhenPage& p) { tap(*p.okButton()); }
 
     std::vector<std::shared_ptr<BuZhenPage>> pages;
@@ -79,6 +80,7 @@ TEST_F(BuZhenPageTest, AnUnchangedOrderGoesBackAndSendsNothing)
 
     tap(*p->cells()[0]);
     change(*p->cells()[2]);
+    EXPECT_EQ(order(*p), (std::vector<int>{93, 92, 91}));
     tap(*p->cells()[2]);
     change(*p->cells()[0]); // and back
     EXPECT_EQ(order(*p), (std::vector<int>{91, 92, 93}));
@@ -95,7 +97,7 @@ TEST_F(BuZhenPageTest, ARealSwapSendsTheRowsIdsInRowOrder)
     tap(*p->cells()[0]);
     change(*p->cells()[2]);
     EXPECT_EQ(order(*p), (std::vector<int>{93, 92, 91}));
-    EXPECT_FALSE(p->selectCell());
+    EXPECT_FALSE(p->selectCell()) << "the button's tap does not pick its row as well";
     EXPECT_THAT(buttons(*p), ElementsAre(false, false, false));
     const std::size_t from = ui->lines().size();
     pressOk(*p);
@@ -121,7 +123,9 @@ TEST_F(BuZhenPageTest, CancelGoesBackWithoutSending)
 TEST_F(BuZhenPageTest, PickingUnpickingAndChangesWithoutAPick)
 {
     const auto p = page({91, 92, 93});
-    change(*p->cells()[1]);
+    // The buttons are hidden with nothing picked: no tap reaches them, and a "change" raised all the
+    // same changes nothing.
+    const_cast<BuZhenCell&>(*p->cells()[1]).dispatchEventWith(BuZhenCell::CHANGE);
     EXPECT_EQ(order(*p), (std::vector<int>{91, 92, 93})) << "nothing picked: nothing changes";
 
     tap(*p->cells()[1]);

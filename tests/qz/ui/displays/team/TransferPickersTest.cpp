@@ -6,9 +6,6 @@
 #include "qz/ui/displays/team/GrowthPagesFixture.h"
 
 #include "base/Json.h"
-#include "engine/events/Touch.h"
-#include "engine/events/TouchEvent.h"
-#include "engine/events/TouchPhase.h"
 #include "engine/text/TextField.h"
 #include "kit/data/ListCollection.h"
 #include "qz/common/dat/DatTool.h"
@@ -109,14 +106,7 @@ protected:
         const auto page = shown<DiscipleTransPage>();
         EXPECT_TRUE(page && page->scrollIcon());
         if (!page || !page->scrollIcon()) return nullptr;
-        // The icon's picture is not in this fixture's storage, so it has no size to tap on: its one
-        // touch ends on it as the touch processor would dispatch it.
-        const auto icon = page->scrollIcon();
-        const auto one = base::make<engine::events::Touch>(0, 0, 0, engine::events::TouchPhase::ENDED, icon);
-        const auto event = base::make<engine::events::TouchEvent>(
-            engine::events::TouchEvent::TOUCH,
-            std::make_shared<const engine::events::TouchEvent::TouchList>(engine::events::TouchEvent::TouchList{one}));
-        icon->dispatchEvent(event.get());
+        tap(*page->scrollIcon());
         run(10);
         const auto windows = open<ChuanGongPopWindow>();
         return windows.empty() ? nullptr : windows.back();
@@ -301,6 +291,7 @@ TEST_F(TransferPickersTest, AScrollWithoutItsRecordGivesNoRow)
     // The table without 25050002's record: two rows, in list order.
     qz::common::dat::DatTool::clearCaches();
     ASSERT_TRUE(qz::common::dat::DatTool::getDatFileObj("TeShu").remove("25050002"));
+    items().selectJuanZhou = 25050001; // the page's icon: a scroll without its record shows none to tap
     const auto window = scrollPicker();
     ASSERT_TRUE(window);
     ASSERT_EQ(window->cells().size(), 2u);
