@@ -59,7 +59,6 @@ protected:
     {
         if (page) page->dispose();
         page.reset();
-        processor.reset();
         holder.reset();
         ManagerTest::TearDown();
     }
@@ -146,10 +145,12 @@ protected:
         showCell(i);
         tap(*cell(i)->background(), dx);
     }
-    void showCell(std::size_t i)
+    void showCell(std::size_t i) { show(*cell(i)); }
+    // The list scrolled to `shown`'s top, or as far as it goes.
+    void show(const WarListCell& shown)
     {
         const auto& list = page->stageList();
-        list->setVerticalScrollPosition(std::min(cell(i)->y(), list->maxVerticalScrollPosition()));
+        list->setVerticalScrollPosition(std::min(shown.y(), list->maxVerticalScrollPosition()));
         layout();
     }
     void wait(double ms)
@@ -167,7 +168,6 @@ protected:
     static std::size_t clocks() { return qz::common::TimerManager::getInstance().registrations().size(); }
 
     std::shared_ptr<WarPage> page;
-    std::shared_ptr<engine::core::TouchProcessor> processor;
     std::shared_ptr<QZKitControl> holder;
 };
 

@@ -6,7 +6,7 @@
 #include "tools/uiatlas/AtlasBuilder.h"
 
 #include "engine/display/Image.h"
-#include "engine/events/Event.h"
+#include "engine/events/TouchEvent.h"
 #include "engine/text/TextField.h"
 #include "qz/common/Constants.h"
 #include "qz/common/GameUIAtlases.h"
@@ -36,9 +36,11 @@ protected:
         mark();
         return *page;
     }
-    static void press(const std::shared_ptr<qz::ui::components::QZButton>& button)
+    // A tap on a cell's button, at its middle as it stands after a frame.
+    void press(const std::shared_ptr<qz::ui::components::QZButton>& button)
     {
-        button->dispatchEventWith(engine::events::Event::TRIGGERED);
+        ASSERT_TRUE(button);
+        tapOn(*button);
     }
     // A stage entry as the manager makes them, with these figures.
     static base::Value stageEntry(std::int32_t star, std::int32_t challenge, std::int32_t used, std::int32_t grade = 0,
@@ -192,12 +194,14 @@ TEST_F(WarListCellTest, TheFightButtonRemembersTheStageAndSendsItsFight)
     EXPECT_EQ(war().selectMission(), 1);
     EXPECT_EQ(war().selectExtendMission(), -1) << "collapsed";
     EXPECT_TRUE(qz::ui::common::Loading::isLoading());
+    qz::ui::common::Loading::hideLoading(); // as the reply would: its cover takes every tap
 
     cell(3)->setIsSelected(true);
     mark();
     press(cell(3)->button());
     EXPECT_THAT(sentWithBodies(), ElementsAre("4/4 {\"chapter\":1,\"mission\":2}"));
     EXPECT_EQ(war().selectExtendMission(), 2) << "expanded";
+    qz::ui::common::Loading::hideLoading();
 
     // The reward's claim.
     auto state = campaign();
@@ -223,6 +227,7 @@ TEST_F(WarListCellTest, UsedUpAttemptsRefuseOrOfferTheReset)
           Case{1, 0, 3, "QuestTimePopWindow.new"}, Case{0, 1, 1, nullptr}}) {
         SCOPED_TRACE(std::to_string(c.star) + "/" + std::to_string(c.grade) + "/" + std::to_string(c.refreshed));
         const auto spent = lone(stageEntry(c.star, 5, 5, c.grade, c.refreshed));
+        show(*spent); // below the cells of the cases before
         mark();
         press(spent->button());
         EXPECT_THAT(sent(), IsEmpty());

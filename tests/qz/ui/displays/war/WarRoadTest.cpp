@@ -4,11 +4,10 @@
 // again as the fight's result page switches: the same chapter, the fought stage expanded again
 // with the stars of the mission update, the next stage open.
 #include "qz/ui/ContentAtlases.h"
-#include "qz/ui/GameUIFixture.h"
+#include "qz/ui/TouchFixture.h"
 #include "tools/uiatlas/AtlasBuilder.h"
 
 #include "base/Json.h"
-#include "engine/events/Event.h"
 #include "kit/controls/ScrollContainer.h"
 #include "qz/common/Constants.h"
 #include "qz/game/GameClient.h"
@@ -35,11 +34,11 @@ namespace {
 namespace fs = std::filesystem;
 using qz::ui::displays::war::WarPage;
 
-class WarRoadTest : public GameUITest {
+class WarRoadTest : public TouchTest {
 protected:
     void SetUp() override
     {
-        GameUITest::SetUp();
+        TouchTest::SetUp();
         putContentAtlas(tmp / "storage", "ui_war");
         for (const char* name : {"Quest", "Etc", "Drop", "Mob", "ZhuangBei", "Skill"})
             putContentTable(tmp / "storage", name);
@@ -78,6 +77,7 @@ protected:
 TEST_F(WarRoadTest, AFightFromAStageComesBackToItsChapterWithTheStageExpandedAgain)
 {
     start();
+    makeTouches();
     qz::game::GameClient::inst().init("127.0.0.1", 1);
     playerAt(40);
     handle().data()->player->tili = 30;
@@ -93,9 +93,10 @@ TEST_F(WarRoadTest, AFightFromAStageComesBackToItsChapterWithTheStageExpandedAga
 
     const auto open = page->cells()[1];
     EXPECT_EQ(open->star(), 0);
-    open->setIsSelected(true);
+    tap(*open->background());
+    ASSERT_TRUE(open->isSelected()) << "expanded by the tap";
     traces.clear();
-    open->button()->dispatchEventWith(engine::events::Event::TRIGGERED);
+    tap(*open->button());
     EXPECT_TRUE(sent("4_4"));
 
     answer(4, 4);
