@@ -110,11 +110,11 @@ protected:
         const auto& open = kit::core::PopUpManager::popUps();
         return std::any_of(open.begin(), open.end(), [&](const auto& shown) { return shown.get() == popUp; });
     }
-    // The button pressed as the kit's button reports it.
-    static void press(const std::shared_ptr<qz::ui::components::QZButton>& button)
+    // The button pressed as a player presses it: a still tap at its middle.
+    void press(const std::shared_ptr<qz::ui::components::QZButton>& button)
     {
         ASSERT_TRUE(button);
-        button->dispatchEventWith(engine::events::Event::TRIGGERED);
+        tap(*button);
     }
     // A record's keys in their order.
     static std::vector<std::string> keysOf(const base::Value& record)

@@ -239,6 +239,9 @@ TEST_F(EquipStrengthPagesTest, WithoutAPieceOnlyTheFrameAndNothingSent)
     ASSERT_TRUE(page->closeBtn()->visible());
     page->refreshData();
     const std::size_t from = traces.size();
+    tap(*page->strengthBtn()); // where it would stand: hidden, it takes no tap
+    EXPECT_THAT(bodies(from), IsEmpty());
+    // Its handler reached without a touch has no piece to send either.
     page->strengthBtn()->dispatchEventWith(engine::events::Event::TRIGGERED);
     EXPECT_THAT(bodies(from), IsEmpty());
     equip().setEquipOperateFromPage("0517");
