@@ -96,11 +96,7 @@ protected:
         if (shown && tab != 0) select(*shown, tab);
         return shown;
     }
-    void select(EquipPage& shown, std::int32_t tab)
-    {
-        shown.tabPanel()->setSelectIndex(tab);
-        run();
-    }
+    void select(const EquipPage& shown, std::int32_t tab) { tapTab(*shown.tabPanel(), tab); }
     static std::size_t tabCount(const EquipPage& shown) { return shown.tabPanel()->btns().size(); }
 
     // The rows the list has made, in row order.
