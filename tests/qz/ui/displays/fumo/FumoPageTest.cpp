@@ -62,11 +62,7 @@ protected:
         go("0111");
         return page();
     }
-    void select(FumoPage& shown, std::int32_t tab)
-    {
-        shown.tabPanel()->setSelectIndex(tab);
-        run();
-    }
+    void select(const FumoPage& shown, std::int32_t tab) { tapTab(*shown.tabPanel(), tab); }
     // The kinds (item id / 10000 % 10 − 1) of the listed pieces.
     static std::set<std::int32_t> kinds(const FumoPage& shown)
     {
