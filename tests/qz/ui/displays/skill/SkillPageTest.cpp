@@ -76,11 +76,7 @@ protected:
         if (shown && tab != 0) select(*shown, tab);
         return shown;
     }
-    void select(SkillPage& shown, std::int32_t tab)
-    {
-        shown.tabPanel()->setSelectIndex(tab);
-        run();
-    }
+    void select(const SkillPage& shown, std::int32_t tab) { tapTab(*shown.tabPanel(), tab); }
     static std::size_t tabCount(const SkillPage& shown) { return shown.tabPanel()->btns().size(); }
     // The rows' records' field `field`, in order.
     static std::vector<std::string> listed(const SkillPage& shown, const char* field = "uid")
