@@ -11,6 +11,7 @@
 #include "qz/game/handlers/PlaceholderJournal.h"
 #include "qz/net/data/player/PlayerRecords.h"
 #include "qz/ui/common/layerScrollController/LayerScrollContainer.h"
+#include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZTitlePanel.h"
 #include "qz/ui/displays/equip/EquipInfoPanel.h"
 #include "qz/ui/displays/warbook/WarBookItemRender.h"
@@ -66,9 +67,10 @@ protected:
         }
         return *book;
     }
+    // A player's tap on tab `index`, and the frames that bring its content.
     void chooseTab(std::int32_t index)
     {
-        book->tabPanel()->setSelectIndex(index);
+        tapOn(*book->tabPanel()->btns().at(std::size_t(index)));
         for (int i = 0; i < 2; ++i) {
             settle();
             frame();

@@ -3,13 +3,14 @@
 // grid (kind 0: 1001 and 1002 owned, 1003 met), and the equipment and skill tabs ask for theirs,
 // answered here by scripts, since a stored history is never asked for again.
 #include "qz/ui/ContentAtlases.h"
-#include "qz/ui/GameUIFixture.h"
+#include "qz/ui/TouchFixture.h"
 
 #include "base/Json.h"
 #include "qz/common/dat/DatTool.h"
 #include "qz/game/GameClient.h"
 #include "qz/net/client/QzClient.h"
 #include "qz/ui/common/layerScrollController/LayerScrollContainer.h"
+#include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZTitlePanel.h"
 #include "qz/ui/data/DataManagers.h"
 #include "qz/ui/displays/warbook/WarBookItemRender.h"
@@ -33,11 +34,11 @@ using qz::ui::displays::warbook::WarBookItemRender;
 using qz::ui::displays::warbook::WarBookPage;
 using ::testing::ElementsAre;
 
-class WarBookRoadTest : public GameUITest {
+class WarBookRoadTest : public TouchTest {
 protected:
     void SetUp() override
     {
-        GameUITest::SetUp();
+        TouchTest::SetUp();
         for (const char* name : {"ZhuangBei", "Skill", "Face"}) putContentTable(tmp / "storage", name);
         qz::ui::data::DataManagers::install();
     }
@@ -89,6 +90,7 @@ protected:
 TEST_F(WarBookRoadTest, EachTabAsksOnceAndShowsWhatItsHistoryLists)
 {
     start();
+    makeTouches();
     qz::game::GameClient::inst().init("127.0.0.1", 1);
     playerAt(40);
     finishGuide();
@@ -108,8 +110,7 @@ TEST_F(WarBookRoadTest, EachTabAsksOnceAndShowsWhatItsHistoryLists)
 
     using tools::standin::Message;
     modules.script(3, 8, {Message{3, 8, base::Json::parse(R"({"id": 1, "self": [22010001], "others": [22010002]})")}});
-    page->tabPanel()->setSelectIndex(1);
-    run();
+    tap(*page->tabPanel()->btns().at(1));
     EXPECT_THAT(historyRequests(), ElementsAre(R"({"action":0})", R"({"action":1})"));
     answerHistory();
     EXPECT_EQ(showOf(page->lscEquip(), 22010001), 2);
@@ -117,16 +118,13 @@ TEST_F(WarBookRoadTest, EachTabAsksOnceAndShowsWhatItsHistoryLists)
 
     const std::int32_t skill = qz::common::dat::DatTool::getAllSkillId(true).front();
     modules.script(3, 8, {Message{3, 8, base::Json::parse(R"({"id": 2, "self": [)" + std::to_string(skill) + "]}")}});
-    page->tabPanel()->setSelectIndex(2);
-    run();
+    tap(*page->tabPanel()->btns().at(2));
     EXPECT_THAT(historyRequests(), ElementsAre(R"({"action":0})", R"({"action":1})", R"({"action":2})"));
     answerHistory();
     EXPECT_EQ(showOf(page->lscSkill(), skill), 2);
 
-    page->tabPanel()->setSelectIndex(1);
-    run();
-    page->tabPanel()->setSelectIndex(0);
-    run();
+    tap(*page->tabPanel()->btns().at(1));
+    tap(*page->tabPanel()->btns().at(0));
     EXPECT_EQ(historyRequests().size(), 3u) << "a stored history is not asked for again";
 }
 
