@@ -11,6 +11,7 @@
 #include "kit/data/ListCollection.h"
 #include "qz/net/data/battle/BattleRecords.h"
 #include "qz/ui/common/Loading.h"
+#include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZKitControl.h"
 #include "qz/ui/components/QZTitlePanel.h"
 #include "qz/ui/components/QzList.h"
@@ -227,7 +228,7 @@ TEST_F(XueZhanTest, AKeptTabDrawsAtOnceAndANewOneEmptiesTheListAndAsks)
     EXPECT_THAT(rows(*window), ElementsAre("0:10050", "1:10051"));
 
     mark();
-    window->tabPanel()->setSelectIndex(2);
+    tapOn(*window->tabPanel()->btns().at(2));
     wait(100);
     EXPECT_THAT(sentWithBodies(), ElementsAre(R"(24/6 {"players":7})"));
     EXPECT_THAT(rows(*window), IsEmpty());
@@ -238,7 +239,7 @@ TEST_F(XueZhanTest, AKeptTabDrawsAtOnceAndANewOneEmptiesTheListAndAsks)
     EXPECT_THAT(rows(*window), ElementsAre("0:10070", "1:10071", "2:10072"));
 
     mark();
-    window->tabPanel()->setSelectIndex(0);
+    tapOn(*window->tabPanel()->btns().at(0));
     wait(100);
     EXPECT_THAT(sent(), IsEmpty());
     EXPECT_THAT(rows(*window), ElementsAre("0:10050", "1:10051"));
