@@ -277,8 +277,8 @@ TEST_F(DiscipleBreakPageTest, WithoutAMemberThePageShowsItsFrameAndSendsNothing)
     const std::size_t from = traces.size();
     tap(*page->practiceBtn());
     tap(*page->quickpracticeBtn());
-    page->tabPanel()->setSelectIndex(0);
-    run();
+    tapTab(*page->tabPanel(), 0);
+    EXPECT_TRUE(page->breakBtn()->visible()) << "the breakthrough tab shows its button";
     tap(*page->breakBtn());
     EXPECT_THAT(bodies(from), IsEmpty());
 }

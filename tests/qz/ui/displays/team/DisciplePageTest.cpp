@@ -90,11 +90,7 @@ protected:
         run(5);
         return shown<DisciplePage>();
     }
-    void selectTab(DisciplePage& page, std::int32_t index)
-    {
-        page.tabPanel()->setSelectIndex(index);
-        run(5);
-    }
+    void selectTab(const DisciplePage& page, std::int32_t index) { tapTab(*page.tabPanel(), index); }
     // The page on the fusion tab, its panel built.
     std::shared_ptr<RongHePanel> panel()
     {
