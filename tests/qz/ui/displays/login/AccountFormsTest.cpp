@@ -133,15 +133,12 @@ TEST_F(FormTest, TheLoginFormRefusesItsHintsAndStoresAValidLoginUntrimmed)
         shown.passwardInput()->setText(c.password);
         EXPECT_EQ(check(shown), c.notice);
     }
-    for (const auto handler :
-         {&LoginGamePage::cancelHandler, &LoginGamePage::onCreateHandler, &LoginGamePage::onModifyHandler}) {
-        (shown.*handler)(nullptr);
-    }
+    for (const auto& button : {shown.cancelField(), shown.createField(), shown.modifyField()}) tapOn(*button);
     EXPECT_THAT(swaps(), ElementsAre("00", "0002", "0001"));
     EXPECT_EQ(remembered(), std::nullopt) << "nothing stored without the login";
     EXPECT_EQ(rememberedPassword(), std::nullopt);
 
-    shown.onLoginHandler(nullptr);
+    tapOn(*shown.loginField());
     EXPECT_THAT(swaps(), ElementsAre("00", "0002", "0001", "00"));
     EXPECT_EQ(remembered(), " player1 ");
     EXPECT_EQ(rememberedPassword(), " pw ");
@@ -263,7 +260,7 @@ TEST_F(FormTest, TheRegistrationChecksInOrderAndSendsTheAccount)
     reg.oldPWInput()->setText(p6);
     reg.newPWInput()->setText(p6);
     reg.phoneInput()->setText("");
-    reg.submitHandler(nullptr);
+    tapOn(*reg.submit());
     ASSERT_TRUE(answered());
     ASSERT_EQ(server->requestsTo("/account/reg.php").size(), 1u);
     EXPECT_EQ(
@@ -273,13 +270,15 @@ TEST_F(FormTest, TheRegistrationChecksInOrderAndSendsTheAccount)
     EXPECT_TRUE(server->requestsTo("/account/auth.php").empty());
 
     server->setResponse("/account/reg.php", "0");
-    reg.submitHandler(nullptr);
+    tapOn(*reg.submit());
     ASSERT_TRUE(answered());
     EXPECT_EQ(remembered(), "newbie");
     EXPECT_EQ(rememberedPassword(), p6);
     ASSERT_EQ(server->requestsTo("/account/auth.php").size(), 1u) << "signed in with it";
     EXPECT_FALSE(traced(p6));
-    reg.onTouchBtnHandler(nullptr);
+    const std::size_t swapped = swaps().size();
+    tapOn(*reg.returnButton());
+    ASSERT_EQ(swaps().size(), swapped + 1);
     EXPECT_EQ(swaps().back(), "0003");
 }
 
@@ -308,16 +307,17 @@ TEST_F(FormTest, ThePasswordChangeChecksSendsAndReturns)
         EXPECT_EQ(check(change), c.notice);
     }
     server->setResponse("/account/change_pass.php", "3");
-    change.submitHandler(nullptr);
+    tapOn(*change.submit());
     ASSERT_TRUE(answered());
+    ASSERT_EQ(server->requestsTo("/account/change_pass.php").size(), 1u);
     EXPECT_EQ(server->requestsTo("/account/change_pass.php").front().formFields,
               (tools::standin::Fields{{"account_name", "player1"}, {"old_pass", "old"}, {"new_pass", "b"}}));
     EXPECT_EQ(notices().back(), "密码错误");
     server->setResponse("/account/change_pass.php", "0");
-    change.submitHandler(nullptr);
+    tapOn(*change.submit());
     ASSERT_TRUE(answered());
-    EXPECT_EQ(swaps().back(), "0108");
-    change.onTouchBtnHandler(nullptr);
+    EXPECT_THAT(swaps(), ElementsAre("0108"));
+    tapOn(*change.returnButton());
     EXPECT_THAT(swaps(), ElementsAre("0108", "0108"));
 }
 
@@ -330,8 +330,7 @@ TEST_F(FormTest, TheBindingButtonOpensTheEncodedAddressOnTheAppStoreChannel)
     EXPECT_EQ(change.bangding()->parent(), form.get());
     EXPECT_EQ(ModifyPasswardPage::bindingAddress(),
               "http://127.0.0.1/sns/account/applyBindEmail.php?username=a%20b%26c");
-    change.youxiangHandler(nullptr);
-    for (const auto& t : traces) std::printf("T %s\n", t.c_str());
+    tapOn(*change.bangding());
     bool opened = false;
     for (const auto& line : ui->lines()) {
         opened = opened || (line.find("URLPopWindow.new") != std::string::npos &&

@@ -5,6 +5,7 @@
 #include "qz/ui/ContentAtlases.h"
 #include "qz/ui/displays/login/RecordingChannel.h"
 
+#include "base/Point.h"
 #include "engine/core/TouchProcessor.h"
 #include "qz/common/ChannelLink.h"
 #include "qz/common/ShellSettings.h"
@@ -81,6 +82,14 @@ protected:
         step();
         processor->enqueue(0, "ended", x, y);
         step();
+    }
+    // A player's tap at the middle of `target` as it stands after a frame (a button made since the
+    // last frame takes its size when it validates), through the stage: what covers it takes the tap.
+    void tapOn(const engine::display::DisplayObject& target)
+    {
+        frame();
+        const base::Point at = target.localToGlobal(base::Point(target.width() / 2, target.height() / 2));
+        touchStage(at.x, at.y);
     }
     // The manual clock on by `ms`, and the timers due run.
     void wait(double ms)

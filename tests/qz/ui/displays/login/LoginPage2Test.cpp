@@ -225,7 +225,7 @@ TEST_F(LoginTest, TheFormSignsInByFlagAndRemembersTheAccount)
         auto& shown = open(c.flag);
         shown.nameInput()->setText("player1");
         shown.passwordInput()->setText("pw-123456");
-        shown.onLoginHandler(nullptr);
+        tapOn(*shown.loginBtn());
         ASSERT_TRUE(answered());
         const auto posted = server->requestsTo("/account/auth.php");
         ASSERT_EQ(posted.size(), 1u);
@@ -250,14 +250,13 @@ TEST_F(LoginTest, TheFormFillsFromTheRememberedAccountAndSwitchesToRegistration)
     EXPECT_FALSE(shown.namePrompt()->visible());
     EXPECT_TRUE(shown.passwordPrompt()->visible()) << "no remembered password";
 
-    shown.onRegisterHandler(nullptr);
+    tapOn(*shown.registerBtn());
     EXPECT_EQ(shown.nameInput()->text(), "");
     EXPECT_TRUE(shown.submitBtn()->visible());
     EXPECT_TRUE(shown.returnBtn()->visible());
     EXPECT_FALSE(shown.loginBtn()->visible());
     EXPECT_FALSE(shown.registerBtn()->visible());
-    shown.onReturnHandler(nullptr);
-    frame();
+    tapOn(*shown.returnBtn());
     EXPECT_EQ(shown.nameInput()->text(), "player1") << "the remembered account again";
     EXPECT_TRUE(shown.loginBtn()->visible());
     EXPECT_FALSE(shown.submitBtn()->visible());
