@@ -192,13 +192,13 @@ TEST_F(NewPlayerTest, TheCreateWindowAsksForANameAtOnceAndChecksTheLength)
 
     mark();
     window->input()->setText("");
-    window->createHandler(nullptr);
+    tapOn(*window->createBtn());
     window->input()->setText("一二三四五六七八九");
-    window->createHandler(nullptr);
+    tapOn(*window->createBtn());
     EXPECT_THAT(sent(), IsEmpty()) << "empty and too long send nothing";
     window->input()->setText("  ");
     window->codeInput()->setText("INV9");
-    window->createHandler(nullptr);
+    tapOn(*window->createBtn());
     ASSERT_THAT(sent(), ElementsAre("2/4"));
     const std::string body = sentWithBodies()[0];
     EXPECT_NE(body.find(R"("role_id":22)"), std::string::npos) << body;
@@ -223,11 +223,11 @@ TEST_F(NewPlayerTest, TheRenameWindowShowsTheCurrentNameAndSendsAnotherOne)
     EXPECT_EQ(window->input()->text(), "林风");
     EXPECT_EQ(window->codeInput(), nullptr);
     EXPECT_EQ(window->codeLabel(), nullptr);
-    window->createHandler(nullptr);
-    EXPECT_EQ(notices().back(), "请输入新的队伍名");
+    tapOn(*window->createBtn());
+    EXPECT_THAT(notices(), ElementsAre("请输入新的队伍名")) << "the current name again";
     EXPECT_THAT(sent(), IsEmpty());
     window->input()->setText("风影");
-    window->createHandler(nullptr);
+    tapOn(*window->createBtn());
     EXPECT_THAT(sentWithBodies(), ElementsAre(R"(3/5 {"name":"风影"})"));
 }
 
