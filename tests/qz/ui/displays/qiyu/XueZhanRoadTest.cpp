@@ -167,7 +167,7 @@ TEST_F(XueZhanRoadTest, ARunGoesFromTheFrontPageThroughAFightAndANodePrizeToTheF
     EXPECT_EQ(list->items().length(), 4U) << "gold, silver and the two items";
 
     from = traces.size();
-    list->onTouchOkHandler(nullptr);
+    tapOn(*list->okButton());
     EXPECT_THAT(sent(from), ElementsAre("24/1"));
     EXPECT_EQ(answer(24, 1), 1U);
     EXPECT_TRUE(warView<XueZhanIndexCell>()) << "the front page again";

@@ -585,7 +585,7 @@ TEST_F(XueZhanViewsTest, CollectSendsOnceAndOpensTheListWhoseOkAsksForTheFrontPa
     EXPECT_TRUE(view->disposed());
     view.reset();
     mark();
-    window->onTouchOkHandler(nullptr);
+    press(window->okButton());
     EXPECT_THAT(sentWithBodies(), ElementsAre("24/1 {}"));
     EXPECT_TRUE(Loading::isLoading());
     EXPECT_THAT(lists(), IsEmpty());

@@ -134,6 +134,13 @@ protected:
     {
         return image ? regionOf(image->texture().get(), holder->getAtlas("ui_team")) : "";
     }
+    // The view button the page shows; the three lie on one place, one at a time.
+    static const qz::ui::components::QZButton* viewButton(const TeamRoleCellRender& p)
+    {
+        for (const auto* button : {p.rendaoBtn().get(), p.teamBtn().get(), p.juexingBtn().get()})
+            if (button && button->visible()) return button;
+        return nullptr;
+    }
     std::vector<bool> sealed(const TeamRoleCellRender& p) const
     {
         std::vector<bool> out;
@@ -417,8 +424,11 @@ TEST_F(TeamRoleCellRenderTest, TheViewButtonsCycleTheScreensView)
         p->setIndex(2);
         std::vector<std::int32_t> views;
         for (int i = 0; i < 3; ++i) {
-            p->onSwitchViewHandler(nullptr);
+            const auto* button = viewButton(*p);
+            ASSERT_TRUE(button) << "a view button shows in every view";
+            tap(*button);
             views.push_back(team->curTeamView);
+            p->switchViewNow(team->curTeamView); // as the team page applies the view to its pages
         }
         const std::vector<std::int32_t> cycle =
             baMen ? std::vector<std::int32_t>{1, 2, 0} : std::vector<std::int32_t>{1, 0, 1};
@@ -438,7 +448,7 @@ TEST_F(TeamRoleCellRenderTest, TheViewButtonsCycleTheScreensView)
     team->isOtherTeamPop = true;
     team->curTeamView = 0;
     qz::ui::data::TeamDataManager::levelUpIndex = -1;
-    page(memberEntry(30))->onSwitchViewHandler(nullptr);
+    tap(*page(memberEntry(30))->rendaoBtn());
     EXPECT_EQ(team->curTeamView, 0) << "another player's pop-up cycles its own view";
     EXPECT_EQ(qz::ui::data::TeamDataManager::levelUpIndex, -1);
 }
