@@ -121,7 +121,7 @@ TEST_F(FragmentPrizeRoadTest, TheArenaExchangeIsAskedAgainOverTheStandIn)
     EXPECT_EQ(first->titleDesc()->text(), "恭喜队长！此次兑换获得1个修炼卷轴！");
 
     const std::size_t from = traces.size();
-    trigger(*first->goonButton());
+    tap(*first->goonButton());
     run();
     EXPECT_THAT(open<PkPrizeGetResultPop>(), IsEmpty());
     EXPECT_THAT(bodies(from), ElementsAre(R"(13/5 {"prizeId":7})"));
@@ -152,7 +152,7 @@ TEST_F(FragmentPrizeRoadTest, TheWarRankingPrizeOfTheStandInsNoticeIsCollected)
     EXPECT_FALSE(xueZhan.prizeData()) << "shown once";
 
     const std::size_t from = traces.size();
-    trigger(*window->lingQuButton());
+    tap(*window->lingQuButton());
     run();
     EXPECT_THAT(open<XueZhanRankPrizeWindow>(), IsEmpty());
     EXPECT_THAT(bodies(from), ElementsAre("24/9 {}"));
@@ -176,7 +176,7 @@ TEST_F(FragmentPrizeRoadTest, AReplayOfTheCardDealHandsItsReportToTheFightPage)
     tap(*window->cells()[0]);
     ASSERT_TRUE(window->replayButton()->isEnabled()) << "dealt";
 
-    trigger(*window->replayButton());
+    tap(*window->replayButton());
     run();
     EXPECT_THAT(open<CanJuanSuccessPopWindow2>(), IsEmpty());
     EXPECT_TRUE(data().fightData->replay());

@@ -363,8 +363,11 @@ TEST_F(BagPanelTest, EachKindOfRowHasItsButtonAndAction)
              Case{24000103, "", false, "", ""},
          }) {
         SCOPED_TRACE(c.id);
+        // The bag of the item alone, on the item's group: its row is the list's own.
+        deliver(bagOf(R"({"itemid": )" + std::to_string(c.id) + R"(, "quantity": 3})"));
+        bag().selectedType = BagPanel::groupOf(c.id);
         go("0105");
-        const auto r = row(*shown(), item(R"({"itemid": )" + std::to_string(c.id) + R"(, "quantity": 3})"));
+        const auto r = rowOf(*shown(), c.id);
         ASSERT_TRUE(r);
         EXPECT_EQ(r->upSkin(), c.skin);
         EXPECT_EQ(r->btn()->visible(), *c.skin != 0);
@@ -375,14 +378,17 @@ TEST_F(BagPanelTest, EachKindOfRowHasItsButtonAndAction)
             EXPECT_DOUBLE_EQ(r->btnTenCi()->x(), r->btn()->x() - r->btnTenCi()->width() - 10 * s);
             EXPECT_DOUBLE_EQ(r->btnTenCi()->y(), r->btn()->y() + 20 * s);
             const std::size_t from = traces.size();
-            trigger(*r->btnTenCi());
+            tap(*r->btnTenCi());
             EXPECT_THAT(bodies(from), ElementsAre(R"(7/6 {"itemid":)" + std::to_string(c.id) + R"(,"count":10})"))
                 << "ten, with three in the bag";
         }
         if (!*c.skin) continue;
         const std::size_t from = traces.size();
         qz::ui::common::Loading::disposeLoading();
-        trigger(*r->btn());
+        // The tap's two steps, the wait read before the request fails on the fixture's closed port.
+        frame();
+        touch(*r->btn(), "began");
+        touch(*r->btn(), "ended");
         const bool busy = qz::ui::common::Loading::isLoading();
         run();
         if (*c.request) {
@@ -405,17 +411,26 @@ TEST_F(BagPanelTest, AnExperienceCardOpensTheMemberPickerAndTheRenameItemTheRena
 {
     const auto page = visit();
     ASSERT_TRUE(page);
-    const auto card = row(*page, item(R"({"itemid": 24000053, "quantity": 2})"));
+    deliver(bagOf(R"({"itemid": 24000053, "quantity": 2})"));
+    run();
+    tap(*page->toggle(std::size_t(BagPanel::groupOf(24000053))));
+    const auto card = rowOf(*page, 24000053);
+    ASSERT_TRUE(card) << "listed with the wish stars";
     EXPECT_EQ(card->upSkin(), "btn_use_upSkin");
     EXPECT_EQ(card->downSkin(), "btn_use_downSkin");
     qz::ui::common::Loading::disposeLoading();
-    trigger(*card->btn());
+    frame();
+    touch(*card->btn(), "began");
+    touch(*card->btn(), "ended");
     EXPECT_TRUE(qz::ui::common::Loading::isLoading());
     run();
     EXPECT_EQ(open<qz::ui::displays::kuafu::TeamRoleAddExpPopWindow>().size(), 1u);
     closeAll();
 
+    // The rename item is of no group, so the page never lists it: its row is pressed outside a
+    // list, by the button's trigger.
     const auto rename = row(*page, item(R"({"itemid": 25000112, "quantity": 1})"));
+    EXPECT_EQ(BagPanel::groupOf(25000112), -1);
     EXPECT_EQ(rename->upSkin(), "btn_use_upSkin");
     const std::size_t from = traces.size();
     trigger(*rename->btn());

@@ -88,12 +88,12 @@ TEST_F(CaiQuanRoadTest, AThrowPlaysTheEffectThenShowsTheWinAndTheRenewedPairs)
     for (const auto& row : cell->items()) EXPECT_NE(row->data(), nullptr);
     EXPECT_EQ(cell->items()[1]->icon1()->caption()->text(), "草绳x1");
 
-    trigger(*cell->items()[1]->button());
+    tap(*cell->items()[1]->button());
     run(10);
     auto throws = open<CaiQuanPopWindow>();
     ASSERT_EQ(throws.size(), 1u) << "the unworn level-1 grass rope is payable";
     from = traces.size();
-    trigger(*throws[0]->rock());
+    tap(*throws[0]->rock());
     EXPECT_THAT(bodies(from), ElementsAre(R"(29/2 {"itemPos":1,"uid":"eq-10"})"));
     EXPECT_TRUE(open<CaiQuanPopWindow>().empty());
 
@@ -125,7 +125,7 @@ TEST_F(CaiQuanRoadTest, AStakeBeyondWhatThePlayerHoldsOpensTheMissingStakeTip)
     EXPECT_EQ(stake->fromId, 5);
     EXPECT_EQ(stake->fromCount, 1000) << "gold, of which the player holds 500";
 
-    trigger(*cell->items()[0]->button());
+    tap(*cell->items()[0]->button());
     run(10);
     EXPECT_TRUE(open<CaiQuanPopWindow>().empty());
     const auto tips = open<CaiQuanFailedTipWindow>();
