@@ -15,12 +15,15 @@
 #include "qz/net/client/QzClient.h"
 #include "qz/net/data/message/MessageChatItem.h"
 #include "qz/ui/ChatLine.h"
+#include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZKitControl.h"
+#include "qz/ui/components/QZTitlePanel.h"
 #include "qz/ui/data/DataManagers.h"
 #include "qz/ui/data/Managers.h"
 #include "qz/ui/data/MessageDataManager.h"
 #include "qz/ui/displays/chat/ChatPage.h"
 #include "qz/ui/displays/chat/ChatViews.h"
+#include "qz/ui/displays/title/SystemNoticeView.h"
 #include "tools/standin/Fixtures.h"
 #include "tools/standin/GameModules.h"
 
@@ -54,6 +57,22 @@ protected:
         TouchTest::TearDown();
     }
 
+    // A tap on tab `index` of the page's tab bar at its middle, through the stage, as a player makes
+    // it: a frame passes first (a closed pop-up's overlay leaves on the next frame), and the notices
+    // of the requests nobody answers (the client's port is closed), which lie over the top of the
+    // page, are taken off. The page switches its content on the next frame.
+    template <class Page>
+    void pickTab(Page& page, std::int32_t index)
+    {
+        const auto& tabs = page.tabPanel()->btns();
+        ASSERT_LT(std::size_t(index), tabs.size());
+        frame();
+        for (int i = stage->numChildren() - 1; i >= 0; --i) {
+            if (std::dynamic_pointer_cast<qz::ui::displays::title::SystemNoticeView>(stage->getChildAt(i)))
+                stage->removeChildAt(i, true);
+        }
+        tap(*tabs[std::size_t(index)]);
+    }
     static qz::ui::data::MessageDataManager& chat()
     {
         return *qz::ui::data::manager<qz::ui::data::MessageDataManager>();

@@ -83,11 +83,6 @@ protected:
         }
         return nullptr;
     }
-    void pickTab(EnYuanPage& page, std::int32_t index)
-    {
-        page.tabPanel()->setSelectIndex(index);
-        run();
-    }
     // The player ids the list shows, in order.
     static std::vector<std::int32_t> shown(const EnYuanPage& page)
     {

@@ -30,7 +30,7 @@ TEST_F(FriendRoadTest, TheListsSearchInviteAndRemovalOnTheStandIn)
 
     pickTab(*page, 1);
     answerLastRequest(); // 21/2
-    EXPECT_THAT(shown(*page), ElementsAre(10005, 10006, 10010));
+    ASSERT_THAT(shown(*page), ElementsAre(10005, 10006, 10010)) << "the foes' tab";
     EXPECT_EQ(rowAt<EnemyItemRenderer>(*page, 0)->textType()->text(), "竞技仇人");
     EXPECT_EQ(rowAt<EnemyItemRenderer>(*page, 1)->textType()->text(), "奇遇仇人");
     EXPECT_EQ(rowAt<EnemyItemRenderer>(*page, 2)->textType()->text(), "");

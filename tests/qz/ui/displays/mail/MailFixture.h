@@ -64,11 +64,6 @@ protected:
         }
         return nullptr;
     }
-    void pickTab(MailPage& page, std::int32_t index)
-    {
-        page.tabPanel()->setSelectIndex(index);
-        run();
-    }
     // The mails the list shows, in order.
     static std::vector<std::shared_ptr<MailItem>> shown(const MailPage& page)
     {
