@@ -44,7 +44,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/TouchProcessor.h"
 #include "engine/display/Stage.h"
-#include "engine/events/Event.h"
 #include "engine/text/TextField.h"
 #include "kit/core/PopUpManager.h"
 #include "kit/data/ListCollection.h"
@@ -73,6 +72,7 @@
 #include "qz/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZIconLabel.h"
+#include "qz/ui/components/QZLootChipCell.h"
 #include "qz/ui/components/QZTitlePanel.h"
 #include "qz/ui/components/QzList.h"
 #include "qz/ui/components/listRender/PkListRender.h"
@@ -99,6 +99,7 @@
 #include "qz/ui/displays/pk/PkListView.h"
 #include "qz/ui/displays/pk/PkPage.h"
 #include "qz/ui/displays/pop/BuyItemPop.h"
+#include "qz/ui/displays/pop/CanJuanSuccessPopWindow2.h"
 #include "qz/ui/displays/pop/CashShopBuyResult.h"
 #include "qz/ui/displays/pop/FragmentPopWindows.h"
 #include "qz/ui/displays/store/StoreItemElement.h"
@@ -117,6 +118,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -269,6 +271,16 @@ std::shared_ptr<qz::ui::displays::baoshi::GemstoneLevelUpPopWindow> mergePop()
 {
     for (const auto& shown : kit::core::PopUpManager::popUps()) {
         if (auto window = std::dynamic_pointer_cast<qz::ui::displays::baoshi::GemstoneLevelUpPopWindow>(shown))
+            return window;
+    }
+    return nullptr;
+}
+
+// The open card flip of a won fight, or null.
+std::shared_ptr<qz::ui::displays::pop::CanJuanSuccessPopWindow2> cardDeal()
+{
+    for (const auto& shown : kit::core::PopUpManager::popUps()) {
+        if (auto window = std::dynamic_pointer_cast<qz::ui::displays::pop::CanJuanSuccessPopWindow2>(shown))
             return window;
     }
     return nullptr;
@@ -501,7 +513,7 @@ TEST(EndToEnd, FromFreshStorageThroughTheSignInToTheHomePageAndAFight)
                      [&] { return boardClosed() && ClientRun::shows("06") && storePage() && storePage()->tabBg(); },
                      {},
                      600});
-    steps.push_back({"store-items", [] { storePage()->tabBg()->setSelectIndex(1); },
+    steps.push_back({"store-items", [] { tap(*storePage()->tabBg()->btns().at(1)); },
                      [] { return storeRow(0) && storeRow(0)->btn() && storeRow(0)->btn()->stage(); },
                      [] {
                          EXPECT_EQ(storeRow(0)->data()["itemData"]["itemid"].toInt(), 24000001);
@@ -625,6 +637,19 @@ TEST(EndToEnd, FromFreshStorageThroughTheSignInToTheHomePageAndAFight)
                      },
                      {},
                      6000});
+    // The card flip as a player meets it: a tap on the first card deals, and its confirm closes the
+    // pop-up over the arena.
+    steps.push_back(
+        {"card-dealt",
+         [] { tap(*cardDeal()->cells().at(0)); },
+         [] { return cardDeal() && cardDeal()->cells().at(0)->faceShown() && cardDeal()->okButton()->isEnabled(); },
+         {},
+         600});
+    steps.push_back({"card-closed",
+                     [] { tap(*cardDeal()->okButton()); },
+                     [] { return !cardDeal() && ClientRun::shows("05"); },
+                     {},
+                     600});
     // The guild: its home from the stand-in's open reply, the join page, and back.
     const auto guildHome = [] {
         const auto page = guildPage();
@@ -677,17 +702,19 @@ TEST(EndToEnd, FromFreshStorageThroughTheSignInToTheHomePageAndAFight)
                      },
                      [&] { return ClientRun::shows("0517") && gemRow(1) && asked(server, 5, 11); },
                      [] { EXPECT_EQ(gemRow(1)->data().get("itemid").toInt(), 0); }, 600});
-    steps.push_back({"gem-picker", [] { gemRow(1)->button()->dispatchEventWith(engine::events::Event::TRIGGERED); },
+    steps.push_back({"gem-picker", [] { tap(*gemRow(1)->button()); },
                      [] {
                          return gemPicker() && gemPicker()->list() && gemPicker()->list()->dataProvider() &&
-                                gemPicker()->list()->dataProvider()->length() > 0;
+                                gemPicker()->list()->dataProvider()->length() > 0 &&
+                                gemPicker()->list()->getRenderByIndex(0);
                      },
                      [&] { inlayFrom = server.requests().size(); }, 600});
-    steps.push_back({"gem-inlaid",
-                     [] {
-                         gemPicker()->list()->setSelectedIndex(0);
-                         gemPicker()->okButton()->dispatchEventWith(engine::events::Event::TRIGGERED);
-                     },
+    steps.push_back({"gem-picked",
+                     [] { tap(*gemPicker()->list()->getRenderByIndex(0)); },
+                     [] { return gemPicker() && gemPicker()->list()->selectedIndex() == 0; },
+                     {},
+                     600});
+    steps.push_back({"gem-inlaid", [] { tap(*gemPicker()->okButton()); },
                      [] { return gemRow(1) && gemRow(1)->data().get("itemid").toInt() == 27010001; },
                      [&] {
                          const auto requests = server.requests();
@@ -708,20 +735,30 @@ TEST(EndToEnd, FromFreshStorageThroughTheSignInToTheHomePageAndAFight)
     steps.push_back({"gem-merge-tab",
                      [&] {
                          mergeFrom = server.requests().size();
-                         gemPage()->titlePanel()->setSelectIndex(1);
+                         tap(*gemPage()->titlePanel()->btns().at(1));
                      },
                      [] { return mergeRow(0) && mergeRow(0)->button(); },
                      [] { EXPECT_EQ(mergeRow(0)->data().get("itemid").toInt(), 27010001); }, 600});
     steps.push_back({"gem-merge-pop",
-                     [] { mergeRow(0)->button()->dispatchEventWith(engine::events::Event::TRIGGERED); },
+                     [] { tap(*mergeRow(0)->button()); },
                      [] { return mergePop() && mergePop()->plusButton(); },
-                     [] {
-                         for (int i = 0; i < 2; ++i)
-                             mergePop()->plusButton()->dispatchEventWith(engine::events::Event::TRIGGERED);
-                         EXPECT_EQ(mergePop()->count(), 6);
-                     },
+                     {},
                      600});
-    steps.push_back({"gem-merged", [] { mergePop()->okButton()->dispatchEventWith(engine::events::Event::TRIGGERED); },
+    // Two taps on the plus, a step each: the touches of a tap are taken over the frames after it.
+    for (int i = 1; i <= 2; ++i) {
+        const auto before = std::make_shared<int>(0);
+        steps.push_back({"gem-plus-" + std::to_string(i),
+                         [before] {
+                             *before = mergePop()->count();
+                             tap(*mergePop()->plusButton());
+                         },
+                         [before] { return mergePop() && mergePop()->count() > *before; },
+                         [i] {
+                             if (i == 2) EXPECT_EQ(mergePop()->count(), 6);
+                         },
+                         600});
+    }
+    steps.push_back({"gem-merged", [] { tap(*mergePop()->okButton()); },
                      [&] {
                          // Closed by the reply, and the bag asked for after the merge.
                          const auto requests = server.requests();
