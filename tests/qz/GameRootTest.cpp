@@ -4,10 +4,9 @@
 // screen measures.
 #include "qz/Game.h"
 
+#include "base/Point.h"
 #include "engine/core/Engine.h"
-#include "engine/events/Touch.h"
-#include "engine/events/TouchEvent.h"
-#include "engine/events/TouchPhase.h"
+#include "engine/core/TouchProcessor.h"
 #include "engine/text/TextField.h"
 #include "kit/core/CurrentEngine.h"
 #include "kit/core/PopUpManager.h"
@@ -106,6 +105,7 @@ protected:
     }
     void TearDown() override
     {
+        if (touches) touches->dispose();
         kit::core::CurrentEngine::setNativeSource({});
         platform::Capabilities::reset();
         kit::system::DeviceCapabilities::reset();
@@ -145,21 +145,25 @@ protected:
         return out;
     }
 
-    // A touch beginning on the notice's confirm, which acts on it.
-    static void confirm(qz::ui::displays::pop::NoticePopWindow& notice)
+    // A player's tap on the middle of the notice's confirm, through the stage's touches: the
+    // confirm acts when the touch begins.
+    void confirm(const qz::ui::displays::pop::NoticePopWindow& notice)
     {
-        using engine::events::TouchEvent;
         const auto ok = notice.okButton();
         ASSERT_TRUE(ok);
-        auto began = base::make<engine::events::Touch>(0, ok->x(), ok->y(), engine::events::TouchPhase::BEGAN, ok);
-        auto event = base::make<TouchEvent>(
-            TouchEvent::TOUCH, std::make_shared<const TouchEvent::TouchList>(TouchEvent::TouchList{began}));
-        ok->dispatchEvent(event.get());
+        frame();
+        if (!touches) touches = base::make<engine::core::TouchProcessor>(stage);
+        const base::Point at = ok->localToGlobal(base::Point(ok->width() / 2, ok->height() / 2));
+        for (const char* phase : {"began", "ended"}) {
+            touches->enqueue(0, phase, at.x, at.y);
+            touches->advanceTime(1.0 / 60);
+        }
     }
 
     static std::optional<int> exitCode() { return platform::NativeApplication::nativeApplication()->exitCode(); }
 
     std::shared_ptr<platform::NativeStage> native;
+    std::shared_ptr<engine::core::TouchProcessor> touches;
     std::shared_ptr<qz::Game> game;
     std::shared_ptr<RecordingKY> ky;
 };
