@@ -80,6 +80,12 @@ protected:
         for (const auto& row : provider->data().elements()) out.push_back(row.get("role_id").toString());
         return out;
     }
+    // The list's row `index` as drawn: the list makes its rows in a frame.
+    std::shared_ptr<engine::display::DisplayObject> row(std::int32_t index)
+    {
+        frame();
+        return page->list()->getRenderByIndex(index);
+    }
     void pass(double ms)
     {
         for (double t = 0; t < ms; t += 50) {

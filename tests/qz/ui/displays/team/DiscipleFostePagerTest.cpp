@@ -38,7 +38,7 @@ protected:
     // Trains in `mode` on the shown page: the radio tapped, then the training button.
     void trainIn(DiscipleFostePager& page, int mode)
     {
-        page.radioGroup()->setSelectedIndex(mode);
+        tap(*page.radios()[mode]);
         tap(*page.fosterBtn());
         qz::ui::common::Loading::hideLoading();
         run();
@@ -136,7 +136,7 @@ TEST_F(DiscipleFostePagerTest, TheLastTappedModeIsSelectedWhenThePageIsBuiltOrSh
     go("0101");
     page = training();
     EXPECT_EQ(page->radioGroup()->selectedIndex(), 3) << "built again";
-    page->radioGroup()->setSelectedIndex(2);
+    tap(*page->radios()[2]);
     page->createFromCache();
     EXPECT_EQ(page->radioGroup()->selectedIndex(), 3) << "shown again from the cache";
 

@@ -117,7 +117,7 @@ TEST_F(RoleSelectPageTest, OkFillsTheMarkedSlotOrSendsNothingAndAlwaysGoesBackTo
         team().isSubTeam = c.subTeam;
         team().subTeamPos = 5;
         open();
-        if (c.select) page->list()->setSelectedIndex(1);
+        if (c.select) tap(row(1));
         mark();
         tap(page->okBtn());
         EXPECT_EQ(sentWithBodies(), c.sent);
@@ -175,7 +175,7 @@ TEST_F(RoleSelectPageTest, GuideStepEightOnOkPutsTheMemberInSlotOneAndHandsNineT
     EXPECT_DOUBLE_EQ(guide.shown()->circleScale, 0.4);
     EXPECT_EQ(guide.shown()->arrowDirection, 2);
 
-    page->list()->setSelectedIndex(1);
+    tap(row(1));
     mark();
     guide.finishOneGuide(8);
     EXPECT_THAT(sentWithBodies(), Contains(R"(9/2 {"teamMember":1,"role":10010003})")) << "slot 1, not the slot marked";

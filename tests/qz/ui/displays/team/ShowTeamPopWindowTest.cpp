@@ -196,7 +196,7 @@ TEST_F(ShowTeamPopWindowTest, AHeadTapAndASettledScrollBringStripAndPagesToOneIn
 {
     const auto pop = shown(lineUp());
     const std::int32_t before = pop->curTeamView();
-    pop->headList()->setSelectedIndex(2); // as a tap on the third head selects it
+    tap(*pop->headList()->getRenderByIndex(2));
     step();
     step();
     EXPECT_EQ(pop->selectIndex(), 2);

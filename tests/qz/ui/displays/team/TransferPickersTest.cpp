@@ -174,7 +174,7 @@ TEST_F(TransferPickersTest, OkMakesTheSelectedRowTheDonorAndAsksForThePreview)
     auto page = picker();
     ASSERT_TRUE(page);
     items().selectJuanZhou = 25050001;
-    page->list()->setSelectedIndex(0);
+    tap(*page->list()->getRenderByIndex(0));
     std::size_t from = traces.size();
     tap(*page->okBtn());
     EXPECT_EQ(root().nowPageIndex(), "01010103");
