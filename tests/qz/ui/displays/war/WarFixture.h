@@ -115,11 +115,13 @@ protected:
     {
         return i < page->cells().size() ? page->cells()[i] : nullptr;
     }
-    // The strip's chapter: selects a strip index as a tap on its tab would.
+    // The strip's chapter: a tap on its tab at its point, once a frame has made the strip's tabs.
     void chooseChapter(std::int32_t index)
     {
-        page->chapterList()->setSelectedIndex(index);
-        layout();
+        frame();
+        const auto tab = page->chapterList()->getRenderByIndex(index);
+        ASSERT_NE(tab, nullptr) << "no tab " << index << " in the strip";
+        tap(*tab);
     }
 
     void step()

@@ -158,8 +158,7 @@ TEST_F(WarListCellTest, ExpansionScrollsAClearedStageToTheTopAndShowsItsDrops)
     showFirst(campaign());
     const auto second = cell(2);
     const double top = page->stageList()->verticalScrollPosition();
-    second->setIsSelected(true);
-    layout();
+    tapCell(2);
     ASSERT_NE(second->extendBackground(), nullptr);
     EXPECT_EQ(page->stageList()->getChildIndex(second.get()), 2) << "laid out again in its place";
     EXPECT_DOUBLE_EQ(page->stageList()->verticalScrollPosition(), cell(1)->y() + cell(1)->height());
@@ -168,11 +167,11 @@ TEST_F(WarListCellTest, ExpansionScrollsAClearedStageToTheTopAndShowsItsDrops)
     ASSERT_TRUE(second->dropCells());
     EXPECT_EQ(second->dropCells()->size(), 1u) << "mob 30010002 drops one item";
 
-    second->setIsSelected(false);
+    tapCell(2);
     EXPECT_EQ(second->extendBackground(), nullptr);
     EXPECT_EQ(second->height(), second->background()->height());
     const auto view = second->contentView();
-    second->setIsSelected(true);
+    tapCell(2);
     EXPECT_EQ(second->contentView(), view) << "kept for the same entry";
 
     // An open stage expands without scrolling.
@@ -180,7 +179,8 @@ TEST_F(WarListCellTest, ExpansionScrollsAClearedStageToTheTopAndShowsItsDrops)
     hold(state);
     chooseChapter(1);
     page->stageList()->setVerticalScrollPosition(top);
-    cell(1)->setIsSelected(true);
+    layout();
+    tap(*cell(1)->background());
     EXPECT_DOUBLE_EQ(page->stageList()->verticalScrollPosition(), top);
     EXPECT_NE(cell(1)->extendBackground(), nullptr);
     EXPECT_EQ(cell(1)->suzhanButton(), nullptr) << "no quick battle before the stage is cleared";
@@ -196,7 +196,7 @@ TEST_F(WarListCellTest, TheFightButtonRemembersTheStageAndSendsItsFight)
     EXPECT_TRUE(qz::ui::common::Loading::isLoading());
     qz::ui::common::Loading::hideLoading(); // as the reply would: its cover takes every tap
 
-    cell(3)->setIsSelected(true);
+    tapCell(3);
     mark();
     press(cell(3)->button());
     EXPECT_THAT(sentWithBodies(), ElementsAre("4/4 {\"chapter\":1,\"mission\":2}"));
@@ -210,6 +210,7 @@ TEST_F(WarListCellTest, TheFightButtonRemembersTheStageAndSendsItsFight)
     page->updateAllCell();
     ASSERT_TRUE(cell(5)->button()->isEnabled());
     mark();
+    showCell(5); // below the list's view since stage 3 expanded
     press(cell(5)->button());
     EXPECT_THAT(sentWithBodies(), ElementsAre("4/5 {\"chapter\":1}"));
 }
