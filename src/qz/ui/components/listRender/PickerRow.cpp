@@ -51,7 +51,12 @@ void PickerRow::onTouch(engine::events::TouchEvent* event)
         if (list) list->stopScrolling();
         return;
     }
-    if (list) list->setSelectedIndex(list->selectedIndex() == _index ? -1 : _index);
+    if (!list) return;
+    const std::int32_t next = list->selectedIndex() == _index ? -1 : _index;
+    // A row that refuses the selection keeps the list's as it was: moving the list's index to it
+    // would leave its record the one the page's OK reads while the row shows itself unselected.
+    if (next == _index && !takesSelection()) return;
+    list->setSelectedIndex(next);
 }
 
 void PickerRow::dispose()

@@ -3,7 +3,8 @@
 // background that follows the selection ("list_bg", "list_select"), a radio point and the item's
 // icon. A tap on the icon opens the item's details and stops the list's scrolling; a tap anywhere
 // else selects the row through its owner list, or clears the selection (-1) when it is the one
-// selected, and the list then sets isSelected, which swaps the background and the point.
+// selected, and the list then sets isSelected, which swaps the background and the point. A row
+// that refuses the selection (takesSelection) leaves the list's selection as it was.
 //
 // The first row of a picker with a guide step shows it (FirstRowGuide); finishing it selects the
 // row and, 200 ms later, asks the picker page for its next step. Disposing the row, moving it to

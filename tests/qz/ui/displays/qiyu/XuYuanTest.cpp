@@ -304,7 +304,7 @@ TEST_F(XuYuanTest, ThePickerListsGradeOneMembersWithTheCurrentOnePreselected)
     ASSERT_FALSE(p.list()->selectedItem().isNullish());
     EXPECT_EQ(p.list()->selectedItem().get("role_id").toInt(), 1001);
     EXPECT_EQ(row(2)->stateTxt()->text(), "无法许愿");
-    row(2)->setIsSelected(true);
+    tapOn(*row(2));
     EXPECT_THAT(notices(), ElementsAre("不能对该队员许愿哦~"));
     EXPECT_EQ(p.list()->selectedItem().get("role_id").toInt(), 1001) << "refused";
 
@@ -321,7 +321,8 @@ TEST_F(XuYuanTest, AnotherMemberGoesIntoTheStoredRecordAndTheCellShowsIt)
     data()->saveClintData("xuYuan", base::Value(record));
     bag({1001, 1002});
     auto& p = picker();
-    p.list()->setSelectedIndex(1);
+    ASSERT_NE(row(1), nullptr);
+    tapOn(*row(1));
     press(p.okBtn());
     EXPECT_THAT(sentWithBodies(), ElementsAre(R"(25/2 {"role":1002})"));
     EXPECT_EQ(record->soulId, 1002);

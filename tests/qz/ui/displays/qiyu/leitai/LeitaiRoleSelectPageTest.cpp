@@ -89,7 +89,7 @@ TEST_F(LeitaiRoleSelectPageTest, OkSignsTheSelectedMemberUpAndGoesToTheContestHu
     EXPECT_EQ(hub->showFirePageType, "leitaiZhanIndex");
 
     hub->showFirePageType.clear();
-    page->list()->setSelectedIndex(1);
+    tap(row(1));
     const std::string id = shownIds()[1];
     mark();
     touch(page->okBtn(), engine::events::TouchPhase::BEGAN);
@@ -174,7 +174,7 @@ TEST_F(LeitaiRoleSelectPageTest, GuideStepEightAfterSevenPutsTheMemberInSlotOneA
     EXPECT_DOUBLE_EQ(guide.shown()->circleScale, 0.4);
     EXPECT_EQ(guide.shown()->arrowDirection, 2);
 
-    page->list()->setSelectedIndex(0);
+    tap(row(0));
     const std::string id = shownIds()[0];
     mark();
     guide.finishOneGuide(8);
