@@ -171,6 +171,15 @@ protected:
             touchStep(phase, at);
         }
     }
+    // A player's tap on row `index` of the list as it stands after a frame: it picks the row, or
+    // clears the pick when that row is the one picked. The row's middle lies on its attribute line.
+    void tapRow(std::int32_t index)
+    {
+        frame();
+        const auto row = page->list()->getRenderByIndex(index);
+        ASSERT_TRUE(row) << "no row " << index;
+        tapOn(*row);
+    }
     void pass(double ms)
     {
         for (double t = 0; t < ms; t += 50) {
@@ -228,7 +237,8 @@ TEST_F(SlotPickerPagesTest, TheSkillPickersConfirmTouchRuleAndLeaving)
     EXPECT_THAT(sent(), IsEmpty()) << "no row: no request";
     EXPECT_THAT(log(), Contains("swapPage 02"));
 
-    page->list()->setSelectedIndex(1);
+    tapRow(1);
+    ASSERT_EQ(page->list()->selectedIndex(), 1);
     mark();
     twoFingersOn(*page->okBtn());
     EXPECT_THAT(sent(), IsEmpty()) << "two fingers do nothing";
@@ -421,12 +431,14 @@ TEST_F(SlotPickerPagesTest, TheEnchantmentPickerListsEveryKindForSlotMinusOneAnd
     EXPECT_THAT(shown("level"), ElementsAre("1", "3", "4")) << "off the stage only stored";
     GameHandle::getInstance().ui()->stageView()->addChild(page);
 
-    page->list()->setSelectedIndex(0);
+    tapRow(0);
+    ASSERT_EQ(page->list()->selectedIndex(), 0);
     mark();
     tapOn(*page->okBtn());
     EXPECT_THAT(sentWithBodies(), ElementsAre(R"(9/4 {"teamMember":1,"equipPos":-1,"uid":")" + ascending[0] + "\"}"));
     EXPECT_THAT(log(), Contains("swapPage 02"));
-    page->list()->setSelectedIndex(-1);
+    tapRow(0);
+    EXPECT_EQ(page->list()->selectedIndex(), -1) << "a tap on the picked row clears the pick";
     mark();
     tapOn(*page->okBtn());
     EXPECT_THAT(sent(), IsEmpty());

@@ -32,10 +32,13 @@ cellPictures::AtlasPtr pageAtlas()
     return qz::ui::common::ScreenAtlases::of("EquipSelectPage");
 }
 
+// A caption of the row; it takes no touches, so a tap on it reaches the row's plate.
 std::shared_ptr<QZIconLabel> iconLabel()
 {
-    return base::make<QZIconLabel>(150 * Constants::uiScale(), FontSize::LITTLE_SMALL(), 0x5C442A,
-                                   fonts::FontManager::commonFont()->name(), "left");
+    auto label = base::make<QZIconLabel>(150 * Constants::uiScale(), FontSize::LITTLE_SMALL(), 0x5C442A,
+                                         fonts::FontManager::commonFont()->name(), "left");
+    label->setTouchable(false);
+    return label;
 }
 
 } // namespace

@@ -185,8 +185,10 @@ void addActionButton(QzListRender& row, const std::shared_ptr<QZButton>& btn, do
 
 std::shared_ptr<QZIconLabel> rowIconLabel(std::string_view font)
 {
-    return base::make<QZIconLabel>(150 * qz::common::Constants::uiScale(), fonts::FontSize::LITTLE_SMALL(), 0x5C442A,
-                                   std::string(font), "left");
+    auto label = base::make<QZIconLabel>(150 * qz::common::Constants::uiScale(), fonts::FontSize::LITTLE_SMALL(),
+                                         0x5C442A, std::string(font), "left");
+    label->setTouchable(false);
+    return label;
 }
 
 BagRowCaptions addBagRowCaptions(QzListRender& row, const PageAtlas& atlas, const engine::text::TextField& name)

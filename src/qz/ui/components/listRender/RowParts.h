@@ -122,6 +122,7 @@ BagRowHead addBagRowHead(QzListRender& row, const PageAtlas& atlas);
 void addActionButton(QzListRender& row, const std::shared_ptr<QZButton>& btn, double plateWidth, double plateHeight,
                      const engine::events::EventDispatcher::Listener& trigger, double x = base::NaN);
 // A label 150 u wide in the brown of the rows, size LITTLE_SMALL, left aligned, in the bitmap font.
+// Like the rows' texts it takes no touches: a tap on it reaches the row's plate under it.
 std::shared_ptr<QZIconLabel> rowIconLabel(std::string_view font);
 
 // The equipment rows' captions under the head's name, added in this order: the grade caption

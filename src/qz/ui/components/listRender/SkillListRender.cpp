@@ -33,9 +33,12 @@ double units(double n)
     return n * Constants::uiScale();
 }
 
+// A caption of the picker row; it takes no touches, so a tap on it reaches the row's plate.
 std::shared_ptr<QZIconLabel> label(double width, const std::string& font)
 {
-    return base::make<QZIconLabel>(width, FontSize::LITTLE_SMALL(), 0x5C442A, font, "left");
+    auto made = base::make<QZIconLabel>(width, FontSize::LITTLE_SMALL(), 0x5C442A, font, "left");
+    made->setTouchable(false);
+    return made;
 }
 
 // The details of the record's skill (its `content`), modal: index 0, the title, no seclusion
