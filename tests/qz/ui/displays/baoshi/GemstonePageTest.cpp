@@ -180,8 +180,8 @@ TEST_F(GemstonePageTest, PickerChecksTheLevelAndSendsTheInlay)
     EXPECT_EQ(shown[2]->nameText(), nullptr) << "no record: the plate only";
 
     std::size_t from = traces.size();
-    window->list()->setSelectedIndex(0); // level 3 needs 20
-    run();
+    tap(*shown[0]); // level 3 needs 20
+    EXPECT_EQ(window->list()->selectedIndex(), 0);
     EXPECT_TRUE(shown[0]->isSelected());
     press(*window->okButton());
     run();
@@ -190,8 +190,8 @@ TEST_F(GemstonePageTest, PickerChecksTheLevelAndSendsTheInlay)
     ASSERT_EQ(picker(), window) << "still open";
     EXPECT_EQ(window->list()->selectedIndex(), 0);
 
-    window->list()->setSelectedIndex(1);
-    run();
+    tap(*shown[1]);
+    EXPECT_EQ(window->list()->selectedIndex(), 1);
     press(*window->okButton());
     run();
     EXPECT_THAT(bodies(from), ElementsAre(R"(5/13 {"stoneid":27010002,"uid":"e1","pos":1})"));
@@ -286,7 +286,8 @@ TEST_F(GemstonePageTest, PickerTakesALevelWithoutEntry)
     auto window = openPicker(*page, 0);
     ASSERT_TRUE(window);
     ASSERT_EQ(pickerRows(*window).size(), 1u);
-    window->list()->setSelectedIndex(0);
+    tap(*pickerRows(*window)[0]);
+    ASSERT_EQ(window->list()->selectedIndex(), 0);
     std::size_t from = traces.size();
     press(*window->okButton());
     run();

@@ -316,11 +316,15 @@ TEST_F(RenDaoShengJiPageTest, ConfirmRefusesAsksOrSends)
     EXPECT_THAT(open<qz::ui::displays::pop::NoticePopWindow>(), IsEmpty()) << "cancel closes";
     EXPECT_THAT(sent(from), IsEmpty());
     tapCell(*page, "b1");
-    tapCell(*page, "c1");
-    tapCell(*page, "d1");
 
-    // Grades C and D only: at once, both toggles unselected.
-    page->cBtn()->setIsSelected(true);
+    // Grades C and D only: at once, both toggles unselected. The grade-C toggle picks c1 and c2;
+    // c2 dropped and d1 fed by hand leave it pressed.
+    tap(*page->cBtn());
+    ASSERT_TRUE(page->cBtn()->isSelected());
+    tapCell(*page, "c2");
+    tapCell(*page, "d1");
+    ASSERT_TRUE(page->cBtn()->isSelected());
+    ASSERT_THAT(chosen(), ElementsAre("c1", "d1"));
     from = traces.size();
     tap(*page->sureBtn());
     EXPECT_THAT(bodies(from), ElementsAre(R"(32/2 {"teamMember":-1,"memberPos":0,"uid":"t","consumes":["c1","d1"]})"));
