@@ -225,7 +225,7 @@ TEST_F(TeamRoleAddExpTest, TrainingChecksItsLimitAndItsItemsBeforeItHandsTheHero
         water(c.water);
         const auto before = handedToHub().size();
         auto window = show(0, false, true);
-        window->list()->setSelectedIndex(c.row);
+        tap(row(*window, c.row));
         tap(*window->okButton());
         EXPECT_TRUE(window->disposed()) << "closed whatever the checks said";
         std::vector<std::string> notices;
@@ -242,7 +242,7 @@ TEST_F(TeamRoleAddExpTest, WithoutTheTrainingRecordOneItemIsNeeded)
     heroes();
     auto window = show(0, false, true);
     EXPECT_EQ(row(*window, 1).hamayouTf()->text(), "需1个真实之水");
-    window->list()->setSelectedIndex(1);
+    tap(row(*window, 1));
     tap(*window->okButton());
     EXPECT_THAT(log(), Contains("showSystemNotice 此队员修炼所需的真实之水不足1个"));
 }
@@ -252,7 +252,7 @@ TEST_F(TeamRoleAddExpTest, TheFeastKeepsTheHeroAndHandsItToTheHub)
     heroes();
     onBoard("QiYuPage");
     auto window = show(0, true, false);
-    window->list()->setSelectedIndex(1);
+    tap(row(*window, 1));
     tap(*window->okButton());
     const std::string chosen = R"({"roleid":10000001,"potentialOfTea":7,"totalPotentialOfTea":100})";
     EXPECT_EQ(base::Json::stringify(data()->kaorouData->dianCanData()).value_or(""), chosen);
@@ -263,7 +263,7 @@ TEST_F(TeamRoleAddExpTest, TheCardIsUsedOnTheHeroAndEveryButtonCloses)
 {
     heroes();
     auto window = show(24000001, false, false);
-    window->list()->setSelectedIndex(0);
+    tap(row(*window, 0));
     tap(*window->okButton());
     EXPECT_THAT(sentWithBodies(), ElementsAre(R"(7/5 {"itemid":24000001,"roleid":10000003})"));
     EXPECT_TRUE(window->disposed());

@@ -192,17 +192,17 @@ TEST_F(FamilyZhanLiPinPageTest, ThePickerOrdersPicksAndSends)
 
     std::size_t from = traces.size();
     const auto list = window->list();
-    list->setSelectedIndex(1);
-    run();
+    ASSERT_TRUE(list->getRenderByIndex(1) && list->getRenderByIndex(2));
+    tap(*list->getRenderByIndex(1));
+    EXPECT_EQ(list->selectedIndex(), 1);
     EXPECT_EQ(popUps<FamilyFenPeiPop>().size(), 1u) << "a pick opens the amount";
     auto amount = popUp<FamilyFenPeiPop>();
     steps(*amount, amount->addBtn(), 3);
     tap(*amount->buyBtn());
     run();
     EXPECT_EQ(family().fenpeiNum, 3);
-    list->setSelectedIndex(-1);
-    list->setSelectedIndex(2);
-    run();
+    tap(*list->getRenderByIndex(2));
+    EXPECT_EQ(list->selectedIndex(), 2);
     EXPECT_EQ(popUps<FamilyFenPeiPop>().size(), 1u) << "another pick opens it again";
     popUp<FamilyFenPeiPop>()->closeWindow(); // closed without confirming
     run();
