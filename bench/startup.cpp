@@ -106,6 +106,8 @@ int main(int argc, char** argv)
     const fs::path dir = tmpl;
     const fs::path log = dir / "runs.log";
     const fs::path content = QZ_CONTENT_DIR;
+    // ./run starts the client of this benchmark's build (build/PRESET), not the default one.
+    ::setenv("QZ_PRESET", fs::path(QZ_CLIENT).parent_path().filename().c_str(), 1);
 
     tools::standin::Options options;
     options.maxLifetime = std::chrono::seconds(3600);

@@ -754,7 +754,9 @@ TEST(EndToEnd, FromFreshStorageThroughTheSignInToTheHomePageAndAFight)
                          },
                          [before] { return mergePop() && mergePop()->count() > *before; },
                          [i] {
-                             if (i == 2) EXPECT_EQ(mergePop()->count(), 6);
+                             if (i == 2) {
+                                 EXPECT_EQ(mergePop()->count(), 6);
+                             }
                          },
                          600});
     }

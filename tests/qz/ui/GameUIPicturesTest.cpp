@@ -8,7 +8,7 @@
 // QZ_SCREEN_PNG (screen.png unless told), on a stage of QZ_SCREEN_SIZE ("750x1334"; 640x960
 // unless told):
 //
-//   QZ_SCREEN=0108 QZ_SCREEN_PNG=/tmp/setting.png build/ci/test_qz_ui --gtest_filter='*Named*'
+//   QZ_SCREEN=0108 QZ_SCREEN_PNG=/tmp/setting.png build/asan/test_qz_ui --gtest_filter='*Named*'
 #include "support/ScreenPictures.h"
 
 #include "base/Json.h"
