@@ -33,10 +33,13 @@ using qz::ui::fonts::FontSize;
 
 namespace {
 
+// A caption of the row; it takes no touches, so a tap on it reaches the row's plate.
 std::shared_ptr<QZIconLabel> iconLabel()
 {
-    return base::make<QZIconLabel>(150 * Constants::uiScale(), FontSize::LITTLE_SMALL(), 0x5C442A,
-                                   fonts::FontManager::labelFont()->name(), "left");
+    auto label = base::make<QZIconLabel>(150 * Constants::uiScale(), FontSize::LITTLE_SMALL(), 0x5C442A,
+                                         fonts::FontManager::labelFont()->name(), "left");
+    label->setTouchable(false);
+    return label;
 }
 
 // The record's `enableXuYuan` is present and false.
