@@ -143,6 +143,12 @@ function(qz_test_cost name cases out)
   endif()
 endfunction()
 
+# Every ctest entry runs its command through scripts/test-env: a home folder of its own, checked
+# afterwards, the libraries' caches in folders of the run's own, and the account's own caches kept
+# from it. So `ctest` started by hand runs the tests as ./test does (which runs ctest itself
+# through it too).
+set(QZ_TEST_ENV ${CMAKE_SOURCE_DIR}/scripts/test-env)
+
 # qz_register_test_program(EXE PREFIX SOURCES LABELS): the ctest entries of one test program.
 # A process runs many cases, so the suite costs a start per entry, not per case. Entries are
 # named after the folder with dots: PREFIX "all" (kit.core.all), or PREFIX "shardIofN" when the
@@ -178,7 +184,7 @@ function(qz_register_test_program exe prefix srcs labels)
   set(filter "")
   if(on_display)
     set(filter "--gtest_filter=-*OnDisplay.*")
-    add_test(NAME ${prefix}OnDisplay COMMAND ${exe} "--gtest_filter=*OnDisplay.*"
+    add_test(NAME ${prefix}OnDisplay COMMAND ${QZ_TEST_ENV} $<TARGET_FILE:${exe}> "--gtest_filter=*OnDisplay.*"
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
     qz_test_cost(${prefix}OnDisplay ${shown_all} cost)
     set_tests_properties(${prefix}OnDisplay PROPERTIES ENVIRONMENT "${env}" RESOURCE_LOCK display COST ${cost})
@@ -199,7 +205,7 @@ function(qz_register_test_program exe prefix srcs labels)
   endif()
   set(i 0)
   foreach(name ${names})
-    add_test(NAME ${name} COMMAND ${exe} ${filter} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+    add_test(NAME ${name} COMMAND ${QZ_TEST_ENV} $<TARGET_FILE:${exe}> ${filter} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
     set(e ${env})
     if(shards GREATER 1)
       list(APPEND e GTEST_TOTAL_SHARDS=${shards} GTEST_SHARD_INDEX=${i})
