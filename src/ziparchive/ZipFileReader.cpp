@@ -42,7 +42,10 @@ std::string displayName(const ZipHeader& h)
     return "\"" + base::utf16::repairUtf8(shown) + "\"";
 }
 
-std::string displayName(const ZipEntry& e) { return e.getHeader() ? displayName(*e.getHeader()) : "\"\""; }
+std::string displayName(const ZipEntry& e)
+{
+    return e.getHeader() ? displayName(*e.getHeader()) : "\"\"";
+}
 
 // Refuses a name that could lead out of the folder the entry is unpacked into.
 void checkName(const ZipHeader& h)
@@ -54,8 +57,7 @@ void checkName(const ZipHeader& h)
     const std::string name = h.getFilename();
     if (name.empty()) refuse("empty name");
     if (name.front() == '/') refuse("absolute path");
-    if (name.size() >= 2 && std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':')
-        refuse("drive letter");
+    if (name.size() >= 2 && std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':') refuse("drive letter");
     if (name.find('\\') != std::string::npos) refuse("backslash");
     std::size_t start = 0;
     while (start <= name.size()) {
@@ -224,6 +226,12 @@ const ZipFileReader::EntryList& ZipFileReader::getEntries()
     return entries_;
 }
 
+std::optional<std::uint32_t> ZipFileReader::declaredEntryCount() const
+{
+    if (!endRecord_) return std::nullopt;
+    return endRecord_->getTotalEntries();
+}
+
 void ZipFileReader::parseCentralHeaders()
 {
     const ZipEndRecord& end = *endRecord_;
@@ -251,6 +259,10 @@ void ZipFileReader::parseCentralHeaders()
     std::vector<Extent> extents;
     const std::size_t limit = entrySizeLimit();
     while (dir.bytesAvailable() > 0) {
+        // No more is read than the end record declares, which a reader may have held to a bound.
+        if (list.size() == end.getTotalEntries())
+            throw ZipError("the central directory holds more entries than the " +
+                           std::to_string(end.getTotalEntries()) + " the end record says");
         const std::uint32_t at = dir.position();
         if (dir.bytesAvailable() < 4 || dir.readUnsignedInt() != ZipHeader::HEADER_CENTRAL_DIR)
             throw ZipError("the central directory is damaged: no entry header at offset " +

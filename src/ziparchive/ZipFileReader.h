@@ -73,6 +73,10 @@ public:
     // afterwards. Throws ZipError when there is no end record (not an archive, or a truncated one)
     // or when the directory is damaged, lies about sizes or offsets, or names an unsafe path.
     const EntryList& getEntries();
+    // How many entries the end record says the archive holds, known once it is open and before
+    // its directory is read (which holds no more: a directory listing more is refused); none when
+    // no end record was found.
+    std::optional<std::uint32_t> declaredEntryCount() const;
     // The entry's whole content. Throws ZipError "password is NULL", "password is not match",
     // "not support compress method : N", or one naming the entry for damaged data, a size that
     // does not match or a CRC-32 that does not match.

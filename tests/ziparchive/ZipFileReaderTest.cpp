@@ -1,6 +1,6 @@
-#include "tools/zipwriter/ArchiveBuilder.h"
 #include "Subprocess.h"
 #include "ZipFixture.h"
+#include "tools/zipwriter/ArchiveBuilder.h"
 
 #include "base/ByteArray.h"
 #include "base/Error.h"
@@ -68,7 +68,7 @@ Unpacked unpackAll(ZipFileReader& reader)
 }
 
 zipwriter::Options options(std::string comment, std::string trailer = "", std::string prefix = "",
-                         std::optional<std::uint16_t> totalEntries = std::nullopt)
+                           std::optional<std::uint16_t> totalEntries = std::nullopt)
 {
     zipwriter::Options o;
     o.comment = std::move(comment);
@@ -194,8 +194,7 @@ TEST_F(ZipTest, EndRecordIsFoundBehindAnyCommentAndAtTheVeryStart)
 
     // Nothing to find: too short, no record, or the record further back than a comment can reach.
     const std::string archive = zipwriter::build(one).bytes;
-    const std::string notFound[] = {"", "PK\x05\x06", std::string(1000, 'x'),
-                                    archive.substr(0, archive.size() - 1),
+    const std::string notFound[] = {"", "PK\x05\x06", std::string(1000, 'x'), archive.substr(0, archive.size() - 1),
                                     archive + std::string(65536, '\0')};
     for (const std::string& bytes : notFound) {
         SCOPED_TRACE(bytes.size());
@@ -268,22 +267,81 @@ TEST_F(ZipTest, LyingAndDamagedArchivesAreRefusedWithTheReason)
         const char* error;
     };
     const Case cases[] = {
-        {"wrong CRC", {lie([](auto& e) { e.crc = 0x12345678; })}, options(""), "CRC-32 mismatch in entry \"entry.txt\""},
-        {"size smaller than the data", {lie([](auto& e) { e.size = 100; })}, options(""), "inflates past its declared size of 100"},
-        {"size larger than the data", {lie([&](auto& e) { e.size = 30000; })}, options(""), "inflates to 20000 bytes, its header says 30000"},
-        {"stored size larger than the data", {lie([&](auto& e) { e.method = 0; e.size = 30000; e.compressedSize = 30000; })}, options(""), "lies outside the archive"},
-        {"stored size that does not match", {lie([&](auto& e) { e.method = 0; e.size = 19999; })}, options(""), "holds 20000 bytes, its header says 19999"},
-        {"compressed size past the directory", {lie([](auto& e) { e.compressedSize = 1u << 20; })}, options(""), "lies outside the archive"},
-        {"compressed size short of the data", {lie([](auto& e) { e.compressedSize = 100; })}, options(""), "compressed data of entry \"entry.txt\" is truncated"},
-        {"local header offset past the data", {lie([](auto& e) { e.offset = 1u << 30; })}, options(""), "lies outside the archive"},
-        {"local header offset at no header", {lie([](auto& e) { e.offset = 0; })}, options("", "", std::string(100, 'p')), "no local header for \"entry.txt\" at offset 0"},
-        {"entry count that lies", {file("a", "x")}, options("", "", "", 2), "the central directory holds 1 entries, the end record says 2"},
+        {"wrong CRC",
+         {lie([](auto& e) { e.crc = 0x12345678; })},
+         options(""),
+         "CRC-32 mismatch in entry \"entry.txt\""},
+        {"size smaller than the data",
+         {lie([](auto& e) { e.size = 100; })},
+         options(""),
+         "inflates past its declared size of 100"},
+        {"size larger than the data",
+         {lie([&](auto& e) { e.size = 30000; })},
+         options(""),
+         "inflates to 20000 bytes, its header says 30000"},
+        {"stored size larger than the data",
+         {lie([&](auto& e) {
+             e.method = 0;
+             e.size = 30000;
+             e.compressedSize = 30000;
+         })},
+         options(""),
+         "lies outside the archive"},
+        {"stored size that does not match",
+         {lie([&](auto& e) {
+             e.method = 0;
+             e.size = 19999;
+         })},
+         options(""),
+         "holds 20000 bytes, its header says 19999"},
+        {"compressed size past the directory",
+         {lie([](auto& e) { e.compressedSize = 1u << 20; })},
+         options(""),
+         "lies outside the archive"},
+        {"compressed size short of the data",
+         {lie([](auto& e) { e.compressedSize = 100; })},
+         options(""),
+         "compressed data of entry \"entry.txt\" is truncated"},
+        {"local header offset past the data",
+         {lie([](auto& e) { e.offset = 1u << 30; })},
+         options(""),
+         "lies outside the archive"},
+        {"local header offset at no header",
+         {lie([](auto& e) { e.offset = 0; })},
+         options("", "", std::string(100, 'p')),
+         "no local header for \"entry.txt\" at offset 0"},
+        {"entry count that lies",
+         {file("a", "x")},
+         options("", "", "", 2),
+         "the central directory holds 1 entries, the end record says 2"},
+        {"entry count that lies low",
+         {file("a", "x"), file("b", "y"), file("c", "z")},
+         options("", "", "", 1),
+         "the central directory holds more entries than the 1 the end record says"},
         {"local header longer than the directory says, reaching into the next entry",
-         {lie([](auto& e) { e.method = 0; e.name = std::string(300, 'n'); e.centralName = "entry.txt"; }),
-          [] { zipwriter::Entry b = file("b", "x", 0); b.offset = 30 + 9 + 20000; return b; }()},
-         options(""), "the data of \"entry.txt\" runs into what follows it"},
-        {"two entries sharing their bytes", {file("a", text), lie([](auto& e) { e.offset = 0; e.centralName = "b"; })}, options(""), "overlap"},
-        {"declared size past the unpack limit", {lie([](auto& e) { e.size = 0xFFFFFFFF; })}, options(""), "too large to unpack"},
+         {lie([](auto& e) {
+              e.method = 0;
+              e.name = std::string(300, 'n');
+              e.centralName = "entry.txt";
+          }),
+          [] {
+              zipwriter::Entry b = file("b", "x", 0);
+              b.offset = 30 + 9 + 20000;
+              return b;
+          }()},
+         options(""),
+         "the data of \"entry.txt\" runs into what follows it"},
+        {"two entries sharing their bytes",
+         {file("a", text), lie([](auto& e) {
+              e.offset = 0;
+              e.centralName = "b";
+          })},
+         options(""),
+         "overlap"},
+        {"declared size past the unpack limit",
+         {lie([](auto& e) { e.size = 0xFFFFFFFF; })},
+         options(""),
+         "too large to unpack"},
         {"unknown method", {file("m.bin", "method twelve", 12)}, options(""), "not support compress method : 12"},
         {"encrypted without a password", {lie([](auto& e) { e.password = "pw"; })}, options(""), "password is NULL"},
     };
@@ -308,7 +366,9 @@ TEST_F(ZipTest, ABombIsStoppedAtTheUnpackLimit)
                               zipwriter::Entry e = file("zeros.bin", std::string(64u << 20, '\0'));
                               e.size = 1000;
                               return e;
-                          }()}).bytes, "liar.zip");
+                          }()})
+                              .bytes,
+                          "liar.zip");
     EXPECT_NE(unpackAll(*liar).error.find("inflates past its declared size of 1000"), std::string::npos);
 }
 
@@ -369,8 +429,10 @@ TEST_F(ZipTest, PasswordsDecideWhatAnEncryptedEntryGives)
     for (int i = 0; i < 20; ++i) {
         reader->setPassword("wrong" + std::to_string(i));
         const std::string error = zipErrorOf([&] { reader->unzip(*entries[0]); });
-        if (error == "password is not match") ++mismatched;
-        else EXPECT_NE(error.find("CRC-32 mismatch"), std::string::npos) << error;
+        if (error == "password is not match")
+            ++mismatched;
+        else
+            EXPECT_NE(error.find("CRC-32 mismatch"), std::string::npos) << error;
     }
     EXPECT_GE(mismatched, 18);
 }

@@ -3,8 +3,11 @@
 #include "base/Error.h"
 #include "platform/files/FileErrors.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdio>
 
 #include <algorithm>
 #include <atomic>
@@ -121,13 +124,42 @@ void copyTree(const fs::path& from, const fs::path& to, bool top)
     }
 }
 
-// Puts `ready` in the place of `dest`; an existing `dest` is removed only after that worked.
+// Renames `from` to `to` in one step, refusing to replace anything there (EEXIST).
+void renameNoReplace(const fs::path& from, const fs::path& to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return;
+    const int err = errno;
+    if (err != EINVAL && err != ENOSYS)
+        throw fs::filesystem_error("rename", from, to, std::error_code(err, std::generic_category()));
+    // A file system without the flag: the look and the rename are two steps.
+    if (fs::exists(fs::symlink_status(to)))
+        throw fs::filesystem_error("rename", from, to, std::make_error_code(std::errc::file_exists));
+    fs::rename(from, to);
+}
+
+// Puts `ready` in the place of `dest`, in one step wherever the file system allows, so that a
+// process killed at any moment leaves the place holding the old or the new, whole: into an empty
+// place and a file over a file by a rename, a folder over anything (or anything over a folder) by
+// exchanging the two, after which the old, now under the name `ready`, is removed. Without the
+// exchange the old is set aside beside the place first and removed once the new is there.
 void replaceWith(const fs::path& ready, const fs::path& dest)
 {
-    if (!fs::exists(fs::symlink_status(dest))) {
+    const fs::file_status there = fs::symlink_status(dest);
+    if (!fs::exists(there)) {
+        renameNoReplace(ready, dest);
+        return;
+    }
+    if (!fs::is_directory(there) && !fs::is_directory(fs::symlink_status(ready))) {
         fs::rename(ready, dest);
         return;
     }
+    if (::renameat2(AT_FDCWD, ready.c_str(), AT_FDCWD, dest.c_str(), RENAME_EXCHANGE) == 0) {
+        std::error_code ec;
+        fs::remove_all(ready, ec);
+        return;
+    }
+    if (errno != EINVAL && errno != ENOSYS)
+        throw fs::filesystem_error("rename", ready, dest, std::error_code(errno, std::generic_category()));
     const fs::path old = scratchBeside(dest, "old");
     fs::rename(dest, old);
     try {
@@ -139,6 +171,43 @@ void replaceWith(const fs::path& ready, const fs::path& dest)
     }
     std::error_code ec;
     fs::remove_all(old, ec);
+}
+
+// Whether `name` is one that a write, copy or move in progress gives its work: ".NAME.WHAT-PID-N".
+bool isScratchName(std::string_view name)
+{
+    const auto digitsBefore = [&](std::size_t end) {
+        std::size_t i = end;
+        while (i > 0 && name[i - 1] >= '0' && name[i - 1] <= '9') --i;
+        return i == end ? std::string_view::npos : i;
+    };
+    if (name.size() < 2 || name.front() != '.') return false;
+    const std::size_t serial = digitsBefore(name.size());
+    if (serial == std::string_view::npos || serial == 0 || name[serial - 1] != '-') return false;
+    const std::size_t pid = digitsBefore(serial - 1);
+    if (pid == std::string_view::npos || pid == 0 || name[pid - 1] != '-') return false;
+    const std::string_view head = name.substr(0, pid - 1);
+    for (const std::string_view what : {".writing", ".part", ".move", ".old"}) {
+        if (head.size() > what.size() + 1 && head.ends_with(what)) return true;
+    }
+    return false;
+}
+
+void removeScratch(const fs::path& folder, bool below, std::size_t& removed)
+{
+    std::error_code ec;
+    std::vector<fs::path> folders;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::file_status st = it->symlink_status(ec);
+        if (ec) break;
+        if (isScratchName(it->path().filename().string())) {
+            std::error_code gone;
+            removed += fs::remove_all(it->path(), gone) > 0 ? 1 : 0;
+        } else if (below && fs::is_directory(st)) {
+            folders.push_back(it->path());
+        }
+    }
+    for (const fs::path& f : folders) removeScratch(f, below, removed);
 }
 
 // Runs a file-system operation, turning its errors into the runtime's.
@@ -402,37 +471,32 @@ void File::moveTo(const File& dest, bool overwrite) const
         if (!fs::exists(fs::symlink_status(from))) doesNotExist();
         if (fs::exists(fs::symlink_status(to)) && !overwrite) alreadyExists();
         fs::create_directories(fs::path(to).parent_path());
-        std::error_code ec;
-        fs::path ready = from;
-        fs::path scratch;
-        // A rename cannot cross devices; copy first then.
-        const fs::path probe = scratchBeside(to, "move");
-        fs::rename(from, probe, ec);
-        if (!ec) {
-            ready = probe;
-        } else if (ec == std::errc::cross_device_link) {
-            scratch = scratchBeside(to, "part");
-            try {
-                copyTree(from, scratch, true);
-            } catch (...) {
-                fs::remove_all(scratch, ec);
-                throw;
-            }
-            ready = scratch;
-        } else {
-            fromSystem(ec);
-        }
         try {
-            replaceWith(ready, to);
+            replaceWith(from, to);
+            return;
+        } catch (const fs::filesystem_error& e) {
+            if (e.code() != std::errc::cross_device_link) throw;
+        }
+        // A rename cannot cross file systems: a copy is made beside the place, then put there.
+        const fs::path scratch = scratchBeside(to, "part");
+        try {
+            copyTree(from, scratch, true);
+            replaceWith(scratch, to);
         } catch (...) {
-            if (scratch.empty())
-                fs::rename(ready, from, ec); // put it back
-            else
-                fs::remove_all(scratch, ec);
+            std::error_code ec;
+            fs::remove_all(scratch, ec);
             throw;
         }
-        if (!scratch.empty()) fs::remove_all(from);
+        fs::remove_all(from);
     });
+}
+
+std::size_t File::removeUnfinished(bool below) const
+{
+    const std::string p = checkedNativePath(true);
+    std::size_t removed = 0;
+    if (fs::is_directory(fs::symlink_status(p))) removeScratch(p, below, removed);
+    return removed;
 }
 
 double File::size() const

@@ -69,8 +69,17 @@ public:
     // replaced only once the copy is complete, so a failed copy loses nothing. Symbolic links
     // inside a copied tree are skipped.
     void copyTo(const File& dest, bool overwrite = false) const;
-    // Moves within application storage (the application directory cannot lose files).
+    // Moves within application storage (the application directory cannot lose files). Within one
+    // file system it is one step, over `dest` too: a rename, or for a folder over something (or
+    // something over a folder) an exchange of the two, the old then removed from the first name.
+    // A process killed at any moment leaves `dest` holding the old or the new, whole. Across file
+    // systems the copy is made beside `dest` first (".NAME.part-PID-N").
     void moveTo(const File& dest, bool overwrite = false) const;
+    // Removes from this folder, and with `below` from the folders under it (links not followed),
+    // what a write, copy or move cut off by a killed process leaves beside its target: the names
+    // ".NAME.WHAT-PID-N" with WHAT "writing" (FileText's atomic writes), "part", "move" or "old".
+    // The count removed; nothing when this is not a folder.
+    std::size_t removeUnfinished(bool below) const;
 
     // Bytes of a file (0 for a directory).
     double size() const;

@@ -8,11 +8,16 @@
 #include "qz/welcome/Constants_WelcomeFiles.h"
 #include "qz/welcome/ErrorText.h"
 
+#include <algorithm>
+#include <chrono>
 #include <exception>
-#include <optional>
-#include <vector>
+#include <filesystem>
+#include <limits>
+#include <system_error>
 
 namespace qz::welcome {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -25,93 +30,65 @@ platform::File storage()
     return platform::File::applicationStorageDirectory();
 }
 
-// One path the commit changes, below the root of storage, and whether a file was there before.
-struct Change {
-    std::string path;
-    bool replaces = false;
+std::string below(const std::string& folder, const std::string& path)
+{
+    return folder.empty() ? path : path.empty() ? folder : folder + "/" + path;
+}
+
+// A place the update cannot write; the text names it.
+class Refused : public base::Error {
+public:
+    using base::Error::Error;
 };
 
-// The staged files (and folders) below `folder`, as paths below the content folder.
-void collect(const platform::File& folder, std::size_t prefix, std::vector<std::string>& files,
-             std::vector<std::string>& folders)
+bool present(const platform::File& file)
 {
-    for (const platform::File& file : folder.getDirectoryListing()) {
-        if (file.isSymbolicLink()) continue;
-        const std::string below = file.relativePath().substr(prefix);
-        if (file.isDirectory()) {
-            folders.push_back(below);
-            collect(file, prefix, files, folders);
-        } else {
-            files.push_back(below);
-        }
-    }
-}
-
-// Refuses a place the update cannot write: behind a file, a link, or out of storage.
-void checkPlace(const platform::File& target, bool folder)
-{
-    const auto refuse = [&](const platform::File& at, const char* why) {
-        throw StorageRefused(at.relativePath() + " " + why);
-    };
-    try {
-        (void)target.checkedNativePath(true);
-    } catch (const base::Error&) {
-        refuse(target, "cannot be written (it leads out of storage)");
-    }
-    for (std::optional<platform::File> up = target.parent(); up && !up->relativePath().empty(); up = up->parent()) {
-        if (up->isSymbolicLink()) refuse(*up, "is a link, where the update needs a folder");
-        if (up->exists() && !up->isDirectory()) refuse(*up, "is a file, where the update needs a folder");
-    }
-    if (target.isSymbolicLink()) refuse(target, "is a link, where the update writes");
-    if (!target.exists()) return;
-    if (folder && !target.isDirectory()) refuse(target, "is a file, where the update needs a folder");
-    if (!folder && target.isDirectory()) refuse(target, "is a folder, where the update writes a file");
-}
-
-void writeJournal(const std::vector<Change>& changes)
-{
-    std::vector<base::Value> list;
-    for (const Change& c : changes)
-        list.push_back(base::Value::object({{"path", base::Value(c.path)}, {"replaces", base::Value(c.replaces)}}));
-    const base::Value journal = base::Value::object({{"changes", base::Value::array(std::move(list))}});
-    common::FileText::writeAtomically(storage().resolvePath(UpdateCommit::JOURNAL),
-                                      base::Json::stringify(journal).value_or("{}"));
-}
-
-// Undoes `changes`, the last first: what the update put in place goes, and what it set aside
-// comes back. Goes on past a failure, so that as much as can be is restored.
-bool rollBack(const std::vector<Change>& changes)
-{
-    bool whole = true;
-    const platform::File backup = storage().resolvePath(UpdateCommit::BACKUP_FOLDER);
-    for (auto c = changes.rbegin(); c != changes.rend(); ++c) {
-        try {
-            const platform::File target = storage().resolvePath(c->path);
-            const platform::File old = backup.resolvePath(c->path);
-            if (old.exists()) {
-                old.moveTo(target, true);
-            } else if (!c->replaces && target.exists() && !target.isDirectory()) {
-                target.deleteFile();
-            }
-        } catch (const std::exception& e) {
-            base::trace("UpdateCommit: " + c->path + " was not restored: " + describe(e));
-            whole = false;
-        }
-    }
-    return whole;
-}
-
-// The files set aside go once the journal has.
-void clearAfter()
-{
-    try {
-        UpdateCommit::remove(storage().resolvePath(UpdateCommit::BACKUP_FOLDER));
-    } catch (const std::exception& e) {
-        base::trace(std::string("UpdateCommit: ") + UpdateCommit::BACKUP_FOLDER + " was not removed: " + describe(e));
-    }
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(file.nativePath(), ec));
 }
 
 } // namespace
+
+// A folder taken down one entry a step, the deepest first; links are removed, never followed.
+struct UpdateCommit::Clearing {
+    std::string path; // below the root of storage
+    std::vector<fs::path> open;
+    bool started = false;
+
+    // One removal; true once the folder is gone.
+    bool step()
+    {
+        if (!started) {
+            started = true;
+            const platform::File top = storage().resolvePath(path);
+            const fs::path native = top.nativePath();
+            const fs::file_status st = fs::symlink_status(native);
+            if (!fs::exists(st)) return true;
+            if (!fs::is_directory(st)) {
+                UpdateCommit::remove(top);
+                return true;
+            }
+            (void)top.checkedNativePath(true);
+            open.push_back(native);
+        }
+        if (open.empty()) return true;
+        const fs::path folder = open.back();
+        const fs::directory_iterator first(folder);
+        if (first == fs::directory_iterator()) {
+            fs::remove(folder);
+            open.pop_back();
+            return open.empty();
+        }
+        if (fs::is_directory(first->symlink_status()))
+            open.push_back(first->path());
+        else
+            fs::remove(first->path());
+        return false;
+    }
+};
+
+UpdateCommit::UpdateCommit() = default;
+UpdateCommit::~UpdateCommit() = default;
 
 void UpdateCommit::remove(const platform::File& file)
 {
@@ -124,99 +101,387 @@ void UpdateCommit::remove(const platform::File& file)
     }
 }
 
-void UpdateCommit::commit(const platform::File& staging, const std::string& versionText)
+std::unique_ptr<UpdateCommit> UpdateCommit::commit(const platform::File& staging, std::string versionText)
 {
-    const std::string content(Constants_WelcomeFiles::CONTENT_FOLDER);
-    std::vector<std::string> files;
-    std::vector<std::string> folders;
-    if (staging.exists()) collect(staging, staging.relativePath().size() + 1, files, folders);
-
-    // Everything is checked before anything moves.
-    std::vector<Change> changes;
-    for (const std::string& folder : folders) checkPlace(storage().resolvePath(content + folder), true);
-    for (const std::string& file : files) {
-        const platform::File target = storage().resolvePath(content + file);
-        checkPlace(target, false);
-        changes.push_back({content + file, target.exists()});
-    }
-    const platform::File version = storage().resolvePath(kVersionFile);
-    checkPlace(version, false);
-    changes.push_back({kVersionFile, version.exists()});
-    const platform::File backup = storage().resolvePath(BACKUP_FOLDER);
-    try {
-        UpdateCommit::remove(backup); // what an earlier commit left
-        writeJournal(changes);
-    } catch (const std::exception& e) {
-        throw StorageRefused(std::string(JOURNAL) + " cannot be written: " + describe(e));
-    }
-
-    std::vector<Change> done;
-    try {
-        for (const std::string& folder : folders) storage().resolvePath(content + folder).createDirectory();
-        for (std::size_t i = 0; i + 1 < changes.size(); ++i) {
-            const Change& c = changes[i];
-            const platform::File target = storage().resolvePath(c.path);
-            done.push_back(c);
-            if (c.replaces) target.moveTo(backup.resolvePath(c.path));
-            staging.resolvePath(files[i]).moveTo(target);
-        }
-        done.push_back(changes.back());
-        if (version.exists()) version.moveTo(backup.resolvePath(kVersionFile));
-        common::FileText::writeAtomically(version, versionText);
-    } catch (const std::exception& e) {
-        const std::string reason =
-            (done.empty() ? std::string("the update") : done.back().path) + " was not put in place: " + describe(e);
-        if (rollBack(done)) {
-            try {
-                storage().resolvePath(JOURNAL).deleteFile();
-            } catch (const std::exception& again) {
-                base::trace("UpdateCommit: the journal was not removed: " + describe(again));
-            }
-            clearAfter();
-        }
-        throw StorageRefused(reason);
-    }
-    // The commit: from here on storage holds the new update.
-    try {
-        storage().resolvePath(JOURNAL).deleteFile();
-    } catch (const std::exception& e) {
-        base::trace("UpdateCommit: the journal was not removed: " + describe(e));
-    }
-    clearAfter();
+    std::unique_ptr<UpdateCommit> c(new UpdateCommit());
+    c->staging_ = staging.relativePath();
+    c->versionText_ = std::move(versionText);
+    c->phase_ = Phase::Collect;
+    if (staging.isDirectory()) c->toList_.push_back("");
+    return c;
 }
 
-void UpdateCommit::recover()
+std::unique_ptr<UpdateCommit> UpdateCommit::recovery(const platform::File& staging)
 {
+    // Unfinished writes at the root (the journal's, the version file's, the parameters') go first.
+    if (const std::size_t n = storage().removeUnfinished(false))
+        base::trace("UpdateCommit: " + std::to_string(n) + " unfinished writes at the root of storage are removed");
     const platform::File journal = storage().resolvePath(JOURNAL);
-    if (!journal.exists()) return;
-    std::vector<Change> changes;
+    const bool cutOff = present(journal);
+    if (!cutOff && !present(storage().resolvePath(NEW_VERSION_FILE)) && !present(staging) &&
+        !present(storage().resolvePath(BACKUP_FOLDER)))
+        return nullptr;
+
+    std::unique_ptr<UpdateCommit> c(new UpdateCommit());
+    c->recovering_ = true;
+    c->staging_ = staging.relativePath();
+    c->phase_ = Phase::Tidy;
+    c->next_ = 1;          // the new version file first
+    if (!cutOff) return c; // only what a finished or refused commit left
+    c->journalWritten_ = true;
     try {
-        const base::Value list = base::Json::parse(common::FileText::read(journal, kMaxJournalBytes)).get("changes");
+        const base::Value read = base::Json::parse(common::FileText::read(journal, kMaxJournalBytes));
+        // A path outside storage's own names cannot have come from a commit.
+        const auto kept = [](const std::string& path) {
+            try {
+                (void)storage().resolvePath(path);
+                return !path.empty();
+            } catch (const std::exception&) {
+                base::trace("UpdateCommit: the journal's path \"" + path + "\" is ignored");
+                return false;
+            }
+        };
+        const base::Value list = read.get("changes");
         for (std::size_t i = 0; i < list.length(); ++i) {
-            const base::Value c = list.get(i);
-            changes.push_back({c.get("path").toString(), c.get("replaces").toBool()});
+            const base::Value item = list.get(i);
+            const std::string path = item.get("path").toString();
+            if (kept(path)) c->changes_.push_back({path, item.get("replaces").toBool(), {}});
+        }
+        const base::Value folders = read.get("folders");
+        for (std::size_t i = 0; i < folders.length(); ++i) {
+            const std::string path = folders.get(i).toString();
+            if (kept(path)) c->made_.push_back(path);
         }
     } catch (const std::exception& e) {
         base::trace("UpdateCommit: the journal cannot be read, and is dropped: " + describe(e));
     }
     base::trace("UpdateCommit: an update cut off while it was put in place is rolled back");
-    // A path outside storage's own names cannot have come from a commit.
-    std::vector<Change> kept;
-    for (const Change& c : changes) {
+    c->begun_ = c->changes_.size();
+    c->phase_ = Phase::RollBack;
+    c->next_ = c->begun_;
+    return c;
+}
+
+bool UpdateCommit::over() const
+{
+    return phase_ == Phase::Over;
+}
+
+bool UpdateCommit::step(double budgetMs)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(budgetMs);
+    do {
+        unit();
+    } while (phase_ != Phase::Over && std::chrono::steady_clock::now() < until);
+    return phase_ == Phase::Over;
+}
+
+void UpdateCommit::finish()
+{
+    while (!step(std::numeric_limits<double>::max() / 2)) {
+    }
+}
+
+void UpdateCommit::abandon()
+{
+    if (phase_ == Phase::Over || committed_) return;
+    if (phase_ != Phase::RollBack && phase_ != Phase::Tidy && phase_ != Phase::ClearStaging &&
+        phase_ != Phase::DropJournal && phase_ != Phase::ClearBackup) {
+        if (journalWritten_)
+            startRollBack("the update was given up while it was put in place");
+        else
+            refuse("the update was given up before it was put in place");
+    }
+    finish();
+}
+
+platform::File UpdateCommit::at(const std::string& path) const
+{
+    return storage().resolvePath(path);
+}
+
+void UpdateCommit::refuse(std::string reason)
+{
+    refusal_ = std::move(reason);
+    next_ = made_.size() + 1;
+    phase_ = Phase::Tidy;
+}
+
+void UpdateCommit::startRollBack(std::string reason)
+{
+    if (!recovering_) refusal_ = std::move(reason);
+    next_ = begun_;
+    phase_ = Phase::RollBack;
+}
+
+void UpdateCommit::unit()
+{
+    switch (phase_) {
+    case Phase::Collect: try { collect();
+        } catch (const std::exception& e) {
+            refuse(staging_ + " cannot be read: " + describe(e));
+        }
+        return;
+    case Phase::Check: try { check();
+        } catch (const Refused& e) {
+            refuse(e.message());
+        } catch (const std::exception& e) {
+            refuse("the update's places cannot be checked: " + describe(e));
+        }
+        return;
+    case Phase::Prepare: try { prepare();
+        } catch (const Refused& e) {
+            refuse(e.message());
+        } catch (const std::exception& e) {
+            refuse(std::string(JOURNAL) + " cannot be written: " + describe(e));
+        }
+        return;
+    case Phase::Folders:
+        if (next_ == made_.size()) {
+            phase_ = Phase::Moves;
+            next_ = 0;
+            return;
+        }
         try {
-            (void)storage().resolvePath(c.path);
-            kept.push_back(c);
-        } catch (const std::exception&) {
-            base::trace("UpdateCommit: the journal's path \"" + c.path + "\" is ignored");
+            at(made_[next_]).createDirectory();
+            ++next_;
+        } catch (const std::exception& e) {
+            startRollBack(made_[next_] + " cannot be made: " + describe(e));
+        }
+        return;
+    case Phase::Moves: move(); return;
+    case Phase::Commit: try { at(JOURNAL).deleteFile();
+        } catch (const std::exception& e) {
+            // A journal left would have the next start roll the update back: it is not made.
+            startRollBack(std::string(JOURNAL) + " cannot be removed: " + describe(e));
+            return;
+        }
+        // From here on storage holds the new update.
+        committed_ = true;
+        phase_ = Phase::ClearBackup;
+        return;
+    case Phase::RollBack: rollBackOne(); return;
+    case Phase::Tidy: tidy(); return;
+    case Phase::ClearStaging:
+        if (staging_.empty() || clearStep(staging_)) phase_ = committed_ ? Phase::Over : Phase::DropJournal;
+        return;
+    case Phase::DropJournal:
+        if (journalWritten_ && whole_) {
+            try {
+                remove(at(JOURNAL));
+            } catch (const std::exception& e) {
+                base::trace("UpdateCommit: the journal was not removed: " + describe(e));
+            }
+        }
+        // What was set aside stays while a journal does, for the next start to try again.
+        phase_ = whole_ && !present(at(JOURNAL)) ? Phase::ClearBackup : Phase::Over;
+        return;
+    case Phase::ClearBackup:
+        if (clearStep(BACKUP_FOLDER)) phase_ = committed_ ? Phase::ClearStaging : Phase::Over;
+        return;
+    case Phase::Over: return;
+    }
+}
+
+void UpdateCommit::collect()
+{
+    if (toList_.empty()) {
+        phase_ = Phase::Check;
+        next_ = 0;
+        return;
+    }
+    const std::string folder = toList_.back();
+    toList_.pop_back();
+    const platform::File listed = at(below(staging_, folder));
+    std::vector<std::pair<std::string, bool>> entries;
+    for (const fs::directory_entry& e : fs::directory_iterator(listed.checkedNativePath(false))) {
+        const fs::file_status st = e.symlink_status();
+        if (fs::is_symlink(st)) continue;
+        entries.emplace_back(e.path().filename().string(), fs::is_directory(st));
+    }
+    std::sort(entries.begin(), entries.end());
+    std::vector<std::string> subfolders;
+    for (const auto& [name, isFolder] : entries) {
+        const std::string path = below(folder, name);
+        if (isFolder) {
+            folders_.push_back(path);
+            subfolders.push_back(path);
+        } else {
+            files_.push_back(path);
         }
     }
-    if (!rollBack(kept)) return; // the journal stays, for the next start to try again
-    try {
-        UpdateCommit::remove(journal);
-    } catch (const std::exception& e) {
-        base::trace("UpdateCommit: the journal was not removed: " + describe(e));
+    // The first of them is listed next, so that a folder always comes after its parent.
+    toList_.insert(toList_.end(), subfolders.rbegin(), subfolders.rend());
+}
+
+// Items: the content folder, the staged folders, the staged files, the version file.
+void UpdateCommit::check()
+{
+    const std::string content(Constants_WelcomeFiles::CONTENT_FOLDER);
+    const std::string root = content.substr(0, content.size() - 1); // without its "/"
+    const std::size_t items = 1 + folders_.size() + files_.size() + 1;
+    if (next_ == items) {
+        phase_ = Phase::Prepare;
+        next_ = 0;
+        return;
     }
-    clearAfter();
+    const std::size_t i = next_++;
+    if (i == 0 || i <= folders_.size()) {
+        const std::string path = i == 0 ? root : content + folders_[i - 1];
+        checkPlace(path, true);
+        if (!present(at(path))) made_.push_back(path);
+    } else if (i <= folders_.size() + files_.size()) {
+        const std::string& file = files_[i - 1 - folders_.size()];
+        checkPlace(content + file, false);
+        changes_.push_back({content + file, present(at(content + file)), below(staging_, file)});
+    } else {
+        checkPlace(kVersionFile, false);
+        changes_.push_back({kVersionFile, present(at(kVersionFile)), NEW_VERSION_FILE});
+    }
+}
+
+// Refuses a place the update cannot write: behind a file, a link, or out of storage.
+void UpdateCommit::checkPlace(const std::string& path, bool folder)
+{
+    const platform::File target = at(path);
+    const auto refuse = [&](const platform::File& place, const char* why) {
+        throw Refused(place.relativePath() + " " + why);
+    };
+    try {
+        (void)target.checkedNativePath(true);
+    } catch (const base::Error&) {
+        refuse(target, "cannot be written (it leads out of storage)");
+    }
+    std::vector<std::string> sound;
+    for (std::optional<platform::File> up = target.parent(); up && !up->relativePath().empty(); up = up->parent()) {
+        if (checked_.count(up->relativePath())) break; // and so is every folder above it
+        if (up->isSymbolicLink()) refuse(*up, "is a link, where the update needs a folder");
+        if (present(*up) && !up->isDirectory()) refuse(*up, "is a file, where the update needs a folder");
+        sound.push_back(up->relativePath());
+    }
+    checked_.insert(sound.begin(), sound.end());
+    if (target.isSymbolicLink()) refuse(target, "is a link, where the update writes");
+    if (present(target)) {
+        if (folder && !target.isDirectory()) refuse(target, "is a file, where the update needs a folder");
+        if (!folder && target.isDirectory()) refuse(target, "is a folder, where the update writes a file");
+    }
+    if (folder) checked_.insert(path);
+}
+
+// One step each: the leftovers of an earlier commit, the new version file, the journal.
+void UpdateCommit::prepare()
+{
+    switch (next_) {
+    case 0:
+        if (present(at(JOURNAL)))
+            throw Refused("an earlier update is still to be rolled back (" + std::string(JOURNAL) + ")");
+        remove(at(BACKUP_FOLDER));
+        break;
+    case 1: common::FileText::writeAtomically(at(NEW_VERSION_FILE), versionText_); break;
+    default: {
+        const std::string text = journalText();
+        if (text.size() > kMaxJournalBytes) throw Refused("the update changes too many files for its journal");
+        common::FileText::writeAtomically(at(JOURNAL), text);
+        journalWritten_ = true;
+        phase_ = Phase::Folders;
+        next_ = 0;
+        return;
+    }
+    }
+    ++next_;
+}
+
+std::string UpdateCommit::journalText() const
+{
+    std::vector<base::Value> changes;
+    changes.reserve(changes_.size());
+    for (const Change& c : changes_)
+        changes.push_back(base::Value::object({{"path", base::Value(c.path)}, {"replaces", base::Value(c.replaces)}}));
+    std::vector<base::Value> folders;
+    folders.reserve(made_.size());
+    for (const std::string& f : made_) folders.push_back(base::Value(f));
+    const base::Value journal = base::Value::object(
+        {{"changes", base::Value::array(std::move(changes))}, {"folders", base::Value::array(std::move(folders))}});
+    return base::Json::stringify(journal).value_or("{}");
+}
+
+void UpdateCommit::move()
+{
+    if (next_ == changes_.size()) {
+        phase_ = Phase::Commit;
+        return;
+    }
+    const Change& c = changes_[next_];
+    begun_ = next_ + 1;
+    try {
+        const platform::File target = at(c.path);
+        if (c.replaces) target.moveTo(at(below(BACKUP_FOLDER, c.path)));
+        at(c.source).moveTo(target);
+        ++next_;
+    } catch (const std::exception& e) {
+        startRollBack(c.path + " was not put in place: " + describe(e));
+    }
+}
+
+// Undoes one change, the last first: what the update put in place goes, and what it set aside
+// comes back. Goes on past a failure, so that as much as can be is restored.
+void UpdateCommit::rollBackOne()
+{
+    if (next_ == 0) {
+        phase_ = Phase::Tidy;
+        next_ = made_.size() + 1;
+        return;
+    }
+    const Change& c = changes_[--next_];
+    try {
+        const platform::File target = at(c.path);
+        const platform::File old = at(below(BACKUP_FOLDER, c.path));
+        if (present(old)) {
+            old.moveTo(target, true);
+        } else if (!c.replaces && present(target) && !target.isDirectory()) {
+            target.deleteFile();
+        }
+    } catch (const std::exception& e) {
+        base::trace("UpdateCommit: " + c.path + " was not restored: " + describe(e));
+        whole_ = false;
+    }
+}
+
+// The new version file, then the folders the update made (the deepest first), when empty.
+void UpdateCommit::tidy()
+{
+    if (next_ > made_.size()) {
+        try {
+            remove(at(NEW_VERSION_FILE));
+        } catch (const std::exception& e) {
+            base::trace(std::string("UpdateCommit: ") + NEW_VERSION_FILE + " was not removed: " + describe(e));
+        }
+        next_ = made_.size();
+        return;
+    }
+    if (next_ == 0) {
+        phase_ = Phase::ClearStaging;
+        return;
+    }
+    std::error_code ec;
+    const platform::File folder = at(made_[--next_]);
+    if (fs::is_directory(fs::symlink_status(folder.nativePath(), ec))) fs::remove(folder.nativePath(), ec);
+}
+
+bool UpdateCommit::clearStep(const std::string& path)
+{
+    if (!clearing_ || clearing_->path != path) {
+        clearing_ = std::make_unique<Clearing>();
+        clearing_->path = path;
+    }
+    bool done = true;
+    try {
+        done = clearing_->step();
+    } catch (const std::exception& e) {
+        base::trace("UpdateCommit: " + path + " was not removed: " + describe(e));
+    }
+    if (done) clearing_.reset();
+    return done;
 }
 
 } // namespace qz::welcome

@@ -56,13 +56,17 @@ platform::File stagedFile(const std::string& path)
 
 Version::Version()
 {
-    // A commit cut off by a crash is undone first: storage holds the old update whole.
-    UpdateCommit::recover();
+    // A commit cut off by a crash is undone first: storage holds the old update whole. A large one
+    // goes on over the next turns, and the local file is read after it.
+    recovery_ = UpdateCommit::recovery(stagingFolder());
+    if (recovery_ && !sliceDone(*recovery_, &Version::recoveryTurn)) return;
+    recovery_.reset();
     readLocalVersion();
 }
 
 Version::~Version()
 {
+    if (commitTurn_ != 0) platform::clearTimeout(commitTurn_);
     clearDownloadDeadline();
     if (_urlLoaderCheckVersion) _urlLoaderCheckVersion->close();
     if (_urlLoaderDownLoad) _urlLoaderDownLoad->close();
@@ -109,7 +113,20 @@ void Version::readLocalVersion()
 void Version::checkVersion()
 {
     if (disposed_) return;
+    if (recovery_) {
+        checkAsked_ = true; // once the recovery is over
+        return;
+    }
     requestServerVersion();
+}
+
+void Version::recoveryTurn()
+{
+    commitTurn_ = 0;
+    if (disposed_ || !recovery_ || !sliceDone(*recovery_, &Version::recoveryTurn)) return;
+    recovery_.reset();
+    readLocalVersion();
+    if (checkAsked_) requestServerVersion();
 }
 
 void Version::requestServerVersion()
@@ -374,6 +391,10 @@ void Version::unzipUpdates()
         auto reader = base::make<ziparchive::ZipFileReader>();
         try {
             reader->open(file);
+            const std::uint64_t declared = reader->declaredEntryCount().value_or(0);
+            if (std::uint64_t(_totalNumUnzip) + declared > MAX_UPDATE_ENTRIES)
+                throw base::Error("the update's archives hold more than " + std::to_string(MAX_UPDATE_ENTRIES) +
+                                  " entries (this one " + std::to_string(declared) + ")");
             const EntryList& entries = reader->getEntries();
             std::vector<std::uint64_t> sizes;
             for (const auto& entry : entries) sizes.push_back(entry->getHeader()->getUncompressSize());
@@ -417,7 +438,7 @@ void Version::unzipLastReader()
             _aryZipRead.clear();
             _aryZipFiles.clear();
             _aryEntries.clear();
-            if (commitStaged()) updateVersionJson();
+            commitStaged();
             return;
         }
         _curZipReader = std::move(_aryZipRead.back());
@@ -535,16 +556,31 @@ void Version::storageFailed(const std::string& reason)
 
 // --- Staging ---
 
-bool Version::commitStaged()
+bool Version::sliceDone(UpdateCommit& work, void (Version::*next)())
 {
-    try {
-        UpdateCommit::commit(stagingFolder(), serverVersionString_);
-    } catch (const StorageRefused& e) {
-        storageFailed(e.message());
-        return false;
+    if (work.step(UpdateCommit::TURN_MS)) return true;
+    commitTurn_ = platform::setTimeout(base::Callback<void()>(this, next), 0);
+    return false;
+}
+
+void Version::commitStaged()
+{
+    commit_ = UpdateCommit::commit(stagingFolder(), serverVersionString_);
+    commitTurn();
+}
+
+void Version::commitTurn()
+{
+    commitTurn_ = 0;
+    if (disposed_ || !commit_ || !sliceDone(*commit_, &Version::commitTurn)) return;
+    const std::optional<std::string> refusal = commit_->refusal();
+    commit_.reset();
+    if (refusal) {
+        storageFailed(*refusal);
+        return;
     }
     clearStaging();
-    return true;
+    updateVersionJson();
 }
 
 void Version::clearStaging()
@@ -581,6 +617,12 @@ void Version::updateVersionJson()
 
 void Version::dispose()
 {
+    if (commitTurn_ != 0) platform::clearTimeout(commitTurn_);
+    commitTurn_ = 0;
+    // A recovery cut off here is taken up by the next start; a commit under way is rolled back now.
+    recovery_.reset();
+    if (commit_) commit_->abandon();
+    commit_.reset();
     if (!disposed_) clearStaging(); // an update cut off here leaves storage as it was
     disposed_ = true;
     removeCheckListeners();

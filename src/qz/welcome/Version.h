@@ -36,7 +36,9 @@
 // downloads, the last downloaded first, one entry at a time on the zip reader's timers. Before any
 // of it inflates, an archive's directory is held to its bounds (`archiveBoundsError`): no entry
 // past MAX_UPDATE_ENTRY_BYTES, and all together no more than UPDATE_UNPACK_RATIO times the archive
-// (within MIN_UPDATE_UNPACK_BYTES..MAX_UPDATE_UNPACK_BYTES); the reader never inflates an entry past
+// (within MIN_UPDATE_UNPACK_BYTES..MAX_UPDATE_UNPACK_BYTES), and the archives of one update hold
+// no more than MAX_UPDATE_ENTRIES entries together, counted from each archive's end record before
+// its directory is read; the reader never inflates an entry past
 // the size its directory declares, so one turn of the loop inflates one bounded entry. Each entry
 // lands under the archive's own folder (its name held to the same clean-path rule); then the
 // archive is deleted. An archive the reader refuses, one past its bounds or a refused entry name
@@ -44,12 +46,14 @@
 //
 // Only then do the files of the update become visible, together (UpdateCommit): the staged files
 // go to "quillframe/" and the local "version.json" is replaced with the server file's text as
-// received, all or none, and never when nothing needed downloading. An update cut off anywhere
-// before (a failed archive, `dispose`, the application closed) leaves the content and the version
-// file as they were (the staging folder is removed then, or by the next update), and the next
-// start downloads every change again and finishes; one cut off while it is put in place is rolled
-// back when the next Version is made. A local file that is missing, or that is not a JSON object,
-// counts as empty: everything on the server is new.
+// received, all or none, and never when nothing needed downloading; a large update is put in
+// place a slice a turn (UpdateCommit::TURN_MS), and EVENT_UNZIP_COMPLETE comes once it all is. An
+// update cut off anywhere before (a failed archive, `dispose`, the application closed) leaves the
+// content and the version file as they were (the staging folder is removed then, or at the next
+// start), and the next start downloads every change again and finishes; one cut off while it is
+// put in place (`dispose` rolls it back at once) is rolled back when the next Version is made,
+// which reads the local file and starts a check asked of it only once that is done. A local file
+// that is missing, or that is not a JSON object, counts as empty: everything on the server is new.
 //
 // Storage that refuses a write the update needs (a staged file or an unpacked entry not written,
 // a file or folder in the way of the update, a link leading out of storage) is EVENT_STORAGE_ERROR
@@ -81,6 +85,8 @@ class ZipFileReader;
 
 namespace qz::welcome {
 
+class UpdateCommit;
+
 class Version : public platform::EventDispatcher {
 public:
     // The name of the version file, at the root of storage (and of the application directory).
@@ -103,6 +109,9 @@ public:
     static constexpr std::uint64_t UPDATE_UNPACK_RATIO = 400;
     static constexpr std::uint64_t MIN_UPDATE_UNPACK_BYTES = std::uint64_t(16) << 20;
     static constexpr std::uint64_t MAX_UPDATE_UNPACK_BYTES = std::uint64_t(256) << 20;
+    // The entries of all the archives of one update together, each unpacked on its own turn 10 ms
+    // of the loop's clock after the last: the whole content is some 950 files.
+    static constexpr std::uint32_t MAX_UPDATE_ENTRIES = 4096;
     // Why an archive of `archiveBytes` whose directory declares `entryBytes` is refused; none
     // when it is within the bounds.
     static std::optional<std::string> archiveBoundsError(const std::vector<std::uint64_t>& entryBytes,
@@ -162,9 +171,15 @@ private:
     void finishCurrentArchive();
     void unzipFailed(const std::string& reason);
     void closeReaders();
-    // Puts the staged files and the server's version file in place, all or none (UpdateCommit;
-    // false, after EVENT_STORAGE_ERROR, when storage refuses it), then removes the staging folder.
-    bool commitStaged();
+    // Puts the staged files and the server's version file in place, all or none (UpdateCommit, a
+    // slice a turn), then reports: EVENT_UNZIP_COMPLETE, or EVENT_STORAGE_ERROR when storage
+    // refuses it.
+    void commitStaged();
+    void commitTurn();
+    // The recovery of a commit cut off, a slice a turn; then the local file is read.
+    void recoveryTurn();
+    // Works a turn's slice of `work`; false while more is left, with `next` set for a later turn.
+    bool sliceDone(UpdateCommit& work, void (Version::*next)());
     void clearStaging();
     // Records the finished update and reports it.
     void updateVersionJson();
@@ -206,6 +221,10 @@ private:
     std::optional<std::string> _versionFlag;
     std::optional<std::string> _localCurVersion;
     std::optional<std::string> _serverCurVersion;
+    std::unique_ptr<UpdateCommit> commit_;   // the commit under way
+    std::unique_ptr<UpdateCommit> recovery_; // the recovery under way: the check waits for it
+    std::uint32_t commitTurn_ = 0;           // the timer of the next slice of either
+    bool checkAsked_ = false;
 
     bool disposed_ = false;
 };

@@ -209,8 +209,13 @@ void VersionPage::moveQuillFrameZip()
             checkVersion();
             return;
         }
-        fileStorageQZZip =
-            std::make_unique<platform::File>(platform::File::applicationStorageDirectory().resolvePath(QZ_ZIP));
+        // What an unpacking (or its copy) cut off by a kill left half written goes first: it is
+        // redone whole now.
+        const platform::File storage = platform::File::applicationStorageDirectory();
+        const std::size_t unfinished =
+            storage.removeUnfinished(false) + storage.resolvePath(InitVersion::CONTENT_FOLDER).removeUnfinished(true);
+        if (unfinished > 0) base::trace("VersionPage: " + std::to_string(unfinished) + " unfinished files removed");
+        fileStorageQZZip = std::make_unique<platform::File>(storage.resolvePath(QZ_ZIP));
         if (fileStorageQZZip->exists()) {
             base::trace("app-storage:/quillframe.zip 已经存在，删除");
             fileStorageQZZip->deleteFile();

@@ -219,6 +219,39 @@ TEST_F(FilesTest, DirectoriesAreCreatedListedAndDeleted)
     EXPECT_THROW(storage.deleteDirectory(true), base::IllegalOperationError); // the root stays
 }
 
+TEST_F(FilesTest, WhatAKilledWriteLeftUnfinishedIsRemovedAndNothingElse)
+{
+    const File storage = File::applicationStorageDirectory();
+    struct Case {
+        const char* name;
+        bool unfinished;
+    };
+    const Case cases[] = {
+        {".a.txt.writing-123-4", true}, {".a.part-1-1", true},     {".a.move-9-99", true},
+        {".a.old-1-2", true},           {".writing-1-2", false},   {"a.txt.writing-1-2", false},
+        {".a.writing-x-2", false},      {".a.writing-1-", false},  {".a.writing-12", false},
+        {".a.copy-1-2", false},         {".a.txt.writing", false}, {".hidden", false},
+    };
+    for (const Case& c : cases) {
+        writeText(storage.resolvePath(c.name), "x");
+        writeText(storage.resolvePath(std::string("sub/") + c.name), "x");
+    }
+    writeText(storage.resolvePath(".d.part-3-3/inner.txt"), "a copied folder cut off");
+    fs::create_symlink(tmp_ / "outside" / "secret.txt", storagePath() / ".s.old-5-5");
+
+    EXPECT_EQ(storage.resolvePath("sub").removeUnfinished(false), 4u);
+    EXPECT_EQ(storage.removeUnfinished(false), 6u) << "the root's own: the folder and the link too";
+    for (const Case& c : cases) {
+        EXPECT_EQ(storage.resolvePath(c.name).exists(), !c.unfinished) << c.name;
+        EXPECT_EQ(storage.resolvePath(std::string("sub/") + c.name).exists(), !c.unfinished) << c.name;
+    }
+    writeText(storage.resolvePath("sub/deeper/.b.writing-1-1"), "x");
+    EXPECT_EQ(storage.resolvePath("sub").removeUnfinished(false), 0u);
+    EXPECT_EQ(storage.removeUnfinished(true), 1u);
+    EXPECT_EQ(storage.resolvePath("missing").removeUnfinished(true), 0u);
+    EXPECT_EQ(slurp(tmp_ / "outside" / "secret.txt"), "do not touch");
+}
+
 TEST_F(FilesTest, CopyAndMoveReplaceOnlyWhenAskedAndLeaveNoDebris)
 {
     const File storage = File::applicationStorageDirectory();

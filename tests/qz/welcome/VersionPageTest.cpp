@@ -220,6 +220,33 @@ TEST_F(VersionPageTest, TheIosTestPlatformTakesTheTestServersAddress)
     EXPECT_EQ(AppConfig::values().ApiURL, "http://ios-test.example/");
 }
 
+TEST_F(VersionPageTest, WhatAKilledFirstRunLeftHalfWrittenGoesWhenTheNextOneBegins)
+{
+    // A process killed while the first run unpacks (or copies) leaves each file it was writing
+    // under the name it writes it by, beside its target; the unpacking is done again at the next
+    // start, and those files go first. Other names stay, hidden ones too.
+    quietServer();
+    const std::vector<std::string> unfinished = {
+        "quillframe/.a.txt.writing-4242-7", "quillframe/res/.b.png.writing-4242-8",
+        ".version.json.writing-4242-6",     ".quillframe.zip.part-4242-1",
+        ".localParams.json.writing-4242-2", "quillframe/res/.c.png.move-4242-3"};
+    for (const std::string& path : unfinished) putStorage(path, "half");
+    putStorage("quillframe/res/keep.png", "kept");
+    putStorage("quillframe/.hidden", "hidden");
+    putStorage("quillframe/res/.b.png.writing-x-1", "not a scratch name");
+
+    startPage();
+    ASSERT_TRUE(runToEnd()) << page->stateText() << "\n" << reasons();
+    EXPECT_TRUE(showed(VersionPage::TEXT_COPYING));
+    auto tree = storageTree();
+    tree.erase("localParams.json");
+    EXPECT_EQ(tree, (std::map<std::string, std::string>{{"version.json", "{\"version\": []}"},
+                                                        {"quillframe/a.txt", "a"},
+                                                        {"quillframe/res/keep.png", "kept"},
+                                                        {"quillframe/.hidden", "hidden"},
+                                                        {"quillframe/res/.b.png.writing-x-1", "not a scratch name"}}));
+}
+
 TEST_F(VersionPageTest, DownloadRetriesAreCountedForTheRun)
 {
     struct Case {

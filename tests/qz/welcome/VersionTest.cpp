@@ -9,6 +9,7 @@
 #include "qz/welcome/UpdateCommit.h"
 #include "qz/welcome/Version.h"
 #include "qz/welcome/VersionEvent.h"
+#include "support/HostilePeer.h"
 #include "tools/zipwriter/ArchiveBuilder.h"
 #include "ziparchive/ZipEntry.h"
 #include "ziparchive/ZipFileReader.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <iostream>
 #include <set>
 
 namespace {
@@ -500,6 +502,69 @@ TEST_F(VersionTest, AnArchiveTheReaderRefusesStopsTheUpdate)
     }
 }
 
+TEST_F(VersionTest, ArchivesPastTheEntryCountAreRefusedBeforeTheirDirectoriesAreRead)
+{
+    // Empty entries pass every byte bound: 65,000 of them would take 650 s of the loop's clock to
+    // unpack and as many files to put in place.
+    auto empties = [](int count, const std::string& folder) {
+        std::vector<zipwriter::Entry> entries;
+        for (int i = 0; i < count; ++i) entries.push_back(entry(folder + "/" + std::to_string(i) + ".txt", ""));
+        return zipwriter::build(entries).bytes;
+    };
+    struct Case {
+        const char* what;
+        std::vector<int> counts; // one archive each
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"65,000 empty entries",
+         {65000},
+         "up0/a.zip cannot be read: Error: the update's archives hold more than 4096 entries (this one 65000)"},
+        {"two archives past it together",
+         {2048, 2049},
+         "the update's archives hold more than 4096 entries (this one 204"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        const std::string local = versionFile(R"("newVer": "1.0")", {});
+        putStorage("version.json", local);
+        std::vector<Unit> units;
+        for (std::size_t i = 0; i < c.counts.size(); ++i) {
+            const std::string name = "up" + std::to_string(i);
+            units.push_back({name + "/a.zip", empties(c.counts[i], name)});
+        }
+        publish(units);
+        const auto before = storageTree();
+
+        auto page = base::make<Page>();
+        page->watch(base::make<Version>());
+        page->version->checkVersion();
+        hostile::TurnWatch watch;
+        std::size_t turns = 0;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!page->ended() && std::chrono::steady_clock::now() < until) {
+            watch.turn(*loop, 1);
+            watch.measure([&] { loop->step(10); });
+            ++turns;
+        }
+        ASSERT_TRUE(page->ended()) << ::testing::PrintToString(page->types);
+        EXPECT_THAT(page->without(VersionEvent::EVENT_DOWNLOAD_PROGRESS),
+                    ElementsAre(VersionEvent::EVENT_CHECK_VERSION_COMPLETE, VersionEvent::EVENT_DOWNLOAD_COMPLETE,
+                                VersionEvent::EVENT_UNZIP_ERROR));
+        EXPECT_THAT(page->data.back().toString(), ::testing::HasSubstr(c.reason));
+        EXPECT_FALSE(traced("the central directory")) << "no directory was read past the count";
+        auto after = storageTree();
+        after.erase("localParams.json");
+        auto expected = before;
+        expected.erase("localParams.json");
+        EXPECT_EQ(after, expected);
+        if (hostile::TurnWatch::kMeaningful) EXPECT_LT(watch.longestTurnMs(), 100.0);
+        std::cout << c.what << ": refused after " << turns << " turns, the longest " << watch.longestTurnMs()
+                  << " ms\n";
+    }
+}
+
 TEST(VersionArchiveBounds, AnArchiveMayUnpackToItsShareWithinTheFloorAndTheCeiling)
 {
     constexpr std::uint64_t MiB = std::uint64_t(1) << 20;
@@ -683,6 +748,59 @@ TEST_F(VersionTest, APutInPlaceCutOffIsRolledBackByTheNextStart)
         {"path": "version.json", "replaces": true}]})");
     (void)base::make<Version>();
     EXPECT_EQ(tree(), (std::map<std::string, std::string>{{"version.json", local}}));
+}
+
+TEST_F(VersionTest, ALargeCommitCutOffIsRolledBackOverTurnsAndTheCheckWaitsForIt)
+{
+    using qz::welcome::UpdateCommit;
+    // A real commit of 4,000 files, each replacing one, given up half way through its moves as a
+    // killed process gives it up: the journal and the files set aside stay.
+    const std::string local = versionFile(R"("newVer": "1.0")", {});
+    putStorage("version.json", local);
+    for (int i = 0; i < 4000; ++i) {
+        const std::string path = "f" + std::to_string(i / 500) + "/" + std::to_string(i) + ".txt";
+        putStorage("quillframe/" + path, "old");
+        putStorage(std::string(Version::STAGING_FOLDER) + "/" + path, "new");
+    }
+    const auto before = [&] {
+        auto t = storageTree();
+        std::erase_if(t, [](const auto& e) { return e.first.rfind(Version::STAGING_FOLDER, 0) == 0; });
+        return t;
+    }();
+    {
+        auto commit = UpdateCommit::commit(stored(Version::STAGING_FOLDER), "the new version file");
+        while (!storageHas("quillframe/f4/2000.txt") || storageText("quillframe/f4/2000.txt") != "new")
+            ASSERT_FALSE(commit->step(0));
+    }
+    ASSERT_TRUE(storageHas(UpdateCommit::JOURNAL));
+
+    // The next start rolls it back a slice a turn; the check waits for it, and then finds the
+    // old version file.
+    publish({});
+    auto page = base::make<Page>();
+    page->watch(base::make<Version>());
+    page->version->checkVersion();
+    EXPECT_TRUE(storageHas(UpdateCommit::JOURNAL)) << "not in the turn that made the Version";
+    EXPECT_TRUE(server->requestsTo("/static/version.json").empty()) << "the check waits";
+    hostile::TurnWatch watch;
+    std::size_t turns = 0;
+    while (storageHas(UpdateCommit::JOURNAL) && turns < 100000) {
+        watch.turn(*loop, 0);
+        ++turns;
+    }
+    EXPECT_GT(turns, 1u);
+    ASSERT_TRUE(stepUntil([&] { return page->ended(); })) << ::testing::PrintToString(page->types);
+    EXPECT_EQ(server->requestsTo("/static/version.json").size(), 1u);
+    auto after = storageTree();
+    after.erase("localParams.json");
+    auto expected = before;
+    expected.erase("localParams.json");
+    EXPECT_EQ(after, expected);
+    EXPECT_FALSE(storageHas(UpdateCommit::BACKUP_FOLDER));
+    EXPECT_FALSE(storageHas(Version::STAGING_FOLDER));
+    if (hostile::TurnWatch::kMeaningful) EXPECT_LT(watch.longestTurnMs(), 100.0);
+    std::cout << "2,000 of 4,000 files rolled back in " << turns << " turns, the longest " << watch.longestTurnMs()
+              << " ms\n";
 }
 
 TEST_F(VersionTest, ABodyPastItsSizeOrOneThatStopsArrivingFailsItsAttempt)
