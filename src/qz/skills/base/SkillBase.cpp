@@ -2,11 +2,13 @@
 
 #include "base/ByteArray.h"
 #include "base/Point.h"
+#include "base/Rectangle.h"
 #include "engine/animation/DelayedCall.h"
 #include "engine/animation/Juggler.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
+#include "engine/text/TextField.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
 #include "kit/core/CurrentEngine.h"
@@ -17,12 +19,14 @@
 #include "qz/common/dat/DatTool.h"
 #include "qz/common/image/ResTextureImageBase.h"
 #include "qz/net/data/fight/fight.h"
+#include "qz/skills/base/SkillDirection.h"
 #include "qz/skills/base/SkillType.h"
 #include "qz/skills/battle/BattleRes.h"
 #include "tarvix/ConvertedMovieClip.h"
 #include "tarvix/TimelineClipImporter.h"
 #include "tarvix/XmlElement.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <exception>
@@ -47,6 +51,86 @@ void SkillBase::setTargetRole(std::shared_ptr<engine::display::DisplayObject> va
 void SkillBase::setTargetEnemy(std::shared_ptr<engine::display::DisplayObject> value)
 {
     if (_targetEnemy != value) _targetEnemy = std::move(value);
+}
+
+std::string SkillBase::baoJiPNGResUrl() const
+{
+    return uiEffectUrl("baoji", "." + Constants::imageExtension());
+}
+std::string SkillBase::baoJiXMLResUrl() const
+{
+    return uiEffectUrl("baoji", "-clipData.xml");
+}
+std::string SkillBase::geDangPNGResUrl() const
+{
+    return uiEffectUrl("gedang", "." + Constants::imageExtension());
+}
+std::string SkillBase::geDangXMLResUrl() const
+{
+    return uiEffectUrl("gedang", "-clipData.xml");
+}
+std::string SkillBase::shanBiPNGResUrl() const
+{
+    return uiEffectUrl("shanbi", "." + Constants::imageExtension());
+}
+std::string SkillBase::shanBiXMLResUrl() const
+{
+    return uiEffectUrl("shanbi", "-clipData.xml");
+}
+
+SkillBase::Needs SkillBase::attackNeeds(Needs clips, const std::string& captionsPng,
+                                        const std::string& captionsXml) const
+{
+    using qz::skills::battle::BattleResNeed;
+    Needs needs = std::move(clips);
+    for (const auto& [png, xml] :
+         {std::pair{baoJiPNGResUrl(), baoJiXMLResUrl()}, std::pair{geDangPNGResUrl(), geDangXMLResUrl()},
+          std::pair{shanBiPNGResUrl(), shanBiXMLResUrl()}, std::pair{captionsPng, captionsXml}}) {
+        needs.emplace_back(BattleResNeed::TYPE_BITMAP, png);
+        needs.emplace_back(BattleResNeed::TYPE_XML, xml);
+    }
+    return needs;
+}
+
+const char* SkillBase::outcomeKey(std::int32_t outcome)
+{
+    return outcome == 1 ? "baoji" : outcome == 2 ? "gedang" : "shanbi";
+}
+
+std::pair<std::string, std::string> SkillBase::outcomeFiles(std::int32_t outcome) const
+{
+    if (outcome == 1) return {baoJiXMLResUrl(), baoJiPNGResUrl()};
+    if (outcome == 2) return {geDangXMLResUrl(), geDangPNGResUrl()};
+    return {shanBiXMLResUrl(), shanBiPNGResUrl()};
+}
+
+std::shared_ptr<tarvix::ConvertedMovieClip> SkillBase::outcomeClip(std::int32_t outcome, const ::base::Value& replace,
+                                                                   std::string& why)
+{
+    if (!_battleRes) {
+        why = "no resource set";
+        return nullptr;
+    }
+    const auto [xml, png] = outcomeFiles(outcome);
+    return importClip(_battleRes->getXML(xml), _battleRes->getBitmapOrCtfdata(png), replace, nullptr, direction(),
+                      std::vector<std::string>{"shanbi", "gedang"}, 2, why);
+}
+
+std::shared_ptr<engine::text::TextField> SkillBase::damageNumber(std::int32_t damage, const std::string& font,
+                                                                 std::int32_t size, std::uint32_t color,
+                                                                 const ::base::Point& at, std::int32_t direction)
+{
+    auto number = ::base::make<engine::text::TextField>(std::int32_t(Constants::StageWidth * 0.5), size + 1,
+                                                        "-" + std::to_string(damage), font, size, color, false);
+    number->setVAlign("center");
+    number->setTouchable(false);
+    const ::base::Rectangle bounds = number->textBounds();
+    number->setHeight(bounds.height);
+    number->setHAlign("left");
+    const double gap = qz::common::QZUtil::numberDPITrans(5);
+    number->setX(direction == SkillDirection::LEFT ? at.x + 100 + gap : std::max(0.0, at.x - bounds.width - gap));
+    number->setY(at.y + 50);
+    return number;
 }
 
 std::string SkillBase::getFaceBodyResUrl(std::int32_t face)

@@ -45,6 +45,9 @@ class DisplayObjectContainer;
 class Image;
 class Sprite;
 } // namespace engine::display
+namespace engine::text {
+class TextField;
+}
 namespace qz::net::data::fight {
 class FightReportDamage;
 }
@@ -166,6 +169,32 @@ protected:
     {
         return "resources/effects/uieffects/" + key + ending;
     }
+    // The files of the outcome clips the attack families show on a target (critical hit "baoji",
+    // block "gedang", dodge "shanbi"): each an interface effect's image and clip data.
+    virtual std::string baoJiPNGResUrl() const;
+    virtual std::string baoJiXMLResUrl() const;
+    virtual std::string geDangPNGResUrl() const;
+    virtual std::string geDangXMLResUrl() const;
+    virtual std::string shanBiPNGResUrl() const;
+    virtual std::string shanBiXMLResUrl() const;
+    // An attack's needs: its own clips' `clips`, the outcome clips (image before clip data: critical
+    // hit, block, dodge), then the caption atlas of `captionsPng` and `captionsXml`.
+    Needs attackNeeds(Needs clips, const std::string& captionsPng, const std::string& captionsXml) const;
+    // The key and the (clip data, image) files of outcome `outcome`: 1 the critical hit, 2 the
+    // block, any other the dodge.
+    static const char* outcomeKey(std::int32_t outcome);
+    std::pair<std::string, std::string> outcomeFiles(std::int32_t outcome) const;
+    // The clip of outcome `outcome` from the resource set with `replace` in its parts, played to
+    // the skill's side with the captions "shanbi" and "gedang" mirrored back for
+    // SkillDirection::RIGHT; null with the reason in `why`.
+    std::shared_ptr<tarvix::ConvertedMovieClip> outcomeClip(std::int32_t outcome, const ::base::Value& replace,
+                                                            std::string& why);
+    // The floating number "-DAMAGE" of a target at stage point `at`: as wide as half the stage,
+    // as high as its text, right of the target for SkillDirection::LEFT and left of it otherwise
+    // (never past the stage's left edge), 50 pixels lower; not touchable, not yet shown.
+    static std::shared_ptr<engine::text::TextField> damageNumber(std::int32_t damage, const std::string& font,
+                                                                 std::int32_t size, std::uint32_t color,
+                                                                 const ::base::Point& at, std::int32_t direction);
     // Width and height of the first child of a sprite held by a replace object's value (0, 0
     // without one).
     static std::pair<double, double> firstChildSize(const ::base::Value& sprite);

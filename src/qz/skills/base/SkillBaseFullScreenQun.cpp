@@ -80,30 +80,6 @@ std::string SkillBaseFullScreenQun::AtlasXmlHIT() const
 {
     return qunSkill(resKey(), "_hit-clipData.xml");
 }
-std::string SkillBaseFullScreenQun::baoJiPNGResUrl() const
-{
-    return uiEffectUrl("baoji", png());
-}
-std::string SkillBaseFullScreenQun::baoJiXMLResUrl() const
-{
-    return uiEffectUrl("baoji", "-clipData.xml");
-}
-std::string SkillBaseFullScreenQun::geDangPNGResUrl() const
-{
-    return uiEffectUrl("gedang", png());
-}
-std::string SkillBaseFullScreenQun::geDangXMLResUrl() const
-{
-    return uiEffectUrl("gedang", "-clipData.xml");
-}
-std::string SkillBaseFullScreenQun::shanBiPNGResUrl() const
-{
-    return uiEffectUrl("shanbi", png());
-}
-std::string SkillBaseFullScreenQun::shanBiXMLResUrl() const
-{
-    return uiEffectUrl("shanbi", "-clipData.xml");
-}
 std::string SkillBaseFullScreenQun::skillNamePngResUrl() const
 {
     return "resources/skills/smartskillnames/smartskillnames" + png();
@@ -122,16 +98,9 @@ SkillBase::Needs SkillBaseFullScreenQun::resNeedVec()
         BattleResNeed(BattleResNeed::TYPE_XML, AtlasXmlCycle()),
         BattleResNeed(BattleResNeed::TYPE_BITMAP, PNGHIT()),
         BattleResNeed(BattleResNeed::TYPE_XML, AtlasXmlHIT()),
-        BattleResNeed(BattleResNeed::TYPE_BITMAP, baoJiPNGResUrl()),
-        BattleResNeed(BattleResNeed::TYPE_XML, baoJiXMLResUrl()),
-        BattleResNeed(BattleResNeed::TYPE_BITMAP, geDangPNGResUrl()),
-        BattleResNeed(BattleResNeed::TYPE_XML, geDangXMLResUrl()),
-        BattleResNeed(BattleResNeed::TYPE_BITMAP, shanBiPNGResUrl()),
-        BattleResNeed(BattleResNeed::TYPE_XML, shanBiXMLResUrl()),
-        BattleResNeed(BattleResNeed::TYPE_BITMAP, skillNamePngResUrl()),
-        BattleResNeed(BattleResNeed::TYPE_XML, skillNameXmlResUrl()),
-        BattleResNeed(BattleResNeed::TYPE_ATLAS, getFaceBodyResUrl(faceRole())),
     };
+    needs = attackNeeds(std::move(needs), skillNamePngResUrl(), skillNameXmlResUrl());
+    needs.emplace_back(BattleResNeed::TYPE_ATLAS, getFaceBodyResUrl(faceRole()));
     for (const std::int32_t face : faceEnemys()) {
         if (face != 0) needs.emplace_back(BattleResNeed::TYPE_ATLAS, getFaceIconResUrl(face));
     }
@@ -296,10 +265,7 @@ void SkillBaseFullScreenQun::createEffect()
         const std::int32_t face = i < _faceEnemys.size() ? _faceEnemys[i] : 0;
         const std::int32_t outcome = _faceEffects[i];
         if (face == 0 || outcome == 0) continue;
-        const std::string xml = outcome == 1 ? baoJiXMLResUrl() : outcome == 2 ? geDangXMLResUrl() : shanBiXMLResUrl();
-        const std::string image = outcome == 1   ? baoJiPNGResUrl()
-                                  : outcome == 2 ? geDangPNGResUrl()
-                                                 : shanBiPNGResUrl();
+        const auto [xml, image] = outcomeFiles(outcome);
         auto clip = clipOf(xml, image, getSBHitReplaceObj(face, outcome), nullptr, direction(),
                            std::vector<std::string>{"shanbi", "gedang"}, "outcome");
         if (!clip) continue;

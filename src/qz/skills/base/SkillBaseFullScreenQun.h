@@ -76,12 +76,7 @@ protected:
     virtual std::string AtlasXmlCycle() const;
     virtual std::string PNGHIT() const;
     virtual std::string AtlasXmlHIT() const;
-    virtual std::string baoJiPNGResUrl() const;
-    virtual std::string baoJiXMLResUrl() const;
-    virtual std::string geDangPNGResUrl() const;
-    virtual std::string geDangXMLResUrl() const;
-    virtual std::string shanBiPNGResUrl() const;
-    virtual std::string shanBiXMLResUrl() const;
+    // The outcome clips' files are SkillBase's (baoJiPNGResUrl ... shanBiXMLResUrl).
     virtual void createMCEffect();
     virtual double scaleMCEffect() const;
     virtual ::base::Value effectReplaceObj();

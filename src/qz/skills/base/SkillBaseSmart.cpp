@@ -43,20 +43,12 @@ std::int32_t SkillBaseSmart::skillType() const
 
 SkillBase::Needs SkillBaseSmart::resNeedVec()
 {
-    return {
-        BattleResNeed(BattleResNeed::TYPE_BITMAP, PNGResUrl()),
-        BattleResNeed(BattleResNeed::TYPE_XML, XMLresUrl()),
-        BattleResNeed(BattleResNeed::TYPE_BITMAP, baoJiPNGResUrl()),
-        BattleResNeed(BattleResNeed::TYPE_XML, baoJiXMLResUrl()),
-        BattleResNeed(BattleResNeed::TYPE_BITMAP, geDangPNGResUrl()),
-        BattleResNeed(BattleResNeed::TYPE_XML, geDangXMLResUrl()),
-        BattleResNeed(BattleResNeed::TYPE_BITMAP, shanBiPNGResUrl()),
-        BattleResNeed(BattleResNeed::TYPE_XML, shanBiXMLResUrl()),
-        BattleResNeed(BattleResNeed::TYPE_BITMAP, skillNamePngResUrl()),
-        BattleResNeed(BattleResNeed::TYPE_XML, skillNameXmlResUrl()),
-        BattleResNeed(BattleResNeed::TYPE_ATLAS, getFaceIconResUrl(faceRole())),
-        BattleResNeed(BattleResNeed::TYPE_ATLAS, getFaceIconResUrl(uniqueEnemyFaceId())),
-    };
+    Needs needs = attackNeeds(
+        {BattleResNeed(BattleResNeed::TYPE_BITMAP, PNGResUrl()), BattleResNeed(BattleResNeed::TYPE_XML, XMLresUrl())},
+        skillNamePngResUrl(), skillNameXmlResUrl());
+    needs.emplace_back(BattleResNeed::TYPE_ATLAS, getFaceIconResUrl(faceRole()));
+    needs.emplace_back(BattleResNeed::TYPE_ATLAS, getFaceIconResUrl(uniqueEnemyFaceId()));
+    return needs;
 }
 
 std::string SkillBaseSmart::nameDamageFont() const
@@ -77,30 +69,6 @@ std::string SkillBaseSmart::skillNamePngResUrl() const
 std::string SkillBaseSmart::skillNameXmlResUrl() const
 {
     return "resources/skills/smartskillnames/smartskillnames.xml";
-}
-std::string SkillBaseSmart::baoJiPNGResUrl() const
-{
-    return uiEffectUrl("baoji", "." + Constants::imageExtension());
-}
-std::string SkillBaseSmart::baoJiXMLResUrl() const
-{
-    return uiEffectUrl("baoji", "-clipData.xml");
-}
-std::string SkillBaseSmart::geDangPNGResUrl() const
-{
-    return uiEffectUrl("gedang", "." + Constants::imageExtension());
-}
-std::string SkillBaseSmart::geDangXMLResUrl() const
-{
-    return uiEffectUrl("gedang", "-clipData.xml");
-}
-std::string SkillBaseSmart::shanBiPNGResUrl() const
-{
-    return uiEffectUrl("shanbi", "." + Constants::imageExtension());
-}
-std::string SkillBaseSmart::shanBiXMLResUrl() const
-{
-    return uiEffectUrl("shanbi", "-clipData.xml");
 }
 std::string SkillBaseSmart::PNGResUrl() const
 {
@@ -181,19 +149,8 @@ void SkillBaseSmart::createTfDamage()
         qz::common::Debug::qzTrace(className() + " " + reskey() + ": no target picture, no damage number");
         return;
     }
-    const std::int32_t size = nameDamageFontSize();
-    _tfDamage = ::base::make<engine::text::TextField>(std::int32_t(Constants::StageWidth * 0.5), size + 1,
-                                                      "-" + std::to_string(uniqueEnemyDamage()), nameDamageFont(), size,
-                                                      colorDamageFont(), false);
-    _tfDamage->setVAlign("center");
-    _tfDamage->setTouchable(false);
-    const ::base::Rectangle b = _tfDamage->textBounds();
-    _tfDamage->setHeight(b.height);
-    _tfDamage->setHAlign("left");
-    const ::base::Point p = stagePointOf(*targetEnemy());
-    const double g = qz::common::QZUtil::numberDPITrans(5);
-    _tfDamage->setX(direction() == SkillDirection::LEFT ? p.x + 100 + g : std::max(0.0, p.x - b.width - g));
-    _tfDamage->setY(p.y + 50);
+    _tfDamage = damageNumber(uniqueEnemyDamage(), nameDamageFont(), nameDamageFontSize(), colorDamageFont(),
+                             stagePointOf(*targetEnemy()), direction());
     _tfAlpha = 2;
 }
 
@@ -201,14 +158,10 @@ void SkillBaseSmart::createEffect()
 {
     const std::int32_t o = uniqueEffect();
     if (o == 0 || !battleRes() || !targetEnemy()) return;
-    const std::string key = o == 1 ? "baoji" : o == 2 ? "gedang" : "shanbi";
-    const std::string xmlUrl = o == 1 ? baoJiXMLResUrl() : o == 2 ? geDangXMLResUrl() : shanBiXMLResUrl();
-    const std::string pngUrl = o == 1 ? baoJiPNGResUrl() : o == 2 ? geDangPNGResUrl() : shanBiPNGResUrl();
     std::string why;
-    _effectSk = importClip(battleRes()->getXML(xmlUrl), battleRes()->getBitmapOrCtfdata(pngUrl), getSBHitReplaceObj(o),
-                           nullptr, direction(), std::vector<std::string>{"shanbi", "gedang"}, 2, why);
+    _effectSk = outcomeClip(o, getSBHitReplaceObj(o), why);
     if (!_effectSk) {
-        qz::common::Debug::qzTrace(className() + " " + reskey() + ": no outcome clip " + key + ": " + why);
+        qz::common::Debug::qzTrace(className() + " " + reskey() + ": no outcome clip " + outcomeKey(o) + ": " + why);
         return;
     }
     const double u = Constants::uiScale();

@@ -64,12 +64,7 @@ protected:
     virtual ::base::Value getSBHitReplaceObj(std::int32_t outcome);
     virtual std::string skillNamePngResUrl() const;
     virtual std::string skillNameXmlResUrl() const;
-    virtual std::string baoJiPNGResUrl() const;
-    virtual std::string baoJiXMLResUrl() const;
-    virtual std::string geDangPNGResUrl() const;
-    virtual std::string geDangXMLResUrl() const;
-    virtual std::string shanBiPNGResUrl() const;
-    virtual std::string shanBiXMLResUrl() const;
+    // The outcome clips' files are SkillBase's (baoJiPNGResUrl ... shanBiXMLResUrl).
     virtual double frameRate() const { return 12; }
     virtual ::base::Value scaleObj();
     virtual ::base::Value replaceObj();

@@ -1,9 +1,6 @@
 #include "qz/skills/battle/BattleOneRound.h"
 
-#include "engine/display/DisplayObject.h"
 #include "engine/display/DisplayObjectContainer.h"
-#include "platform/Timers.h"
-#include "qz/common/Debug.h"
 #include "qz/common/QZGameSetting.h"
 #include "qz/net/data/fight/fight.h"
 #include "qz/skills/base/MultiBuffCalls.h"
@@ -14,9 +11,8 @@
 #include "qz/skills/battle/BattleSkillFactory.h"
 #include "qz/skills/biping/SkillBiPing.h"
 
-#include <algorithm>
-#include <string>
 #include <utility>
+#include <vector>
 
 namespace qz::skills::battle {
 
@@ -63,72 +59,26 @@ const FightTeam& teamOf(const FightReportRound& round, std::int32_t team)
 BattleOneRound::BattleOneRound(std::int32_t round, std::shared_ptr<FightReportRound> report, OverFunction overFunc,
                                std::shared_ptr<engine::display::DisplayObjectContainer> container, Cells uiCells,
                                std::shared_ptr<BattleRes> battleRes, std::shared_ptr<Traced> traced)
-    : _fightReportRound(std::move(report)), _round(round), _overFunc(std::move(overFunc)),
-      _container(std::move(container)), _uiCells(std::move(uiCells)), _battleRes(std::move(battleRes)),
-      traced_(traced ? std::move(traced) : std::make_shared<Traced>())
+    : RoundPlayer({"BattleOneRound", "cell", "team"}, Timer::repeating, round, std::move(overFunc),
+                  std::move(container), std::move(uiCells), std::move(battleRes), std::move(traced)),
+      _fightReportRound(std::move(report))
 {
     if (!_fightReportRound) return;
     if (_fightReportRound->isSpecial) {
         auto showdown = ::base::make<qz::skills::biping::SkillBiPing>(_fightReportRound);
         showdown->setBattleRes(_battleRes);
-        _skillVec.push_back(showdown);
-        showdown->setContainer(_container);
+        queue(std::move(showdown));
         return;
     }
     if (_round == 0) createBuffSkills();
     createFightSkills();
 }
 
-BattleOneRound::~BattleOneRound()
-{
-    stopInterval();
-}
-
-BattleOneRound::SkillPtr BattleOneRound::make(std::int32_t id, const char* what)
-{
-    auto skill = BattleSkillFactory::createSkill(id, _battleRes);
-    if (!skill && traced_->insert(id).second) {
-        qz::common::Debug::qzTrace("BattleOneRound: round " + std::to_string(_round) + ": the " + what + " " +
-                                   std::to_string(id) + " is not in the skill catalogue and is not played");
-    }
-    return skill;
-}
-
-std::shared_ptr<engine::display::DisplayObject> BattleOneRound::getCell(std::int32_t round, std::int32_t team,
-                                                                        std::int32_t pos)
-{
-    const std::size_t side = team == 1 ? 0 : 1;
-    if (side >= _uiCells.size() || round < 0 || std::size_t(round) >= _uiCells[side].size() || pos < 0 ||
-        std::size_t(pos) >= _uiCells[side][std::size_t(round)].size()) {
-        return nullptr;
-    }
-    return _uiCells[side][std::size_t(round)][std::size_t(pos)];
-}
-
-std::shared_ptr<engine::display::DisplayObject> BattleOneRound::cellFor(const SkillPtr& skill, std::int32_t team,
-                                                                        std::int32_t pos)
-{
-    auto cell = getCell(_round, team, pos);
-    if (!cell && lacking_.insert(skill.get()).second) {
-        qz::common::Debug::qzTrace("BattleOneRound: round " + std::to_string(_round) + ": no cell for team " +
-                                   std::to_string(team) + " position " + std::to_string(pos) +
-                                   "; its animation ends at once");
-    }
-    return cell;
-}
+BattleOneRound::~BattleOneRound() = default;
 
 std::int32_t BattleOneRound::getFace(std::int32_t team, std::int32_t pos) const
 {
-    if (!_fightReportRound) return 0;
-    const auto& members = teamOf(*_fightReportRound, team).members;
-    if (pos < 0 || std::size_t(pos) >= members.size() || !members[std::size_t(pos)]) return 0;
-    return members[std::size_t(pos)]->face;
-}
-
-void BattleOneRound::queue(SkillPtr skill)
-{
-    skill->setContainer(_container);
-    _skillVec.push_back(std::move(skill));
+    return _fightReportRound ? faceAt(teamOf(*_fightReportRound, team).members, pos) : 0;
 }
 
 void BattleOneRound::createBuffSkills()
@@ -140,35 +90,16 @@ void BattleOneRound::createBuffSkills()
 
 void BattleOneRound::createBuffSkillForTeam(const FightTeam& team, std::int32_t teamNo)
 {
-    const auto& members = team.members;
-    std::size_t limit = 1;
-    for (std::size_t k = 0; k < limit; ++k) {
-        for (std::size_t pos = 0; pos < members.size(); ++pos) {
-            const auto& member = members[pos];
-            if (!member || member->passiveSkills.size() <= k) continue;
-            limit = std::max(limit, member->passiveSkills.size());
-            const std::int32_t id = member->passiveSkills[k].toInt();
-            if (BattleSkillFactory::getSkillType(id) != SkillType::TYPE_ERROR &&
-                BattleSkillFactory::getSkillType(id) != SkillType::TYPE_BUFF) {
-                if (traced_->insert(id).second) {
-                    qz::common::Debug::qzTrace("BattleOneRound: the passive skill " + std::to_string(id) +
-                                               " is no buff and is not played");
-                }
-                continue;
-            }
-            auto skill = make(id, "passive skill");
-            if (!skill) continue;
-            // The cells of round 0: passive buffs are shown before the first action.
-            auto cell = getCell(0, teamNo, std::int32_t(pos));
-            if (!cell && lacking_.insert(skill.get()).second) {
-                qz::common::Debug::qzTrace("BattleOneRound: no cell for team " + std::to_string(teamNo) + " position " +
-                                           std::to_string(pos) + "; its buff ends at once");
-            }
-            skill->setTargetRole(std::move(cell));
-            skill->setFaceRole(member->face);
-            queue(std::move(skill));
+    std::vector<Passives> members;
+    for (const auto& member : team.members) {
+        Passives passives;
+        if (member) {
+            passives.face = member->face;
+            for (const auto& id : member->passiveSkills) passives.ids.push_back(id.toInt());
         }
+        members.push_back(std::move(passives));
     }
+    queuePassives(teamNo, members);
 }
 
 void BattleOneRound::createFightSkills()
@@ -176,6 +107,18 @@ void BattleOneRound::createFightSkills()
     auto& actions = _fightReportRound->fight;
     for (std::size_t i = 0; i < actions.size(); ++i) {
         if (actions.array[i]) createOneFight(std::int32_t(i), *actions.array[i]);
+    }
+}
+
+void BattleOneRound::queueRevival(std::int32_t index, std::int32_t direction, std::int32_t team,
+                                  const std::shared_ptr<FightReportDamage>& record)
+{
+    record->team = team;
+    if (auto revival = make(kRelife, "revival")) {
+        cast(revival, index, direction, team, record->pos);
+        revival->setAttactType(SkillBase::RELIFE);
+        revival->setInfo(record);
+        queue(std::move(revival));
     }
 }
 
@@ -204,12 +147,7 @@ void BattleOneRound::createOneFight(std::int32_t index, FightReportOne& action)
         action.skill = kMultiSmart;
     }
     auto main = make(action.skill, "skill");
-    if (main) {
-        main->setIndex(index);
-        main->setDirection(sideOf(fromTeam));
-        main->setTargetRole(cellFor(main, fromTeam, fromPos));
-        main->setFaceRole(getFace(fromTeam, fromPos));
-    }
+    if (main) cast(main, index, sideOf(fromTeam), fromTeam, fromPos);
     // 3. Nothing without targets.
     const auto& targets = action.toList;
     if (targets.empty()) return;
@@ -227,32 +165,22 @@ void BattleOneRound::createOneFight(std::int32_t index, FightReportOne& action)
         if (action.talent == 6 || action.talent == 1 || action.talent == 2) {
             const std::int32_t id = action.talent == 6 ? kCounter : action.talent == 1 ? kJueSha : kDoubleAtk;
             if (auto follow = make(id, "follow-up")) {
-                follow->setIndex(index);
+                cast(follow, index, toTeam == 2 ? SkillDirection::LEFT : SkillDirection::RIGHT, fromTeam, first->pos);
                 follow->setAttactType(SkillBase::COUNTER);
-                follow->setDirection(toTeam == 2 ? SkillDirection::LEFT : SkillDirection::RIGHT);
-                follow->setTargetRole(cellFor(follow, fromTeam, first->pos));
-                follow->setFaceRole(getFace(fromTeam, first->pos));
-                follow->initVecEnemy(1);
-                follow->setTargetEnemy(cellFor(follow, toTeam, first->pos));
-                follow->addEnemyFaceDamageAt(getFace(toTeam, first->pos), first->damage, 0, first->effect);
+                hitOne(follow, toTeam, first->pos, first->pos, first->damage, first->effect);
                 queue(std::move(follow));
             }
         } else if (main) {
             if (first->buffType != 0) main->addTelantEffect(buffOf(first->pos, first->buffType));
-            main->initVecEnemy(1);
-            main->setTargetEnemy(cellFor(main, toTeam, fromPos));
-            main->addEnemyFaceDamageAt(getFace(toTeam, first->pos), first->damage, 0, first->effect);
+            hitOne(main, toTeam, fromPos, first->pos, first->damage, first->effect);
             queue(main);
         }
     }
     // 7. The damage boosts the action lays.
     if (!action.buffList.empty()) {
         if (auto multi = make(kMultiBuff, "multi-buff")) {
-            multi->setIndex(index);
+            cast(multi, index, sideOf(fromTeam), fromTeam, fromPos);
             multi->setAttactType(SkillBase::BUFF);
-            multi->setDirection(sideOf(fromTeam));
-            multi->setTargetRole(cellFor(multi, fromTeam, fromPos));
-            multi->setFaceRole(getFace(fromTeam, fromPos));
             auto* calls = dynamic_cast<qz::skills::base::MultiBuffCalls*>(multi.get());
             for (const auto& buff : action.buffList) {
                 if (!buff || buff->buffType != FightBuff::ADD_DAMAGE || !calls) continue;
@@ -264,116 +192,32 @@ void BattleOneRound::createOneFight(std::int32_t index, FightReportOne& action)
     }
     // 8. Revivals of the targets.
     for (const auto& target : targets) {
-        if (!target || target->relife != 1) continue;
-        target->team = toTeam;
-        if (auto revival = make(kRelife, "revival")) {
-            revival->setIndex(index);
-            revival->setAttactType(SkillBase::RELIFE);
-            revival->setDirection(sideOf(fromTeam));
-            revival->setTargetRole(cellFor(revival, toTeam, target->pos));
-            revival->setFaceRole(getFace(toTeam, target->pos));
-            revival->setInfo(target);
-            queue(std::move(revival));
-        }
+        if (target && target->relife == 1) queueRevival(index, sideOf(fromTeam), toTeam, target);
     }
     // 9. The rebound, and the attacker's revival.
     const auto rebound = action.Rebound;
     if (!rebound || rebound->damage <= 0) return;
     if (auto skill = make(kRebound, "rebound")) {
-        skill->setIndex(index);
+        cast(skill, index, sideOf(toTeam), toTeam, rebound->pos);
         skill->setAttactType(SkillBase::REBOUND);
-        skill->setDirection(sideOf(toTeam));
-        skill->setTargetRole(cellFor(skill, toTeam, rebound->pos));
-        skill->setFaceRole(getFace(toTeam, rebound->pos));
-        skill->initVecEnemy(1);
-        skill->setTargetEnemy(cellFor(skill, fromTeam, rebound->pos));
-        skill->addEnemyFaceDamageAt(getFace(fromTeam, rebound->pos), rebound->damage, 0, rebound->effect);
+        hitOne(skill, fromTeam, rebound->pos, rebound->pos, rebound->damage, rebound->effect);
         queue(std::move(skill));
     }
-    if (rebound->relife != 1) return;
-    rebound->team = fromTeam;
-    if (auto revival = make(kRelife, "revival")) {
-        revival->setIndex(index);
-        revival->setAttactType(SkillBase::RELIFE);
-        revival->setDirection(sideOf(toTeam));
-        revival->setTargetRole(cellFor(revival, fromTeam, rebound->pos));
-        revival->setFaceRole(getFace(fromTeam, rebound->pos));
-        revival->setInfo(rebound);
-        queue(std::move(revival));
-    }
+    if (rebound->relife == 1) queueRevival(index, sideOf(toTeam), fromTeam, rebound);
 }
 
-std::vector<BattleResNeed> BattleOneRound::resNeedVec() const
+void BattleOneRound::afterStart(const SkillPtr& started)
 {
-    std::vector<BattleResNeed> needs;
-    for (const auto& skill : _skillVec) {
-        if (lacking_.count(skill.get())) continue; // never played
-        auto own = skill->resNeedVec();
-        needs.insert(needs.end(), std::make_move_iterator(own.begin()), std::make_move_iterator(own.end()));
-    }
-    return needs;
-}
-
-std::vector<std::shared_ptr<engine::display::DisplayObject>> BattleOneRound::roleCellsInStartedSkills() const
-{
-    std::vector<std::shared_ptr<engine::display::DisplayObject>> cells;
-    for (auto it = _vecStartedSkill.rbegin(); it != _vecStartedSkill.rend(); ++it) {
-        cells.push_back((*it)->targetRole());
-        if ((*it)->targetEnemy()) cells.push_back((*it)->targetEnemy());
-    }
-    return cells;
-}
-
-void BattleOneRound::start(const SkillPtr& skill)
-{
-    if (disposed_) return;
-    if (skill) {
-        const auto at = std::find(_vecStartedSkill.begin(), _vecStartedSkill.end(), skill);
-        const std::ptrdiff_t position = at == _vecStartedSkill.end() ? -1 : at - _vecStartedSkill.begin();
-        if (position != std::ptrdiff_t(_vecStartedSkill.size()) - 1) return;
-    }
-    stopInterval();
-    // Animations given a missing cell end here without starting, one after another.
-    while (!_skillVec.empty() && lacking_.count(_skillVec.front().get())) {
-        const SkillPtr next = std::move(_skillVec.front());
-        _skillVec.pop_front();
-        lacking_.erase(next.get());
-        finished(next);
-        if (disposed_ || !_vecStartedSkill.empty()) return; // the running ones go on
-    }
-    if (_skillVec.empty()) {
-        if (_vecStartedSkill.empty()) allStoppedHandler();
+    // A buff followed by a buff on a free cell: the next one 250 ms later.
+    if (started->skillType() != SkillType::TYPE_BUFF || _skillVec.front()->skillType() != SkillType::TYPE_BUFF) {
         return;
     }
-    const SkillPtr next = std::move(_skillVec.front());
-    _skillVec.pop_front();
-    next->setStopFunc(SkillBase::StopFunction(this, &BattleOneRound::oneSkillStopHandler));
-    // In the list before it starts, so that one ending within its start is taken out again.
-    _vecStartedSkill.push_back(next);
-    next->start();
-    if (disposed_ || std::find(_vecStartedSkill.begin(), _vecStartedSkill.end(), next) == _vecStartedSkill.end()) {
-        return;
-    }
-    if (next->skillType() != SkillType::TYPE_BUFF || _skillVec.empty() ||
-        _skillVec.front()->skillType() != SkillType::TYPE_BUFF) {
-        return;
-    }
-    const auto occupied = roleCellsInStartedSkills();
-    const auto& role = _skillVec.front()->targetRole();
-    if (std::find(occupied.begin(), occupied.end(), role) != occupied.end()) return;
-    _intervalId =
-        platform::setInterval(::base::Callback<void()>(this, &BattleOneRound::intervalTick), TIME_GAP_BUFF_SKILL);
+    if (!casterBusy(_skillVec.front())) schedule(TIME_GAP_BUFF_SKILL);
 }
 
-void BattleOneRound::intervalTick()
+void BattleOneRound::actionEnded(const SkillPtr& skill)
 {
-    start();
-}
-
-void BattleOneRound::finished(const SkillPtr& skill)
-{
-    ++_skillFinishNum;
-    if (!_funcOneFightOver || skill->skillType() == SkillType::TYPE_BUFF) return;
+    if (!_funcOneFightOver) return;
     const std::int32_t type = skill->skillType();
     const bool record = type == SkillType::TYPE_RELIFE_BUFF || type == SkillType::TYPE_REMOVE_BUFF;
     const ::base::Value talents =
@@ -384,66 +228,10 @@ void BattleOneRound::finished(const SkillPtr& skill)
     callback(_round, skill->index(), skill->attactType(), record ? skill->info() : nullptr, talents, removed);
 }
 
-void BattleOneRound::oneSkillStopHandler(const SkillPtr& skill)
+void BattleOneRound::released()
 {
-    if (disposed_) return;
-    const SkillPtr held = skill; // the list may hold the last reference
-    const auto at = std::find(_vecStartedSkill.begin(), _vecStartedSkill.end(), held);
-    if (at != _vecStartedSkill.end()) _vecStartedSkill.erase(at);
-    finished(held);
-    if (disposed_ || !_vecStartedSkill.empty()) return;
-    if (!_skillVec.empty()) {
-        start(held);
-    } else {
-        allStoppedHandler();
-    }
-}
-
-void BattleOneRound::allStoppedHandler()
-{
-    if (!_overFunc) return;
-    const OverFunction callback = _overFunc;
-    callback(_round);
-}
-
-void BattleOneRound::stopInterval()
-{
-    if (_intervalId == 0) return;
-    platform::clearInterval(_intervalId);
-    _intervalId = 0;
-}
-
-void BattleOneRound::stop()
-{
-    const auto running = _vecStartedSkill;
-    for (const auto& skill : running) {
-        if (!skill->running()) continue;
-        skill->setStopFunc({});
-        skill->stop();
-    }
-    stopInterval();
-}
-
-void BattleOneRound::dispose()
-{
-    if (disposed_) return;
-    disposed_ = true;
-    stopInterval();
-    for (const auto& skill : _skillVec) skill->setStopFunc({});
-    for (const auto& skill : _vecStartedSkill) skill->setStopFunc({});
-    const auto queued = std::move(_skillVec);
-    const auto started = std::move(_vecStartedSkill);
-    for (const auto& skill : queued) skill->dispose();
-    for (const auto& skill : started) skill->dispose();
-    _skillVec.clear();
-    _vecStartedSkill.clear();
-    lacking_.clear();
     _fightReportRound.reset();
-    _overFunc = {};
-    _uiCells.clear();
     _funcOneFightOver = {};
-    _container.reset();
-    _battleRes.reset();
 }
 
 } // namespace qz::skills::battle

@@ -24,46 +24,30 @@
 //
 // stop() halts the running animations without a notice and leaves them in the started list (no
 // later start resumes them). dispose() clears every stop callback before disposing, so nothing
-// calls back into the round.
+// calls back into the round. The queue and its playing are RoundPlayer's, shared with the guild
+// replay's round; this class translates the ordinary record and keeps the buff overlap.
 #include "base/Callback.h"
-#include "base/Object.h"
 #include "base/Value.h"
-#include "qz/skills/battle/BattleResNeed.h"
+#include "qz/skills/battle/RoundPlayer.h"
 
 #include <cstdint>
-#include <deque>
 #include <memory>
-#include <set>
-#include <vector>
 
-namespace engine::display {
-class DisplayObject;
-class DisplayObjectContainer;
-} // namespace engine::display
 namespace qz::net::data::fight {
 class FightReportDamage;
 class FightReportOne;
 class FightReportRound;
 class FightTeam;
 } // namespace qz::net::data::fight
-namespace qz::skills::base {
-class SkillBase;
-}
 
 namespace qz::skills::battle {
 
-class BattleRes;
-
-class BattleOneRound : public ::base::Object {
+class BattleOneRound : public RoundPlayer {
 public:
-    using Cells = std::vector<std::vector<std::vector<std::shared_ptr<engine::display::DisplayObject>>>>;
-    using OverFunction = ::base::Callback<void(std::int32_t)>;
     using OneFightOverFunction =
         ::base::Callback<void(std::int32_t round, std::int32_t index, std::int32_t attactType,
                               std::shared_ptr<qz::net::data::fight::FightReportDamage> info,
                               const ::base::Value& telantEffects, const ::base::Value& removeEffects)>;
-    // Ids already traced as unplayable.
-    using Traced = std::set<std::int32_t>;
 
     static constexpr std::int32_t TIME_GAP_BUFF_SKILL = 250;
     static constexpr std::int32_t TIME_GAP_SMART_SKILL = 1000;
@@ -73,60 +57,25 @@ public:
                    Cells uiCells, std::shared_ptr<BattleRes> battleRes, std::shared_ptr<Traced> traced = nullptr);
     ~BattleOneRound() override;
 
-    // Starts the next animation; with `skill`, only when it is the last one started (or nothing is).
-    void start(const std::shared_ptr<qz::skills::base::SkillBase>& skill = nullptr);
-    void stop();
-    void dispose();
     void setFuncOneFightOver(OneFightOverFunction function) { _funcOneFightOver = std::move(function); }
-    std::vector<BattleResNeed> resNeedVec() const;
-    // Appends an animation to the queue with the round's container (the translation's last step;
-    // tests build queues with it).
-    void queue(std::shared_ptr<qz::skills::base::SkillBase> skill);
-
-    bool running() const { return !_vecStartedSkill.empty(); }
-    std::int32_t round() const { return _round; }
-    std::int32_t skillFinishNum() const { return _skillFinishNum; }
-    // What the tests look at: the queue and the started animations.
-    const std::deque<std::shared_ptr<qz::skills::base::SkillBase>>& queue() const { return _skillVec; }
-    const std::vector<std::shared_ptr<qz::skills::base::SkillBase>>& started() const { return _vecStartedSkill; }
-    bool intervalPending() const { return _intervalId != 0; }
-
-    std::shared_ptr<engine::display::DisplayObject> getCell(std::int32_t round, std::int32_t team, std::int32_t pos);
-    std::int32_t getFace(std::int32_t team, std::int32_t pos) const;
-    std::vector<std::shared_ptr<engine::display::DisplayObject>> roleCellsInStartedSkills() const;
+    std::int32_t getFace(std::int32_t team, std::int32_t pos) const override;
 
 private:
-    using SkillPtr = std::shared_ptr<qz::skills::base::SkillBase>;
+    void afterStart(const SkillPtr& started) override;
+    void actionEnded(const SkillPtr& skill) override;
+    bool startsBesideRunning() const override { return false; }
+    void released() override;
 
     void createFightSkills();
     void createBuffSkills();
     void createBuffSkillForTeam(const qz::net::data::fight::FightTeam& team, std::int32_t teamNo);
     void createOneFight(std::int32_t index, qz::net::data::fight::FightReportOne& action);
-    // The animation of `id`, or null (traced once per id).
-    SkillPtr make(std::int32_t id, const char* what);
-    // A cell of this round; a missing one marks `skill` to end at once.
-    std::shared_ptr<engine::display::DisplayObject> cellFor(const SkillPtr& skill, std::int32_t team, std::int32_t pos);
-    void oneSkillStopHandler(const SkillPtr& skill);
-    void finished(const SkillPtr& skill);
-    void allStoppedHandler();
-    void stopInterval();
-    void intervalTick();
+    // The revival of the member `record` stands for, on `team`.
+    void queueRevival(std::int32_t index, std::int32_t direction, std::int32_t team,
+                      const std::shared_ptr<qz::net::data::fight::FightReportDamage>& record);
 
     std::shared_ptr<qz::net::data::fight::FightReportRound> _fightReportRound;
-    std::int32_t _round;
-    std::deque<SkillPtr> _skillVec;
-    std::vector<SkillPtr> _vecStartedSkill;
-    std::int32_t _skillFinishNum = 0;
-    OverFunction _overFunc;
-    std::shared_ptr<engine::display::DisplayObjectContainer> _container;
-    Cells _uiCells;
     OneFightOverFunction _funcOneFightOver;
-    std::shared_ptr<BattleRes> _battleRes;
-    // The pending 250 ms timer; 0 when none (timer ids start at 1).
-    std::uint32_t _intervalId = 0;
-    std::shared_ptr<Traced> traced_;
-    std::set<const qz::skills::base::SkillBase*> lacking_;
-    bool disposed_ = false;
 };
 
 } // namespace qz::skills::battle

@@ -64,30 +64,6 @@ std::string SkillMultiSmart::PNGResUrl() const
 {
     return smartSkillUrl(reskey(), "." + Constants::imageExtension());
 }
-std::string SkillMultiSmart::baoJiXMLResUrl() const
-{
-    return uiEffectUrl("baoji", "-clipData.xml");
-}
-std::string SkillMultiSmart::baoJiPNGResUrl() const
-{
-    return uiEffectUrl("baoji", "." + Constants::imageExtension());
-}
-std::string SkillMultiSmart::geDangXMLResUrl() const
-{
-    return uiEffectUrl("gedang", "-clipData.xml");
-}
-std::string SkillMultiSmart::geDangPNGResUrl() const
-{
-    return uiEffectUrl("gedang", "." + Constants::imageExtension());
-}
-std::string SkillMultiSmart::shanBiXMLResUrl() const
-{
-    return uiEffectUrl("shanbi", "-clipData.xml");
-}
-std::string SkillMultiSmart::shanBiPNGResUrl() const
-{
-    return uiEffectUrl("shanbi", "." + Constants::imageExtension());
-}
 std::string SkillMultiSmart::skillNameXmlResUrl() const
 {
     return "resources/ui3/ui3_rendao_names.xml";
@@ -110,19 +86,10 @@ std::int32_t SkillMultiSmart::nameDamageFontSize() const
 
 SkillMultiSmart::Needs SkillMultiSmart::resNeedVec()
 {
-    Needs needs{
-        BattleResNeed(BattleResNeed::TYPE_BITMAP, PNGResUrl()),
-        BattleResNeed(BattleResNeed::TYPE_XML, XMLresUrl()),
-        BattleResNeed(BattleResNeed::TYPE_BITMAP, baoJiPNGResUrl()),
-        BattleResNeed(BattleResNeed::TYPE_XML, baoJiXMLResUrl()),
-        BattleResNeed(BattleResNeed::TYPE_BITMAP, geDangPNGResUrl()),
-        BattleResNeed(BattleResNeed::TYPE_XML, geDangXMLResUrl()),
-        BattleResNeed(BattleResNeed::TYPE_BITMAP, shanBiPNGResUrl()),
-        BattleResNeed(BattleResNeed::TYPE_XML, shanBiXMLResUrl()),
-        BattleResNeed(BattleResNeed::TYPE_BITMAP, skillNamePngResUrl()),
-        BattleResNeed(BattleResNeed::TYPE_XML, skillNameXmlResUrl()),
-        BattleResNeed(BattleResNeed::TYPE_ATLAS, getFaceIconResUrl(faceRole())),
-    };
+    Needs needs = attackNeeds(
+        {BattleResNeed(BattleResNeed::TYPE_BITMAP, PNGResUrl()), BattleResNeed(BattleResNeed::TYPE_XML, XMLresUrl())},
+        skillNamePngResUrl(), skillNameXmlResUrl());
+    needs.emplace_back(BattleResNeed::TYPE_ATLAS, getFaceIconResUrl(faceRole()));
     for (const std::int32_t face : _faceEnemys) {
         needs.emplace_back(BattleResNeed::TYPE_ATLAS, getFaceIconResUrl(face));
     }
@@ -293,7 +260,6 @@ void SkillMultiSmart::createTfDamage()
     _vecTfDamageHit.clear();
     const std::int32_t size = nameDamageFontSize();
     const std::string font = nameDamageFont();
-    const double gap = qz::common::QZUtil::numberDPITrans(5);
     _tfAlpha = 2;
     for (std::int32_t i = 0; i < _enemyNum; ++i) {
         const auto cell = cellOf(std::size_t(i));
@@ -302,18 +268,8 @@ void SkillMultiSmart::createTfDamage()
             _vecTfDamageHit.push_back(nullptr);
             continue;
         }
-        auto number = ::base::make<engine::text::TextField>(std::int32_t(Constants::StageWidth * 0.5), size + 1,
-                                                            "-" + std::to_string(_damageEnemys[std::size_t(i)]), font,
-                                                            size, colorDamageFont(), false);
-        number->setVAlign("center");
-        number->setTouchable(false);
-        const ::base::Rectangle bounds = number->textBounds();
-        number->setHeight(bounds.height);
-        number->setHAlign("left");
-        const ::base::Point p = stagePointOf(*cell);
-        number->setX(direction() == SkillDirection::LEFT ? p.x + 100 + gap : std::max(0.0, p.x - bounds.width - gap));
-        number->setY(p.y + 50);
-        _vecTfDamageHit.push_back(std::move(number));
+        _vecTfDamageHit.push_back(damageNumber(_damageEnemys[std::size_t(i)], font, size, colorDamageFont(),
+                                               stagePointOf(*cell), direction()));
     }
 }
 
@@ -326,15 +282,11 @@ void SkillMultiSmart::createEffect()
         const std::int32_t effect = effectOf(std::size_t(i));
         const auto cell = cellOf(std::size_t(i));
         if (effect == 0 || !cell) continue;
-        const std::string key = effect == 1 ? "baoji" : effect == 2 ? "gedang" : "shanbi";
-        const std::string xml = effect == 1 ? baoJiXMLResUrl() : effect == 2 ? geDangXMLResUrl() : shanBiXMLResUrl();
-        const std::string png = effect == 1 ? baoJiPNGResUrl() : effect == 2 ? geDangPNGResUrl() : shanBiPNGResUrl();
         std::string why;
-        auto clip =
-            importClip(battleRes()->getXML(xml), battleRes()->getBitmapOrCtfdata(png), getSBHitReplaceObj(effect, i),
-                       nullptr, direction(), std::vector<std::string>{"shanbi", "gedang"}, 2, why);
+        auto clip = outcomeClip(effect, getSBHitReplaceObj(effect, i), why);
         if (!clip) {
-            Debug::qzTrace("SkillMultiSmart: no outcome clip " + key + " for target " + std::to_string(i) + ": " + why);
+            Debug::qzTrace("SkillMultiSmart: no outcome clip " + std::string(outcomeKey(effect)) + " for target " +
+                           std::to_string(i) + ": " + why);
             continue;
         }
         clip->setScaleX(u);

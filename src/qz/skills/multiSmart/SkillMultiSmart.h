@@ -98,12 +98,7 @@ protected:
     virtual std::string hitRoleMcReplaceName() const { return "rw001"; }
     virtual std::string XMLresUrl() const;
     virtual std::string PNGResUrl() const;
-    virtual std::string baoJiXMLResUrl() const;
-    virtual std::string baoJiPNGResUrl() const;
-    virtual std::string geDangXMLResUrl() const;
-    virtual std::string geDangPNGResUrl() const;
-    virtual std::string shanBiXMLResUrl() const;
-    virtual std::string shanBiPNGResUrl() const;
+    // The outcome clips' files are SkillBase's (baoJiPNGResUrl ... shanBiXMLResUrl).
     virtual std::string skillNameXmlResUrl() const;
     virtual std::string skillNamePngResUrl() const;
 

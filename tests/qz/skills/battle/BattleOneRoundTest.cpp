@@ -2,7 +2,9 @@
 // buffs on one cell in turn, buffs before and after an attack, the pending timer cancelled, a stop
 // in the middle of an overlap, an empty round, and dispose from inside a notice.
 #include "qz/skills/battle/BattleOneRound.h"
+#include "base/Json.h"
 #include "platform/Timers.h"
+#include "qz/common/QZGameSetting.h"
 #include "qz/net/data/fight/fight.h"
 #include "qz/skills/SkillFixture.h"
 #include "qz/skills/base/SkillBase.h"
@@ -167,6 +169,32 @@ TEST_F(BattleOneRoundTest, Sequences)
         EXPECT_FALSE(player->running());
         player->dispose();
     }
+}
+
+TEST_F(BattleOneRoundTest, ABuffWithoutItsCellEndsAtOnceAndTheNextWaitsForTheRunningOnes)
+{
+    // Round 0's passive buffs on cell 0, on a cell the screen did not supply and on cell 2: the
+    // second ends at the 250 ms start without starting; the third does not join the first (the
+    // overlap is only for a buff just started), it waits until nothing runs.
+    auto& setting = qz::common::QZGameSetting::getInstance();
+    const bool was = setting.clickBuffOpen();
+    setting.set_clickBuffOpen(true);
+    cells[0][0][1] = nullptr;
+    auto report = base::make<FightReportRound>();
+    ASSERT_TRUE(report->fromObject(base::Json::parse(R"({"team1": {"members": [
+        {"face": 1001, "passiveSkills": [21030001]}, {"face": 1002, "passiveSkills": [21030002]},
+        {"face": 1003, "passiveSkills": [21030003]}]}})")));
+    // Without a resource set the buffs run until stopped.
+    auto player = base::make<BattleOneRound>(0, report, BattleOneRound::OverFunction(), layer, cells, nullptr);
+    setting.set_clickBuffOpen(was);
+    ASSERT_EQ(player->queue().size(), 3u);
+    player->start();
+    run(300);
+    EXPECT_EQ(player->skillFinishNum(), 1);
+    EXPECT_EQ(player->started().size(), 1u);
+    EXPECT_EQ(player->queue().size(), 1u) << "the third waits for the first";
+    EXPECT_FALSE(player->intervalPending());
+    player->dispose();
 }
 
 TEST_F(BattleOneRoundTest, StopInTheMiddleOfAnOverlap)

@@ -375,11 +375,7 @@ void FightPage::disposeView()
     removeAndDispose(_xianshouImg);
     _xianshouImg = nullptr;
     endPlayback(_effectSet, _battle);
-    if (_effectBattleContainer) {
-        _effectBattleContainer->removeAllChildren(true);
-        removeAndDispose(_effectBattleContainer);
-    }
-    _effectBattleContainer = nullptr;
+    dropEffectLayer(_effectBattleContainer);
     releaseCards(_cells, _leftTeamCells, _rightTeamCells);
     // The plates belong to the report played: the next one makes its own.
     removeQiShi();
@@ -407,12 +403,7 @@ void FightPage::dispose()
 {
     removeQiShi();
     listenToRoot(false);
-    if (_btnJump) {
-        _btnJump->removeEventListener(engine::events::Event::TRIGGERED,
-                                      Listener(this, &FightPage::btnTouchEventHandle));
-        _btnJump->removeFromParent(true);
-        _btnJump = nullptr;
-    }
+    dropSkipButton(_btnJump, Listener(this, &FightPage::btnTouchEventHandle));
     removeAndDispose(_rolePanel);
     _rolePanel = nullptr;
     disposeView();
@@ -648,11 +639,7 @@ void FightPage::configJumpBtnEnabel()
 
 void FightPage::btnTouchEventHandle(engine::events::Event* event)
 {
-    if (!event || !_btnJump || event->currentTarget() != _btnJump.get()) return;
-    if (_jumpSecond != JUMP_ENABLED) {
-        game::handlers::GameHandle::getInstance().addSystemNotice("队长，敌况未明，不能跳过战斗");
-        return;
-    }
+    if (!skipPressed(_btnJump.get(), event, _jumpSecond == JUMP_ENABLED)) return;
     endPlayback(_effectSet, _battle);
     showResultPage();
 }

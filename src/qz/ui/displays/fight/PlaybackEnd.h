@@ -11,6 +11,7 @@
 // nothing: cleared one after the other, the set's ends started round 0 on the battle still held
 // (its animations made and thrown away at the skip, and at shutdown built from atlases the page
 // had already released).
+#include "engine/display/DisplayObjectContainer.h"
 #include "qz/skills/effects/EffectSet.h"
 
 #include <memory>
@@ -28,6 +29,18 @@ void endPlayback(std::shared_ptr<qz::skills::effects::EffectSet>& effectSet, std
         playing->stop();
         playing->clear();
     }
+}
+
+// The layer the effects and animations drew into, after the playback: emptied, taken off the page
+// and disposed; null after.
+template <class Layer>
+void dropEffectLayer(std::shared_ptr<Layer>& layer)
+{
+    if (layer) {
+        layer->removeAllChildren(true);
+        layer->removeFromParent(true);
+    }
+    layer = nullptr;
 }
 
 } // namespace qz::ui::displays::fight

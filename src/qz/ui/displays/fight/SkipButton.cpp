@@ -84,4 +84,19 @@ void enableSkipButton(components::QZButton& button, const std::shared_ptr<engine
     button.setDownSkin(qz::common::QZUtil::getImage("qz_ui_btn_jump_down", atlas));
 }
 
+bool skipPressed(const components::QZButton* button, const engine::events::Event* event, bool enabled)
+{
+    if (!event || !button || event->currentTarget() != button) return false;
+    if (!enabled) game::handlers::GameHandle::getInstance().addSystemNotice("队长，敌况未明，不能跳过战斗");
+    return enabled;
+}
+
+void dropSkipButton(std::shared_ptr<components::QZButton>& button, const SkipListener& onTriggered)
+{
+    if (!button) return;
+    button->removeEventListener(engine::events::Event::TRIGGERED, onTriggered);
+    button->removeFromParent(true);
+    button = nullptr;
+}
+
 } // namespace qz::ui::displays::fight

@@ -13,6 +13,8 @@
 //   listenToRootTouch(true, _listening, Listener(this, &Page::touched));
 //   ... touched(event): toggleSkipButton(_btnJump.get(), event, stage());
 //   ... enableSkipButton(*_btnJump, getAtlas("ui_fight"));
+//   ... pressed(event): if (skipPressed(_btnJump.get(), event, skippable)) skip();
+//   ... dispose: dropSkipButton(_btnJump, Listener(this, &Page::pressed));
 #include "engine/events/EventDispatcher.h"
 
 #include <memory>
@@ -53,5 +55,10 @@ bool onSkipButton(const components::QZButton* button, const engine::events::Even
 void toggleSkipButton(components::QZButton* button, engine::events::Event* event, engine::display::Stage* stage);
 // The button enabled, with the skins "qz_ui_btn_jump" and "qz_ui_btn_jump_down" of `atlas`.
 void enableSkipButton(components::QZButton& button, const std::shared_ptr<engine::textures::TextureAtlas>& atlas);
+// A "triggered" of the button: whether the page may skip now (`enabled`); pressed before, the
+// notice "队长，敌况未明，不能跳过战斗" and false. An event of anything else is false.
+bool skipPressed(const components::QZButton* button, const engine::events::Event* event, bool enabled);
+// The button taken off the interface root and disposed, its listener removed; null after.
+void dropSkipButton(std::shared_ptr<components::QZButton>& button, const SkipListener& onTriggered);
 
 } // namespace qz::ui::displays::fight

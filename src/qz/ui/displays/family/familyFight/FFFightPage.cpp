@@ -314,11 +314,7 @@ void FFFightPage::showFFFightInfo(std::int32_t round)
 void FFFightPage::disposeView()
 {
     qz::ui::displays::fight::endPlayback(_effectSet, _battle);
-    if (_effectBattleContainer) {
-        _effectBattleContainer->removeAllChildren(true);
-        removeAndDispose(_effectBattleContainer);
-    }
-    _effectBattleContainer = nullptr;
+    qz::ui::displays::fight::dropEffectLayer(_effectBattleContainer);
     for (const auto& cards : _cells) {
         for (const auto& card : cards) {
             if (card && !card->disposed()) card->removeFromParent(true);
@@ -340,12 +336,7 @@ void FFFightPage::dispose()
 {
     removeFightInfo();
     listenToRoot(false);
-    if (_btnJump) {
-        _btnJump->removeEventListener(engine::events::Event::TRIGGERED,
-                                      Listener(this, &FFFightPage::btnTouchEventHandle));
-        _btnJump->removeFromParent(true);
-        _btnJump = nullptr;
-    }
+    qz::ui::displays::fight::dropSkipButton(_btnJump, Listener(this, &FFFightPage::btnTouchEventHandle));
     removeAndDispose(_rolePanel);
     _rolePanel = nullptr;
     disposeView();
@@ -449,11 +440,7 @@ void FFFightPage::configJumpBtnEnabel()
 
 void FFFightPage::btnTouchEventHandle(engine::events::Event* event)
 {
-    if (!event || !_btnJump || event->currentTarget() != _btnJump.get()) return;
-    if (_jumpSecond != JUMP_ENABLED) {
-        game::handlers::GameHandle::getInstance().addSystemNotice("队长，敌况未明，不能跳过战斗");
-        return;
-    }
+    if (!qz::ui::displays::fight::skipPressed(_btnJump.get(), event, _jumpSecond == JUMP_ENABLED)) return;
     qz::ui::displays::fight::endPlayback(_effectSet, _battle);
     showResultPage();
 }

@@ -370,6 +370,25 @@ TEST_F(FFFightTest, ARoundWithoutBuffsStartsItsDuelsAtOnceAndOutOfRangeStartsDoN
     EXPECT_TRUE(over(0));
 }
 
+TEST_F(FFFightTest, ADuelWithoutItsPortraitEndsAtOnceAndTheDuelsAfterItStillStartTogether)
+{
+    // The second duel comes from a position without a portrait: it ends in the frame of the start
+    // with its notice, and the third starts beside the first.
+    auto r = round(false, {member(kFace1, 500), member(kFace2, 400)}, {member(kFace2, 600), member(kFace1, 600)},
+                   {action(1, 0, 21010021, 2, {{{0, 30}}}), action(1, 7, 21010021, 2, {{{0, 20}}}),
+                    action(1, 1, 0, 2, {{{1, 10}}})});
+    FFBattle& played = playback({r});
+    ASSERT_EQ(played.rounds()[0]->queue().size(), 3u);
+    played.start(0);
+    observe();
+    EXPECT_EQ(played.rounds()[0]->started().size(), 2u) << "the first and the third together";
+    EXPECT_TRUE(played.rounds()[0]->queue().empty());
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front().what, "action over 0/1");
+    for (int i = 0; i < 2000 && !over(0); ++i) step();
+    EXPECT_TRUE(over(0));
+}
+
 TEST_F(FFFightTest, ReportPositionsAndIdsFromOutsideEndAtOnceOrQueueNothingTracedOnce)
 {
     // Action 0 from a position without portrait, 1 an id the catalogue lacks, 2 without targets,
