@@ -22,6 +22,7 @@
 #include "platform/bitmap/ImageCodec.h"
 #include "platform/files/File.h"
 #include "platform/files/FileCopy.h"
+#include "platform/files/StorageLock.h"
 #include "platform/gpu/Context3D.h"
 #include "platform/gpu/Stage3D.h"
 #include "platform/net/HttpTransfers.h"
@@ -190,8 +191,9 @@ bool isStopText(std::string_view text)
 {
     using qz::welcome::VersionPage;
     for (const char* stop :
-         {VersionPage::TEXT_ENTRANCE_FAILED, VersionPage::TEXT_INIT_FAILED, VersionPage::TEXT_CHECK_FAILED,
-          VersionPage::TEXT_DOWNLOAD_FAILED, VersionPage::TEXT_MUST_UPDATE, qz::welcome::Welcome::TEXT_MAIN_FAILED}) {
+         {VersionPage::TEXT_ENTRANCE_FAILED, VersionPage::TEXT_INIT_FAILED, VersionPage::TEXT_STORAGE_FULL,
+          VersionPage::TEXT_STORAGE_READ_ONLY, VersionPage::TEXT_CHECK_FAILED, VersionPage::TEXT_DOWNLOAD_FAILED,
+          VersionPage::TEXT_MUST_UPDATE, qz::welcome::Welcome::TEXT_MAIN_FAILED}) {
         if (text == stop) return true;
     }
     return false;
@@ -435,6 +437,10 @@ int ClientRun::run(const ClientOptions& options, std::ostream& out, std::ostream
         ~RestoreTrace() { base::setTraceSink(*previous); }
     } restoreTrace{previousSink};
     if (traceFile) out << "qzclient: the trace goes to " << options.traceFile << "\n";
+    // The storage this run took is free for the next client once the run ends.
+    struct ReleaseStorage {
+        ~ReleaseStorage() { platform::StorageLock::release(); }
+    } releaseStorage;
 
     try {
         if (!options.appDir.empty()) File::setApplicationDirectory(options.appDir);

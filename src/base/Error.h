@@ -8,11 +8,20 @@ namespace base {
 
 class Error : public std::exception {
 public:
-    explicit Error(std::string message = {}, int id = 0) : message_(std::move(message)), id_(id) {}
+    explicit Error(std::string message = {}, int id = 0, int systemError = 0)
+        : message_(std::move(message)), id_(id), systemError_(systemError)
+    {
+    }
 
     const char* what() const noexcept override { return message_.c_str(); }
     const std::string& message() const { return message_; }
     int errorID() const { return id_; }
+    // The operating system's error number (errno) behind a failed file operation; 0 when none.
+    int systemError() const { return systemError_; }
+    // The player has been told of this failure (a notice shows it, and the run goes no further):
+    // a loop callback it ends is not reported again as uncaught.
+    bool told() const { return told_; }
+    void setTold() { told_ = true; }
     virtual const char* name() const { return "Error"; }
     // "Name: message", as the runtime prints an error.
     std::string toString() const
@@ -23,13 +32,15 @@ public:
 private:
     std::string message_;
     int id_;
+    int systemError_;
+    bool told_ = false;
 };
 
-#define QZ_BASE_ERROR_KIND(Kind, Base)                                                               \
-    class Kind : public Base {                                                                       \
-    public:                                                                                          \
-        using Base::Base;                                                                            \
-        const char* name() const override { return #Kind; }                                          \
+#define QZ_BASE_ERROR_KIND(Kind, Base)                                                                                 \
+    class Kind : public Base {                                                                                         \
+    public:                                                                                                            \
+        using Base::Base;                                                                                              \
+        const char* name() const override { return #Kind; }                                                            \
     };
 
 QZ_BASE_ERROR_KIND(ArgumentError, Error)

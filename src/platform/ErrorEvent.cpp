@@ -9,7 +9,9 @@ ErrorEvent::ErrorEvent(std::string type, bool bubbles, bool cancelable, std::str
 
 std::unique_ptr<Event> ErrorEvent::clone() const
 {
-    return std::make_unique<ErrorEvent>(type(), bubbles(), cancelable(), text_, errorID_);
+    auto copy = std::make_unique<ErrorEvent>(type(), bubbles(), cancelable(), text_, errorID_);
+    copy->setSystemError(systemError_);
+    return copy;
 }
 
 std::string ErrorEvent::errorFields(std::string_view className) const
@@ -17,6 +19,9 @@ std::string ErrorEvent::errorFields(std::string_view className) const
     return formatToString(className, {{"text", "\"" + text_ + "\""}, {"errorID", std::to_string(errorID_)}});
 }
 
-std::string ErrorEvent::toString() const { return errorFields("ErrorEvent"); }
+std::string ErrorEvent::toString() const
+{
+    return errorFields("ErrorEvent");
+}
 
 } // namespace platform

@@ -16,6 +16,9 @@ public:
 
     const std::string& text() const { return text_; }
     int errorID() const { return errorID_; }
+    // The operating system's error number behind a failed file operation; 0 when none.
+    int systemError() const { return systemError_; }
+    void setSystemError(int code) { systemError_ = code; }
 
     std::unique_ptr<Event> clone() const override;
     std::string toString() const override;
@@ -26,6 +29,7 @@ protected:
 private:
     std::string text_;
     int errorID_;
+    int systemError_ = 0;
 };
 
 } // namespace platform

@@ -9,9 +9,14 @@ IOErrorEvent::IOErrorEvent(std::string type, bool bubbles, bool cancelable, std:
 
 std::unique_ptr<Event> IOErrorEvent::clone() const
 {
-    return std::make_unique<IOErrorEvent>(type(), bubbles(), cancelable(), text(), errorID());
+    auto copy = std::make_unique<IOErrorEvent>(type(), bubbles(), cancelable(), text(), errorID());
+    copy->setSystemError(systemError());
+    return copy;
 }
 
-std::string IOErrorEvent::toString() const { return errorFields("IOErrorEvent"); }
+std::string IOErrorEvent::toString() const
+{
+    return errorFields("IOErrorEvent");
+}
 
 } // namespace platform

@@ -410,6 +410,11 @@ void Loop::reportUncaught(std::string_view where) noexcept
         try {
             throw;
         } catch (const base::Error& e) {
+            if (e.told()) {
+                // Already traced where it happened, and shown to the player.
+                base::trace("[platform] " + std::string(where) + " stopped on a failure the player was told of");
+                return;
+            }
             message = e.toString();
         } catch (const std::exception& e) {
             message = e.what();

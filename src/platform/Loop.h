@@ -87,8 +87,9 @@ public:
     // Manual clock only: steps `n` frame periods.
     void runFrames(int n);
 
-    // Traces the exception being handled as uncaught in `where` ("a timer"). Call it only from
-    // inside a catch block.
+    // Traces the exception being handled as uncaught in `where` ("a timer"); an error the player
+    // was told of (base::Error::told) only as the end of `where`. Call it only from inside a catch
+    // block.
     static void reportUncaught(std::string_view where) noexcept;
 
 private:

@@ -63,12 +63,14 @@ void GameContainer::onContentFailure(const std::string& path)
     welcome::LocalParams_Welcome::getInstance().writeInt(welcome::LocalParams_Welcome::PARAM_FINISH_MOVE_QZZIP, 0,
                                                          true);
     base::trace("[GameContainer] " + path + " is damaged; the next start unpacks the content again");
-    if (welcomeSprite_ && failure_.empty()) showFailure(TEXT_WELCOME_FAILED);
+    // At the start the run goes no further; a notice the welcome screen shows itself is enough.
+    if (welcomeSprite_ && !common::ContentFailure::values().told) showFailure(TEXT_WELCOME_FAILED);
 }
 
 void GameContainer::showFailure(const std::string& text)
 {
     failure_ = text;
+    common::ContentFailure::values().told = true;
     const std::int32_t h2 = welcome::FontSize_Welcome::H2();
     failureText_ = base::make<engine::text::TextField>(Constants_Welcome::StageWidth, 2 * h2, failure_, "Verdana", h2,
                                                        0xFFFFFF, true);

@@ -7,9 +7,11 @@
 // shows the welcome screen (Welcome). A welcome pack that is missing or cannot be loaded shows
 // TEXT_WELCOME_FAILED in the middle of the stage and is kept as `failure()`: the run cannot go on.
 // So does content in storage that does not read (common::ContentFailure) while the welcome screen
-// is still there, the start; at any time it sets "finishMoveQZZip" to 0, so that the next start
-// unpacks the packaged content again over what is damaged and the update then brings back what
-// differs from the server's.
+// is still there, the start (unless the welcome screen has told it already: the main content
+// pack); at any time it sets "finishMoveQZZip" to 0, so that the next start unpacks the packaged
+// content again over what is damaged and the update then brings back what differs from the
+// server's. Once a notice shows, the player is told (ContentFailure's `told`): what a damaged
+// table throws on then ends its loop callback without being reported again as uncaught.
 //
 // `showGame` puts the game root (made with mode 0 and QZAppConfig's "cid") on top, above the
 // welcome screen, which stays underneath until the game root sends "eventGameLogined"; the

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace platform {
 
@@ -109,6 +110,54 @@ fs::path scratchBeside(const fs::path& p, const char* what)
                               std::to_string(++serial));
 }
 
+[[noreturn]] void systemFailed(const char* what, const fs::path& p, int code)
+{
+    throw fs::filesystem_error(what, p, std::error_code(code, std::generic_category()));
+}
+
+// Copies one file's bytes and mode to a new file `to`. Not the library's copy: that one tells a
+// write cut short by a full disk as a plain I/O error, losing the system's reason.
+void copyFile(const fs::path& from, const fs::path& to)
+{
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) systemFailed("copy", from, errno);
+    struct stat st {};
+    if (::fstat(in, &st) != 0) {
+        const int code = errno;
+        ::close(in);
+        systemFailed("copy", from, code);
+    }
+    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 07777);
+    if (out < 0) {
+        const int code = errno;
+        ::close(in);
+        systemFailed("copy", to, code);
+    }
+    int failed = 0;
+    std::vector<char> buffer(std::size_t(1) << 16);
+    while (!failed) {
+        const ssize_t n = ::read(in, buffer.data(), buffer.size());
+        if (n < 0) {
+            if (errno != EINTR) failed = errno;
+            continue;
+        }
+        if (n == 0) break;
+        for (ssize_t done = 0; done < n && !failed;) {
+            const ssize_t w = ::write(out, buffer.data() + done, std::size_t(n - done));
+            if (w < 0) {
+                if (errno != EINTR) failed = errno;
+            } else if (w == 0) {
+                failed = ENOSPC;
+            } else {
+                done += w;
+            }
+        }
+    }
+    if (::close(out) != 0 && !failed) failed = errno;
+    ::close(in);
+    if (failed) systemFailed("copy", to, failed);
+}
+
 // Copies a tree; the top is followed if it is a link, links below it are skipped.
 void copyTree(const fs::path& from, const fs::path& to, bool top)
 {
@@ -120,7 +169,7 @@ void copyTree(const fs::path& from, const fs::path& to, bool top)
         for (const auto& e : fs::directory_iterator(from)) entries.push_back(e.path());
         for (const auto& e : entries) copyTree(e, to / e.filename(), false);
     } else if (fs::is_regular_file(st)) {
-        fs::copy_file(from, to);
+        copyFile(from, to);
     }
 }
 

@@ -112,6 +112,7 @@ void FileCopy::finished()
     if (error || unknown) {
         IOErrorEvent e(IOErrorEvent::IO_ERROR, false, false, error ? error->message() : "Error #2038: File I/O Error.",
                        error ? error->errorID() : 2038);
+        if (error) e.setSystemError(error->systemError());
         dispatchEvent(e);
         return;
     }

@@ -9,9 +9,10 @@
 //                     File::applicationStorageDirectory().resolvePath("quillframe.zip"), false);
 //
 // The copy itself is File::copyTo (same roots, same rules, same atomic replacement) run on a
-// helper thread; "complete" or "ioError" (with the runtime's error text and id) is dispatched from
-// the loop. A destination under the application directory, or a path a link leads outside its
-// root, is refused at once by a throw, as File::copyTo would. The loop holds the copy while it
+// helper thread; "complete" or "ioError" (with the runtime's error text and id, and the system's
+// error number: ErrorEvent::systemError) is dispatched from the loop. A destination under the
+// application directory, or a path a link leads outside its root, is refused at once by a throw,
+// as File::copyTo would. The loop holds the copy while it
 // runs, so nobody needs to keep it. One copy at a time per object: starting another while one
 // runs throws IllegalOperationError.
 #include "platform/EventDispatcher.h"

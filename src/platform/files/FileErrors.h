@@ -50,23 +50,26 @@ namespace platform::file_errors {
 }
 [[noreturn]] inline void wrongSequence()
 {
-    throw base::IllegalOperationError("Error #2037: Functions called in incorrect sequence, or earlier call was unsuccessful.",
-                                      2037);
+    throw base::IllegalOperationError(
+        "Error #2037: Functions called in incorrect sequence, or earlier call was unsuccessful.", 2037);
 }
 
-// An error the operating system reported, as the runtime's kind of it.
+// An error the operating system reported, as the runtime's kind of it, with the system's error
+// number (base::Error::systemError); where the runtime's text does not say it, the system's reason
+// follows ("Error #2038: File I/O Error: No space left on device.").
 [[noreturn]] inline void fromSystem(const std::error_code& ec)
 {
-    switch (ec.value()) {
-    case ENOENT: doesNotExist();
-    case EEXIST: alreadyExists();
-    case ENOTEMPTY: cannotDelete();
-    case ENOTDIR: notADirectory();
-    case EISDIR: notAFile();
+    const int code = ec.value();
+    switch (code) {
+    case ENOENT: throw base::IOError("Error #3003: File or directory does not exist.", 3003, code);
+    case EEXIST: throw base::IOError("Error #3002: File or directory exists.", 3002, code);
+    case ENOTEMPTY: throw base::IOError("Error #3012: Cannot delete file or directory.", 3012, code);
+    case ENOTDIR: throw base::IOError("Error #3007: Not a directory.", 3007, code);
+    case EISDIR: throw base::IOError("Error #3006: Not a file.", 3006, code);
     case EACCES:
     case EPERM:
-    case EROFS: throw base::IOError("Error #3001: File or directory access denied.", 3001);
-    default: ioFailed();
+    case EROFS: throw base::IOError("Error #3001: File or directory access denied: " + ec.message() + ".", 3001, code);
+    default: throw base::IOError("Error #2038: File I/O Error: " + ec.message() + ".", 2038, code);
     }
 }
 

@@ -10,17 +10,19 @@ ContentFailure::Values& ContentFailure::values()
     return Services::get<Values>();
 }
 
-void ContentFailure::report(const std::string& path, const std::string& why)
+bool ContentFailure::report(const std::string& path, const std::string& why)
 {
     base::trace("[content] " + path + " does not read: " + why);
     Values& v = values();
-    if (v.reported) return;
-    v.reported = true;
-    if (v.onFailure) {
-        // A copy: the listener may replace itself.
-        const auto listener = v.onFailure;
-        listener(path);
+    if (!v.reported) {
+        v.reported = true;
+        if (v.onFailure) {
+            // A copy: the listener may replace itself.
+            const auto listener = v.onFailure;
+            listener(path);
+        }
     }
+    return v.told;
 }
 
 } // namespace qz::common

@@ -9,6 +9,8 @@
 //   ContentFailure::report("dat/Role.dat", e.message());                         // a reader
 //
 // The listener hears the first report of a run only; the values are a service, reset with it.
+// Once the shell has told the player that the run cannot go on (`told`), the error a reader throws
+// on is marked told (base::Error::setTold): the loop callback it ends does not report it again.
 #include <functional>
 #include <string>
 
@@ -21,11 +23,14 @@ public:
     struct Values {
         std::function<void(const std::string& what)> onFailure;
         bool reported = false;
+        // The shell shows its notice: the run goes no further.
+        bool told = false;
     };
     static Values& values();
 
-    // `path` (below the content folder) is there and does not read, for `why`.
-    static void report(const std::string& path, const std::string& why);
+    // `path` (below the content folder) is there and does not read, for `why`. Whether the player
+    // has been told (now or before).
+    static bool report(const std::string& path, const std::string& why);
 };
 
 } // namespace qz::common

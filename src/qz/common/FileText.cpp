@@ -20,24 +20,29 @@ namespace fs = std::filesystem;
 
 namespace {
 
-[[noreturn]] void ioFailed()
+// A write of `what` that the system refused with `code` (errno), its reason kept.
+[[noreturn]] void writeFailed(const std::string& what, int code)
 {
-    throw base::IOError("Error #2038: File I/O Error.", 2038);
+    if (code == 0) code = EIO;
+    throw base::IOError("Error #2038: File I/O Error: " + what +
+                            " cannot be written: " + std::generic_category().message(code) + ".",
+                        2038, code);
 }
 
-bool writeAll(int fd, std::string_view bytes)
+// 0, or the errno of the write that failed.
+int writeAll(int fd, std::string_view bytes)
 {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return false;
+            return errno;
         }
-        if (n == 0) return false;
+        if (n == 0) return ENOSPC; // nothing more fits
         done += std::size_t(n);
     }
-    return true;
+    return 0;
 }
 
 } // namespace
@@ -63,23 +68,24 @@ void FileText::writeAtomically(const platform::File& file, std::string_view byte
     static std::atomic<unsigned> serial{0};
     const fs::path temp = target.parent_path() / ("." + target.filename().string() + ".writing-" +
                                                   std::to_string(::getpid()) + "-" + std::to_string(++serial));
+    const std::string what = file.relativePath();
     std::error_code ec;
     fs::create_directories(target.parent_path(), ec);
-    if (ec) ioFailed();
+    if (ec) writeFailed(what + "'s folder", ec.value());
 
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ownerOnly ? 0600 : 0644);
-    if (fd < 0) ioFailed();
-    bool ok = writeAll(fd, bytes);
-    ok = ok && (!ownerOnly || ::fchmod(fd, 0600) == 0);
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) {
+    if (fd < 0) writeFailed(what, errno);
+    int failed = writeAll(fd, bytes);
+    if (!failed && ownerOnly && ::fchmod(fd, 0600) != 0) failed = errno;
+    if (!failed && ::fsync(fd) != 0) failed = errno;
+    if (::close(fd) != 0 && !failed) failed = errno;
+    if (!failed) {
         fs::rename(temp, target, ec);
-        ok = !ec;
+        if (ec) failed = ec.value();
     }
-    if (!ok) {
+    if (failed) {
         fs::remove(temp, ec);
-        ioFailed();
+        writeFailed(what, failed);
     }
     // Make the rename itself durable; a folder that cannot be synced still holds the new file.
     const int dir = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -23,7 +23,8 @@ public:
     static std::string read(const platform::File& file, std::size_t maxBytes);
 
     // Replaces the file's contents with `bytes`; missing folders are made. `ownerOnly` makes the
-    // file readable and writable by the user alone. IOError (the old file untouched) on failure.
+    // file readable and writable by the user alone. IOError (the old file untouched) on failure,
+    // naming the file and the system's reason, with its error number (base::Error::systemError).
     static void writeAtomically(const platform::File& file, std::string_view bytes, bool ownerOnly = false);
 };
 

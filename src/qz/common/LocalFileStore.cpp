@@ -28,6 +28,23 @@ platform::File fileOf(const std::string& name)
     return platform::File::applicationStorageDirectory().resolvePath(name);
 }
 
+// The store's own file, not read: a folder or a link in its place would refuse every write for
+// ever (a file is replaced by the write itself), so it goes.
+void clearPlace(const platform::File& file)
+{
+    try {
+        if (file.isSymbolicLink()) {
+            Debug::qzTrace(file.relativePath() + " is a link that does not lead to the file; it is removed");
+            file.deleteLink();
+        } else if (file.isDirectory()) {
+            Debug::qzTrace(file.relativePath() + " is a folder where the file goes; it is removed");
+            file.deleteDirectory(true);
+        }
+    } catch (const base::Error& e) {
+        Debug::qzTrace(file.relativePath() + " was not removed: " + e.toString());
+    }
+}
+
 } // namespace
 
 std::shared_ptr<LocalFileStore> LocalFileStore::open(const std::string& name,
@@ -47,8 +64,7 @@ std::shared_ptr<LocalFileStore> LocalFileStore::open(const std::string& name,
     return slot;
 }
 
-LocalFileStore::LocalFileStore(std::string name, const std::function<base::Value()>& initial)
-    : name_(std::move(name))
+LocalFileStore::LocalFileStore(std::string name, const std::function<base::Value()>& initial) : name_(std::move(name))
 {
     const platform::File file = fileOf(name_);
     bool loaded = false;
@@ -66,6 +82,7 @@ LocalFileStore::LocalFileStore(std::string name, const std::function<base::Value
         }
     }
     if (!loaded) {
+        clearPlace(file);
         object_ = initial ? initial() : base::Value::object();
         if (!object_.isObject()) object_ = base::Value::object();
         flush();

@@ -6,7 +6,8 @@
 //
 // The store of a file is made and loaded on its first `open`; later opens return the same store.
 // A missing, unreadable or malformed file, or one whose JSON is not an object, is replaced at that
-// first load by the opener's initial object, which is written out at once. The open stores are a
+// first load by the opener's initial object, which is written out at once; a folder, or a link that
+// does not lead to a readable file, in the file's place is removed first. The open stores are a
 // service (qz/common/Services.h): a reset closes them, and the next open reads its file again.
 #include "base/Object.h"
 #include "base/Value.h"

@@ -200,16 +200,20 @@ platform::File UpdateCommit::at(const std::string& path) const
     return storage().resolvePath(path);
 }
 
-void UpdateCommit::refuse(std::string reason)
+void UpdateCommit::refuse(std::string reason, platform::StorageFault fault)
 {
     refusal_ = std::move(reason);
+    refusalFault_ = fault;
     next_ = made_.size() + 1;
     phase_ = Phase::Tidy;
 }
 
-void UpdateCommit::startRollBack(std::string reason)
+void UpdateCommit::startRollBack(std::string reason, platform::StorageFault fault)
 {
-    if (!recovering_) refusal_ = std::move(reason);
+    if (!recovering_) {
+        refusal_ = std::move(reason);
+        refusalFault_ = fault;
+    }
     next_ = begun_;
     phase_ = Phase::RollBack;
 }
@@ -233,7 +237,7 @@ void UpdateCommit::unit()
         } catch (const Refused& e) {
             refuse(e.message());
         } catch (const std::exception& e) {
-            refuse(std::string(JOURNAL) + " cannot be written: " + describe(e));
+            refuse(std::string(JOURNAL) + " cannot be written: " + describe(e), platform::storageFaultOf(e));
         }
         return;
     case Phase::Folders:
@@ -246,14 +250,14 @@ void UpdateCommit::unit()
             at(made_[next_]).createDirectory();
             ++next_;
         } catch (const std::exception& e) {
-            startRollBack(made_[next_] + " cannot be made: " + describe(e));
+            startRollBack(made_[next_] + " cannot be made: " + describe(e), platform::storageFaultOf(e));
         }
         return;
     case Phase::Moves: move(); return;
     case Phase::Commit: try { at(JOURNAL).deleteFile();
         } catch (const std::exception& e) {
             // A journal left would have the next start roll the update back: it is not made.
-            startRollBack(std::string(JOURNAL) + " cannot be removed: " + describe(e));
+            startRollBack(std::string(JOURNAL) + " cannot be removed: " + describe(e), platform::storageFaultOf(e));
             return;
         }
         // From here on storage holds the new update.
@@ -419,7 +423,7 @@ void UpdateCommit::move()
         at(c.source).moveTo(target);
         ++next_;
     } catch (const std::exception& e) {
-        startRollBack(c.path + " was not put in place: " + describe(e));
+        startRollBack(c.path + " was not put in place: " + describe(e), platform::storageFaultOf(e));
     }
 }
 

@@ -28,6 +28,7 @@
 // it: a roll-back cut off is taken up again by the next. Storage is always the old update or the
 // new one, file for file.
 #include "base/Error.h"
+#include "platform/files/StorageFault.h"
 
 #include <cstddef>
 #include <memory>
@@ -76,6 +77,9 @@ public:
     // Once over: why the update was refused (storage as it was, or as the roll-back left it),
     // none when it is in place. A recovery is never refused.
     const std::optional<std::string>& refusal() const { return refusal_; }
+    // What the refusal says of storage itself (full, not writable, or neither), from the system's
+    // reason for the write that failed.
+    platform::StorageFault refusalFault() const { return refusalFault_; }
 
     // Removes whatever lies at `file` in storage: a link itself (wherever it leads), a folder with
     // all it holds, a file; nothing when there is nothing.
@@ -113,8 +117,8 @@ private:
     void rollBackOne();
     void tidy();
     bool clearStep(const std::string& path);
-    void refuse(std::string reason);
-    void startRollBack(std::string reason);
+    void refuse(std::string reason, platform::StorageFault fault = platform::StorageFault::Other);
+    void startRollBack(std::string reason, platform::StorageFault fault = platform::StorageFault::Other);
     void checkPlace(const std::string& path, bool folder);
     std::string journalText() const;
     platform::File at(const std::string& path) const;
@@ -136,6 +140,7 @@ private:
     std::size_t begun_ = 0;         // changes begun
     std::unique_ptr<Clearing> clearing_;
     std::optional<std::string> refusal_;
+    platform::StorageFault refusalFault_ = platform::StorageFault::Other;
 };
 
 } // namespace qz::welcome

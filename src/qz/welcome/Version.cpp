@@ -375,7 +375,8 @@ bool Version::writeDownload(const std::string& path, const base::ByteArray& byte
         return true;
     } catch (const base::Error& e) {
         // Not the network's doing: downloading it again would end the same way.
-        storageFailed(stagedFile(path).nativePath() + " cannot be written: " + e.toString());
+        storageFailed(stagedFile(path).nativePath() + " cannot be written: " + e.toString(),
+                      platform::storageFaultOf(e));
         return false;
     }
 }
@@ -482,7 +483,8 @@ void Version::onEntry(platform::Event& event)
             common::FileText::writeAtomically(target, data ? data->view() : std::string_view{});
         }
     } catch (const std::exception& e) {
-        storageFailed(_curZipFile->relativePath() + ": \"" + name + "\" was not written: " + describe(e));
+        storageFailed(_curZipFile->relativePath() + ": \"" + name + "\" was not written: " + describe(e),
+                      platform::storageFaultOf(e));
         return;
     }
     _numLeftUnZip -= 1;
@@ -540,8 +542,9 @@ void Version::unzipFailed(const std::string& reason)
     send(VersionEvent::EVENT_UNZIP_ERROR, base::Value(reason));
 }
 
-void Version::storageFailed(const std::string& reason)
+void Version::storageFailed(const std::string& reason, platform::StorageFault fault)
 {
+    storageFault_ = fault;
     base::trace("Version: storage refused the update: " + reason);
     if (_urlLoaderDownLoad) {
         clearDownloadDeadline();
@@ -574,9 +577,10 @@ void Version::commitTurn()
     commitTurn_ = 0;
     if (disposed_ || !commit_ || !sliceDone(*commit_, &Version::commitTurn)) return;
     const std::optional<std::string> refusal = commit_->refusal();
+    const platform::StorageFault fault = commit_->refusalFault();
     commit_.reset();
     if (refusal) {
-        storageFailed(*refusal);
+        storageFailed(*refusal, fault);
         return;
     }
     clearStaging();

@@ -57,13 +57,15 @@
 //
 // Storage that refuses a write the update needs (a staged file or an unpacked entry not written,
 // a file or folder in the way of the update, a link leading out of storage) is EVENT_STORAGE_ERROR
-// with the path in its text; the update stops with storage as it was. What the client owns is
+// with the path and the system's reason in its text (and what that says of storage itself:
+// `storageFault`); the update stops with storage as it was. What the client owns is
 // cleared instead: a version file that is a folder or a link goes (and counts as missing), and
 // whatever stands in the place of the staging folder goes before the downloads.
 //
 // A Version serves one check. `dispose` stops whatever is under way; nothing is reported after it.
 #include "base/Value.h"
 #include "platform/EventDispatcher.h"
+#include "platform/files/StorageFault.h"
 
 #include <cstdint>
 #include <memory>
@@ -144,6 +146,9 @@ public:
     const std::vector<std::string>& downLoadList() const { return _downLoadList; }
     // The path of the file in transfer, or of the one that failed; none once it is written.
     const std::optional<std::string>& curUpdatePath() const { return _curUpdatePath; }
+    // What the EVENT_STORAGE_ERROR sent says of storage itself (full, not writable, or neither),
+    // from the system's reason for the write that failed.
+    platform::StorageFault storageFault() const { return storageFault_; }
 
 private:
     using EntryList = std::vector<std::shared_ptr<ziparchive::ZipEntry>>;
@@ -184,7 +189,7 @@ private:
     // Records the finished update and reports it.
     void updateVersionJson();
     // Storage refused a write of the update: everything stops, EVENT_STORAGE_ERROR.
-    void storageFailed(const std::string& reason);
+    void storageFailed(const std::string& reason, platform::StorageFault fault);
     void send(const char* type, base::Value data = {});
 
     void onCheckComplete(platform::Event& event);
@@ -205,6 +210,7 @@ private:
     std::int32_t _bytesDownLoading = 0;
     std::shared_ptr<platform::URLLoader> _urlLoaderDownLoad;
     std::optional<std::string> _curUpdatePath;
+    platform::StorageFault storageFault_ = platform::StorageFault::Other;
     std::uint32_t downloadDeadline_ = 0; // the timer that ends the download in transfer
     std::vector<std::string> _aryPathDownloaded;
     std::int32_t _totalNumUnzip = 0;

@@ -17,6 +17,7 @@
 #include "platform/Timers.h"
 #include "platform/files/File.h"
 #include "platform/files/FileCopy.h"
+#include "platform/files/StorageLock.h"
 #include "platform/net/NavigateToURL.h"
 #include "platform/net/URLRequest.h"
 #include "qz/AppConfig.h"
@@ -28,6 +29,7 @@
 #include "qz/welcome/InitVersion.h"
 #include "qz/welcome/LocalParams_Welcome.h"
 #include "qz/welcome/RequestConfig.h"
+#include "qz/welcome/UpdateCommit.h"
 #include "qz/welcome/Version.h"
 #include "qz/welcome/VersionEvent.h"
 #include "qz/welcome/WelcomeProgressBar.h"
@@ -39,6 +41,7 @@
 #include <algorithm>
 #include <exception>
 #include <string_view>
+#include <vector>
 
 namespace qz::welcome {
 
@@ -57,6 +60,31 @@ std::int32_t percent(double done, double total)
 {
     if (!(total > 0)) return 0;
     return std::clamp(std::int32_t(done / total * 100), 0, 100);
+}
+
+// The first-run unpacking puts the packaged content over whatever storage holds there: what stands
+// in the way of an entry (a folder or a link where a file goes, a file or a link where a folder
+// goes or on the way to it) is the client's own content damaged, and goes.
+void clearTheWay(const platform::File& target, bool folder)
+{
+    std::vector<platform::File> way;
+    for (auto up = target.parent(); up && !up->relativePath().empty(); up = up->parent()) way.push_back(*up);
+    const auto clear = [](const platform::File& place, const char* what) {
+        base::trace("VersionPage: " + place.relativePath() + " is " + what + "; it is removed");
+        UpdateCommit::remove(place);
+    };
+    for (auto up = way.rbegin(); up != way.rend(); ++up) {
+        if (up->isSymbolicLink())
+            clear(*up, "a link where the content has a folder");
+        else if (up->exists() && !up->isDirectory())
+            clear(*up, "a file where the content has a folder");
+    }
+    if (target.isSymbolicLink())
+        clear(target, folder ? "a link where the content has a folder" : "a link where the content has a file");
+    else if (folder && target.exists() && !target.isDirectory())
+        clear(target, "a file where the content has a folder");
+    else if (!folder && target.isDirectory())
+        clear(target, "a folder where the content has a file");
 }
 
 } // namespace
@@ -142,7 +170,19 @@ void VersionPage::initUI()
     if (_cloudRight) addChild(_cloudRight);
     addChild(_tfState);
     base::trace("[VersionPage] " + std::string(TEXT_START));
+    waitForStorage();
+}
 
+void VersionPage::waitForStorage()
+{
+    if (disposed_) return;
+    if (!platform::StorageLock::acquire()) {
+        // Another client on this storage folder: nothing here is touched until it has quit.
+        if (stateText() != TEXT_STORAGE_BUSY) setState(TEXT_STORAGE_BUSY);
+        startTimer(STORAGE_WAIT_MS, &VersionPage::waitForStorage);
+        return;
+    }
+    if (stateText() == TEXT_STORAGE_BUSY) setState(TEXT_START);
     RequestConfig::instance().getRequestConfig(std::to_string(PlatformConfig::values().platformFlag),
                                                base::Callback<void(bool)>(this, &VersionPage::requestCallback));
 }
@@ -221,7 +261,7 @@ void VersionPage::moveQuillFrameZip()
             fileStorageQZZip->deleteFile();
         }
     } catch (const std::exception& e) {
-        initFailed("the packaged archive cannot be prepared: " + describe(e));
+        initFailed("the packaged archive cannot be prepared: " + describe(e), platform::storageFaultOf(e));
         return;
     }
     setState(TEXT_COPYING);
@@ -237,7 +277,7 @@ void VersionPage::moveQuillFrameZip()
         fileCopy_->copyToAsync(*fileAppQZZip, *fileStorageQZZip, false);
     } catch (const std::exception& e) {
         stopCopy();
-        initFailed("the packaged archive cannot be copied: " + describe(e));
+        initFailed("the packaged archive cannot be copied: " + describe(e), platform::storageFaultOf(e));
     }
 }
 
@@ -251,10 +291,11 @@ void VersionPage::stopCopy()
 void VersionPage::onCopyError(platform::Event& event)
 {
     stopCopy();
-    base::trace("VersionPage: the packaged archive was not copied: " + event.toString());
+    const auto* error = dynamic_cast<const platform::ErrorEvent*>(&event);
+    base::trace("VersionPage: the packaged archive was not copied: " + (error ? error->text() : event.toString()));
     fileAppQZZip.reset();
     fileStorageQZZip.reset();
-    setState(TEXT_INIT_FAILED);
+    setState(storageFailureText(platform::storageFaultOf(error ? error->systemError() : 0)));
 }
 
 void VersionPage::onCopyComplete(platform::Event&)
@@ -299,15 +340,18 @@ void VersionPage::oncompressData(platform::Event& event)
         const platform::File root = platform::File::applicationStorageDirectory();
         if (entry.isDirectory()) {
             if (name.ends_with('/')) name.pop_back();
-            root.resolvePath(name).createDirectory();
+            const platform::File folder = root.resolvePath(name);
+            clearTheWay(folder, true);
+            folder.createDirectory();
         } else {
             const std::shared_ptr<base::ByteArray> data = unpacked->data();
             const platform::File target = root.resolvePath(name);
+            clearTheWay(target, false);
             base::trace("解压:" + target.relativePath() + " " + entry.getFilename());
             common::FileText::writeAtomically(target, data ? data->view() : std::string_view{});
         }
     } catch (const std::exception& e) {
-        initFailed("\"" + entry.getFilename() + "\" was not written: " + describe(e));
+        initFailed("\"" + entry.getFilename() + "\" was not written: " + describe(e), platform::storageFaultOf(e));
         return;
     }
     _leftNumFileUnZip -= 1;
@@ -340,13 +384,23 @@ void VersionPage::finishMoveQZZip()
     checkVersion();
 }
 
-void VersionPage::initFailed(const std::string& reason)
+void VersionPage::initFailed(const std::string& reason, platform::StorageFault fault)
 {
     base::trace("VersionPage: " + reason);
     stopZipReader();
     stopInitVersion();
     dropArchives();
-    setState(TEXT_INIT_FAILED);
+    setState(storageFailureText(fault));
+}
+
+const char* VersionPage::storageFailureText(platform::StorageFault fault)
+{
+    switch (fault) {
+    case platform::StorageFault::Full: return TEXT_STORAGE_FULL;
+    case platform::StorageFault::ReadOnly: return TEXT_STORAGE_READ_ONLY;
+    case platform::StorageFault::Other: break;
+    }
+    return TEXT_INIT_FAILED;
 }
 
 // --- Bundle mode ---
@@ -557,8 +611,9 @@ void VersionPage::onStorageError(platform::Event& event)
 {
     const auto* failure = dynamic_cast<const VersionEvent*>(&event);
     base::trace("VersionPage: storage refused the update: " + (failure ? failure->data().toString() : event.type()));
+    const platform::StorageFault fault = _version ? _version->storageFault() : platform::StorageFault::Other;
     stopVersion();
-    setState(TEXT_INIT_FAILED);
+    setState(storageFailureText(fault));
 }
 
 void VersionPage::stopVersion()

@@ -2,6 +2,9 @@
 // The update page: the first thing the player sees above the welcome background. Between its
 // arrival on the stage and "eventVersionOver" it
 //
+// 0. waits, saying so (TEXT_STORAGE_BUSY), while another client holds the storage folder
+//    (platform::StorageLock), asking again every STORAGE_WAIT_MS; nothing in storage is touched
+//    before;
 // 1. fetches the entrance configuration of the build's platform id (RequestConfig) and makes its
 //    account-service address AppConfig's ApiURL (unless the platform is PLATFORM_SV; the built-in
 //    address with `_useBuiltInApiUrl`; the settings' `iosTestApiUrl` on PLATFORM_IOS_TEST);
@@ -19,7 +22,9 @@
 // follows the bar's curve (`getshowValue`). Each failure shows its message and stops the page for
 // good (the player starts the application again): the entrance ("网络超时，请稍后再试!"), the copy,
 // a packaged archive or bundle that cannot be read or names a file the content may not write, a
-// write that fails, storage that refuses the update ("初始化游戏发生错误，建议重新安装游戏!"), the
+// write that fails, storage that refuses the update ("初始化游戏发生错误，建议重新安装游戏!"; when the
+// system's reason for a failed write says storage is full or cannot be written, TEXT_STORAGE_FULL
+// or TEXT_STORAGE_READ_ONLY instead, and the reason is traced in every case), the
 // check ("检查更新失败！请检查您的网络状况～"), the downloads given up and the update's archives
 // ("下载更新失败，请检查您的网络～"). An unpacking cut off leaves the parameters as they were, so the
 // next start unpacks again.
@@ -27,13 +32,15 @@
 // The packaged archive may write only "version.json" and paths below "quillframe/" in storage
 // (InitVersion::isContentName); an entry naming anything else (the parameter file, say) stops the
 // unpacking before anything is written. Entries are written beside their target and renamed;
-// missing folders are made.
+// missing folders are made, and whatever stands in an entry's way (a folder or a link where it has
+// a file, a file or a link where it has a folder) is the content damaged, and is removed.
 //
 // The welcome screen makes the page with the welcome atlas (borrowed), adds it to its display list,
 // listens for EVETN_VERSION_OVER and, when the main content cannot be loaded, shows its message with
 // `showError`. `dispose` stops whatever runs (the copy's answer, the zip reader, the bundle, the
 // update, the bundle start and retry timers); nothing happens after it.
 #include "engine/display/Sprite.h"
+#include "platform/files/StorageFault.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -80,6 +87,10 @@ public:
     static constexpr const char* TEXT_COPYING = "正在复制文件，无需流量...";
     static constexpr const char* TEXT_UNPACKING = "初始化游戏中，无需流量...";
     static constexpr const char* TEXT_INIT_FAILED = "初始化游戏发生错误，建议重新安装游戏!";
+    // In place of TEXT_INIT_FAILED when the system's reason says it is storage itself: no room
+    // left, or nothing may be written there. Reinstalling would not help.
+    static constexpr const char* TEXT_STORAGE_FULL = "存储空间不足，请清理空间后重新启动游戏!";
+    static constexpr const char* TEXT_STORAGE_READ_ONLY = "存储空间无法写入，请检查存储权限后重新启动游戏!";
     static constexpr const char* TEXT_CHECKING = "载入中...";
     static constexpr const char* TEXT_CHECK_FAILED = "检查更新失败！请检查您的网络状况～";
     static constexpr const char* TEXT_DOWNLOADING = "正在下载更新包...";
@@ -87,6 +98,8 @@ public:
     static constexpr const char* TEXT_DOWNLOAD_FAILED = "下载更新失败，请检查您的网络～";
     static constexpr const char* TEXT_UNZIPPING = "正在解压文件，无需流量...";
     static constexpr const char* TEXT_MUST_UPDATE = "系统发现你的版本太旧了,请更新版本?";
+    // While another client uses the same storage folder (platform::StorageLock).
+    static constexpr const char* TEXT_STORAGE_BUSY = "已有一个游戏正在运行，等待其退出...";
 
     // The packaged archive, in the application directory and as copied to the storage root.
     static constexpr const char* QZ_ZIP = "quillframe.zip";
@@ -95,6 +108,8 @@ public:
     static constexpr double RETRY_DELAY_MS = 1000;
     // The pause before the bundle is unpacked.
     static constexpr double BUNDLE_DELAY_MS = 10;
+    // How often the page asks again for storage another client holds.
+    static constexpr double STORAGE_WAIT_MS = 1000;
 
     explicit VersionPage(std::shared_ptr<engine::textures::TextureAtlas> atlas);
     ~VersionPage() override;
@@ -125,6 +140,7 @@ private:
     std::shared_ptr<engine::display::Image> getImage(const char* name, bool touchable) const;
     void setState(const std::string& text);
     void setProgress(const char* text, std::int32_t p);
+    void waitForStorage();
 
     // Start decision and first-run unpacking.
     void requestCallback(bool success);
@@ -137,7 +153,9 @@ private:
     void onZipError(platform::Event& event);
     void stopZipReader();
     void finishMoveQZZip();
-    void initFailed(const std::string& reason);
+    void initFailed(const std::string& reason, platform::StorageFault fault = platform::StorageFault::Other);
+    // What to tell of a storage failure: TEXT_INIT_FAILED, or what the fault says of storage.
+    static const char* storageFailureText(platform::StorageFault fault);
     void onInitProgressUnzip(platform::Event& event);
     void onInitUnzipComplete(platform::Event& event);
     void onInitUnzipError(platform::Event& event);
@@ -175,7 +193,8 @@ private:
 
     // Deletes the storage copy of the packaged archive, when there is one, and forgets both files.
     void dropArchives();
-    // The one-shot timer (the bundle start or the retry) calls `then` after `delayMs`.
+    // The one-shot timer (the wait for storage, the bundle start or the retry) calls `then` after
+    // `delayMs`.
     void startTimer(double delayMs, void (VersionPage::*then)());
     void cancelTimer();
 
@@ -199,7 +218,7 @@ private:
     std::shared_ptr<engine::display::Image> updataui3;
     std::shared_ptr<engine::text::TextField> updataui5;
 
-    std::uint32_t timer_ = 0; // the bundle start or the retry, whichever is pending
+    std::uint32_t timer_ = 0; // the wait for storage, the bundle start or the retry, whichever is pending
     bool over_ = false;
     bool disposed_ = false;
 };

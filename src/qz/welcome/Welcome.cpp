@@ -9,6 +9,7 @@
 #include "platform/files/File.h"
 #include "qz/API.h"
 #include "qz/Game.h"
+#include "qz/common/ContentFailure.h"
 #include "qz/welcome/Constants_WelcomeFiles.h"
 #include "qz/welcome/ContentPack.h"
 #include "qz/welcome/VersionPage.h"
@@ -73,10 +74,16 @@ void Welcome::oncompleteLoadGame(platform::Event&)
     API::showGame(&Game::make);
 }
 
-void Welcome::onloadConentError(platform::Event&)
+void Welcome::onloadConentError(platform::Event& event)
 {
     dropLoader();
-    if (_versionPage) _versionPage->showError(TEXT_MAIN_FAILED);
+    if (_versionPage) {
+        _versionPage->showError(TEXT_MAIN_FAILED);
+        common::ContentFailure::values().told = true;
+    }
+    // The pack comes with the content: damaged or missing, the next start unpacks it again.
+    const auto* error = dynamic_cast<const platform::ErrorEvent*>(&event);
+    common::ContentFailure::report(std::string(MAIN_PACK) + ".pak", error ? error->text() : event.type());
 }
 
 void Welcome::dropLoader()

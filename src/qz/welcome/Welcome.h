@@ -7,7 +7,8 @@
 // content pack QZMainContent.pak from the content root (Constants_WelcomeFiles::getSafeFile);
 // once the pack has loaded it removes and disposes the page and asks the root container for the
 // game root (API::showGame with Game::make). A pack that is missing or cannot be loaded shows
-// TEXT_MAIN_FAILED in the page's state line, and nothing further happens.
+// TEXT_MAIN_FAILED in the page's state line, and nothing further happens; it is reported as damaged
+// content (common::ContentFailure), so that the next start unpacks the packaged content again.
 //
 // Ownership: owns the atlas (disposed in `dispose`, which frees its texture), the background,
 // the page and the pending pack.

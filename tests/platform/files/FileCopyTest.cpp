@@ -5,9 +5,12 @@
 #include "platform/ErrorEvent.h"
 #include "platform/Loop.h"
 #include "platform/ManualClock.h"
+#include "platform/files/StorageFault.h"
+#include "support/StorageFaults.h"
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 
 using platform::File;
 using platform::FileCopy;
@@ -99,8 +102,10 @@ TEST_F(FileCopyTest, FailuresArriveAsIoErrorWithTheRuntimeId)
                           File::applicationStorageDirectory().resolvePath(c.to), c.overwrite);
         ASSERT_TRUE(pumpUntilLogged()) << c.from;
         EXPECT_EQ(log, (std::vector<std::string>{c.expected})) << c.from << " -> " << c.to;
-        if (!c.destAfter.empty()) EXPECT_EQ(slurp(storagePath() / c.to), c.destAfter);
-        else EXPECT_FALSE(std::filesystem::exists(storagePath() / c.to));
+        if (!c.destAfter.empty())
+            EXPECT_EQ(slurp(storagePath() / c.to), c.destAfter);
+        else
+            EXPECT_FALSE(std::filesystem::exists(storagePath() / c.to));
     }
 }
 
@@ -118,4 +123,50 @@ TEST_F(FileCopyTest, ADestinationOutsideStorageIsRefusedAtOnce)
     loop->runOnce(20);
     EXPECT_TRUE(log.empty());
     std::filesystem::remove(storagePath() / "escape");
+}
+
+TEST_F(FileCopyTest, AStorageThatRefusesTheCopyIsToldWithTheSystemsReason)
+{
+    put(tmp_ / "app" / "big.bin", std::string(64 << 10, 'b'));
+    appBefore_ = snapshot(tmp_ / "app");
+    struct Case {
+        const char* what;
+        bool full; // else read-only
+        platform::StorageFault fault;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"no room", true, platform::StorageFault::Full, "Error #2038: File I/O Error: File too large."},
+        {"read-only", false, platform::StorageFault::ReadOnly,
+         "Error #3001: File or directory access denied: Permission denied."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text;
+        int systemError = 0;
+        auto copy = base::make<FileCopy>();
+        copy->addEventListener("ioError", platform::EventDispatcher::Listener([&](platform::Event& e) {
+                                   const auto& error = dynamic_cast<platform::ErrorEvent&>(e);
+                                   text = error.text();
+                                   systemError = error.systemError();
+                                   log.push_back(e.type());
+                               }));
+        copy->addEventListener("complete", platform::EventDispatcher::Listener([&] { log.push_back("complete"); }));
+        log.clear();
+        {
+            std::optional<FileSizeLimit> full;
+            std::optional<ReadOnlyFolder> locked;
+            if (c.full)
+                full.emplace(16 << 10);
+            else
+                locked.emplace(storagePath(), tmp_);
+            copy->copyToAsync(File::applicationDirectory().resolvePath("big.bin"),
+                              File::applicationStorageDirectory().resolvePath("big.bin"));
+            ASSERT_TRUE(pumpUntilLogged());
+        }
+        EXPECT_EQ(log, std::vector<std::string>{"ioError"});
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(platform::storageFaultOf(systemError), c.fault);
+        EXPECT_EQ(snapshot(storagePath()), Tree{}) << "nothing is left of the copy";
+    }
 }

@@ -2,8 +2,8 @@
 
 #include "base/Json.h"
 #include "base/Value.h"
-#include "qz/common/CredentialLink.h"
 #include "platform/native/CredentialStore.h"
+#include "qz/common/CredentialLink.h"
 #include "qz/common/LocalFileStore.h"
 #include "support/CommonServicesFixture.h"
 
@@ -13,6 +13,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
 using base::Value;
 using qz::common::LocalFileStore;
@@ -28,7 +29,8 @@ protected:
     std::string members() const
     {
         std::string out;
-        onDisk().forEachField([&](const std::string& k, const Value& v) { out += k + "=" + *base::Json::stringify(v) + ";"; });
+        onDisk().forEachField(
+            [&](const std::string& k, const Value& v) { out += k + "=" + *base::Json::stringify(v) + ";"; });
         return out;
     }
     LocalParams& params() { return LocalParams::getInstance(); }
@@ -46,7 +48,8 @@ TEST_F(LocalParamsTest, FirstRunWritesExactlyTheDefaults)
 
 TEST_F(LocalParamsTest, AnUnreadableFileIsReplacedByTheDefaults)
 {
-    const std::string bad[] = {"{\"account\":", "[1,2]", "42", "", "\xEF\xBB\xBF{nope}", std::string(LocalFileStore::kMaxFileBytes + 1, ' ')};
+    const std::string bad[] = {
+        "{\"account\":", "[1,2]", "42", "", "\xEF\xBB\xBF{nope}", std::string(LocalFileStore::kMaxFileBytes + 1, ' ')};
     for (const auto& text : bad) {
         SCOPED_TRACE(text.substr(0, 20));
         resetServices();
@@ -54,6 +57,38 @@ TEST_F(LocalParamsTest, AnUnreadableFileIsReplacedByTheDefaults)
         params();
         EXPECT_EQ(members(), kDefaults);
     }
+}
+
+TEST_F(LocalParamsTest, WhatStandsInThePlaceOfTheFileGoesAndTheSettingsAreKeptAgain)
+{
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+    };
+    const Case cases[] = {
+        {"a folder", [&] { putStorage(std::string(kFile) + "/held.txt", "x"); }},
+        {"a link leading out of storage",
+         [&] {
+             put(tmp / "outside.json", R"({"bgmMute":1})");
+             fs::create_symlink(tmp / "outside.json", tmp / "storage" / kFile);
+         }},
+        {"a dangling link", [&] { fs::create_symlink(tmp / "storage" / "nowhere", tmp / "storage" / kFile); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetServices();
+        fs::remove_all(tmp / "storage");
+        fs::create_directories(tmp / "storage");
+        c.arrange();
+        params().writeInt(LocalParams::PARAM_BGM_MUTE, 1);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(tmp / "storage" / kFile)));
+        EXPECT_TRUE(traced(std::string(kFile) + " is a "));
+        // The next run finds the setting.
+        resetServices();
+        EXPECT_EQ(params().readInt(LocalParams::PARAM_BGM_MUTE), 1);
+    }
+    EXPECT_EQ(slurp(tmp / "outside.json"), R"({"bgmMute":1})") << "nothing the link led to is touched";
 }
 
 TEST_F(LocalParamsTest, MissingKeysGiveTheirDefaultsAndOnlyThoseAreStored)
@@ -130,10 +165,12 @@ TEST_F(LocalParamsTest, AnInterruptedWriteKeepsTheOldFile)
 
     EXPECT_EQ(storageText(kFile), before);
     EXPECT_TRUE(traced("localParams.json was not written"));
+    EXPECT_TRUE(traced("localParams.json cannot be written: File too large.")) << "with the system's reason";
     EXPECT_EQ(params().readString("account"), std::string(200, 'x')) << "the value stays in memory";
     // Nothing unfinished is left beside it.
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(tmp / "storage")) names.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator(tmp / "storage"))
+        names.push_back(e.path().filename().string());
     EXPECT_EQ(names, (std::vector<std::string>{kFile}));
 
     // The next write goes through whole.

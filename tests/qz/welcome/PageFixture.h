@@ -122,6 +122,7 @@ protected:
             [&] {
                 const std::string state = page->stateText();
                 for (const char* stop : {VersionPage::TEXT_ENTRANCE_FAILED, VersionPage::TEXT_INIT_FAILED,
+                                         VersionPage::TEXT_STORAGE_FULL, VersionPage::TEXT_STORAGE_READ_ONLY,
                                          VersionPage::TEXT_CHECK_FAILED, VersionPage::TEXT_DOWNLOAD_FAILED}) {
                     if (state == stop) return true;
                 }

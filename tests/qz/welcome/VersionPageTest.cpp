@@ -15,11 +15,21 @@
 #include "qz/welcome/Version.h"
 #include "qz/welcome/WelcomeProgressBar.h"
 #include "support/HostilePeer.h"
+#include "support/StorageFaults.h"
 #include "tools/zipwriter/ArchiveBuilder.h"
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include <functional>
 #include <iostream>
+#include <optional>
 #include <regex>
 
 namespace {
@@ -400,6 +410,73 @@ TEST_F(VersionPageTest, StorageInTheWayOfTheUpdateIsNamedAndNotBlamedOnTheNetwor
     EXPECT_EQ(overs, 0);
 }
 
+TEST_F(VersionPageTest, TheFirstRunUnpackingClearsWhatStandsInTheWayOfTheContent)
+{
+    namespace fs = std::filesystem;
+    // Content updated once (version.json lists the newer table), then damaged: the next start
+    // unpacks the packaged content again over it.
+    const std::string packagedVersion = R"({"newVer": "1.0.0", "version": []})";
+    putApp("quillframe.zip", zip({{"version.json", packagedVersion},
+                                  {"quillframe/dat/Exp.dat", "packaged exp"},
+                                  {"quillframe/dat/Role.dat", "packaged role"},
+                                  {"quillframe/resources/ui/a.png", "packaged picture"}}));
+    server->setResponse("/static/version.json", "{\"version\": []}");
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        const char* traced;
+    };
+    const Case cases[] = {
+        {"a folder where a table goes", [&] { putStorage("quillframe/dat/Role.dat/held.txt", "x"); },
+         "quillframe/dat/Role.dat is a folder where the content has a file"},
+        {"a file where a folder goes", [&] { putStorage("quillframe/resources", "x"); },
+         "quillframe/resources is a file where the content has a folder"},
+        {"a link out of storage where a folder goes",
+         [&] {
+             fs::create_directories(storagePath() / "quillframe");
+             fs::create_symlink(tmp / "outside", storagePath() / "quillframe" / "resources");
+         },
+         "quillframe/resources is a link where the content has a folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startOver();
+        putStorage("version.json", R"({"newVer": "1.0.1", "version": [{"path": "dat/Exp.dat", "md5": "1"}]})");
+        putStorage("quillframe/dat/Exp.dat", "updated exp");
+        c.damage();
+        params().writeInt(LocalParams_Welcome::PARAM_FINISH_MOVE_QZZIP, 0, true); // as a content failure leaves it
+
+        startPage();
+        ASSERT_TRUE(runToEnd()) << page->stateText() << "\n" << reasons();
+        EXPECT_TRUE(traced("VersionPage: " + std::string(c.traced) + "; it is removed")) << reasons();
+        // Storage holds the packaged content whole, its version file with it: no mix of the two.
+        EXPECT_EQ(storageText("quillframe/dat/Role.dat"), "packaged role");
+        EXPECT_EQ(storageText("quillframe/dat/Exp.dat"), "packaged exp");
+        EXPECT_EQ(storageText("quillframe/resources/ui/a.png"), "packaged picture");
+        EXPECT_EQ(storageText("version.json"), packagedVersion);
+        EXPECT_EQ(params().readInt(LocalParams_Welcome::PARAM_FINISH_MOVE_QZZIP), 1);
+    }
+}
+
+TEST_F(VersionPageTest, AFolderInThePlaceOfTheParameterFileIsClearedOnceAndForAll)
+{
+    quietServer();
+    putStorage("localParams.json/held.txt", "x");
+    startPage();
+    ASSERT_TRUE(runToEnd()) << page->stateText() << "\n" << reasons();
+    EXPECT_TRUE(showed(VersionPage::TEXT_COPYING));
+    EXPECT_TRUE(std::filesystem::is_regular_file(storagePath() / "localParams.json"));
+
+    // The next start finds the content unpacked.
+    endSession();
+    resetServices();
+    pointSettingsAtServer();
+    measure();
+    startPage();
+    ASSERT_TRUE(runToEnd()) << page->stateText() << "\n" << reasons();
+    EXPECT_THAT(kinds(states()), ElementsAre("初始化游戏中...", "载入中..."));
+}
+
 TEST_F(VersionPageTest, FailuresShowTheirTextAndStop)
 {
     const std::string localParamsBefore = "{\"finishMoveQZZip\":0,\"mark\":1}";
@@ -465,6 +542,138 @@ TEST_F(VersionPageTest, FailuresShowTheirTextAndStop)
             EXPECT_FALSE(storageHas("version.json"));
         }
     }
+}
+
+TEST_F(VersionPageTest, StorageThatIsFullOrReadOnlyIsToldAsSuchWithTheSystemsReason)
+{
+    // Bytes that do not compress, and bytes that compress to nearly nothing.
+    std::string noise(64 << 10, '\0');
+    std::uint32_t seed = 7;
+    for (char& c : noise) c = char((seed = seed * 1103515245 + 12345) >> 24);
+    const std::string zeros(64 << 10, '\0');
+    constexpr rlim_t kRoom = 32 << 10;
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        bool full; // else read-only
+        const char* text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"no room for the copy",
+         [&] {
+             putApp("quillframe.zip", zip({{"quillframe/a.bin", noise}}));
+         },
+         true, VersionPage::TEXT_STORAGE_FULL, "was not copied: Error #2038: File I/O Error: File too large."},
+        {"no room for an entry",
+         [&] {
+             putApp("quillframe.zip", zip({{"quillframe/a.bin", zeros}}));
+         },
+         true, VersionPage::TEXT_STORAGE_FULL, "quillframe/a.bin cannot be written: File too large."},
+        {"no room for a download",
+         [&] {
+             startedContent();
+             server->setResponse("/static/version.json", "{\"version\": [{\"path\": \"dat/x.dat\", \"md5\": \"" +
+                                                             md5(noise) + "\", \"size\": 65536}]}");
+             server->setResponse("/static/dat/x.dat", noise);
+         },
+         true, VersionPage::TEXT_STORAGE_FULL, "dat/x.dat cannot be written: File too large."},
+        {"a first start on read-only storage", [&] { quietServer(); }, false, VersionPage::TEXT_STORAGE_READ_ONLY,
+         "was not copied: Error #3001: File or directory access denied: Permission denied."},
+        {"an update on read-only storage",
+         [&] {
+             startedContent();
+             oneDownload();
+         },
+         false, VersionPage::TEXT_STORAGE_READ_ONLY, "Permission denied."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startOver();
+        server->clearResponses();
+        std::filesystem::remove_all(appPath() / "quillframe.zip");
+        c.arrange();
+        const std::int32_t finishedBefore = params().readInt(LocalParams_Welcome::PARAM_FINISH_MOVE_QZZIP);
+        {
+            std::optional<FileSizeLimit> full;
+            std::optional<ReadOnlyFolder> locked;
+            if (c.full)
+                full.emplace(kRoom);
+            else
+                locked.emplace(storagePath(), tmp);
+            startPage();
+            ASSERT_TRUE(runToEnd(c.text)) << page->stateText() << "\n" << reasons();
+        }
+        EXPECT_NE(reasons().find(c.reason), std::string::npos) << reasons();
+        EXPECT_EQ(overs, 0);
+        EXPECT_EQ(params().readInt(LocalParams_Welcome::PARAM_FINISH_MOVE_QZZIP), finishedBefore);
+        EXPECT_FALSE(storageHas("quillframe.zip")) << "no copy is left";
+        EXPECT_FALSE(storageHas("version.json")) << "nothing was put in place";
+    }
+}
+
+// Another process that holds the storage folder as a running client does, until `release`.
+class OtherClient {
+public:
+    explicit OtherClient(const std::filesystem::path& storage)
+    {
+        int ready[2], done[2];
+        EXPECT_EQ(::pipe(ready), 0);
+        EXPECT_EQ(::pipe(done), 0);
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            // Only what is safe in the child of a process with threads.
+            ::close(ready[0]);
+            ::close(done[1]);
+            const int fd = ::open(storage.c_str(), O_RDONLY | O_DIRECTORY);
+            const char ok = (fd >= 0 && ::flock(fd, LOCK_EX) == 0) ? 1 : 0;
+            (void)!::write(ready[1], &ok, 1);
+            char c;
+            (void)!::read(done[0], &c, 1);
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(done[0]);
+        done_ = done[1];
+        char ok = 0;
+        EXPECT_EQ(::read(ready[0], &ok, 1), 1);
+        EXPECT_EQ(ok, 1) << "the other client holds the folder";
+        ::close(ready[0]);
+    }
+    ~OtherClient() { release(); }
+    void release()
+    {
+        if (pid_ <= 0) return;
+        ::close(done_);
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        pid_ = -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int done_ = -1;
+};
+
+TEST_F(VersionPageTest, ASecondClientOnTheSameStorageWaitsForTheFirstToQuit)
+{
+    quietServer();
+    OtherClient first(storagePath());
+    startPage();
+    for (int i = 0; i < 30; ++i) {
+        loop->runOnce(1);
+        loop->step(100);
+    }
+    EXPECT_EQ(page->stateText(), VersionPage::TEXT_STORAGE_BUSY);
+    EXPECT_TRUE(server->requestsTo("/cdn/entrance/1005.html").empty()) << "the start has not begun";
+    EXPECT_TRUE(std::filesystem::is_empty(storagePath())) << "nothing in storage is touched meanwhile";
+
+    first.release();
+    ASSERT_TRUE(runToEnd()) << page->stateText() << "\n" << reasons();
+    EXPECT_TRUE(showed(VersionPage::TEXT_COPYING));
+    EXPECT_EQ(params().readInt(LocalParams_Welcome::PARAM_FINISH_MOVE_QZZIP), 1);
+    const std::vector<std::string> said = states();
+    EXPECT_EQ(std::count(said.begin(), said.end(), std::string(VersionPage::TEXT_STORAGE_BUSY)), 1) << "said once";
 }
 
 TEST_F(VersionPageTest, AVersionFileOfFortyMegabytesFailsTheCheckLikeAMalformedOne)

@@ -6,6 +6,7 @@
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
 #include "platform/IOErrorEvent.h"
+#include "platform/Timers.h"
 #include "platform/gpu/Texture3D.h"
 #include "qz/API.h"
 #include "qz/Game.h"
@@ -18,8 +19,13 @@
 #include "qz/welcome/Welcome.h"
 #include "qz/welcome/WelcomeBG.h"
 #include "tools/pakwriter/PackageWriter.h"
+#include "tools/zipwriter/ArchiveBuilder.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <functional>
 
 using qz::welcome::ContentPack;
 using tools::pakwriter::PackageWriter;
@@ -197,6 +203,100 @@ TEST_F(WelcomeTest, ContentThatDoesNotReadAtTheStartIsToldAndTheNextStartUnpacks
         << "the notice shows on top";
     EXPECT_EQ(LocalParams_Welcome::getInstance().readInt(LocalParams_Welcome::PARAM_FINISH_MOVE_QZZIP), 0);
     container->removeFromParent(true);
+}
+
+TEST_F(WelcomeTest, ADamagedTableAtTheStartEndsTheStartWithItsNoticeAlone)
+{
+    // The interface root reads the member table as the game root starts; the notice says it all.
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+    };
+    const Case cases[] = {
+        {"a table cut short", [&] { putStorage("quillframe/dat/Role.dat", std::string("\x0A\x0B\x01", 3)); }},
+        {"a pipe in place of the table",
+         [&] {
+             std::filesystem::create_directories(storagePath() / "quillframe" / "dat");
+             ASSERT_EQ(::mkfifo((storagePath() / "quillframe" / "dat" / "Role.dat").c_str(), 0600), 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        endSession();
+        resetServices();
+        std::filesystem::remove_all(storagePath());
+        std::filesystem::create_directories(storagePath());
+        std::string why;
+        ASSERT_TRUE(beginSession(false, why));
+        std::filesystem::copy_file(std::filesystem::path(QZ_CONTENT_DIR) / "app" / "QZMainWelcome.pak",
+                                   appPath() / "QZMainWelcome.pak", std::filesystem::copy_options::overwrite_existing);
+        auto container = base::make<qz::GameContainer>();
+        stage->addChild(container);
+        loop->runOnce(0);
+        ASSERT_TRUE(container->welcomeSprite()) << container->failure();
+        c.damage();
+        traces.clear();
+
+        // As the interface root reads it when the game root starts: from a loop callback.
+        platform::setTimeout(base::Callback<void()>([] { qz::common::dat::DatTool::getDatObj("Role", "Role"); }), 0);
+        loop->step(1);
+        EXPECT_TRUE(traced("[content] dat/Role.dat does not read: "));
+        EXPECT_EQ(container->failure(), qz::GameContainer::TEXT_WELCOME_FAILED);
+        for (const auto& t : traces) EXPECT_EQ(t.find("uncaught"), std::string::npos) << t;
+        EXPECT_TRUE(traced("[platform] a timer stopped on a failure the player was told of"));
+        container->removeFromParent(true);
+    }
+}
+
+TEST_F(WelcomeTest, ADamagedMainPackIsToldOnThePageAndUnpackedAgainAtTheNextStart)
+{
+    using qz::welcome::LocalParams_Welcome;
+    std::filesystem::copy_file(std::filesystem::path(QZ_CONTENT_DIR) / "app" / "QZMainWelcome.pak",
+                               appPath() / "QZMainWelcome.pak");
+    // Packaged content of the main pack alone, and nothing to update.
+    const std::string mainPack = PackageWriter::build({{"pack.json", manifest("QZMainContent")}});
+    zipwriter::Entry version{.name = "version.json", .data = "{\"version\": []}"};
+    zipwriter::Entry pack{.name = "quillframe/QZMainContent.pak", .data = mainPack};
+    putApp("quillframe.zip", zipwriter::build({version, pack}).bytes);
+    server->setResponse("/static/version.json", "{\"version\": []}");
+    // A start that finds the content unpacked, and a garbage main pack among it.
+    const auto start = [&](std::shared_ptr<qz::GameContainer>& container) {
+        std::string why;
+        ASSERT_TRUE(beginSession(false, why));
+        traces.clear();
+        container = base::make<qz::GameContainer>();
+        stage->addChild(container);
+        ASSERT_TRUE(runUntil([&] {
+            return container->gameSprite() || !container->failure().empty() ||
+                   traced("[VersionPage] " + std::string(qz::welcome::Welcome::TEXT_MAIN_FAILED));
+        }));
+    };
+    std::shared_ptr<qz::GameContainer> container;
+    start(container);
+    ASSERT_TRUE(container->gameSprite()) << "the first start unpacks the content and shows the game";
+    endSession();
+    resetServices();
+    pointSettingsAtServer();
+    measure();
+    putStorage("quillframe/QZMainContent.pak", "not a pack");
+
+    start(container);
+    const auto welcome = std::dynamic_pointer_cast<qz::welcome::Welcome>(container->welcomeSprite());
+    ASSERT_TRUE(welcome && welcome->versionPage());
+    EXPECT_EQ(welcome->versionPage()->stateText(), qz::welcome::Welcome::TEXT_MAIN_FAILED);
+    EXPECT_FALSE(container->gameSprite());
+    EXPECT_EQ(container->failure(), "") << "the page tells it; the container adds no second notice";
+    EXPECT_TRUE(traced("[content] QZMainContent.pak does not read: "));
+    EXPECT_EQ(LocalParams_Welcome::getInstance().readInt(LocalParams_Welcome::PARAM_FINISH_MOVE_QZZIP), 0);
+    endSession();
+    resetServices();
+    pointSettingsAtServer();
+    measure();
+
+    // The next start unpacks the packaged content again, the pack with it, and goes on to the game.
+    start(container);
+    EXPECT_TRUE(container->gameSprite()) << container->failure();
+    EXPECT_EQ(storageText("quillframe/QZMainContent.pak"), mainPack);
 }
 
 TEST_F(WelcomeTest, AMissingWelcomePackShowsTheTextOnTheContainer)

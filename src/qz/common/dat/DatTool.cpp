@@ -138,9 +138,9 @@ Table& loadTable(std::string_view table)
         in.readBytes(bytes, 0, static_cast<std::uint32_t>(size));
         in.close();
         object = DatTool::readTable(bytes);
-    } catch (const base::Error& e) {
+    } catch (base::Error& e) {
         // A table that is there and does not read is damaged content, not a question of this caller's.
-        ContentFailure::report(path, e.toString());
+        if (ContentFailure::report(path, e.toString())) e.setTold();
         throw;
     }
     return tables.emplace(name, Table{std::move(object), {}}).first->second;
