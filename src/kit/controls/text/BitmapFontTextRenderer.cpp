@@ -63,8 +63,8 @@ double formatScale(const BitmapFontTextFormat& format)
 
 void logMissing(char16_t unit, const BitmapFont& font)
 {
-    base::trace("Missing character " + base::utf16::toUtf8(std::u16string_view(&unit, 1)) + " in font " +
-                font.name() + ".");
+    base::trace("Missing character " + base::utf16::toUtf8(std::u16string_view(&unit, 1)) + " in font " + font.name() +
+                ".");
 }
 
 } // namespace
@@ -83,6 +83,68 @@ struct BitmapFontTextRenderer::Layout {
         return kerning && previous != -1 ? glyph.getKerning(previous) * scale : 0;
     }
     double advanceOf(const BitmapChar& glyph) const { return glyph.xAdvance() * scale; }
+
+    // The walk that measuring and laying out share: glyph by glyph, with kerning and letter
+    // spacing, a new line at each line break and, with `wordWrap`, a word that passes the line
+    // width moved to the next line. `hooks` hears each line's end (`lineEnded(width)`, without its
+    // trailing spacing), each word's start after a blank (`wordStarted()`), each wrap before the
+    // word moves (`wrapped(wordStart, blankWidth)`) and each glyph with its place (`placed(glyph,
+    // x, y)`). The answer: the widest line and the height of all lines.
+    template <class Hooks>
+    base::Point walk(const std::u16string& units, bool wordWrap, Hooks& hooks) const
+    {
+        const double s = letterSpacing;
+        double x = 0, y = 0, widest = 0, whitespaceWidth = 0, wordStart = 0;
+        std::int32_t previous = -1, wordsOnLine = 0;
+        const auto endLine = [&] {
+            x = std::max(0.0, x - s);
+            hooks.lineEnded(x);
+            widest = std::max(widest, x);
+        };
+        for (char16_t unit : units) {
+            const std::int32_t charID = unit;
+            if (isLineBreak(charID)) {
+                endLine();
+                previous = -1;
+                x = 0;
+                y += lineHeight;
+                wordStart = 0;
+                wordsOnLine = 0;
+                whitespaceWidth = 0;
+                continue;
+            }
+            const auto glyph = font.getChar(charID);
+            if (!glyph) {
+                logMissing(unit, font);
+                continue;
+            }
+            x += kerningOf(*glyph, previous);
+            const double advance = advanceOf(*glyph);
+            if (wordWrap) {
+                if (isBlank(charID)) {
+                    whitespaceWidth = isBlank(previous) ? whitespaceWidth + advance : advance;
+                } else if (isBlank(previous)) {
+                    hooks.wordStarted();
+                    wordStart = x;
+                    ++wordsOnLine;
+                }
+                if (wordsOnLine > 0 && x + advance > maxLineWidth) {
+                    hooks.wrapped(wordStart, whitespaceWidth);
+                    widest = std::max(widest, wordStart - whitespaceWidth);
+                    y += lineHeight;
+                    x -= wordStart;
+                    wordStart = 0;
+                    whitespaceWidth = 0;
+                    wordsOnLine = 0;
+                }
+            }
+            hooks.placed(glyph, x + glyph->xOffset() * scale, y + glyph->yOffset() * scale);
+            x += advance + s;
+            previous = charID;
+        }
+        endLine();
+        return {widest, y + lineHeight};
+    }
 
     const BitmapFont& font;
     double letterSpacing;
@@ -165,52 +227,13 @@ base::Point BitmapFontTextRenderer::measureText(base::Point* result)
     if (!_currentTextFormat || _text.empty()) return finish();
 
     const Layout layout(*_currentTextFormat, base::isNaN(explicitWidth) ? maxWidth() : explicitWidth);
-    const double s = layout.letterSpacing;
-    const std::u16string units = base::utf16::fromUtf8(_text);
-
-    double x = 0, y = 0, widest = 0, whitespaceWidth = 0, wordStart = 0;
-    std::int32_t previous = -1, wordsOnLine = 0;
-    for (char16_t unit : units) {
-        const std::int32_t charID = unit;
-        if (isLineBreak(charID)) {
-            widest = std::max(widest, std::max(0.0, x - s));
-            previous = -1;
-            x = 0;
-            y += layout.lineHeight;
-            wordStart = 0;
-            wordsOnLine = 0;
-            whitespaceWidth = 0;
-            continue;
-        }
-        const auto glyph = layout.font.getChar(charID);
-        if (!glyph) {
-            logMissing(unit, layout.font);
-            continue;
-        }
-        x += layout.kerningOf(*glyph, previous);
-        const double advance = layout.advanceOf(*glyph);
-        if (_wordWrap) {
-            if (isBlank(charID)) {
-                whitespaceWidth = isBlank(previous) ? whitespaceWidth + advance : advance;
-            } else if (isBlank(previous)) {
-                wordStart = x;
-                ++wordsOnLine;
-            }
-            if (wordsOnLine > 0 && x + advance > layout.maxLineWidth) {
-                widest = std::max(widest, wordStart - whitespaceWidth);
-                y += layout.lineHeight;
-                x -= wordStart;
-                wordStart = 0;
-                whitespaceWidth = 0;
-                wordsOnLine = 0;
-            }
-        }
-        x += advance + s;
-        previous = charID;
-    }
-    widest = std::max(widest, std::max(0.0, x - s));
-    size.x = widest;
-    size.y = y + layout.lineHeight;
+    struct Measuring {
+        void lineEnded(double) {}
+        void wordStarted() {}
+        void wrapped(double, double) {}
+        void placed(const std::shared_ptr<BitmapChar>&, double, double) {}
+    } measuring;
+    size = layout.walk(base::utf16::fromUtf8(_text), _wordWrap, measuring);
     return finish();
 }
 
@@ -266,70 +289,50 @@ void BitmapFontTextRenderer::layoutGlyphs()
     }
 
     const Layout layout(*_currentTextFormat, base::isNaN(explicitWidth) ? maxWidth() : explicitWidth);
-    const double s = layout.letterSpacing;
-    const std::u16string units = base::utf16::fromUtf8(getTruncatedText());
     const bool isAligned = _currentTextFormat->align != "left";
     const bool buffered = _wordWrap || isAligned;
     Shared& statics = shared();
     for (auto& record : statics.buffer) statics.pool.push_back(std::move(record));
     statics.buffer.clear();
 
-    double x = 0, y = 0, widest = 0, whitespaceWidth = 0, wordStart = 0;
-    std::int32_t previous = -1, wordsOnLine = 0;
-    std::size_t wordLength = 0;
-    for (char16_t unit : units) {
-        const std::int32_t charID = unit;
-        if (isLineBreak(charID)) {
-            x = std::max(0.0, x - s);
+    // Glyphs wait in the line buffer while a line may still be aligned or a word moved.
+    struct Placing {
+        BitmapFontTextRenderer& self;
+        const Layout& layout;
+        Shared& statics;
+        const bool isAligned;
+        const bool buffered;
+        std::size_t wordLength = 0;
+
+        void lineEnded(double width)
+        {
             if (buffered) {
-                alignBuffer(layout.maxLineWidth, x, 0);
-                addBufferToBatch(0);
+                self.alignBuffer(layout.maxLineWidth, width, 0);
+                self.addBufferToBatch(0);
             }
-            widest = std::max(widest, x);
-            previous = -1;
-            x = 0;
-            y += layout.lineHeight;
-            wordStart = 0;
-            wordsOnLine = 0;
-            whitespaceWidth = 0;
             wordLength = 0;
-            continue;
         }
-        const auto glyph = layout.font.getChar(charID);
-        if (!glyph) {
-            logMissing(unit, layout.font);
-            continue;
+        void wordStarted()
+        {
+            wordLength = 0;
+            if (!isAligned) self.addBufferToBatch(0);
         }
-        x += layout.kerningOf(*glyph, previous);
-        const double advance = layout.advanceOf(*glyph);
-        if (_wordWrap) {
-            if (isBlank(charID)) {
-                whitespaceWidth = isBlank(previous) ? whitespaceWidth + advance : advance;
-            } else if (isBlank(previous)) {
-                wordLength = 0;
-                if (!isAligned) addBufferToBatch(0);
-                wordStart = x;
-                ++wordsOnLine;
+        void wrapped(double wordStart, double whitespaceWidth)
+        {
+            if (isAligned) {
+                self.trimBuffer(wordLength);
+                self.alignBuffer(layout.maxLineWidth, wordStart - whitespaceWidth, wordLength);
+                self.addBufferToBatch(wordLength);
             }
-            if (wordsOnLine > 0 && x + advance > layout.maxLineWidth) {
-                if (isAligned) {
-                    trimBuffer(wordLength);
-                    alignBuffer(layout.maxLineWidth, wordStart - whitespaceWidth, wordLength);
-                    addBufferToBatch(wordLength);
-                }
-                moveBufferedCharacters(-wordStart, layout.lineHeight, 0);
-                widest = std::max(widest, wordStart - whitespaceWidth);
-                y += layout.lineHeight;
-                x -= wordStart;
-                wordStart = 0;
-                whitespaceWidth = 0;
-                wordsOnLine = 0;
-                wordLength = 0;
-            }
+            self.moveBufferedCharacters(-wordStart, layout.lineHeight, 0);
+            wordLength = 0;
         }
-        const double glyphX = x + glyph->xOffset() * layout.scale;
-        const double glyphY = y + glyph->yOffset() * layout.scale;
-        if (buffered) {
+        void placed(const std::shared_ptr<BitmapChar>& glyph, double x, double y)
+        {
+            if (!buffered) {
+                self.addCharacterToBatch(*glyph, x, y, layout.scale);
+                return;
+            }
             std::unique_ptr<CharLocation> record;
             if (statics.pool.empty()) {
                 record = std::make_unique<CharLocation>();
@@ -338,24 +341,15 @@ void BitmapFontTextRenderer::layoutGlyphs()
                 statics.pool.pop_back();
             }
             record->bitmapChar = glyph;
-            record->x = glyphX;
-            record->y = glyphY;
+            record->x = x;
+            record->y = y;
             record->scale = layout.scale;
             statics.buffer.push_back(std::move(record));
             ++wordLength;
-        } else {
-            addCharacterToBatch(*glyph, glyphX, glyphY, layout.scale);
         }
-        x += advance + s;
-        previous = charID;
-    }
-    x = std::max(0.0, x - s);
-    if (buffered) {
-        alignBuffer(layout.maxLineWidth, x, 0);
-        addBufferToBatch(0);
-    }
-    widest = std::max(widest, x);
-    setSizeInternal(widest, y + layout.lineHeight, false);
+    } placing{*this, layout, statics, isAligned, buffered};
+    const base::Point size = layout.walk(base::utf16::fromUtf8(getTruncatedText()), _wordWrap, placing);
+    setSizeInternal(size.x, size.y, false);
 }
 
 void BitmapFontTextRenderer::trimBuffer(std::size_t skipCount)
@@ -431,9 +425,7 @@ std::string BitmapFontTextRenderer::getTruncatedText()
 {
     if (_text.empty()) return {};
     const double maxLineWidth = maxWidth();
-    if (maxLineWidth == base::Infinity || _wordWrap ||
-        _text.find_first_of("\n\r") != std::string::npos)
-        return _text;
+    if (maxLineWidth == base::Infinity || _wordWrap || _text.find_first_of("\n\r") != std::string::npos) return _text;
 
     const Layout layout(*_currentTextFormat, maxLineWidth);
     const double s = layout.letterSpacing;

@@ -29,4 +29,9 @@ void ScreenAtlases::set(std::string_view screenClass, AtlasPtr atlas)
     atlases_.insert_or_assign(std::string(screenClass), std::move(atlas));
 }
 
+void ScreenAtlases::forget(std::string_view screenClass, const AtlasPtr& atlas)
+{
+    if (get(screenClass) == atlas) set(screenClass, nullptr);
+}
+
 } // namespace qz::ui::common

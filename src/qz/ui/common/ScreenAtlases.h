@@ -29,6 +29,9 @@ public:
     AtlasPtr get(std::string_view screenClass) const;
     // Null forgets the screen's atlas.
     void set(std::string_view screenClass, AtlasPtr atlas);
+    // Forgets the screen's atlas while it is still `atlas` (a later screen of the class may have
+    // set its own).
+    void forget(std::string_view screenClass, const AtlasPtr& atlas);
 
 private:
     std::map<std::string, AtlasPtr, std::less<>> atlases_;

@@ -73,6 +73,7 @@ TEST_F(TextRendererTest, MeasureText)
         {"trailing letter spacing is not counted", "ab", 1, false, base::Infinity, 11, 10},
         {"a single long word is not broken", "abcd", 0, true, 8, 20, 10},
         {"wrapping drops the blank at the break", "ab cd", 0, true, 12, 10, 20},
+        {"the line a word left can be the widest", "abc d", 0, true, 12, 15, 20},
         {"no wrapping without word wrap", "ab cd", 0, false, base::Infinity, 23, 10},
     };
     for (const Case& c : cases) {
@@ -112,8 +113,8 @@ TEST_F(TextRendererTest, Truncation)
     const Case cases[] = {
         {"unbounded", "abcd", base::Infinity, base::NaN, false, 4, 20},
         {"fits", "abcd", 20, base::NaN, false, 4, 20},
-        {"prefix and closing text", "abcd", 14, base::NaN, false, 4, 11},      // "a..."
-        {"closing text alone", "abcd", 3, base::NaN, false, 3, 3},             // "..."
+        {"prefix and closing text", "abcd", 14, base::NaN, false, 4, 11}, // "a..."
+        {"closing text alone", "abcd", 3, base::NaN, false, 3, 3},        // "..."
         {"word wrap never truncates", "abcd", 14, base::NaN, true, 4, 14},
         {"a line break never truncates", "abcd\na", 14, base::NaN, false, 5, 14},
         {"the explicit width does not truncate", "abcd", base::Infinity, 14, false, 4, 14},

@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "engine/display/Image.h"
+#include "engine/events/TouchEvent.h"
 #include "engine/text/TextField.h"
 #include "engine/textures/TextureAtlas.h"
 #include "qz/common/Constants.h"
@@ -63,6 +64,22 @@ BtnSelect::Skins BtnSelect::skinsOf(std::string_view name, bool showLabel)
     const auto* named = std::find_if(kNamed.begin(), kNamed.end(), [&](const NamedSkins& n) { return n.name == name; });
     if (named != kNamed.end()) return named->skins;
     return showLabel ? kCommon : kOtherWithoutLabel;
+}
+
+std::shared_ptr<BtnSelect> BtnSelect::inRow(engine::display::DisplayObjectContainer& page, std::size_t i,
+                                            std::string name,
+                                            const std::shared_ptr<engine::textures::TextureAtlas>& atlas,
+                                            bool showLabel, double y, Handler selected,
+                                            const engine::events::EventDispatcher::Listener& touched)
+{
+    const double s = qz::common::Constants::uiScale();
+    auto toggle = base::make<BtnSelect>(std::move(name), atlas, showLabel);
+    toggle->selectedHandler = std::move(selected);
+    toggle->addEventListener(engine::events::TouchEvent::TOUCH, touched);
+    toggle->setX((30 + 150 * double(i)) * s);
+    toggle->setY(y * s);
+    page.addChild(toggle);
+    return toggle;
 }
 
 BtnSelect::BtnSelect(std::string name, const std::shared_ptr<engine::textures::TextureAtlas>& atlas, bool showLabel)

@@ -18,7 +18,9 @@
 // value.
 #include "base/Callback.h"
 #include "engine/display/Sprite.h"
+#include "engine/events/EventDispatcher.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,6 +52,13 @@ public:
     static Skins skinsOf(std::string_view name, bool showLabel);
 
     BtnSelect(std::string name, const std::shared_ptr<engine::textures::TextureAtlas>& atlas, bool showLabel);
+    // Toggle `i` of a list page's filter row: at x (30 + 150 i) and at `y` design units (scaled by
+    // uiScale), its selected handler and its touch listener the page's, added to `page`.
+    static std::shared_ptr<BtnSelect> inRow(engine::display::DisplayObjectContainer& page, std::size_t i,
+                                            std::string name,
+                                            const std::shared_ptr<engine::textures::TextureAtlas>& atlas,
+                                            bool showLabel, double y, Handler selected,
+                                            const engine::events::EventDispatcher::Listener& touched);
 
     bool isSelect() const { return _isSelect; }
     // Shows the selected skin exactly when true; true also calls selectedHandler(name) when set.

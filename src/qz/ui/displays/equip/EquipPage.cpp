@@ -147,13 +147,9 @@ void EquipPage::initUI()
     addChild(_list);
 
     for (std::size_t i = 0; i < _toggles.size(); ++i) {
-        auto toggle = base::make<chongzhu::BtnSelect>(CATEGORIES[i], atlas, false);
-        toggle->selectedHandler = chongzhu::BtnSelect::Handler(this, &EquipPage::fenLeihandler);
-        toggle->addEventListener(TouchEvent::TOUCH, EventDispatcher::Listener(this, &EquipPage::onTouchHandler));
-        toggle->setX((30 + 150 * double(i)) * s);
-        toggle->setY(210 * s);
-        addChild(toggle);
-        _toggles[i] = toggle;
+        _toggles[i] = chongzhu::BtnSelect::inRow(*this, i, CATEGORIES[i], atlas, false, 210,
+                                                 chongzhu::BtnSelect::Handler(this, &EquipPage::fenLeihandler),
+                                                 EventDispatcher::Listener(this, &EquipPage::onTouchHandler));
     }
 
     const EventDispatcher::Listener trigger(this, &EquipPage::onTrigger);
@@ -438,9 +434,8 @@ void EquipPage::dispose()
     // Both static atlases are forgotten, each only while it is still this page's.
     if (atlasLoadComplete()) {
         auto& atlases = common::ScreenAtlases::inst();
-        if (atlases.get("EquipPage") == getAtlas(ATLAS)) atlases.set("EquipPage", nullptr);
-        if (atlases.get(FenJieListRender::SELECT_ATLAS) == getAtlas(SELECT_ATLAS))
-            atlases.set(FenJieListRender::SELECT_ATLAS, nullptr);
+        atlases.forget("EquipPage", getAtlas(ATLAS));
+        atlases.forget(FenJieListRender::SELECT_ATLAS, getAtlas(SELECT_ATLAS));
     }
     _data = nullptr;
     ResTexturePool::getInstance().releaseOnePool(_poolid);

@@ -139,13 +139,9 @@ void FumoPage::initUI()
     addChild(_list);
 
     for (std::size_t i = 0; i < _categories.size(); ++i) {
-        auto category = base::make<chongzhu::BtnSelect>(CATEGORIES[i], atlas, false);
-        category->selectedHandler = chongzhu::BtnSelect::Handler(this, &FumoPage::fenLeihandler);
-        category->addEventListener(TouchEvent::TOUCH, EventDispatcher::Listener(this, &FumoPage::onTouchHandler));
-        category->setX((30 + 150 * double(i)) * s);
-        category->setY(210 * s);
-        addChild(category);
-        _categories[i] = category;
+        _categories[i] = chongzhu::BtnSelect::inRow(*this, i, CATEGORIES[i], atlas, false, 210,
+                                                    chongzhu::BtnSelect::Handler(this, &FumoPage::fenLeihandler),
+                                                    EventDispatcher::Listener(this, &FumoPage::onTouchHandler));
     }
 
     _title1 = caption("现有图纸:", s);
@@ -316,8 +312,7 @@ void FumoPage::dispose()
     // The page's atlases all go with it: the rows' entry is forgotten while it is still this page's,
     // and the selection and carving atlases are held by nothing but the page's own declarations.
     if (atlasLoadComplete()) {
-        auto& atlases = common::ScreenAtlases::inst();
-        if (atlases.get("FumoPage") == getAtlas(ATLAS)) atlases.set("FumoPage", nullptr);
+        common::ScreenAtlases::inst().forget("FumoPage", getAtlas(ATLAS));
     }
     ResTexturePool::getInstance().releaseOnePool(_poolid);
     UIWindow::dispose();

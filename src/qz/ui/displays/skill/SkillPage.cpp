@@ -142,13 +142,9 @@ void SkillPage::initUI()
     showStoredOrAsk();
 
     for (std::size_t i = 0; i < _filters.size(); ++i) {
-        auto filter = base::make<chongzhu::BtnSelect>(GRADES[i].label, atlas, true);
-        filter->selectedHandler = chongzhu::BtnSelect::Handler(this, &SkillPage::fenLeihandler);
-        filter->addEventListener(TouchEvent::TOUCH, EventDispatcher::Listener(this, &SkillPage::onTouchHandler));
-        filter->setX((30 + 150 * double(i)) * s);
-        filter->setY(220 * s);
-        addChild(filter);
-        _filters[i] = filter;
+        _filters[i] = chongzhu::BtnSelect::inRow(*this, i, GRADES[i].label, atlas, true, 220,
+                                                 chongzhu::BtnSelect::Handler(this, &SkillPage::fenLeihandler),
+                                                 EventDispatcher::Listener(this, &SkillPage::onTouchHandler));
     }
 
     const double centreX = _titleSkin->x() + _titleSkin->width() * 0.5;
@@ -334,8 +330,7 @@ void SkillPage::dispose()
     _tabPanel.reset();
     _data = nullptr;
     if (atlasLoadComplete()) {
-        auto& atlases = common::ScreenAtlases::inst();
-        if (atlases.get("SkillPage") == getAtlas(ATLAS)) atlases.set("SkillPage", nullptr);
+        common::ScreenAtlases::inst().forget("SkillPage", getAtlas(ATLAS));
     }
     ResTexturePool::getInstance().releaseOnePool(_poolid);
     UIWindow::dispose();

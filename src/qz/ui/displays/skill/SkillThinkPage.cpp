@@ -130,11 +130,7 @@ void SkillThinkPage::initialize()
 template <class T>
 std::shared_ptr<T> SkillThinkPage::keep(std::shared_ptr<T> part)
 {
-    if (part) {
-        addChild(part);
-        _layout.push_back(part);
-    }
-    return part;
+    return _layout.add(*this, std::move(part));
 }
 
 void SkillThinkPage::initUI()
@@ -152,7 +148,7 @@ void SkillThinkPage::initUI()
     title->setMy(120);
     _bg = title;
     addChildAt(_bg, 0);
-    _layout.push_back(_bg);
+    _layout.keep(_bg);
 
     const auto button = [&](const char* up, const char* down, const char* disabled, const char* icon) {
         auto made = base::make<QZButton>();
@@ -432,10 +428,7 @@ void SkillThinkPage::onProbData(const std::shared_ptr<net::data::player::ProbDat
 
 void SkillThinkPage::removeLayout()
 {
-    for (const auto& part : _layout) {
-        if (part) part->removeFromParent(true);
-    }
-    _layout.clear();
+    _layout.removeAll();
     _bg.reset();
     _thinkBtn.reset();
     _closeBtn.reset();

@@ -35,6 +35,7 @@
 // pool on dispose.
 #include "base/Value.h"
 #include "qz/ui/displays/UIWindow.h"
+#include "qz/ui/displays/skill/ThinkParts.h"
 
 #include <array>
 #include <cstdint>
@@ -151,7 +152,7 @@ private:
     std::uint32_t _limitValue = 0;
     std::uint32_t _previewValue = 0;
     // Everything the build added but the material row, disposed by the next build and by dispose.
-    std::vector<std::shared_ptr<engine::display::DisplayObject>> _layout;
+    thinkParts::Parts _layout;
 };
 
 } // namespace qz::ui::displays::skill

@@ -78,11 +78,7 @@ base::Value SkillThinkResultPage::target() const
 template <class T>
 std::shared_ptr<T> SkillThinkResultPage::keep(std::shared_ptr<T> part)
 {
-    if (part) {
-        addChild(part);
-        _parts.push_back(part);
-    }
-    return part;
+    return _parts.add(*this, std::move(part));
 }
 
 void SkillThinkResultPage::initUI()
@@ -106,7 +102,7 @@ void SkillThinkResultPage::initUI()
     title->setMy(120);
     _bg = title;
     addChildAt(_bg, 0);
-    _parts.push_back(_bg);
+    _parts.keep(_bg);
 
     const auto button = [&](const char* up, const char* down, const char* icon) {
         auto made = base::make<QZButton>();
@@ -262,10 +258,7 @@ void SkillThinkResultPage::imgFlatten()
 void SkillThinkResultPage::dispose()
 {
     // Each part goes once, before the base releases the rest of the children.
-    for (const auto& part : _parts) {
-        if (part) part->removeFromParent(true);
-    }
-    _parts.clear();
+    _parts.removeAll();
     if (img_result) img_result->removeFromParent(true);
     img_result.reset();
     _bg.reset();

@@ -17,6 +17,7 @@
 // Ownership: owns its controls (each disposed once); releases its texture pool on dispose.
 #include "base/Value.h"
 #include "qz/ui/displays/UIWindow.h"
+#include "qz/ui/displays/skill/ThinkParts.h"
 
 #include <cstdint>
 #include <memory>
@@ -86,7 +87,7 @@ private:
     std::shared_ptr<components::QZIconLabel> attr_right, attr_right2;
     std::shared_ptr<engine::display::Image> img_result;
     // Every part the build added, each disposed once by dispose.
-    std::vector<std::shared_ptr<engine::display::DisplayObject>> _parts;
+    thinkParts::Parts _parts;
 };
 
 } // namespace qz::ui::displays::skill

@@ -24,4 +24,12 @@ bool endedSingleTouch(engine::events::Event* event, const engine::display::Stage
            touch->getTouch(onStage, engine::events::TouchPhase::ENDED);
 }
 
+void Parts::removeAll()
+{
+    for (const auto& part : kept_) {
+        if (part) part->removeFromParent(true);
+    }
+    kept_.clear();
+}
+
 } // namespace qz::ui::displays::skill::thinkParts
