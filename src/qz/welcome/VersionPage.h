@@ -89,8 +89,8 @@ public:
     static constexpr const char* TEXT_INIT_FAILED = "初始化游戏发生错误，建议重新安装游戏!";
     // In place of TEXT_INIT_FAILED when the system's reason says it is storage itself: no room
     // left, or nothing may be written there. Reinstalling would not help.
-    static constexpr const char* TEXT_STORAGE_FULL = "存储空间不足，请清理空间后重新启动游戏!";
-    static constexpr const char* TEXT_STORAGE_READ_ONLY = "存储空间无法写入，请检查存储权限后重新启动游戏!";
+    static constexpr const char* TEXT_STORAGE_FULL = "存储空间不足，请清理后重新启动游戏!";
+    static constexpr const char* TEXT_STORAGE_READ_ONLY = "存储无法写入，请检查权限后重启游戏!";
     static constexpr const char* TEXT_CHECKING = "载入中...";
     static constexpr const char* TEXT_CHECK_FAILED = "检查更新失败！请检查您的网络状况～";
     static constexpr const char* TEXT_DOWNLOADING = "正在下载更新包...";
