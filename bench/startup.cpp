@@ -5,8 +5,10 @@
 // (bench_anchor_gles: a bare OpenGL ES program that makes its headless context and draws two
 // frames). Each is run once untimed, so that storage, page cache and ./run's build stamp are warm;
 // then they take turns, one run each per round, for --runs rounds (7 unless told, 5 at least).
-// Printed: the median real and CPU time (user + system of the process and its children) of each,
-// and last "ratio: X", the client's median real time over the anchor's.
+// Both clients sign in by the channel's token and settle on the server list and its advert.
+// Printed: the median real and CPU time (user + system of the process and its children) of each
+// beside its target (the client 350 ms; ./run half as much again as the client's median), and last
+// "ratio: X", the client's median real time over the anchor's.
 //
 // The client alone talks to a stand-in server in this process; ./run starts its own. Standard
 // output and error of the runs go to a log in the temp folder, named when a run fails.
@@ -86,7 +88,7 @@ struct Subject {
     const char* name;
     std::vector<std::string> args;
     fs::path workDir;
-    double target; // seconds of real time; 0 for none
+    double target; // seconds of real time; 0 for none; below 0, that many times the client's median
     std::vector<double> real, cpu;
 };
 
@@ -114,16 +116,19 @@ int main(int argc, char** argv)
     options.fixtures = {content / "standin", fs::path(QZ_SOURCE_DIR) / "tools/standin/fixtures"};
     tools::standin::Server server(options);
     server.start();
-    // The settings ./run writes, on this stand-in.
+    // The settings ./run writes, on this stand-in: with the channel's token, the client signs in by
+    // itself and settles on the server list and its advert, as ./run's does (the same picture).
     const base::Value settings = base::Json::parse(qz::common::ClientSettings::defaultsJson(server.baseUrl()));
     settings.set("descriptorFile", base::Value((content / "app" / "application.xml").string()));
     settings.set("deviceToken", base::Value("bench-device-token"));
     settings.set("cpuArchitecture", base::Value("ARM"));
+    settings.set("standinChannelToken", base::Value("bench-channel-token"));
     std::ofstream(dir / "settings.json") << *base::Json::stringify(settings, 2);
     fs::create_directories(dir / "storage");
 
     std::vector<Subject> subjects = {
-        {"./run --headless", {(fs::path(QZ_SOURCE_DIR) / "run").string(), "--headless"}, QZ_SOURCE_DIR, 0.8, {}, {}},
+        // ./run: within half as much again as the client it runs (the script, the stand-in, the settings).
+        {"./run --headless", {(fs::path(QZ_SOURCE_DIR) / "run").string(), "--headless"}, QZ_SOURCE_DIR, -1.5, {}, {}},
         {"qzclient --headless",
          {QZ_CLIENT, "--headless", "--app-dir", (content / "app").string(), "--storage-dir", (dir / "storage").string(),
           "--settings", (dir / "settings.json").string(), "--screenshot", (dir / "shot.png").string()},
@@ -152,7 +157,8 @@ int main(int argc, char** argv)
         std::printf("  %-28s %9s %9s %9s\n", "", "real ms", "CPU ms", "target");
         for (const Subject& s : subjects) {
             char target[32] = "";
-            if (s.target > 0) std::snprintf(target, sizeof target, "< %.0f", s.target * 1e3);
+            const double seconds = s.target < 0 ? -s.target * median(subjects[1].real) : s.target;
+            if (seconds > 0) std::snprintf(target, sizeof target, "< %.0f", seconds * 1e3);
             std::printf("  %-28s %9.0f %9.0f %9s\n", s.name, median(s.real) * 1e3, median(s.cpu) * 1e3, target);
         }
         std::printf("ratio: %.2f\n", median(subjects[1].real) / median(subjects[2].real));

@@ -543,8 +543,12 @@ int ClientRun::run(const ClientOptions& options, std::ostream& out, std::ostream
     stage->addEventListener(Event::ENTER_FRAME, [frameCount, root = root.get()] {
         ++frameCount->first;
         const auto& e = root->engine();
-        if (e && e->contextValid()) ++frameCount->second;
+        if (e && e->contextValid() && e->framesDrawn()) ++frameCount->second;
     });
+    // Whether the frames to come are drawn (the engine's frames' logic reads nothing the drawing does).
+    auto drawFrames = [root = root.get()](bool drawn) {
+        if (const auto& e = root->engine()) e->setFramesDrawn(drawn);
+    };
 
     Loop& loop = Loop::instance();
     bool atLogin = false;
@@ -566,6 +570,10 @@ int ClientRun::run(const ClientOptions& options, std::ostream& out, std::ostream
             if (atLogin && shownAt < 0) shownAt = i;
             if (shownAt < 0) continue;
             quiet = atLogin && settled(loop) ? quiet + 1 : 0;
+            // The quiet frames are stepped, not drawn: a start screen with nothing under way costs
+            // its logic alone until it has settled, and its picture is drawn once at the end. A
+            // frame with something under way again is drawn again.
+            drawFrames(quiet == 0);
             if (quiet >= kSettledFrames) {
                 out << "qzclient: the start screen settled " << (i - shownAt) << " frame(s) after it showed\n";
                 break;
@@ -581,6 +589,14 @@ int ClientRun::run(const ClientOptions& options, std::ostream& out, std::ostream
         // The text the shell stopped at was set during the last frame, perhaps after it was drawn:
         // one more frame draws it for the screenshot.
         if (untilLogin && !watch->failure().empty() && failure->empty() && !stage->closed()) steppedFrame(loop);
+        // A run that ended on frames it did not draw draws the last one: the picture it writes.
+        if (const auto& e = root->engine(); e && !e->framesDrawn()) {
+            e->setFramesDrawn(true);
+            if (e->contextValid()) {
+                e->render();
+                ++frameCount->second;
+            }
+        }
     } else {
         loop.run();
         atLogin = watch->atLogin();

@@ -26,6 +26,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -59,6 +60,15 @@ struct Picture {
         return lines;
     }
     bool said(const std::string& text) const { return out.find("qzclient: " + text + "\n") != std::string::npos; }
+    // The frames the engine drew and those the run stepped ("the engine drew D of F frame(s)").
+    std::pair<long, long> drawnOf() const
+    {
+        const std::string mark = "qzclient: the engine drew ";
+        std::pair<long, long> frames{-1, -1};
+        if (const auto at = out.find(mark); at != std::string::npos)
+            std::sscanf(out.c_str() + at + mark.size(), "%ld of %ld", &frames.first, &frames.second);
+        return frames;
+    }
 };
 
 class ClientRunTest : public ::testing::Test {
@@ -163,6 +173,16 @@ bool near(uint32_t a, uint32_t b, int tolerance)
     return true;
 }
 
+// The pixels of two pictures of one size whose channels differ by more than `tolerance`.
+long differingPixels(const platform::BitmapData& a, const platform::BitmapData& b, int tolerance)
+{
+    long differ = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) differ += !near(a.getPixel32(x, y), b.getPixel32(x, y), tolerance);
+    }
+    return differ;
+}
+
 } // namespace
 
 TEST(ClientOptions, ReadsTheCommandLine)
@@ -233,6 +253,11 @@ TEST_F(ClientRunTest, AFreshStartReachesTheLoginPageAndASecondStartSkipsTheCopy)
     EXPECT_NE(fresh.out.find("qzclient: the start screen settled "), std::string::npos) << fresh.out;
     ASSERT_TRUE(fresh.png);
     testing_render::expectMatchesGolden(*fresh.png, "tests/app/golden/login_page_640x960.png", 24, 640L * 960 / 200);
+    // The 60 quiet frames of the settle are stepped, not drawn (but for the first: it is found quiet
+    // once drawn), and the picture is drawn once after them.
+    const auto [freshDrawn, freshStepped] = fresh.drawnOf();
+    EXPECT_GE(freshDrawn, 2) << fresh.out;
+    EXPECT_GE(freshStepped - freshDrawn, 58) << fresh.out;
 
     // What the stand-in was asked: the entrance, the version file, the update files, the token.
     const auto paths = requested();
@@ -266,6 +291,20 @@ TEST_F(ClientRunTest, AFreshStartReachesTheLoginPageAndASecondStartSkipsTheCopy)
     EXPECT_FALSE(warm.said(VersionPage::TEXT_DOWNLOADING)) << warm.out;
     EXPECT_TRUE(warm.said(VersionPage::TEXT_CHECKING)) << warm.out;
     EXPECT_TRUE(warm.said("the login page shows")) << warm.out;
+    ASSERT_TRUE(warm.png);
+    testing_render::expectMatchesGolden(*warm.png, "tests/app/golden/login_page_640x960.png", 24, 640L * 960 / 200);
+    const auto [warmDrawn, warmStepped] = warm.drawnOf();
+    EXPECT_GE(warmDrawn, 2) << warm.out;
+    EXPECT_GE(warmStepped - warmDrawn, 58) << warm.out;
+    // The same frames each drawn (a counted run draws every one) end on the same picture.
+    const Picture counted = runShell({"--headless", "--frames", std::to_string(warmStepped)}, "counted.png");
+    ASSERT_EQ(counted.status, 0) << counted.out << counted.err;
+    EXPECT_EQ(counted.drawnOf(), std::make_pair(warmStepped, warmStepped)) << counted.out;
+    ASSERT_TRUE(counted.png);
+    ASSERT_EQ(counted.png->width(), warm.png->width());
+    ASSERT_EQ(counted.png->height(), warm.png->height());
+    EXPECT_EQ(differingPixels(*counted.png, *warm.png, 0), 0)
+        << "pixels that differ from the picture drawn every frame";
     EXPECT_TRUE(warm.said("the trace goes to " + traceFile.string())) << warm.out;
     EXPECT_EQ(sunk, std::vector<std::string>{}) << "the trace file takes every line";
     EXPECT_NE(text(traceFile).find(std::string("\n[VersionPage] ") + VersionPage::TEXT_CHECKING + "\n"),
@@ -485,12 +524,8 @@ TEST_F(ClientRunOnDisplay, TheWindowReachesTheLoginPageAsHeadlessDoes)
     ASSERT_TRUE(window.png && headless.png);
     ASSERT_EQ(window.png->width(), headless.png->width());
     ASSERT_EQ(window.png->height(), headless.png->height());
-    long differ = 0;
-    for (int y = 0; y < window.png->height(); ++y) {
-        for (int x = 0; x < window.png->width(); ++x)
-            differ += !near(window.png->getPixel32(x, y), headless.png->getPixel32(x, y), 24);
-    }
-    EXPECT_LE(differ, 640L * 960 / 200) << "pixels that differ between the window and headless";
+    EXPECT_LE(differingPixels(*window.png, *headless.png, 24), 640L * 960 / 200)
+        << "pixels that differ between the window and headless";
 }
 
 // The built program itself, as ./run starts it.
