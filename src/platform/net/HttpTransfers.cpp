@@ -28,6 +28,7 @@ namespace {
 
 double gConnectTimeout = 30000.0;
 double gStallTimeout = 60000.0;
+double gDeadline = 60000.0;
 std::size_t gMaxBodyBytes = std::size_t(256) << 20;
 std::atomic<HttpTransfers::Ticket> gNextTicket{1};
 constexpr std::size_t kBodyPiece = std::size_t(256) << 10;
@@ -101,9 +102,11 @@ public:
         double lastActivity = 0.0; // on the loop's clock
         double lastLife = 0.0;     // on the steady clock: started, connected, a byte received
         double stallTimeout = 0.0;
+        double deadline = 0.0;
         std::size_t maxBodyBytes = 0;
         TimerQueue::Id connectTimer = 0;
         TimerQueue::Id stallTimer = 0;
+        TimerQueue::Id deadlineTimer = 0;
 
         bool done = false;
         CURLcode code = CURLE_OK;
@@ -164,6 +167,7 @@ public:
         t->requestBody = std::move(request.body);
         t->lastLife = steadyMs();
         t->stallTimeout = request.stallTimeout ? std::max(*request.stallTimeout, 0.0) : gStallTimeout;
+        t->deadline = request.deadline ? std::max(*request.deadline, 0.0) : gDeadline;
         t->maxBodyBytes = std::min(request.maxBodyBytes.value_or(gMaxBodyBytes), gMaxBodyBytes);
         if (!fetchable(request.url)) {
             t->done = true;
@@ -233,6 +237,8 @@ public:
         transfers_.emplace(ticket, std::move(t));
         if (gConnectTimeout > 0.0)
             raw->connectTimer = addTimer(gConnectTimeout, [this, ticket] { connectTimedOut(ticket); });
+        if (raw->deadline > 0.0)
+            raw->deadlineTimer = addTimer(raw->deadline, [this, ticket] { deadlinePassed(ticket); });
         if (CURLMcode rc = curl_multi_add_handle(multi_, e); rc != CURLM_OK) {
             raw->done = true;
             raw->failure = HttpTransfers::Failure::Network;
@@ -293,6 +299,7 @@ private:
     {
         removeTimer(t.connectTimer);
         removeTimer(t.stallTimer);
+        removeTimer(t.deadlineTimer);
         if (t.easy) {
             curl_multi_remove_handle(multi_, t.easy);
             curl_easy_cleanup(t.easy);
@@ -463,6 +470,16 @@ private:
             return;
         }
         fail(*t, HttpTransfers::Failure::Timeout, "nothing received within the stall time-out");
+    }
+
+    void deadlinePassed(HttpTransfers::Ticket ticket)
+    {
+        Transfer* t = find(ticket);
+        if (!t) return;
+        t->deadlineTimer = 0;
+        if (t->done) return;
+        fail(*t, HttpTransfers::Failure::Timeout,
+             "not finished within the deadline of " + std::to_string(std::llround(t->deadline)) + " ms");
     }
 
     void fail(Transfer& t, HttpTransfers::Failure failure, std::string detail)
@@ -670,6 +687,16 @@ void HttpTransfers::setTimeouts(double connectMs, double stallMs)
 {
     gConnectTimeout = std::isfinite(connectMs) && connectMs > 0.0 ? connectMs : 0.0;
     gStallTimeout = std::isfinite(stallMs) && stallMs > 0.0 ? stallMs : 0.0;
+}
+
+double HttpTransfers::deadline()
+{
+    return gDeadline;
+}
+
+void HttpTransfers::setDeadline(double ms)
+{
+    gDeadline = std::isfinite(ms) && ms > 0.0 ? ms : 0.0;
 }
 
 std::size_t HttpTransfers::maxBodyBytes()

@@ -11,11 +11,12 @@
 // it belongs to the loop that was current when it started and goes with it.
 //
 // Time-outs are settings, measured on the loop's clock: `connectTimeout` from the start until the
-// connection is open, `stallTimeout` from then on whenever no byte arrives for that long. 0 turns
-// one off. Bodies larger than `maxBodyBytes` end the transfer with a failure as soon as they pass
+// connection is open, `stallTimeout` from then on whenever no byte arrives for that long, and
+// `deadline` from the start to the end, however the answer comes (a server that sends a byte now
+// and then holds a transfer no longer than that). 0 turns one off. Bodies larger than `maxBodyBytes` end the transfer with a failure as soon as they pass
 // it (an announced length past it, before any byte is read), and so does a final
 // status outside 200 to 299 (its body is not handed out). A request may carry its own stall
-// time-out and body limit. Only http and https addresses are fetched, and redirects may lead only
+// time-out, deadline and body limit. Only http and https addresses are fetched, and redirects may lead only
 // to those.
 #include "base/Object.h"
 
@@ -38,16 +39,17 @@ public:
         Headers headers;
         std::string body;
         bool hasBody = false;
-        // This transfer's own stall time-out (milliseconds, in place of the setting below) and
-        // body limit (below the setting's).
+        // This transfer's own stall time-out and deadline (milliseconds, in place of the settings
+        // below, longer or shorter) and body limit (below the setting's).
         std::optional<double> stallTimeout;
+        std::optional<double> deadline;
         std::optional<std::size_t> maxBodyBytes;
     };
 
     enum class Failure {
         None,
         Network,  // could not connect, connection broken, malformed answer
-        Timeout,  // connect or stall time-out
+        Timeout,  // connect or stall time-out, or the deadline
         TooLarge, // body larger than maxBodyBytes
         Refused,  // an address that is not http or https
         Status,   // a final status that is not a success (a redirect not followed, 4xx, 5xx)
@@ -94,6 +96,8 @@ public:
     static double stallTimeout();
     // Milliseconds; negative or not finite counts as 0 (no time-out).
     static void setTimeouts(double connectMs, double stallMs);
+    static double deadline();
+    static void setDeadline(double ms);
     static std::size_t maxBodyBytes();
     static void setMaxBodyBytes(std::size_t bytes);
 };

@@ -43,6 +43,7 @@ void URLLoader::load(const URLRequest& request)
     }
     r.url = request.url();
     if (request.idleTimeout() > 0) r.stallTimeout = request.idleTimeout();
+    if (request.deadline() > 0) r.deadline = request.deadline();
     r.maxBodyBytes = request.maxBodyBytes();
     std::optional<std::string> data = request.dataBytes();
     if (data && (r.method == "GET" || r.method == "HEAD")) {

@@ -43,6 +43,11 @@ public:
     // default, leaves it to the transfers' stall time-out. Negative or not finite counts as 0.
     double idleTimeout() const { return idleTimeout_; }
     void setIdleTimeout(double ms) { idleTimeout_ = ms > 0 && ms < 1e12 ? ms : 0; }
+    // Milliseconds from the start after which the load fails however the answer comes (an I/O
+    // error); 0, the default, leaves it to the transfers' deadline, which this may lengthen or
+    // shorten. Negative or not finite counts as 0.
+    double deadline() const { return deadline_; }
+    void setDeadline(double ms) { deadline_ = ms > 0 && ms < 1e12 ? ms : 0; }
     // The most bytes of the body read: a body that goes past it fails the load (an I/O error) as
     // soon as it does, so no more than that is kept. None: the transfers' own limit, which this
     // cannot raise.
@@ -65,6 +70,7 @@ private:
     std::optional<std::string> contentType_;
     std::vector<URLRequestHeader> headers_;
     double idleTimeout_ = 0;
+    double deadline_ = 0;
     std::optional<std::size_t> maxBodyBytes_;
 };
 

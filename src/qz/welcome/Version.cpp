@@ -67,6 +67,7 @@ Version::Version()
 Version::~Version()
 {
     if (commitTurn_ != 0) platform::clearTimeout(commitTurn_);
+    clearCheckDeadline();
     clearDownloadDeadline();
     if (_urlLoaderCheckVersion) _urlLoaderCheckVersion->close();
     if (_urlLoaderDownLoad) _urlLoaderDownLoad->close();
@@ -117,7 +118,7 @@ void Version::checkVersion()
         checkAsked_ = true; // once the recovery is over
         return;
     }
-    requestServerVersion();
+    startCheck();
 }
 
 void Version::recoveryTurn()
@@ -126,7 +127,34 @@ void Version::recoveryTurn()
     if (disposed_ || !recovery_ || !sliceDone(*recovery_, &Version::recoveryTurn)) return;
     recovery_.reset();
     readLocalVersion();
-    if (checkAsked_) requestServerVersion();
+    if (checkAsked_) startCheck();
+}
+
+void Version::startCheck()
+{
+    // However its attempts go, the check ends by its deadline: a server that sends the file a
+    // byte now and then would otherwise hold the page at its first text.
+    clearCheckDeadline();
+    checkDeadline_ = platform::setTimeout(base::Callback<void()>(this, &Version::onCheckDeadline), CHECK_DEADLINE_MS);
+    requestServerVersion();
+}
+
+void Version::clearCheckDeadline()
+{
+    if (checkDeadline_ != 0) platform::clearTimeout(checkDeadline_);
+    checkDeadline_ = 0;
+}
+
+void Version::onCheckDeadline()
+{
+    checkDeadline_ = 0;
+    if (disposed_) return;
+    removeCheckListeners();
+    if (_urlLoaderCheckVersion) _urlLoaderCheckVersion->close();
+    _urlLoaderCheckVersion.reset();
+    base::trace("Version: the version file was not read within the check's deadline of " +
+                base::numberToString(CHECK_DEADLINE_MS) + " ms");
+    send(VersionEvent::EVENT_CHECK_VERSION_ERROR);
 }
 
 void Version::requestServerVersion()
@@ -181,6 +209,7 @@ void Version::checkVersionFailed()
     if (_checkversionLeftTime > 0) {
         requestServerVersion();
     } else {
+        clearCheckDeadline();
         send(VersionEvent::EVENT_CHECK_VERSION_ERROR);
     }
 }
@@ -202,6 +231,7 @@ bool Version::handleServerVersion(const std::string& text)
         base::trace("Version: the server's version file is refused: " + e.toString());
         return false;
     }
+    clearCheckDeadline(); // the check has its answer
     serverVersionString_ = text;
     const base::Value& document = read->document();
     _versionFlag.reset();
@@ -272,13 +302,17 @@ void Version::downLoadLastUpdate()
     const std::optional<std::size_t> size = VersionDocument::publishedSize(_serverVersion.get(*_curUpdatePath));
     request.setMaxBodyBytes(size);
     request.setIdleTimeout(DOWNLOAD_IDLE_TIMEOUT_MS);
+    // The transfer's own deadline is the download's, not the transfers' shorter one; the download's
+    // timer, set first, ends it on that same turn, before the transfer would fail by itself.
+    const double deadline = downloadDeadlineMs(size);
+    request.setDeadline(deadline);
+    clearDownloadDeadline();
+    downloadDeadline_ = platform::setTimeout(base::Callback<void()>(this, &Version::onDownloadDeadline), deadline);
     try {
         _urlLoaderDownLoad->load(request);
-        clearDownloadDeadline();
-        downloadDeadline_ =
-            platform::setTimeout(base::Callback<void()>(this, &Version::onDownloadDeadline), downloadDeadlineMs(size));
     } catch (const base::Error& e) {
         base::trace("Version: " + *_curUpdatePath + " was not requested: " + e.toString());
+        clearDownloadDeadline();
         removeDownloadListeners();
         _urlLoaderDownLoad.reset();
         send(VersionEvent::EVENT_DOWNLOAD_ERROR);
@@ -629,6 +663,7 @@ void Version::dispose()
     commit_.reset();
     if (!disposed_) clearStaging(); // an update cut off here leaves storage as it was
     disposed_ = true;
+    clearCheckDeadline();
     removeCheckListeners();
     if (_urlLoaderCheckVersion) _urlLoaderCheckVersion->close();
     _urlLoaderCheckVersion.reset();

@@ -16,7 +16,10 @@
 // The server file: RequestConfig's `versionUrl` + "?r=" + a new random number per attempt. An
 // attempt fails on an I/O or security error, or when the file is refused (not a JSON object, a
 // "version" that is no list, an item with a path that is not clean, see VersionDocument; traced);
-// after ten failed attempts, made without pause, EVENT_CHECK_VERSION_ERROR. When the file has
+// after ten failed attempts, made without pause, EVENT_CHECK_VERSION_ERROR, and so, with the
+// attempt under way stopped, when the check is still unanswered CHECK_DEADLINE_MS after its first
+// attempt began (whatever the attempts: each transfer has the transfers' deadline too). When the
+// file has
 // "mustUpData" and the application's number (AppConfig::getVersion(2)) is not above it,
 // EVENT_MUST_UPDATA with its "UpDataUrl", and nothing else. Otherwise every item whose path the
 // local file lacks, or lists with another "md5", joins the download list, and
@@ -93,8 +96,10 @@ class Version : public platform::EventDispatcher {
 public:
     // The name of the version file, at the root of storage (and of the application directory).
     static constexpr const char* VERSION_FILE = "version.json";
-    // Attempts at the server's version file.
+    // Attempts at the server's version file, and the time (milliseconds of the loop's clock) the
+    // check may take, all attempts together.
     static constexpr std::int32_t CHECK_ATTEMPTS = 10;
+    static constexpr double CHECK_DEADLINE_MS = 60000;
     // The folder at the root of storage where the files of an update wait until all are there.
     static constexpr const char* STAGING_FOLDER = "quillframe.update";
     // A download that receives nothing for this long (milliseconds of the loop's clock) fails.
@@ -168,6 +173,10 @@ private:
     void forEachZipListener(F&& f);
     void removeCheckListeners();
     void removeDownloadListeners();
+    // The check's first attempt, and its deadline (from here: a recovery before it is not counted).
+    void startCheck();
+    void clearCheckDeadline();
+    void onCheckDeadline();
     void clearDownloadDeadline();
     void onDownloadDeadline();
     bool writeDownload(const std::string& path, const base::ByteArray& bytes);
@@ -211,6 +220,7 @@ private:
     std::shared_ptr<platform::URLLoader> _urlLoaderDownLoad;
     std::optional<std::string> _curUpdatePath;
     platform::StorageFault storageFault_ = platform::StorageFault::Other;
+    std::uint32_t checkDeadline_ = 0;    // the timer that ends the check
     std::uint32_t downloadDeadline_ = 0; // the timer that ends the download in transfer
     std::vector<std::string> _aryPathDownloaded;
     std::int32_t _totalNumUnzip = 0;

@@ -11,11 +11,13 @@
 struct NetFixture : ManualLoop {
     double savedConnect = platform::HttpTransfers::connectTimeout();
     double savedStall = platform::HttpTransfers::stallTimeout();
+    double savedDeadline = platform::HttpTransfers::deadline();
     std::size_t savedMaxBody = platform::HttpTransfers::maxBodyBytes();
 
     void TearDown() override
     {
         platform::HttpTransfers::setTimeouts(savedConnect, savedStall);
+        platform::HttpTransfers::setDeadline(savedDeadline);
         platform::HttpTransfers::setMaxBodyBytes(savedMaxBody);
         ManualLoop::TearDown();
     }

@@ -267,6 +267,58 @@ TEST_F(URLLoaderTest, StalledBodyTimesOutOnTheLoopClock)
     EXPECT_EQ(platform::HttpTransfers::active(), 0u);
 }
 
+TEST_F(URLLoaderTest, ABodyTrickledForEverFailsAtItsDeadline)
+{
+    // A byte every 5 ms of real time for ten seconds: never quiet for the stall time-out, never done.
+    LoopbackHttpServer server([](const auto&) {
+        LoopbackHttpServer::Reply r;
+        r.pieces.assign(2000, "x");
+        r.pauseMs = 5;
+        return r;
+    });
+    struct Case {
+        const char* name;
+        double setting;            // the transfers' deadline
+        std::optional<double> own; // the request's
+        double end;                // when the load fails, on the loop's clock
+    };
+    const Case cases[] = {
+        {"the transfers' deadline", 6000, std::nullopt, 6000},
+        {"a request's own, longer", 2000, 5000, 5000},
+        {"a request's own, shorter", 6000, 3000, 3000},
+        {"a request's own with the setting off", 0, 4000, 4000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::HttpTransfers::setTimeouts(30000, 1000);
+        platform::HttpTransfers::setDeadline(c.setting);
+        traces.clear();
+        auto loader = base::make<URLLoader>();
+        EventLog log;
+        log.watch(*loader);
+        URLRequest request(server.url("/trickle"));
+        if (c.own) request.setDeadline(*c.own);
+        loader->load(request);
+        ASSERT_TRUE(pumpUntil([&] { return log.lines.size() >= 2; }));
+        // Steps of half a second, each with real time for bytes to arrive: the stall time-out of
+        // one second never passes.
+        double clock = 0;
+        while (clock + 500 < c.end) {
+            pumpFor(10);
+            loop->step(500);
+            clock += 500;
+            ASSERT_FALSE(log.ended()) << "at " << clock << " ms";
+        }
+        pumpFor(10);
+        loop->step(c.end - clock - 1);
+        EXPECT_FALSE(log.ended());
+        loop->step(1);
+        EXPECT_EQ(log.lines.back(), "ioError 2032");
+        EXPECT_TRUE(traced("not finished within the deadline")) << c.name;
+        EXPECT_EQ(platform::HttpTransfers::active(), 0u);
+    }
+}
+
 TEST_F(URLLoaderTest, ConnectionThatIsNeverAcceptedTimesOut)
 {
     platform::HttpTransfers::setTimeouts(3000, 0);

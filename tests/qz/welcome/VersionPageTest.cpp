@@ -391,6 +391,38 @@ TEST_F(VersionPageTest, AServerThatTricklesEveryDownloadIsGivenUpWithinItsDeadli
     EXPECT_FALSE(storageHas("quillframe/dat/x.dat"));
 }
 
+TEST_F(VersionPageTest, AVersionFileTrickledForEverEndsTheCheckAtItsDeadline)
+{
+    using qz::welcome::Version;
+    startedContent();
+    // A byte every 5 ms of real time for ten seconds: the transfer never goes quiet.
+    server->setResponse("/static/version.json", "{\"version\": []}" + std::string(2000, ' '));
+    server->setFault("/static/version.json", Fault{.trickleEvery = std::chrono::milliseconds(5)});
+    startPage();
+    auto asked = [&] { return server->requestsTo("/static/version.json").size(); };
+    ASSERT_TRUE(runUntil([&] { return page->stateText() == VersionPage::TEXT_CHECKING && asked() == 1; }, 0))
+        << page->stateText() << "\n"
+        << reasons();
+    // Steps of 2 s of the loop's clock, the bytes given real time to arrive before each.
+    double waited = 0;
+    while (waited + 2000 < Version::CHECK_DEADLINE_MS) {
+        turnUntil([] { return false; }, std::chrono::milliseconds(15));
+        loop->step(2000);
+        waited += 2000;
+        ASSERT_EQ(page->stateText(), VersionPage::TEXT_CHECKING) << "at " << waited << " ms\n" << reasons();
+    }
+    turnUntil([] { return false; }, std::chrono::milliseconds(15));
+    loop->step(Version::CHECK_DEADLINE_MS - waited);
+    ASSERT_TRUE(
+        turnUntil([&] { return page->stateText() == VersionPage::TEXT_CHECK_FAILED; }, std::chrono::milliseconds(500)))
+        << page->stateText() << "\n"
+        << reasons();
+    EXPECT_EQ(asked(), 1u) << "the one attempt was held to the end";
+    EXPECT_NE(reasons().find("not read within the check's deadline"), std::string::npos) << reasons();
+    EXPECT_EQ(overs, 0);
+    EXPECT_FALSE(turnUntil([&] { return asked() > 1; }, std::chrono::milliseconds(200))) << "nothing follows";
+}
+
 TEST_F(VersionPageTest, StorageInTheWayOfTheUpdateIsNamedAndNotBlamedOnTheNetwork)
 {
     startedContent();

@@ -4,6 +4,7 @@
 
 #include "base/Json.h"
 #include "crypto/MD5.h"
+#include "platform/net/HttpTransfers.h"
 #include "qz/welcome/LocalParams_Welcome.h"
 #include "qz/welcome/RequestConfig.h"
 #include "qz/welcome/UpdateCommit.h"
@@ -885,6 +886,39 @@ TEST_F(VersionTest, ABodyPastItsSizeOrOneThatStopsArrivingFailsItsAttempt)
         EXPECT_EQ(storageText("quillframe/dat/x.dat"), table);
         EXPECT_EQ(storageText("version.json"), served);
     }
+}
+
+TEST_F(VersionTest, ALargeDownloadHasItsOwnDeadlineBeyondTheTransfersOne)
+{
+    // A table of a megabyte, trickled a byte every 5 ms: its deadline (15 s plus 64 s at the floor
+    // rate) lies past the transfers' own, which must not cut it short.
+    const std::string table(1'000'000, 't');
+    const double deadline = Version::downloadDeadlineMs(table.size());
+    ASSERT_GT(deadline, platform::HttpTransfers::deadline() + 10000);
+    publish({{"dat/x.dat", table}});
+    server->setFault("/static/up/dat/x.dat", Fault{.trickleEvery = std::chrono::milliseconds(5)});
+    auto page = base::make<Page>();
+    page->watch(base::make<Version>());
+    page->version->checkVersion();
+    auto failed = [&] {
+        return std::find(page->types.begin(), page->types.end(), VersionEvent::EVENT_DOWNLOAD_ERROR) !=
+               page->types.end();
+    };
+    ASSERT_TRUE(turnUntil([&] { return page->version->bytesDownloaded() > 0; }))
+        << ::testing::PrintToString(page->types);
+    // Steps of 2 s, the bytes given real time to arrive before each (the stall time-out never passes).
+    double clock = 0;
+    while (clock + 2000 < deadline) {
+        turnUntil([] { return false; }, std::chrono::milliseconds(10));
+        loop->step(2000);
+        clock += 2000;
+        ASSERT_FALSE(failed()) << "at " << clock << " ms";
+    }
+    turnUntil([] { return false; }, std::chrono::milliseconds(10));
+    loop->step(deadline - clock);
+    ASSERT_TRUE(turnUntil(failed, std::chrono::milliseconds(500)));
+    EXPECT_TRUE(traced("Version: the download of dat/x.dat was not finished by its deadline"));
+    EXPECT_FALSE(traced("not finished within the deadline")) << "its own deadline ended it, not the transfer's";
 }
 
 TEST_F(VersionTest, AnUpdateCutOffAfterOneOfThreeDownloadsFinishesNextTime)

@@ -3,6 +3,7 @@
 
 #include "base/Error.h"
 #include "base/Json.h"
+#include "platform/net/HttpTransfers.h"
 #include "qz/common/Debug.h"
 #include "qz/net/client/ModuleCodes.h"
 #include "qz/net/client/PHPEvent.h"
@@ -187,6 +188,34 @@ TEST_F(DispatchTest, AFailedRequestHidesTheIndicatorAndTellsThePlayer)
     ASSERT_TRUE(settle(*client->modAccount()));
     EXPECT_EQ(ui->calls, (Strings{"show 10 ''", "hide"}));
     EXPECT_EQ(notices->notices, (Strings{"网络连接失败！"}));
+    EXPECT_TRUE(account->log.empty());
+    EXPECT_EQ(server->requests().size(), 1u); // not repeated
+}
+
+TEST_F(DispatchTest, AReplyTrickledForEverFailsAtTheTransfersDeadline)
+{
+    // A byte every 5 ms of real time for ten seconds: never quiet, never finished.
+    server->setResponse(kCmd, "[]" + std::string(2000, ' '));
+    tools::standin::Fault trickle;
+    trickle.trickleEvery = std::chrono::milliseconds(5);
+    server->setFault(kCmd, trickle);
+    client->modAccount()->requestVersion();
+    ASSERT_TRUE(waitForRequests(1));
+    const double deadline = platform::HttpTransfers::deadline();
+    ASSERT_GT(deadline, 0);
+    double clock = 0;
+    while (clock + 2000 < deadline) {
+        pumpUntil([] { return false; }, 10);
+        loop->step(2000);
+        clock += 2000;
+        ASSERT_TRUE(notices->notices.empty()) << "at " << clock << " ms";
+    }
+    pumpUntil([] { return false; }, 10);
+    loop->step(deadline - clock);
+    ASSERT_TRUE(settle(*client->modAccount()));
+    EXPECT_EQ(ui->calls, (Strings{"show 10 ''", "hide"}));
+    EXPECT_EQ(notices->notices, (Strings{"网络连接失败！"}));
+    EXPECT_TRUE(traced("not finished within the deadline"));
     EXPECT_TRUE(account->log.empty());
     EXPECT_EQ(server->requests().size(), 1u); // not repeated
 }
