@@ -22,7 +22,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
+#include <string_view>
 
 namespace engine::text {
 
@@ -77,6 +79,39 @@ platform::TextField& nativeTextField()
 {
     static platform::TextField field;
     return field;
+}
+
+// How many sizes below a native size auto scale may try, each 1 below the one before and all
+// above 4: none for a size of 5 or less, which is never changed.
+std::int64_t autoScaleSteps(double size)
+{
+    if (!(size > 5)) return 0;
+    return std::int64_t(std::min(std::ceil(size - 4) - 1, 1e15));
+}
+
+// The most characters a box of `width` x `height` pixels can ever show in a font of `size` pixels
+// or more: a line holds no more than ten per em of its width (no glyph that takes room is narrower
+// than a tenth of an em) and the box no more lines than two per em of its height. A text longer
+// than that overflows the box whatever its font, and what lies past it is never shown.
+std::size_t mostShownCharacters(double width, double height, double size)
+{
+    const double em = size > 1 ? size : 1; // the text engine's smallest size
+    const double perLine = std::floor((width > 0 ? width : 0) * 10 / em) + 1;
+    const double lines = std::floor((height > 0 ? height : 0) * 2 / em) + 1;
+    const double most = perLine * lines;
+    return most < 1e15 ? std::size_t(most) : std::numeric_limits<std::size_t>::max();
+}
+
+// The first `count` characters of a UTF-8 text, or the whole text when it has no more.
+std::string_view leadingCharacters(std::string_view text, std::size_t count)
+{
+    if (text.size() <= count) return text;
+    std::size_t seen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool starts = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (starts && seen++ == count) return text.substr(0, i);
+    }
+    return text;
 }
 
 } // namespace
@@ -163,9 +198,14 @@ void TextField::createRenderedContents()
     const double width = mHitArea->width() * scale;
     const double height = mHitArea->height() * scale;
 
-    platform::TextFormat format(mFontName, mFontSize * scale, mColor, mBold, mItalic, mUnderline, std::nullopt,
-                                std::nullopt, mHAlign);
+    const double nativeSize = mFontSize * scale;
+    platform::TextFormat format(mFontName, nativeSize, mColor, mBold, mItalic, mUnderline, std::nullopt, std::nullopt,
+                                mHAlign);
     format.setKerning(mKerning);
+    // What the box cannot show at the smallest size it may draw is never laid out, so that a
+    // drawing costs no more than a full box, however long the text.
+    const double smallest = mAutoScale ? nativeSize - double(autoScaleSteps(nativeSize)) : nativeSize;
+    const std::string_view shown = leadingCharacters(mText, mostShownCharacters(width, height, smallest));
 
     platform::TextField& field = nativeTextField();
     field.setDefaultTextFormat(format);
@@ -176,9 +216,9 @@ void TextField::createRenderedContents()
     field.setMultiline(true);
     field.setWordWrap(true);
     field.setEmbedFonts(false);
-    field.setText(mText);
+    field.setText(std::string(shown));
 
-    if (mAutoScale) autoScaleNativeTextField(field);
+    if (mAutoScale) autoScaleNativeTextField(field, shown.size() < mText.size());
 
     const double textWidth = field.textWidth();
     const double textHeight = field.textHeight();
@@ -259,18 +299,40 @@ void TextField::createRenderedContents()
     }
 }
 
-void TextField::autoScaleNativeTextField(platform::TextField& textField)
+void TextField::autoScaleNativeTextField(platform::TextField& textField, bool cut)
 {
-    double size = textField.defaultTextFormat().size().value_or(12);
+    const double size = textField.defaultTextFormat().size().value_or(12);
+    const std::int64_t steps = autoScaleSteps(size);
+    if (steps == 0) return;
     const std::int32_t maxTextWidth = base::toInt32(textField.width() - 4);
     const std::int32_t maxTextHeight = base::toInt32(textField.height() - 4);
-    while ((textField.textWidth() > maxTextWidth || textField.textHeight() > maxTextHeight) && size > 4) {
+    const auto fits = [&] { return !(textField.textWidth() > maxTextWidth || textField.textHeight() > maxTextHeight); };
+    std::int64_t applied = 0;
+    const auto apply = [&](std::int64_t step) {
         platform::TextFormat format = textField.defaultTextFormat();
-        format.setSize(size);
+        format.setSize(size - double(step));
         textField.setDefaultTextFormat(format);
         textField.setTextFormat(format);
-        size -= 1;
+        applied = step;
+    };
+    // The size goes down by 1 from the format's own until the text fits, and no lower than the
+    // last size above 4. A smaller font never needs more room, so the first size that fits is found
+    // by halving, each try one layout; a text cut to what the box can show fits at none.
+    std::int64_t chosen = steps;
+    if (!cut) {
+        if (fits()) return;
+        std::int64_t low = 1; // steps below `low` do not fit; `chosen` does, or is the last step
+        while (low < chosen) {
+            const std::int64_t middle = low + (chosen - low) / 2;
+            apply(middle);
+            if (fits()) {
+                chosen = middle;
+            } else {
+                low = middle + 1;
+            }
+        }
     }
+    if (applied != chosen) apply(chosen);
 }
 
 void TextField::createComposedContents()

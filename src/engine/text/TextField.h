@@ -7,7 +7,11 @@
 // a side: a long notice made as wide as its text was refused at every draw), and at most
 // NATIVE_TILES of them, the rest of the box left blank (traced once); a box of no size draws one
 // pixel. The box keeps its size whatever the text;
-// only autoScale adapts the text, by shrinking the font until it fits.
+// only autoScale adapts the text, by shrinking the font until it fits: from its own size down in
+// steps of 1 to the first that fits, or the last above 4 (a size of 5 or less is never changed).
+// A text longer than the box could show at its smallest size (ten characters per em of its width
+// on each of two lines per em of its height) is drawn cut to that many characters, so that a
+// drawing costs what a full box does, however long the text.
 //
 // Drawing is lazy: setters only mark the field, and it redraws once, just before it is rendered,
 // flattened, or asked for its text bounds.
@@ -127,7 +131,9 @@ private:
     void onFlatten();
     void redrawContents();
     void createRenderedContents();
-    static void autoScaleNativeTextField(platform::TextField& textField);
+    // Shrinks the native field's font until its text fits (see the class comment); `cut`: the text
+    // was cut to what the box can show, so no size fits and the smallest is taken.
+    static void autoScaleNativeTextField(platform::TextField& textField, bool cut);
     void createComposedContents();
     void updateBorder();
 

@@ -19,14 +19,16 @@ namespace {
 
 constexpr double kGutter = 2;
 
+std::uint64_t gLayouts = 0;
+std::uint64_t gUnitsLaidOut = 0;
+
 // Limits that keep the shaper within sane sizes whatever a caller passes.
 constexpr double kMaxFontSize = 2048;
 constexpr double kMaxSpacing = 4096;
 
 double clampFinite(double v, double lo, double hi, double fallback)
 {
-    if (std::isnan(v))
-        return fallback;
+    if (std::isnan(v)) return fallback;
     return std::clamp(v, lo, hi);
 }
 
@@ -56,8 +58,7 @@ const TextFormat& fieldDefaults()
 struct GObjectRelease {
     void operator()(void* p) const
     {
-        if (p)
-            g_object_unref(p);
+        if (p) g_object_unref(p);
     }
 };
 
@@ -89,9 +90,9 @@ void argbComponents(uint32_t rgb, double& r, double& g, double& b)
 // The text as the shaper lays it out, and where it sits in the field.
 struct TextField::Layout {
     std::unique_ptr<PangoLayout, GObjectRelease> pango;
-    std::string shown;              // UTF-8 text given to the shaper
-    std::vector<int> unitByte;      // byte offset in `shown` of each UTF-16 unit's character
-    double originX = kGutter;       // the layout's top-left corner in the field's pixels
+    std::string shown;         // UTF-8 text given to the shaper
+    std::vector<int> unitByte; // byte offset in `shown` of each UTF-16 unit's character
+    double originX = kGutter;  // the layout's top-left corner in the field's pixels
     double originY = kGutter;
     double textWidth = 0;
     double textHeight = 0;
@@ -119,8 +120,7 @@ void TextField::changed()
 uint16_t TextField::intern(const TextFormat& format)
 {
     for (size_t i = 0; i < formats_.size(); ++i) {
-        if (formats_[i] == format)
-            return uint16_t(i);
+        if (formats_[i] == format) return uint16_t(i);
     }
     if (formats_.size() >= 0xFFFF) {
         // Keep only the formats still in use (and the default), renumbering the characters.
@@ -135,8 +135,7 @@ uint16_t TextField::intern(const TextFormat& format)
         }
         formats_ = std::move(used);
         for (size_t i = 0; i < formats_.size(); ++i) {
-            if (formats_[i] == format)
-                return uint16_t(i);
+            if (formats_[i] == format) return uint16_t(i);
         }
     }
     formats_.push_back(format);
@@ -212,8 +211,7 @@ TextFormat TextField::getTextFormat(int32_t beginIndex, int32_t endIndex) const
     TextFormat common = formats_[formatOf_[size_t(r.begin)]];
     // Unsets each property of `common` that a character of the range has otherwise.
     auto keep = [&common](auto get, auto set, const TextFormat& f) {
-        if ((common.*get)() != (f.*get)())
-            (common.*set)(std::nullopt);
+        if ((common.*get)() != (f.*get)()) (common.*set)(std::nullopt);
     };
     for (int32_t i = r.begin + 1; i < r.end; ++i) {
         const TextFormat& f = formats_[formatOf_[size_t(i)]];
@@ -238,8 +236,7 @@ TextFormat TextField::getTextFormat(int32_t beginIndex, int32_t endIndex) const
 
 void TextField::settle() const
 {
-    if (autoSize_ != "none" && stale_)
-        layout();
+    if (autoSize_ != "none" && stale_) layout();
 }
 
 double TextField::x() const
@@ -328,8 +325,9 @@ void TextField::setSelection(int32_t beginIndex, int32_t endIndex)
 
 const TextField::Layout& TextField::layout() const
 {
-    if (!stale_ && layout_)
-        return *layout_;
+    if (!stale_ && layout_) return *layout_;
+    ++gLayouts;
+    gUnitsLaidOut += units_.size();
     auto l = std::make_unique<Layout>();
 
     // The shaper's text, and where each code unit's character starts in it.
@@ -372,21 +370,17 @@ const TextField::Layout& TextField::layout() const
         add(pango_attr_size_new_absolute(pangoUnits(size)));
         add(pango_attr_weight_new(*f.bold() ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL));
         add(pango_attr_style_new(*f.italic() ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL));
-        if (*f.underline())
-            add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+        if (*f.underline()) add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
         uint32_t c = *f.color();
         add(pango_attr_foreground_new(guint16(((c >> 16) & 0xFF) * 257), guint16(((c >> 8) & 0xFF) * 257),
                                       guint16((c & 0xFF) * 257)));
         double spacing = clampFinite(*f.letterSpacing(), -kMaxSpacing, kMaxSpacing, 0);
-        if (spacing != 0)
-            add(pango_attr_letter_spacing_new(pangoUnits(spacing)));
-        if (!*f.kerning())
-            add(pango_attr_font_features_new("kern 0"));
+        if (spacing != 0) add(pango_attr_letter_spacing_new(pangoUnits(spacing)));
+        if (!*f.kerning()) add(pango_attr_font_features_new("kern 0"));
     };
     for (size_t i = 0; i < units_.size();) {
         size_t j = i + 1;
-        while (j < units_.size() && formatOf_[j] == formatOf_[i])
-            ++j;
+        while (j < units_.size() && formatOf_[j] == formatOf_[i]) ++j;
         addRun(i, j, formats_[formatOf_[i]]);
         i = j;
     }
@@ -453,6 +447,16 @@ const TextField::Layout& TextField::layout() const
     return *layout_;
 }
 
+std::uint64_t TextField::layoutsMade()
+{
+    return gLayouts;
+}
+
+std::uint64_t TextField::unitsLaidOut()
+{
+    return gUnitsLaidOut;
+}
+
 double TextField::textWidth() const
 {
     return layout().textWidth;
@@ -471,14 +475,11 @@ int32_t TextField::numLines() const
 int32_t TextField::getCharIndexAtPoint(double x, double y) const
 {
     const Layout& l = layout();
-    if (units_.empty() || !std::isfinite(x) || !std::isfinite(y))
-        return -1;
+    if (units_.empty() || !std::isfinite(x) || !std::isfinite(y)) return -1;
     double lx = x - l.originX, ly = y - l.originY;
-    if (std::abs(lx) > 1e6 || std::abs(ly) > 1e6)
-        return -1;
+    if (std::abs(lx) > 1e6 || std::abs(ly) > 1e6) return -1;
     int index = 0, trailing = 0;
-    if (!pango_layout_xy_to_index(l.pango.get(), pangoUnits(lx), pangoUnits(ly), &index, &trailing))
-        return -1;
+    if (!pango_layout_xy_to_index(l.pango.get(), pangoUnits(lx), pangoUnits(ly), &index, &trailing)) return -1;
     int32_t unit = l.unitOfByte(index);
     return unit < length() ? unit : -1;
 }
@@ -486,8 +487,7 @@ int32_t TextField::getCharIndexAtPoint(double x, double y) const
 std::optional<base::Rectangle> TextField::getCharBoundaries(int32_t index) const
 {
     const Layout& l = layout();
-    if (index < 0 || index >= length())
-        return std::nullopt;
+    if (index < 0 || index >= length()) return std::nullopt;
     PangoRectangle r;
     pango_layout_index_to_pos(l.pango.get(), l.unitByte[size_t(index)], &r);
     double x = pixels(r.x), w = pixels(r.width);
@@ -539,8 +539,7 @@ void TextField::drawInto(BitmapData& target, const base::Matrix& m) const
 
 bool TextField::takesFocusAt(double x, double y) const
 {
-    if (!visible_ || !mouseEnabled_ || type_ != INPUT)
-        return false;
+    if (!visible_ || !mouseEnabled_ || type_ != INPUT) return false;
     const base::Rectangle box{this->x(), y_, width(), height()};
     return x >= box.x && y >= box.y && x < box.x + box.width && y < box.y + box.height;
 }
@@ -570,8 +569,7 @@ void TextField::applyTyping(const TextEditing& editing)
 {
     const std::u16string& after = editing.text();
     std::size_t prefix = 0;
-    while (prefix < units_.size() && prefix < after.size() && units_[prefix] == after[prefix])
-        ++prefix;
+    while (prefix < units_.size() && prefix < after.size() && units_[prefix] == after[prefix]) ++prefix;
     std::size_t suffix = 0;
     while (suffix < units_.size() - prefix && suffix < after.size() - prefix &&
            units_[units_.size() - 1 - suffix] == after[after.size() - 1 - suffix])
@@ -588,11 +586,9 @@ void TextField::applyTyping(const TextEditing& editing)
 
 void TextField::inputText(std::string_view utf8)
 {
-    if (type_ != INPUT)
-        return;
+    if (type_ != INPUT) return;
     TextEditing e = editingState();
-    if (!e.insert(utf8))
-        return;
+    if (!e.insert(utf8)) return;
     applyTyping(e);
     Event change(Event::CHANGE, true);
     dispatchEvent(change);
@@ -600,8 +596,8 @@ void TextField::inputText(std::string_view utf8)
 
 bool TextField::inputKey(KeyboardEvent& event)
 {
-    KeyboardEvent mine(event.type(), true, event.cancelable(), event.charCode(), event.keyCode(),
-                       event.keyLocation(), event.ctrlKey(), event.altKey(), event.shiftKey());
+    KeyboardEvent mine(event.type(), true, event.cancelable(), event.charCode(), event.keyCode(), event.keyLocation(),
+                       event.ctrlKey(), event.altKey(), event.shiftKey());
     dispatchEvent(mine);
     if (mine.isDefaultPrevented()) {
         event.preventDefault();
@@ -631,8 +627,7 @@ base::Rectangle TextField::inputRect() const
 std::optional<base::Rectangle> TextField::overlayRect() const
 {
     const base::Rectangle box = inputRect();
-    if (!visible_ || !nativeStage() || !(box.width >= 1) || !(box.height >= 1))
-        return std::nullopt;
+    if (!visible_ || !nativeStage() || !(box.width >= 1) || !(box.height >= 1)) return std::nullopt;
     return box;
 }
 

@@ -22,10 +22,10 @@
 //
 // Layout happens on demand: reading a measure (or the size of an auto-sized field) or drawing lays
 // the text out again when something changed since.
-#include "platform/EventDispatcher.h"
-#include "platform/stage/NativeChild.h"
 #include "base/Matrix.h"
 #include "base/Rectangle.h"
+#include "platform/EventDispatcher.h"
+#include "platform/stage/NativeChild.h"
 #include "platform/text/TextFormat.h"
 
 #include <cstdint>
@@ -123,6 +123,11 @@ public:
     int32_t selectionEndIndex() const { return selectionEnd_; }
     // Both ends are kept within the text, the lower first.
     void setSelection(int32_t beginIndex, int32_t endIndex);
+
+    // How many times any field has laid its text out, and the code units of those texts together:
+    // what a drawing costs, for tests and benchmarks to count.
+    static std::uint64_t layoutsMade();
+    static std::uint64_t unitsLaidOut();
 
     // Measures, in pixels.
     double textWidth() const;

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -270,6 +271,93 @@ TEST_F(TextFieldTest, NativeAutoScaleStepsDownToFiveAtTheLeast)
     bounds = field->textBounds();
     EXPECT_EQ(bounds.width, tw45);
     EXPECT_EQ(bounds.height, th45);
+}
+
+TEST_F(TextFieldTest, NativeAutoScaleEndsAtTheSizeOfTheStepByStepShrinking)
+{
+    // The shrinking as it goes one size at a time: from the native size down by 1 while the text
+    // is wider or higher than the box less its gutters, and the size above 4.
+    const auto stepByStep = [](const std::string& text, double width, double height, double size) {
+        platform::TextField field;
+        platform::TextFormat start("Verdana", size, 0, false, false, false, std::nullopt, std::nullopt, "left");
+        start.setKerning(true);
+        field.setDefaultTextFormat(start);
+        field.setWidth(width);
+        field.setHeight(height);
+        field.setMultiline(true);
+        field.setWordWrap(true);
+        field.setText(text);
+        for (double s = size; (field.textWidth() > int(width - 4) || field.textHeight() > int(height - 4)) && s > 4;
+             s -= 1) {
+            platform::TextFormat format = field.defaultTextFormat();
+            format.setSize(s);
+            field.setDefaultTextFormat(format);
+            field.setTextFormat(format);
+        }
+        return std::pair{field.textWidth(), field.textHeight()};
+    };
+    struct Case {
+        const char* text;
+        std::int32_t width, height;
+        double size;
+    };
+    const Case cases[] = {
+        {"火影忍者", 200, 40, 24},                                          // fits at its own size
+        {"宇智波佐助的名字", 120, 34, 24},                                  // a size between
+        {"a long text that can never fit into this small box", 30, 12, 12}, // none: the last above 4
+        {"two words", 60, 20, 30},
+        {"春野樱 and a tail of latin letters", 90, 50, 20.5}, // a size that is not whole
+        {"短", 40, 30, 5},                                    // 5 or less: never changed
+        {"wrapped onto more lines than the box holds at first", 140, 60, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto field = base::make<TextField>(c.width, c.height, c.text, "Verdana", c.size);
+        field->setHAlign("left");
+        field->setVAlign("top");
+        field->setAutoScale(true);
+        const std::uint64_t before = platform::TextField::layoutsMade();
+        const base::Rectangle bounds = field->textBounds();
+        const std::uint64_t layouts = platform::TextField::layoutsMade() - before;
+        const auto [width, height] = stepByStep(c.text, c.width, c.height, c.size);
+        EXPECT_EQ(bounds.width, width);
+        EXPECT_EQ(bounds.height, height);
+        // The sizes are halved: the start size, a try for each halving of its steps, and the size
+        // taken again when the last try was another: 7 at the most for the 19 steps below 24, where
+        // one size at a time took up to 21.
+        const double steps = std::ceil(c.size - 4) - 1;
+        EXPECT_LE(double(layouts), 2 + std::ceil(std::log2(steps + 1)));
+    }
+}
+
+TEST_F(TextFieldTest, ATextLongerThanTheBoxCanShowCostsWhatAFullBoxDoes)
+{
+    // A player's name box: 150 x 30 at 24, shrinking.
+    const auto drawn = [](const std::string& text, bool autoScale) {
+        auto field = base::make<TextField>(150, 30, text, "Verdana", 24);
+        field->setHAlign("left");
+        field->setVAlign("top");
+        field->setAutoScale(autoScale);
+        const std::uint64_t layouts = platform::TextField::layoutsMade();
+        const std::uint64_t units = platform::TextField::unitsLaidOut();
+        const base::Rectangle bounds = field->textBounds();
+        return std::tuple{platform::TextField::layoutsMade() - layouts, platform::TextField::unitsLaidOut() - units,
+                          bounds};
+    };
+    std::string name;
+    while (name.size() < (std::size_t(1) << 20)) name += "漩涡鸣人";
+    const std::string longer = name + name + name + name;
+    for (const bool autoScale : {true, false}) {
+        SCOPED_TRACE(autoScale ? "shrinking" : "at its size");
+        const auto [layouts, units, bounds] = drawn(name, autoScale);
+        const auto [layouts4, units4, bounds4] = drawn(longer, autoScale);
+        EXPECT_EQ(layouts, 1u) << "no size can fit it: laid out once, at the smallest";
+        EXPECT_LT(units, 20000u) << "what the box can show, not the megabyte";
+        EXPECT_EQ(units4, units) << "four times the text costs the same";
+        EXPECT_EQ(layouts4, layouts);
+        EXPECT_EQ(bounds4, bounds);
+        EXPECT_GT(bounds.height, 30) << "what is laid out still overflows the box";
+    }
 }
 
 TEST_F(TextFieldTest, ANativeBoxPastOneBitmapIsDrawnInTilesAndOneOfNoSizeInAPixel)
