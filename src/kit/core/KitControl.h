@@ -199,7 +199,8 @@ private:
     std::int32_t _invalidateCount = 0;
 
     // Kept by the validation queue.
-    std::int32_t _queuedCount = 0;       // entries of this control waiting in the queue's current list
+    static constexpr std::size_t kNotQueued = std::size_t(-1);
+    std::size_t _queueSlot = kNotQueued; // where the control waits in the queue's current list
     std::uint64_t _validationPass = 0;   // the pass that last validated the control
     std::int32_t _validationsInPass = 0; // validations in that pass
 };

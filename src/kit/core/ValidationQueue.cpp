@@ -4,7 +4,6 @@
 #include "kit/core/CurrentEngine.h"
 #include "kit/core/KitControl.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace kit::core {
@@ -38,10 +37,11 @@ void ValidationQueue::clear()
 {
     // Controls that outlive this queue must be queueable again by the next one.
     for (std::size_t i = _head; i < _queue.size(); ++i) {
-        if (_queue[i]) --_queue[i]->_queuedCount;
+        if (_queue[i]) _queue[i]->_queueSlot = KitControl::kNotQueued;
     }
     _queue.clear();
     _head = 0;
+    _pending = 0;
     _delayedQueue.clear();
 }
 
@@ -64,31 +64,72 @@ void ValidationQueue::addControl(const std::shared_ptr<KitControl>& control, boo
         if (auto self = sharedAs<ValidationQueue>()) juggler->add(std::move(self));
     }
     if (_isValidating && delay) {
-        insert(_delayedQueue, 0, control, false);
-    } else {
-        insert(_queue, _head, control, true);
+        _delayedQueue.push_back(control);
+        return;
+    }
+    if (control->_queueSlot != KitControl::kNotQueued) return; // already waiting
+    control->_queueSlot = _queue.size();
+    _queue.push_back(control);
+    ++_pending;
+}
+
+std::shared_ptr<KitControl> ValidationQueue::takeOut(KitControl& control)
+{
+    std::shared_ptr<KitControl> taken = std::move(_queue[control._queueSlot]);
+    control._queueSlot = KitControl::kNotQueued;
+    --_pending;
+    return taken;
+}
+
+void ValidationQueue::renumber(std::size_t from)
+{
+    for (std::size_t i = from; i < _queue.size(); ++i) {
+        auto& entry = _queue[i];
+        if (!entry) continue;
+        if (entry->_queueSlot != KitControl::kNotQueued) {
+            entry.reset(); // waiting already, further up
+            continue;
+        }
+        entry->_queueSlot = i;
+        ++_pending;
     }
 }
 
-void ValidationQueue::insert(std::vector<std::shared_ptr<KitControl>>& list, std::size_t from,
-                             const std::shared_ptr<KitControl>& control, bool isCurrent)
+void ValidationQueue::takeTurn(std::shared_ptr<KitControl> control, std::uint64_t pass)
 {
-    if (isCurrent && control->numChildren() == 0) {
-        // A control without children stops the walk only at itself: it is either waiting
-        // already or goes to the end.
-        if (control->_queuedCount > 0) return;
-        list.push_back(control);
-        ++control->_queuedCount;
+    // A container goes before its queued descendants: those of the control's ancestors that wait
+    // take their turns now, the outermost first. Nothing to look for when nothing else waits.
+    _ancestors.clear();
+    if (_pending > 0) {
+        for (engine::display::DisplayObjectContainer* p = control->parent(); p; p = p->parent()) {
+            ++_visits;
+            auto* ancestor = dynamic_cast<KitControl*>(p);
+            if (ancestor && ancestor->_queueSlot != KitControl::kNotQueued)
+                _ancestors.push_back(_queue[ancestor->_queueSlot]);
+        }
+    }
+    for (std::size_t i = _ancestors.size(); i-- > 0;) {
+        KitControl& ancestor = *_ancestors[i];
+        // An outer one's draw may have validated it; its entry still waits, and goes now.
+        if (ancestor._queueSlot != KitControl::kNotQueued) validateInPass(takeOut(ancestor), pass);
+    }
+    _ancestors.clear();
+    validateInPass(control, pass);
+}
+
+void ValidationQueue::validateInPass(const std::shared_ptr<KitControl>& control, std::uint64_t pass)
+{
+    if (control->_validationPass != pass) {
+        control->_validationPass = pass;
+        control->_validationsInPass = 0;
+    }
+    if (control->_validationsInPass >= kMaxValidationsPerPass) {
+        // Drawn often enough this frame: the rest waits for the next one.
+        _delayedQueue.push_back(control);
         return;
     }
-    std::size_t i = from;
-    for (; i < list.size(); ++i) {
-        const KitControl* entry = list[i].get();
-        if (entry == control.get() && isCurrent) return; // already waiting
-        if (control->contains(entry)) break;             // the container goes before its descendant
-    }
-    list.insert(list.begin() + std::ptrdiff_t(i), control);
-    if (isCurrent) ++control->_queuedCount;
+    ++control->_validationsInPass;
+    control->validate();
 }
 
 void ValidationQueue::advanceTime(double)
@@ -103,6 +144,10 @@ void ValidationQueue::advanceTime(double)
             // A draw() that throws leaves the untried controls for the next pass.
             q._queue.erase(q._queue.begin(), q._queue.begin() + std::ptrdiff_t(q._head));
             q._head = 0;
+            for (std::size_t i = 0; i < q._queue.size(); ++i) {
+                if (q._queue[i]) q._queue[i]->_queueSlot = i;
+            }
+            q._ancestors.clear();
             q._isValidating = false;
         }
     } endPass{*this};
@@ -110,25 +155,15 @@ void ValidationQueue::advanceTime(double)
     while (_head < _queue.size()) {
         std::shared_ptr<KitControl> control = std::move(_queue[_head]);
         ++_head;
-        --control->_queuedCount;
-        if (control->_validationPass != pass) {
-            control->_validationPass = pass;
-            control->_validationsInPass = 0;
-        }
-        if (control->_validationsInPass >= kMaxValidationsPerPass) {
-            // Drawn often enough this frame: the rest waits for the next one.
-            if (std::find(_delayedQueue.begin(), _delayedQueue.end(), control) == _delayedQueue.end()) {
-                insert(_delayedQueue, 0, control, false);
-            }
-            continue;
-        }
-        ++control->_validationsInPass;
-        control->validate();
+        if (!control) continue; // its turn came with a descendant's
+        control->_queueSlot = KitControl::kNotQueued;
+        --_pending;
+        takeTurn(std::move(control), pass);
     }
     _queue.clear();
     _head = 0;
     std::swap(_queue, _delayedQueue);
-    for (const auto& control : _queue) ++control->_queuedCount;
+    renumber(0);
 }
 
 } // namespace kit::core

@@ -143,6 +143,43 @@ TEST_F(Validation, ContainersGoBeforeTheirQueuedDescendantsAndTheRestKeepsQueueO
     EXPECT_EQ(log, (Log{"outer", "other", "leaf"}));
 }
 
+TEST_F(Validation, QueueingThousandsLooksAtNothingAndContainersStillGoFirst)
+{
+    // A page of 2,000 rows of one cell each, invalidated the worst way round for an ordered list:
+    // every cell, then every row, then the page.
+    constexpr int kRows = 2000;
+    Log log;
+    auto page = placed("page", &log);
+    std::vector<std::shared_ptr<Probe>> rows, cells;
+    for (int i = 0; i < kRows; ++i) {
+        rows.push_back(probe("row " + std::to_string(i), &log));
+        cells.push_back(probe("cell " + std::to_string(i), &log));
+        rows.back()->addChild(cells.back());
+        page->addChild(rows.back());
+    }
+    frame();
+    log.clear();
+
+    const std::uint64_t before = queue().visits();
+    for (const auto& cell : cells) cell->invalidate("data");
+    for (const auto& row : rows) row->invalidate("data");
+    page->invalidate("data");
+    EXPECT_EQ(queue().visits(), before) << "queueing looks at no other entry";
+    EXPECT_EQ(queue().pendingCount(), std::size_t(2 * kRows + 1));
+
+    frame();
+    Log expected{"page"};
+    for (int i = 0; i < kRows; ++i) {
+        expected.push_back("row " + std::to_string(i));
+        expected.push_back("cell " + std::to_string(i));
+    }
+    EXPECT_EQ(log, expected) << "each container before its queued descendants, the rest in queue order";
+    // Each turn looks at its control's few ancestors: the work grows with the controls, not with
+    // their square.
+    EXPECT_LE(queue().visits() - before, std::uint64_t(4 * (2 * kRows + 1)));
+    EXPECT_EQ(queue().pendingCount(), 0u);
+}
+
 TEST_F(Validation, AParentValidatingItsChildFromDrawGoesDepthFirst)
 {
     Log log;
