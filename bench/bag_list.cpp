@@ -3,13 +3,14 @@
 // the content's atlases, tables and per-id pictures (made from content/ into a temporary storage
 // root) and the built data managers.
 //
-// - BM_BagListBuild: each iteration lists the group again (createBagList: 1,000 rows made and
-//   filed into the list's layers), then one frame and its drawing; counters: build_ms (the call
-//   alone), frame_ms (the frame after it), allocs/build, rows, draw_calls.
+// - BM_BagListBuild: each iteration lists the group again (createBagList: the list of 1,000 rows,
+//   those within reach of its window made and filed into its layers), then one frame and its
+//   drawing; counters: build_ms (the call alone), frame_ms (the frame after it), allocs/build, rows,
+//   rows_held, draw_calls.
 // - BM_BagListScroll: each iteration is one frame of the list moving by 7 pixels, turning at
 //   either end, drawing included; counters: frame_us and allocations/frame (must be 0) of the
-//   frames that bring no text in or out of the window, row_in_frame_us and row_in_frames of the
-//   others, draw_calls (the most of any frame).
+//   frames that bring no text in or out of the window and make or drop no row, row_in_frame_us and
+//   row_in_frames of the others, draw_calls (the most of any frame).
 // - BM_BagDeliveryRebuild: each iteration hands the page the bag again under "BagData" (the regrouping)
 //   and runs the frame that rebuilds the list at its scroll position; counters: delivery_ms (the
 //   delivery, the frame and its drawing), rows.
@@ -34,6 +35,7 @@
 #include "qz/net/data/player/PlayerRecords.h"
 #include "qz/ui/common/layerScrollController/Layer.h"
 #include "qz/ui/common/layerScrollController/LayerScrollContainer.h"
+#include "qz/ui/common/layerScrollController/RowWindowContainer.h"
 #include "qz/ui/components/QZKitControl.h"
 #include "qz/ui/data/BagDataManager.h"
 #include "qz/ui/data/DataManagers.h"
@@ -108,7 +110,7 @@ struct Setting : layer_list_bench::PageKit {
         page = base::make<BagPanel>();
         stage->addChild(page);
         settle();
-        if (!page->list() || page->list()->numElements() != kItems) std::abort();
+        if (!page->list() || page->list()->rowCount() != kItems) std::abort();
     }
     void close()
     {
@@ -123,7 +125,8 @@ void BM_BagListBuild(benchmark::State& state)
     Setting setting;
     setting.open();
     layer_list_bench::buildList(state, setting, [&] { setting.page->createBagList(); });
-    state.counters["rows"] = double(setting.page->list()->numElements());
+    state.counters["rows"] = double(setting.page->list()->rowCount());
+    state.counters["rows_held"] = double(setting.page->list()->numElements());
 }
 BENCHMARK(BM_BagListBuild)->Unit(benchmark::kMillisecond);
 
@@ -152,7 +155,7 @@ void BM_BagDeliveryRebuild(benchmark::State& state)
         if (setting.page->list() == before) std::abort(); // rebuilt in that frame
         ++deliveries;
     }
-    state.counters["rows"] = double(setting.page->list()->numElements());
+    state.counters["rows"] = double(setting.page->list()->rowCount());
     state.counters["delivery_ms"] = deliveries ? seconds * 1e3 / double(deliveries) : 0;
 }
 BENCHMARK(BM_BagDeliveryRebuild)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -9,7 +9,7 @@
 // - scrollList: each iteration one frame of the list moving by 7 pixels, turning at either end,
 //   drawing included (the list run end to end once before); counters frame_us and
 //   allocations/frame (must be 0) of the frames that bring no text in or out of the window (a text
-//   coming in draws again, one scrolled out lets its texture go), row_in_frame_us and
+//   coming in draws again, one scrolled out lets its texture go) and make or drop no row, row_in_frame_us and
 //   row_in_frames of the others, draw_calls (the most of any frame).
 // - openAndGo: the page opened and closed again, timed, then its Leftovers.
 // - Leftovers: what a page leaves once it is gone, against when the object was made: GPU
@@ -40,6 +40,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <tuple>
 #include <utility>
 
 #include "AllocationCounter.h"
@@ -139,16 +140,19 @@ void scrollList(benchmark::State& state, Setting& setting,
     const double end = list.maxVerticalScrollPosition();
     const auto texts = list.layerNamed("layerText");
     if (!texts) std::abort();
+    // The texts shown, and how many the layer holds (a list that holds only the rows within reach
+    // of its window makes and drops rows as it moves).
     const auto window = [&] {
-        std::pair<std::size_t, std::size_t> shown{0, 0};
+        std::tuple<std::size_t, std::size_t, std::size_t> shown{0, 0, 0};
         bool first = true;
         const auto& objects = texts->objects();
         for (std::size_t i = 0; i < objects.size(); ++i) {
             if (!objects[i].displayObject->scrollVisible()) continue;
-            if (first) shown.first = i;
-            shown.second = i;
+            if (first) std::get<0>(shown) = i;
+            std::get<1>(shown) = i;
             first = false;
         }
+        std::get<2>(shown) = objects.size();
         return shown;
     };
     double y = 0, step = 7;

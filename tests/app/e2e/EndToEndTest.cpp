@@ -70,6 +70,7 @@
 #include "qz/ui/common/Loading.h"
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/common/layerScrollController/LayerScrollContainer.h"
+#include "qz/ui/common/layerScrollController/RowWindowContainer.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZIconLabel.h"
 #include "qz/ui/components/QZLootChipCell.h"
@@ -338,12 +339,14 @@ std::shared_ptr<qz::ui::displays::pop::CashShopBuyResult> boughtPop()
     return nullptr;
 }
 
-// The row of `index` of the bag page's group shown, or null.
+// The row of `index` of the bag page's group shown while its list holds it, or null.
 std::shared_ptr<qz::ui::displays::bag::BagItemRender> bagRow(std::int32_t index)
 {
     const auto screen = qz::game::handlers::ScreenDirectory::getInstance().find("BagPanel");
     const auto page = std::dynamic_pointer_cast<qz::ui::displays::bag::BagPanel>(handle().getUiFromStage(screen));
-    return page ? listRow<qz::ui::displays::bag::BagItemRender>(page->list(), index) : nullptr;
+    return page && page->list()
+               ? std::dynamic_pointer_cast<qz::ui::displays::bag::BagItemRender>(page->list()->rowAt(index))
+               : nullptr;
 }
 
 // The gold the top bar on the stage shows; "" without a bar.

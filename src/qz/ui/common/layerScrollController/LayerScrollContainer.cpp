@@ -264,6 +264,11 @@ bool LayerScrollContainer::policyIsOff(const char* name)
 void LayerScrollContainer::scroller_scrollHandler()
 {
     ScrollContainer::scroller_scrollHandler();
+    cullLayers();
+}
+
+void LayerScrollContainer::cullLayers()
+{
     // Both axes in one pass: culled one after the other, the second would show again what the
     // first hid.
     const std::optional<double> vertical =

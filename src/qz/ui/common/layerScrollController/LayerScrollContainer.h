@@ -79,8 +79,10 @@ public:
     void dispose() override;
 
 protected:
-    // The base's copy and "scroll", then the layers' culling on the axes whose policy is not "off".
+    // The base's copy and "scroll", then the layers' culling.
     void scroller_scrollHandler() override;
+    // Culls the layers at the scroll positions, on the axes whose policy is not "off".
+    void cullLayers();
 
     std::shared_ptr<DisplayObject> addChildInternal(std::shared_ptr<DisplayObject> child);
     std::shared_ptr<DisplayObject> addChildAtInteral(std::shared_ptr<DisplayObject> child, std::int32_t index);

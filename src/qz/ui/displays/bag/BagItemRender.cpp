@@ -102,6 +102,12 @@ std::shared_ptr<engine::display::Image> picture(std::string_view name,
     return image;
 }
 
+// A row's height: its background's texture at the interface scale; 0 without one.
+double heightOf(const engine::display::Image* background)
+{
+    return background && background->texture() ? background->texture()->height() * Constants::uiScale() : 0;
+}
+
 void showPopUp(const std::shared_ptr<engine::display::DisplayObject>& window, bool busy)
 {
     if (!window) return;
@@ -230,12 +236,17 @@ void BagItemRender::showDongTaiLiBao()
     addButtons({"btn_open_upSkin", "btn_open_downSkin", false, Action::Use});
 }
 
+double BagItemRender::rowHeight(const AtlasPtr& atlas)
+{
+    return heightOf(picture("bg", atlas).get());
+}
+
 void BagItemRender::addBackground()
 {
     const double s = Constants::uiScale();
     _renderWidth = Constants::StageWidth;
     if ((_bg = picture("bg", _atlasUiBag))) {
-        _renderHeight = _bg->texture() ? _bg->texture()->height() * s : 0;
+        _renderHeight = heightOf(_bg.get());
         _bg->setWidth(Constants::StageWidth);
         _bg->setHeight(_renderHeight);
         addChildToLayer(_bg, LAYER_BG);

@@ -115,6 +115,9 @@ public:
     // record's `spec.params` (items, then silver and gold); empty without params.
     static std::vector<ItemPtr> packContents(const net::data::player::ItemData& item);
 
+    // The height of every row made with the atlas (its "bg" at the interface scale), as
+    // renderHeight reads once a row is made; 0 without the atlas.
+    static double rowHeight(const AtlasPtr& atlas);
     // The row of the row object {poolid, itemData}, built; null, with the reason in `error`, when
     // it cannot be.
     static std::shared_ptr<BagItemRender> create(AtlasPtr atlas, const base::Value& row, std::string& error);

@@ -12,7 +12,7 @@
 #include "qz/game/dataCenter/ClientDataType.h"
 #include "qz/net/data/player/ItemRecords.h"
 #include "qz/net/data/player/PlayerRecords.h"
-#include "qz/ui/common/layerScrollController/LayerScrollContainer.h"
+#include "qz/ui/common/layerScrollController/RowWindowContainer.h"
 #include "qz/ui/components/QZTitlePanel.h"
 #include "qz/ui/data/BagDataManager.h"
 #include "qz/ui/data/ManagerSupport.h"
@@ -158,9 +158,16 @@ void BagPanel::onBag(const base::Value& data)
         const std::int32_t group = groupOf(item->itemid);
         if (group >= 0) groups[std::size_t(group)].push_back(item);
     }
+    // itemSortFun's order, each item's sort key looked up once rather than at every comparison.
+    std::vector<std::pair<std::int32_t, ItemPtr>> keyed;
     for (auto& group : groups) {
-        std::stable_sort(group.begin(), group.end(),
-                         [](const ItemPtr& a, const ItemPtr& b) { return itemSortFun(*a, *b) < 0; });
+        keyed.clear();
+        keyed.reserve(group.size());
+        for (auto& item : group) keyed.emplace_back(getItemSortNum(item->itemid), std::move(item));
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+            return a.first != b.first ? a.first > b.first : a.second->itemid < b.second->itemid;
+        });
+        for (std::size_t i = 0; i < group.size(); ++i) group[i] = std::move(keyed[i].second);
     }
     _dataArr = std::move(groups);
     if (inStage() && atlasLoadComplete()) callater(Callater(this, [this] { createBagList(); }));
@@ -207,7 +214,7 @@ void BagPanel::dropList()
 void BagPanel::creatContainer(const std::vector<ItemPtr>& items, double scrollPosition)
 {
     const double s = Constants::uiScale();
-    auto c = base::make<common::layerScrollController::LayerScrollContainer>();
+    auto c = base::make<common::layerScrollController::RowWindowContainer>();
     _layerScrollContainer = c;
     c->setY((_btns[0] ? _btns[0]->y() : 265 * s) + 60 * s);
     c->scrollerProperties()->set("horizontalScrollPolicy", "off");
@@ -215,20 +222,27 @@ void BagPanel::creatContainer(const std::vector<ItemPtr>& items, double scrollPo
     const double titleY = _tabPanel ? _tabPanel->y() : 165 * s;
     const double r = (Constants::MainBoardHeight - titleY - 57 * s) / 646;
     c->setHeight(Constants::MainBoardHeight - c->y() - 15 * r);
-
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        std::string error;
-        const auto row = BagItemRender::create(
-            _atlasUiBag, base::Value::object({{"poolid", _poolid}, {"itemData", base::Value(items[i])}}), error);
-        if (!row) {
-            qz::common::Debug::qzTrace("++++item error " + error + "++++++", 1);
-            continue;
-        }
-        row->setY(double(i) * (row->renderHeight() + 15 * s));
-        c->addElement(row);
-    }
-    c->unTouchableAllLayerExcept({BagItemRender::LAYER_BTN, BagItemRender::LAYER_BG});
     c->setVerticalScrollPosition(scrollPosition);
+
+    // Only the rows within reach of the list's window are made, each as it comes: a bag of any
+    // size costs what a window of rows does.
+    const double gap = 15 * s;
+    const double rowHeight = BagItemRender::rowHeight(_atlasUiBag);
+    c->showRows(std::int32_t(items.size()), rowHeight + gap, rowHeight,
+                [this, items, gap](std::int32_t i) -> common::layerScrollController::RowWindowContainer::ElementPtr {
+                    std::string error;
+                    const auto row = BagItemRender::create(
+                        _atlasUiBag,
+                        base::Value::object({{"poolid", _poolid}, {"itemData", base::Value(items[std::size_t(i)])}}),
+                        error);
+                    if (!row) {
+                        qz::common::Debug::qzTrace("++++item error " + error + "++++++", 1);
+                        return nullptr;
+                    }
+                    row->setY(double(i) * (row->renderHeight() + gap));
+                    return row;
+                });
+    c->unTouchableAllLayerExcept({BagItemRender::LAYER_BTN, BagItemRender::LAYER_BG});
     addChild(c);
 }
 

@@ -20,6 +20,10 @@
 // shows an empty list, as does a `selectedType` outside 0-4 (nothing sets one). A row that cannot
 // be built is traced ("++++item error ...++++++", level 1) and its slot stays empty.
 //
+// The list holds only the rows within reach of its window (RowWindowContainer): row i, at
+// y = i x (its height + 15 s), is made as it comes within reach and goes when it leaves, so a bag
+// of any size costs the page what a window of rows does; `list()->rowAt(i)` is row i while held.
+//
 // Ownership: owns its title, toggles and list (the list owns the rows); the rows' icons load in a
 // texture pool of its own, released by dispose.
 #include "qz/ui/displays/UIWindow.h"
@@ -40,7 +44,7 @@ class ItemBagData;
 class ItemData;
 } // namespace qz::net::data::player
 namespace qz::ui::common::layerScrollController {
-class LayerScrollContainer;
+class RowWindowContainer;
 }
 namespace qz::ui::components {
 class QZTitlePanel;
@@ -79,7 +83,7 @@ public:
 
     const std::shared_ptr<components::QZTitlePanel>& tabPanel() const { return _tabPanel; }
     const std::shared_ptr<chongzhu::BtnSelect>& toggle(std::size_t i) const { return _btns[i]; }
-    const std::shared_ptr<common::layerScrollController::LayerScrollContainer>& list() const
+    const std::shared_ptr<common::layerScrollController::RowWindowContainer>& list() const
     {
         return _layerScrollContainer;
     }
@@ -106,7 +110,7 @@ private:
     std::int32_t _poolid = 0;
     std::shared_ptr<net::data::player::ItemBagData> _itemBagData;
     std::shared_ptr<engine::textures::TextureAtlas> _atlasUiBag;
-    std::shared_ptr<common::layerScrollController::LayerScrollContainer> _layerScrollContainer;
+    std::shared_ptr<common::layerScrollController::RowWindowContainer> _layerScrollContainer;
 };
 
 } // namespace qz::ui::displays::bag

@@ -13,7 +13,7 @@
 #include "qz/net/data/player/ItemRecords.h"
 #include "qz/net/data/player/PlayerRecords.h"
 #include "qz/ui/common/Loading.h"
-#include "qz/ui/common/layerScrollController/LayerScrollContainer.h"
+#include "qz/ui/common/layerScrollController/RowWindowContainer.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZTitlePanel.h"
 #include "qz/ui/data/BagDataManager.h"
@@ -68,24 +68,39 @@ protected:
         go("0105");
         return shown();
     }
+    // Row `i` of the list while the list holds it (within reach of its window), else null.
     static std::shared_ptr<BagItemRender> rowAt(const BagPanel& page, std::int32_t i)
     {
-        return std::dynamic_pointer_cast<BagItemRender>(page.list()->getElementAt(i));
+        return std::dynamic_pointer_cast<BagItemRender>(page.list()->rowAt(i));
+    }
+    // The distance from one row to the next.
+    static double step(const BagPanel& page)
+    {
+        return BagItemRender::rowHeight(page.getAtlas("ui_bag")) + 15 * Constants::uiScale();
     }
     // Scrolls the list as far as it goes towards row `i`, so that the row shows; the position.
     double reveal(const BagPanel& page, std::int32_t i)
     {
         const auto list = page.list();
-        const double at = std::min(rowAt(page, i)->y(), list->maxVerticalScrollPosition());
+        const double at = std::min(i * step(page), list->maxVerticalScrollPosition());
         list->setVerticalScrollPosition(at);
         run(1);
         return at;
     }
-    static std::vector<std::int32_t> listed(const BagPanel& page)
+    // The items of the list's rows in order, each row read where it shows (-1 for an empty slot);
+    // the list is scrolled back to where it was.
+    std::vector<std::int32_t> listed(const BagPanel& page)
     {
         std::vector<std::int32_t> ids;
         if (!page.list()) return ids;
-        for (std::int32_t i = 0; i < page.list()->numElements(); ++i) ids.push_back(rowAt(page, i)->item()->itemid);
+        const double was = page.list()->verticalScrollPosition();
+        for (std::int32_t i = 0; i < page.list()->rowCount(); ++i) {
+            reveal(page, i);
+            const auto row = rowAt(page, i);
+            ids.push_back(row ? row->item()->itemid : -1);
+        }
+        page.list()->setVerticalScrollPosition(was);
+        run(1);
         return ids;
     }
     static std::vector<std::int32_t> idsOf(const std::vector<BagPanel::ItemPtr>& items)
@@ -124,11 +139,12 @@ protected:
         EXPECT_TRUE(made) << why;
         return made;
     }
-    // The row of the item `itemid` in the list shown, or null.
+    // The row of the item `itemid` among the rows the list holds, or null.
     static std::shared_ptr<BagItemRender> rowOf(const BagPanel& page, std::int32_t itemid)
     {
-        for (std::int32_t i = 0; page.list() && i < page.list()->numElements(); ++i) {
-            if (rowAt(page, i)->item()->itemid == itemid) return rowAt(page, i);
+        for (std::int32_t i = page.list() ? page.list()->firstHeld() : 0; page.list() && i < page.list()->endHeld();
+             ++i) {
+            if (const auto row = rowAt(page, i); row && row->item()->itemid == itemid) return row;
         }
         return nullptr;
     }
@@ -182,7 +198,7 @@ TEST_F(BagPanelTest, TheFirstVisitAsksForTheBagAndOpensOnChestsThenOnTheGroupLas
     ASSERT_TRUE(page->list());
     EXPECT_EQ(selectedToggle(*page), 0);
     EXPECT_EQ(listed(*page), idsOf(page->groups()[0]));
-    EXPECT_EQ(page->list()->numElements(), 16);
+    EXPECT_EQ(page->list()->rowCount(), 16);
 
     tap(*page->toggle(3));
     EXPECT_EQ(bag().selectedType, 3);
@@ -204,6 +220,7 @@ TEST_F(BagPanelTest, AToggleBeforeAnyBagShowsAnEmptyListAndAGroupOutsideTheFiveN
     ASSERT_TRUE(page);
     tap(*page->toggle(1));
     ASSERT_TRUE(page->list());
+    EXPECT_EQ(page->list()->rowCount(), 0);
     EXPECT_EQ(page->list()->numElements(), 0);
     EXPECT_EQ(selectedToggle(*page), 1);
 
@@ -211,6 +228,7 @@ TEST_F(BagPanelTest, AToggleBeforeAnyBagShowsAnEmptyListAndAGroupOutsideTheFiveN
     answer(7, 1);
     run();
     ASSERT_TRUE(page->list());
+    EXPECT_EQ(page->list()->rowCount(), 0);
     EXPECT_EQ(page->list()->numElements(), 0);
     EXPECT_EQ(selectedToggle(*page), -1);
 }
@@ -252,12 +270,16 @@ TEST_F(BagPanelTest, ARowWithoutRecordIsTracedAndLeavesItsSlotEmpty)
     deliver(bagOf(R"({"itemid": 25010001, "quantity": 1}, {"itemid": 25010000, "quantity": 1},
                      {"itemid": 25010002, "quantity": 1})"));
     tap(*page->toggle(1));
+    ASSERT_EQ(page->list()->rowCount(), 3);
     ASSERT_EQ(page->list()->numElements(), 2);
+    EXPECT_FALSE(rowAt(*page, 0));
     const double s = Constants::uiScale();
-    for (std::int32_t i = 0; i < 2; ++i) {
+    for (std::int32_t i = 1; i < 3; ++i) {
         const auto shownRow = rowAt(*page, i);
-        EXPECT_EQ(shownRow->item()->itemid, 25010001 + i);
-        EXPECT_DOUBLE_EQ(shownRow->y(), (i + 1) * (shownRow->renderHeight() + 15 * s)) << "its slot follows the index";
+        ASSERT_TRUE(shownRow);
+        EXPECT_EQ(shownRow->item()->itemid, 25010000 + i);
+        EXPECT_EQ(page->list()->getElementAt(i - 1), shownRow);
+        EXPECT_DOUBLE_EQ(shownRow->y(), i * (shownRow->renderHeight() + 15 * s)) << "its slot follows the index";
     }
     std::vector<std::string> errors;
     for (std::size_t i = from; i < traces.size(); ++i) {
@@ -302,6 +324,7 @@ TEST_F(BagPanelTest, ADeliveryRebuildsAFrameLaterInPlaceAndAToggleStartsAtTheTop
     EXPECT_NE(page->list(), before);
     EXPECT_DOUBLE_EQ(page->list()->verticalScrollPosition(), shownAt);
     EXPECT_EQ(selectedToggle(*page), 0);
+    ASSERT_TRUE(rowAt(*page, 9));
     EXPECT_EQ(rowAt(*page, 9)->tfNum()->text(), "数量：5");
 
     const auto rebuilt = page->list();
@@ -314,16 +337,71 @@ TEST_F(BagPanelTest, ADeliveryRebuildsAFrameLaterInPlaceAndAToggleStartsAtTheTop
     EXPECT_EQ(bag().selectedType, 2);
 }
 
+TEST_F(BagPanelTest, ABagOfTwentyThousandItemsCostsTheRowsOfAWindow)
+{
+    const auto objects = [](const engine::display::DisplayObject& from) {
+        std::size_t n = 0;
+        std::vector<const engine::display::DisplayObject*> todo{&from};
+        while (!todo.empty()) {
+            const auto* at = todo.back();
+            todo.pop_back();
+            ++n;
+            if (const auto* c = dynamic_cast<const engine::display::DisplayObjectContainer*>(at)) {
+                for (std::int32_t i = 0; i < c->numChildren(); ++i) todo.push_back(c->getChildAt(i).get());
+            }
+        }
+        return n;
+    };
+    const auto page = visit();
+    ASSERT_TRUE(page && page->list());
+    // The stand-in's bag: 16 rows in the first group, of which those within reach of the window.
+    const std::int32_t heldFew = page->list()->endHeld() - page->list()->firstHeld();
+    ASSERT_GT(heldFew, 0);
+    ASSERT_LT(heldFew, page->list()->rowCount());
+    const std::size_t objectsFew = objects(*page);
+
+    constexpr std::int32_t kItems = 20000;
+    std::string items;
+    const std::int32_t ids[] = {25020001, 25020002, 25020003, 25030001, 23000201};
+    for (std::int32_t i = 0; i < kItems; ++i) {
+        items += (i ? ", " : "") + std::string(R"({"uid": "it-)") + std::to_string(i) + R"(", "itemid": )" +
+                 std::to_string(ids[i % 5]) + R"(, "quantity": )" + std::to_string(1 + i % 9) + "}";
+    }
+    deliver(bagOf(items));
+    frame(); // the rebuild, a frame later
+    const auto& list = *page->list();
+    ASSERT_EQ(list.rowCount(), kItems);
+    EXPECT_EQ(list.endHeld() - list.firstHeld(), heldFew) << "the same window's rows, whatever the bag";
+    EXPECT_EQ(list.numElements(), heldFew);
+    EXPECT_LE(objects(*page), 2 * objectsFew);
+    // The content is the whole list: the scroller reaches the last row, which is then made.
+    run(1);
+    const double step = this->step(*page);
+    const double rowHeight = BagItemRender::rowHeight(page->getAtlas("ui_bag"));
+    EXPECT_DOUBLE_EQ(list.maxVerticalScrollPosition(), (kItems - 1) * step + rowHeight - list.height());
+    page->list()->setVerticalScrollPosition(list.maxVerticalScrollPosition());
+    run(1);
+    const auto last = rowAt(*page, kItems - 1);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->item(), page->groups()[0].back());
+    EXPECT_DOUBLE_EQ(last->y(), (kItems - 1) * step);
+    EXPECT_FALSE(rowAt(*page, 0)) << "gone with the top of the list";
+    EXPECT_LE(list.endHeld() - list.firstHeld(), heldFew);
+    EXPECT_LE(objects(*page), 2 * objectsFew);
+}
+
 TEST_F(BagPanelTest, RowsAndListAreLaidOutByTheTitleAndOnlyButtonsAndBackgroundsTakeTouches)
 {
     const auto page = visit();
     ASSERT_TRUE(page && page->list());
     const double s = Constants::uiScale();
     const auto& list = *page->list();
-    for (std::int32_t i = 0; i < list.numElements(); ++i) {
+    ASSERT_LT(list.firstHeld(), list.endHeld());
+    for (std::int32_t i = list.firstHeld(); i < list.endHeld(); ++i) {
         const auto r = rowAt(*page, i);
         EXPECT_DOUBLE_EQ(r->y(), i * (r->renderHeight() + 15 * s)) << i;
         EXPECT_DOUBLE_EQ(r->renderHeight(), 240 * s);
+        EXPECT_DOUBLE_EQ(BagItemRender::rowHeight(page->getAtlas("ui_bag")), r->renderHeight());
     }
     const double titleY = page->tabPanel()->y();
     EXPECT_DOUBLE_EQ(titleY, 165 * s);
@@ -445,7 +523,9 @@ TEST_F(BagPanelTest, ADynamicPackShowsItsOwnRecordAndListsExactlyItsItems)
 {
     const auto page = visit();
     ASSERT_TRUE(page);
+    reveal(*page, 5);
     const auto pack = rowAt(*page, 5);
+    ASSERT_TRUE(pack);
     ASSERT_EQ(pack->item()->itemid, 23010001);
     EXPECT_EQ(pack->itemIcon()->id(), BagItemRender::DYNAMIC_PACK_ICON);
     EXPECT_EQ(pack->tfName()->text(), "新手礼包");
@@ -456,7 +536,6 @@ TEST_F(BagPanelTest, ADynamicPackShowsItsOwnRecordAndListsExactlyItsItems)
     EXPECT_EQ(pack->upSkin(), "btn_open_upSkin");
     EXPECT_FALSE(pack->btnTenCi());
 
-    reveal(*page, 5);
     tap(*pack->itemBgRed());
     const auto windows = open<qz::ui::displays::bag::LiBaoInfoWindow>();
     ASSERT_EQ(windows.size(), 1u);
@@ -482,7 +561,7 @@ TEST_F(BagPanelTest, DetailsByKind)
 
     // The pack 23010001 from its table opens nothing; a touch that does not end, nothing.
     tap(*vip->itemBgRed());
-    for (std::int32_t i = 0; i < page->list()->numElements(); ++i) {
+    for (std::int32_t i = 0; i < page->list()->rowCount(); ++i) {
         if (rowAt(*page, i) == chest) reveal(*page, i); // the row shown whole
     }
     touch(*chest->itemBgRed(), "began");
@@ -514,7 +593,8 @@ TEST_F(BagPanelTest, DetailsStopAListStillMoving)
     const double moving = list->verticalScrollPosition();
     ASSERT_GT(moving, 0);
     ASSERT_LT(moving, list->maxVerticalScrollPosition());
-    const auto moving_row = rowAt(*page, 2);
+    const auto moving_row = rowAt(*page, std::int32_t(moving / step(*page))); // the row at the top
+    ASSERT_TRUE(moving_row);
     ASSERT_EQ(moving_row->layerScrollContainer(), list);
     touchEnded(moving_row->itemBgRed());
     ASSERT_EQ(open<qz::ui::displays::bag::LiBaoInfoWindow>().size(), 1u);
@@ -531,9 +611,10 @@ TEST_F(BagPanelTest, AChestOpenedShowsItsResultAndTenOpenedTheTenfoldHeadline)
 {
     const auto page = visit();
     ASSERT_TRUE(page);
-    const auto chest = rowAt(*page, 9);
-    ASSERT_EQ(chest->item()->itemid, 25020001);
     reveal(*page, 9);
+    const auto chest = rowAt(*page, 9);
+    ASSERT_TRUE(chest);
+    ASSERT_EQ(chest->item()->itemid, 25020001);
     tap(*chest->itemBgRed());
     const auto details = open<qz::ui::displays::bag::ItemInfoWindow>();
     ASSERT_EQ(details.size(), 1u);
@@ -552,6 +633,7 @@ TEST_F(BagPanelTest, AChestOpenedShowsItsResultAndTenOpenedTheTenfoldHeadline)
     closeAll();
 
     const auto rebuilt = rowAt(*page, 9);
+    ASSERT_TRUE(rebuilt) << "rebuilt where the list was";
     EXPECT_EQ(rebuilt->tfNum()->text(), "数量：5") << "the chest's count from the update";
     tap(*rebuilt->btnTenCi());
     answer(7, 6, R"({"itemid": 25020001, "count": 10})");
