@@ -161,6 +161,7 @@
 #include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/common/ReturnPanelHandler.h"
 #include "qz/ui/common/layerScrollController/LayerScrollContainer.h"
+#include "qz/ui/common/layerScrollController/RowWindowContainer.h"
 #include "qz/ui/components/ItemIcon.h"
 #include "qz/ui/components/ItemIcon2.h"
 #include "qz/ui/components/QZButton.h"
@@ -1911,7 +1912,8 @@ static void slotPicker(Kit& kit, const std::shared_ptr<engine::display::DisplayO
 }
 
 // The bag page's toggles tapped in turn; then, in the group last shown, each row's action and
-// open-ten buttons pressed and its frame touched, the pop-ups they open closed again.
+// open-ten buttons pressed and its frame touched (the rows the list holds), the pop-ups they open
+// closed again.
 static void bagRows(Kit& kit, const std::shared_ptr<engine::display::DisplayObject>& screen)
 {
     const auto page = std::dynamic_pointer_cast<qz::ui::displays::bag::BagPanel>(screen);
