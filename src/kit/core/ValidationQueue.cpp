@@ -26,6 +26,7 @@ ValidationQueue::ValidationQueue()
 {
     _queue.reserve(kQueueRoom);
     _delayedQueue.reserve(kQueueRoom);
+    _ancestors.reserve(kQueueRoom);
 }
 
 ValidationQueue::~ValidationQueue()
@@ -108,10 +109,19 @@ void ValidationQueue::takeTurn(std::shared_ptr<KitControl> control, std::uint64_
                 _ancestors.push_back(_queue[ancestor->_queueSlot]);
         }
     }
-    for (std::size_t i = _ancestors.size(); i-- > 0;) {
-        KitControl& ancestor = *_ancestors[i];
-        // An outer one's draw may have validated it; its entry still waits, and goes now.
-        if (ancestor._queueSlot != KitControl::kNotQueued) validateInPass(takeOut(ancestor), pass);
+    try {
+        for (std::size_t i = _ancestors.size(); i-- > 0;) {
+            KitControl& ancestor = *_ancestors[i];
+            // An outer one's draw may have validated it; its entry still waits, and goes now.
+            if (ancestor._queueSlot != KitControl::kNotQueued) validateInPass(takeOut(ancestor), pass);
+        }
+    } catch (...) {
+        // The control has not had its turn: it waits first among the untried ones.
+        if (control->_queueSlot == KitControl::kNotQueued) {
+            _queue.insert(_queue.begin() + std::ptrdiff_t(_head), control);
+            ++_pending; // its place is written as the pass ends
+        }
+        throw;
     }
     _ancestors.clear();
     validateInPass(control, pass);

@@ -369,3 +369,29 @@ TEST_F(Validation, ADrawThatThrowsLeavesTheQueueAndTheControlWorking)
     frame();
     EXPECT_EQ(bad->seen.back(), "state");
 }
+
+TEST_F(Validation, AContainerWhoseDrawThrowsLeavesItsQueuedDescendantsTheirTurns)
+{
+    // Queued before the container, the descendants take their turns after it: its throw must not
+    // cost them theirs (an invalid control that is not queued would never be queued again).
+    Log log;
+    auto parent = placed("parent", &log);
+    auto child = probe("child", &log);
+    auto other = probe("other", &log);
+    parent->addChild(child);
+    parent->addChild(other);
+    frame();
+    log.clear();
+    parent->onDraw = [](Probe&) { throw std::runtime_error("draw failed"); };
+    child->invalidate("data");
+    other->invalidate("data");
+    parent->invalidate("data");
+    EXPECT_THROW(frame(), std::runtime_error);
+    EXPECT_EQ(log, (Log{"parent"}));
+    EXPECT_EQ(queue().pendingCount(), 2u);
+    parent->onDraw = nullptr;
+    frame();
+    EXPECT_EQ(log, (Log{"parent", "child", "other"}));
+    EXPECT_FALSE(child->isInvalid());
+    EXPECT_FALSE(other->isInvalid());
+}

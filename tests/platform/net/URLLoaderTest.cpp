@@ -300,16 +300,20 @@ TEST_F(URLLoaderTest, ABodyTrickledForEverFailsAtItsDeadline)
         if (c.own) request.setDeadline(*c.own);
         loader->load(request);
         ASSERT_TRUE(pumpUntil([&] { return log.lines.size() >= 2; }));
-        // Steps of half a second, each with real time for bytes to arrive: the stall time-out of
-        // one second never passes.
+        // Steps of half a second, each after a byte more has arrived: the stall time-out of one
+        // second never passes.
+        const auto aByteMore = [&] {
+            const std::size_t seen = log.lines.size();
+            ASSERT_TRUE(pumpUntil([&] { return log.lines.size() > seen; }));
+        };
         double clock = 0;
         while (clock + 500 < c.end) {
-            pumpFor(10);
+            aByteMore();
             loop->step(500);
             clock += 500;
             ASSERT_FALSE(log.ended()) << "at " << clock << " ms";
         }
-        pumpFor(10);
+        aByteMore();
         loop->step(c.end - clock - 1);
         EXPECT_FALSE(log.ended());
         loop->step(1);
