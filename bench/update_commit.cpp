@@ -3,12 +3,15 @@
 // - An update archive of 65,000 empty entries (about 6 MB, inside every byte bound): the turn that
 //   refuses it (the archive opened, its end record's count read and found past the update's
 //   bound, the archive removed), beside what reading its directory would cost.
-// - A commit of 65,000 staged files (in folders of 500, half of them replacing a file), stepped as
-//   the update steps it (UpdateCommit::TURN_MS a turn), and the same commit cut off half way and
-//   rolled back by the next start: the longest step, the number of steps and the whole time.
+// - A commit of 65,000 staged files (in folders of 500, or all in one folder; half of them
+//   replacing a file), stepped as the update steps it (UpdateCommit::TURN_MS a turn), and the same
+//   commit cut off half way and rolled back by the next start: the longest step, the number of
+//   steps and the whole time.
 //
 // Counters: "longest_ms" the longest turn, "turns" how many. Everything lives in a fresh folder
-// under the temp directory ($TMPDIR, else /tmp), removed at the end; nothing is synced.
+// under the temp directory ($TMPDIR, else /tmp), removed at the end. Its file system decides much
+// of the time: the commit syncs its journal and its new version file, and on a disk that other
+// work keeps busy, a call that changes a folder of tens of thousands of entries can wait there.
 #include "../tools/zipwriter/ArchiveBuilder.h"
 
 #include "base/Trace.h"
@@ -104,23 +107,25 @@ void BM_ArchiveOfEmptiesDirectoryRead(benchmark::State& state)
     }
 }
 
-void stageFiles()
+void stageFiles(int perFolder)
 {
     fs::remove_all(gRoot);
     fs::create_directories(gRoot);
     for (int i = 0; i < kFiles; ++i) {
-        const std::string path = "f" + std::to_string(i / 500) + "/" + std::to_string(i) + ".txt";
+        const std::string path = "f" + std::to_string(i / perFolder) + "/" + std::to_string(i) + ".txt";
         put(gRoot / Version::STAGING_FOLDER / path, "new");
         if (i % 2 == 0) put(gRoot / "quillframe" / path, "old");
     }
     put(gRoot / "version.json", "{}");
 }
 
-// Steps `work` as the update does, a turn at a time, into the counters.
-void stepped(benchmark::State& state, UpdateCommit& work, double& longest, double& turns)
+// Steps `work` as the update does, a turn at a time, into the counters; the first turn began at
+// `first` (a start reads its journal in that turn).
+void stepped(UpdateCommit& work, double& longest, double& turns,
+             std::chrono::steady_clock::time_point first = std::chrono::steady_clock::now())
 {
     for (bool over = false; !over; ++turns) {
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = turns == 0 ? first : std::chrono::steady_clock::now();
         over = work.step(UpdateCommit::TURN_MS);
         longest = std::max(longest, msSince(start));
     }
@@ -132,12 +137,12 @@ void BM_CommitOfManyFiles(benchmark::State& state)
     double longest = 0, turns = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        stageFiles();
+        stageFiles(int(state.range(0)));
         turns = 0;
         state.ResumeTiming();
         auto commit = UpdateCommit::commit(
             platform::File::applicationStorageDirectory().resolvePath(Version::STAGING_FOLDER), "{\"newVer\": \"2\"}");
-        stepped(state, *commit, longest, turns);
+        stepped(*commit, longest, turns);
         if (commit->refusal()) state.SkipWithError(commit->refusal()->c_str());
     }
     state.counters["longest_ms"] = longest;
@@ -150,22 +155,23 @@ void BM_RollBackOfACommitCutHalfWay(benchmark::State& state)
     double longest = 0, turns = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        stageFiles();
+        stageFiles(int(state.range(0)));
         const platform::File staging =
             platform::File::applicationStorageDirectory().resolvePath(Version::STAGING_FOLDER);
         {
             auto commit = UpdateCommit::commit(staging, "{}");
-            const fs::path half = gRoot / "quillframe" / "f65" / "32500.txt";
+            const fs::path half = gRoot / "quillframe" / ("f" + std::to_string(32500 / state.range(0))) / "32500.txt";
             while (!(fs::exists(half) && std::ifstream(half).get() == 'n')) commit->step(0);
         }
         turns = 0;
         state.ResumeTiming();
+        const auto first = std::chrono::steady_clock::now();
         auto undo = UpdateCommit::recovery(staging);
         if (!undo) {
             state.SkipWithError("nothing to roll back");
             break;
         }
-        stepped(state, *undo, longest, turns);
+        stepped(*undo, longest, turns, first);
     }
     state.counters["longest_ms"] = longest;
     state.counters["turns"] = turns;
@@ -173,8 +179,14 @@ void BM_RollBackOfACommitCutHalfWay(benchmark::State& state)
 
 BENCHMARK(BM_ArchiveOfEmptiesRefused)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_ArchiveOfEmptiesDirectoryRead)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK(BM_CommitOfManyFiles)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
-BENCHMARK(BM_RollBackOfACommitCutHalfWay)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+// The argument: files a folder.
+BENCHMARK(BM_CommitOfManyFiles)->Arg(500)->Arg(kFiles)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_RollBackOfACommitCutHalfWay)
+    ->Arg(500)
+    ->Arg(kFiles)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(2);
 
 } // namespace
 

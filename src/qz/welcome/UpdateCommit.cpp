@@ -8,7 +8,6 @@
 #include "qz/welcome/Constants_WelcomeFiles.h"
 #include "qz/welcome/ErrorText.h"
 
-#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <filesystem>
@@ -24,6 +23,8 @@ namespace {
 // The version file, at the root of storage (Version::VERSION_FILE).
 constexpr const char* kVersionFile = "version.json";
 constexpr std::size_t kMaxJournalBytes = std::size_t(16) << 20;
+// Entries of a staged folder listed in one step.
+constexpr int kEntriesAStep = 256;
 
 platform::File storage()
 {
@@ -51,8 +52,13 @@ bool present(const platform::File& file)
 
 // A folder taken down one entry a step, the deepest first; links are removed, never followed.
 struct UpdateCommit::Clearing {
+    // A folder being emptied, read once from its start to its end.
+    struct Level {
+        fs::path path;
+        fs::directory_iterator next;
+    };
     std::string path; // below the root of storage
-    std::vector<fs::path> open;
+    std::vector<Level> open;
     bool started = false;
 
     // One removal; true once the folder is gone.
@@ -69,20 +75,22 @@ struct UpdateCommit::Clearing {
                 return true;
             }
             (void)top.checkedNativePath(true);
-            open.push_back(native);
+            open.push_back({native, fs::directory_iterator(native)});
         }
         if (open.empty()) return true;
-        const fs::path folder = open.back();
-        const fs::directory_iterator first(folder);
-        if (first == fs::directory_iterator()) {
-            fs::remove(folder);
+        Level& level = open.back();
+        if (level.next == fs::directory_iterator()) {
+            fs::remove(level.path);
             open.pop_back();
             return open.empty();
         }
-        if (fs::is_directory(first->symlink_status()))
-            open.push_back(first->path());
+        const fs::path entry = level.next->path();
+        const bool folder = fs::is_directory(level.next->symlink_status());
+        ++level.next; // read past it before it goes
+        if (folder)
+            open.push_back({entry, fs::directory_iterator(entry)});
         else
-            fs::remove(first->path());
+            fs::remove(entry);
         return false;
     }
 };
@@ -287,35 +295,39 @@ void UpdateCommit::unit()
     }
 }
 
+// A staged folder being listed, a few entries a step.
+struct UpdateCommit::Listing {
+    std::string folder; // below the staging folder
+    fs::directory_iterator next;
+};
+
 void UpdateCommit::collect()
 {
-    if (toList_.empty()) {
-        phase_ = Phase::Check;
-        next_ = 0;
+    if (!listing_) {
+        if (toList_.empty()) {
+            phase_ = Phase::Check;
+            next_ = 0;
+            return;
+        }
+        const std::string folder = toList_.back();
+        toList_.pop_back();
+        const std::string native = at(below(staging_, folder)).checkedNativePath(false);
+        listing_ = std::make_unique<Listing>(Listing{folder, fs::directory_iterator(native)});
         return;
     }
-    const std::string folder = toList_.back();
-    toList_.pop_back();
-    const platform::File listed = at(below(staging_, folder));
-    std::vector<std::pair<std::string, bool>> entries;
-    for (const fs::directory_entry& e : fs::directory_iterator(listed.checkedNativePath(false))) {
-        const fs::file_status st = e.symlink_status();
+    // A folder is found only while its parent is listed, and listed only after: parents come first.
+    for (int n = 0; n < kEntriesAStep && listing_->next != fs::directory_iterator(); ++n, ++listing_->next) {
+        const fs::file_status st = listing_->next->symlink_status();
         if (fs::is_symlink(st)) continue;
-        entries.emplace_back(e.path().filename().string(), fs::is_directory(st));
-    }
-    std::sort(entries.begin(), entries.end());
-    std::vector<std::string> subfolders;
-    for (const auto& [name, isFolder] : entries) {
-        const std::string path = below(folder, name);
-        if (isFolder) {
+        const std::string path = below(listing_->folder, listing_->next->path().filename().string());
+        if (fs::is_directory(st)) {
             folders_.push_back(path);
-            subfolders.push_back(path);
+            toList_.push_back(path);
         } else {
             files_.push_back(path);
         }
     }
-    // The first of them is listed next, so that a folder always comes after its parent.
-    toList_.insert(toList_.end(), subfolders.rbegin(), subfolders.rend());
+    if (listing_->next == fs::directory_iterator()) listing_.reset();
 }
 
 // Items: the content folder, the staged folders, the staged files, the version file.

@@ -87,7 +87,7 @@ public:
 
 private:
     enum class Phase {
-        Collect,      // listing the staging folder, a folder a step
+        Collect,      // listing the staging folder, some entries a step
         Check,        // every place, a place a step
         Prepare,      // the earlier commit's leftovers, the new version file, the journal
         Folders,      // the folders the update makes, one a step
@@ -107,6 +107,7 @@ private:
     };
     // A folder taken down one entry a step, its deepest first.
     struct Clearing;
+    struct Listing;
 
     UpdateCommit();
     void unit();
@@ -138,6 +139,7 @@ private:
     std::set<std::string> checked_; // folders found sound, below the root
     std::size_t next_ = 0;          // the phase's next item
     std::size_t begun_ = 0;         // changes begun
+    std::unique_ptr<Listing> listing_;
     std::unique_ptr<Clearing> clearing_;
     std::optional<std::string> refusal_;
     platform::StorageFault refusalFault_ = platform::StorageFault::Other;

@@ -66,8 +66,11 @@ TEST_F(UpdateCommitTest, ACommitGivenUpHalfWayIsRolledBackAtOnce)
     stage(1000);
     putStorage("version.json", "the old version file");
     auto commit = UpdateCommit::commit(stored(Version::STAGING_FOLDER), "the new version file");
-    while (slurp(storagePath() / "quillframe/f1/500.txt") != "new") ASSERT_FALSE(commit->step(0));
-    ASSERT_EQ(countFiles(storagePath() / "quillframe", "new"), 501u);
+    while (!fs::exists(storagePath() / UpdateCommit::JOURNAL)) ASSERT_FALSE(commit->step(0));
+    for (int i = 0; i < 500; ++i) ASSERT_FALSE(commit->step(0)); // a file a step
+    const std::size_t moved = countFiles(storagePath() / "quillframe", "new");
+    ASSERT_GT(moved, 400u);
+    ASSERT_LT(moved, 1000u);
     commit->abandon();
     EXPECT_TRUE(commit->over());
     ASSERT_TRUE(commit->refusal());

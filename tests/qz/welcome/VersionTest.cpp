@@ -770,8 +770,8 @@ TEST_F(VersionTest, ALargeCommitCutOffIsRolledBackOverTurnsAndTheCheckWaitsForIt
     }();
     {
         auto commit = UpdateCommit::commit(stored(Version::STAGING_FOLDER), "the new version file");
-        while (!storageHas("quillframe/f4/2000.txt") || storageText("quillframe/f4/2000.txt") != "new")
-            ASSERT_FALSE(commit->step(0));
+        while (!storageHas(UpdateCommit::JOURNAL)) ASSERT_FALSE(commit->step(0));
+        for (int i = 0; i < 2000; ++i) ASSERT_FALSE(commit->step(0)); // a file a step
     }
     ASSERT_TRUE(storageHas(UpdateCommit::JOURNAL));
 
