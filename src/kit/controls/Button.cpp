@@ -123,85 +123,25 @@ void Button::setIsEnabled(bool value)
 
 // ---- layout properties
 
-void Button::setIconPosition(std::string_view value)
-{
-    if (store(_iconPosition, value)) invalidate(INVALIDATION_FLAG_STYLES);
-}
-
-void Button::setGap(double value)
-{
-    if (store(_gap, value)) invalidate(INVALIDATION_FLAG_STYLES);
-}
-
-void Button::setHorizontalAlign(std::string_view value)
-{
-    if (store(_horizontalAlign, value)) invalidate(INVALIDATION_FLAG_STYLES);
-}
-
-void Button::setVerticalAlign(std::string_view value)
-{
-    if (store(_verticalAlign, value)) invalidate(INVALIDATION_FLAG_STYLES);
-}
-
-void Button::setPaddingTop(double value)
-{
-    if (store(_paddingTop, value)) invalidate(INVALIDATION_FLAG_STYLES);
-}
-
-void Button::setPaddingRight(double value)
-{
-    if (store(_paddingRight, value)) invalidate(INVALIDATION_FLAG_STYLES);
-}
-
-void Button::setPaddingBottom(double value)
-{
-    if (store(_paddingBottom, value)) invalidate(INVALIDATION_FLAG_STYLES);
-}
-
-void Button::setPaddingLeft(double value)
-{
-    if (store(_paddingLeft, value)) invalidate(INVALIDATION_FLAG_STYLES);
-}
-
-void Button::setLabelOffsetX(double value)
-{
-    if (store(_labelOffsetX, value)) invalidate(INVALIDATION_FLAG_STYLES);
-}
-
-void Button::setLabelOffsetY(double value)
-{
-    if (store(_labelOffsetY, value)) invalidate(INVALIDATION_FLAG_STYLES);
-}
-
-void Button::setIconOffsetX(double value)
-{
-    if (store(_iconOffsetX, value)) invalidate(INVALIDATION_FLAG_STYLES);
-}
-
-void Button::setIconOffsetY(double value)
-{
-    if (store(_iconOffsetY, value)) invalidate(INVALIDATION_FLAG_STYLES);
-}
-
-void Button::setStateToSkinFunction(StateToDisplayObjectFunction value)
-{
-    if (store(_stateToSkinFunction, std::move(value))) invalidate(INVALIDATION_FLAG_STYLES);
-}
-
-void Button::setStateToIconFunction(StateToDisplayObjectFunction value)
-{
-    if (store(_stateToIconFunction, std::move(value))) invalidate(INVALIDATION_FLAG_STYLES);
-}
-
-void Button::setStateToLabelPropertiesFunction(StateToPropertiesFunction value)
-{
-    if (store(_stateToLabelPropertiesFunction, std::move(value))) invalidate(INVALIDATION_FLAG_STYLES);
-}
-
-void Button::setLabelFactory(TextRendererFactory value)
-{
-    if (store(_labelFactory, std::move(value))) invalidate(INVALIDATION_FLAG_TEXT_RENDERER);
-}
+KIT_PROPERTY_SETTER(Button, setIconPosition, _iconPosition, std::string_view, INVALIDATION_FLAG_STYLES)
+KIT_PROPERTY_SETTER(Button, setGap, _gap, double, INVALIDATION_FLAG_STYLES)
+KIT_PROPERTY_SETTER(Button, setHorizontalAlign, _horizontalAlign, std::string_view, INVALIDATION_FLAG_STYLES)
+KIT_PROPERTY_SETTER(Button, setVerticalAlign, _verticalAlign, std::string_view, INVALIDATION_FLAG_STYLES)
+KIT_PROPERTY_SETTER(Button, setPaddingTop, _paddingTop, double, INVALIDATION_FLAG_STYLES)
+KIT_PROPERTY_SETTER(Button, setPaddingRight, _paddingRight, double, INVALIDATION_FLAG_STYLES)
+KIT_PROPERTY_SETTER(Button, setPaddingBottom, _paddingBottom, double, INVALIDATION_FLAG_STYLES)
+KIT_PROPERTY_SETTER(Button, setPaddingLeft, _paddingLeft, double, INVALIDATION_FLAG_STYLES)
+KIT_PROPERTY_SETTER(Button, setLabelOffsetX, _labelOffsetX, double, INVALIDATION_FLAG_STYLES)
+KIT_PROPERTY_SETTER(Button, setLabelOffsetY, _labelOffsetY, double, INVALIDATION_FLAG_STYLES)
+KIT_PROPERTY_SETTER(Button, setIconOffsetX, _iconOffsetX, double, INVALIDATION_FLAG_STYLES)
+KIT_PROPERTY_SETTER(Button, setIconOffsetY, _iconOffsetY, double, INVALIDATION_FLAG_STYLES)
+KIT_PROPERTY_SETTER(Button, setStateToSkinFunction, _stateToSkinFunction, StateToDisplayObjectFunction,
+                    INVALIDATION_FLAG_STYLES)
+KIT_PROPERTY_SETTER(Button, setStateToIconFunction, _stateToIconFunction, StateToDisplayObjectFunction,
+                    INVALIDATION_FLAG_STYLES)
+KIT_PROPERTY_SETTER(Button, setStateToLabelPropertiesFunction, _stateToLabelPropertiesFunction,
+                    StateToPropertiesFunction, INVALIDATION_FLAG_STYLES)
+KIT_PROPERTY_SETTER(Button, setLabelFactory, _labelFactory, TextRendererFactory, INVALIDATION_FLAG_TEXT_RENDERER)
 
 void Button::setAutoFlatten(bool value)
 {
@@ -239,8 +179,8 @@ std::shared_ptr<core::PropertyProxy> Button::labelPropertiesAt(const char* state
     const base::Value held = !state ? (selected ? selector.defaultSelectedValue : selector.defaultValue)
                                     : selector.getValueForState(state, selected);
     if (auto proxy = held.asObject<core::PropertyProxy>()) return proxy;
-    auto proxy = base::make<core::PropertyProxy>(
-        core::PropertyProxy::ChangeCallback(this, &Button::childProperties_onChange));
+    auto proxy =
+        base::make<core::PropertyProxy>(core::PropertyProxy::ChangeCallback(this, &Button::childProperties_onChange));
     if (!state) {
         (selected ? selector.defaultSelectedValue : selector.defaultValue) = base::Value(proxy);
     } else {
@@ -269,8 +209,14 @@ void Button::setLabelPropertiesAt(const char* state, bool selected, const base::
 }
 
 #define QZ_BUTTON_OBJECT_SLOT(Getter, Setter, selector, state, selected)                                               \
-    Button::DisplayObjectPtr Button::Getter() const { return objectAt(selector, state, selected); }                  \
-    void Button::Setter(DisplayObjectPtr value) { setObjectAt(selector, state, selected, std::move(value)); }
+    Button::DisplayObjectPtr Button::Getter() const                                                                    \
+    {                                                                                                                  \
+        return objectAt(selector, state, selected);                                                                    \
+    }                                                                                                                  \
+    void Button::Setter(DisplayObjectPtr value)                                                                        \
+    {                                                                                                                  \
+        setObjectAt(selector, state, selected, std::move(value));                                                      \
+    }
 
 QZ_BUTTON_OBJECT_SLOT(defaultSkin, setDefaultSkin, _skinSelector, nullptr, false)
 QZ_BUTTON_OBJECT_SLOT(defaultSelectedSkin, setDefaultSelectedSkin, _skinSelector, nullptr, true)
@@ -297,8 +243,14 @@ QZ_BUTTON_OBJECT_SLOT(selectedDisabledIcon, setSelectedDisabledIcon, _iconSelect
 #undef QZ_BUTTON_OBJECT_SLOT
 
 #define QZ_BUTTON_PROPERTIES_SLOT(Getter, Setter, state, selected)                                                     \
-    std::shared_ptr<core::PropertyProxy> Button::Getter() { return labelPropertiesAt(state, selected); }             \
-    void Button::Setter(const base::Value& value) { setLabelPropertiesAt(state, selected, value); }
+    std::shared_ptr<core::PropertyProxy> Button::Getter()                                                              \
+    {                                                                                                                  \
+        return labelPropertiesAt(state, selected);                                                                     \
+    }                                                                                                                  \
+    void Button::Setter(const base::Value& value)                                                                      \
+    {                                                                                                                  \
+        setLabelPropertiesAt(state, selected, value);                                                                  \
+    }
 
 QZ_BUTTON_PROPERTIES_SLOT(defaultLabelProperties, setDefaultLabelProperties, nullptr, false)
 QZ_BUTTON_PROPERTIES_SLOT(upLabelProperties, setUpLabelProperties, STATE_UP, false)
@@ -369,7 +321,8 @@ void Button::refreshLabelData()
 }
 
 Button::DisplayObjectPtr Button::lookFor(const StateToDisplayObjectFunction& hook,
-                                         const skins::StateWithToggleValueSelector& selector, const DisplayObjectPtr& old)
+                                         const skins::StateWithToggleValueSelector& selector,
+                                         const DisplayObjectPtr& old)
 {
     if (hook) return hook(this, _currentState, old);
     return selector.updateValue(this, _currentState, old ? base::Value(old) : base::Value(nullptr))
@@ -728,10 +681,18 @@ base::PropertyTable::Entry keepDownStateOnRollOutEntry()
 {
     base::PropertyTable::Entry e;
     e.name = "keepDownStateOnRollOut";
-    e.getValue = [](const base::Object& o) -> base::Value { return static_cast<const Button&>(o).keepDownStateOnRollOut; };
-    e.getNumber = [](const base::Object& o) -> double { return static_cast<const Button&>(o).keepDownStateOnRollOut ? 1 : 0; };
-    e.setValue = [](base::Object& o, const base::Value& v) { static_cast<Button&>(o).keepDownStateOnRollOut = v.toBool(); };
-    e.setNumber = [](base::Object& o, double v) { static_cast<Button&>(o).keepDownStateOnRollOut = base::Value(v).toBool(); };
+    e.getValue = [](const base::Object& o) -> base::Value {
+        return static_cast<const Button&>(o).keepDownStateOnRollOut;
+    };
+    e.getNumber = [](const base::Object& o) -> double {
+        return static_cast<const Button&>(o).keepDownStateOnRollOut ? 1 : 0;
+    };
+    e.setValue = [](base::Object& o, const base::Value& v) {
+        static_cast<Button&>(o).keepDownStateOnRollOut = v.toBool();
+    };
+    e.setNumber = [](base::Object& o, double v) {
+        static_cast<Button&>(o).keepDownStateOnRollOut = base::Value(v).toBool();
+    };
     return e;
 }
 
@@ -741,46 +702,47 @@ const base::PropertyTable& Button::properties()
 {
     using P = base::PropertyTable;
     using C = Button;
-    static const P table(&KitControl::properties(), {
-        P::property<&C::label, &C::setLabel>("label"),
-        keepDownStateOnRollOutEntry(),
-        P::property<&C::isToggle, &C::setIsToggle>("isToggle"),
-        P::property<&C::isSelected, &C::setIsSelected>("isSelected"),
-        P::property<&C::currentState, &C::setCurrentState>("currentState"),
-        P::property<&C::iconPosition, &C::setIconPosition>("iconPosition"),
-        P::property<&C::gap, &C::setGap>("gap"),
-        P::property<&C::horizontalAlign, &C::setHorizontalAlign>("horizontalAlign"),
-        P::property<&C::verticalAlign, &C::setVerticalAlign>("verticalAlign"),
-        P::property<&C::paddingTop, &C::setPaddingTop>("paddingTop"),
-        P::property<&C::paddingRight, &C::setPaddingRight>("paddingRight"),
-        P::property<&C::paddingBottom, &C::setPaddingBottom>("paddingBottom"),
-        P::property<&C::paddingLeft, &C::setPaddingLeft>("paddingLeft"),
-        P::property<&C::labelOffsetX, &C::setLabelOffsetX>("labelOffsetX"),
-        P::property<&C::labelOffsetY, &C::setLabelOffsetY>("labelOffsetY"),
-        P::property<&C::iconOffsetX, &C::setIconOffsetX>("iconOffsetX"),
-        P::property<&C::iconOffsetY, &C::setIconOffsetY>("iconOffsetY"),
-        P::property<&C::defaultSkin, &C::setDefaultSkin>("defaultSkin"),
-        P::property<&C::defaultSelectedSkin, &C::setDefaultSelectedSkin>("defaultSelectedSkin"),
-        P::property<&C::upSkin, &C::setUpSkin>("upSkin"),
-        P::property<&C::downSkin, &C::setDownSkin>("downSkin"),
-        P::property<&C::hoverSkin, &C::setHoverSkin>("hoverSkin"),
-        P::property<&C::disabledSkin, &C::setDisabledSkin>("disabledSkin"),
-        P::property<&C::selectedUpSkin, &C::setSelectedUpSkin>("selectedUpSkin"),
-        P::property<&C::selectedDownSkin, &C::setSelectedDownSkin>("selectedDownSkin"),
-        P::property<&C::selectedHoverSkin, &C::setSelectedHoverSkin>("selectedHoverSkin"),
-        P::property<&C::selectedDisabledSkin, &C::setSelectedDisabledSkin>("selectedDisabledSkin"),
-        P::property<&C::defaultIcon, &C::setDefaultIcon>("defaultIcon"),
-        P::property<&C::defaultSelectedIcon, &C::setDefaultSelectedIcon>("defaultSelectedIcon"),
-        P::property<&C::upIcon, &C::setUpIcon>("upIcon"),
-        P::property<&C::downIcon, &C::setDownIcon>("downIcon"),
-        P::property<&C::hoverIcon, &C::setHoverIcon>("hoverIcon"),
-        P::property<&C::disabledIcon, &C::setDisabledIcon>("disabledIcon"),
-        P::property<&C::selectedUpIcon, &C::setSelectedUpIcon>("selectedUpIcon"),
-        P::property<&C::selectedDownIcon, &C::setSelectedDownIcon>("selectedDownIcon"),
-        P::property<&C::selectedHoverIcon, &C::setSelectedHoverIcon>("selectedHoverIcon"),
-        P::property<&C::selectedDisabledIcon, &C::setSelectedDisabledIcon>("selectedDisabledIcon"),
-        P::property<&C::autoFlatten, &C::setAutoFlatten>("autoFlatten"),
-    });
+    static const P table(&KitControl::properties(),
+                         {
+                             P::property<&C::label, &C::setLabel>("label"),
+                             keepDownStateOnRollOutEntry(),
+                             P::property<&C::isToggle, &C::setIsToggle>("isToggle"),
+                             P::property<&C::isSelected, &C::setIsSelected>("isSelected"),
+                             P::property<&C::currentState, &C::setCurrentState>("currentState"),
+                             P::property<&C::iconPosition, &C::setIconPosition>("iconPosition"),
+                             P::property<&C::gap, &C::setGap>("gap"),
+                             P::property<&C::horizontalAlign, &C::setHorizontalAlign>("horizontalAlign"),
+                             P::property<&C::verticalAlign, &C::setVerticalAlign>("verticalAlign"),
+                             P::property<&C::paddingTop, &C::setPaddingTop>("paddingTop"),
+                             P::property<&C::paddingRight, &C::setPaddingRight>("paddingRight"),
+                             P::property<&C::paddingBottom, &C::setPaddingBottom>("paddingBottom"),
+                             P::property<&C::paddingLeft, &C::setPaddingLeft>("paddingLeft"),
+                             P::property<&C::labelOffsetX, &C::setLabelOffsetX>("labelOffsetX"),
+                             P::property<&C::labelOffsetY, &C::setLabelOffsetY>("labelOffsetY"),
+                             P::property<&C::iconOffsetX, &C::setIconOffsetX>("iconOffsetX"),
+                             P::property<&C::iconOffsetY, &C::setIconOffsetY>("iconOffsetY"),
+                             P::property<&C::defaultSkin, &C::setDefaultSkin>("defaultSkin"),
+                             P::property<&C::defaultSelectedSkin, &C::setDefaultSelectedSkin>("defaultSelectedSkin"),
+                             P::property<&C::upSkin, &C::setUpSkin>("upSkin"),
+                             P::property<&C::downSkin, &C::setDownSkin>("downSkin"),
+                             P::property<&C::hoverSkin, &C::setHoverSkin>("hoverSkin"),
+                             P::property<&C::disabledSkin, &C::setDisabledSkin>("disabledSkin"),
+                             P::property<&C::selectedUpSkin, &C::setSelectedUpSkin>("selectedUpSkin"),
+                             P::property<&C::selectedDownSkin, &C::setSelectedDownSkin>("selectedDownSkin"),
+                             P::property<&C::selectedHoverSkin, &C::setSelectedHoverSkin>("selectedHoverSkin"),
+                             P::property<&C::selectedDisabledSkin, &C::setSelectedDisabledSkin>("selectedDisabledSkin"),
+                             P::property<&C::defaultIcon, &C::setDefaultIcon>("defaultIcon"),
+                             P::property<&C::defaultSelectedIcon, &C::setDefaultSelectedIcon>("defaultSelectedIcon"),
+                             P::property<&C::upIcon, &C::setUpIcon>("upIcon"),
+                             P::property<&C::downIcon, &C::setDownIcon>("downIcon"),
+                             P::property<&C::hoverIcon, &C::setHoverIcon>("hoverIcon"),
+                             P::property<&C::disabledIcon, &C::setDisabledIcon>("disabledIcon"),
+                             P::property<&C::selectedUpIcon, &C::setSelectedUpIcon>("selectedUpIcon"),
+                             P::property<&C::selectedDownIcon, &C::setSelectedDownIcon>("selectedDownIcon"),
+                             P::property<&C::selectedHoverIcon, &C::setSelectedHoverIcon>("selectedHoverIcon"),
+                             P::property<&C::selectedDisabledIcon, &C::setSelectedDisabledIcon>("selectedDisabledIcon"),
+                             P::property<&C::autoFlatten, &C::setAutoFlatten>("autoFlatten"),
+                         });
     return table;
 }
 

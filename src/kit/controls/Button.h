@@ -237,16 +237,6 @@ public:
     const base::PropertyTable* propertyTable() const override { return &properties(); }
 
 protected:
-    // Writes `value` into `field` when they differ and says whether it did. Numbers compare with
-    // ==, so NaN over NaN counts as a change.
-    template <class T, class V>
-    static bool store(T& field, V&& value)
-    {
-        if (field == value) return false;
-        field = std::forward<V>(value);
-        return true;
-    }
-
     void draw() override;
     // Measures the button when a dimension has no explicit size; true when the size changed.
     virtual bool autoSizeIfNeeded();
@@ -313,8 +303,8 @@ private:
     std::shared_ptr<core::PropertyProxy> labelPropertiesAt(const char* state, bool selected);
     void setLabelPropertiesAt(const char* state, bool selected, const base::Value& value);
     // Swaps a shown skin or icon for the one the state asks for.
-    DisplayObjectPtr lookFor(const StateToDisplayObjectFunction& hook, const skins::StateWithToggleValueSelector& selector,
-                             const DisplayObjectPtr& old);
+    DisplayObjectPtr lookFor(const StateToDisplayObjectFunction& hook,
+                             const skins::StateWithToggleValueSelector& selector, const DisplayObjectPtr& old);
 };
 
 } // namespace kit::controls

@@ -19,12 +19,7 @@ ProgressBar::ProgressBar()
 
 ProgressBar::~ProgressBar() = default;
 
-void ProgressBar::setDirection(std::string_view value)
-{
-    if (_direction == value) return;
-    _direction.assign(value);
-    invalidate(INVALIDATION_FLAG_DATA);
-}
+KIT_PROPERTY_SETTER(ProgressBar, setDirection, _direction, std::string_view, INVALIDATION_FLAG_DATA)
 
 void ProgressBar::setValue(double value)
 {
@@ -34,47 +29,12 @@ void ProgressBar::setValue(double value)
     invalidate(INVALIDATION_FLAG_DATA);
 }
 
-void ProgressBar::setMinimum(double value)
-{
-    if (_minimum == value) return;
-    _minimum = value;
-    invalidate(INVALIDATION_FLAG_DATA);
-}
-
-void ProgressBar::setMaximum(double value)
-{
-    if (_maximum == value) return;
-    _maximum = value;
-    invalidate(INVALIDATION_FLAG_DATA);
-}
-
-void ProgressBar::setPaddingTop(double value)
-{
-    if (_paddingTop == value) return;
-    _paddingTop = value;
-    invalidate(INVALIDATION_FLAG_STYLES);
-}
-
-void ProgressBar::setPaddingRight(double value)
-{
-    if (_paddingRight == value) return;
-    _paddingRight = value;
-    invalidate(INVALIDATION_FLAG_STYLES);
-}
-
-void ProgressBar::setPaddingBottom(double value)
-{
-    if (_paddingBottom == value) return;
-    _paddingBottom = value;
-    invalidate(INVALIDATION_FLAG_STYLES);
-}
-
-void ProgressBar::setPaddingLeft(double value)
-{
-    if (_paddingLeft == value) return;
-    _paddingLeft = value;
-    invalidate(INVALIDATION_FLAG_STYLES);
-}
+KIT_PROPERTY_SETTER(ProgressBar, setMinimum, _minimum, double, INVALIDATION_FLAG_DATA)
+KIT_PROPERTY_SETTER(ProgressBar, setMaximum, _maximum, double, INVALIDATION_FLAG_DATA)
+KIT_PROPERTY_SETTER(ProgressBar, setPaddingTop, _paddingTop, double, INVALIDATION_FLAG_STYLES)
+KIT_PROPERTY_SETTER(ProgressBar, setPaddingRight, _paddingRight, double, INVALIDATION_FLAG_STYLES)
+KIT_PROPERTY_SETTER(ProgressBar, setPaddingBottom, _paddingBottom, double, INVALIDATION_FLAG_STYLES)
+KIT_PROPERTY_SETTER(ProgressBar, setPaddingLeft, _paddingLeft, double, INVALIDATION_FLAG_STYLES)
 
 // ---- skins
 
@@ -206,20 +166,22 @@ const base::PropertyTable& ProgressBar::properties()
 {
     using P = base::PropertyTable;
     using C = ProgressBar;
-    static const P table(&KitControl::properties(), {
-        P::property<&C::direction, &C::setDirection>("direction"),
-        P::property<&C::value, &C::setValue>("value"),
-        P::property<&C::minimum, &C::setMinimum>("minimum"),
-        P::property<&C::maximum, &C::setMaximum>("maximum"),
-        P::property<&C::backgroundSkin, &C::setBackgroundSkin>("backgroundSkin"),
-        P::property<&C::backgroundDisabledSkin, &C::setBackgroundDisabledSkin>("backgroundDisabledSkin"),
-        P::property<&C::fillSkin, &C::setFillSkin>("fillSkin"),
-        P::property<&C::fillDisabledSkin, &C::setFillDisabledSkin>("fillDisabledSkin"),
-        P::property<&C::paddingTop, &C::setPaddingTop>("paddingTop"),
-        P::property<&C::paddingRight, &C::setPaddingRight>("paddingRight"),
-        P::property<&C::paddingBottom, &C::setPaddingBottom>("paddingBottom"),
-        P::property<&C::paddingLeft, &C::setPaddingLeft>("paddingLeft"),
-    });
+    static const P table(
+        &KitControl::properties(),
+        {
+            P::property<&C::direction, &C::setDirection>("direction"),
+            P::property<&C::value, &C::setValue>("value"),
+            P::property<&C::minimum, &C::setMinimum>("minimum"),
+            P::property<&C::maximum, &C::setMaximum>("maximum"),
+            P::property<&C::backgroundSkin, &C::setBackgroundSkin>("backgroundSkin"),
+            P::property<&C::backgroundDisabledSkin, &C::setBackgroundDisabledSkin>("backgroundDisabledSkin"),
+            P::property<&C::fillSkin, &C::setFillSkin>("fillSkin"),
+            P::property<&C::fillDisabledSkin, &C::setFillDisabledSkin>("fillDisabledSkin"),
+            P::property<&C::paddingTop, &C::setPaddingTop>("paddingTop"),
+            P::property<&C::paddingRight, &C::setPaddingRight>("paddingRight"),
+            P::property<&C::paddingBottom, &C::setPaddingBottom>("paddingBottom"),
+            P::property<&C::paddingLeft, &C::setPaddingLeft>("paddingLeft"),
+        });
     return table;
 }
 

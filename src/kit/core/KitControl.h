@@ -154,6 +154,16 @@ public:
     const base::PropertyTable* propertyTable() const override { return &properties(); }
 
 protected:
+    // Writes `value` into `field` when they differ and says whether it did. Numbers compare with
+    // ==, so NaN over NaN counts as a change. The kit's property setters are this and one
+    // invalidation (KIT_PROPERTY_SETTER).
+    template <class T, class V>
+    static bool store(T& field, V&& value)
+    {
+        if (field == value) return false;
+        field = std::forward<V>(value);
+        return true;
+    }
     // Applies a measured or requested size (explicit sizes win; the rest is held between the
     // minimum and the maximum), keeps the hit area centred and at least the touch size, and
     // sends "resize" when the size changed. Invalidates "size" when asked. True when it changed.
@@ -206,3 +216,11 @@ private:
 };
 
 } // namespace kit::core
+
+// Defines the property setter `Class::Setter(Type)`: a value that differs from `field` is stored
+// and `flag` is invalidated; the same value again does nothing.
+#define KIT_PROPERTY_SETTER(Class, Setter, field, Type, flag)                                                          \
+    void Class::Setter(Type value)                                                                                     \
+    {                                                                                                                  \
+        if (store(field, std::move(value))) invalidate(flag);                                                          \
+    }

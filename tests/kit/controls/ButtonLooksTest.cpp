@@ -44,8 +44,9 @@ protected:
 };
 
 // The slot names of the skin, icon and label-properties tables, in one order.
-const std::vector<std::string> kSlots = {"default", "defaultSelected", "up",         "down",         "hover",
-                                         "disabled", "selectedUp",     "selectedDown", "selectedHover", "selectedDisabled"};
+const std::vector<std::string> kSlots = {"default",       "defaultSelected", "up",         "down",
+                                         "hover",         "disabled",        "selectedUp", "selectedDown",
+                                         "selectedHover", "selectedDisabled"};
 
 std::string slotProperty(const std::string& slot, const char* kind)
 {
@@ -63,11 +64,23 @@ struct LookCase {
 const LookCase kLookCases[] = {
     {"unselected hover falls back to the default", {"default", "up", "down"}, "hover", false, "default"},
     {"unselected down shows its own", {"default", "down", "selectedDown"}, "down", false, "down"},
-    {"selected down shows its own", {"default", "down", "defaultSelected", "selectedDown"}, "down", true, "selectedDown"},
-    {"selected falls back to the selected default", {"default", "down", "defaultSelected"}, "down", true, "defaultSelected"},
+    {"selected down shows its own",
+     {"default", "down", "defaultSelected", "selectedDown"},
+     "down",
+     true,
+     "selectedDown"},
+    {"selected falls back to the selected default",
+     {"default", "down", "defaultSelected"},
+     "down",
+     true,
+     "defaultSelected"},
     {"selected never reads the unselected table", {"default", "down", "up"}, "down", true, "default"},
     {"disabled shows its own", {"default", "disabled"}, "disabled", false, "disabled"},
-    {"selected disabled shows its own", {"default", "disabled", "selectedDisabled"}, "disabled", true, "selectedDisabled"},
+    {"selected disabled shows its own",
+     {"default", "disabled", "selectedDisabled"},
+     "disabled",
+     true,
+     "selectedDisabled"},
     {"nothing filled shows nothing", {}, "up", true, ""},
 };
 
@@ -170,6 +183,33 @@ TEST_F(ButtonLooks, AssigningTheObjectAlreadyInTheSlotDoesNotInvalidate)
     EXPECT_EQ(button->hoverSkin(), nullptr) << "getters read the slot without fallback";
 }
 
+TEST_F(ButtonLooks, APropertySetterInvalidatesItsFlagOnAChangeOnly)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Button&)> set;
+        const char* flag;
+    };
+    const std::vector<Case> cases{
+        {"gap", [](Button& b) { b.setGap(7); }, Button::INVALIDATION_FLAG_STYLES},
+        {"paddingLeft", [](Button& b) { b.setPaddingLeft(3); }, Button::INVALIDATION_FLAG_STYLES},
+        {"horizontalAlign", [](Button& b) { b.setHorizontalAlign(Button::HORIZONTAL_ALIGN_LEFT); },
+         Button::INVALIDATION_FLAG_STYLES},
+        {"iconOffsetY", [](Button& b) { b.setIconOffsetY(-2); }, Button::INVALIDATION_FLAG_STYLES},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto button = addButton();
+        frame();
+        ASSERT_FALSE(button->isInvalid());
+        c.set(*button);
+        EXPECT_TRUE(button->isInvalid(c.flag));
+        frame();
+        c.set(*button);
+        EXPECT_FALSE(button->isInvalid()) << "the same value again";
+    }
+}
+
 TEST_F(ButtonLooks, HooksReplaceTheirTableOnly)
 {
     auto button = addButton();
@@ -195,10 +235,9 @@ TEST_F(ButtonLooks, HooksReplaceTheirTableOnly)
     frame();
     EXPECT_EQ(calls, (std::vector<std::string>{"down none", "up old"}));
 
-    button->setStateToLabelPropertiesFunction(Button::StateToPropertiesFunction(
-        [](Button*, const std::string& state) {
-            return state == Button::STATE_UP ? base::Value::object({{"textColor", 0xABCDEF}}) : base::Value(nullptr);
-        }));
+    button->setStateToLabelPropertiesFunction(Button::StateToPropertiesFunction([](Button*, const std::string& state) {
+        return state == Button::STATE_UP ? base::Value::object({{"textColor", 0xABCDEF}}) : base::Value(nullptr);
+    }));
     frame();
     EXPECT_EQ(labelOf(*button).textColor(), 0xABCDEFu);
 }
@@ -207,7 +246,8 @@ TEST_F(ButtonLooks, LabelPropertySlotsFillOnReadAndBagsInvalidateTheButton)
 {
     auto button = addButton();
     button->setLabel("ok");
-    button->setDefaultLabelProperties(base::Value::object({{"textColor", 0x111111}, {"noSuchProperty", 1}, {"fontStyle", "x"}}));
+    button->setDefaultLabelProperties(
+        base::Value::object({{"textColor", 0x111111}, {"noSuchProperty", 1}, {"fontStyle", "x"}}));
     // Reading the down slot leaves an empty bag there: "down" no longer falls back to the default.
     std::shared_ptr<PropertyProxy> down = button->downLabelProperties();
     ASSERT_NE(down, nullptr);

@@ -188,3 +188,22 @@ TEST_F(ProgressBars, TheFirstBackgroundGivesTheSizeAndTheValueMovesOnlyTheFill)
     EXPECT_NEAR(shown->width(), 55, 1e-9);
     EXPECT_EQ(fill->width(), 110);
 }
+
+TEST_F(ProgressBars, ARangeOrPaddingSetterInvalidatesOnAChangeOnly)
+{
+    auto bar = makeBar();
+    frame();
+    ASSERT_FALSE(bar->isInvalid());
+    bar->setMaximum(2);
+    bar->setDirection(ProgressBar::DIRECTION_VERTICAL);
+    EXPECT_TRUE(bar->isInvalid(ProgressBar::INVALIDATION_FLAG_DATA));
+    EXPECT_FALSE(bar->isInvalid(ProgressBar::INVALIDATION_FLAG_STYLES));
+    frame();
+    bar->setPaddingTop(4);
+    EXPECT_TRUE(bar->isInvalid(ProgressBar::INVALIDATION_FLAG_STYLES));
+    frame();
+    bar->setMaximum(2);
+    bar->setDirection(ProgressBar::DIRECTION_VERTICAL);
+    bar->setPaddingTop(4);
+    EXPECT_FALSE(bar->isInvalid()) << "the same values again";
+}

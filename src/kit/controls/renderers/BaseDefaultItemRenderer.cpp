@@ -88,66 +88,40 @@ void BaseDefaultItemRenderer::setData(const base::Value& value)
     invalidate(INVALIDATION_FLAG_DATA);
 }
 
-void BaseDefaultItemRenderer::setAccessoryPosition(std::string_view value)
-{
-    if (store(_accessoryPosition, value)) invalidate(INVALIDATION_FLAG_STYLES);
-}
-
-void BaseDefaultItemRenderer::setLayoutOrder(std::string_view value)
-{
-    if (store(_layoutOrder, value)) invalidate(INVALIDATION_FLAG_STYLES);
-}
-
-void BaseDefaultItemRenderer::setAccessoryOffsetX(double value)
-{
-    if (store(_accessoryOffsetX, value)) invalidate(INVALIDATION_FLAG_STYLES);
-}
-
-void BaseDefaultItemRenderer::setAccessoryOffsetY(double value)
-{
-    if (store(_accessoryOffsetY, value)) invalidate(INVALIDATION_FLAG_STYLES);
-}
-
-void BaseDefaultItemRenderer::setAccessoryGap(double value)
-{
-    if (store(_accessoryGap, value)) invalidate(INVALIDATION_FLAG_STYLES);
-}
-
-#define QZ_RENDERER_DATA_SETTER(Setter, field, Type)                                                                   \
-    void BaseDefaultItemRenderer::Setter(Type value)                                                                   \
-    {                                                                                                                  \
-        if (store(field, std::move(value))) invalidate(INVALIDATION_FLAG_DATA);                                        \
-    }
-
-QZ_RENDERER_DATA_SETTER(setLabelField, _labelField, std::optional<std::string>)
-QZ_RENDERER_DATA_SETTER(setLabelFunction, _labelFunction, ItemFunction)
-QZ_RENDERER_DATA_SETTER(setIconField, _iconField, std::optional<std::string>)
-QZ_RENDERER_DATA_SETTER(setIconFunction, _iconFunction, ItemFunction)
-QZ_RENDERER_DATA_SETTER(setIconSourceField, _iconSourceField, std::optional<std::string>)
-QZ_RENDERER_DATA_SETTER(setIconSourceFunction, _iconSourceFunction, ItemFunction)
-QZ_RENDERER_DATA_SETTER(setAccessoryField, _accessoryField, std::optional<std::string>)
-QZ_RENDERER_DATA_SETTER(setAccessoryFunction, _accessoryFunction, ItemFunction)
-QZ_RENDERER_DATA_SETTER(setAccessorySourceField, _accessorySourceField, std::optional<std::string>)
-QZ_RENDERER_DATA_SETTER(setAccessorySourceFunction, _accessorySourceFunction, ItemFunction)
-QZ_RENDERER_DATA_SETTER(setAccessoryLabelField, _accessoryLabelField, std::optional<std::string>)
-QZ_RENDERER_DATA_SETTER(setAccessoryLabelFunction, _accessoryLabelFunction, ItemFunction)
-
-#undef QZ_RENDERER_DATA_SETTER
-
-void BaseDefaultItemRenderer::setIconLoaderFactory(LoaderFactory value)
-{
-    if (store(_iconLoaderFactory, std::move(value))) invalidate(INVALIDATION_FLAG_STYLES);
-}
-
-void BaseDefaultItemRenderer::setAccessoryLoaderFactory(LoaderFactory value)
-{
-    if (store(_accessoryLoaderFactory, std::move(value))) invalidate(INVALIDATION_FLAG_STYLES);
-}
-
-void BaseDefaultItemRenderer::setAccessoryLabelFactory(TextRendererFactory value)
-{
-    if (store(_accessoryLabelFactory, std::move(value))) invalidate(INVALIDATION_FLAG_STYLES);
-}
+KIT_PROPERTY_SETTER(BaseDefaultItemRenderer, setAccessoryPosition, _accessoryPosition, std::string_view,
+                    INVALIDATION_FLAG_STYLES)
+KIT_PROPERTY_SETTER(BaseDefaultItemRenderer, setLayoutOrder, _layoutOrder, std::string_view, INVALIDATION_FLAG_STYLES)
+KIT_PROPERTY_SETTER(BaseDefaultItemRenderer, setAccessoryOffsetX, _accessoryOffsetX, double, INVALIDATION_FLAG_STYLES)
+KIT_PROPERTY_SETTER(BaseDefaultItemRenderer, setAccessoryOffsetY, _accessoryOffsetY, double, INVALIDATION_FLAG_STYLES)
+KIT_PROPERTY_SETTER(BaseDefaultItemRenderer, setAccessoryGap, _accessoryGap, double, INVALIDATION_FLAG_STYLES)
+KIT_PROPERTY_SETTER(BaseDefaultItemRenderer, setLabelField, _labelField, std::optional<std::string>,
+                    INVALIDATION_FLAG_DATA)
+KIT_PROPERTY_SETTER(BaseDefaultItemRenderer, setLabelFunction, _labelFunction, ItemFunction, INVALIDATION_FLAG_DATA)
+KIT_PROPERTY_SETTER(BaseDefaultItemRenderer, setIconField, _iconField, std::optional<std::string>,
+                    INVALIDATION_FLAG_DATA)
+KIT_PROPERTY_SETTER(BaseDefaultItemRenderer, setIconFunction, _iconFunction, ItemFunction, INVALIDATION_FLAG_DATA)
+KIT_PROPERTY_SETTER(BaseDefaultItemRenderer, setIconSourceField, _iconSourceField, std::optional<std::string>,
+                    INVALIDATION_FLAG_DATA)
+KIT_PROPERTY_SETTER(BaseDefaultItemRenderer, setIconSourceFunction, _iconSourceFunction, ItemFunction,
+                    INVALIDATION_FLAG_DATA)
+KIT_PROPERTY_SETTER(BaseDefaultItemRenderer, setAccessoryField, _accessoryField, std::optional<std::string>,
+                    INVALIDATION_FLAG_DATA)
+KIT_PROPERTY_SETTER(BaseDefaultItemRenderer, setAccessoryFunction, _accessoryFunction, ItemFunction,
+                    INVALIDATION_FLAG_DATA)
+KIT_PROPERTY_SETTER(BaseDefaultItemRenderer, setAccessorySourceField, _accessorySourceField, std::optional<std::string>,
+                    INVALIDATION_FLAG_DATA)
+KIT_PROPERTY_SETTER(BaseDefaultItemRenderer, setAccessorySourceFunction, _accessorySourceFunction, ItemFunction,
+                    INVALIDATION_FLAG_DATA)
+KIT_PROPERTY_SETTER(BaseDefaultItemRenderer, setAccessoryLabelField, _accessoryLabelField, std::optional<std::string>,
+                    INVALIDATION_FLAG_DATA)
+KIT_PROPERTY_SETTER(BaseDefaultItemRenderer, setAccessoryLabelFunction, _accessoryLabelFunction, ItemFunction,
+                    INVALIDATION_FLAG_DATA)
+KIT_PROPERTY_SETTER(BaseDefaultItemRenderer, setIconLoaderFactory, _iconLoaderFactory, LoaderFactory,
+                    INVALIDATION_FLAG_STYLES)
+KIT_PROPERTY_SETTER(BaseDefaultItemRenderer, setAccessoryLoaderFactory, _accessoryLoaderFactory, LoaderFactory,
+                    INVALIDATION_FLAG_STYLES)
+KIT_PROPERTY_SETTER(BaseDefaultItemRenderer, setAccessoryLabelFactory, _accessoryLabelFactory, TextRendererFactory,
+                    INVALIDATION_FLAG_STYLES)
 
 std::shared_ptr<core::PropertyProxy> BaseDefaultItemRenderer::accessoryLabelProperties()
 {
