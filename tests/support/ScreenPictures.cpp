@@ -22,8 +22,10 @@
 #include "qz/ui/GameUI.h"
 #include "qz/ui/common/InterfaceShellLink.h"
 #include "qz/ui/common/Loading.h"
+#include "qz/ui/common/QZPopUpManager.h"
 #include "qz/ui/components/QZKitControl.h"
 #include "qz/ui/data/DataManagers.h"
+#include "qz/ui/displays/guide/GuideManager.h"
 #include "qz/ui/displays/pop/PopWindows.h"
 #include "qz/ui/pages/PagePlaceholders.h"
 
@@ -140,6 +142,20 @@ void ScreenPictureTest::run(int frames)
         stage->advanceTime(1.0 / 60);
         juggler->advanceTime(1.0 / 60);
     }
+}
+
+void ScreenPictureTest::closeScreens()
+{
+    for (int shown = 0; shown < 64; ++shown) {
+        const auto popUps = kit::core::PopUpManager::popUps();
+        for (auto it = popUps.rbegin(); it != popUps.rend(); ++it) kit::core::PopUpManager::removePopUp(*it, true);
+        if (qz::ui::common::QZPopUpManager::delayPopWindow().empty()) break;
+        qz::ui::common::QZPopUpManager::popDelay();
+    }
+    qz::ui::common::Loading::hideLoading();
+    qz::ui::displays::guide::GuideManager::getInstance().hideGuide();
+    if (root().nowPageIndex() != "00") open("00");
+    run(2); // overlays go a frame after their pop-ups
 }
 
 namespace {

@@ -90,6 +90,9 @@ protected:
     const qz::ui::ScreenOpener::Opened& build(const qz::ui::ScreenOpener::Opened& opened, int maxFrames = 120);
     // Loop turns and frames.
     void run(int frames = 3);
+    // Closes what is open as a player would leave it: every pop-up and the delayed ones after them,
+    // the busy indicator and the guide's hand, then back on "00".
+    void closeScreens();
     // Turns the loop until no request of the network client is under way (at most `realMs` of real
     // time): the answers of a server on loopback are in. False when time ran out.
     bool settle(int realMs = 5000);

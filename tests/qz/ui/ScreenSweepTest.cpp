@@ -36,6 +36,7 @@
 // every fragment under content/atlases (none has it: add it there; another atlas has it: the
 // screen asks the wrong one). That every region has a label is tests/tools/content's check.
 #include "support/ScreenPictures.h"
+#include "support/StandInWorld.h"
 #include "support/SweepArguments.h"
 
 #include "base/Class.h"
@@ -73,8 +74,6 @@
 #include "qz/ui/displays/title/NoticeUI.h"
 #include "qz/ui/fonts/FontManager.h"
 #include "qz/ui/uiatlas/QZUIAtlasManager.h"
-#include "tools/standin/Fixtures.h"
-#include "tools/standin/GameModules.h"
 #include "tools/standin/Server.h"
 
 #include <gmock/gmock.h>
@@ -190,12 +189,6 @@ std::map<std::string, std::set<std::string>> atlasesOfRegions()
     return found;
 }
 
-// The stand-in's world: the content build's overlay, then the fixture world (the end-to-end runs' world).
-std::vector<fs::path> world()
-{
-    return {fs::path(QZ_CONTENT_DIR) / "standin", fs::path(QZ_SOURCE_DIR) / "tools/standin/fixtures"};
-}
-
 struct Fault {
     std::string kind;
     std::string text;
@@ -269,47 +262,12 @@ protected:
             ->setVisible(false);
     }
 
-    // The stand-in on loopback serving the world, the game client pointed at it; then every answer of
-    // the world's fixtures through the game client's listeners, as the game takes them: the data
-    // centre then holds what they deliver under their keys and the data managers what they keep, for
-    // the screens to read when built. An answer whose handling throws is a finding of its own.
+    // The stand-in on loopback serving the world (support/StandInWorld.h), every answer of it handed
+    // to the game client. An answer whose handling throws is a finding of its own.
     std::vector<std::string> serveTheWorld()
     {
-        tools::standin::Options options;
-        options.fixtures = world();
-        options.maxLifetime = std::chrono::hours(2);
-        options.maxRequests = 1'000'000;
-        server = std::make_unique<tools::standin::Server>(options);
-        server->start();
-        qz::common::Constants::setConfig_BaseURL(server->baseUrl() + "game/cmd.php");
-        qz::game::GameClient::inst().init("127.0.0.1", server->port());
-
-        std::vector<std::string> faults;
-        const tools::standin::Fixtures fixtures(world());
-        tools::standin::GameModules modules(fixtures);
-        for (const fs::path& root : fixtures.roots()) {
-            if (!fs::is_directory(root / "game")) continue;
-            for (const auto& entry : fs::directory_iterator(root / "game")) {
-                int mod = 0, act = 0;
-                if (std::sscanf(entry.path().filename().c_str(), "%d-%d.json", &mod, &act) == 2)
-                    answered.insert({mod, act});
-            }
-        }
-        for (const auto& entry : answered) {
-            const int mod = entry.first;
-            const int act = entry.second;
-            const auto answer = modules.answerHttp(mod, act, "127.0.0.1", server->port());
-            if (!answer.error.empty()) continue;
-            base::Json::parse(answer.body).forEachElement([&](const base::Value& message) {
-                try {
-                    qz::game::GameClient::inst().client()->dispatchMessage(message);
-                } catch (const std::exception& e) {
-                    faults.push_back("the answer " + std::to_string(mod) + "-" + std::to_string(act) +
-                                     " threw: " + e.what());
-                }
-            });
-            run(1);
-        }
+        std::vector<std::string> faults = world.serve([this] { run(1); });
+        server = &world.server();
         settle();
         return faults;
     }
@@ -323,7 +281,7 @@ protected:
                                          : request.path;
             if (request.status != 200) {
                 s.fault(kind::kUnanswered, "the request " + what + " got status " + std::to_string(request.status));
-            } else if (request.moduleId >= 0 && !answered.count({request.moduleId, request.actId})) {
+            } else if (request.moduleId >= 0 && !world.answered().count({request.moduleId, request.actId})) {
                 s.fault(kind::kUnanswered, "the request " + what + " has no answer in the stand-in's world (game/" +
                                                std::to_string(request.moduleId) + "-" + std::to_string(request.actId) +
                                                ".json)");
@@ -498,19 +456,7 @@ protected:
 
     // Closes what was opened: every pop-up and the queue of delayed ones, a guide step a screen
     // showed; back to the login page.
-    void close()
-    {
-        for (int shown = 0; shown < 64; ++shown) {
-            const auto popUps = kit::core::PopUpManager::popUps();
-            for (auto it = popUps.rbegin(); it != popUps.rend(); ++it) kit::core::PopUpManager::removePopUp(*it, true);
-            if (qz::ui::common::QZPopUpManager::delayPopWindow().empty()) break;
-            qz::ui::common::QZPopUpManager::popDelay();
-        }
-        qz::ui::common::Loading::hideLoading();
-        qz::ui::displays::guide::GuideManager::getInstance().hideGuide();
-        if (root().nowPageIndex() != "00") open("00");
-        run(2); // overlays go a frame after their pop-ups
-    }
+    void close() { closeScreens(); }
 
     // The bounds of what the object shows on the stage: its own, or, for a control that does not
     // measure itself, those of its shown children together.
@@ -575,8 +521,8 @@ protected:
         return true;
     }
 
-    std::unique_ptr<tools::standin::Server> server;
-    std::set<std::pair<int, int>> answered; // the (module, action) pairs the world has an answer for
+    screen_test::StandInWorld world;
+    tools::standin::Server* server = nullptr;
 };
 
 // The reviewed line that lists the fault, or null.
