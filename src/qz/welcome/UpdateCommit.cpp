@@ -175,12 +175,14 @@ bool UpdateCommit::over() const
     return phase_ == Phase::Over;
 }
 
-bool UpdateCommit::step(double budgetMs)
+bool UpdateCommit::step(double budgetMs, int atLeast)
 {
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(budgetMs);
+    int taken = 0;
     do {
         unit();
-    } while (phase_ != Phase::Over && std::chrono::steady_clock::now() < until);
+        ++taken;
+    } while (phase_ != Phase::Over && (taken < atLeast || std::chrono::steady_clock::now() < until));
     return phase_ == Phase::Over;
 }
 

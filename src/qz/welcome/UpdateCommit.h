@@ -54,8 +54,11 @@ public:
     static constexpr const char* JOURNAL = "quillframe.update.journal";
     static constexpr const char* BACKUP_FOLDER = "quillframe.update.old";
     static constexpr const char* NEW_VERSION_FILE = "quillframe.update.version";
-    // How long one turn of the loop works at a commit or a recovery, in milliseconds of real time.
+    // How long one turn of the loop works at a commit or a recovery, in milliseconds of real time,
+    // and the steps it takes whatever the clock says: an update of a few files is put in place (or
+    // rolled back) in the turn it starts however busy the machine is.
     static constexpr double TURN_MS = 20;
+    static constexpr int TURN_STEPS = 256;
 
     // A commit of what `staging` holds, with `versionText` as the local version file; nothing is
     // done before the first `step`.
@@ -66,8 +69,9 @@ public:
 
     ~UpdateCommit();
 
-    // Works for about `budgetMs` (at least one step); true once everything is done.
-    bool step(double budgetMs);
+    // Works for about `budgetMs`, taking at least `atLeast` steps (or all there are); true once
+    // everything is done.
+    bool step(double budgetMs, int atLeast = 1);
     // Runs to the end at once.
     void finish();
     // Gives up a commit under way: what it moved goes back now. Nothing once over or committed.

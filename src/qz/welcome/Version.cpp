@@ -595,7 +595,7 @@ void Version::storageFailed(const std::string& reason, platform::StorageFault fa
 
 bool Version::sliceDone(UpdateCommit& work, void (Version::*next)())
 {
-    if (work.step(UpdateCommit::TURN_MS)) return true;
+    if (work.step(UpdateCommit::TURN_MS, UpdateCommit::TURN_STEPS)) return true;
     commitTurn_ = platform::setTimeout(base::Callback<void()>(this, next), 0);
     return false;
 }

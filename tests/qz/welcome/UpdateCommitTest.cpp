@@ -60,6 +60,28 @@ TEST_F(UpdateCommitTest, ACommitOfTenThousandFilesIsSpreadOverTurns)
     std::cout << kFiles << " files committed in " << turns << " turns, the longest " << longestMs << " ms\n";
 }
 
+TEST_F(UpdateCommitTest, AFewFilesArePutInPlaceAndRolledBackInOneTurnHoweverBusyTheMachine)
+{
+    // A turn whose time is gone at once, as on a machine busy with other work, still takes its
+    // steps: a small update (and the roll-back of one cut off) ends in the turn it starts.
+    stage(20);
+    putStorage("version.json", "the old version file");
+    auto commit = UpdateCommit::commit(stored(Version::STAGING_FOLDER), "the new version file");
+    EXPECT_TRUE(commit->step(0, UpdateCommit::TURN_STEPS));
+    EXPECT_EQ(slurp(storagePath() / "version.json"), "the new version file");
+    EXPECT_EQ(countFiles(storagePath() / "quillframe", "new"), 20u);
+
+    stage(20);
+    commit = UpdateCommit::commit(stored(Version::STAGING_FOLDER), "a newer version file");
+    while (!fs::exists(storagePath() / UpdateCommit::JOURNAL)) ASSERT_FALSE(commit->step(0));
+    commit.reset(); // killed with its journal written
+    auto recovery = UpdateCommit::recovery(stored(Version::STAGING_FOLDER));
+    ASSERT_NE(recovery, nullptr);
+    EXPECT_TRUE(recovery->step(0, UpdateCommit::TURN_STEPS));
+    EXPECT_EQ(slurp(storagePath() / "version.json"), "the new version file");
+    EXPECT_FALSE(fs::exists(storagePath() / UpdateCommit::JOURNAL));
+}
+
 TEST_F(UpdateCommitTest, ACommitGivenUpHalfWayIsRolledBackAtOnce)
 {
     // As the update's dispose gives it up: half its files are in place when it stops.
