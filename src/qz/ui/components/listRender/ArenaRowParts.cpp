@@ -4,8 +4,12 @@
 #include "engine/events/TouchEvent.h"
 #include "engine/text/BitmapFont.h"
 #include "engine/text/TextField.h"
+#include "kit/controls/List.h"
 #include "qz/common/Constants.h"
 #include "qz/ui/components/CellPictures.h"
+#include "qz/ui/components/QZButton.h"
+#include "qz/ui/components/QZIconLabel.h"
+#include "qz/ui/data/Screens.h"
 #include "qz/ui/fonts/FontManager.h"
 #include "qz/ui/fonts/FontSize.h"
 
@@ -58,6 +62,47 @@ void flattenWithCells(QzListRender& row, const std::vector<std::shared_ptr<engin
     for (const auto& cell : cells) {
         if (auto* sprite = dynamic_cast<engine::display::Sprite*>(cell.get())) sprite->flatten();
     }
+}
+
+ArenaRow::ArenaRow(bool ownArena) : RecordRow(false), ownArena_(ownArena) {}
+
+bool ArenaRow::isOwnRow() const
+{
+    return field(_data, "type") == "me";
+}
+
+double ArenaRow::height() const
+{
+    if (_bg) return _bg->height();
+    return scaleY() * (isOwnRow() ? 165 : 150);
+}
+
+void ArenaRow::onTouch(engine::events::TouchEvent* event)
+{
+    if (!event || !_bg || event->currentTarget() != _bg.get()) return;
+    if (isOwnRow() || number(_data, "serverid") == 0) return;
+    data::Screens::popUp("FriendInviteView", base::Value::array({_data, ownArena_}));
+    if (const auto list = ownerList()) list->stopScrolling();
+}
+
+void ArenaRow::clear()
+{
+    _bg = nullptr;
+    _name = nullptr;
+    _level = nullptr;
+    _rank = nullptr;
+    _exp = nullptr;
+    _btn = nullptr;
+    _cells.clear();
+    _scoreLine = nullptr;
+    _pointsLine = nullptr;
+    removeChildren(0, -1, true);
+}
+
+void ArenaRow::dispose()
+{
+    clear();
+    RecordRow::dispose();
 }
 
 } // namespace qz::ui::components::listRender

@@ -52,18 +52,7 @@ constexpr Skins kSkins[] = {
 
 } // namespace
 
-PkListRender::PkListRender() : RecordRow(false) {}
-
-bool PkListRender::isOwnRow() const
-{
-    return field(_data, "type") == "me";
-}
-
-double PkListRender::height() const
-{
-    if (_bg) return _bg->height();
-    return scaleY() * (isOwnRow() ? 165 : 150);
-}
+PkListRender::PkListRender() : ArenaRow(true) {}
 
 double PkListRender::plateWidth() const
 {
@@ -199,34 +188,6 @@ void PkListRender::onTrigger(engine::events::Event* event)
             data->teamData->requestShowTeam(integer(_data, "serverid"), integer(_data, "playerid"));
         }
     }
-}
-
-void PkListRender::onTouch(engine::events::TouchEvent* event)
-{
-    if (!event || !_bg || event->currentTarget() != _bg.get()) return;
-    if (isOwnRow() || number(_data, "serverid") == 0) return;
-    data::Screens::popUp("FriendInviteView", base::Value::array({_data, true}));
-    if (const auto list = ownerList()) list->stopScrolling();
-}
-
-void PkListRender::clear()
-{
-    _bg = nullptr;
-    _name = nullptr;
-    _level = nullptr;
-    _rank = nullptr;
-    _exp = nullptr;
-    _btn = nullptr;
-    _cells.clear();
-    _scoreLine = nullptr;
-    _pointsLine = nullptr;
-    removeChildren(0, -1, true);
-}
-
-void PkListRender::dispose()
-{
-    clear();
-    RecordRow::dispose();
 }
 
 } // namespace qz::ui::components::listRender

@@ -38,12 +38,7 @@ std::shared_ptr<engine::text::TextField> rowText(double width, double height, co
 
 } // namespace
 
-GemstoneLevelUpRender::GemstoneLevelUpRender() : QzListRender(false) {}
-
-void GemstoneLevelUpRender::setData(const base::Value& value)
-{
-    if (!value.isNullish()) QzListRender::setData(value);
-}
+GemstoneLevelUpRender::GemstoneLevelUpRender() = default;
 
 void GemstoneLevelUpRender::applyData()
 {
@@ -124,35 +119,15 @@ void GemstoneLevelUpRender::listener(engine::events::Event*)
     if (auto* gems = data::manager<GemStoneDataManger>()) gems->showGemstoneLevelupPop(_data);
 }
 
-double GemstoneLevelUpRender::width() const
-{
-    return _cellBg ? _cellBg->width() : 570 * Constants::uiScale();
-}
-
-double GemstoneLevelUpRender::height() const
-{
-    return _cellBg ? _cellBg->height() : 120 * Constants::uiScale();
-}
-
 void GemstoneLevelUpRender::removeAllDis()
 {
     if (_btn)
         _btn->removeEventListener(engine::events::Event::TRIGGERED, Listener(this, &GemstoneLevelUpRender::listener));
+    GemRow::removeAllDis();
     using gemparts::drop;
-    drop(_cellBg);
-    drop(_itemIcon);
-    drop(_levelIcon);
-    drop(_attrIcon);
-    drop(_btn);
     drop(_numTf);
     drop(_descTf);
     drop(_nameTf);
-}
-
-void GemstoneLevelUpRender::dispose()
-{
-    removeAllDis();
-    QzListRender::dispose();
 }
 
 } // namespace qz::ui::displays::baoshi

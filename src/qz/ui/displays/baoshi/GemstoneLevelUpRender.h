@@ -5,7 +5,7 @@
 // pop-up for the row (GemStoneDataManger::showGemstoneLevelupPop). The button is disabled for a
 // gem above level 9 and for a stack smaller than "Stone"/"info" mergeReqNum. A gem without record
 // shows the plate alone. The row is rebuilt from scratch for every record and flattened.
-#include "qz/ui/components/QzListRender.h"
+#include "qz/ui/displays/baoshi/GemRow.h"
 
 #include <memory>
 
@@ -27,25 +27,13 @@ namespace qz::ui::displays::baoshi {
 
 class GemStoneCell;
 
-class GemstoneLevelUpRender : public components::QzListRender {
+class GemstoneLevelUpRender : public GemRow {
 public:
     GemstoneLevelUpRender();
-
-    // A null row leaves the row as it is.
-    using QzListRender::setData;
-    void setData(const base::Value& value) override;
 
     // The upgrade button's handler.
     void listener(engine::events::Event* event = nullptr);
 
-    double width() const override;
-    double height() const override;
-    void dispose() override;
-
-    const std::shared_ptr<components::QZButton>& button() const { return _btn; }
-    const std::shared_ptr<GemStoneCell>& gemCell() const { return _itemIcon; }
-    const std::shared_ptr<components::QZIconLabel>& levelIcon() const { return _levelIcon; }
-    const std::shared_ptr<components::QZIconLabel>& attrIcon() const { return _attrIcon; }
     const std::shared_ptr<engine::text::TextField>& nameText() const { return _nameTf; }
     const std::shared_ptr<engine::text::TextField>& descText() const { return _descTf; }
     const std::shared_ptr<engine::text::TextField>& countText() const { return _numTf; }
@@ -54,16 +42,11 @@ protected:
     void applyData() override;
 
 private:
-    void removeAllDis();
+    void removeAllDis() override;
 
-    std::shared_ptr<engine::display::Image> _cellBg;
-    std::shared_ptr<GemStoneCell> _itemIcon;
-    std::shared_ptr<components::QZIconLabel> _levelIcon;
-    std::shared_ptr<components::QZIconLabel> _attrIcon;
     std::shared_ptr<engine::text::TextField> _nameTf;
     std::shared_ptr<engine::text::TextField> _descTf;
     std::shared_ptr<engine::text::TextField> _numTf;
-    std::shared_ptr<components::QZButton> _btn;
 };
 
 } // namespace qz::ui::displays::baoshi

@@ -50,12 +50,7 @@ std::shared_ptr<engine::text::TextField> rowText(double width, double height, co
 
 } // namespace
 
-GemstoneXiangQianRender::GemstoneXiangQianRender() : QzListRender(false) {}
-
-void GemstoneXiangQianRender::setData(const base::Value& value)
-{
-    if (!value.isNullish()) QzListRender::setData(value);
-}
+GemstoneXiangQianRender::GemstoneXiangQianRender() = default;
 
 std::int32_t GemstoneXiangQianRender::getEquipQhLevel() const
 {
@@ -144,32 +139,12 @@ void GemstoneXiangQianRender::listener(engine::events::Event*)
     }
 }
 
-double GemstoneXiangQianRender::width() const
-{
-    return _cellBg ? _cellBg->width() : 570 * Constants::uiScale();
-}
-
-double GemstoneXiangQianRender::height() const
-{
-    return _cellBg ? _cellBg->height() : 120 * Constants::uiScale();
-}
-
 void GemstoneXiangQianRender::removeAllDis()
 {
+    GemRow::removeAllDis();
     using gemparts::drop;
-    drop(_cellBg);
-    drop(_itemIcon);
-    drop(_levelIcon);
-    drop(_attrIcon);
-    drop(_btn);
     drop(_kaiqiLevel);
     drop(_xqdesc);
-}
-
-void GemstoneXiangQianRender::dispose()
-{
-    removeAllDis();
-    QzListRender::dispose();
 }
 
 } // namespace qz::ui::displays::baoshi

@@ -8,7 +8,7 @@
 // - a gem: its level, its attribute icon with the record's value (empty without record), and the
 //   removal button, which sends 5/14 {uid, pos} at once.
 // The row is rebuilt from scratch for every record and flattened.
-#include "qz/ui/components/QzListRender.h"
+#include "qz/ui/displays/baoshi/GemRow.h"
 
 #include <cstdint>
 #include <memory>
@@ -31,27 +31,15 @@ namespace qz::ui::displays::baoshi {
 
 class GemStoneCell;
 
-class GemstoneXiangQianRender : public components::QzListRender {
+class GemstoneXiangQianRender : public GemRow {
 public:
     GemstoneXiangQianRender();
-
-    // A null row leaves the row as it is.
-    using QzListRender::setData;
-    void setData(const base::Value& value) override;
 
     // The strengthen level that opens this row's socket; -1 without the table's section.
     std::int32_t getEquipQhLevel() const;
     // The button's handler: the picker for an open socket, the removal for a gem, else nothing.
     void listener(engine::events::Event* event = nullptr);
 
-    double width() const override;
-    double height() const override;
-    void dispose() override;
-
-    const std::shared_ptr<components::QZButton>& button() const { return _btn; }
-    const std::shared_ptr<GemStoneCell>& gemCell() const { return _itemIcon; }
-    const std::shared_ptr<components::QZIconLabel>& levelIcon() const { return _levelIcon; }
-    const std::shared_ptr<components::QZIconLabel>& attrIcon() const { return _attrIcon; }
     const std::shared_ptr<engine::text::TextField>& openingText() const { return _kaiqiLevel; }
     const std::shared_ptr<engine::text::TextField>& hintText() const { return _xqdesc; }
 
@@ -59,13 +47,8 @@ protected:
     void applyData() override;
 
 private:
-    void removeAllDis();
+    void removeAllDis() override;
 
-    std::shared_ptr<engine::display::Image> _cellBg;
-    std::shared_ptr<GemStoneCell> _itemIcon;
-    std::shared_ptr<components::QZIconLabel> _levelIcon;
-    std::shared_ptr<components::QZIconLabel> _attrIcon;
-    std::shared_ptr<components::QZButton> _btn;
     std::shared_ptr<engine::text::TextField> _kaiqiLevel;
     std::shared_ptr<engine::text::TextField> _xqdesc;
 };

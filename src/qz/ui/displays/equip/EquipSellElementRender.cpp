@@ -36,7 +36,7 @@ base::Value labelFormat(double width, std::int32_t points)
 } // namespace
 
 EquipSellElementRender::EquipSellElementRender(AtlasPtr atlas, base::Value data)
-    : QzLayerElementRender(std::move(data)), pageAtlas_(std::move(atlas))
+    : SelectRow(std::move(data)), pageAtlas_(std::move(atlas))
 {
 }
 
@@ -58,34 +58,13 @@ std::vector<std::string> EquipSellElementRender::makeLayerNames() const
 void EquipSellElementRender::initUI()
 {
     const double s = Constants::uiScale();
-    const double W = Constants::StageWidth;
-    const Listener touch(this, &EquipSellElementRender::qzTouchEventHandle);
     if (!pageAtlas_) qz::common::Debug::qzTrace("EquipSellElementRender: no page atlas; the row has no backgrounds");
 
     // The two backgrounds, as wide as the stage less 40 s and centred on it.
-    const auto plate = [&](const char* name, bool shown) {
-        auto image = addStaticImageXY(pageAtlas_, name);
-        if (!image) return image;
-        image->setScale(s);
-        image->setWidth(W - 40 * s);
-        image->setX(std::int32_t(W - image->width()) >> 1);
-        image->setTouchable(true);
-        image->setVisible(shown);
-        image->addEventListener(engine::events::TouchEvent::TOUCH, touch);
-        addChildToLayer(image, LAYER_BG);
-        return image;
-    };
-    _bg = plate("list_bg", true);
-    _bg_select = plate("list_select", false);
-    const double bgX = _bg ? _bg->x() : 0;
-    const double bgWidth = _bg ? _bg->width() : W - 40 * s;
-    const double bgHeight = _bg ? _bg->height() : 160 * s;
-
-    _cell = addItemIcon(integer(_data, "equip_id"), integer(_data, "poolid"), 0, 40, 20);
-    if (_cell) {
-        _cell->setTouchable(true);
-        _cell->addEventListener(engine::events::TouchEvent::TOUCH, touch);
-    }
+    const Plate plate = addPlates(pageAtlas_, 40 * s, 160 * s);
+    const double bgX = plate.x;
+    const double bgWidth = plate.width;
+    addIcon(integer(_data, "equip_id"), integer(_data, "poolid"), 0);
 
     nameText_ = addTextField(
         field(_data, "name"), 0, 0,
@@ -131,35 +110,20 @@ void EquipSellElementRender::initUI()
     priceText_ =
         addIconLabel("icon_gold", field(_data, "price"), nameX + 50 * s, priceY - 7 * s, labelFormat(150 * s, 5));
 
-    _check = base::make<components::LeafCheckBox>(pageAtlas_, "select", "selected");
-    _check->setX(bgX + bgWidth - 112 * s);
-    _check->setY((bgHeight - 80 * s) * 0.5);
-    _check->addEventListener(engine::events::TouchEvent::TOUCH, touch);
-    addChildToLayer(_check, LAYER_BG);
+    addCheck(pageAtlas_, plate);
 
     _renderHeight = 160 * s;
 }
 
-void EquipSellElementRender::onTouch(engine::events::TouchEvent* event)
+void EquipSellElementRender::onIconTap()
 {
-    const auto* target = event ? event->currentTarget() : nullptr;
-    if (!target) return;
-    if (_cell && target == _cell.get()) {
-        const auto equip = components::listRender::equipOf(_data.get("content"));
-        common::QZPopUpManager::addPopUp(base::make<EquipInfoPanel>(equip, 0, "装备信息"), true);
-        if (const auto container = layerScrollContainer()) container->stopScrolling();
-    } else if ((_bg && target == _bg.get()) || (_bg_select && target == _bg_select.get()) ||
-               (_check && target == _check.get())) {
-        toggle();
-    }
+    const auto equip = components::listRender::equipOf(_data.get("content"));
+    common::QZPopUpManager::addPopUp(base::make<EquipInfoPanel>(equip, 0, "装备信息"), true);
 }
 
-void EquipSellElementRender::toggle()
+void EquipSellElementRender::onRowTap()
 {
-    _selected = !_selected;
-    if (_check) _check->setSelected(_selected);
-    if (_bg_select) _bg_select->setVisible(_selected);
-    if (_bg) _bg->setVisible(!_selected);
+    showSelected(!_selected);
 }
 
 } // namespace qz::ui::displays::equip

@@ -21,7 +21,7 @@
 // refine badge, whose atlas would break the page atlas's batch), "layerRI_0" to "layerRI_9",
 // "layerText". The page's atlas is used only while the row builds.
 #include "base/Value.h"
-#include "qz/ui/components/QzLayerElementRender.h"
+#include "qz/ui/components/SelectRow.h"
 
 #include <memory>
 #include <string>
@@ -37,7 +37,7 @@ class LeafCheckBox;
 
 namespace qz::ui::displays::equip {
 
-class EquipSellElementRender : public components::QzLayerElementRender {
+class EquipSellElementRender : public components::SelectRow {
 public:
     using AtlasPtr = std::shared_ptr<engine::textures::TextureAtlas>;
     static constexpr const char* LAYER_BADGE = "layerBadge";
@@ -47,12 +47,6 @@ public:
     // A row, built.
     static std::shared_ptr<EquipSellElementRender> create(AtlasPtr atlas, base::Value data);
 
-    bool selected() const { return _selected; }
-
-    const std::shared_ptr<engine::display::Image>& bg() const { return _bg; }
-    const std::shared_ptr<engine::display::Image>& bgSelect() const { return _bg_select; }
-    const std::shared_ptr<components::LeafCheckBox>& check() const { return _check; }
-    const std::shared_ptr<engine::display::DisplayObject>& cell() const { return _cell; }
     const std::shared_ptr<engine::text::TextField>& nameText() const { return nameText_; }
     const std::shared_ptr<engine::text::TextField>& wornText() const { return wornText_; }
     const std::shared_ptr<engine::text::TextField>& levelText() const { return levelText_; }
@@ -65,20 +59,14 @@ public:
 
 protected:
     std::vector<std::string> makeLayerNames() const override;
-    void onTouch(engine::events::TouchEvent* event) override;
+    // The selection flipped, the box and the backgrounds following it.
+    void onRowTap() override;
+    void onIconTap() override;
 
 private:
-    // The selection flipped, the box and the backgrounds following it.
-    void toggle();
-
     AtlasPtr pageAtlas_;
-    std::shared_ptr<engine::display::Image> _bg;
-    std::shared_ptr<engine::display::Image> _bg_select;
-    std::shared_ptr<components::LeafCheckBox> _check;
-    std::shared_ptr<engine::display::DisplayObject> _cell;
     std::shared_ptr<engine::text::TextField> nameText_, wornText_, levelText_, attrText_, priceText_;
     std::shared_ptr<engine::display::Image> gradeIcon_, refineBadge_;
-    bool _selected = false;
 };
 
 } // namespace qz::ui::displays::equip

@@ -59,18 +59,7 @@ constexpr const char* kTotalIcons[] = {"hp+", "attack+", "define+", "mp+"};
 
 } // namespace
 
-KuaFuPkListRender::KuaFuPkListRender() : RecordRow(false) {}
-
-bool KuaFuPkListRender::isOwnRow() const
-{
-    return field(_data, "type") == "me";
-}
-
-double KuaFuPkListRender::height() const
-{
-    if (_bg) return _bg->height();
-    return scaleY() * (isOwnRow() ? 165 : 150);
-}
+KuaFuPkListRender::KuaFuPkListRender() : ArenaRow(false) {}
 
 void KuaFuPkListRender::applyData()
 {
@@ -219,33 +208,10 @@ void KuaFuPkListRender::onTrigger(engine::events::Event* event)
     }
 }
 
-void KuaFuPkListRender::onTouch(engine::events::TouchEvent* event)
-{
-    if (!event || !_bg || event->currentTarget() != _bg.get()) return;
-    if (isOwnRow() || number(_data, "serverid") == 0) return;
-    data::Screens::popUp("FriendInviteView", base::Value::array({_data, false}));
-    if (const auto list = ownerList()) list->stopScrolling();
-}
-
 void KuaFuPkListRender::clear()
 {
-    _bg = nullptr;
-    _name = nullptr;
-    _level = nullptr;
-    _rank = nullptr;
-    _exp = nullptr;
-    _btn = nullptr;
     for (auto& total : _totals) total = nullptr;
-    _cells.clear();
-    _scoreLine = nullptr;
-    _pointsLine = nullptr;
-    removeChildren(0, -1, true);
-}
-
-void KuaFuPkListRender::dispose()
-{
-    clear();
-    RecordRow::dispose();
+    ArenaRow::clear();
 }
 
 } // namespace qz::ui::displays::kuafu

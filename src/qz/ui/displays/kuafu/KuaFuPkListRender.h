@@ -16,7 +16,7 @@
 // Heads: ArenaHead.h; golden where the row's `realmArr` marks them. Its pictures come from the arena
 // page's atlas (ScreenAtlases "PkPage"). Each record rebuilds the whole row; the same record again
 // changes nothing.
-#include "qz/ui/components/listRender/RowParts.h"
+#include "qz/ui/components/listRender/ArenaRowParts.h"
 
 #include <array>
 #include <memory>
@@ -40,7 +40,7 @@ class QZIconLabel;
 
 namespace qz::ui::displays::kuafu {
 
-class KuaFuPkListRender : public components::listRender::RecordRow {
+class KuaFuPkListRender : public components::listRender::ArenaRow {
 public:
     // The characters of a name label shown.
     static constexpr std::int32_t NAME_CHARS = 13;
@@ -49,45 +49,22 @@ public:
 
     KuaFuPkListRender();
 
-    double height() const override;
     // The button's "triggered"; events of any other target are ignored.
     void onTrigger(engine::events::Event* event);
-    void dispose() override;
 
-    const std::shared_ptr<engine::display::Image>& bg() const { return _bg; }
-    const std::shared_ptr<engine::text::TextField>& name() const { return _name; }
-    const std::shared_ptr<components::QZIconLabel>& level() const { return _level; }
-    const std::shared_ptr<engine::text::TextField>& rank() const { return _rank; }
-    const std::shared_ptr<engine::text::TextField>& exp() const { return _exp; }
-    const std::shared_ptr<components::QZButton>& btn() const { return _btn; }
     // The totals: hit points, attack, defence, chakra (null without `attrs`).
     const std::array<std::shared_ptr<components::QZIconLabel>, 4>& totals() const { return _totals; }
-    const std::vector<std::shared_ptr<engine::display::DisplayObject>>& cells() const { return _cells; }
-    // The own row's points lines (null on other rows).
-    const std::shared_ptr<engine::text::TextField>& scoreLine() const { return _scoreLine; }
-    const std::shared_ptr<engine::text::TextField>& pointsLine() const { return _pointsLine; }
 
 protected:
     void applyData() override;
-    void onTouch(engine::events::TouchEvent* event) override;
+    void clear() override;
 
 private:
-    bool isOwnRow() const;
-    void clear();
     void makeButton(const components::listRender::PageAtlas& atlas);
     void makeHeads();
 
-    std::shared_ptr<engine::display::Image> _bg;
-    std::shared_ptr<engine::text::TextField> _name;
-    std::shared_ptr<components::QZIconLabel> _level;
-    std::shared_ptr<engine::text::TextField> _rank;
-    std::shared_ptr<engine::text::TextField> _exp;
-    std::shared_ptr<components::QZButton> _btn;
     // _xue, _gong, _fang, _cha
     std::array<std::shared_ptr<components::QZIconLabel>, 4> _totals;
-    std::vector<std::shared_ptr<engine::display::DisplayObject>> _cells;
-    std::shared_ptr<engine::text::TextField> _scoreLine;
-    std::shared_ptr<engine::text::TextField> _pointsLine;
 };
 
 } // namespace qz::ui::displays::kuafu

@@ -34,9 +34,7 @@ base::Value labelFormat(double width, std::int32_t points, bool withHeight = tru
 
 } // namespace
 
-SkillThinkSelectElementRender::SkillThinkSelectElementRender(base::Value data) : QzLayerElementRender(std::move(data))
-{
-}
+SkillThinkSelectElementRender::SkillThinkSelectElementRender(base::Value data) : SelectRow(std::move(data)) {}
 
 std::shared_ptr<SkillThinkSelectElementRender> SkillThinkSelectElementRender::create(base::Value data)
 {
@@ -48,34 +46,13 @@ std::shared_ptr<SkillThinkSelectElementRender> SkillThinkSelectElementRender::cr
 void SkillThinkSelectElementRender::initUI()
 {
     const double c = Constants::uiScale();
-    const double W = Constants::StageWidth;
     const auto& atlas = SkillThinkSelectPage::atlas;
-    const Listener touch(this, &SkillThinkSelectElementRender::qzTouchEventHandle);
     if (!atlas) qz::common::Debug::qzTrace("SkillThinkSelectElementRender: no page atlas; the row has no backgrounds");
 
-    const auto plate = [&](const char* name, bool shown) {
-        auto image = addStaticImageXY(atlas, name);
-        if (!image) return image;
-        image->setScale(c);
-        image->setWidth(W - 20 * c);
-        image->setX(std::int32_t(W - image->width()) >> 1);
-        image->setTouchable(true);
-        image->setVisible(shown);
-        image->addEventListener(engine::events::TouchEvent::TOUCH, touch);
-        addChildToLayer(image, LAYER_BG);
-        return image;
-    };
-    _bg = plate("list_bg", true);
-    _bg_select = plate("list_select", false);
-    const double bgX = _bg ? _bg->x() : 0;
-    const double bgWidth = _bg ? _bg->width() : W - 20 * c;
-    const double bgHeight = _bg ? _bg->height() : 150 * c;
-
-    _cell = addItemIcon(integer(_data, "skill_id"), integer(_data, "poolid"), 1, 40, 20);
-    if (_cell) {
-        _cell->setTouchable(true);
-        _cell->addEventListener(engine::events::TouchEvent::TOUCH, touch);
-    }
+    const Plate plate = addPlates(atlas, 20 * c, 150 * c);
+    const double bgX = plate.x;
+    const double bgWidth = plate.width;
+    addIcon(integer(_data, "skill_id"), integer(_data, "poolid"), 1);
 
     auto name =
         addTextField(field(_data, "name"), 0, 0,
@@ -111,28 +88,15 @@ void SkillThinkSelectElementRender::initUI()
     addIconLabel("icon_gold", field(_data, "price"), nameX + 50 * c, priceY - 7 * c, labelFormat(150 * c, 5, false),
                  nullptr, c);
 
-    _check = base::make<components::LeafCheckBox>(atlas, "select", "selected");
-    _check->setY((bgHeight - 80 * c) * 0.5);
-    _check->setX(bgX + bgWidth - 112 * c);
-    _check->addEventListener(engine::events::TouchEvent::TOUCH, touch);
-    addChildToLayer(_check, LAYER_BG);
+    addCheck(atlas, plate);
 
     _renderHeight = 150 * c;
 }
 
-void SkillThinkSelectElementRender::onTouch(engine::events::TouchEvent* event)
+void SkillThinkSelectElementRender::onIconTap()
 {
-    const auto* target = event ? event->currentTarget() : nullptr;
-    if (!target) return;
-    if (_cell && target == _cell.get()) {
-        data::Screens::popUp("SkillInfoPanel",
-                             base::Value::array({_data.get("content"), 0, "忍术信息", nullptr, true, true}));
-        if (const auto container = layerScrollContainer()) container->stopScrolling();
-        return;
-    }
-    const bool onRow = (_bg && target == _bg.get()) || (_bg_select && target == _bg_select.get()) ||
-                       (_check && target == _check.get());
-    if (onRow) toggle();
+    data::Screens::popUp("SkillInfoPanel",
+                         base::Value::array({_data.get("content"), 0, "忍术信息", nullptr, true, true}));
 }
 
 bool SkillThinkSelectElementRender::toggle()
@@ -142,10 +106,7 @@ bool SkillThinkSelectElementRender::toggle()
         if (_check) _check->setSelected(false);
         return false;
     }
-    _selected = !_selected;
-    if (_check) _check->setSelected(_selected);
-    if (_bg_select) _bg_select->setVisible(_selected);
-    if (_bg) _bg->setVisible(!_selected);
+    showSelected(!_selected);
     if (_selected) {
         ++SkillThinkSelectPage::selectCount;
     } else if (SkillThinkSelectPage::selectCount > 0) {

@@ -15,7 +15,7 @@
 // icon opens the skill's detail panel (SkillInfoPanel, by name) and stops the scrolling, marking
 // nothing.
 #include "base/Value.h"
-#include "qz/ui/components/QzLayerElementRender.h"
+#include "qz/ui/components/SelectRow.h"
 
 #include <memory>
 
@@ -29,22 +29,17 @@ class LeafCheckBox;
 
 namespace qz::ui::displays::skill {
 
-class SkillThinkSelectElementRender : public components::QzLayerElementRender {
+class SkillThinkSelectElementRender : public components::SelectRow {
 public:
     // The row draws from SkillThinkSelectPage::atlas.
     explicit SkillThinkSelectElementRender(base::Value data);
 
     static std::shared_ptr<SkillThinkSelectElementRender> create(base::Value data);
 
-    bool selected() const { return _selected; }
     // What a tap on the row does: marks it while rows are left, or unmarks it; false when nothing
     // changed.
     bool toggle();
 
-    const std::shared_ptr<engine::display::Image>& bg() const { return _bg; }
-    const std::shared_ptr<engine::display::Image>& bgSelect() const { return _bg_select; }
-    const std::shared_ptr<components::LeafCheckBox>& check() const { return _check; }
-    const std::shared_ptr<engine::display::DisplayObject>& cell() const { return _cell; }
     const std::shared_ptr<engine::text::TextField>& wornText() const { return wornText_; }
     const std::shared_ptr<engine::text::TextField>& attrText() const { return attrText_; }
     const std::shared_ptr<engine::text::TextField>& dualText() const { return dualText_; }
@@ -52,14 +47,11 @@ public:
     void initUI() override;
 
 protected:
-    void onTouch(engine::events::TouchEvent* event) override;
+    void onRowTap() override { toggle(); }
+    void onIconTap() override;
 
 private:
-    std::shared_ptr<engine::display::Image> _bg, _bg_select;
-    std::shared_ptr<components::LeafCheckBox> _check;
-    std::shared_ptr<engine::display::DisplayObject> _cell;
     std::shared_ptr<engine::text::TextField> wornText_, attrText_, dualText_;
-    bool _selected = false;
 };
 
 } // namespace qz::ui::displays::skill

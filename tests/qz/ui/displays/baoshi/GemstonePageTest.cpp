@@ -164,6 +164,35 @@ TEST_F(GemstonePageTest, ALockedSocketWithoutTheEquipSectionSaysTheLevelIsTooLow
     row->removeFromParent(true);
 }
 
+TEST_F(GemstonePageTest, EachRecordRebuildsASocketRowFromScratchAndNullLeavesIt)
+{
+    // A gem's socket (level, attribute, the removal button), then an open one (the inlay button):
+    // nothing of the first stays; a null record changes nothing.
+    choose({27990004, 0}, 12);
+    auto page = go();
+    ASSERT_TRUE(page && inlay(*page));
+    const auto row = rows(*inlay(*page)).at(0);
+    ASSERT_TRUE(row->button());
+    ASSERT_TRUE(row->levelIcon());
+    const auto buttons = [&row] {
+        int n = 0;
+        for (int i = 0; i < row->numChildren(); ++i)
+            n += std::dynamic_pointer_cast<qz::ui::components::QZButton>(row->getChildAt(i)) ? 1 : 0;
+        return n;
+    };
+    row->setData(base::Value::object(
+        {{"index", 1}, {"itemid", 0}, {"qianhuaLevel", 0}, {"uid", "e1"}, {"atlas", row->data().get("atlas")}}));
+    run();
+    EXPECT_EQ(buttons(), 1);
+    EXPECT_EQ(row->levelIcon(), nullptr);
+    ASSERT_TRUE(row->hintText());
+    const auto inlay = row->button();
+    row->setData(nullptr);
+    run();
+    EXPECT_EQ(row->button(), inlay);
+    EXPECT_EQ(buttons(), 1);
+}
+
 TEST_F(GemstonePageTest, PickerChecksTheLevelAndSendsTheInlay)
 {
     choose({0, 0}, 15);
