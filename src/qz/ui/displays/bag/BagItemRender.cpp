@@ -43,8 +43,8 @@ using qz::common::Constants;
 using qz::common::QZUtil;
 using qz::common::enums::ItemType;
 
-constexpr std::uint32_t kDark = 0x4D2E18;
-constexpr std::uint32_t kBrown = 0x824700;
+constexpr std::uint32_t kDark = BagItemRender::TEXT_DARK;
+constexpr std::uint32_t kBrown = BagItemRender::TEXT_BROWN;
 constexpr double kTextMx = 150;
 // Heights inside the row are design units times the interface scale, as the row's own height is:
 // with the screen's height ratio the count fell below the row on tall screens.

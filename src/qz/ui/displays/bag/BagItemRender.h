@@ -94,6 +94,10 @@ public:
     static constexpr std::int32_t DYNAMIC_PACK_ICON = 23000031;
     static constexpr std::int32_t NO_DETAILS_PACK = 23010001;
     static constexpr const char* DETAILS_TITLE = "物品信息";
+    // The colours of the item rows' texts (the bag's and the shop's): names and counts, and
+    // descriptions.
+    static constexpr std::uint32_t TEXT_DARK = 0x4D2E18;
+    static constexpr std::uint32_t TEXT_BROWN = 0x824700;
 
     enum class Action { Use, MemberPicker, MembersPage, RenameWindow, EquipmentPage };
     struct ActionRow {

@@ -40,8 +40,8 @@ using qz::common::Constants;
 using qz::common::QZUtil;
 using qz::common::enums::ItemType;
 
-constexpr std::uint32_t kDark = 0x4D2E18;
-constexpr std::uint32_t kBrown = 0x824700;
+constexpr std::uint32_t kDark = bag::BagItemRender::TEXT_DARK;
+constexpr std::uint32_t kBrown = bag::BagItemRender::TEXT_BROWN;
 
 std::shared_ptr<ItemData> itemOf(std::int32_t id, std::int32_t quantity)
 {
