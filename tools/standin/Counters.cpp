@@ -92,7 +92,13 @@ Counters::Counters(const Fixtures& fixtures, const std::string& relative)
             if (rule.has("gains")) pair(rule["gains"], c.gainsMod, c.gainsAct, action + ": gains");
             c.list = rule["list"].isString() ? rule["list"].toString() : "items";
             if (rule.has("add")) c.add = rule["add"].toNumber();
-            c.by = rule["by"].isString() ? rule["by"].toString() : "";
+            // "by" names one request field or a list of them, whose values joined by "-" key the
+            // table ("total-1": a claim's list and tier).
+            if (rule["by"].isString()) c.by.push_back(rule["by"].toString());
+            rule["by"].forEachElement([&](const base::Value& field) {
+                if (!field.isString()) throw fail(action + ": \"by\" names request fields");
+                c.by.push_back(field.toString());
+            });
             c.times = rule["times"].isString() ? rule["times"].toString() : "";
             rule["table"].forEachField([&](const std::string& k, const base::Value& v) { c.table[k] = v.toNumber(); });
             if (rule.has("from")) pair(rule["from"], c.fromMod, c.fromAct, action + ": from");
@@ -164,7 +170,9 @@ void Counters::apply(int module, int action, const base::Value& request, std::ve
             continue;
         }
         if (!c.by.empty()) {
-            const auto row = c.table.find(keyOf(request[c.by]));
+            std::string key;
+            for (const std::string& field : c.by) key += (key.empty() ? "" : "-") + keyOf(request[field]);
+            const auto row = c.table.find(key);
             if (row == c.table.end()) return;
             amount *= row->second;
         }

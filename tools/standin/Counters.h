@@ -16,7 +16,9 @@
 //     {"stat": KEY, "add": N}                           a fixed amount;
 //     {"stat": KEY, "add": -1, "by": FIELD, "table": {VALUE: N, ...}, "times": FIELD}
 //                                                       N of the request's FIELD value, times the
-//                                                       request's count field (a price);
+//                                                       request's count field (a price); "by" a
+//                                                       list of fields keys the table by their
+//                                                       values joined by "-" ("total-1");
 //     {"stat": KEY, "from": [MOD, ACT], "path": "a.b"}  the number at that path of the answer's
 //                                                       first message of (MOD, ACT);
 //     {"item": FIELD, "add": N, "table": {...}, "times": FIELD}  the item the request's FIELD names
@@ -65,7 +67,8 @@ private:
         int gainsAct = -1;
         std::string list;
         double add = 1;
-        std::string by, times;
+        std::vector<std::string> by; // the request's fields keying the table
+        std::string times;
         std::map<std::string, double> table;
         int fromMod = -1, fromAct = -1;
         std::string path;

@@ -63,25 +63,50 @@ bool requestIs(const base::Value& is, const base::Value& request, const std::str
 }
 
 // Sets the field a path names in `data`: "role.role_id" a field of the object under "role",
-// "formStates.3" an element of the array under "formStates"; every step but the last must be there.
-void setPath(const base::Value& data, const std::string& path, const base::Value& value, const std::string& relative)
+// "formStates.3" an element of the array under "formStates", "rounds.*.team2.name" the field of
+// every element of the array under "rounds"; every step but the last must be there.
+void setPath(const base::Value& data, const std::string& path, const base::Value& value, const std::string& relative,
+             std::size_t from = 0)
 {
-    base::Value at = data;
-    std::size_t from = 0;
-    for (std::size_t dot = path.find('.');; dot = path.find('.', from)) {
-        const std::string step = path.substr(from, dot == std::string::npos ? std::string::npos : dot - from);
-        const bool index = at.isArray() && !step.empty() && step.size() < 10 &&
-                           step.find_first_not_of("0123456789") == std::string::npos;
-        if (index && std::stoul(step) >= at.length())
-            throw base::Error(relative + ": requestSet " + path + " is past the array's end");
-        if (!index && !at.isObject()) throw base::Error(relative + ": requestSet " + path + " names no field");
-        if (dot == std::string::npos) {
-            index ? at.set(std::size_t(std::stoul(step)), value) : at.set(step, value);
-            return;
+    const std::size_t dot = path.find('.', from);
+    const std::string step = path.substr(from, dot == std::string::npos ? std::string::npos : dot - from);
+    if (step == "*") {
+        if (!data.isArray()) throw base::Error(relative + ": " + path + " names every element of no array");
+        for (std::size_t i = 0; i < data.length(); ++i) {
+            if (dot == std::string::npos) {
+                data.set(i, value);
+            } else {
+                setPath(data.get(i), path, value, relative, dot + 1);
+            }
         }
-        at = index ? at.get(std::size_t(std::stoul(step))) : at.get(step);
-        from = dot + 1;
+        return;
     }
+    const bool index = data.isArray() && !step.empty() && step.size() < 10 &&
+                       step.find_first_not_of("0123456789") == std::string::npos;
+    if (index && std::stoul(step) >= data.length())
+        throw base::Error(relative + ": " + path + " is past the array's end");
+    if (!index && !data.isObject()) throw base::Error(relative + ": " + path + " names no field");
+    if (dot == std::string::npos) {
+        index ? data.set(std::size_t(std::stoul(step)), value) : data.set(step, value);
+        return;
+    }
+    setPath(index ? data.get(std::size_t(std::stoul(step))) : data.get(step), path, value, relative, dot + 1);
+}
+
+base::Value copyOf(const base::Value& v)
+{
+    return base::Json::parse(base::Json::stringify(v).value_or("null"));
+}
+
+// The list names of a "dataPick": one name, or a list of them.
+std::vector<std::string> listsOf(const base::Value& lists)
+{
+    std::vector<std::string> out;
+    if (lists.isString()) out.push_back(lists.toString());
+    lists.forEachElement([&](const base::Value& name) {
+        if (name.isString()) out.push_back(name.toString());
+    });
+    return out;
 }
 
 // An element's "after": the (module, action) named "MODULE-ACTION".
@@ -106,27 +131,64 @@ std::pair<int, int> afterOf(const base::Value& after, const std::string& relativ
 } // namespace
 
 void GameModules::pick(base::Value& data, const base::Value& rule, const base::Value& request,
-                       const std::string& relative, std::string_view host, int port) const
+                       const std::string& relative, std::string_view host, int port, const base::Value& raise) const
 {
-    if (!rule.isObject() || !rule["file"].isString() || !rule["list"].isString() || !rule["by"].isString())
+    const std::vector<std::string> lists = rule.isObject() ? listsOf(rule["list"]) : std::vector<std::string>{};
+    if (!rule.isObject() || !rule["file"].isString() || lists.empty() || !rule["by"].isString())
         throw base::Error(relative + ": dataPick names a \"file\", its \"list\" and the field it is picked \"by\"");
+    if (rule.has("into") && !rule["into"].isObject())
+        throw base::Error(relative + ": dataPick's \"into\" names the data's fields and the entry's it takes");
+    if (!raise.isUndefined() && (!raise.isObject() || rule.has("fields") || rule.has("into")))
+        throw base::Error(relative + ": raise adds to the numbers of a whole entry picked");
     const std::string by = rule["by"].toString();
     if (!request.isObject() || !request.has(by)) return;
-    const auto file = fixtures_.load(rule["file"].toString(), host, port);
-    if (!file) throw base::Error(relative + ": no fixture " + rule["file"].toString());
-    base::Value from = base::Json::parse(file->body);
+    const std::string file = rule["file"].toString();
+    const auto loaded = fixtures_.load(file, host, port);
+    if (!loaded) throw base::Error(relative + ": no fixture " + file);
+    base::Value from = base::Json::parse(loaded->body);
     if (from.isArray()) from = from[std::size_t(0)]["data"];
+    overlay(from, file);
     const std::string wanted = base::Json::stringify(request[by]).value_or("");
-    for (const auto& entry : from[rule["list"].toString()].elements()) {
-        if (!entry.isObject() || base::Json::stringify(entry[by]).value_or("") != wanted) continue;
-        if (!rule.has("fields")) {
-            data = entry;
-        } else if (data.isObject()) {
-            rule["fields"].forEachElement([&](const base::Value& field) {
-                if (entry.has(field.toString())) data.set(field.toString(), entry[field.toString()]);
+    for (const std::string& list : lists) {
+        for (const auto& entry : from[list].elements()) {
+            if (!entry.isObject() || base::Json::stringify(entry[by]).value_or("") != wanted) continue;
+            if (!rule.has("fields") && !rule.has("into")) data = copyOf(entry);
+            if (rule.has("fields") && data.isObject()) {
+                rule["fields"].forEachElement([&](const base::Value& field) {
+                    if (entry.has(field.toString())) data.set(field.toString(), entry[field.toString()]);
+                });
+            }
+            rule["into"].forEachField([&](const std::string& path, const base::Value& field) {
+                if (entry.has(field.toString())) setPath(data, path, entry[field.toString()], relative);
             });
+            if (raise.isObject()) {
+                // The entry raised as the request asked, and kept so: the next pick of it, and the
+                // file's list wherever it is answered, show it raised.
+                raise.forEachField([&](const std::string& field, const base::Value& by) {
+                    if (!data[field].isNumber() || !by.isNumber())
+                        throw base::Error(relative + ": raise adds a number to the entry's number " + field);
+                    data.set(field, data[field].toNumber() + by.toNumber());
+                });
+                raised_[file][list][wanted] = {by, copyOf(data)};
+            }
+            return;
         }
-        return;
+    }
+}
+
+void GameModules::overlay(base::Value& data, const std::string& file) const
+{
+    const auto kept = raised_.find(file);
+    if (kept == raised_.end() || !data.isObject()) return;
+    for (const auto& [list, entries] : kept->second) {
+        const base::Value elements = data[list];
+        for (std::size_t i = 0; i < elements.length(); ++i) {
+            const base::Value entry = elements[i];
+            for (const auto& [wanted, raised] : entries) {
+                if (entry.isObject() && base::Json::stringify(entry[raised.by]).value_or("") == wanted)
+                    elements.set(i, copyOf(raised.entry));
+            }
+        }
     }
 }
 
@@ -149,14 +211,20 @@ std::vector<Message> GameModules::readFixture(const std::string& relative, std::
         if (element.has("after") && after(element)) answered = true;
     }
     std::vector<Message> out;
+    std::size_t index = 0;
     for (const auto& element : list.elements()) {
         if (!element.isObject()) throw base::Error(relative + ": a message is not an object");
+        const std::size_t at = index++;
         Message m{readId(element["mod"], relative), readId(element["act"], relative), element["data"]};
         if (element.has("dataFile")) {
             auto name = element["dataFile"].toString();
             auto data = fixtures_.load(name, host, port);
             if (!data) throw base::Error(relative + ": no fixture " + name);
             m.data = base::Json::parse(data->body);
+            overlay(m.data, name);
+        } else if (at == 0) {
+            // A list this answer holds in its first message, raised where requests raised it.
+            overlay(m.data, relative);
         }
         if (element.has("turns")) {
             // One after the other, from the first on each server: the same in every run.
@@ -166,16 +234,42 @@ std::vector<Message> GameModules::readFixture(const std::string& relative, std::
             const std::size_t turn = at == answerCounts_.end() ? 0 : at->second;
             m.data = turns[turn % turns.length()];
         }
-        if (element.has("dataPick")) pick(m.data, element["dataPick"], request, relative, host, port);
+        if (element.has("raise") && !element.has("dataPick"))
+            throw base::Error(relative + ": raise adds to the numbers of the entry a dataPick picks");
+        // The elements that do not answer this request take nothing from it (a pick raises the
+        // entry it picks only where it answers).
+        if (element.has("requestIs") && !requestIs(element["requestIs"], request, relative)) continue;
+        if (element.has("after") && !after(element)) continue;
+        if (element["otherwise"].toBool() && answered) continue;
+        if (element.has("dataPick")) pick(m.data, element["dataPick"], request, relative, host, port, element["raise"]);
         if (element.has("dataSet")) {
             const base::Value set = element["dataSet"];
             if (!set.isObject() || !m.data.isObject())
                 throw base::Error(relative + ": dataSet sets the fields of an object over an object");
-            set.forEachField([&m](const std::string& key, const base::Value& v) { m.data.set(key, v); });
+            // A key with a dot names a path into the data ("rounds.*.team2.members.1.name").
+            set.forEachField([&](const std::string& key, const base::Value& v) {
+                if (key.find('.') == std::string::npos) {
+                    m.data.set(key, v);
+                } else {
+                    setPath(m.data, key, v, relative);
+                }
+            });
         }
-        if (element.has("requestIs") && !requestIs(element["requestIs"], request, relative)) continue;
-        if (element.has("after") && !after(element)) continue;
-        if (element["otherwise"].toBool() && answered) continue;
+        if (element.has("remember")) {
+            // The request's fields kept for later answers ("recall"): a name typed, a choice made.
+            if (!element["remember"].isObject()) throw base::Error(relative + ": remember names keys and fields");
+            element["remember"].forEachField([&](const std::string& key, const base::Value& field) {
+                if (request.isObject() && request.has(field.toString())) remembered_[key] = request[field.toString()];
+            });
+        }
+        if (element.has("recall")) {
+            if (!element["recall"].isObject() || !m.data.isObject())
+                throw base::Error(relative + ": recall sets the data's fields from what requests left");
+            element["recall"].forEachField([&](const std::string& path, const base::Value& key) {
+                const auto kept = remembered_.find(key.toString());
+                if (kept != remembered_.end()) setPath(m.data, path, kept->second, relative);
+            });
+        }
         if (element.has("requestSet")) {
             // An echo of the request: the data's fields from the request's; without them, no message.
             const base::Value set = element["requestSet"];

@@ -15,6 +15,10 @@
 // An element with "after": "MODULE-ACTION" answers only once a request of that module and action
 // has been answered (the world it left: a campaign fight clears its stage); it then keeps the
 // "otherwise" elements out, as an element answering the request's own fields ("requestIs") does.
+// "raise" adds to the numbers of the entry a "dataPick" picked and keeps it raised for the next
+// pick and for every answer of that list (a piece strengthened stays at its new level);
+// "remember" keeps request fields under names and "recall" sets an answer's fields from them (the
+// team name typed at creation is the player's name from then on).
 //
 // A world's pushes once the player is in the game: push/after-enter.json lists fixture answers
 // ("game/31-2.json"), whose messages the first enter answer (3/3) queues for the answer after it.
@@ -73,11 +77,16 @@ public:
 private:
     std::vector<Message> answerMessages(int module, int action, std::string_view host, int port,
                                         const base::Value& request);
-    // A "dataPick" {"file", "list", "by", "fields"}: the data becomes the element of the file's list
-    // (the first message's data of an answer) whose field `by` is the request's, or, with
-    // "fields", takes those of its fields; without such a request or element the data stays.
+    // A "dataPick" {"file", "list", "by", "fields", "into"}: the data becomes the element of the
+    // file's list (the first message's data of an answer; "list" may name several, looked through
+    // in turn) whose field `by` is the request's, or, with "fields", takes those of its fields, or,
+    // with "into" {PATH: FIELD}, sets the data's paths to its fields; without such a request or
+    // element the data stays. `raise` {FIELD: N} adds N to the numbers of the element picked and
+    // keeps it so (`raised_`).
     void pick(base::Value& data, const base::Value& rule, const base::Value& request, const std::string& relative,
-              std::string_view host, int port) const;
+              std::string_view host, int port, const base::Value& raise) const;
+    // The entries of a fixture file's lists that answers raised, over `data` (the file's data).
+    void overlay(base::Value& data, const std::string& file) const;
     std::vector<Message> readFixture(const std::string& relative, std::string_view host, int port,
                                      const base::Value& request = {}) const;
 
@@ -98,6 +107,15 @@ private:
     std::vector<Message> pushes_;
     std::set<std::pair<int, int>> answered_;                  // every (module, action) answered so far
     std::map<std::pair<int, int>, std::size_t> answerCounts_; // how often each was answered
+    // What the requests left in the world (read and written under mutex_, by the answers): the
+    // entries raised, by fixture file, list and the JSON of their field `by`; the request fields
+    // remembered ("remember"), by key.
+    struct Raised {
+        std::string by;
+        base::Value entry;
+    };
+    mutable std::map<std::string, std::map<std::string, std::map<std::string, Raised>>> raised_;
+    mutable std::map<std::string, base::Value> remembered_;
 };
 
 } // namespace tools::standin

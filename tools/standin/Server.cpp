@@ -2,6 +2,8 @@
 
 #include "base/ByteArray.h"
 #include "base/Error.h"
+#include "base/Json.h"
+#include "base/Value.h"
 #include "qz/net/client/packet/PacketFrame.h"
 #include "tools/standin/Fixtures.h"
 #include "tools/standin/FormFields.h"
@@ -57,6 +59,26 @@ std::optional<std::string> firstValue(const Fields& fields, std::string_view nam
     for (const auto& [k, v] : fields)
         if (k == name) return v;
     return std::nullopt;
+}
+
+// A script's answer with the form fields it names: "${FORM:NAME}" quoted is the field's value as
+// a bare number when it is one (digits, at most nine) and as a JSON string otherwise; a field the
+// request lacks is null. Anything else stays as written.
+std::string withFormFields(std::string body, const Fields& fields)
+{
+    static const std::regex named(R"re("\$\{FORM:([A-Za-z0-9_]+)\}")re");
+    std::string out;
+    std::size_t from = 0;
+    for (std::sregex_iterator it(body.begin(), body.end(), named), end; it != end; ++it) {
+        out.append(body, from, std::size_t(it->position()) - from);
+        const auto value = firstValue(fields, (*it)[1].str());
+        const bool number = value && !value->empty() && value->size() <= 9 &&
+                            value->find_first_not_of("0123456789") == std::string::npos;
+        out += !value ? "null" : number ? *value : base::Json::stringify(base::Value(*value)).value_or("null");
+        from = std::size_t(it->position() + it->length());
+    }
+    out.append(body, from, std::string::npos);
+    return out;
 }
 
 int parseId(const std::optional<std::string>& text)
@@ -375,11 +397,15 @@ struct Server::Impl {
         static const std::regex mirror(R"(^/(?:cdn/)?entrance[0-9]*/([^/]+\.html)$)");
         std::smatch m;
         if (std::regex_match(r.path, m, mirror)) return fromFixture("entrance/" + m[1].str());
-        // A service script answers from the file of the same name with .json or .txt.
+        // A service script answers from the file of the same name with .json or .txt, with the
+        // request's form fields where it names them.
         if (endsWith(r.path, ".php")) {
             auto stem = r.path.substr(0, r.path.size() - 4);
-            if (auto found = fixtures.findFirst({stem + ".json", stem + ".txt", stem + ".html"}))
-                return fromFixture(*found);
+            if (auto found = fixtures.findFirst({stem + ".json", stem + ".txt", stem + ".html"})) {
+                Answer a = fromFixture(*found);
+                a.body = withFormFields(std::move(a.body), r.formFields);
+                return a;
+            }
             return {404, "not found\n"};
         }
         // A page without an extension (the web payment's completion address) answers from PATH.html.

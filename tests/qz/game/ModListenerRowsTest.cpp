@@ -241,7 +241,9 @@ const Row kRows[] = {
     // The line-up module.
     {"ModTeam.onUpdateMember", 9, 1, "ModTeam.onUpdateMember ", 0, "TeamDataManager.updateMemberData record", nullptr},
     {"ModTeam.onShowTeam", 9, 5, "ModTeam.onShowTeam ", 0, "TeamDataManager.onShowTeam record", nullptr},
-    {"ModTeam.onRearrangeTeam", 9, 7, nullptr, 0, "TeamDataManager.onRearrangeTeam record", nullptr},
+    // The stand-in echoes the battle order sent: the answer to one.
+    {"ModTeam.onRearrangeTeam", 9, 7, nullptr, 0, "TeamDataManager.onRearrangeTeam record", nullptr,
+     R"({"role_list": [1003, 1001, 1002]})"},
     {"ModTeam.onUpdataFormation", 9, 11, "ModTeam.onUpdataFormation ", 0, "TeamDataManager.onUpdataSubTeam record", nullptr},
     {"ModTeam.onActivityFormationSucc", 9, 9, nullptr, 0, "TeamDataManager.onActivityFormationSucc 1", nullptr},
     {"ModTeam.onActivityFormationSucc", 9, 9, nullptr, 0, "TeamDataManager.onActivityFormationSucc 4", nullptr,

@@ -618,14 +618,35 @@ TEST(StandinCounters, RulesThatCannotBeReadFailTheAnswerNamingTheFile)
     std::filesystem::remove_all(dir);
 }
 
-// The strengthening and refining answers are about the piece asked, as the equipment bag holds it.
+// The strengthening and refining answers are about the piece asked, as the equipment bag holds it;
+// a strengthening raises it one level, and the bag keeps it there.
 TEST_F(StandinGame, StrengtheningAndRefiningAnswerAboutThePieceAsked)
 {
-    const Value strengthened = answer(5, 2, Json::parse(R"({"teamMember": -1, "memberPos": 0, "uid": "eq-2"})"));
+    const auto strengthen = [&](const char* uid) {
+        return answer(5, 2, Value::object({{"teamMember", -1}, {"memberPos", 0}, {"uid", uid}}));
+    };
+    const auto inBag = [&](const char* uid) {
+        for (const auto& piece : answer(5, 1)[0]["data"]["equips"].elements())
+            if (piece["uid"].toString() == uid) return piece;
+        return Value();
+    };
+    const Value strengthened = strengthen("eq-2");
     ASSERT_EQ(strengthened.length(), 1u);
     EXPECT_EQ(strengthened[0]["data"]["uid"].toString(), "eq-2");
     EXPECT_EQ(strengthened[0]["data"]["itemid"].toInt(), 22010041);
-    EXPECT_EQ(strengthened[0]["data"]["strength"].toInt(), 6);
+    EXPECT_EQ(strengthened[0]["data"]["strength"].toInt(), 1) << "from 0";
+    EXPECT_EQ(strengthened[0]["data"]["shenjia"].toInt(), 110) << "from 80";
+    EXPECT_EQ(inBag("eq-2")["strength"].toInt(), 1);
+    EXPECT_EQ(strengthen("eq-2")[0]["data"]["strength"].toInt(), 2) << "from the level it was raised to";
+    EXPECT_EQ(strengthen("eq-9")[0]["data"]["strength"].toInt(), 13) << "another piece from its own level";
+    EXPECT_EQ(inBag("eq-2")["strength"].toInt(), 2);
+    EXPECT_EQ(inBag("eq-3")["strength"].toInt(), 4) << "a piece not strengthened stays";
+    // The enchantment's own strengthening: the piece asked, from its bag, a level up.
+    const Value enchanted = answer(39, 2, Value::object({{"teamMember", 0}, {"memberPos", 4}, {"uid", "fm-2"}}));
+    ASSERT_EQ(enchanted.length(), 1u);
+    EXPECT_EQ(enchanted[0]["data"]["uid"].toString(), "fm-2");
+    EXPECT_EQ(enchanted[0]["data"]["itemid"].toInt(), 29020203);
+    EXPECT_EQ(enchanted[0]["data"]["strength"].toInt(), 1);
     const Value refined =
         answer(5, 9, Json::parse(R"({"teamMember": -1, "memberPos": 0, "uid": "eq-4", "materials": {}})"));
     EXPECT_EQ(refined[0]["data"]["uid"].toString(), "eq-4");
@@ -633,6 +654,49 @@ TEST_F(StandinGame, StrengtheningAndRefiningAnswerAboutThePieceAsked)
     EXPECT_EQ(refined[0]["data"]["strength"].toInt(), 6);
     // Without a piece asked, the first.
     EXPECT_EQ(answer(5, 9)[0]["data"]["uid"].toString(), "eq-1");
+}
+
+// The answers a player sees follow the request: the battle order as sent, the team name typed at
+// the creation as the player's name from then on, a claim's money in the counters, and the arena
+// fight against the opponent challenged.
+TEST_F(StandinGame, AnswersFollowWhatWasAsked)
+{
+    const Value order = answer(9, 7, Json::parse(R"({"role_list": [1003, 1001, 1002]})"));
+    ASSERT_EQ(order.length(), 1u);
+    EXPECT_EQ(Json::stringify(order[0]["data"]["role_list"]).value_or(""), "[1003,1001,1002]");
+
+    EXPECT_EQ(answer(3, 1)[0]["data"]["name"].toString(), "林风") << "before a team is named";
+    answer(2, 4, Json::parse(R"({"role_id": 1002, "name": "晓之队"})"));
+    EXPECT_EQ(answer(3, 1)[0]["data"]["name"].toString(), "晓之队");
+    EXPECT_EQ(answer(3, 3)[0]["data"]["name"].toString(), "晓之队") << "the player entering the game";
+
+    // 500 gold and 20000 silver at the start; the rebate's first total tier gives 500 gold, its
+    // second 50000 silver, an every-time tier items only.
+    struct Claim {
+        const char* request;
+        const char* stats; // the stat push 3/4, or "" for none
+    };
+    for (const Claim& c : {Claim{R"({"index": 1, "type": "total", "huoDongId": "7"})", R"({"4":1000})"},
+                           Claim{R"({"index": 2, "type": "total", "huoDongId": "7"})", R"({"5":70000})"},
+                           Claim{R"({"index": 1, "type": "every", "huoDongId": "7"})", ""}}) {
+        SCOPED_TRACE(c.request);
+        std::string pushed;
+        answer(28, 2, Json::parse(c.request)).forEachElement([&](const Value& m) {
+            if (m["mod"].toInt() == 3 && m["act"].toInt() == 4) pushed = Json::stringify(m["data"]).value_or("");
+        });
+        EXPECT_EQ(pushed, c.stats);
+    }
+    EXPECT_EQ(answer(3, 1)[0]["data"]["yuanbao"].toInt(), 1000);
+
+    // The challenge of 佐助 (player 10042) is fought against 佐助's team in every round.
+    const Value fight = answer(13, 3, Json::parse(R"({"serverid": 1, "playerid": 10042})"));
+    ASSERT_EQ(fight.length(), 2u);
+    EXPECT_EQ(fight[1]["data"]["type"].toInt(), 2);
+    fight[1]["data"]["rounds"].forEachElement([](const Value& round) {
+        EXPECT_EQ(round["team2"]["name"].toString(), "佐助");
+        EXPECT_EQ(round["team2"]["playerId"].toInt(), 10042);
+        EXPECT_EQ(round["team2"]["members"][0]["name"].toString(), "佐助");
+    });
 }
 
 // The random name gives the next of its names each time, round again, the same on every server.

@@ -93,7 +93,9 @@ TEST_F(TeamTest, RepliesReachTheirListenerOperations)
             {data(5, "null"), [&] { EXPECT_CALL(team, onShowTeam(IsNull())); }},
             // An empty object is data: a record of first values.
             {data(5, "{}"), [&] { EXPECT_CALL(team, onShowTeam(At("members", "[]"))); }},
-            {fixture(7), [&] { EXPECT_CALL(team, onRearrangeTeam(At("role_list", "[1001]"))); }},
+            // The stand-in answers the battle order sent (its answer to no request is none).
+            {data(7, R"({"role_list":[1003,1001,1002]})"),
+             [&] { EXPECT_CALL(team, onRearrangeTeam(At("role_list", "[1003,1001,1002]"))); }},
             {data(7, R"({"role_list":[]})"), [&] { EXPECT_CALL(team, onRearrangeTeam(At("role_list", "[]"))); }},
             {fixture(9), succ(1)},
             {data(9, "{}"), succ(0)},

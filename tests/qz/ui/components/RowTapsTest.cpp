@@ -1323,8 +1323,9 @@ const std::vector<RowCase>& rowCases()
         {.row = "CanJuanCell2",
          .onScreen = onHub("FirePage"),
          .body = "nothing",
-         // The fragment's counts lie on its skill icon, which shows the skill.
-         .texts = {{"2", "pop-up SkillInfoPanel2; request 6_1"}, {"1", "pop-up SkillInfoPanel2"}}},
+         // The fragment's counts lie on its skill icon, which shows the skill (the world's skill bag
+         // stored: the panel asks for none).
+         .texts = {{"2", "pop-up SkillInfoPanel2"}, {"1", "pop-up SkillInfoPanel2"}}},
         {.row = "ConsumeRebateCell", .onScreen = onHub("QiYuPage"), .body = "nothing"},
         {.row = "ContinuousLandingCell",
          .onScreen = onHub("QiYuPage"),

@@ -528,7 +528,7 @@ TEST_F(VipRequestTest, AChannelOrderGoesToTheChannelWithTheAmountAndTheSession)
     EXPECT_THAT(lastForm("/account/get_money.php"),
                 ElementsAre(std::string("account=") + SESSION, "server_id=12", "value=98"));
     EXPECT_THAT(channel->orders,
-                ElementsAre(std::string(R"({"CooOrderSerial":"standin-order-1","productPrice":6,"productCount":60,)") +
+                ElementsAre(std::string(R"({"CooOrderSerial":"standin-order-1","productPrice":98,"productCount":60,)") +
                             R"("amount":98,"roleId":")" + SESSION + R"("})"));
     EXPECT_FALSE(called) << "onBalance is never called";
     EXPECT_FALSE(Loading::isLoading());
@@ -538,7 +538,8 @@ TEST_F(VipRequestTest, AChannelOrderGoesToTheChannelWithTheAmountAndTheSession)
     vip().requestQueryUCBi(nullptr, 30);
     settle();
     ASSERT_EQ(channel->orders.size(), 2u) << "the UC variant parses and stops";
-    EXPECT_EQ(channel->orders[1], R"({"CooOrderSerial":"standin-order-1","productPrice":6,"productCount":60})");
+    EXPECT_EQ(channel->orders[1], R"({"CooOrderSerial":"standin-order-1","productPrice":30,"productCount":60})")
+        << "the stand-in's order is for the amount asked";
 
     for (const char* bad : {"{", "[1]", "\"order\"", ""}) {
         SCOPED_TRACE(bad);
@@ -564,7 +565,7 @@ TEST_F(VipRequestTest, TheShellsChannelLinkOpensTheChannelsPaymentView)
     settle();
     ASSERT_EQ(sdk->calls().size(), 1u);
     EXPECT_EQ(sdk->calls()[0].name, "ky_showPayView");
-    EXPECT_THAT(sdk->calls()[0].toString(), HasSubstr("\"standin-order-1\", \"6\""));
+    EXPECT_THAT(sdk->calls()[0].toString(), HasSubstr("\"standin-order-1\", \"98\""));
 }
 
 TEST_F(VipRequestTest, GiftCodesAreRedeemedForThePlayer)
