@@ -626,6 +626,10 @@ TEST(EndToEnd, FromFreshStorageThroughTheSignInToTheHomePageAndAFight)
                          EXPECT_EQ(fought->data.get("serverid").toInt(), 1);
                          EXPECT_EQ(fought->data.get("playerid").toInt(), 10041);
                          EXPECT_FALSE(asked(server, 13, 8)) << "no cup asked for";
+                         // The fight against the opponent challenged, 鸣人, whose team the report
+                         // names in every round.
+                         for (const auto& round : shown["rounds"].elements())
+                             EXPECT_EQ(round["team2"]["name"].toString(), "鸣人");
                      },
                      600});
     // The report played to its end on the fight page, unskipped: an arena win with the card flip
@@ -640,11 +644,16 @@ TEST(EndToEnd, FromFreshStorageThroughTheSignInToTheHomePageAndAFight)
                      },
                      {},
                      6000});
-    // The card flip as a player meets it: a tap on the first card deals, and its confirm closes the
-    // pop-up over the arena.
+    // The card flip as a player meets it: the winner against the opponent challenged, a tap on the
+    // first card deals, and its confirm closes the pop-up over the arena.
     steps.push_back(
         {"card-dealt",
-         [] { tap(*cardDeal()->cells().at(0)); },
+         [] {
+             ASSERT_TRUE(cardDeal()->nameLeft() && cardDeal()->nameRight());
+             EXPECT_EQ(cardDeal()->nameLeft()->text(), "林风");
+             EXPECT_EQ(cardDeal()->nameRight()->text(), "鸣人");
+             tap(*cardDeal()->cells().at(0));
+         },
          [] { return cardDeal() && cardDeal()->cells().at(0)->faceShown() && cardDeal()->okButton()->isEnabled(); },
          {},
          600});

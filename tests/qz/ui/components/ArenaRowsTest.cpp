@@ -99,13 +99,14 @@ TEST_F(ArenaRowsTest, AChallengeUsesAnItemBuysWillOrFights)
         const char* panel; // the stored arena panel, null for none
         std::int32_t will;
         std::vector<std::string> sent;
-        bool purchase; // the challenge purchase window opened
+        bool purchase;        // the challenge purchase window opened
+        const char* opponent; // the opponent kept for the fight's result
     };
     const Case cases[] = {
-        {"no challenge left", R"({"challenge": 0})", 5, {}, true},
-        {"no will", R"({"challenge": 3})", 0, {"sendRequest_13_8:{}"}, false},
-        {"no panel, no will", nullptr, 0, {"sendRequest_13_8:{}"}, false},
-        {"fight", R"({"challenge": 3})", 1, {R"(sendRequest_13_3:{"serverid":2,"playerid":77})"}, false},
+        {"no challenge left", R"({"challenge": 0})", 5, {}, true, ""},
+        {"no will", R"({"challenge": 3})", 0, {"sendRequest_13_8:{}"}, false, ""},
+        {"no panel, no will", nullptr, 0, {"sendRequest_13_8:{}"}, false, ""},
+        {"fight", R"({"challenge": 3})", 1, {R"(sendRequest_13_3:{"serverid":2,"playerid":77})"}, false, "雷牙"},
     };
     for (const char* type : {"attack", "beatback"}) {
         for (const Case& c : cases) {
@@ -114,6 +115,7 @@ TEST_F(ArenaRowsTest, AChallengeUsesAnItemBuysWillOrFights)
             data.clearClintData();
             if (c.panel) store<qz::net::data::arena::ArenaPanel>("AreanPanelData", c.panel);
             data.player->yuanqi = c.will;
+            data.curSelectPlayerNamePk.clear();
             auto record = opponent();
             record.set("type", type);
             auto l = list<PkListRender>({record});
@@ -128,6 +130,8 @@ TEST_F(ArenaRowsTest, AChallengeUsesAnItemBuysWillOrFights)
                 EXPECT_TRUE(qz::ui::common::Loading::isLoading());
             }
             EXPECT_EQ(qz::ui::displays::pk::UseItemWindow::window() != nullptr, c.purchase);
+            // The fight's result names the opponent challenged; no fight asked, none is chosen.
+            EXPECT_EQ(data.curSelectPlayerNamePk, c.opponent);
             closePopUps();
             l->removeFromParent(true);
         }

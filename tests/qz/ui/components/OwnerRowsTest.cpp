@@ -1,5 +1,6 @@
 // The scroll-fragment owner rows: the fragment's number, the heads (how many, where, portrait or
-// hero), the rob button with and without will, the refresh row, and a null record.
+// hero), the rob button with and without will (and the opponent it keeps for the result), the
+// refresh row, and a null record.
 #include "PageRowsFixture.h"
 
 #include "base/Json.h"
@@ -82,7 +83,9 @@ TEST_F(OwnerRowsTest, WithoutWillTheRobButtonOnlyAsksAboutBuyingMore)
     auto l = list<CanJuanOwnerListRender>({owner()});
     auto& r = row<CanJuanOwnerListRender>(*l, 0);
     playerAt(20);
-    qz::game::handlers::GameHandle::getInstance().data()->player->yuanqi = 0;
+    auto& data = *qz::game::handlers::GameHandle::getInstance().data();
+    data.player->yuanqi = 0;
+    data.curSelectPlayerNameCanquan.clear();
     startNetworkClient();
     traces.clear();
     std::size_t before = ui->lines().size();
@@ -90,14 +93,17 @@ TEST_F(OwnerRowsTest, WithoutWillTheRobButtonOnlyAsksAboutBuyingMore)
     EXPECT_THAT(requests(), ElementsAre("sendRequest_13_8:{}"));
     EXPECT_TRUE(qz::ui::common::Loading::isLoading());
     EXPECT_THAT(logged(before, "CanJuanDataManager"), IsEmpty());
+    EXPECT_EQ(data.curSelectPlayerNameCanquan, "") << "no robbery, no opponent chosen";
     closePopUps();
 
-    qz::game::handlers::GameHandle::getInstance().data()->player->yuanqi = 1;
+    data.player->yuanqi = 1;
     traces.clear();
     before = ui->lines().size();
     tap(*r.btn());
     EXPECT_THAT(logFrom(before), ElementsAre("CanJuanDataManager.requestCanjuanRobbery 2 77 12300001"));
     EXPECT_THAT(requests(), IsEmpty());
+    // The robbery's result names the owner robbed.
+    EXPECT_EQ(data.curSelectPlayerNameCanquan, "雷牙");
 }
 
 TEST_F(OwnerRowsTest, TheRefreshRowAsksAgainForTheKeptSkill)

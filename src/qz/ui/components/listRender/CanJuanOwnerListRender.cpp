@@ -152,6 +152,8 @@ void CanJuanOwnerListRender::onTouch(engine::events::TouchEvent*)
         qz::ui::common::Loading::showLoading(10, "");
         return;
     }
+    // The owner robbed is the opponent the fight's result names.
+    data->curSelectPlayerNameCanquan = field(_data, "name");
     if (data->canjuanData)
         data->canjuanData->requestCanjuanRobbery(integer(_data, "sid"), integer(_data, "pid"),
                                                  integer(_data, "canjuanId"));

@@ -4,8 +4,9 @@
 // - an owner of the wanted fragment: the plate, name, "残卷:" and the fragment's number, level, up
 //   to three heads (portraits of face ids for an owner without a server, `sid` 0, else hero heads
 //   of the ids less 42000000) and the rob button, which robs the owner through the scroll-fragment
-//   manager, or, with no will (`yuanqi`) left, asks the arena module about buying more and shows
-//   the busy indicator;
+//   manager (the owner's name kept as DataCenter::curSelectPlayerNameCanquan, the opponent the
+//   fight's result pop-up names), or, with no will (`yuanqi`) left, asks the arena module about
+//   buying more and shows the busy indicator;
 // - the last row (`isBtn`): one button that asks for another random set of owners of the skill the
 //   manager keeps in selectSkillId.
 //

@@ -178,6 +178,8 @@ void PkListRender::onTrigger(engine::events::Event* event)
             requestQueryBuyYiZhi();
             qz::ui::common::Loading::showLoading(10, "");
         } else {
+            // The player challenged is the opponent the fight's result names.
+            data->curSelectPlayerNamePk = field(_data, "name");
             qz::ui::common::Loading::showLoading(10, "");
             requestFight(integer(_data, "serverid"), integer(_data, "playerid"));
         }

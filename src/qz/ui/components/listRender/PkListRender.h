@@ -6,7 +6,8 @@
 //
 // The button: a challenge opens the item window for more challenges when the stored arena panel
 // has none left, else asks about buying more will when the player has none, else sends the fight
-// (serverid, playerid) with the busy indicator; "me" asks for the points again; "show" asks the
+// (serverid, playerid) with the busy indicator, keeping the row's name as
+// DataCenter::curSelectPlayerNamePk (the opponent the fight's result pop-up names); "me" asks for the points again; "show" asks the
 // line-up manager for the opponent's team, or, for an opponent without a server (`serverid` 0),
 // shows "该队伍无法查看阵容". A tap on an opponent's plate (with a server) opens the opponent's
 // actions modally and stops the list's scrolling.
