@@ -3,6 +3,7 @@
 #include "kit/data/ListCollection.h"
 #include "qz/common/Debug.h"
 #include "qz/common/dat/DatTool.h"
+#include "qz/game/handlers/GameHandle.h"
 #include "qz/net/client/QzClient.h"
 #include "qz/net/client/handlers/EquipProcessor.h"
 #include "qz/net/client/handlers/FumoProcessor.h"
@@ -12,6 +13,8 @@
 #include "qz/ui/common/Loading.h"
 #include "qz/ui/data/ListRank.h"
 #include "qz/ui/data/ManagerSupport.h"
+#include "qz/ui/data/ScreenCalls.h"
+#include "qz/ui/data/Screens.h"
 #include "qz/ui/data/SortOn.h"
 
 #include <string>
@@ -61,23 +64,32 @@ void FumoDataManager::requestChangeEquip(std::int32_t teamMember, std::int32_t e
 
 void FumoDataManager::requestStrength(std::int32_t teamMember, std::int32_t memberPos, const std::string& uid)
 {
+    common::Loading::showLoading(10, "");
     if (const auto client = ManagerSupport::client("requestStrength")) {
-        client->modEquip()->requestStrength(teamMember, memberPos, uid);
+        client->modFumo()->requestStrength(teamMember, memberPos, uid);
     }
 }
 
 void FumoDataManager::onStrengthResult(const Fumo& result)
 {
-    if (!result) {
-        qz::common::Debug::qzTrace("FumoDataManager.onStrengthResult: no piece");
+    common::Loading::hideLoading();
+    // The piece asked for, as the strengthening page shows it.
+    const base::Value uid = ManagerSupport::property(selectFumo_, "uid");
+    const bool asked = result && !selectFumo_.isNullish() && uid.isString() && result->uid == uid.asString();
+    const bool raised = asked && result->strength > ManagerSupport::property(selectFumo_, "level").toNumber();
+    if (!result) qz::common::Debug::qzTrace("FumoDataManager.onStrengthResult: no piece");
+    if (result) {
+        updateFumoData(result);
+        strengthResult = result;
+    }
+    if (!raised) {
+        // Refused: the piece stays at its level.
+        game::handlers::GameHandle::getInstance().addSystemNotice(STRENGTH_REFUSED);
         return;
     }
-    if (strengthResult && strengthResult->uid == result->uid) updateLevelUpEquip(strengthResult);
-    updateFumoData(result);
-    strengthResult = result;
-    EquipRules::strengthened(
-        effect_, result->itemid, result->strength, selectFumo_, [this](std::int32_t key) { oneEffectStopHandler(key); },
-        [this](std::int32_t key) { oneEffectStopAuto(key); });
+    updateLevelUpEquip(result);
+    if (const auto page = Screens::calls<FumoStrengthenWindowCalls>(Screens::onStage("FumoStrengthenWindow")))
+        page->refreshData();
 }
 
 void FumoDataManager::updateFumoData(const Fumo& piece)

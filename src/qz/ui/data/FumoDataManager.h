@@ -2,8 +2,14 @@
 // The enchantment data manager (DataCenter::fumoData): asks the enchantment module for the bag,
 // keeps the stored "fumo_bag_data" (the one copy, which the enchantment listener delivers) and the
 // worn pieces of "teamRes" up to date when a piece changes, fits a piece into a member's slot,
-// builds the rows of the enchantment page and of its selection page, and plays the strengthening
-// effect (with automatic strengthening) when a result arrives.
+// builds the rows of the enchantment page and of its selection page, and strengthens a piece.
+//
+// A strengthening is the enchantment module's own (39/2, with the busy indicator). Its answer, the
+// piece, goes into the bag and the team; when it is the piece selectFumo holds at a higher level,
+// selectFumo takes the new level and price and the strengthening page on the stage shows it again
+// (FumoStrengthenWindowCalls::refreshData); any other answer (another piece, the same level, none)
+// is a refusal: the notice STRENGTH_REFUSED, the page as it was. It plays no effect and leaves the
+// page (the equipment's strengthening effect and result page show equipment).
 //
 // It keeps the equipment manager's names (fields and operations) without deriving from it; the
 // rules both use are EquipRules'. The fields this manager never reads are kept for the screens.
@@ -34,6 +40,7 @@ public:
     using Bag = managers::Rec<managers::player::FumoBagData>;
 
     static constexpr auto& STRENGTH_MULTI = EquipRules::STRENGTH_MULTI;
+    static constexpr const char* STRENGTH_REFUSED = "附魔强化失败！";
 
     base::Value equipJLData = nullptr;
     // The slot kind (0-2) the selection page lists and fits into.
@@ -52,8 +59,8 @@ public:
     base::Value _advanceDat = nullptr;
     base::Value _advanceDat2 = nullptr;
 
-    // Requests: the bag (39/1), fitting a piece (9/4), and the equipment module's strengthening
-    // (5/2), which only the automatic repeat sends.
+    // Requests: the bag (39/1), fitting a piece (9/4), and a strengthening (39/2, the busy
+    // indicator shown).
     void requestOpenBag();
     void requestChangeEquip(std::int32_t teamMember, std::int32_t equipPos, const std::string& uid);
     void requestStrength(std::int32_t teamMember, std::int32_t memberPos, const std::string& uid);

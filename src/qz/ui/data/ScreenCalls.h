@@ -215,6 +215,14 @@ public:
     virtual void refreshData() = 0;
 };
 
+// The enchantment strengthening page: the piece of the enchantment manager's selectFumo shown
+// again at its level (after a strengthening answered).
+class FumoStrengthenWindowCalls {
+public:
+    virtual ~FumoStrengthenWindowCalls() = default;
+    virtual void refreshData() = 0;
+};
+
 // The arena's use-item window, one open at a time: `window()` while it is open.
 class UseItemWindowCalls {
 public:

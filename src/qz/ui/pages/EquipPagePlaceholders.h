@@ -22,4 +22,12 @@ protected:
     using PagePlaceholderControl::PagePlaceholderControl;
 };
 
+class FumoStrengthenWindowPlaceholder : public PagePlaceholderControl, public data::FumoStrengthenWindowCalls {
+public:
+    void refreshData() override { data::recordScreenCall(screenName(), "refreshData"); }
+
+protected:
+    using PagePlaceholderControl::PagePlaceholderControl;
+};
+
 } // namespace qz::ui::pages

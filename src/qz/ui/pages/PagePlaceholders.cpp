@@ -61,7 +61,7 @@ void PagePlaceholders::addTo(ScreenDirectory& directory)
     add<"EquipAdvancePage">(directory);
     add<"FumoPage">(directory);
     add<"FumoSelectPage">(directory);
-    add<"FumoStrengthenWindow">(directory);
+    add<"FumoStrengthenWindow", FumoStrengthenWindowPlaceholder>(directory);
     add<"EquipStrengthResultPage", EquipStrengthResultPagePlaceholder>(directory);
     // Bag and shop screens
     add<"BagPanel">(directory);

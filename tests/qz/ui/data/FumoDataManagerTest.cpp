@@ -1,10 +1,11 @@
 // The enchantment data manager against a fixture "Fumo" table: the enchantment page's and the
-// selection page's rows, a changed piece in the bag and on its member, the strengthening result
-// with automatic strengthening (a fake effect set that ends on command), and the requests.
+// selection page's rows, a changed piece in the bag and on its member, the strengthening answer
+// (raised or refused), and the requests.
 #include "qz/ui/data/ManagerFixture.h"
 
 #include "qz/net/data/player/EquipRecords.h"
 #include "qz/net/data/player/FumoRecords.h"
+#include "qz/ui/common/Loading.h"
 #include "qz/ui/data/FakeEffects.h"
 #include "qz/ui/data/FumoDataManager.h"
 #include "qz/ui/data/ListRank.h"
@@ -154,38 +155,50 @@ TEST_F(FumoDataManagerTest, AChangedPieceInTheBagAndOnItsMember)
     EXPECT_THAT(delivered(), ElementsAre("teamRes", "fumo_bag_data", "teamRes", "fumo_bag_data", "fumo_bag_data"));
 }
 
-TEST_F(FumoDataManagerTest, StrengtheningAndItsAutomaticRepeat)
+// A strengthening answered: the piece asked at a higher level raises the selection and shows the
+// strengthening page again; anything else is a refusal, told by its notice. No effect plays, no
+// page is switched to and nothing is sent again, whatever automatic strengthening the equipment's
+// page left set.
+TEST_F(FumoDataManagerTest, AStrengtheningAnswerRaisesTheSelectedPieceOrIsARefusal)
 {
-    onBoard("EquipStrengthResultPage");
-    const base::Value obj = base::Value::object({{"teamMember", 0}, {"memberPos", 2}, {"uid", "p"}});
-    // A row of the enchantment page carries no grade: the repeat has no price and stops.
+    onBoard("FumoStrengthenWindow");
     const auto bag = bagOf({fumo(29010001, "p", 2, 0, 2)});
+    data()->saveClintData("fumo_bag_data", bag);
     manager().setSelectFumo(manager().getFumoBagDataList(bag, nullptr, 0)->data().at(0));
-    EquipStrengthenWindowCalls::setAutoStrengthObj(obj);
-    mark();
-    manager().onStrengthResult(fumo(29010001, "p", 3, 0, 2));
-    EXPECT_TRUE(EquipStrengthenWindowCalls::autoStrengthObj().isNullish());
-    EXPECT_EQ(made.back()->keys.at(0).get("data").get("level").toNumber(), 1);
-    made.back()->loaded();
-    made.back()->end(0);
-    EXPECT_THAT(sent(), IsEmpty());
-    EXPECT_THAT(log(), ElementsAre("swapPage 02010202", "EquipStrengthResultPage.refreshData"));
-
-    // The info pop-up's record has one: the repeat goes on while the silver lasts (3 x 1000 here).
-    manager().setSelectFumo(base::Value::object({{"apt", 4}, {"equip_id", 29010001}, {"level", 2}, {"price", 0}}));
-    data()->player->yinbi = 3000;
-    EquipStrengthenWindowCalls::setAutoStrengthObj(obj);
-    auto next = fumo(29010001, "p", 3, 0, 2);
-    next->shenjia = 40;
-    manager().onStrengthResult(next); // the previous result brings the row up to date first
-    EXPECT_EQ(manager().selectFumo().get("level").toNumber(), 3);
-    EXPECT_FALSE(EquipStrengthenWindowCalls::autoStrengthObj().isNullish());
-    mark();
-    made.back()->end(0);
-    EXPECT_THAT(sent(), ElementsAre("5/2"));
-    EXPECT_THAT(log(), ElementsAre("EquipStrengthResultPage.refreshData"));
-    manager().onStrengthResult(fumo(29010001, "p", 4, 0, 2));
-    EXPECT_EQ(manager().selectFumo().get("price").toNumber(), 40);
+    EquipStrengthenWindowCalls::setAutoStrengthObj(
+        base::Value::object({{"teamMember", 0}, {"memberPos", 2}, {"uid", "p"}}));
+    struct Case {
+        const char* what;
+        std::shared_ptr<player::FumoData> answer;
+        double level; // the selection's level after it
+        bool refused;
+    };
+    auto raised = fumo(29010001, "p", 3, 0, 2);
+    raised->shenjia = 40;
+    const Case cases[] = {
+        {"raised", raised, 3, false},
+        {"the level it has", fumo(29010001, "p", 3, 0, 2), 3, true},
+        {"another piece", fumo(29010001, "q", 9, 0, 1), 3, true},
+        {"no piece", nullptr, 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        qz::ui::common::Loading::showLoading(10, "");
+        mark();
+        manager().onStrengthResult(c.answer);
+        EXPECT_FALSE(qz::ui::common::Loading::isLoading());
+        EXPECT_EQ(manager().selectFumo().get("level").toNumber(), c.level);
+        if (c.refused) {
+            EXPECT_THAT(
+                log(), ElementsAre(std::string("showSystemNotice ") + qz::ui::data::FumoDataManager::STRENGTH_REFUSED));
+        } else {
+            EXPECT_EQ(manager().selectFumo().get("price").toNumber(), 40);
+            EXPECT_THAT(log(), ElementsAre("FumoStrengthenWindow.refreshData"));
+            EXPECT_EQ(bag->fumos[0]->strength, 3) << "the bag holds the piece answered";
+        }
+        EXPECT_THAT(sent(), IsEmpty());
+    }
+    EXPECT_THAT(made, IsEmpty()) << "no effect";
 }
 
 TEST_F(FumoDataManagerTest, FragmentsAndRequests)
@@ -207,8 +220,10 @@ TEST_F(FumoDataManagerTest, FragmentsAndRequests)
 
     manager().requestOpenBag();
     manager().requestChangeEquip(1, 2, "u");
+    qz::ui::common::Loading::hideLoading();
     manager().requestStrength(1, 2, "u");
-    EXPECT_THAT(sent(), ElementsAre("39/1", "9/4", "5/2"));
+    EXPECT_TRUE(qz::ui::common::Loading::isLoading()) << "a strengthening under the busy indicator";
+    EXPECT_THAT(sent(), ElementsAre("39/1", "9/4", "39/2")) << "the enchantment module's own";
 }
 
 } // namespace

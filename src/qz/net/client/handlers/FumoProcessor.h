@@ -1,7 +1,7 @@
 #pragma once
 // Module 39, the enchantments: the bag, a strengthening, and the push of a changed enchantment (3).
-// The enchantment manager loads the bag here but strengthens and sells through the equipment
-// module; this module's strengthening is still answered whenever the server replies under it.
+// The enchantment manager loads the bag and strengthens a piece here; it sells through the
+// equipment module.
 //
 // Merging fragments (5) has no reply handler; action 4 has neither a request nor a handler.
 #include "qz/net/client/AbstractProcessor.h"

@@ -328,8 +328,41 @@ void FumoStrengthenWindow::onclick(engine::events::Event* event)
     if (_autoBtn && target == _autoBtn.get()) {
         getThesameFumo();
     } else if (_okBtn && target == _okBtn.get()) {
-        Debug::qzTrace("FumoStrengthenWindow: OK sends nothing; no strengthening request is settled for this page");
+        strengthen();
     }
+}
+
+void FumoStrengthenWindow::strengthen()
+{
+    const base::Value piece = selected();
+    auto* handle = data::manager<data::FumoDataManager>();
+    if (piece.isNullish() || !handle) {
+        Debug::qzTrace("FumoStrengthenWindow: no piece to strengthen");
+        return;
+    }
+    const base::Value uid = field(piece, "uid");
+    handle->requestStrength(field(piece, "teamMember").toInt(), field(piece, "memberPos").toInt(),
+                            uid.isNullish() ? std::string() : uid.toString());
+}
+
+void FumoStrengthenWindow::refreshData()
+{
+    const base::Value piece = selected();
+    if (piece.isNullish() || !_lvTxt1) return;
+    const base::Value record = qz::common::dat::DatTool::getDatObj("Fumo", field(piece, "equip_id"));
+    if (!record.isObject()) return;
+    if (_nameTxt) {
+        const base::Value name = field(piece, "name");
+        _nameTxt->setText(name.isNullish() ? std::string() : name.toString());
+    }
+    showValues(piece, record);
+    // The pieces it took are gone: the cells empty (the button keeps the icon it showed until it is
+    // disposed), and the search reads the bag as it is now.
+    for (const auto* cell : {&_Cell, &_Cell2}) {
+        if (*cell) (*cell)->setIcon(nullptr);
+    }
+    _fumoData = ManagerSupport::stored<net::data::player::FumoBagData>("fumo_bag_data");
+    flatten();
 }
 
 void FumoStrengthenWindow::flatten()

@@ -15,13 +15,18 @@
 //   ScreenHandOvers::apply("selectFumo", row);   // as the enchantment row's strengthen button
 //   root.swapPage("02011101");
 //
-// The OK button takes taps and sends nothing (traced): no strengthening request of this page is
-// settled. Without a piece or its "Fumo" record the page shows frame, tip and title only (traced);
-// without a bag stored it shows the piece's values and the auto button finds nothing.
+// The OK button strengthens the piece: the enchantment manager's strengthening (module 39 action 2,
+// {teamMember, memberPos, uid} of the piece, with the busy indicator). When the answer raises the
+// piece, the manager calls refreshData, which shows the piece at its new level, empties the
+// consumption cells and takes the bag as stored now for the next search; a refusal is the
+// manager's notice (FumoDataManager.h). Without a piece or its "Fumo" record the page shows frame,
+// tip and title only (traced); without a bag stored it shows the piece's values and the auto button
+// finds nothing.
 //
 // Drawing: flattened 1000 ms after the build (the wait dies with the page) and after every search.
 // Ownership: owns its parts; its pictures load in a texture pool of its own, released by dispose.
 #include "base/Value.h"
+#include "qz/ui/data/ScreenCalls.h"
 #include "qz/ui/displays/UIWindow.h"
 
 #include <cstdint>
@@ -52,7 +57,7 @@ class QZTitlePanel;
 
 namespace qz::ui::displays::fumo {
 
-class FumoStrengthenWindow : public UIWindow {
+class FumoStrengthenWindow : public UIWindow, public data::FumoStrengthenWindowCalls {
 public:
     static constexpr const char* ATLAS = "ui3_fumo";
     static constexpr const char* TIP = "附魔强化只能消耗相同的附魔散件";
@@ -73,6 +78,8 @@ public:
     // "triggered" of the two buttons and the two cells.
     void onclick(engine::events::Event* event);
     void flatten();
+    // The piece of selectFumo shown again (after its strengthening was answered).
+    void refreshData() override;
 
     const std::shared_ptr<components::QZButton>& okBtn() const { return _okBtn; }
     const std::shared_ptr<components::QZButton>& autoBtn() const { return _autoBtn; }
@@ -98,6 +105,8 @@ protected:
 private:
     std::shared_ptr<components::FumoIcon> pieceIcon() const;
     void showValues(const base::Value& piece, const base::Value& record);
+    // OK: the piece's strengthening asked of the enchantment manager.
+    void strengthen();
     void fill(const std::shared_ptr<components::QZButton>& cell);
 
     std::shared_ptr<components::QZTitlePanel> _title;

@@ -1,14 +1,17 @@
 // The enchantment strengthening page "02011101" on the interface root over the content's "Fumo"
 // rows: the values at level 1 and the kinds' marks and prefixes as a table, the identical-piece
 // search over the bag stored when the page was made (the piece itself counts, other strengths do
-// not), OK sending nothing, the values without a bag, and the flatten dying with the page.
+// not), OK strengthening through the enchantment module and the page showing the answer, the
+// values without a bag, and the flatten dying with the page.
 #include "qz/ui/displays/pk/PkFixture.h"
 
 #include "engine/text/TextField.h"
 #include "qz/net/data/player/FumoRecords.h"
 #include "qz/ui/ScreenHandOvers.h"
+#include "qz/ui/common/Loading.h"
 #include "qz/ui/components/EquipIcon.h"
 #include "qz/ui/components/QZIconLabel.h"
+#include "qz/ui/data/FumoDataManager.h"
 #include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/displays/fumo/FumoStrengthenWindow.h"
 
@@ -45,6 +48,11 @@ protected:
         auto bag = base::make<player::FumoBagData>();
         EXPECT_TRUE(bag->fromObject(base::Json::parse(R"({"fumos": [)" + fumos + "]}")));
         qz::ui::data::ManagerSupport::save("fumo_bag_data", base::Value(bag));
+    }
+    // Whether a consumption cell shows a piece.
+    static bool shows(const qz::ui::components::QZButton& cell)
+    {
+        return cell.icon() && cell.icon()->parent() == &cell;
     }
     std::shared_ptr<FumoStrengthenWindow> open(const base::Value& piece)
     {
@@ -122,21 +130,53 @@ TEST_F(FumoStrengthenWindowTest, TheIdenticalPieceSearch)
     }
 }
 
-TEST_F(FumoStrengthenWindowTest, OkSendsNothingAndTheFlattenDiesWithThePage)
+// OK strengthens the piece through the enchantment module, under the busy indicator, and the page
+// shows the answer: the stand-in's bag holds fm-1 at strength 2, which its strengthening raises to 3.
+TEST_F(FumoStrengthenWindowTest, OkStrengthensThroughTheEnchantmentModuleAndThePageShowsTheAnswer)
 {
-    storeBag(R"({"itemid": 29010011, "strength": 3, "fid": "a"})");
-    const auto page = open(row(29010011, 3, "attack"));
-    ASSERT_TRUE(page);
-    EXPECT_TRUE(page->flattenWaiting());
-    const std::size_t from = traces.size();
-    tap(*page->okBtn());
-    EXPECT_EQ(std::count(traces.begin() + std::ptrdiff_t(from), traces.end(),
-                         "FumoStrengthenWindow: OK sends nothing; no strengthening request is settled for this page"),
-              1)
-        << "the tap reached the button";
-    EXPECT_THAT(bodies(from), IsEmpty());
-    go("0517");
-    EXPECT_FALSE(page->flattenWaiting());
+    struct Case {
+        const char* what;
+        std::int32_t level;     // the piece as the page shows it
+        const char* levelAfter; // what the page shows once answered
+        bool refused;           // the answer does not raise it: the refusal's notice
+    };
+    for (const Case& c : {Case{"raised to 3", 2, "级别:3", false}, Case{"already above", 5, "级别:5", true}}) {
+        SCOPED_TRACE(c.what);
+        // Two pieces identical to the one shown.
+        const std::string level = std::to_string(c.level);
+        storeBag(R"({"itemid": 29010011, "strength": )" + level +
+                 R"(, "fid": "a"}, {"itemid": 29010011, "strength": )" + level + R"(, "fid": "b"})");
+        base::Value piece = row(29010011, c.level, "attack"); // base 90, add 9
+        piece.set("teamMember", 0);
+        piece.set("memberPos", 4);
+        const auto page = open(piece);
+        ASSERT_TRUE(page && page->okBtn());
+        EXPECT_TRUE(page->flattenWaiting());
+        tap(*page->autoBtn());
+        ASSERT_TRUE(page->cell()->icon()) << "two identical pieces found";
+        const std::size_t from = traces.size();
+        tap(*page->okBtn());
+        EXPECT_THAT(bodies(from), ElementsAre(R"(39/2 {"teamMember":0,"memberPos":4,"uid":"fm-1"})"))
+            << "the enchantment module's strengthening, not the equipment's 5/2";
+        qz::ui::common::Loading::showLoading(10, ""); // as the request left it (this client has no server)
+        answer(39, 2, R"({"teamMember": 0, "memberPos": 4, "uid": "fm-1"})");
+        run();
+        EXPECT_FALSE(qz::ui::common::Loading::isLoading());
+        EXPECT_EQ(noticeShown(qz::ui::data::FumoDataManager::STRENGTH_REFUSED), c.refused);
+        EXPECT_EQ(page->lvTxt1()->text(), c.levelAfter);
+        if (!c.refused) {
+            EXPECT_EQ(page->lvTxt2()->text(), "4");
+            EXPECT_EQ(page->addIcon()->text(), "108");
+            EXPECT_EQ(page->addIcon3()->text(), "117");
+            EXPECT_FALSE(shows(*page->cell())) << "the pieces it took are gone";
+            EXPECT_FALSE(shows(*page->cell2()));
+        } else {
+            EXPECT_TRUE(shows(*page->cell())) << "nothing taken";
+        }
+        EXPECT_EQ(shown<FumoStrengthenWindow>(), page) << "the page stays";
+        go("0517");
+        EXPECT_FALSE(page->flattenWaiting()) << "the flatten dies with the page";
+    }
 }
 
 TEST_F(FumoStrengthenWindowTest, WithoutABagTheValuesComeFromTheRecordAndTheSearchFindsNone)
