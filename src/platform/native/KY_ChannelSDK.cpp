@@ -85,6 +85,14 @@ void KY_ChannelSDK::showPay(const std::optional<std::string>& dealseq, const std
     record("ky_showPayView",
            {dealseq ? base::Value(*dealseq) : base::Value(nullptr), base::Value(fee), base::Value(game),
             base::Value(gamesvr), base::Value(subject), base::Value(NativeCall::secret(md5Key)), base::Value(userid)});
+    if (payView_) payView_(Payment{dealseq, fee, subject});
+}
+
+void KY_ChannelSDK::payViewClosed(bool paid)
+{
+    record(paid ? "ky_payViewPaid" : "ky_payViewCancelled");
+    if (paid) injectStatus("UPPayPluginResult", "0");
+    injectStatus("closePayCallback");
 }
 
 void KY_ChannelSDK::injectStatus(std::string code, std::string level)

@@ -9,9 +9,16 @@
 // ("gameLoginCallback" splits the level at the first "&" into user name and password,
 // "backCheckDel" splits it at every "&"). The delegate is held weakly; a status without a delegate,
 // or with an unknown code, is traced (the code only: levels carry tokens and passwords) and dropped.
+//
+// The payment view: what the channel's own sheet shows over the game is the view the shell sets
+// (`setPayView`: the order, the amount, the subject; drawn by the interface, with a pay and a
+// cancel of its own). showPay hands it the payment asked for; without a view it is only recorded.
+// The view ends with `payViewClosed`, which reports as the channel does: paid, the status
+// "UPPayPluginResult" with "0" and then "closePayCallback"; cancelled, "closePayCallback" alone.
 #include "base/Object.h"
 #include "platform/native/NativeCall.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +53,18 @@ public:
                  const std::string& gamesvr, const std::string& subject, const std::string& md5Key,
                  const std::string& userid);
 
+    // The payment a view shows: the order number (none: null), the whole price, the subject.
+    struct Payment {
+        std::optional<std::string> dealseq;
+        std::string fee;
+        std::string subject;
+    };
+    using PayView = std::function<void(const Payment&)>;
+    void setPayView(PayView view) { payView_ = std::move(view); }
+    bool hasPayView() const { return bool(payView_); }
+    // The view is done: the player paid (true) or cancelled.
+    void payViewClosed(bool paid);
+
     const std::vector<NativeCall>& calls() const { return calls_; }
     void clearCalls() { calls_.clear(); }
 
@@ -57,6 +76,7 @@ private:
     void onStatus(const StatusEvent& e);
 
     std::weak_ptr<KY_ChannelDelegate> delegate_;
+    PayView payView_;
     std::vector<NativeCall> calls_;
 };
 

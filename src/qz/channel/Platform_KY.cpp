@@ -6,6 +6,7 @@
 #include "platform/native/AnalyticsNativeExtension.h"
 #include "platform/native/KY_ChannelSDK.h"
 #include "qz/AppConfig.h"
+#include "qz/channel/ChannelPaySheet.h"
 #include "qz/channel/PlatformConfig.h"
 #include "qz/common/ClientSettings.h"
 
@@ -20,6 +21,8 @@ void Platform_KY::platformInit()
     sdk->setDelegate(sharedAs<Platform_KY>());
     sdk->setISShowForgetGamePwd("1");
     sdk->initSDK();
+    // The channel's service is a stand-in here: its payment view is the sheet drawn over the game.
+    ChannelPaySheet::install();
     _needUserCenterMenu = true;
     if (!justOne) {
         platform::AnalyticsNativeExtension::manager()->startWithAppKeyAndReportPolicyAndChannelId(

@@ -6,6 +6,8 @@
 // The channel reports back through the delegate operations below (called from the loop). A login
 // hands the login callback two texts, an empty one and the token key; a payment result "0" calls
 // the pay callback, which asks the game server for the charge; a logout calls the logout callback.
+// The channel's payment view is its stand-in's sheet over the game (ChannelPaySheet, installed at
+// the adapter's start): its pay and cancel report as the channel does.
 // Everything else the channel reports is only traced. The token key and the game account's
 // password are never traced.
 #include "platform/native/KY_ChannelDelegate.h"

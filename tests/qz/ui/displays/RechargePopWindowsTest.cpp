@@ -1,7 +1,8 @@
 // The recharge pop-ups over the real VIP data manager: the offers' VIP line and rows by
 // first-recharge state (rebuilt in place), the claim requests, the 91 channels' price, the
 // upsell and the payment roads against the stand-in's web API (an order on flag 1005, the balance
-// and the recharge page on flags below 0, nothing after the opener closed), the registered pop-up,
+// and the recharge page on flags below 0, nothing after the opener closed), the channel's payment
+// sheet its stand-in shows (paid or cancelled), the registered pop-up,
 // the not-enough-ingots forms, the VIP cards, the month-card hint and the code windows.
 #include "qz/ui/data/ManagerFixture.h"
 #include "qz/ui/data/PayChannel.h"
@@ -13,7 +14,12 @@
 #include "kit/core/PopUpManager.h"
 #include "kit/core/PropertyProxy.h"
 #include "platform/Loop.h"
+#include "platform/native/KY_ChannelSDK.h"
 #include "platform/stage/NativeStage.h"
+#include "qz/channel/ChannelConfigLink.h"
+#include "qz/channel/ChannelPaySheet.h"
+#include "qz/channel/PlatformConfig.h"
+#include "qz/channel/Platform_KY.h"
 #include "qz/common/ChannelLink.h"
 #include "qz/common/Constants.h"
 #include "qz/common/GameUIAtlases.h"
@@ -110,6 +116,7 @@ protected:
     void TearDown() override
     {
         closeAll();
+        platform::KY_ChannelSDK::resetForTests();
         qz::common::GameUIAtlases::inst().atlas_icon.reset();
         icons.reset();
         resetServices();
@@ -390,6 +397,43 @@ TEST_F(RechargePopWindowsTest, ANeverRechargedPlayerPaysTheLargestTierAndIsOffer
     stray->button()->dispatchEventWith(Event::TRIGGERED);
     step();
     EXPECT_TRUE(openOf<FirstChongZhiMoreWindow>());
+}
+
+// With the build's channel a tier starts the channel's payment, and the channel's stand-in shows
+// it as a channel does: its own sheet over the game with the order's amount, pay and cancel; paying
+// reports the payment to the adapter, whose pay callback asks the game server for the charge, and
+// either way the sheet goes.
+TEST_F(RechargePopWindowsTest, ATierStartsTheChannelsPaymentSheetWhichPaysOrCancels)
+{
+    struct Payer : base::Object {
+        int pays = 0;
+        void onPay() { ++pays; }
+    };
+    const auto payer = base::make<Payer>();
+    qz::ChannelConfigLink::install();
+    const auto ky = std::dynamic_pointer_cast<qz::Platform_KY>(qz::PlatformConfig::platform());
+    ASSERT_TRUE(ky) << "the build's channel is KY";
+    platform::KY_ChannelSDK::instance()->setDelegate(ky);
+    qz::ChannelPaySheet::install();
+    ky->setPayCallback(qz::IPlatform::Notify(payer.get(), &Payer::onPay));
+
+    const auto window = show(base::make<ChongZhiPopWindow>());
+    for (const bool pay : {true, false}) {
+        SCOPED_TRACE(pay ? "paid" : "cancelled");
+        tap(tier(*window, 98)->button());
+        answered();
+        step();
+        const auto sheet = openOf<qz::ChannelPaySheet>();
+        ASSERT_TRUE(sheet) << "the channel's payment shows";
+        EXPECT_EQ(sheet->subjectText()->text(), "商品：购买元宝");
+        EXPECT_EQ(sheet->amountText()->text(), "金额：98元") << "the order of the tier tapped";
+        EXPECT_EQ(sheet->orderText()->text(), "订单号：standin-order-1");
+        tapOn(pay ? *sheet->payButton() : *sheet->cancelButton());
+        step();
+        EXPECT_FALSE(isOpen(sheet)) << "the payment ended";
+        EXPECT_EQ(payer->pays, 1) << "paid once, cancelled without a charge";
+        EXPECT_TRUE(isOpen(window));
+    }
 }
 
 TEST_F(RechargePopWindowsTest, TheUpsellsLowerTextsAreSmallerOnTheTbAndAppStoreBuilds)
