@@ -345,7 +345,8 @@ std::vector<e2e::Step> road(e2e::ClientDriver& driver, tools::standin::Server& s
                      [] {
                          using Slot = qz::ui::displays::title::TitleBarKind::Slot;
                          const auto bar = shown<qz::ui::displays::title::TitleInfoUI>();
-                         EXPECT_EQ(bar->infoView()->nameText()->text(), "林风");
+                         // The player is named as the team was named.
+                         EXPECT_EQ(bar->infoView()->nameText()->text(), std::string(kRandomName) + kTyped);
                          EXPECT_EQ(bar->infoView()->levelText()->text(), "40");
                          EXPECT_EQ(bar->label(Slot::Gold)->text(), "500");
                          EXPECT_EQ(bar->label(Slot::Silver)->text(), "2万");
@@ -372,12 +373,12 @@ std::vector<e2e::Step> road(e2e::ClientDriver& driver, tools::standin::Server& s
                          EXPECT_EQ(page->cells()[1]->star(), firstStar);
                          EXPECT_EQ(page->cells()[2]->star(), firstStar > 0 ? 0 : -1);
                          EXPECT_EQ(page->cells().back()->star(), -1);
-                         // The ring stands below the first stage's fight button, on its middle.
+                         // The ring on the first stage's fight button, on its middle.
                          const auto& button = *page->cells()[1]->button();
                          const auto at = button.getBounds(button.stage());
                          const auto ring = guideRing(1)->circle()->getBounds(button.stage());
                          EXPECT_NEAR(ring.x + ring.width / 2, at.x + at.width / 2, 1);
-                         EXPECT_GT(ring.y, at.y);
+                         EXPECT_NEAR(ring.y + ring.height / 2, at.y + at.height / 2, 1);
                      },
                      900});
     // The ring tapped: the stage's fight (4/4), the report pushed as a campaign fight, the fight

@@ -612,12 +612,14 @@ void WarListCell::drawGuideView()
     base::Point p = _btn->localToGlobal(base::Point(0, 0));
     p.x += _btn->width() * 0.5;
     const base::Callback<void()> finish(this, &WarListCell::onFinishGuide);
-    if (guide.isNeedGuide(1)) {
-        const double y = p.y + _bg->height() + _btn->height() * 0.5 + 10 + 30 * u();
-        guide.showGuide(1, p.x, y, finish, 0.5, 2, 0, 200 * u(), false);
-    } else if (guide.isNeedGuide(10)) {
-        const double y = p.y + 2 * _bg->height() + _btn->height() * 0.5 + 20 + 30 * u();
-        guide.showGuide(10, p.x, y, finish, 0.5, 2, 0, 200 * u(), false);
+    const bool firstFight = guide.isNeedGuide(1);
+    if (firstFight || guide.isNeedGuide(10)) {
+        // The ring on the fight button's middle where the list lays the cell out: the list's layout
+        // would wait for the next frame, and a place worked out from the cells' heights before it
+        // misses the button wherever the chapter's header is not a stage's height.
+        if (const auto list = owner()) list->validate();
+        const base::Point middle = _btn->localToGlobal(base::Point(_btn->width() * 0.5, _btn->height() * 0.5));
+        guide.showGuide(firstFight ? 1 : 10, middle.x, middle.y, finish, 0.5, 2, 0, 200 * u(), false);
     } else if (guide.isNeedGuide(19) && guide.getGuideLen() == 20) {
         guide.showGuide(19, p.x, p.y, nullptr, 0.5, 1, -1, -1, true);
         removeGuideListeners();

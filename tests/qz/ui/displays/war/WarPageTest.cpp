@@ -18,6 +18,8 @@
 #include "qz/ui/common/UICacheManager2.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QzList.h"
+#include "qz/ui/displays/guide/GameGuide.h"
+#include "qz/ui/displays/guide/GuideArrow.h"
 #include "qz/ui/displays/guide/GuideManager.h"
 
 #include <gmock/gmock.h>
@@ -318,6 +320,43 @@ TEST_F(WarPageTest, TheGuidesFirstBattlePointsAtTheFirstStage)
 TEST_F(WarPageTest, TheGuidesSecondBattlePointsAtTheSecondStage)
 {
     guideAt(10, 2);
+}
+
+// Where the first guided fight shows its step, as a player sees it: the ring on the middle of the
+// first stage's fight button, neither the guide's figure nor its speech box over the ring, and the
+// arrow under the ring, not over the button of another stage (the locked next one, where a tap
+// would do nothing).
+TEST_F(WarPageTest, TheFirstGuidedFightsRingAndArrowLieWhereThePlayerTaps)
+{
+    putContentAtlas(tmp / "storage", qz::ui::displays::guide::GameGuide::ATLAS);
+    auto& guide = qz::ui::displays::guide::GuideManager::getInstance();
+    std::string flags = "1";
+    for (int i = 1; i < 24; ++i) flags += ",0";
+    data()->saveClintData("UserData", base::Value::object({{"config", base::Value::object({{"guideInfo", flags}})}}));
+    guide.onUserData();
+    hold(campaign());
+    open();
+    ASSERT_TRUE(guide.shown());
+    ASSERT_EQ(guide.shown()->step, 1);
+    for (int i = 0; i < 30 && !(guide.gameGuide() && guide.gameGuide()->arrow()); ++i) step();
+    const auto overlay = guide.gameGuide();
+    ASSERT_TRUE(overlay && overlay->circle() && overlay->arrow() && overlay->box() && overlay->figure());
+    const auto on = [&](const engine::display::DisplayObject& o) { return o.getBounds(stage.get()); };
+    const base::Rectangle target = on(*cell(1)->button()), ring = on(*overlay->circle());
+    const double cx = ring.x + ring.width / 2, cy = ring.y + ring.height / 2;
+    EXPECT_NEAR(cx, target.x + target.width / 2, 1);
+    EXPECT_NEAR(cy, target.y + target.height / 2, 1) << "the ring's middle on the first stage's fight button";
+    EXPECT_FALSE(on(*overlay->box()).intersects(ring)) << "the speech box over the ring";
+    EXPECT_FALSE(on(*overlay->figure()).intersects(ring)) << "the figure over the ring";
+    // The arrow at rest, from the ring's lower edge (its bob takes it 40 units further, and back).
+    base::Rectangle arrow = on(*overlay->arrow());
+    EXPECT_GE(arrow.y, ring.y + ring.height - 1) << "the arrow under the ring";
+    EXPECT_LE(arrow.y, ring.y + ring.height + 40 * qz::common::Constants::uiScale() + 1);
+    arrow.y = ring.y + ring.height;
+    for (std::size_t i = 0; i < page->cells().size(); ++i) {
+        if (i == 1 || !cell(i)->button()) continue;
+        EXPECT_FALSE(arrow.intersects(on(*cell(i)->button()))) << "the arrow over the button of cell " << i;
+    }
 }
 
 } // namespace
