@@ -10,8 +10,9 @@
 // - threw: opening it threw; refused: its switch was refused;
 // - missing region: it asked for a region its atlas lacks (the region getters' trace
 //   `NAME: no region "REGION" in ATLAS`), drawn as a labelled stand-in;
-// - missing picture: a per-id picture on show that has nothing to show; placeholder panel: a
-//   labelled placeholder panel on show;
+// - missing picture: a per-id picture on show that has nothing to show, or one it asked for whose
+//   picture file the content has not (the trace `...: no picture file texture/PATH`); placeholder
+//   panel: a labelled placeholder panel on show;
 // - ignored data: data handed to it that it does not take (the screens' and the opener's traces
 //   "...; ignored");
 // - text overflow: a text field whose drawn text runs more than 0.4 of its font size out of its
@@ -140,6 +141,9 @@ const Explained kExplained[] = {
     // Per-id pictures shown with no id to show.
     {"RoleCard", kind::kMissingPicture,
      "of id 0:", "Part 20.207: the card shows the member its host makes it with; opened alone by name it has none"},
+    {"RoleCard", kind::kMissingPicture, "no picture file texture/Face/body/Face_0",
+     "the recruit card shows the member its host makes it with; opened alone by name it has none, and asks for "
+     "the body picture of face 0"},
     // Data the sweep hands over that the screen takes another way, or drops.
     {"02011101", kind::kIgnoredData, "\"fumo_bag_data\"",
      "Part 23.109: the enchantment strengthening page reads the bag the data centre stores under the key when "
@@ -682,6 +686,8 @@ TEST_F(ScreenSweepTest, EveryScreenOpensAsAPlayerFindsItAndShowsNoFault)
         }
         ignoredData(data, openedClasses, tracedFrom, s);
         for (std::size_t i = tracedFrom; i < traces.size(); ++i) {
+            // A per-id picture it asked for whose file the content has not.
+            if (traces[i].find(": no picture file ") != std::string::npos) s.fault(kind::kMissingPicture, traces[i]);
             const auto at = traces[i].find(noRegion);
             if (at == std::string::npos) continue;
             s.fault(kind::kMissingRegion, traces[i]);
