@@ -81,6 +81,13 @@ std::string BaoXiangInfoWindow::headlineOf(const base::Value& data, bool isTenCi
            BagItemRules::chestRow(BagItemRules::itemId(first), quantity).name + "！";
 }
 
+void BaoXiangInfoWindow::initialize()
+{
+    // The window's own height; its frame and layout keep the base window's size.
+    setHeight(0.6 * Constants::StageHeight);
+    ItemListWindow::initialize();
+}
+
 void BaoXiangInfoWindow::configUI()
 {
     ItemListWindow::configUI();

@@ -32,6 +32,9 @@ public:
     void drawList();
 
 protected:
+    // Sets the control's own height to 0.6 × the stage's before the base's (the atlas "ui_bag", the
+    // frame); the frame, the centring and the layout keep the base window's size.
+    void initialize() override;
     void configUI() override;
 
 private:

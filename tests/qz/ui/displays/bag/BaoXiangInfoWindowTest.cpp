@@ -154,5 +154,19 @@ TEST_F(BaoXiangInfoWindowTest, MadeByNameWithTheManagersArgumentsOrNothing)
     }
 }
 
+// The window's own height is 0.6 of the stage's from its initialisation on; its frame keeps the base
+// window's size, by which it is centred and laid out.
+TEST_F(BaoXiangInfoWindowTest, ItsOwnHeightIsSixTenthsOfTheStage)
+{
+    auto window = base::make<BaoXiangInfoWindow>(result({{-1, 100}}), false);
+    const double frameHeight = window->height();
+    qz::ui::common::QZPopUpManager::addPopUp(window, true);
+    settle();
+    ASSERT_TRUE(window->atlasLoadComplete());
+    EXPECT_DOUBLE_EQ(window->getBounds(window.get()).height, 0.6 * qz::common::Constants::StageHeight);
+    EXPECT_DOUBLE_EQ(window->height(), frameHeight) << "the frame keeps the base window's size";
+    tapOn(*window->okButton());
+}
+
 } // namespace
 } // namespace ui_test
