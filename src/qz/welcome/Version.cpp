@@ -646,6 +646,11 @@ void Version::closeReaders()
 void Version::updateVersionJson()
 {
     LocalParams_Welcome& params = LocalParams_Welcome::getInstance();
+    // The content in use is the server's from now on: "currentversion" says so at once, as the
+    // next start would read it from the file just replaced (its "newVer", else the application's
+    // version), so the start screen's version line right after the update names the new version.
+    _localCurVersion = _serverCurVersion ? *_serverCurVersion : AppConfig::getVersion(1).toString();
+    params.writeString(LocalParams_Welcome::PARAM_CURRENT_VERSION, *_localCurVersion, true);
     if (params.readInt(LocalParams_Welcome::PARAM_FINISH_MOVE_QZZIP) == 0)
         params.writeInt(LocalParams_Welcome::PARAM_FINISH_MOVE_QZZIP, 1, true);
     send(VersionEvent::EVENT_UNZIP_COMPLETE);

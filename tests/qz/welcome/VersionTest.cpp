@@ -290,12 +290,42 @@ TEST_F(VersionTest, ChangedFilesComeLastFirstAndArchivesUnpackLastDownloadedFirs
     EXPECT_EQ(storageText("version.json"), served);
     EXPECT_TRUE(traced("//////发现更新///////pack/p1.zip"));
 
+    // The version installed is the server's from the moment its file replaced the local one: the
+    // start screen that follows names it.
     LocalParams_Welcome& params = LocalParams_Welcome::getInstance();
-    EXPECT_EQ(params.readString("currentversion"), "1.0");
+    EXPECT_EQ(params.readString("currentversion"), "2.0");
     EXPECT_EQ(params.readString("newversion"), "2.0");
     EXPECT_EQ(params.readInt("finishMoveQZZip"), 1);
     EXPECT_EQ(changedOutsideContent(before, storageTree()),
               (std::set<std::string>{"localParams.json", "version.json"}));
+}
+
+// What the start screen names as the version in use once an update is installed: the new file's
+// "newVer", or without one the application's version, as the next start reads the file; an
+// update that needed no file keeps the local file and its name.
+TEST_F(VersionTest, AnInstalledUpdateIsTheVersionInUseAtOnce)
+{
+    struct Case {
+        const char* what;
+        const char* head; // the server's version file
+        bool changed;     // its file differs from the local one
+        const char* current;
+    };
+    for (const Case& c : {Case{"named", R"("flag": "up", "newVer": "2.0")", true, "2.0"},
+                          Case{"unnamed", R"("flag": "up")", true, "1.3.0"},
+                          Case{"nothing to download", R"("flag": "up", "newVer": "2.0")", false, "1.0"}}) {
+        SCOPED_TRACE(c.what);
+        restart();
+        const std::vector<Unit> units = {{"a.txt", "A"}};
+        publish(units, c.head);
+        putStorage("version.json",
+                   versionFile(R"("newVer": "1.0")", c.changed ? std::vector<Unit>{{"a.txt", "old"}} : units));
+        const auto page = run();
+        EXPECT_EQ(page->types.back(),
+                  c.changed ? VersionEvent::EVENT_UNZIP_COMPLETE : VersionEvent::EVENT_CHECK_VERSION_COMPLETE);
+        EXPECT_EQ(LocalParams_Welcome::getInstance().readString("currentversion"), c.current);
+        page->version->dispose();
+    }
 }
 
 TEST_F(VersionTest, TheLocalFileDecidesWhatIsNew)
