@@ -149,6 +149,28 @@ endfunction()
 # through it too).
 set(QZ_TEST_ENV ${CMAKE_SOURCE_DIR}/scripts/test-env)
 
+# qz_test_timeout(COST OUT): the seconds an entry of that cost may run before ctest ends it, so that a
+# test that hangs fails its entry instead of holding the run. The costs are a quiet 8-core machine's
+# optimised build; the sanitizers on a 2-core CI machine take a few times as long (up to ten times
+# over a loaded shared machine's whole run), so an entry gets thirty times its cost, and never less
+# than five minutes.
+set(QZ_TEST_TIMEOUT_FACTOR 30 CACHE STRING "An entry's timeout, in multiples of its cost")
+set(QZ_TEST_TIMEOUT_LEAST 300 CACHE STRING "The least timeout of an entry, in seconds")
+function(qz_test_timeout cost out)
+  if(cost MATCHES "^([0-9]+)\\.([0-9])")
+    math(EXPR tenths "${CMAKE_MATCH_1} * 10 + ${CMAKE_MATCH_2}")
+  elseif(cost MATCHES "^([0-9]+)$")
+    math(EXPR tenths "${CMAKE_MATCH_1} * 10")
+  else()
+    set(tenths 0)
+  endif()
+  math(EXPR seconds "(${tenths} * ${QZ_TEST_TIMEOUT_FACTOR} + 9) / 10")
+  if(seconds LESS ${QZ_TEST_TIMEOUT_LEAST})
+    set(seconds ${QZ_TEST_TIMEOUT_LEAST})
+  endif()
+  set(${out} ${seconds} PARENT_SCOPE)
+endfunction()
+
 # qz_register_test_program(EXE PREFIX SOURCES LABELS): the ctest entries of one test program.
 # A process runs many cases, so the suite costs a start per entry, not per case. Entries are
 # named after the folder with dots: PREFIX "all" (kit.core.all), or PREFIX "shardIofN" when the
@@ -187,7 +209,9 @@ function(qz_register_test_program exe prefix srcs labels)
     add_test(NAME ${prefix}OnDisplay COMMAND ${QZ_TEST_ENV} $<TARGET_FILE:${exe}> "--gtest_filter=*OnDisplay.*"
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
     qz_test_cost(${prefix}OnDisplay ${shown_all} cost)
-    set_tests_properties(${prefix}OnDisplay PROPERTIES ENVIRONMENT "${env}" RESOURCE_LOCK display COST ${cost})
+    qz_test_timeout(${cost} timeout)
+    set_tests_properties(${prefix}OnDisplay PROPERTIES ENVIRONMENT "${env}" RESOURCE_LOCK display COST ${cost}
+      TIMEOUT ${timeout})
     if(labels)
       set_tests_properties(${prefix}OnDisplay PROPERTIES LABELS "${labels}")
     endif()
@@ -213,7 +237,8 @@ function(qz_register_test_program exe prefix srcs labels)
     # The cost orders a first run (ctest keeps the measured times for later ones).
     math(EXPR per "(${cases} + ${shards} - 1) / ${shards}")
     qz_test_cost(${name} ${per} cost)
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${e}" COST ${cost})
+    qz_test_timeout(${cost} timeout)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${e}" COST ${cost} TIMEOUT ${timeout})
     if(labels)
       set_tests_properties(${name} PROPERTIES LABELS "${labels}")
     endif()

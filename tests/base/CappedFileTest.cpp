@@ -5,14 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -121,7 +124,18 @@ TEST_F(CappedFileTest, AReaderAskingForARegularFileNeverWaitsOnAPipe)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(failure([&] { (void)CappedFile::read(c.path, 8, true); }, c.says), 2038);
+        // Read on a thread of its own, so that a read that waits fails the case within the
+        // deadline instead of holding the whole run: the refusal takes microseconds, the deadline
+        // leaves a loaded machine ample room.
+        auto reading = std::async(std::launch::async,
+                                  [&] { return failure([&] { (void)CappedFile::read(c.path, 8, true); }, c.says); });
+        if (reading.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+            ADD_FAILURE() << "the read still waits on " << c.path << " after 10 s";
+            // A writer opening the pipe ends the reader's wait, so that its thread can be joined.
+            const int writer = ::open(c.path.c_str(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) ::close(writer);
+        }
+        EXPECT_EQ(reading.get(), 2038);
     }
 }
 
