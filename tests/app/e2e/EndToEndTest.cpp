@@ -529,16 +529,25 @@ TEST(EndToEnd, FromFreshStorageThroughTheSignInToTheHomePageAndAFight)
                      [] { return buyPop() && buyPop()->buyButton() && buyPop()->buyButton()->stage(); },
                      {},
                      600});
+    // The step ends once the stand-in's answer is in (the request answered, its result shown, the
+    // top bar following the gold the answer left); a purchase the stand-in did not charge fails
+    // at once, naming the counters, instead of waiting out the step.
+    const auto gold = [] { return handle().data()->player->yuanbao; };
     steps.push_back({"bought", [] { tap(*buyPop()->buyButton()); },
                      [&] {
-                         return lastRequest(server, 17, 3) && handle().data()->player->yuanbao == 490 && storePage() &&
-                                goldShown(*storePage()) == "490" && boughtPop() && boughtPop()->goonButton() &&
-                                boughtPop()->goonButton()->stage();
+                         return lastRequest(server, 17, 3) && storePage() && boughtPop() && boughtPop()->goonButton() &&
+                                boughtPop()->goonButton()->stage() &&
+                                (gold() == 500 || goldShown(*storePage()) == std::to_string(gold()));
                      },
                      [&] {
                          const auto bought = lastRequest(server, 17, 3);
                          EXPECT_EQ(bought->data.get("sn").toInt(), 1);
                          EXPECT_EQ(bought->data.get("count").toInt(), 1);
+                         EXPECT_EQ(gold(), 490)
+                             << "the player's gold after the purchase of 10 from 500 (the stand-in's "
+                                "answer sets it); the top bar shows "
+                             << goldShown(*storePage());
+                         EXPECT_EQ(goldShown(*storePage()), "490") << "the top bar's gold; the player's is " << gold();
                          const std::string said = boughtPop()->text()->text();
                          EXPECT_NE(said.find("回血药"), std::string::npos) << said;
                      },
