@@ -6,9 +6,13 @@
 #include "qz/skills/SkillFixture.h"
 #include "qz/ui/data/ManagerFixture.h"
 
+#include "base/Class.h"
 #include "base/Point.h"
+#include "engine/animation/IAnimatable.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Image.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/text/TextField.h"
 #include "qz/common/Constants.h"
 #include "qz/common/TimerManager.h"
@@ -22,6 +26,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace ui_test {
@@ -164,6 +169,41 @@ protected:
 
     std::shared_ptr<FightPage> fight;
     std::shared_ptr<FightResultPage> result;
+};
+
+// What is added under a display object while it is watched, by class: a playback that ends (left,
+// skipped) builds nothing, where an end that starts the next step on a battle still held would add
+// that step's clips and pictures to the page's layers. A clip that plays on shows its frames by
+// adding them to itself: those are no new parts and are not counted.
+class AddedUnder {
+public:
+    explicit AddedUnder(engine::display::DisplayObject& watched)
+        : watched_(watched.sharedAs<engine::display::DisplayObject>())
+    {
+        watched.addEventListener(engine::events::Event::ADDED, listener_);
+    }
+    ~AddedUnder()
+    {
+        if (const auto held = watched_.lock()) held->removeEventListener(engine::events::Event::ADDED, listener_);
+    }
+    AddedUnder(const AddedUnder&) = delete;
+    AddedUnder& operator=(const AddedUnder&) = delete;
+
+    const std::vector<std::string>& added() const { return added_; }
+
+private:
+    void onAdded(engine::events::Event* event)
+    {
+        const auto* part = dynamic_cast<const engine::display::DisplayObject*>(event->target());
+        if (!part || dynamic_cast<const engine::animation::IAnimatable*>(part->parent())) return;
+        added_.push_back(base::classNameOf(typeid(*part)));
+    }
+
+    std::weak_ptr<engine::display::DisplayObject> watched_;
+    std::vector<std::string> added_;
+    std::shared_ptr<base::Object> owner_ = base::make<base::Object>();
+    engine::events::EventDispatcher::Listener listener_{owner_.get(),
+                                                        [this](engine::events::Event* event) { onAdded(event); }};
 };
 
 // A fight page (the fight page or the prologue's) with its flow written down: the battle loaded,

@@ -40,6 +40,7 @@ using qz::net::data::fight::FightReportOne;
 using qz::skills::base::SkillBase;
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 using ::testing::Not;
 
 // The page with its flow written down: also its columns' arrivals and the hand-over.
@@ -527,7 +528,12 @@ TEST_F(FightPlaybackTest, LeavingAtAnyMomentLeavesNoTimerListenerObjectOrTexture
         madeByFight(fight, page.cells(), page.leftTeamCells(), page.rightTeamCells(), made);
 
         mark();
-        fight->removeFromParent(true);
+        {
+            // Leaving starts nothing on the battle the page held: no step's clip or picture is made.
+            const AddedUnder added(*fight);
+            fight->removeFromParent(true);
+            EXPECT_THAT(added.added(), IsEmpty()) << "added to the page while it was left";
+        }
         fight = nullptr;
         EXPECT_TRUE(TimerManager::getInstance().registrations().empty());
         EXPECT_EQ(root->hasEventListener(engine::events::TouchEvent::TOUCH), listened);

@@ -43,6 +43,7 @@ using qz::skills::base::SkillType;
 using qz::skills::battle::BattleSkillFactory;
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 using ::testing::Not;
 
 constexpr std::int32_t kFace1 = 52000011, kFace2 = 52000012;
@@ -119,6 +120,18 @@ const std::type_info& classOf(std::int32_t id)
 class WatchedPage : public FFFightPage {
 public:
     std::vector<std::string> hits;
+    // The opening effect plays: the battle loaded, its end not reported yet.
+    bool opening = false;
+    void battleLoadOk() override
+    {
+        FFFightPage::battleLoadOk();
+        opening = true;
+    }
+    void oneEffectStopHandler(std::int32_t index) override
+    {
+        if (index == 0) opening = false;
+        FFFightPage::oneEffectStopHandler(index);
+    }
     void battleSkillOverHandler(std::int32_t round, std::int32_t index) override
     {
         FFFightPage::battleSkillOverHandler(round, index);
@@ -654,6 +667,29 @@ TEST_F(FFFightTest, TapsToggleTheSkipButtonButNeverHideItAndASkipReturnsTo0513)
     EXPECT_EQ(p.battle(), nullptr);
 }
 
+TEST_F(FFFightTest, ASkipDuringTheOpeningEffectStartsNoRound)
+{
+    qz::common::WarDataLink::current().setJumpRound(0); // the skip button is enabled at once
+    WatchedPage& p = replay(base::Value(standinReport()));
+    until([&] { return p.opening; });
+    ASSERT_TRUE(p.opening);
+    until([&] { return p.jumpSecond() == FFFightPage::JUMP_ENABLED; });
+    ASSERT_TRUE(p.opening) << "the opening effect still plays when the skip can be pressed";
+    if (!p.btnJump()->visible()) tapBackground();
+    ASSERT_TRUE(p.btnJump()->visible());
+    mark();
+    {
+        // The skip ends the opening effect: its end finds no battle to start the first round on.
+        const AddedUnder added(p);
+        tapOn(*p.btnJump());
+        EXPECT_THAT(added.added(), IsEmpty()) << "added to the page by the skip";
+    }
+    EXPECT_EQ(p.battle(), nullptr);
+    EXPECT_EQ(count("swapPage 0513"), 1u);
+    pass(1000);
+    EXPECT_THAT(p.hits, IsEmpty()) << "no duel of the first round played";
+}
+
 TEST_F(FFFightTest, NoRoundsOrNoReportReturnsTo0513OnTheNextFrame)
 {
     for (const base::Value& data :
@@ -700,13 +736,14 @@ TEST_F(FFFightTest, LeavingAtAnyMomentLeavesNoTimerJugglerEntryListenerOrButton)
         {"mid-load", [](FFFightPage&) { return true; }},
         {"mid-slide", [](FFFightPage& p) { return !p.cells().empty() && p.cells()[0][0]->tween() != nullptr; }},
         {"opening effect", [](FFFightPage& p) { return p.battle() != nullptr; }},
+        {"opening effect playing", [](FFFightPage& p) { return dynamic_cast<WatchedPage&>(p).opening; }},
         {"mid-round", skillRuns},
         {"buff wait", [](FFFightPage& p) { return p.battle() && p.battle()->rounds()[0]->startPending(); }},
         {"next round", [](FFFightPage& p) { return p.moveRound() == 1; }},
     };
     for (const auto& moment : moments) {
         SCOPED_TRACE(moment.name);
-        page = base::make<FFFightPage>();
+        page = base::make<WatchedPage>();
         page->pageType = "0515";
         GameHandle::getInstance().ui()->stageView()->addChild(page);
         page->setData("", base::Value(standinReport()));
@@ -721,7 +758,12 @@ TEST_F(FFFightTest, LeavingAtAnyMomentLeavesNoTimerJugglerEntryListenerOrButton)
         madeByFight(page, p.cells(), p.leftTeamCells(), p.rightTeamCells(), made);
         const std::weak_ptr<engine::display::DisplayObject> button = p.btnJump();
         mark();
-        page->removeFromParent(true);
+        {
+            // Leaving starts nothing on the battle the page held: no round's clip or picture is made.
+            const AddedUnder added(*page);
+            page->removeFromParent(true);
+            EXPECT_THAT(added.added(), IsEmpty()) << "added to the page while it was left";
+        }
         page = nullptr;
         if (const auto held = button.lock()) {
             EXPECT_EQ(held->parent(), nullptr);
