@@ -261,12 +261,17 @@ TEST(Juggler, AnUnknownPropertyRefusesTheTween)
 {
     Juggler juggler;
     auto box = base::make<Box>();
+    // A tween run to its end first, so that the pool holds one: a refused tween that never took
+    // one from the pool would leave its size as it was, as would one that gave it back.
+    juggler.tween(box, 0.1, Value::object({{"y", 1}}));
+    juggler.advanceTime(0.1);
     const std::size_t pooled = Tween::poolSize();
+    ASSERT_GE(pooled, 1u);
     EXPECT_EQ(messageOf<base::ArgumentError>([&] {
                   juggler.tween(box, 1.0, Value::object({{"x", 5}, {"wobble", 1}}));
               }),
               "Invalid property: wobble");
-    EXPECT_EQ(Tween::poolSize(), pooled > 0 ? pooled - 1 : 0); // neither added nor given back
+    EXPECT_EQ(Tween::poolSize(), pooled - 1) << "taken from the pool, neither added nor given back";
     juggler.advanceTime(1);
     EXPECT_EQ(box->x(), 0);
 }

@@ -2,7 +2,9 @@
 // queued pop-up shown), and the reset's price, limit, confirmation and request.
 #include "FBFixture.h"
 
+#include "qz/ui/common/InterfaceShellLink.h"
 #include "qz/ui/common/QZPopUpManager.h"
+#include "qz/ui/displays/pop/NoticePopWindow.h"
 
 #include <gmock/gmock.h>
 
@@ -82,11 +84,19 @@ TEST_F(EnterFBWindowTest, TheResetIsOfferedAtItsPriceUpToTenADay)
 
 TEST_F(EnterFBWindowTest, ConfirmingTheResetSendsItAndTheWindowStays)
 {
+    // The interface shell's own link: the confirmation is the notice window a player sees.
+    qz::ui::common::InterfaceShellLink::install();
     const auto window = show(7, 2);
     press(window->resetButton());
-    ASSERT_TRUE(ui->lastOk());
-    ui->lastOk()();
+    const auto notices = popUps<qz::ui::displays::pop::NoticePopWindow>();
+    ASSERT_EQ(notices.size(), 1u);
+    settle();
+    frame();
+    EXPECT_EQ(notices[0]->desc()->text(), "是否花费60元宝重置副本?\n今天已重置2次");
+    EXPECT_THAT(sent(), IsEmpty()) << "nothing before the confirmation";
+    press(notices[0]->okButton());
     EXPECT_THAT(sentWithBodies(), ElementsAre("99/5 {\"id\":7}"));
+    EXPECT_TRUE(popUps<qz::ui::displays::pop::NoticePopWindow>().empty()) << "the notice closes on its OK";
     EXPECT_EQ(popUps<EnterFBWindow>().size(), 1u);
     EXPECT_EQ(window->resetCost(), 20 + 40) << "the third reset of dungeon 7";
     closeAll();

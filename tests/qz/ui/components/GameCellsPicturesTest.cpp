@@ -11,11 +11,12 @@
 //    the rubbing "C"/"VOLLEY" (blue rim, red "火" under the pale seal mask, the "群" badge at its top
 //    left), its fragment (the same under the "碎片" mask); the two rubbings are captioned "拓本";
 // 3. the simple item icon of 改名卡 and of silver (the "银币" block), the item cell of 苦无 (blue
-//    rim), equipment 苦无 with the recast mark "铸" at the top left and the blue enchantment corner
-//    with "3" at the top right, the same advanced (purple corner) and turned gold;
-// 4. skill 火遁 (purple rim) with the practice badge "9" at the bottom right, the same on the gold
-//    frame with the "强" mark over its top left, SkillIcon2 "B" with the small green "果" mark at the
-//    top right, the rubbing "BSKHURT" with "狂" at the top left, the enchantment 狼牙 (its violet
+//    rim), equipment 苦无 captioned "苦无" in white, with the recast mark "铸" at the top left and
+//    the blue enchantment corner with "3" at the top right, the same advanced (purple corner) and
+//    turned gold;
+// 4. skill 火遁 (purple rim, captioned "火遁" in white) with the practice badge "9" at the bottom
+//    right, the same on the gold frame with the "强" mark over its top left, SkillIcon2 "B" with the
+//    small green "果" mark at the top right, the rubbing "BSKHURT" with "狂" at the top left, the enchantment 狼牙 (its violet
 //    "魔" picture, the frame invisible);
 // 5. the hero head 苍岚 (purple rim), 赤炎 on the gold frame (ascended in the bag), the portrait
 //    52000006 and the monster 山贼 at boss levels 0 and 3 on the dark head background.
@@ -36,7 +37,11 @@
 #include "GameCellsFixture.h"
 #include "qz/ui/PictureFixture.h"
 
+#include "base/Point.h"
+#include "base/Rectangle.h"
 #include "engine/display/Sprite.h"
+#include "engine/text/TextField.h"
+#include "platform/bitmap/BitmapData.h"
 #include "qz/game/handlers/RecordedUi.h"
 #include "qz/net/data/player/EquipRecords.h"
 #include "qz/net/data/player/RoleRecords.h"
@@ -47,6 +52,9 @@
 #include "qz/ui/components/QZLootChipCell.h"
 #include "qz/ui/components/RoleHeadCell.h"
 #include "qz/ui/components/SkillIcon.h"
+
+#include <algorithm>
+#include <cstdint>
 
 namespace ui_test {
 namespace {
@@ -59,6 +67,9 @@ protected:
     // The content in use, the game handle with its data centre, and a holder of the shared atlases.
     void prepare()
     {
+        // The device's density as the game root measures it at start (a 326-dpi phone): a cell's
+        // caption lies its design gap below the cell, a gap of no number without it.
+        qz::common::Constants::RatioDPI = 1;
         putCellContent(tmp / "storage");
         holder = base::make<Probe>("atlases", std::vector<std::string>{"ui_icon", "ui_role_head", "ui_equip_icon",
                                                                        "ui_icon_jinglian", "ui3_lootchip"});
@@ -124,6 +135,7 @@ TEST_F(GameCellsPicturesTest, EveryIconAndHeadKind)
         put(base::make<ItemIcon>(-2, 0), at(2, 1).first, at(2, 1).second);
         put(base::make<ItemCell>(22000001, 0), at(2, 2).first, at(2, 2).second);
         auto owned = put(base::make<EquipIcon>(22000001, 0, false, std::string("a")), at(2, 3).first, at(2, 3).second);
+        owned->setTextColor(0xFFFFFE); // white over the dark backdrop, as the item icons' captions
         owned->setText("苦无");
         auto advanced =
             put(base::make<EquipIcon>(22000001, 0, false, std::string("a")), at(2, 4).first, at(2, 4).second);
@@ -132,6 +144,7 @@ TEST_F(GameCellsPicturesTest, EveryIconAndHeadKind)
 
         auto skill = put(base::make<SkillIcon>(21000001, 0), at(3, 0).first, at(3, 0).second);
         skill->setXiuLian(12, 5);
+        skill->setTextColor(0xFFFFFE);
         skill->setText("火遁");
         auto gold = put(base::make<SkillIcon>(21000001, 0), at(3, 1).first, at(3, 1).second);
         gold->setGoldBg();
@@ -147,6 +160,24 @@ TEST_F(GameCellsPicturesTest, EveryIconAndHeadKind)
         put(base::make<MobHeadCell>(60000001, 0, 3), at(4, 4).first, at(4, 4).second);
         run(60);
         stage->advanceTime(1.0 / 60);
+        // The owned equipment's caption reads on the backdrop: its box holds light glyph pixels
+        // (the golden's tolerance alone would let a caption lost in the dark pass).
+        ASSERT_TRUE(owned->caption());
+        EXPECT_EQ(owned->caption()->text(), "苦无");
+        const auto& caption = *owned->caption();
+        const base::Point corner = caption.localToGlobal(base::Point(0, 0));
+        const base::Rectangle box(corner.x, corner.y, caption.width() * owned->scaleX(),
+                                  caption.height() * owned->scaleY());
+        const platform::BitmapData picture = shot();
+        int light = 0;
+        for (int y = std::max(0, int(box.y)); y < std::min(picture.height(), int(box.y + box.height)); ++y) {
+            for (int x = std::max(0, int(box.x)); x < std::min(picture.width(), int(box.x + box.width)); ++x) {
+                const std::uint32_t c = picture.getPixel32(x, y);
+                light += ((c >> 16) & 0xFF) > 200 && ((c >> 8) & 0xFF) > 200 && (c & 0xFF) > 200;
+            }
+        }
+        EXPECT_GT(light, 20) << "light pixels in the caption's box " << box.x << "," << box.y << " " << box.width << "x"
+                             << box.height;
     });
 }
 

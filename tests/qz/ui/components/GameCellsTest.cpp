@@ -239,10 +239,16 @@ TEST_F(GameCellsTest, EquipIconMarksComeFromTheBag)
     EXPECT_EQ(std::count(names.begin(), names.end(), "corner_bg_3"), 0);
     EXPECT_EQ(std::count(names.begin(), names.end(), "head_3"), 0);
 
+    const auto plainFrame = open->frame();
     open->setGoldBg();
     EXPECT_EQ(partName(open->getChildAt(0).get()), "head_gold");
-    EXPECT_EQ(std::count_if(names.begin(), names.end(), [](const std::string& n) { return n.rfind("head_", 0) == 0; }),
-              1);
+    EXPECT_EQ(plainFrame->parent(), nullptr) << "the gold frame replaces the grade's";
+    const auto gold = partNames(*open);
+    EXPECT_EQ(std::count_if(gold.begin(), gold.end(), [](const std::string& n) { return n.rfind("head_", 0) == 0; }), 1)
+        << "one frame after the gold one";
+    EXPECT_EQ(std::vector<std::string>(gold.end() - 3, gold.end()),
+              (std::vector<std::string>{"icon_chongzhu", "corner_bg_1", "icon_3"}))
+        << "the marks stay over the gold frame";
 
     auto fragment = base::make<EquipIcon>(22000001, -1, true, std::string("open"));
     EXPECT_EQ(partNames(*fragment).back(), "mask_suipian");

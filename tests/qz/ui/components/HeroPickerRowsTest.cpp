@@ -111,14 +111,21 @@ TEST_F(HeroPickerRowsTest, TheStateTextTakesTheFirstThatHolds)
     const std::string states[] = {"无法许愿", "已出战", "守护", "已出战", ""};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(row<SelectRoleListRender>(*l, i).stateTxt()->text(), states[i]) << i;
 
-    // The hero that cannot be wished for keeps its state and tells why.
+    // The hero that cannot be wished for keeps its state and tells why; the list keeps its pick, none
+    // and then another hero's, so that the page's OK never reads the refused hero.
     auto& refused = row<SelectRoleListRender>(*l, 0);
     tap(*refused.nameTxt());
     EXPECT_FALSE(refused.isSelected());
+    EXPECT_EQ(l->selectedIndex(), -1);
     EXPECT_THAT(ui->lines(), Contains("showSystemNotice 不能对该队员许愿哦~"));
     auto& wishable = row<SelectRoleListRender>(*l, 4);
-    wishable.setIsSelected(true);
+    tap(*wishable.nameTxt());
+    EXPECT_EQ(l->selectedIndex(), 4);
     EXPECT_TRUE(wishable.isSelected());
+    tap(*refused.nameTxt());
+    EXPECT_EQ(l->selectedIndex(), 4) << "a refused tap leaves the list's pick where it was";
+    EXPECT_TRUE(wishable.isSelected());
+    EXPECT_FALSE(refused.isSelected());
 }
 
 TEST_F(HeroPickerRowsTest, TheFirstRowShowsStep7AndTheLineUpPickerMovesOn)

@@ -5,6 +5,7 @@
 
 #include "qz/net/data/player/PlayerModuleRecords.h"
 #include "qz/net/data/player/SkillRecords.h"
+#include "qz/ui/common/Loading.h"
 #include "qz/ui/data/ListRank.h"
 #include "qz/ui/data/SkillDataManager.h"
 
@@ -140,11 +141,25 @@ TEST_F(SkillDataManagerTest, ASkillChangeIsMergedIntoTheBagAndTheWearersSkills)
     EXPECT_EQ(bag->skills[0], changed);
     EXPECT_THAT(uids(team->team->members[2]->skills.array), ElementsAre("w0", "n"));
 
+    // Two entries of one uid: a change replaces the first and leaves the second, a removal takes
+    // the first only.
+    const auto second = skill("a", 21010001, 2);
+    bag->skills.array.push_back(second);
+    const auto again = skill("a", 21010001, 6);
+    skills().onSkillInfo(again);
+    ASSERT_THAT(uids(bag->skills.array), ElementsAre("a", "c", "n", "a"));
+    EXPECT_EQ(bag->skills[0], again);
+    EXPECT_EQ(bag->skills[3], second);
+    skills().onSkillInfo(skill("a", 21010001, 6, -1, 0, -1));
+    ASSERT_THAT(uids(bag->skills.array), ElementsAre("c", "n", "a"));
+    EXPECT_EQ(bag->skills[2], second);
+    bag->skills.array.insert(bag->skills.array.begin(), again);
+
     // Gone but never held: nothing appended, yet delivered; a member outside the line-up is skipped.
     mark();
     skills().onSkillInfo(skill("x", 21010001, 1, 7, 0, -1));
     skills().onSkillInfo(skill("y", 21010001, 1, 7, 0));
-    EXPECT_THAT(uids(bag->skills.array), ElementsAre("a", "c", "n", "y"));
+    EXPECT_THAT(uids(bag->skills.array), ElementsAre("a", "c", "n", "a", "y"));
     EXPECT_THAT(delivered(), ElementsAre("SkillBagData", "SkillBagData"));
     EXPECT_EQ(team->team->members.size(), 3u);
 }
@@ -170,6 +185,12 @@ TEST_F(SkillDataManagerTest, ALevelUpDeliversTheResultThenTheMergedBagAndAsksFor
 
 TEST_F(SkillDataManagerTest, SealAndFragmentChanges)
 {
+    // A fragment's change before any bag: the busy indicator of its request goes, nothing is kept.
+    qz::ui::common::Loading::showLoading();
+    skills().updateSuiPianData(fragment(5, 7));
+    EXPECT_FALSE(qz::ui::common::Loading::isLoading()) << "the reply hides the indicator, bag or not";
+    EXPECT_TRUE(data()->getDataByType("SkillBagData").isNullish());
+
     const auto keep = fragment(5, 2);
     const auto bag = stock({}, {seal("s1", 28000001), seal("s2", 28000002)}, {keep, fragment(6, 1)});
     const auto team = lineUp();

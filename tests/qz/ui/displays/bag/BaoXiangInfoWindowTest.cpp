@@ -90,9 +90,11 @@ TEST_F(BaoXiangInfoWindowTest, TheHeadlineNamesTheFirstItemOrTheTenfoldOpening)
 TEST_F(BaoXiangInfoWindowTest, RowsShowNameAndDescriptionAndTheAmountOnlyForCurrencies)
 {
     const auto window = show(base::make<BaoXiangInfoWindow>(
-        result({{-1, 100}, {24000103, 3}, {24000103, 3}, {27000001, 2}, {-2, 7}}), false));
-    EXPECT_THAT(lines(*window),
-                ElementsAre("元宝|100", "金疮药|战斗中恢复生命。", "金疮药|战斗中恢复生命。", "攻击石|", "银币|7"));
+        result({{-1, 100}, {24000103, 3}, {24000103, 3}, {27000001, 2}, {27000101, 1}, {-2, 7}}), false));
+    // A gem's name and description come from the stone table (one without a description shows
+    // none).
+    EXPECT_THAT(lines(*window), ElementsAre("元宝|100", "金疮药|战斗中恢复生命。", "金疮药|战斗中恢复生命。", "攻击石|",
+                                            "攻击石碎片|开启宝箱所得的攻击石碎片。", "银币|7"));
     const auto rowAt = [&window](std::int32_t i) {
         return std::dynamic_pointer_cast<qz::ui::common::layerScrollController::LayerElementBase>(
             window->content()->getElementAt(i));

@@ -142,11 +142,15 @@ TEST_F(LiBaoInfoWindowTest, OkRunsTheFunctionOnceThenClosesAndTheCloseButtonNeve
     EXPECT_FALSE(isOpen(window));
     EXPECT_TRUE(window->disposed());
 
+    // The title bar's close button, tapped: the window goes without running the function.
     window = show(base::make<LiBaoInfoWindow>(base::Value::array({entry(-1, 1)}), "bag"));
     window->sureFun = LiBaoInfoWindow::SureFun([&ran] { ++ran; });
-    window->closeWindow(); // where the title bar's close button ends
+    ASSERT_TRUE(window->closeButton());
+    frame();
+    stillTouchAt(middleOf(*window->closeButton()));
     EXPECT_EQ(ran, 1);
     EXPECT_FALSE(isOpen(window));
+    EXPECT_TRUE(window->disposed());
 }
 
 TEST_F(LiBaoInfoWindowTest, ThePoolIsReleasedOnceWhicheverRoadClosesTheWindow)

@@ -123,8 +123,17 @@ TEST_F(FumoStrengthenWindowTest, TheIdenticalPieceSearch)
         tap(*page->autoBtn());
         EXPECT_EQ(bool(std::dynamic_pointer_cast<qz::ui::components::FumoIcon>(page->cell()->icon())), c.cell);
         EXPECT_EQ(bool(std::dynamic_pointer_cast<qz::ui::components::FumoIcon>(page->cell2()->icon())), c.cell2);
+        // The tap took the notices shown before it off the stage: what shows now is its own.
+        std::vector<std::string> notices;
+        for (int i = 0; i < stage->numChildren(); ++i) {
+            if (const auto box =
+                    std::dynamic_pointer_cast<qz::ui::displays::title::SystemNoticeView>(stage->getChildAt(i)))
+                notices.push_back(box->msg());
+        }
         if (c.notice) {
-            EXPECT_TRUE(noticeShown(c.notice));
+            EXPECT_THAT(notices, ElementsAre(c.notice));
+        } else {
+            EXPECT_THAT(notices, IsEmpty()) << "a search that finds the second piece tells nothing";
         }
         EXPECT_EQ(page->getThesameFumo().size(), c.found) << "what the tap's search found";
     }
