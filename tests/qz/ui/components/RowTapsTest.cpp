@@ -67,6 +67,7 @@
 #include "qz/ui/displays/equip/EquipSellElementRender.h"
 #include "qz/ui/displays/kuafu/KuaFuPkListRender.h"
 #include "qz/ui/displays/kuafu/ZhanBaoListRender.h"
+#include "qz/ui/displays/notice/GongGaoItemRender.h"
 #include "qz/ui/displays/qiyu/EventHubPage.h"
 #include "qz/ui/displays/qiyu/XueZhanRankItemRenderer.h"
 #include "qz/ui/displays/qiyu/tanbao/TanBaoGainwidow.h"
@@ -1121,6 +1122,21 @@ const std::vector<RowCase>& rowCases()
              },
          .body = "nothing",
          .atlases = {"ui_tanbao_second"}},
+        {.row = "GongGaoItemRender",
+         .show =
+             [](RowTapsTest& t) {
+                 // The announcement board's cards as its list draws them (the world holds no
+                 // announcement): all of its layers take no touches.
+                 const auto card = [&](const char* title) {
+                     return base::make<qz::ui::displays::notice::GongGaoItemRender>(
+                         base::Value::object({{"title", title}, {"content", "今晚八点开启新区，欢迎各位队长。"}}),
+                         t.atlasOf("ui_bag"));
+                 };
+                 return t.layered({card("新区开启"), card("维护公告")}, qz::common::QZUtil::numberDPITransPC(3),
+                                  [](LayerScrollContainer& c) { c.unTouchableAllLayer(); });
+             },
+         .body = "nothing",
+         .atlases = {"ui_bag"}},
         // The layered rows and the rows of the gem, bag and store screens.
         {.row = "EquipSellElementRender",
          .show =
