@@ -28,6 +28,11 @@
 #include "qz/ui/displays/guide/GuideManager.h"
 #include "qz/ui/displays/pop/PopWindows.h"
 #include "qz/ui/pages/PagePlaceholders.h"
+#include "support/Readability.h"
+#include "support/ScreenFaults.h"
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace screen_test {
 
@@ -250,6 +255,36 @@ void ScreenPictureTest::expectScreen(const std::string& name, const qz::ui::Scre
         writePicture(picture, "screens", fs::path(file).filename().string());
         testing_render::expectMatchesGolden(picture, file, tolerance.channel,
                                             long(double(size.width) * size.height * tolerance.share));
+        expectReadable(picture, fs::path(file).filename().string());
+    }
+}
+
+std::string ScreenPictureTest::shownScreen() const
+{
+    const auto& popUps = kit::core::PopUpManager::popUps();
+    for (auto it = popUps.rbegin(); it != popUps.rend(); ++it) {
+        const auto* control = dynamic_cast<const qz::ui::components::QZKitControl*>(it->get());
+        if (control && (*it)->visible() && !dynamic_cast<const qz::ui::common::Loading*>(it->get()))
+            return control->className();
+    }
+    return root().nowPageIndex();
+}
+
+void ScreenPictureTest::expectReadable(const platform::BitmapData& picture, const std::string& what)
+{
+    const std::string screen = shownScreen();
+    const engine::display::DisplayObject* top = nullptr;
+    const auto& popUps = kit::core::PopUpManager::popUps();
+    for (auto it = popUps.rbegin(); it != popUps.rend() && !top; ++it) {
+        if ((*it)->visible() && !dynamic_cast<const qz::ui::common::Loading*>(it->get())) top = it->get();
+    }
+    if (!top) top = &root().displayObject();
+    for (const readability::Hidden& h :
+         readability::unreadableTexts(*stage, {top}, picture, [this] { return shot(); })) {
+        if (std::getenv("QZ_READABILITY_REPORT"))
+            std::printf("[readability] %s %s: %s: %s\n", what.c_str(), screen.c_str(), h.kind, h.text.c_str());
+        if (!screen_faults::explainedBy(screen, h.kind, h.text))
+            ADD_FAILURE() << what << " (" << screen << "): " << h.kind << ": " << h.text;
     }
 }
 

@@ -106,6 +106,14 @@ protected:
     void expectScreen(const std::string& name, const qz::ui::ScreenData& data, const std::string& golden,
                       const Tolerance& tolerance = {}, const std::function<void()>& then = {});
 
+    // The screen shown: the class of the topmost pop-up (but the busy indicator), else the page code.
+    std::string shownScreen() const;
+    // Fails for each text of the shown screen (the topmost pop-up, else the root) that `picture`,
+    // drawn by shot(), does not show whole (support/Readability.h), unless the reviewed table of
+    // support/ScreenFaults.h explains it; `what` names the picture. expectScreen calls it on each
+    // picture it compares.
+    void expectReadable(const platform::BitmapData& picture, const std::string& what);
+
     // Called by expectScreen in each session before the root starts (a channel flag, settings).
     std::function<void()> beforeStart;
 

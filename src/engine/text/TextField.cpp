@@ -4,6 +4,7 @@
 #include "base/Matrix.h"
 #include "base/Numbers.h"
 #include "base/Trace.h"
+#include "base/Utf16.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RenderContext.h"
 #include "engine/display/Image.h"
@@ -186,6 +187,39 @@ void TextField::redrawUnBitmapFontTextField()
     redrawContents();
 }
 
+void TextField::layOutNative(platform::TextField& field, double scale) const
+{
+    const double nativeSize = mFontSize * scale;
+    platform::TextFormat format(mFontName, nativeSize, mColor, mBold, mItalic, mUnderline, std::nullopt, std::nullopt,
+                                mHAlign);
+    format.setKerning(mKerning);
+    // What the box cannot show at the smallest size it may draw is never laid out, so that a
+    // drawing costs no more than a full box, however long the text.
+    const double smallest = mAutoScale ? nativeSize - double(autoScaleSteps(nativeSize)) : nativeSize;
+    const std::string_view shown =
+        leadingCharacters(mText, mostShownCharacters(mHitArea->width() * scale, mHitArea->height() * scale, smallest));
+
+    field.setDefaultTextFormat(format);
+    field.setWidth(mHitArea->width() * scale);
+    field.setHeight(mHitArea->height() * scale);
+    field.setAntiAliasType("advanced");
+    field.setSelectable(false);
+    field.setMultiline(true);
+    field.setWordWrap(true);
+    field.setEmbedFonts(false);
+    field.setText(std::string(shown));
+
+    if (mAutoScale) autoScaleNativeTextField(field, shown.size() < mText.size());
+}
+
+double TextField::nativeYOffset(double height, double textHeight) const
+{
+    if (mVAlign == utils::VAlign::TOP) return 2;
+    if (mVAlign == utils::VAlign::CENTER) return (height - textHeight) / 2;
+    if (mVAlign == utils::VAlign::BOTTOM) return height - textHeight - 2;
+    return 0;
+}
+
 void TextField::createRenderedContents()
 {
     if (mQuadBatch) {
@@ -198,27 +232,8 @@ void TextField::createRenderedContents()
     const double width = mHitArea->width() * scale;
     const double height = mHitArea->height() * scale;
 
-    const double nativeSize = mFontSize * scale;
-    platform::TextFormat format(mFontName, nativeSize, mColor, mBold, mItalic, mUnderline, std::nullopt, std::nullopt,
-                                mHAlign);
-    format.setKerning(mKerning);
-    // What the box cannot show at the smallest size it may draw is never laid out, so that a
-    // drawing costs no more than a full box, however long the text.
-    const double smallest = mAutoScale ? nativeSize - double(autoScaleSteps(nativeSize)) : nativeSize;
-    const std::string_view shown = leadingCharacters(mText, mostShownCharacters(width, height, smallest));
-
     platform::TextField& field = nativeTextField();
-    field.setDefaultTextFormat(format);
-    field.setWidth(width);
-    field.setHeight(height);
-    field.setAntiAliasType("advanced");
-    field.setSelectable(false);
-    field.setMultiline(true);
-    field.setWordWrap(true);
-    field.setEmbedFonts(false);
-    field.setText(std::string(shown));
-
-    if (mAutoScale) autoScaleNativeTextField(field, shown.size() < mText.size());
+    layOutNative(field, scale);
 
     const double textWidth = field.textWidth();
     const double textHeight = field.textHeight();
@@ -231,13 +246,7 @@ void TextField::createRenderedContents()
     else if (mHAlign == utils::HAlign::RIGHT)
         xOffset = width - textWidth - 2;
 
-    double yOffset = 0;
-    if (mVAlign == utils::VAlign::TOP)
-        yOffset = 2;
-    else if (mVAlign == utils::VAlign::CENTER)
-        yOffset = (height - textHeight) / 2;
-    else if (mVAlign == utils::VAlign::BOTTOM)
-        yOffset = height - textHeight - 2;
+    const double yOffset = nativeYOffset(height, textHeight);
 
     // Row by row, tiles of at most NATIVE_TILE pixels a side (at least one pixel), each drawn with
     // the field moved by the tile's place.
@@ -385,6 +394,45 @@ base::Rectangle TextField::textBounds()
     if (mRequiresRedraw) redrawContents();
     if (!mTextBounds) mTextBounds = mQuadBatch->getBounds(mQuadBatch.get());
     return *mTextBounds;
+}
+
+std::vector<TextField::Glyph> TextField::glyphs() const
+{
+    std::vector<Glyph> out;
+    const auto drawsNothing = [](char16_t unit) {
+        return unit <= 0x20 || unit == 0xA0 || unit == 0x3000 || (unit >= 0xDC00 && unit <= 0xDFFF);
+    };
+    if (!mIsRenderedText) {
+        const std::shared_ptr<BitmapFont> font = getBitmapFont(mFontName);
+        if (!font) return out;
+        for (const auto& location : font->arrangeChars(mHitArea->width(), mHitArea->height(), mText, mFontSize, mHAlign,
+                                                       mVAlign, mAutoScale, mKerning)) {
+            const auto unit = char16_t(location->bitmapChar->charID());
+            const auto& texture = location->bitmapChar->texture();
+            if (drawsNothing(unit) || !texture) continue;
+            out.push_back({unit, base::Rectangle(location->x, location->y, texture->width() * location->scale,
+                                                 texture->height() * location->scale)});
+        }
+        return out;
+    }
+    const double scale = core::RenderContext::currentContentScaleFactor();
+    platform::TextField& field = nativeTextField();
+    layOutNative(field, scale);
+    // The picture is drawn with the field moved up by its gutter and down by the offset.
+    const double shift = std::trunc(nativeYOffset(field.height(), field.textHeight())) - 2;
+    const base::Rectangle box(0, 0, mHitArea->width(), mHitArea->height());
+    const std::u16string units = base::utf16::fromUtf8(field.text());
+    for (std::size_t index = 0; index < units.size(); ++index) {
+        if (drawsNothing(units[index])) continue;
+        const auto b = field.getCharBoundaries(std::int32_t(index));
+        if (!b) continue;
+        const base::Rectangle drawn =
+            base::Rectangle(b->x / scale, (b->y + shift) / scale, b->width / scale, b->height / scale)
+                .intersection(box);
+        if (drawn.width > 0 && drawn.height > 0) out.push_back({units[index], drawn});
+    }
+    field.setText("");
+    return out;
 }
 
 void TextField::setText(std::string_view value)

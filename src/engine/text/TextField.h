@@ -78,6 +78,17 @@ public:
     // The drawn text's bounds in the field's coordinates (redraws first when marked).
     base::Rectangle textBounds();
 
+    // One drawn character: its UTF-16 unit and its box in the field's coordinates.
+    struct Glyph {
+        char16_t unit;
+        base::Rectangle box;
+    };
+    // Where each character of the text is drawn, in the text's order, laid out as the field lays it
+    // out: on the native path the characters' boxes (a line's height, the advance's width) cut to
+    // the field's box, which clips the drawing; on the bitmap-font path the glyphs' pictures.
+    // Characters that draw nothing (white space, line breaks) are left out.
+    std::vector<Glyph> glyphs() const;
+
     const std::string& text() const { return mText; }
     void setText(std::string_view value);
     const std::string& fontName() const { return mFontName; }
@@ -131,6 +142,11 @@ private:
     void onFlatten();
     void redrawContents();
     void createRenderedContents();
+    // Sets the one native field up for this text at the scale: format, box, the text the box can
+    // show, shrinking to fit.
+    void layOutNative(platform::TextField& field, double scale) const;
+    // The native picture's offset: where the text's top lies in the box, in pixels.
+    double nativeYOffset(double height, double textHeight) const;
     // Shrinks the native field's font until its text fits (see the class comment); `cut`: the text
     // was cut to what the box can show, so no size fits and the smallest is taken.
     static void autoScaleNativeTextField(platform::TextField& textField, bool cut);

@@ -84,6 +84,58 @@ TEST_F(TextFieldTest, NativeTextBoundsSitInsideTheGutter)
     EXPECT_EQ(image->height(), 30);
 }
 
+// The characters' boxes: one per drawn character in the text's order (white space and line breaks
+// draw nothing), inside the laid-out text, on the line each is drawn on, cut to the box (the native
+// drawing clips to it); on the bitmap-font path the glyphs' pictures, as the quad batch holds them.
+TEST_F(TextFieldTest, GlyphsAreWhereTheCharactersAreDrawn)
+{
+    auto field = base::make<TextField>(100, 30, "Hi 12", "Verdana", 12);
+    field->setHAlign("left");
+    const base::Rectangle text = field->textBounds();
+    const auto glyphs = field->glyphs();
+    ASSERT_EQ(glyphs.size(), 4u);
+    EXPECT_EQ(std::u16string({glyphs[0].unit, glyphs[1].unit, glyphs[2].unit, glyphs[3].unit}), u"Hi12");
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        SCOPED_TRACE(i);
+        const base::Rectangle& b = glyphs[i].box;
+        EXPECT_GT(b.width, 0);
+        EXPECT_NEAR(b.y, text.y, 1);
+        EXPECT_NEAR(b.height, text.height, 1);
+        EXPECT_GE(b.x, text.x - 0.5);
+        EXPECT_LE(b.right(), text.right() + 0.5);
+        if (i > 0) EXPECT_GE(b.x, glyphs[i - 1].box.right() - 0.5); // left to right
+    }
+    EXPECT_GT(glyphs[2].box.x, glyphs[1].box.right() + 1); // the space between them
+
+    // Centred below: the same boxes moved down; a second line below the first, cut at the box.
+    field->setVAlign("bottom");
+    const auto low = field->glyphs();
+    ASSERT_EQ(low.size(), 4u);
+    EXPECT_GT(low[0].box.y, glyphs[0].box.y);
+    field->setText("上\n下");
+    field->setHeight(24);
+    field->setVAlign("top");
+    const auto lines = field->glyphs();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_GT(lines[1].box.y, lines[0].box.y);
+    EXPECT_EQ(lines[1].box.bottom(), 24);
+
+    auto mini = base::make<TextField>(48, 25, "FPS: 60", "mini", BitmapFont::NATIVE_SIZE, 0xFFFFFF);
+    const auto drawn = mini->glyphs();
+    (void)mini->textBounds();
+    ASSERT_EQ(drawn.size(), 6u);
+    EXPECT_EQ(drawn[3].unit, u':');
+    const auto batch = childOf<engine::display::QuadBatch>(*mini);
+    ASSERT_NE(batch, nullptr);
+    base::Rectangle all = drawn[0].box;
+    for (const auto& g : drawn) all = all.unionWith(g.box);
+    const base::Rectangle batched = batch->getBounds(batch.get());
+    EXPECT_DOUBLE_EQ(all.x, batched.x);
+    EXPECT_DOUBLE_EQ(all.y, batched.y);
+    EXPECT_DOUBLE_EQ(all.width, batched.width);
+    EXPECT_DOUBLE_EQ(all.height, batched.height);
+}
+
 TEST_F(TextFieldTest, RedrawsOnlyAfterARealChange)
 {
     auto field = base::make<TextField>(100, 30, "Hi");

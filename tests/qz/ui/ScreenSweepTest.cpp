@@ -18,6 +18,12 @@
 // - text overflow: a text field whose drawn text runs more than 0.4 of its font size out of its
 //   box (measured from the text's bounds against the field);
 // - off the stage: a shown control wholly outside the stage, not under a clip;
+// - unreadable text: a text a player reads (a text field with characters in it, a name drawn as
+//   a picture) that the picture does not show whole: a control drawn above it covers characters of
+//   it, a clip of its parents cuts them, or they lie off the stage; judged on what was drawn, the
+//   stage drawn once more with a mark on each character (support/Readability.h);
+// - drawn past its clip: a text that a clip of its parents should hide, whose marks the picture
+//   shows there (the clip was not drawn);
 // - unanswered request: a request of it the stand-in answered with an error or from no fixture;
 //   network notice: a network failure notice on the stage; busy indicator: still up after its
 //   answers came;
@@ -26,8 +32,9 @@
 //   middle does not reach the root;
 // - left behind: closing it left an atlas of the loader or a texture of the context behind.
 // A fault the screen's own layout causes by design, or that another piece of work mends, is listed
-// with its reason in kExplained (reviewed; a line that matches nothing in a full sweep fails it,
-// but for one marked as showing in some sweeps only).
+// with its reason in the reviewed table of support/ScreenFaults.h, which the crawl reads too (a
+// line that matches nothing in a full sweep fails it, but for one marked as showing in some sweeps
+// only or on the crawl's walk only).
 // Every picture goes to BUILD/pictures/sweep/, with a contact sheet of all of them (index.png, in
 // the order of index.html, which names each with its faults); the sweep prints what it opened, how,
 // its picture and its counts. QZ_SWEEP=NAME,NAME sweeps only those.
@@ -36,6 +43,8 @@
 // The content check rides on the sweep: each region a screen asked for and missed is looked up in
 // every fragment under content/atlases (none has it: add it there; another atlas has it: the
 // screen asks the wrong one). That every region has a label is tests/tools/content's check.
+#include "support/Readability.h"
+#include "support/ScreenFaults.h"
 #include "support/ScreenPictures.h"
 #include "support/StandInWorld.h"
 #include "support/SweepArguments.h"
@@ -104,74 +113,9 @@ using qz::ui::ScreenData;
 using qz::ui::ScreenOpener;
 using screen_test::ScreenPictureTest;
 
-// The kinds of fault, in the order the counts are printed.
-namespace kind {
-constexpr const char* kThrew = "threw";
-constexpr const char* kRefused = "refused";
-constexpr const char* kMissingRegion = "missing region";
-constexpr const char* kMissingPicture = "missing picture";
-constexpr const char* kPlaceholder = "placeholder panel";
-constexpr const char* kIgnoredData = "ignored data";
-constexpr const char* kTextOverflow = "text overflow";
-constexpr const char* kOffStage = "off the stage";
-constexpr const char* kUnanswered = "unanswered request";
-constexpr const char* kNetworkNotice = "network notice";
-constexpr const char* kBusy = "busy indicator";
-constexpr const char* kBlank = "blank picture";
-constexpr const char* kUnheardTap = "unheard tap";
-constexpr const char* kLeftBehind = "left behind";
-constexpr const char* kAll[] = {kThrew,       kRefused,      kMissingRegion, kMissingPicture, kPlaceholder,
-                                kIgnoredData, kTextOverflow, kOffStage,      kUnanswered,     kNetworkNotice,
-                                kBusy,        kBlank,        kUnheardTap,    kLeftBehind};
-} // namespace kind
-
-// The faults the sweep lists and does not fail on, each reviewed: the screen ("*": any screen), the
-// kind, a part of the fault's text, and why. A layout placed that way on purpose says so; a fault
-// that other work mends names that work, which removes its line. A line here is never a way to land
-// a screen.
-struct Explained {
-    const char* screen;
-    const char* kind;
-    const char* text;
-    const char* reason;
-    // The fault shows in some sweeps only (the reason says why): its line is kept when unmatched.
-    bool sometimes = false;
-};
-const Explained kExplained[] = {
-    // Per-id pictures shown with no id to show.
-    {"RoleCard", kind::kMissingPicture,
-     "of id 0:", "Part 20.207: the card shows the member its host makes it with; opened alone by name it has none"},
-    {"RoleCard", kind::kMissingPicture, "no picture file texture/Face/body/Face_0",
-     "the recruit card shows the member its host makes it with; opened alone by name it has none, and asks for "
-     "the body picture of face 0"},
-    // Data the sweep hands over that the screen takes another way, or drops.
-    {"02011101", kind::kIgnoredData, "\"fumo_bag_data\"",
-     "Part 23.109: the enchantment strengthening page reads the bag the data centre stores under the key when "
-     "it is built (its values come from the selected piece's record); it takes no delivery of it"},
-    {"0600", kind::kIgnoredData, "\"EquipBagData\"",
-     "Part 23.106: the reforging page reads the bag the data centre stores under the key when it is built; it "
-     "takes no delivery of it (the picture shows the bag's recast stages)"},
-    // Texts the Parts place in fields too narrow for them.
-    {"0103", kind::kTextOverflow, "单体攻击",
-     "Part 11.204: the skill row's attack label is 150 units wide and one line high; the stand-in's skills' "
-     "\"（全体）N 单体攻击\" wraps into a second line the row cuts"},
-    {"0104", kind::kTextOverflow, "\"120/210\"",
-     "Part 11.107: the mind-art row's soul text is 100 units wide at the row's font size; \"120/210\" wraps "
-     "after \"120/21\" and its last digit is cut"},
-    {"0901", kind::kTextOverflow, "\"一级生命宝石\"",
-     "Part 36.103: an event prize row names its item in a field 120 x 30 units; six characters at size 22 wrap "
-     "and the sixth is cut. The page opens on the first event with prizes of the events answers, whose order "
-     "over loopback varies, so the row is on show in some sweeps only",
-     true},
-    {"ChongZhiPage", kind::kTextOverflow, "\"quillframe\"",
-     "Part 36.113: the game's name stands in a field 140 x 50 units; the build's name is wider and wraps"},
-    // Screens opened alone that the game shows only inside their host, and a notice by design.
-    {"KaoRouCell", kind::kOffStage, "KaoRouFirstPage",
-     "Part 31.120: the feast cell is a page of the events hub (04), which places it; opened alone as a pop-up "
-     "it is centred by the size it measured before its build and its entrance page's button falls below"},
-    {"DisconnectPop", kind::kNetworkNotice, "网络不给力",
-     "Part 16.104: the disconnect pop-up exists to tell the player the connection was lost"},
-};
+// The kinds of fault and the reviewed table of the explained ones (support/ScreenFaults.h).
+namespace kind = screen_faults::kind;
+using screen_faults::Explained;
 
 // The data of the screens that show nothing without it (support/SweepArguments.h).
 const auto& kArguments = screen_test::kSweepArguments;
@@ -529,17 +473,6 @@ protected:
     tools::standin::Server* server = nullptr;
 };
 
-// The reviewed line that lists the fault, or null.
-const Explained* explainedBy(const std::string& screen, const Fault& f)
-{
-    for (const Explained& e : kExplained) {
-        if ((std::string_view(e.screen) == "*" || e.screen == screen) && f.kind == e.kind &&
-            f.text.find(e.text) != std::string::npos)
-            return &e;
-    }
-    return nullptr;
-}
-
 // The contact sheet: every picture a quarter of its size, in the order swept, sixteen to a row.
 void writeContactSheet(const std::vector<std::pair<std::string, platform::BitmapData>>& pictures)
 {
@@ -674,6 +607,12 @@ TEST_F(ScreenSweepTest, EveryScreenOpensAsAPlayerFindsItAndShowsNoFault)
             }
             unanswered(askedFrom, s);
             inspect(*stage, "", std::nullopt, s);
+            const std::vector<const engine::display::DisplayObject*> roots = {
+                opened.popUp ? opened.popUp.get() : &handle().ui()->displayObject()};
+            for (const readability::Hidden& h :
+                 readability::unreadableTexts(*stage, roots, picture, [&] { return shot(); }))
+                s.fault(h.kind, h.text);
+            lap("readability");
             if (!opened.popUp && !rootListened &&
                 handle().ui()->displayObject().hasEventListener(engine::events::TouchEvent::TOUCH) &&
                 !tapReachesRoot()) {
@@ -701,7 +640,7 @@ TEST_F(ScreenSweepTest, EveryScreenOpensAsAPlayerFindsItAndShowsNoFault)
         for (const std::string& atlas : atlasNames()) {
             if (!atlases.count(atlas)) s.fault(kind::kLeftBehind, "atlas " + atlas + " left after closing");
         }
-        for (Fault& f : s.faults) f.explained = explainedBy(name, f);
+        for (Fault& f : s.faults) f.explained = screen_faults::explainedBy(name, f.kind, f.text);
         swept.push_back(std::move(s));
     }
 
@@ -747,8 +686,8 @@ TEST_F(ScreenSweepTest, EveryScreenOpensAsAPlayerFindsItAndShowsNoFault)
     EXPECT_THAT(failed, ::testing::IsEmpty()) << "screens that fail the sweep (see the list above)";
     EXPECT_THAT(answerFaults, ::testing::IsEmpty()) << "the stand-in's answers the client does not take";
     if (full) {
-        for (const Explained& e : kExplained) {
-            if (!used.count(&e) && !e.sometimes)
+        for (const Explained& e : screen_faults::kExplained) {
+            if (!used.count(&e) && e.shows == screen_faults::Shows::Always)
                 ADD_FAILURE() << "the explained fault " << e.screen << " / " << e.kind << " / \"" << e.text
                               << "\" was not found: remove its line";
         }

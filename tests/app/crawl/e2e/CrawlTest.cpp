@@ -48,6 +48,7 @@
 #include "qz/ui/displays/pop/DisconnectPop.h"
 #include "support/ClientDriver.h"
 #include "support/RenderFixtures.h"
+#include "support/ScreenFaults.h"
 #include "support/SignInSteps.h"
 #include "tools/standin/Server.h"
 
@@ -287,7 +288,19 @@ struct Report {
     // Every screen visited once more after the walk: the counts before and after.
     crawl::Counts replayBefore, replayAfter;
     std::size_t replayed = 0, replayBroken = 0;
+    // The texts the pictures of this run's screens do not show whole, that no line of the reviewed
+    // table explains: "SCREEN: KIND: TEXT" each.
+    std::vector<std::string> unreadable;
 };
+
+// A screen's fault of the texts its picture does not show whole ("KIND: TEXT") and the reviewed
+// line that lists it, or null.
+const screen_faults::Explained* explainedUnreadable(const std::string& screen, const std::string& fault)
+{
+    const std::size_t colon = fault.find(": ");
+    if (colon == std::string::npos) return nullptr;
+    return screen_faults::explainedBy(screen, fault.substr(0, colon), fault.substr(colon + 2), true);
+}
 
 std::string summary(const Report& r)
 {
@@ -323,7 +336,7 @@ std::vector<crawl::WalkedScreen> walkedScreens(const crawl::Crawler& crawler, co
             (s.noWayBack.empty() ? (s.wayBack.empty() ? std::string("(home)") : s.wayBack) : "NO: " + s.noWayBack) +
             (s.roadBroken.empty() ? "" : "; " + s.roadBroken);
         const std::string picture = s.picture.empty() ? std::string() : s.picture.lexically_relative(dir).string();
-        out.push_back({id, s.depth, roadText(s.road), requests, way, picture});
+        out.push_back({id, s.depth, roadText(s.road), requests, way, picture, s.unreadable});
     }
     return out;
 }
@@ -507,6 +520,28 @@ Report writeReport(const crawl::Crawler& crawler, const fs::path& dir, const std
     md << "\n## Lines of the map of roads not borne out (stale)\n\n";
     for (const auto& n : r.staleMap) md << "- " << n << "\n";
     for (const auto& n : r.mapFaults) md << "- roads.txt " << n << "\n";
+    md << "\n## Texts a player cannot read\n\n"
+       << "The texts a screen's picture does not show whole (support/Readability.h), by world; a line of the "
+          "reviewed table (support/ScreenFaults.h) explains some.\n\n";
+    base::Value jsonUnreadable = base::Value::array();
+    for (const auto& walk : walks) {
+        for (const auto& s : walk.screens) {
+            for (const std::string& fault : s.unreadable) {
+                const auto* explained = explainedUnreadable(s.id, fault);
+                md << "- " << walk.world << ", " << s.id << ": " << fault
+                   << (explained ? std::string(" (explained: ") + explained->reason + ")" : std::string()) << "\n";
+                jsonUnreadable.push(base::Value::object({{"world", walk.world},
+                                                         {"screen", s.id},
+                                                         {"fault", fault},
+                                                         {"explained", explained ? explained->reason : ""}}));
+            }
+        }
+    }
+    for (const auto& [id, s] : crawler.screens()) {
+        for (const std::string& fault : s.unreadable) {
+            if (!explainedUnreadable(id, fault)) r.unreadable.push_back(id + ": " + fault);
+        }
+    }
     md << "\n## This run's walk of world " << walks.back().world
        << "\n\nWhat follows is this run's own (each world's run judges its own walk).\n";
     md << "\n## Requests without a stand-in fixture\n\n";
@@ -563,6 +598,7 @@ Report writeReport(const crawl::Crawler& crawler, const fs::path& dir, const std
          {"noWayBack", strings(noWay)},
          {"missingRegions", strings(crawler.missingRegions())},
          {"busyIndicatorLeft", strings(crawler.stuck())},
+         {"unreadable", jsonUnreadable},
          {"leaks", strings(r.leaks)},
          {"counts", base::Value::object({{"before", base::Value::object({{"objects", double(r.before.objects)},
                                                                          {"textures", double(r.before.textures)},
@@ -747,6 +783,8 @@ TEST(Crawl, EveryScreenFromTheHomePageThroughItsOwnControls)
     // Every request answered from a fixture.
     for (const auto& [what, screen] : crawler->unanswered())
         ADD_FAILURE() << what << " from " << screen << " went unanswered";
+    // Every text a player reads shown whole, or its fault explained.
+    EXPECT_EQ(report.unreadable, std::vector<std::string>{}) << "see " << (dir / "report.md").string();
     // Every screen left by its own way back.
     for (const auto& [id, s] : crawler->screens()) EXPECT_EQ(s.noWayBack, "") << id;
     for (const auto& id : crawler->noWayBackOthers()) {

@@ -6,6 +6,7 @@
 #include "engine/animation/Juggler.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RenderContext.h"
+#include "engine/core/RenderSupport.h"
 #include "engine/core/TouchProcessor.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/DisplayObjectsMade.h"
@@ -21,6 +22,7 @@
 #include "platform/Clock.h"
 #include "platform/Loop.h"
 #include "platform/TimerQueue.h"
+#include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/ImageCodec.h"
 #include "platform/gpu/Context3D.h"
 #include "platform/net/HttpTransfers.h"
@@ -55,6 +57,7 @@
 #include "qz/ui/data/TeamDataManager.h"
 #include "qz/ui/displays/bottom/BottomView.h"
 #include "support/ClientDriver.h"
+#include "support/Readability.h"
 #include "tools/standin/Server.h"
 
 #include <algorithm>
@@ -942,6 +945,34 @@ void Crawler::see(const std::string& name, std::set<std::string>& seen, std::siz
     if (seen.insert(name).second) sightings_.emplace(name, Sighting{depth, road});
 }
 
+namespace {
+
+// The stage drawn as the engine draws a frame, through a render support of its own (the engine's
+// keeps its pool of batches at the size the game's frames need), and read back before anything is
+// presented: the picture the stage would show now.
+platform::BitmapData drawnApart(engine::core::Engine& engine, engine::display::Stage& stage)
+{
+    engine.makeCurrent();
+    const auto& context = engine.context();
+    const int width = context->backBufferWidth(), height = context->backBufferHeight();
+    engine::core::RenderSupport support;
+    support.configureBackBuffer(width, height, 0, false);
+    support.nextFrame();
+    engine::core::RenderSupport::clearTarget(stage.color(), 1.0);
+    context->setDepthTest(false, "always");
+    context->setCulling("none");
+    support.setRenderTarget(nullptr);
+    support.setOrthographicProjection(0, 0, stage.stageWidth(), stage.stageHeight());
+    stage.render(support, 1.0);
+    support.finishQuadBatch();
+    platform::BitmapData back(width, height, false, 0xFF000000u | stage.color());
+    context->drawToBitmapData(back);
+    support.dispose();
+    return back;
+}
+
+} // namespace
+
 void Crawler::record(const std::string& id, const std::vector<Tap>& road, std::size_t depth,
                      const std::vector<std::string>& requests, const std::string& base, std::set<std::string> skip)
 {
@@ -957,7 +988,23 @@ void Crawler::record(const std::string& id, const std::vector<Tap>& road, std::s
         fs::create_directories(settings_.pictures);
         screen.picture = settings_.pictures / (id + ".png");
         if (engine && !engine->framesDrawn()) engine->render();
-        if (engine) platform::ImageCodec::writePng(engine->nativeStage()->snapshot(), screen.picture.string());
+        if (engine) {
+            const platform::BitmapData picture = engine->nativeStage()->snapshot();
+            platform::ImageCodec::writePng(picture, screen.picture.string());
+            // The texts of the topmost pop-up, else of the page and its bars, that the picture does
+            // not show whole; the stage drawn once more after, so that the frame shown is the
+            // picture's again.
+            const auto pops = popUpsNow();
+            auto* ui = uiNow();
+            if (auto* stage = stageNow(); stage && (ui || !pops.empty())) {
+                const std::vector<const DisplayObject*> roots = {pops.empty() ? &ui->displayObject()
+                                                                              : pops.back().get()};
+                for (const auto& h :
+                     readability::unreadableTexts(*stage, roots, picture, [&] { return drawnApart(*engine, *stage); }))
+                    screen.unreadable.push_back(std::string(h.kind) + ": " + h.text);
+                engine->render();
+            }
+        }
     }
     screen.texts = e2e::ClientDriver::shownTexts();
     if (const auto pops = popUpsNow(); !pops.empty() && screen.base == id) textsUnder(*pops.back(), againFirst_[id]);

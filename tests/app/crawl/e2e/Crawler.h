@@ -126,7 +126,9 @@ struct Screen {
     std::vector<std::string> requests; // what reaching it asked
     std::filesystem::path picture;
     std::vector<std::string> texts; // what its picture shows
-    std::vector<TapOutcome> taps;   // its controls tapped (explored screens)
+    // The texts its picture does not show whole (support/Readability.h): "KIND: TEXT" each.
+    std::vector<std::string> unreadable;
+    std::vector<TapOutcome> taps; // its controls tapped (explored screens)
     bool explored = false;
     // A known pop-up reached again on another road, showing other texts (or a known page opened
     // from a row of another item): only its controls that asked the server on its first walk are

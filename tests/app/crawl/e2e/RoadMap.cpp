@@ -17,13 +17,17 @@ std::string depthText(std::size_t depth)
 std::string walkToJson(const WorldWalk& walk)
 {
     base::Value screens = base::Value::array();
-    for (const auto& s : walk.screens)
+    for (const auto& s : walk.screens) {
+        base::Value unreadable = base::Value::array();
+        for (const auto& u : s.unreadable) unreadable.push(base::Value(u));
         screens.push(base::Value::object({{"id", s.id},
                                           {"depth", double(s.depth)},
                                           {"road", s.road},
                                           {"requests", s.requests},
                                           {"wayBack", s.wayBack},
-                                          {"picture", s.picture}}));
+                                          {"picture", s.picture},
+                                          {"unreadable", unreadable}}));
+    }
     base::Value met = base::Value::array();
     for (const auto& [name, m] : walk.met)
         met.push(base::Value::object({{"name", name}, {"depth", double(m.depth)}, {"road", m.road}}));
@@ -46,9 +50,18 @@ WorldWalk walkFromJson(const std::string& text)
     walk.depth = std::size_t(json["depth"].toNumber());
     walk.asked = json["asked"].isNumber() ? std::size_t(json["asked"].toNumber()) : walk.depth;
     walk.landing = json["landing"].isString() ? json["landing"].toString() : std::string();
-    for (const auto& s : json["screens"].elements())
-        walk.screens.push_back({s["id"].toString(), std::size_t(s["depth"].toNumber()), s["road"].toString(),
-                                s["requests"].toString(), s["wayBack"].toString(), s["picture"].toString()});
+    for (const auto& s : json["screens"].elements()) {
+        walk.screens.push_back({s["id"].toString(),
+                                std::size_t(s["depth"].toNumber()),
+                                s["road"].toString(),
+                                s["requests"].toString(),
+                                s["wayBack"].toString(),
+                                s["picture"].toString(),
+                                {}});
+        if (s["unreadable"].isArray()) {
+            for (const auto& u : s["unreadable"].elements()) walk.screens.back().unreadable.push_back(u.toString());
+        }
+    }
     for (const auto& m : json["met"].elements())
         walk.met[m["name"].toString()] = {std::size_t(m["depth"].toNumber()), walk.world, m["road"].toString()};
     return walk;

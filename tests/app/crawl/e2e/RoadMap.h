@@ -34,7 +34,8 @@ struct WalkedScreen {
     std::string road;
     std::string requests;
     std::string wayBack;
-    std::string picture; // relative to the report's folder
+    std::string picture;                 // relative to the report's folder
+    std::vector<std::string> unreadable; // the texts its picture does not show whole, "KIND: TEXT"
 };
 
 // One world's walk.

@@ -1,0 +1,244 @@
+#pragma once
+// The faults the screen sweep (tests/qz/ui/ScreenSweepTest) and the crawl (tests/app/crawl) find on
+// a screen, by kind, and the reviewed table of those they list and do not fail on.
+//
+// A line of the table names the screen (a page code or a screen class; "*": any screen), the kind,
+// a part of the fault's text and why: a layout placed that way on purpose says so, in the game's
+// own terms; a fault that other work mends names that work, which removes its line. A line here is
+// never a way to land a screen. The sweep fails on a line that a full sweep matches nothing with,
+// unless it is marked as showing in some sweeps only, or as one only the crawl's walk shows.
+#include <string>
+#include <string_view>
+
+namespace screen_faults {
+
+// The kinds of fault, in the order the sweep prints their counts.
+namespace kind {
+inline constexpr const char* kThrew = "threw";
+inline constexpr const char* kRefused = "refused";
+inline constexpr const char* kMissingRegion = "missing region";
+inline constexpr const char* kMissingPicture = "missing picture";
+inline constexpr const char* kPlaceholder = "placeholder panel";
+inline constexpr const char* kIgnoredData = "ignored data";
+inline constexpr const char* kTextOverflow = "text overflow";
+inline constexpr const char* kOffStage = "off the stage";
+// A text a player reads that the picture does not show whole (support/Readability.h).
+inline constexpr const char* kUnreadable = "unreadable text";
+// A text a clip of its parents should hide, or partly hide, that the picture shows there.
+inline constexpr const char* kPastItsClip = "drawn past its clip";
+inline constexpr const char* kUnanswered = "unanswered request";
+inline constexpr const char* kNetworkNotice = "network notice";
+inline constexpr const char* kBusy = "busy indicator";
+inline constexpr const char* kBlank = "blank picture";
+inline constexpr const char* kUnheardTap = "unheard tap";
+inline constexpr const char* kLeftBehind = "left behind";
+inline constexpr const char* kAll[] = {
+    kThrew,      kRefused,     kMissingRegion, kMissingPicture, kPlaceholder, kIgnoredData, kTextOverflow, kOffStage,
+    kUnreadable, kPastItsClip, kUnanswered,    kNetworkNotice,  kBusy,        kBlank,       kUnheardTap,   kLeftBehind};
+} // namespace kind
+
+// Where a line's fault shows.
+enum class Shows {
+    Always,    // in every full sweep
+    Sometimes, // in some sweeps only, or only in a state a picture test or the crawl shows (the reason
+               // says which): the line stays when a sweep misses it
+    Crawl,     // only on the crawl's walk: it explains nothing elsewhere
+};
+
+struct Explained {
+    const char* screen;
+    const char* kind;
+    const char* text;
+    const char* reason;
+    Shows shows = Shows::Always;
+};
+
+// The reviewed table.
+inline constexpr Explained kExplained[] = {
+    // Per-id pictures shown with no id to show.
+    {"RoleCard", kind::kMissingPicture, "of id 0:",
+     "the recruited member's card shows the member the recruit hands it; opened alone by name it is handed none"},
+    {"RoleCard", kind::kMissingPicture, "no picture file texture/Face/body/Face_0",
+     "the recruit card shows the member its host makes it with; opened alone by name it has none, and asks for the "
+     "body picture of face 0"},
+    // Data the sweep hands over that the screen takes another way, or drops.
+    {"02011101", kind::kIgnoredData, "\"fumo_bag_data\"",
+     "the enchantment strengthening page reads the bag the data centre keeps under the key when it is built (its "
+     "values come from the chosen piece's record); it takes no delivery of it"},
+    {"0600", kind::kIgnoredData, "\"EquipBagData\"",
+     "the reforging page reads the bag the data centre keeps under the key when it is built; it takes no delivery "
+     "of it (the picture shows the bag's recast stages)"},
+    // Texts the game places in fields too narrow for them.
+    {"0103", kind::kTextOverflow, "单体攻击",
+     "the skill row's attack label is 150 units wide and one line high; the stand-in's skills' "
+     "\"（全体）N 单体攻击\" wraps into a second line the row cuts"},
+    {"0104", kind::kTextOverflow, "\"120/210\"",
+     "the mind-art row's soul text is 100 units wide at the row's font size; \"120/210\" wraps after \"120/21\" "
+     "and its last digit is cut"},
+    {"0901", kind::kTextOverflow, "\"一级生命宝石\"",
+     "a limited-time event's prize row names its item in a field 120 x 30 units; six characters at size 22 wrap "
+     "and the sixth is cut. The page opens on the first event with prizes of the events answers, whose order over "
+     "loopback varies, so the row is on show in some sweeps only",
+     Shows::Sometimes},
+    {"ChongZhiPage", kind::kTextOverflow, "\"quillframe\"",
+     "the card recharge page names the game in a field 140 x 50 units; the build's name is wider and wraps"},
+    // Screens opened alone that the game shows only inside their host, and a notice by design.
+    {"KaoRouCell", kind::kOffStage, "KaoRouFirstPage",
+     "the feast cell is a page of the events hub (04), which places it; opened alone as a pop-up it is centred by "
+     "the size it measured before its build and its entrance page's button falls below"},
+    {"DisconnectPop", kind::kNetworkNotice, "网络不给力",
+     "the disconnect pop-up exists to tell the player the connection was lost"},
+    // Texts that move across the screen, or a screen shown while it opens, by design.
+    {"*", kind::kUnreadable, "NoticeUI > TextField",
+     "the public notice bar runs each notice across the top of the screen from right to left, so a notice on its "
+     "way in or out lies partly off the screen (the sweep hides the bar)",
+     Shows::Sometimes},
+    {"06010105", kind::kUnreadable, "RoleGetView > ",
+     "a recruit opens on its curtain: the screen goes black and a light gathers over the new member's card, which "
+     "shows once the curtain has played; the crawl's picture is taken while it plays (the sweep's shows the card)",
+     Shows::Crawl},
+    // Texts the readability check found hidden when it came, each named with what hides it; the
+    // mends of the placeholder content and the code remove their lines.
+    {"0102", kind::kUnreadable, "EquipListRender > TextField",
+     "the equipment row's 镶嵌 and 强化 buttons are drawn 120 units wide by the placeholder content, wider than the "
+     "room the row's places leave them, and the inlay button lies over the strengthening level's digits; the buttons' "
+     "width in content/ui_disciple is being mended"},
+    {"0201", kind::kUnreadable, "BuZhenPage > TextField",
+     "the battle-order row's 交换 button is drawn 120 units wide by the placeholder content and lies over the member's "
+     "level, which ends 20 units before the row's right edge less the button; its width in content/ui_buzhen is being "
+     "mended",
+     Shows::Sometimes},
+    {"01", kind::kUnreadable, "FirstPage > TextField \"",
+     "the limited-time prize badge sits 75 units right of the events button's left edge; the placeholder button is 90 "
+     "units wide at the screen's right edge, so the badge lies half off the screen; the button's width in "
+     "content/ui4_lthuodong is being mended"},
+    {"0203", kind::kUnreadable, "SelectRoleListRender > TextField",
+     "the member picker row puts its worth's gold mark 25 units below the level's caption; the placeholder mark (38 "
+     "units) and caption (28 units high) lie over the level's digits; their sizes in content/ are being mended",
+     Shows::Sometimes},
+    {"0402", kind::kUnreadable, "SelectRoleListRender > TextField",
+     "the member picker row puts its worth's gold mark 25 units below the level's caption; the placeholder mark (38 "
+     "units) and caption (28 units high) lie over the level's digits; their sizes in content/ are being mended",
+     Shows::Sometimes},
+    {"0903", kind::kUnreadable, "SelectRoleListRender > TextField",
+     "the member picker row puts its worth's gold mark 25 units below the level's caption; the placeholder mark (38 "
+     "units) and caption (28 units high) lie over the level's digits; their sizes in content/ are being mended",
+     Shows::Sometimes},
+    {"01010104", kind::kUnreadable, "SelectRoleListRender > TextField",
+     "the member picker row puts its worth's gold mark 25 units below the level's caption; the placeholder mark (38 "
+     "units) and caption (28 units high) lie over the level's digits; their sizes in content/ are being mended",
+     Shows::Sometimes},
+    {"TeamRoleAddExpPopWindow", kind::kUnreadable, "TeamRoleAddListRender > TextField",
+     "the experience picker's row puts its worth's gold mark under the level's caption as the member picker does; the "
+     "placeholder mark and caption lie over the level's digits; their sizes in content/ are being mended",
+     Shows::Sometimes},
+    {"02", kind::kUnreadable, "TeamRoleView > ",
+     "the team page's attribute strip (drawn 340 x 170 by the placeholder content) lies over the lower part of the "
+     "member's body view, where its level badge, breakthrough count and experience line are, and the card's cloud "
+     "ornament over the member's name picture; the card's, the strip's and the ornament's sizes in content/ui_team are "
+     "being mended"},
+    {"ShowTeamPopWindow", kind::kUnreadable, "TeamRoleCellRender > TeamRoleView > ",
+     "another player's line-up shows the team page's member cards: their attribute strip lies over the body view's "
+     "level badge and experience line and the cloud ornament over the name picture, as on the team page; being mended "
+     "with it",
+     Shows::Sometimes},
+    {"ShowTeamPopWindow", kind::kUnreadable, "SubTeamCellRender > TextField",
+     "another player's substitutes page, at 750 x 1334, draws the lower rows of its list past the list's clip; being "
+     "mended with the line-up's cards",
+     Shows::Sometimes},
+    {"RoleCard", kind::kUnreadable, "RoleCard > ",
+     "the recruited member's card lays its attribute panel (drawn 340 x 170 by the placeholder content) over the body "
+     "view's level badge and experience line, and its four attribute labels stand 71 units apart while the placeholder "
+     "attribute marks are 36 units wide, so a value runs under the next mark; their sizes in content/ are being "
+     "mended"},
+    {"06010105", kind::kUnreadable, "RoleGetView > ",
+     "the recruit result shows the recruited member's card: its attribute panel lies over the body view's level badge "
+     "and experience line, the cloud ornament over the name picture, and the 36-unit placeholder attribute marks over "
+     "the values before them; being mended with the card"},
+    {"RoleInfoPanel", kind::kUnreadable, "TeamRoleView > ",
+     "the member information pop-up's cloud ornament (drawn 110 x 56 by the placeholder content) lies over the "
+     "member's name picture, and the 36-unit placeholder attribute marks over the last digit of the value before them; "
+     "their sizes in content/ are being mended",
+     Shows::Sometimes},
+    {"FlyInfoPanel", kind::kUnreadable, "TeamRoleView > TextField",
+     "the ascension pop-up's two body views show their attribute labels 86 units apart at the view's scale; the "
+     "placeholder attribute marks are wider than the room a four-digit value leaves, so a value runs under the next "
+     "mark; the marks' size in content/ui_icon is being mended"},
+    {"TeamRoleAddExpResultPopWindow", kind::kUnreadable, "TeamRoleView > TextField",
+     "the experience result pop-up shows the body view's attribute labels where its own values lie, and the "
+     "placeholder attribute marks run over the values before them; being mended with the attribute marks",
+     Shows::Sometimes},
+    {"TeamRoleView", kind::kUnreadable, "TeamRoleView > TextField \"0\"",
+     "the member body view is shown inside its hosts (the team page, the member pop-ups and cards); opened alone by "
+     "name it is centred by the size it measured before its build and its attribute row falls below the screen"},
+    {"0701", kind::kUnreadable, "FightResultPage > TextField",
+     "the fight result's member rows put the level-up mark (42 units, the placeholder's) over the member's name; its "
+     "size in content/ is being mended",
+     Shows::Sometimes},
+    {"0702", kind::kUnreadable, "StoryFightPage > FightRoleCell > TextField",
+     "the prologue's speech bubble is laid over the speaking fighter's card, name and all, while the line shows: the "
+     "bubble points at its speaker",
+     Shows::Sometimes},
+    {"MonthCardCell", kind::kUnreadable, "MonthCardCell > TextField \"月卡有效时间",
+     "the month card's time line lies across its recharge bar and gold mark: the bar's place is the line's top plus "
+     "the bar's height less 15 units, and the placeholder bar (36 units) is lower than the room the line needs; the "
+     "bar's size in content/ui3_monthcard is being mended",
+     Shows::Sometimes},
+    {"ZhaoCaiCell", kind::kUnreadable, "ZhaoCaiCell > QZKitControl > TextField",
+     "the fortune cell's winners' ticker runs under the cell's 160 x 70 placeholder picture; being mended"},
+    {"04", kind::kUnreadable, "ZhaoCaiCell > QZKitControl > TextField",
+     "the fortune cell's winners' ticker runs under the cell's 160 x 70 placeholder picture; being mended",
+     Shows::Sometimes},
+    {"XuYuanCell", kind::kUnreadable, "XuYuanCell > TextField",
+     "the wish cell's rules run under its prize's item cell and over its wish count; being mended"},
+    {"04", kind::kUnreadable, "XuYuanCell > TextField",
+     "the wish cell's rules run under its prize's item cell and over its wish count; being mended", Shows::Sometimes},
+    {"09", kind::kUnreadable, "XueZhanCell > ",
+     "the gate war's cells reach below the bottom menu's top, where its bonus row lies, and lay their 34-unit prize "
+     "marks over the prize texts and the skip note over the team's figures; being mended",
+     Shows::Sometimes},
+    {"XueZhanPrizeCell_IOS", kind::kUnreadable, "XueZhanPrizeCell_IOS > TextField",
+     "the gate war's prize cell lays its 34-unit prize mark over the prize text; being mended"},
+    {"XueZhanTeamCell_IOS", kind::kUnreadable, "XueZhanTeamCell_IOS > TextField",
+     "the gate war's team cell lays its skip note over the team's figures; being mended"},
+    {"0506", kind::kUnreadable, "FamilyPage > TextField",
+     "the guild home view's news lines reach below the bottom menu's top; being mended", Shows::Sometimes},
+    {"05", kind::kUnreadable, "KuaFuPkListRender > TextField",
+     "the cross-server arena's rows, at 750 x 1334, end under the view's 75-unit placeholder picture at the right "
+     "edge; being mended",
+     Shows::Sometimes},
+    {"0101", kind::kUnreadable, "RongHeCellRender > TextField",
+     "the fusion cell's recipe names lie under the 88-unit cells of its materials; being mended", Shows::Sometimes},
+    {"0103", kind::kUnreadable, "SkillPage > TextField",
+     "at 750 x 1334 the skill page's list starts over its hint line; being mended", Shows::Sometimes},
+    {"0504", kind::kUnreadable, "RenDaoShengJiPage > TextField",
+     "the ninja-way level-up's current and next captions end under the 36-unit essence marks placed after them; being "
+     "mended"},
+    {"TaBenSelectPopWindow", kind::kUnreadable, "TaBenSelectListRender > TextField",
+     "the seal picker's selected row, at 750 x 1334, lies under the pop-up's 84 x 38 placeholder caption; being mended",
+     Shows::Sometimes},
+    {"SuZhanPopWindow", kind::kUnreadable, "SuZhanListRender > TextField",
+     "the quick battle's result row writes its found item over the end of its caption; being mended", Shows::Sometimes},
+    {"GemstoneItemInfoPopWindow", kind::kUnreadable, "GemstoneItemInfoPopWindow > TextField",
+     "the gem information pop-up writes the gem's value under its 80-unit gem picture; being mended"},
+    {"02", kind::kUnreadable, "TeamRoleCellRender > TextField",
+     "the team page's ninja-way view lays its summed attribute bonus partly past the screen's right edge and its "
+     "ninja-way cells (36-unit placeholder marks, 110 x 56 placeholder plates) over their own labels; being mended",
+     Shows::Sometimes},
+};
+
+// The reviewed line that lists a fault of `kind` with `text` on `screen` (a state of a screen,
+// "BASE~N", is judged as its screen), or null; the lines of the crawl's walk only where `crawl`.
+inline const Explained* explainedBy(std::string_view screen, std::string_view kind, std::string_view text,
+                                    bool crawl = false)
+{
+    screen = screen.substr(0, screen.find('~'));
+    for (const Explained& e : kExplained) {
+        if ((std::string_view(e.screen) == "*" || e.screen == screen) && kind == e.kind &&
+            text.find(e.text) != std::string_view::npos && (crawl || e.shows != Shows::Crawl))
+            return &e;
+    }
+    return nullptr;
+}
+
+} // namespace screen_faults
