@@ -664,6 +664,32 @@ public:
         return {};
     }
 
+    // The paged cell of the class named so in a paged list of the screen `name`, its page scrolled
+    // to as the screen's strip or a swipe brings it.
+    Shown pagedCell(std::string_view name, const std::string& cellClass)
+    {
+        openScreen(name);
+        Shown shown;
+        walk(*stage, [&](DisplayObject& object) {
+            auto* pages = dynamic_cast<qz::ui::components::QzLayerPageList*>(&object);
+            if (!pages || shown.row) return;
+            const auto& cells = pages->cells();
+            for (std::int32_t p = 0; p < std::int32_t(cells.size()); ++p) {
+                if (!cells[std::size_t(p)] || className(*cells[std::size_t(p)]) != cellClass) continue;
+                pages->scrollToPageIndex(p);
+                run(90);
+                untilQuiet();
+                shown = {nullptr,
+                         cells[std::size_t(p)].get(),
+                         nullptr,
+                         {cells[std::size_t(p)].get()},
+                         pages->scroll().get()};
+                return;
+            }
+        });
+        return shown;
+    }
+
     // Frames until what moves on the screen has stopped (a paged list's move to its page).
     void settleFrames() { run(90); }
 
@@ -841,6 +867,10 @@ std::function<Shown(ScreenRowTapsTest&)> layeredOn(std::string screen, std::int3
         t.openScreen(screen);
         return t.layeredRow(t.GetParam().row, index);
     };
+}
+std::function<Shown(ScreenRowTapsTest&)> pagedOn(std::string screen)
+{
+    return [screen](ScreenRowTapsTest& t) { return t.pagedCell(screen, t.GetParam().row); };
 }
 std::function<Shown(ScreenRowTapsTest&)> onHub(std::string hub)
 {
@@ -1405,6 +1435,39 @@ const std::vector<RowCase>& rowCases()
              },
          .body = "nothing"},
         {.row = "ChatElementRender", .onScreen = layeredOn("ChatPage"), .body = "nothing"},
+        // The line-up page's cells.
+        // The member's card: its body shows the member; its skill and equipment names and levels
+        // lie on their slots; the totals, the level line and the bonds lie on the totals panel,
+        // which shows the bonds; the last total reaches past the panel's edge.
+        {.row = "TeamRoleCellRender",
+         .onScreen = pagedOn("TeamPage"),
+         .body = "pop-up RoleInfoPanel",
+         .texts = {{"烈风掌", "pop-up SkillInfoPanel"},
+                   {"3", "pop-up SkillInfoPanel"},
+                   {"草薙剑", "pop-up GemstoneItemInfoPopWindow"},
+                   {"5", "pop-up GemstoneItemInfoPopWindow"},
+                   {"1200/3500", "pop-up YuanPopWindow"},
+                   {"35", "pop-up YuanPopWindow"},
+                   {"+2", "pop-up YuanPopWindow"},
+                   {"同窗", "pop-up YuanPopWindow"},
+                   {"师徒", "pop-up YuanPopWindow"},
+                   {"2520", "pop-up YuanPopWindow"},
+                   {"385", "pop-up YuanPopWindow"},
+                   {"240", "pop-up YuanPopWindow"},
+                   {"300", "nothing"}}},
+        // The substitutes: the labels lie beside their marks and under their cells, where nothing
+        // takes a touch; the totals lie on the totals panel, which shows the bonus.
+        {.row = "SubTeamCellRender",
+         .onScreen = pagedOn("TeamPage"),
+         .body = "nothing",
+         .texts = {{"80", "pop-up SubTeamPopWindow"},
+                   {"16", "pop-up SubTeamPopWindow"},
+                   {"8", "pop-up SubTeamPopWindow"}}},
+        // The titles: a title's level lies on its icon, which shows the title.
+        {.row = "ChengHaoCellRender",
+         .onScreen = pagedOn("TeamPage"),
+         .body = "nothing",
+         .texts = {{"2", "pop-up ChengHaoInfoWindow"}}},
     };
     return cases;
 }

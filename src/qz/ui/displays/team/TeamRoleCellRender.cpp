@@ -248,6 +248,7 @@ void TeamRoleCellRender::initUI()
         auto label = base::make<components::QZIconLabel>(100 * s, FontSize::getFontSizeFromPC(4), 0x000000,
                                                          labelFontName(), "left");
         label->setIcon(icons[k]);
+        label->setTouchable(false); // a tap on a total reaches the panel under it
         label->setX(bx + 53 * s + double(k) * 86 * s);
         label->setY(_attBg->y() + 3 * s);
         _attributes[k] = label;
