@@ -43,11 +43,6 @@ std::shared_ptr<QZButton> button(std::string_view up, std::string_view down, std
     return pageButton(pageAtlas(), up, down, disabled);
 }
 
-ImagePtr rowBackground()
-{
-    return bagRowPlate(pageAtlas());
-}
-
 double widthOf(const std::shared_ptr<engine::display::DisplayObject>& part)
 {
     return part ? part->width() : 0;
@@ -198,72 +193,25 @@ void EquipListRender::dispose()
 
 // --- EquipFragmentListRender ----------------------------------------------------------------
 
-EquipFragmentListRender::EquipFragmentListRender() : RecordRow(true) {}
+EquipFragmentListRender::EquipFragmentListRender() : StackRow(0x5C442A) {}
 
-double EquipFragmentListRender::height() const
+PageAtlas EquipFragmentListRender::stackAtlas() const
 {
-    return 150 * Constants::uiScale();
+    return pageAtlas();
 }
 
-void EquipFragmentListRender::initialize()
+void EquipFragmentListRender::dropPieces()
 {
-    RecordRow::initialize();
-    if (!_data.isNullish()) createUI();
-}
-
-void EquipFragmentListRender::createUI()
-{
-    if (_uiCrated) return;
-    _uiCrated = true;
-    const double u = Constants::uiScale();
-    if ((_bg = rowBackground())) addChildAt(_bg, 0);
-
-    _nameTxt = rowText(
-        {std::int32_t(300 * u), std::int32_t(40 * u), double(FontSize::NORMAL()), "left", "top", 0x5C442A, true});
-    _nameTxt->setMx(156);
-    _nameTxt->setMy(20);
-    addChild(_nameTxt);
-
-    _stateTxt = rowText({std::int32_t(200 * u), std::int32_t(40 * u), double(FontSize::NORMAL())});
-    _stateTxt->setY(60);
-    _stateTxt->setX(std::int32_t(Constants::StageWidth / 2));
-    addChild(_stateTxt);
-
-    ImagePtr count;
-    if (const auto atlas = pageAtlas()) {
-        addStaticImageMXY(atlas, "label_quality", 156, 60, u, u);
-        count = addStaticImageMXY(atlas, "lb_num", 156, 90, u, u);
-    }
-
-    _countTxt = rowText(
-        {std::int32_t(100 * u), std::int32_t(30 * u), double(FontSize::LITTLE_SMALL()), "left", "top", 0x5C442A, true});
-    if (count) {
-        _countTxt->setY(count->y());
-    } else {
-        _countTxt->setMy(90);
-    }
-    _countTxt->setMx(205);
-    addChild(_countTxt);
-    flatten();
+    cellPictures::release(_cell);
+    StackRow::dropPieces();
 }
 
 void EquipFragmentListRender::applyData()
 {
     const base::Value& r = _data;
-    const double u = Constants::uiScale();
-    createUI();
-    cellPictures::release(_cell);
-    cellPictures::release(_qualityIcon);
-    cellPictures::release(_btn);
-
-    _nameTxt->setText(field(r, "name") + " 碎片");
-    _countTxt->setText(field(r, "count"));
-
+    beginStack(field(r, "name"), " 碎片", field(r, "count"));
     if (number(r, "leftCount") == 0) {
-        _btn = button("btn_hecheng", "btn_hecheng_down");
-        _btn->setX(widthOf(_bg) - _btn->width() - 20 * u);
-        _btn->setY(std::int32_t((heightOf(_bg) - _btn->height()) / 2));
-        addChild(_btn);
+        placeButton(button("btn_hecheng", "btn_hecheng_down"), 20);
         _stateTxt->setText("");
     } else {
         _stateTxt->setText("加" + field(r, "leftCount") + "可合成");
@@ -273,14 +221,7 @@ void EquipFragmentListRender::applyData()
     addChild(_cell);
     _cell->setMx(40);
     _cell->setMy(20);
-
-    if ((_qualityIcon = cellPictures::icon("icon_apt_" + field(r, "apt"), false))) {
-        _qualityIcon->setScale(u);
-        _qualityIcon->setMx(_nameTxt->mx() + 60);
-        _qualityIcon->setMy(54);
-        addChild(_qualityIcon);
-    }
-    flatten();
+    endStack(field(r, "apt"));
 }
 
 void EquipFragmentListRender::onTouch(engine::events::TouchEvent* event)
@@ -300,15 +241,8 @@ void EquipFragmentListRender::onTouch(engine::events::TouchEvent* event)
 
 void EquipFragmentListRender::dispose()
 {
-    cellPictures::release(_bg);
     cellPictures::release(_cell);
-    cellPictures::release(_nameTxt);
-    cellPictures::release(_stateTxt);
-    cellPictures::release(_countTxt);
-    cellPictures::release(_qualityIcon);
-    cellPictures::release(_btn);
-    _data = nullptr;
-    RecordRow::dispose();
+    StackRow::dispose();
 }
 
 } // namespace qz::ui::components::listRender

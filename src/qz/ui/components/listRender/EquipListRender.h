@@ -14,6 +14,7 @@
 // out. The fixed layout is built once; the icon and badges (and the synthesize button) are made
 // anew for each record, disposing the ones they replace.
 #include "qz/ui/components/listRender/RowParts.h"
+#include "qz/ui/components/listRender/StackRow.h"
 
 #include <memory>
 
@@ -83,36 +84,22 @@ private:
     std::shared_ptr<QZButton> _duanzaoBtn;
 };
 
-class EquipFragmentListRender : public RecordRow {
+class EquipFragmentListRender : public StackRow {
 public:
     EquipFragmentListRender();
 
-    double height() const override;
-    // The fixed layout, once.
-    void createUI();
     void dispose() override;
 
     const std::shared_ptr<EquipIcon>& cell() const { return _cell; }
-    const std::shared_ptr<engine::text::TextField>& nameTxt() const { return _nameTxt; }
-    const std::shared_ptr<engine::text::TextField>& stateTxt() const { return _stateTxt; }
-    const std::shared_ptr<engine::text::TextField>& countTxt() const { return _countTxt; }
-    const std::shared_ptr<engine::display::Image>& qualityIcon() const { return _qualityIcon; }
-    const std::shared_ptr<QZButton>& btn() const { return _btn; }
 
 protected:
-    void initialize() override;
     void applyData() override;
     void onTouch(engine::events::TouchEvent* event) override;
+    PageAtlas stackAtlas() const override;
+    void dropPieces() override;
 
 private:
-    bool _uiCrated = false;
-    std::shared_ptr<engine::display::DisplayObject> _bg;
     std::shared_ptr<EquipIcon> _cell;
-    std::shared_ptr<engine::text::TextField> _nameTxt;
-    std::shared_ptr<engine::text::TextField> _stateTxt;
-    std::shared_ptr<engine::text::TextField> _countTxt;
-    std::shared_ptr<engine::display::Image> _qualityIcon;
-    std::shared_ptr<QZButton> _btn;
 };
 
 } // namespace qz::ui::components::listRender
