@@ -214,42 +214,68 @@ TEST_F(CommitKillTest, ACallThatFailsRollsTheCommitBackAndStorageGoneReadOnlyIsR
 
 TEST_F(CommitKillTest, EveryPlaceIsCheckedBeforeAnythingMovesSoARefusedUpdateNeedsNoRollBack)
 {
-    // The last staged file's place is a folder: the update is refused. Putting the earlier files
-    // in place first would leave them there, since restoring what was set aside fails here.
-    stage();
-    putStorage("quillframe/z.txt/inside.txt", "Z");
-    putStorage("quillframe.update/z.txt", "new Z");
-    const Tree before = storageNow();
+    // A place of the update is a folder: the update is refused. Putting the files before it in
+    // place first would leave them there, since restoring what was set aside fails here. The
+    // version file is the last place of all, after every file that replaces one: whatever order
+    // the staging folder lists its files in, a check made as each file moves would set them aside.
+    struct Case {
+        const char* what;
+        std::function<void()> block;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"a staged file's place",
+         [this] {
+             putStorage("quillframe/z.txt/inside.txt", "Z");
+             putStorage("quillframe.update/z.txt", "new Z");
+         },
+         "quillframe/z.txt is a folder, where the update writes a file"},
+        {"the version file's place",
+         [this] {
+             fs::remove(storagePath() / "version.json");
+             putStorage("version.json/inside.txt", "V");
+         },
+         "version.json is a folder, where the update writes a file"},
+    };
     const std::string backup = (storagePath() / UpdateCommit::BACKUP_FOLDER).string() + "/";
-    fscalls::arm({.under = storagePath()});
-    auto commit = UpdateCommit::commit(staging(), kNewVersion);
-    commit->finish();
-    fscalls::disarm();
-    ASSERT_TRUE(commit->refusal());
-    EXPECT_EQ(*commit->refusal(), "quillframe/z.txt is a folder, where the update writes a file");
     const std::string stagingPath = (storagePath() / Version::STAGING_FOLDER).string();
-    ASSERT_FALSE(fscalls::calls().empty());
-    for (const fscalls::Call& call : fscalls::calls()) {
-        EXPECT_TRUE(call.path == stagingPath || call.path.rfind(stagingPath + "/", 0) == 0)
-            << "only the staging folder goes: " << call.name << " " << call.path;
-    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stage();
+        c.block();
+        const Tree before = storageNow();
+        fscalls::arm({.under = storagePath()});
+        auto commit = UpdateCommit::commit(staging(), kNewVersion);
+        commit->finish();
+        fscalls::disarm();
+        ASSERT_TRUE(commit->refusal());
+        EXPECT_EQ(*commit->refusal(), c.refusal);
+        ASSERT_FALSE(fscalls::calls().empty());
+        for (const fscalls::Call& call : fscalls::calls()) {
+            EXPECT_TRUE(call.path == stagingPath || call.path.rfind(stagingPath + "/", 0) == 0)
+                << "only the staging folder goes: " << call.name << " " << call.path;
+        }
 
-    stage();
-    putStorage("quillframe/z.txt/inside.txt", "Z");
-    putStorage("quillframe.update/z.txt", "new Z");
-    fscalls::arm({.under = storagePath(),
-                  .act = fscalls::Act::Fail,
-                  .at = 1,
-                  .onward = true,
-                  .only = [&](const fscalls::Call& c) { return c.name == "rename" && c.path.rfind(backup, 0) == 0; }});
-    commit = UpdateCommit::commit(staging(), kNewVersion);
-    commit->finish();
-    fscalls::disarm();
-    ASSERT_TRUE(commit->refusal());
-    EXPECT_TRUE(fscalls::calls().empty()) << "nothing was set aside to restore";
-    Tree expected = before;
-    std::erase_if(expected, [](const auto& e) { return e.first.rfind(Version::STAGING_FOLDER, 0) == 0; });
-    EXPECT_EQ(storageNow(), expected);
+        // Every restore from the files set aside fails: a roll-back would leave the update half in place.
+        stage();
+        c.block();
+        fscalls::arm({.under = storagePath(),
+                      .act = fscalls::Act::Fail,
+                      .at = 1,
+                      .onward = true,
+                      .only = [&](const fscalls::Call& call) {
+                          return call.name == "rename" && call.path.rfind(backup, 0) == 0;
+                      }});
+        commit = UpdateCommit::commit(staging(), kNewVersion);
+        commit->finish();
+        fscalls::disarm();
+        ASSERT_TRUE(commit->refusal());
+        EXPECT_EQ(*commit->refusal(), c.refusal);
+        EXPECT_TRUE(fscalls::calls().empty()) << "nothing was set aside to restore";
+        Tree expected = before;
+        std::erase_if(expected, [](const auto& e) { return e.first.rfind(Version::STAGING_FOLDER, 0) == 0; });
+        EXPECT_EQ(storageNow(), expected);
+    }
 }
 
 TEST_F(CommitKillTest, AWriteCopyOrMoveKilledHalfWayLeavesTheOldOrTheNewAndScratchTheStartClears)
