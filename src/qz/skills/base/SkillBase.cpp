@@ -382,6 +382,12 @@ void SkillBase::discardClip(std::shared_ptr<tarvix::ConvertedMovieClip>& clip)
     held->dispose();
 }
 
+void SkillBase::showCells(bool shown) const
+{
+    if (targetRole()) targetRole()->setVisible(shown);
+    if (targetEnemy()) targetEnemy()->setVisible(shown);
+}
+
 void SkillBase::endOnNextFrame()
 {
     if (!_running || pendingEnd_) return;

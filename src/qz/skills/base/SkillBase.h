@@ -203,6 +203,9 @@ protected:
     // Takes a clip off the kit's juggler and its parent, stops and disposes it, and clears the
     // reference (nothing for null).
     static void discardClip(std::shared_ptr<tarvix::ConvertedMovieClip>& clip);
+    // Shows or hides the performer's and the receiver's cells (those set), as the attacks that
+    // play over the cells do while they run.
+    void showCells(bool shown) const;
     // The started skill ends on the next step of the kit's juggler (at once without one); stop
     // cancels a pending end.
     void endOnNextFrame();

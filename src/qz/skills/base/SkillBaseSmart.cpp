@@ -252,14 +252,12 @@ void SkillBaseSmart::enterFrameHandlerMC(std::int32_t frame, const std::shared_p
 void SkillBaseSmart::start()
 {
     SkillBaseOneAni::start();
-    if (targetRole()) targetRole()->setVisible(false);
-    if (targetEnemy()) targetEnemy()->setVisible(false);
+    showCells(false);
 }
 
 void SkillBaseSmart::stop()
 {
-    if (targetRole()) targetRole()->setVisible(true);
-    if (targetEnemy()) targetEnemy()->setVisible(true);
+    showCells(true);
     SkillBaseOneAni::stop();
 }
 

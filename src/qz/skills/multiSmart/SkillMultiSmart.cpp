@@ -132,17 +132,13 @@ std::int32_t SkillMultiSmart::effectOf(std::size_t i) const
 void SkillMultiSmart::start()
 {
     SkillBase::start();
-    if (targetRole()) {
-        playStartSound();
-        targetRole()->setVisible(false);
-    }
-    if (targetEnemy()) targetEnemy()->setVisible(false);
+    if (targetRole()) playStartSound();
+    showCells(false);
 }
 
 void SkillMultiSmart::stop()
 {
-    if (targetRole()) targetRole()->setVisible(true);
-    if (targetEnemy()) targetEnemy()->setVisible(true);
+    showCells(true);
     SkillBase::stop();
 }
 
