@@ -488,8 +488,13 @@ void Button::layoutContent()
     } else if (_currentIcon && _iconPosition != ICON_POSITION_MANUAL) {
         positionSingleChild(*_currentIcon);
     }
+    offsetIconAndLabel(_iconPosition != ICON_POSITION_MANUAL, label);
+}
+
+void Button::offsetIconAndLabel(bool iconInLayout, bool label)
+{
     if (_currentIcon) {
-        if (_iconPosition == ICON_POSITION_MANUAL) {
+        if (!iconInLayout) {
             _currentIcon->setX(_paddingLeft);
             _currentIcon->setY(_paddingTop);
         }

@@ -251,6 +251,9 @@ protected:
     virtual void refreshMaxLabelWidth(bool forMeasurement);
     virtual void positionSingleChild(engine::display::DisplayObject& child);
     virtual void positionLabelAndIcon();
+    // The end of a layout: an icon the layout left out at the top-left padding, then the icon and
+    // (with `label`) the label moved by their offsets.
+    void offsetIconAndLabel(bool iconInLayout, bool label);
     virtual void childProperties_onChange(core::PropertyProxy* proxy, const std::string& name);
     virtual void removedFromStageHandler(engine::events::Event* event);
     virtual void touchHandler(engine::events::Event* event);

@@ -568,19 +568,7 @@ void BaseDefaultItemRenderer::layoutContent()
         _accessory->setX(_accessory->x() + _accessoryOffsetX);
         _accessory->setY(_accessory->y() + _accessoryOffsetY);
     }
-    if (_currentIcon) {
-        if (!iconInLayout) {
-            _currentIcon->setX(_paddingLeft);
-            _currentIcon->setY(_paddingTop);
-        }
-        _currentIcon->setX(_currentIcon->x() + _iconOffsetX);
-        _currentIcon->setY(_currentIcon->y() + _iconOffsetY);
-    }
-    if (label) {
-        DisplayObject& text = _labelTextRenderer->displayObject();
-        text.setX(text.x() + _labelOffsetX);
-        text.setY(text.y() + _labelOffsetY);
-    }
+    offsetIconAndLabel(iconInLayout, label);
 }
 
 void BaseDefaultItemRenderer::positionRelativeToOthers(DisplayObject& object, DisplayObject& first,
