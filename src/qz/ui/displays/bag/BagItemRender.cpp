@@ -83,14 +83,6 @@ const Rule kRules[] = {
 };
 constexpr BagItemRender::ActionRow kNoButton{"", "", false, A::Use};
 
-std::shared_ptr<ItemData> itemOf(std::int32_t id, std::int32_t quantity)
-{
-    auto item = base::make<ItemData>();
-    item->itemid = id;
-    item->quantity = quantity;
-    return item;
-}
-
 // An untouchable image of the atlas's texture (a labelled stand-in for a region it lacks); none
 // without the atlas, so that a row made before its atlases goes without that part.
 std::shared_ptr<engine::display::Image> picture(std::string_view name,
@@ -158,7 +150,12 @@ std::vector<BagItemRender::ItemPtr> BagItemRender::packContents(const ItemData& 
         return list;
     }
     const base::Value record = qz::common::image::ResAllItemBase::record(ItemType::LiBao(), base::Value(item.itemid));
-    const base::Value params = QZUtil::getFromObject(record, base::Value("spec.params"));
+    return packParamsContents(QZUtil::getFromObject(record, base::Value("spec.params")), true);
+}
+
+std::vector<BagItemRender::ItemPtr> BagItemRender::packParamsContents(const base::Value& params, bool withGold)
+{
+    std::vector<ItemPtr> list;
     if (!params.isObject()) return list;
     const base::Value items = params.get("items");
     if (items.isArray() || items.isObject()) {
@@ -169,9 +166,19 @@ std::vector<BagItemRender::ItemPtr> BagItemRender::packContents(const ItemData& 
     const base::Value money = params.get("money");
     if (money.isObject()) {
         if (const std::int32_t point = money.get("point").toInt(); point > 0) list.push_back(itemOf(-2, point));
-        if (const std::int32_t cash = money.get("cash").toInt(); cash > 0) list.push_back(itemOf(-1, cash));
+        if (withGold) {
+            if (const std::int32_t cash = money.get("cash").toInt(); cash > 0) list.push_back(itemOf(-1, cash));
+        }
     }
     return list;
+}
+
+BagItemRender::ItemPtr BagItemRender::itemOf(std::int32_t id, std::int32_t quantity)
+{
+    auto item = base::make<ItemData>();
+    item->itemid = id;
+    item->quantity = quantity;
+    return item;
 }
 
 std::shared_ptr<BagItemRender> BagItemRender::create(AtlasPtr atlas, const base::Value& row, std::string& error)

@@ -118,6 +118,12 @@ public:
     // What a gift pack's details list: a dynamic pack's `extra.items`, else the pack's "LiBao"
     // record's `spec.params` (items, then silver and gold); empty without params.
     static std::vector<ItemPtr> packContents(const net::data::player::ItemData& item);
+    // What a gift pack's `spec.params` lists: an item for each of its `items` {id, count}, then its
+    // `money`'s silver (id -2) and, with `withGold`, its gold (id -1), each when above 0; empty
+    // when `params` is no object.
+    static std::vector<ItemPtr> packParamsContents(const base::Value& params, bool withGold);
+    // An item of the id and quantity, as a pack's details list it.
+    static ItemPtr itemOf(std::int32_t id, std::int32_t quantity);
 
     // The height of every row made with the atlas (its "bg" at the interface scale), as
     // renderHeight reads once a row is made; 0 without the atlas.

@@ -43,14 +43,6 @@ using qz::common::enums::ItemType;
 constexpr std::uint32_t kDark = bag::BagItemRender::TEXT_DARK;
 constexpr std::uint32_t kBrown = bag::BagItemRender::TEXT_BROWN;
 
-std::shared_ptr<ItemData> itemOf(std::int32_t id, std::int32_t quantity)
-{
-    auto item = base::make<ItemData>();
-    item->itemid = id;
-    item->quantity = quantity;
-    return item;
-}
-
 std::shared_ptr<engine::display::Image> picture(std::string_view name,
                                                 const std::shared_ptr<engine::textures::TextureAtlas>& atlas)
 {
@@ -110,21 +102,9 @@ bool StoreItemElement::discounted(const base::Value& entry)
 
 std::vector<std::shared_ptr<ItemData>> StoreItemElement::packContents(const base::Value& entry)
 {
-    std::vector<std::shared_ptr<ItemData>> list;
-    const base::Value params =
-        QZUtil::getFromObject(entry.isObject() ? entry.get("data") : base::Value(), base::Value("spec.params"));
-    if (!params.isObject()) return list;
-    const base::Value items = params.get("items");
-    if (items.isArray() || items.isObject()) {
-        items.forEachElement([&](const base::Value& value) {
-            if (value.isObject()) list.push_back(itemOf(value.get("id").toInt(), value.get("count").toInt()));
-        });
-    }
-    const base::Value money = params.get("money");
-    if (money.isObject()) {
-        if (const std::int32_t point = money.get("point").toInt(); point > 0) list.push_back(itemOf(-2, point));
-    }
-    return list;
+    // The store's preview lists a pack's silver, not its gold.
+    return bag::BagItemRender::packParamsContents(
+        QZUtil::getFromObject(entry.isObject() ? entry.get("data") : base::Value(), base::Value("spec.params")), false);
 }
 
 std::vector<std::string> StoreItemElement::makeLayerNames() const
@@ -261,8 +241,9 @@ void StoreItemElement::showDetails()
     } else {
         common::Loading::showLoading(10, "");
         common::QZPopUpManager::addPopUp(
-            base::make<bag::ItemInfoWindow>(base::Value::object({{"itemData", base::Value(itemOf(itemid, 0))}}),
-                                            DETAILS_TITLE, false),
+            base::make<bag::ItemInfoWindow>(
+                base::Value::object({{"itemData", base::Value(bag::BagItemRender::itemOf(itemid, 0))}}), DETAILS_TITLE,
+                false),
             true);
     }
     if (container) container->stopScrolling();
