@@ -24,7 +24,6 @@
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZIconLabel.h"
 #include "qz/ui/components/QZProgressBar.h"
-#include "qz/ui/components/QZTitlePanel.h"
 #include "qz/ui/components/QzList.h"
 #include "qz/ui/components/SkillIcon.h"
 #include "qz/ui/components/listRender/SkillThinkHeadListRender.h"
@@ -144,11 +143,7 @@ void SkillThinkPage::initUI()
     common::ScreenAtlases::inst().set("SkillThinkPage", atlas);
     const base::Value& t = _data;
 
-    auto title = base::make<components::QZTitlePanel>("txt_skillthink");
-    title->setMy(120);
-    _bg = title;
-    addChildAt(_bg, 0);
-    _layout.keep(_bg);
+    _bg = _layout.addTitle(*this);
 
     const auto button = [&](const char* up, const char* down, const char* disabled, const char* icon) {
         auto made = base::make<QZButton>();

@@ -14,7 +14,6 @@
 #include "qz/game/dataCenter/ClientDataType.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZIconLabel.h"
-#include "qz/ui/components/QZTitlePanel.h"
 #include "qz/ui/components/SkillIcon.h"
 #include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/Managers.h"
@@ -98,11 +97,7 @@ void SkillThinkResultPage::initUI()
         return keep(made);
     };
 
-    auto title = base::make<components::QZTitlePanel>("txt_skillthink");
-    title->setMy(120);
-    _bg = title;
-    addChildAt(_bg, 0);
-    _parts.keep(_bg);
+    _bg = _parts.addTitle(*this);
 
     const auto button = [&](const char* up, const char* down, const char* icon) {
         auto made = base::make<QZButton>();

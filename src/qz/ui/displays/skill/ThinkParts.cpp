@@ -3,6 +3,7 @@
 #include "engine/display/Stage.h"
 #include "engine/events/TouchEvent.h"
 #include "engine/events/TouchPhase.h"
+#include "qz/ui/components/QZTitlePanel.h"
 #include "qz/ui/data/ManagerSupport.h"
 
 namespace qz::ui::displays::skill::thinkParts {
@@ -22,6 +23,15 @@ bool endedSingleTouch(engine::events::Event* event, const engine::display::Stage
     auto* touch = dynamic_cast<engine::events::TouchEvent*>(event);
     return touch && onStage && touch->getTouches(onStage).size() == 1 &&
            touch->getTouch(onStage, engine::events::TouchPhase::ENDED);
+}
+
+std::shared_ptr<engine::display::DisplayObject> Parts::addTitle(engine::display::DisplayObjectContainer& page)
+{
+    auto title = base::make<components::QZTitlePanel>("txt_skillthink");
+    title->setMy(120);
+    page.addChildAt(title, 0);
+    keep(title);
+    return title;
 }
 
 void Parts::removeAll()

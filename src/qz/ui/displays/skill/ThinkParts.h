@@ -41,6 +41,8 @@ public:
     }
     // A part added otherwise, kept.
     void keep(std::shared_ptr<engine::display::DisplayObject> part) { kept_.push_back(std::move(part)); }
+    // The pages' title panel "txt_skillthink" at my 120, put under the page's other parts, kept.
+    std::shared_ptr<engine::display::DisplayObject> addTitle(engine::display::DisplayObjectContainer& page);
     // Every kept part removed and disposed, in the order kept; none kept after.
     void removeAll();
 
