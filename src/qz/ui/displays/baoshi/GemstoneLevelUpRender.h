@@ -9,23 +9,14 @@
 
 #include <memory>
 
-namespace engine::display {
-class Image;
-}
 namespace engine::events {
 class Event;
 }
 namespace engine::text {
 class TextField;
 }
-namespace qz::ui::components {
-class QZButton;
-class QZIconLabel;
-} // namespace qz::ui::components
 
 namespace qz::ui::displays::baoshi {
-
-class GemStoneCell;
 
 class GemstoneLevelUpRender : public GemRow {
 public:

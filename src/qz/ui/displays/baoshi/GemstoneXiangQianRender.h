@@ -13,23 +13,14 @@
 #include <cstdint>
 #include <memory>
 
-namespace engine::display {
-class Image;
-}
 namespace engine::events {
 class Event;
 }
 namespace engine::text {
 class TextField;
 }
-namespace qz::ui::components {
-class QZButton;
-class QZIconLabel;
-} // namespace qz::ui::components
 
 namespace qz::ui::displays::baoshi {
-
-class GemStoneCell;
 
 class GemstoneXiangQianRender : public GemRow {
 public:
