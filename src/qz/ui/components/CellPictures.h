@@ -54,5 +54,11 @@ void release(std::shared_ptr<T>& part)
     part->removeFromParent(true);
     part.reset();
 }
+// The same for each part, in the order given.
+template <class... T>
+requires(sizeof...(T) > 1) void release(std::shared_ptr<T>&... parts)
+{
+    (release(parts), ...);
+}
 
 } // namespace qz::ui::components::cellPictures

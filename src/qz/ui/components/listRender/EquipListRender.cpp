@@ -173,21 +173,9 @@ void EquipListRender::onTouch(engine::events::TouchEvent* event)
 
 void EquipListRender::dispose()
 {
-    cellPictures::release(_bg);
-    cellPictures::release(_cell);
-    cellPictures::release(_nameTxt);
-    cellPictures::release(_stateTxt);
-    cellPictures::release(_qualityLabel);
-    cellPictures::release(_levelLabel);
-    cellPictures::release(_priceLabel);
-    cellPictures::release(_priceTxt);
-    cellPictures::release(_strengthBtn);
-    cellPictures::release(_qualityIcon);
-    cellPictures::release(_attLabel);
-    cellPictures::release(_jinglianBtn);
-    cellPictures::release(_xiangQianBtn);
-    cellPictures::release(_jinglianIcon);
-    cellPictures::release(_duanzaoBtn);
+    cellPictures::release(_bg, _cell, _nameTxt, _stateTxt, _qualityLabel, _levelLabel, _priceLabel, _priceTxt,
+                          _strengthBtn, _qualityIcon, _attLabel, _jinglianBtn, _xiangQianBtn, _jinglianIcon,
+                          _duanzaoBtn);
     RecordRow::dispose();
 }
 

@@ -136,9 +136,7 @@ void EquipSelectListRender::applyData()
     const base::Value& r = _data;
     const double u = Constants::uiScale();
     _guide.cancel(); // another record: no guide of the last one acts on it
-    cellPictures::release(_qualityIcon);
-    cellPictures::release(_cell);
-    cellPictures::release(_jinglianIcon);
+    cellPictures::release(_qualityIcon, _cell, _jinglianIcon);
 
     _cell = base::make<EquipIcon>(integer(r, "equipId"), integer(r, "poolid"), false, std::nullopt, false,
                                   integer(r, "advanceLevel"));
@@ -189,16 +187,8 @@ void EquipSelectListRender::openDetails()
 
 void EquipSelectListRender::dispose()
 {
-    cellPictures::release(_cell);
-    cellPictures::release(_nameTxt);
-    cellPictures::release(_stateTxt);
-    cellPictures::release(_qualityLabel);
-    cellPictures::release(_levelLabel);
-    cellPictures::release(_priceLabel);
-    cellPictures::release(_priceTxt);
-    cellPictures::release(_qualityIcon);
-    cellPictures::release(_attLabel);
-    cellPictures::release(_jinglianIcon);
+    cellPictures::release(_cell, _nameTxt, _stateTxt, _qualityLabel, _levelLabel, _priceLabel, _priceTxt, _qualityIcon,
+                          _attLabel, _jinglianIcon);
     PickerRow::dispose();
 }
 

@@ -177,15 +177,7 @@ void FumoListRender::onTouch(engine::events::TouchEvent* event)
 
 void FumoListRender::dispose()
 {
-    cellPictures::release(_duanzaoBtn);
-    cellPictures::release(_cell);
-    cellPictures::release(_nameTxt);
-    cellPictures::release(_stateTxt);
-    cellPictures::release(_levelLabel);
-    cellPictures::release(_attLabel);
-    cellPictures::release(_attTxt);
-    cellPictures::release(_strengthBtn);
-    cellPictures::release(_bg);
+    cellPictures::release(_duanzaoBtn, _cell, _nameTxt, _stateTxt, _levelLabel, _attLabel, _attTxt, _strengthBtn, _bg);
     _datObj = nullptr;
     RecordRow::dispose();
 }
@@ -294,12 +286,7 @@ void FumoSelectListRender::applyData()
 
 void FumoSelectListRender::dispose()
 {
-    cellPictures::release(_cell);
-    cellPictures::release(_nameTxt);
-    cellPictures::release(_stateTxt);
-    cellPictures::release(_attTxt);
-    cellPictures::release(_levelLabel);
-    cellPictures::release(_attLabel);
+    cellPictures::release(_cell, _nameTxt, _stateTxt, _attTxt, _levelLabel, _attLabel);
     PickerRow::dispose();
 }
 

@@ -205,19 +205,8 @@ void SkillListRender::onTrigger(engine::events::Event* event)
 
 void SkillListRender::dispose()
 {
-    cellPictures::release(_bg);
-    cellPictures::release(_cell);
-    cellPictures::release(_nameTxt);
-    cellPictures::release(_stateTxt);
-    cellPictures::release(_qualityLabel);
-    cellPictures::release(_levelLabel);
-    cellPictures::release(_priceLabel);
-    cellPictures::release(_priceTxt);
-    cellPictures::release(_strengthBtn);
-    cellPictures::release(_qualityIcon);
-    cellPictures::release(_attLabel);
-    cellPictures::release(_dualAttLabel);
-    cellPictures::release(_keyingIcon);
+    cellPictures::release(_bg, _cell, _nameTxt, _stateTxt, _qualityLabel, _levelLabel, _priceLabel, _priceTxt,
+                          _strengthBtn, _qualityIcon, _attLabel, _dualAttLabel, _keyingIcon);
     RecordRow::dispose();
 }
 
@@ -357,17 +346,8 @@ void SkillSelectListRender::openDetails()
 
 void SkillSelectListRender::dispose()
 {
-    cellPictures::release(_cell);
-    cellPictures::release(_nameTxt);
-    cellPictures::release(_stateTxt);
-    cellPictures::release(_qualityTxt);
-    cellPictures::release(_levelLabel);
-    cellPictures::release(_priceIcon);
-    cellPictures::release(_priceLabel);
-    cellPictures::release(_qualityIcon);
-    cellPictures::release(_attLabel);
-    cellPictures::release(_attLabel2);
-    cellPictures::release(_keyingIcon);
+    cellPictures::release(_cell, _nameTxt, _stateTxt, _qualityTxt, _levelLabel, _priceIcon, _priceLabel, _qualityIcon,
+                          _attLabel, _attLabel2, _keyingIcon);
     PickerRow::dispose();
 }
 
