@@ -1,7 +1,9 @@
 #include "qz/skills/base/SkillBaseFullScreenQun.h"
 
 #include "base/ByteArray.h"
+#include "base/Matrix.h"
 #include "base/Point.h"
+#include "base/Rectangle.h"
 #include "base/Value.h"
 #include "engine/animation/Juggler.h"
 #include "engine/display/DisplayObjectContainer.h"
@@ -43,6 +45,83 @@ std::string qunSkill(const std::string& key, const std::string& ending)
 std::string png()
 {
     return "." + Constants::imageExtension();
+}
+
+// The box of `object`, a part of `clip`, in the space `clip` is placed in.
+::base::Rectangle inPlaceOf(const engine::display::DisplayObject& object, const engine::display::DisplayObject& clip)
+{
+    ::base::Matrix m = object.getTransformationMatrix(&clip);
+    m.concat(clip.transformationMatrix());
+    const ::base::Rectangle local = object.getBounds(&object);
+    double left = 1e18, top = 1e18, right = -1e18, bottom = -1e18;
+    for (const auto& [x, y] : {std::pair{local.x, local.y},
+                               {local.right(), local.y},
+                               {local.x, local.bottom()},
+                               {local.right(), local.bottom()}}) {
+        const ::base::Point p = m.transformPoint(::base::Point(x, y));
+        left = std::min(left, p.x), top = std::min(top, p.y), right = std::max(right, p.x),
+        bottom = std::max(bottom, p.y);
+    }
+    return ::base::Rectangle(left, top, right - left, bottom - top);
+}
+
+// Moves `clip` so that its part `portrait` covers `place`.
+void putOnTarget(tarvix::ConvertedMovieClip& clip, const engine::display::DisplayObject* portrait,
+                 const ::base::Rectangle& place)
+{
+    if (!portrait) return;
+    const ::base::Rectangle from = inPlaceOf(*portrait, clip);
+    if (from.width <= 0 || place.width <= 0) return;
+    clip.setX(clip.x() + place.x - from.x);
+    clip.setY(clip.y() + place.y - from.y);
+}
+
+// Moves the picture of `caption`, a part of `clip`, to the right of `place` at its top, `gap` away
+// and `down` lower, for the rise the art gives it.
+void putCaption(tarvix::ConvertedMovieClip& clip, Sprite* caption, const ::base::Rectangle& place, double gap,
+                double down)
+{
+    if (!caption || caption->numChildren() == 0) return;
+    const auto picture = caption->getChildAt(0);
+    const ::base::Rectangle at = inPlaceOf(*picture, clip);
+    if (at.width <= 0) return;
+    const double x = place.right() + gap;
+    ::base::Matrix toPlace = caption->getTransformationMatrix(&clip);
+    toPlace.concat(clip.transformationMatrix());
+    toPlace.invert();
+    const ::base::Point by = toPlace.deltaTransformPoint(::base::Point(x - at.x, place.y + down - at.y));
+    picture->setX(picture->x() + by.x);
+    picture->setY(picture->y() + by.y);
+    caption->flatten();
+}
+
+// Narrows the damage number `number`, a part of `clip`, to the stage's width where its last text
+// `widest` would run past an edge of the stage (a number right of a portrait near the right edge,
+// or left of one near the left edge), at a font size that fits it there: the whole number shows.
+void keepOnStage(TextField& number, const tarvix::ConvertedMovieClip& clip, const std::string& widest)
+{
+    const ::base::Rectangle box = inPlaceOf(number, clip);
+    if (box.width <= 0 || number.width() <= 0) return;
+    const double toStage = box.width / number.width();
+    number.setText(widest);
+    const double drawn = number.textBounds().width * toStage;
+    number.setText("0");
+    const bool rightAligned = number.hAlign() == "right";
+    const double from = rightAligned ? box.right() - drawn : box.x, to = rightAligned ? box.right() : box.x + drawn;
+    const double room = rightAligned ? box.right() : Constants::StageWidth - box.x;
+    if (from >= 0 && to <= Constants::StageWidth) return;
+    const double width = std::max(1.0, std::min(box.width, room) / toStage);
+    if (rightAligned) number.setX(number.x() + number.width() - width);
+    number.setWidth(width);
+    number.setFontSize(std::max(1.0, std::floor(number.fontSize() * std::min(1.0, room / drawn))));
+}
+
+// The portrait of a hit's replacement: the sprite that holds its damage number, before the number.
+const engine::display::DisplayObject* portraitOf(const TextField& number)
+{
+    const auto* sprite = number.parent();
+    if (!sprite || sprite->numChildren() < 2) return nullptr;
+    return sprite->getChildAt(0).get();
 }
 
 } // namespace
@@ -201,6 +280,7 @@ void SkillBaseFullScreenQun::createMCHitVector()
         clip->setX(p.x);
         clip->setY(p.y);
         clip->setLoop(true);
+        keepOnStage(*text, *clip, "-" + std::to_string(i < damageEnemys().size() ? damageEnemys()[i] : 0));
         _vecTfDamageHit[i] = text;
         _vecMcHit[i] = clip;
     }
@@ -266,8 +346,9 @@ void SkillBaseFullScreenQun::createEffect()
         const std::int32_t outcome = _faceEffects[i];
         if (face == 0 || outcome == 0) continue;
         const auto [xml, image] = outcomeFiles(outcome);
-        auto clip = clipOf(xml, image, getSBHitReplaceObj(face, outcome), nullptr, direction(),
-                           std::vector<std::string>{"shanbi", "gedang"}, "outcome");
+        const ::base::Value replace = getSBHitReplaceObj(face, outcome);
+        auto clip =
+            clipOf(xml, image, replace, nullptr, direction(), std::vector<std::string>{"shanbi", "gedang"}, "outcome");
         if (!clip) continue;
         clip->setScaleX(u);
         clip->setScaleY(u);
@@ -283,6 +364,16 @@ void SkillBaseFullScreenQun::createEffect()
                 clip->setScaleX(-clip->scaleX());
             }
             clip->setY(hit.y - 40 * u);
+            // Whatever the art's registration, the dodging portrait lands on its target's own place
+            // in the column (the hit clip it replaces) and the caption right of it at its top, where
+            // a number stands from the left (a dodge shows none): within the target's own row.
+            if (i < _vecTfDamageHit.size() && _vecTfDamageHit[i] && _vecMcHit[i]) {
+                if (const auto* target = portraitOf(*_vecTfDamageHit[i])) {
+                    const ::base::Rectangle place = inPlaceOf(*target, *_vecMcHit[i]);
+                    putOnTarget(*clip, replace.get("rw002").asObject<engine::display::DisplayObject>().get(), place);
+                    putCaption(*clip, replace.get("shanbi").asObject<Sprite>().get(), place, 5 * u, 16 * u);
+                }
+            }
             // A dodging target shows neither its hit clip nor its number.
             if (i < _vecMcHit.size()) discardClip(_vecMcHit[i]);
             if (i < _vecTfDamageHit.size()) _vecTfDamageHit[i].reset();

@@ -1,6 +1,8 @@
 // The full-screen single-target and group animations on the placeholder clips of the content build,
 // stepped on the manual clock: what they need, where their parts stand both ways, how the numbers
 // count up, and that every started skill ends once with nothing left on the juggler or the layer.
+#include "base/Matrix.h"
+#include "base/Rectangle.h"
 #include "base/Value.h"
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
@@ -16,7 +18,9 @@
 #include "qz/skills/battle/BattleResNeed.h"
 #include "tarvix/ConvertedMovieClip.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -236,6 +240,16 @@ TEST_F(FullScreenSkillTest, GroupNeedsOnePortraitPerFilledSlot)
     EXPECT_EQ(skill->skillType(), qz::skills::base::SkillType::TYPE_FULLSCREEN_QUN);
 }
 
+// The box of `object`, a part of `clip`, in the space the clip is placed in.
+base::Rectangle placed(const engine::display::DisplayObject& object, const engine::display::DisplayObject& clip)
+{
+    base::Matrix m = object.getTransformationMatrix(&clip);
+    m.concat(clip.transformationMatrix());
+    const base::Rectangle local = object.getBounds(&object);
+    const base::Point a = m.transformPoint({local.x, local.y}), b = m.transformPoint({local.right(), local.bottom()});
+    return base::Rectangle(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+}
+
 TEST_F(FullScreenSkillTest, GroupColumnKeepsGapsAndPlacesOutcomes)
 {
     const double W = 640, H = 960, u = Constants::uiScale();
@@ -274,10 +288,14 @@ TEST_F(FullScreenSkillTest, GroupColumnKeepsGapsAndPlacesOutcomes)
         EXPECT_FALSE(skill->vecTfDamageHit()[2]);
         EXPECT_FALSE(outcomes[0]) << "a plain hit has no outcome clip";
 
-        const double y2 = top + 100 * u + 2 * 105 * u;
         ASSERT_TRUE(outcomes[2]);
-        EXPECT_DOUBLE_EQ(outcomes[2]->x(), hx + (left ? 97 : 188) * u);
-        EXPECT_DOUBLE_EQ(outcomes[2]->y(), y2 - 40 * u);
+        // The dodging portrait on its target's own place: a slot above the next target's portrait.
+        ASSERT_TRUE(part(outcomes[2], "rw002"));
+        ASSERT_TRUE(part(hits[3], "rw001"));
+        const base::Rectangle dodger = placed(*part(outcomes[2], "rw002"), *outcomes[2]);
+        const base::Rectangle below = placed(*part(hits[3], "rw001")->getChildAt(0), *hits[3]);
+        EXPECT_NEAR(dodger.x, below.x, 0.01);
+        EXPECT_NEAR(dodger.y, below.y - 105 * u, 0.01);
         EXPECT_DOUBLE_EQ(outcomes[2]->scaleX(), left ? u : -u);
         EXPECT_DOUBLE_EQ(outcomes[2]->pivotX(), 20 * u);
         EXPECT_DOUBLE_EQ(outcomes[2]->pivotY(), -270 * u);

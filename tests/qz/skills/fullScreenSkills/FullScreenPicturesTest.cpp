@@ -1,8 +1,13 @@
 // Pictures of the full-screen skills on their clips of the content build: the introduction for the
-// left side mid-clip, a single-target skill (SkillZelMoth) on a frame of its count both ways, and a
-// group skill (SkillVelTorin) over three targets.
+// left side mid-clip, a single-target skill (SkillZelMoth) on a frame of its count both ways, a
+// group skill (SkillVelTorin) over three targets, and over four with a critical hit, a dodge, a
+// block and a long number both ways: each number whole on the screen, the dodge's caption on its
+// own target's row.
+#include "base/Matrix.h"
+#include "base/Rectangle.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Sprite.h"
+#include "engine/text/TextField.h"
 #include "qz/skills/SkillFixture.h"
 #include "qz/skills/base/SkillBase.h"
 #include "qz/skills/base/SkillDirection.h"
@@ -12,7 +17,11 @@
 #include "qz/skills/fullScreenSkills/SkillFullScreenFront.h"
 #include "qz/ui/PictureFixture.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,6 +76,50 @@ protected:
         kept = skill;
     }
 
+    // Every damage number whole on the stage, and the dodge's caption on its own target's row: beside
+    // the dodging portrait, clear of the other targets' numbers and captions.
+    void expectReadableColumn()
+    {
+        std::vector<const engine::text::TextField*> numbers;
+        std::map<std::string, std::vector<base::Rectangle>> parts;
+        const std::function<void(const engine::display::DisplayObject&)> walk = [&](const auto& object) {
+            if (const auto* field = dynamic_cast<const engine::text::TextField*>(&object)) {
+                if (field->text().starts_with("-")) numbers.push_back(field);
+                return;
+            }
+            if (object.name()) parts[*object.name()].push_back(object.getBounds(stage.get()));
+            if (const auto* container = dynamic_cast<const engine::display::DisplayObjectContainer*>(&object)) {
+                for (std::int32_t i = 0; i < container->numChildren(); ++i) walk(*container->getChildAt(i));
+            }
+        };
+        walk(*layer);
+        ASSERT_EQ(numbers.size(), 3u) << "the dodging target shows no number";
+        std::vector<base::Rectangle> drawn;
+        for (const auto* number : numbers) {
+            const base::Matrix m = number->getTransformationMatrix(stage.get());
+            for (const auto& glyph : number->glyphs()) {
+                const base::Point a = m.transformPoint({glyph.box.x, glyph.box.y});
+                const base::Point b = m.transformPoint({glyph.box.right(), glyph.box.bottom()});
+                EXPECT_GE(std::min(a.x, b.x), 0) << number->text() << " runs off the stage's left edge";
+                EXPECT_LE(std::max(a.x, b.x), stage->stageWidth()) << number->text() << " runs off its right edge";
+                drawn.push_back(
+                    base::Rectangle(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)));
+            }
+        }
+        // A part's first box is the outermost: the part itself, holding its picture.
+        ASSERT_FALSE(parts["shanbi"].empty());
+        ASSERT_FALSE(parts["rw002"].empty());
+        const base::Rectangle caption = parts["shanbi"][0], dodger = parts["rw002"][0];
+        const double middle = caption.y + caption.height / 2;
+        EXPECT_TRUE(middle > dodger.y && middle < dodger.bottom())
+            << "the dodge caption at y " << caption.y << " beside its portrait at y " << dodger.y;
+        for (const auto& box : drawn) EXPECT_FALSE(caption.intersects(box)) << "the dodge caption over a number";
+        for (const char* other : {"flash", "gedang"}) {
+            ASSERT_FALSE(parts[other].empty()) << other;
+            EXPECT_FALSE(caption.intersects(parts[other][0])) << "the dodge caption over the caption " << other;
+        }
+    }
+
     std::shared_ptr<engine::display::Sprite> layer;
     std::shared_ptr<BattleRes> res;
     std::shared_ptr<SkillBase> kept;
@@ -109,6 +162,21 @@ TEST_F(FullScreenPicturesTest, AGroupSkillOverThreeTargets)
         play(BattleSkillFactory::getSkillClass(21020004).newInstance(), SkillDirection::LEFT,
              {{52000012, 1500, 0}, {52000011, 900, 1}, {52000012, 300, 2}}, 28);
     });
+}
+
+TEST_F(FullScreenPicturesTest, AGroupSkillsOutcomesOnTheirOwnTargetsBothWays)
+{
+    for (const std::int32_t direction : {SkillDirection::LEFT, SkillDirection::RIGHT}) {
+        SCOPED_TRACE("direction " + std::to_string(direction));
+        onEachScreenAt(kGolden, direction == SkillDirection::LEFT ? "group_outcomes_left" : "group_outcomes_right",
+                       [&](const Screen&) {
+                           // A dodge between a critical hit and a block, a long number last, counted to their end.
+                           play(BattleSkillFactory::getSkillClass(21020004).newInstance(), direction,
+                                {{52000011, 900, 1}, {52000012, 1500, 3}, {52000012, 300, 2}, {52000011, 15000, 0}},
+                                32);
+                           expectReadableColumn();
+                       });
+    }
 }
 
 } // namespace
