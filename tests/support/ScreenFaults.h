@@ -212,8 +212,9 @@ inline constexpr Explained kExplained[] = {
     {"0103", kind::kUnreadable, "SkillPage > TextField",
      "at 750 x 1334 the skill page's list starts over its hint line; being mended", Shows::Sometimes},
     {"0504", kind::kUnreadable, "RenDaoShengJiPage > TextField",
-     "the ninja-way level-up's current and next captions end under the 36-unit essence marks placed after them; being "
-     "mended"},
+     "the ninja-way level-up writes its captions \"当前：\" and \"下一级：\" at the normal size, 27 units a character, "
+     "and puts the attribute marks 70 and 100 units after the captions' starts: the colons run under a mark of any "
+     "size"},
     {"TaBenSelectPopWindow", kind::kUnreadable, "TaBenSelectListRender > TextField",
      "the seal picker's selected row, at 750 x 1334, lies under the pop-up's 84 x 38 placeholder caption; being mended",
      Shows::Sometimes},

@@ -60,7 +60,7 @@ void JingQiPanel::initUI()
     _jingQiIcon->setY(_desc->y() + _desc->height() + 5 * s);
     addChild(_jingQiIcon);
 
-    _jingqiTf = itemText(100 * s, 45 * s, "", fonts::FontSize::NORMAL(), 0x000000, "left");
+    _jingqiTf = itemText(100 * s, 45 * s, "", fonts::FontSize::NORMAL(), 0x000000, "center");
     _jingqiTf->setY(_jingQiIcon->y());
     _jingQiIcon->setX(truncatedHalf(W - _jingQiIcon->width() - 100 * s));
     _jingqiTf->setX(_jingQiIcon->x() + 20 * s);

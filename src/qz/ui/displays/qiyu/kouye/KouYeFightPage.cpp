@@ -77,7 +77,8 @@ KouYeManager* manager()
 
 std::shared_ptr<components::QZIconLabel> iconLabel(const char* icon, const std::string& text, std::uint32_t color)
 {
-    auto label = base::make<components::QZIconLabel>(80, 6, color);
+    // 80 design units: the widest text, "+20%", on one line at every scale.
+    auto label = base::make<components::QZIconLabel>(80 * Constants::uiScale(), 6, color);
     label->setIcon(icon);
     label->setText(text);
     label->setTouchable(false);
@@ -190,7 +191,10 @@ void KouYeFightPage::initUI()
     double bottom = 0;
     for (const auto* b : {&_quitBtn, &_fuHuoBtn, &_duizhanBtn, &_yhcsBtn})
         bottom = std::max(bottom, (*b)->y() + (*b)->height());
-    bottom = std::max(bottom, _goldLabel->y() + 20 * u);
+    // Below the labels under the buttons too, by what they draw (an icon is taller than a label's
+    // nominal 20 pixels at most scales).
+    for (const auto* label : {&_goldLabel, &_goldLabel2, &_gongjiLb})
+        bottom = std::max(bottom, (*label)->getBounds(this).bottom());
     _container = base::make<kit::controls::ScrollContainer>();
     _container->setY(bottom + 10 * u);
     _container->setWidth(w);
