@@ -432,8 +432,9 @@ public:
     using ListRowsTest::playerAt;
     void SetUp() override
     {
-        for (const auto& table : GetParam().tables) putContentTable(tmp / "storage", table);
         PageRowsTest::SetUp();
+        // Into the storage the fixture has just made (a table is read when a row first asks).
+        for (const auto& table : GetParam().tables) putContentTable(tmp / "storage", table);
         auto& screens = qz::ui::common::ScreenAtlases::inst();
         screens.set("XinFaUpWindow", holder->getAtlas("ui_xinfa"));
         screens.set("SkillSelectPage", holder->getAtlas("ui_selectlist"));
