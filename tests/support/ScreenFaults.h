@@ -219,7 +219,11 @@ inline constexpr Explained kExplained[] = {
      "the seal picker's selected row, at 750 x 1334, lies under the pop-up's 84 x 38 placeholder caption; being mended",
      Shows::Sometimes},
     {"SuZhanPopWindow", kind::kUnreadable, "SuZhanListRender > TextField",
-     "the quick battle's result row writes its found item over the end of its caption; being mended", Shows::Sometimes},
+     "the quick battle's result row starts its found item 100 units after the start of its caption \"意外获得：\", "
+     "five characters at the small size (22.5 units each): the item's text lies over the caption's colon; shown at 750 "
+     "x "
+     "1334 by the result's picture test",
+     Shows::Sometimes},
     {"GemstoneItemInfoPopWindow", kind::kUnreadable, "GemstoneItemInfoPopWindow > TextField",
      "the gem information pop-up writes the gem's value under its 80-unit gem picture; being mended"},
     {"02", kind::kUnreadable, "TeamRoleCellRender > TextField",

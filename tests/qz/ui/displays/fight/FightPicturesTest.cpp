@@ -1,24 +1,32 @@
 // The fight page "07" and the result page "0701" drawn on the screen-picture fixture and compared
 // with their goldens (golden/README.md): an arena fight with its three columns flown in, both
 // plates and the fight start effect playing, a campaign stage (the right morale hidden) and a
-// world-boss fight (the right HP hidden); a victory with member rows, an arena defeat and a
+// world-boss fight (the right HP hidden); an arena fight under way, its initiative picture on
+// either plate and the skip button shown; a victory with member rows, an arena defeat and a
 // gate-war victory; the prologue's two fights "0702" while a line is spoken.
 #include "support/ScreenPictures.h"
 
 #include "qz/skills/SkillFixture.h"
 #include "tools/uiatlas/AtlasBuilder.h"
 
+#include "base/Rectangle.h"
+#include "engine/core/TouchProcessor.h"
 #include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
+#include "qz/common/Constants.h"
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/net/data/fight/fight.h"
 #include "qz/net/data/huodong/RoleExp.h"
 #include "qz/ui/GameUI.h"
+#include "qz/ui/components/QZButton.h"
 #include "qz/ui/displays/fight/FightFixture.h"
 #include "qz/ui/displays/fight/FightPage.h"
 #include "qz/ui/displays/fight/FightSpeekText.h"
 #include "qz/ui/displays/fight/StoryFightPage.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -66,6 +74,18 @@ protected:
             run(2);
         };
     }
+    static double u() { return qz::common::Constants::uiScale(); }
+    // A player's tap at the point, through a touch processor on the stage.
+    void tapAt(double x, double y)
+    {
+        const auto processor = base::make<engine::core::TouchProcessor>(stage);
+        for (const char* phase : {"began", "ended"}) {
+            processor->enqueue(0, phase, x, y);
+            processor->advanceTime(1.0 / 60);
+            run(1);
+        }
+        processor->dispose();
+    }
     // The prologue fight page on the board, until its bubble shows the first line of the round.
     std::function<void()> speaking()
     {
@@ -107,6 +127,43 @@ TEST_F(FightPicturesTest, AnArenaFightWithThreeColumnsAndBothPlates)
 {
     auto report = makeReport(FightReport::TYPE_ARENA_FIGHT, 3, 3, 3, 2);
     expectScreen("07", reportData(report), "tests/qz/ui/displays/fight/golden/fight_arena", {}, flownIn());
+}
+
+TEST_F(FightPicturesTest, AnArenaFightUnderWayWithTheSkipButtonShown)
+{
+    // Played until the initiative picture has settled on its plate, then a tap on the stage shows
+    // the skip button: the button, centred at the bottom, leaves the picture on either plate whole.
+    for (const bool rightFirst : {false, true}) {
+        SCOPED_TRACE(rightFirst ? "the right side first" : "the left side first");
+        auto report = makeReport(FightReport::TYPE_ARENA_FIGHT, 1, 1, 3, 3);
+        if (rightFirst) report->rounds[0]->team2->qishi = 200;
+        expectScreen("07", reportData(report),
+                     std::string("tests/qz/ui/displays/fight/golden/fight_under_way_") +
+                         (rightFirst ? "right" : "left"),
+                     {}, [this] {
+                         std::shared_ptr<FightPage> page;
+                         for (int i = 0; i < 900; ++i) {
+                             clock->advance(16);
+                             run(1);
+                             page = fightPage();
+                             if (page && page->xianshouImg() && page->xianshouImg()->visible() && page->team1QiShi() &&
+                                 std::abs(page->xianshouImg()->y() - (page->team1QiShi()->y() - 10 * u())) < 0.5)
+                                 break;
+                         }
+                         ASSERT_NE(page, nullptr);
+                         ASSERT_TRUE(page->xianshouImg()->visible()) << "the initiative intro has not played";
+                         ASSERT_NEAR(page->xianshouImg()->y(), page->team1QiShi()->y() - 10 * u(), 0.5)
+                             << "the initiative picture on its plate";
+                         tapAt(stage->stageWidth() / 2.0, stage->stageHeight() / 4.0);
+                         ASSERT_TRUE(page->btnJump()->visible()) << "a tap on the stage shows the skip button";
+                         const base::Rectangle skip = page->btnJump()->getBounds(stage.get());
+                         const base::Rectangle first = page->xianshouImg()->getBounds(stage.get());
+                         EXPECT_FALSE(skip.intersects(first))
+                             << "the skip button over the initiative picture at x " << first.x << ".." << first.right();
+                         EXPECT_GE(first.x, 0);
+                         EXPECT_LE(first.right(), stage->stageWidth());
+                     });
+    }
 }
 
 TEST_F(FightPicturesTest, ACampaignStageHidesTheRightMorale)
