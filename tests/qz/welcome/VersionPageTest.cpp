@@ -629,10 +629,16 @@ TEST_F(VersionPageTest, StorageThatIsFullOrReadOnlyIsToldAsSuchWithTheSystemsRea
         {
             std::optional<FileSizeLimit> full;
             std::optional<ReadOnlyFolder> locked;
-            if (c.full)
+            if (c.full) {
                 full.emplace(kRoom);
-            else
+            } else {
+                // The user a root run takes for a read-only storage may not reach the build's or the
+                // source tree's fixtures (a clone in a home folder only its owner opens): the
+                // entrance is served from the test's own folder.
+                putFixture("entrance/1005.html",
+                           slurp(std::filesystem::path(QZ_SOURCE_DIR) / "tools/standin/fixtures/entrance/1005.html"));
                 locked.emplace(storagePath(), tmp);
+            }
             startPage();
             ASSERT_TRUE(runToEnd(c.text)) << page->stateText() << "\n" << reasons();
         }
