@@ -208,15 +208,24 @@ inline constexpr Explained kExplained[] = {
      "edge; being mended",
      Shows::Sometimes},
     {"0101", kind::kUnreadable, "RongHeCellRender > TextField",
-     "the fusion cell's recipe names lie under the 88-unit cells of its materials; being mended", Shows::Sometimes},
+     "the fusion cell writes the target's name under the ring, inside the altar, and puts its bottom material slot 90 "
+     "units above the altar's bottom, where a member or equipment cell (110 units at 0.84) reaches past the altar's "
+     "bottom: the bottom material covers the name with a ring of any size inside the altar; shown in the fusion's "
+     "picture tests",
+     Shows::Sometimes},
     {"0103", kind::kUnreadable, "SkillPage > TextField",
-     "at 750 x 1334 the skill page's list starts over its hint line; being mended", Shows::Sometimes},
+     "the skill page places its hint line 255 units down by the screen's height ratio and its list 300 units down by "
+     "the interface scale: at 750 x 1334 (1.39 and 1.17) the list starts above the hint's top and covers it, whatever "
+     "the hint's picture; shown by the skill page's picture test",
+     Shows::Sometimes},
     {"0504", kind::kUnreadable, "RenDaoShengJiPage > TextField",
      "the ninja-way level-up writes its captions \"当前：\" and \"下一级：\" at the normal size, 27 units a character, "
      "and puts the attribute marks 70 and 100 units after the captions' starts: the colons run under a mark of any "
      "size"},
     {"TaBenSelectPopWindow", kind::kUnreadable, "TaBenSelectListRender > TextField",
-     "the seal picker's selected row, at 750 x 1334, lies under the pop-up's 84 x 38 placeholder caption; being mended",
+     "the seal picker's close and confirm buttons stand 167 units above the bottom of its 800-unit pop-up, inside the "
+     "last 67 units of its list (600 units tall from 100 units down): a row scrolled there lies under them, as the "
+     "third row does in the picker's picture at 750 x 1334",
      Shows::Sometimes},
     {"SuZhanPopWindow", kind::kUnreadable, "SuZhanListRender > TextField",
      "the quick battle's result row starts its found item 100 units after the start of its caption \"意外获得：\", "
@@ -225,7 +234,10 @@ inline constexpr Explained kExplained[] = {
      "1334 by the result's picture test",
      Shows::Sometimes},
     {"GemstoneItemInfoPopWindow", kind::kUnreadable, "GemstoneItemInfoPopWindow > TextField",
-     "the gem information pop-up writes the gem's value under its 80-unit gem picture; being mended"},
+     "the gem information pop-up puts its strengthening level's mark (drawn 80 x 80 by the placeholder content) 25 "
+     "units into the picture's frame and 30 units above its bottom, where the first recast attribute's value lies; "
+     "a mark no higher than 44 units would leave it whole; the mark's size in content/ui_icon, which the member body "
+     "view's level badge shares, is being mended"},
     {"02", kind::kUnreadable, "TeamRoleCellRender > TextField",
      "the team page's ninja-way view lays its summed attribute bonus partly past the screen's right edge and its "
      "ninja-way cells (36-unit placeholder marks, 110 x 56 placeholder plates) over their own labels; being mended",
