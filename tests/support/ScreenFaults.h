@@ -234,10 +234,10 @@ inline constexpr Explained kExplained[] = {
      "1334 by the result's picture test",
      Shows::Sometimes},
     {"GemstoneItemInfoPopWindow", kind::kUnreadable, "GemstoneItemInfoPopWindow > TextField",
-     "the gem information pop-up puts its strengthening level's mark (drawn 80 x 80 by the placeholder content) 25 "
-     "units into the picture's frame and 30 units above its bottom, where the first recast attribute's value lies; "
-     "a mark no higher than 44 units would leave it whole; the mark's size in content/ui_icon, which the member body "
-     "view's level badge shares, is being mended"},
+     "the gem information pop-up puts its strengthening level's mark 25 units into the picture's frame and 30 units "
+     "above its bottom, and the first recast attribute 10 units in and 110 units above the bottom: a mark over 44 "
+     "units high lies over that value, and the strengthening pages write the level into the same mark 30 units in "
+     "and 20 down at 31 units, which wants a mark of about 70"},
     {"02", kind::kUnreadable, "TeamRoleCellRender > TextField",
      "the team page's ninja-way view lays its summed attribute bonus partly past the screen's right edge and its "
      "ninja-way cells (36-unit placeholder marks, 110 x 56 placeholder plates) over their own labels; being mended",
