@@ -1,7 +1,11 @@
 // Pictures of the showdown on the placeholder clips: the MP phase with the bars and both teams'
-// members, and the defeat clip for each loser (mirrored when team 1 loses). The bars clip through
+// members (each 内力尽 badge clear of its member's name), and the defeat clip for each loser (mirrored when team 1 loses). The bars clip through
 // the render support's scissor, as the program installs it.
+#include "base/Rectangle.h"
 #include "engine/core/RenderSupport.h"
+#include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
 #include "qz/net/data/fight/fight.h"
 #include "qz/skills/SkillFixture.h"
 #include "qz/skills/battle/BattleRes.h"
@@ -9,6 +13,7 @@
 #include "qz/ui/PictureFixture.h"
 #include "tarvix/ConvertedMovieClip.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -73,8 +78,30 @@ protected:
 
 TEST_F(ShowdownPicturesTest, MpPhaseWithBarsAndMembers)
 {
-    onEachScreenAt(kGolden, "showdown_mp",
-                   [&](const Screen&) { play(false, [](const SkillBiPing& s) { return s.numFramesPingMp() >= 24; }); });
+    onEachScreenAt(kGolden, "showdown_mp", [&](const Screen&) {
+        play(false, [](const SkillBiPing& s) { return s.numFramesPingMp() >= 24; });
+        // Each 内力尽 badge on show leaves the bottom of its member's portrait, where the name is
+        // written, uncovered.
+        int badges = 0;
+        const std::function<void(const engine::display::DisplayObjectContainer&)> walk = [&](const auto& container) {
+            const auto badge = container.getChildByName("mpout");
+            const auto portrait = container.getChildByName("rw002");
+            if (badge && portrait && badge->visible()) {
+                ++badges;
+                const base::Rectangle b = badge->getBounds(stage.get()), p = portrait->getBounds(stage.get());
+                EXPECT_LE(b.bottom(), p.y + p.height * 0.75)
+                    << "the badge at y " << b.y << ".." << b.bottom() << " over the portrait's name at y "
+                    << p.y + p.height * 0.75 << ".." << p.bottom();
+            }
+            for (std::int32_t i = 0; i < container.numChildren(); ++i) {
+                if (const auto* child =
+                        dynamic_cast<const engine::display::DisplayObjectContainer*>(container.getChildAt(i).get()))
+                    walk(*child);
+            }
+        };
+        walk(*layer);
+        EXPECT_GT(badges, 0) << "the members whose MP has run out show their badge";
+    });
 }
 
 TEST_F(ShowdownPicturesTest, DefeatOfEachSide)
