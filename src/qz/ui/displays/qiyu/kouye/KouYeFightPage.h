@@ -106,6 +106,8 @@ public:
     const std::shared_ptr<components::QZButton>& yhcsBtn() const { return _yhcsBtn; }
     const std::shared_ptr<components::QZIconLabel>& goldLabel() const { return _goldLabel; }
     const std::shared_ptr<components::QZIconLabel>& goldLabel2() const { return _goldLabel2; }
+    const std::shared_ptr<components::QZIconLabel>& gongjiLb() const { return _gongjiLb; }
+    const std::shared_ptr<engine::display::DisplayObject>& tfBgImg() const { return _tfBgImg; }
     const std::shared_ptr<DamageRankPanel>& rankPanel() const { return _rankPanel; }
     const std::vector<std::shared_ptr<engine::text::TextField>>& rollTextArr() const { return _rollTextArr; }
     const std::array<std::int32_t, kLines>& slots() const { return _tfPOsArr; }

@@ -7,19 +7,23 @@
 #include "support/ScreenPictures.h"
 
 #include "base/Json.h"
+#include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
+#include "engine/text/TextField.h"
 #include "kit/core/PopUpManager.h"
 #include "qz/common/SwitchConfig.h"
 #include "qz/game/dataCenter/DataCenter.h"
 #include "qz/game/handlers/DataScreen.h"
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/net/data/worldboss/WorldBossRecords.h"
+#include "qz/ui/components/QZIconLabel.h"
 #include "qz/ui/components/QzList.h"
 #include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/Managers.h"
 #include "qz/ui/data/Screens.h"
 #include "qz/ui/displays/qiyu/kouye/DamageRankPanel.h"
+#include "qz/ui/displays/qiyu/kouye/KouYeFightPage.h"
 #include "qz/ui/displays/qiyu/kouye/KouYeManager.h"
 #include "qz/ui/displays/qiyu/kouye/KouYePaiHangWindow.h"
 #include "qz/ui/displays/qiyu/kouye/PaiHangData.h"
@@ -29,6 +33,7 @@
 namespace {
 
 using qz::ui::displays::qiyu::kouye::DamageRankPanel;
+using qz::ui::displays::qiyu::kouye::KouYeFightPage;
 using qz::ui::displays::qiyu::kouye::KouYeManager;
 using qz::ui::displays::qiyu::kouye::KouYePaiHangWindow;
 using qz::ui::displays::qiyu::kouye::PaiHangData;
@@ -73,6 +78,18 @@ protected:
                                                                                          base::Value(attack));
             }
             run(40); // a second of the countdown; a roll's tweens arrive
+            // The prices and the bonus under the buttons each on one line, above the log box.
+            const auto fight = std::dynamic_pointer_cast<KouYeFightPage>(page);
+            ASSERT_TRUE(fight && fight->tfBgImg());
+            const double logTop = fight->tfBgImg()->getBounds(stage.get()).y;
+            for (const auto& label : {fight->goldLabel(), fight->goldLabel2(), fight->gongjiLb()}) {
+                ASSERT_TRUE(label && label->textField());
+                const auto glyphs = label->textField()->glyphs();
+                ASSERT_FALSE(glyphs.empty());
+                for (const auto& glyph : glyphs)
+                    EXPECT_DOUBLE_EQ(glyph.box.y, glyphs.front().box.y) << label->text() << " wraps";
+                EXPECT_LE(label->getBounds(stage.get()).bottom(), logTop) << label->text() << " reaches into the log";
+            }
         });
     }
 };
