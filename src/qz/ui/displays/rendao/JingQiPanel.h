@@ -38,6 +38,7 @@ public:
 
     const std::shared_ptr<components::QzList>& list() const { return _list; }
     const std::shared_ptr<engine::text::TextField>& balance() const { return _jingqiTf; }
+    const std::shared_ptr<engine::display::Image>& balanceIcon() const { return _jingQiIcon; }
     std::int32_t poolId() const { return _poolid; }
 
     void dispose() override;

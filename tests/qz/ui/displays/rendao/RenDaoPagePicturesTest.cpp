@@ -3,7 +3,11 @@
 // one mid-flight, the carousel mid-turn; the essence tab with the stand-in's balance (32/3); the
 // items tab.
 #include "base/Json.h"
+#include "base/Matrix.h"
+#include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
+#include "engine/text/TextField.h"
 #include "platform/ManualClock.h"
 #include "qz/common/Constants.h"
 #include "qz/game/handlers/GameHandle.h"
@@ -12,6 +16,8 @@
 #include "qz/ui/components/QZTitlePanel.h"
 #include "qz/ui/data/Managers.h"
 #include "qz/ui/data/RenDaoManager.h"
+#include "qz/ui/data/Screens.h"
+#include "qz/ui/displays/rendao/JingQiPanel.h"
 #include "qz/ui/displays/rendao/RenDaoPage.h"
 #include "support/ScreenPictures.h"
 
@@ -131,6 +137,17 @@ TEST_F(RenDaoPagePicturesTest, TheEssenceAndItemsTabs)
         tab(1);
         deliver<SpiritSoulRes>("requestJingQiRenDaoPage", standIn("32-3.json"));
         run(20);
+        // The balance beside the essence mark, not over it.
+        const auto page = std::dynamic_pointer_cast<qz::ui::displays::rendao::RenDaoPage>(
+            qz::ui::data::Screens::onStage("RenDaoPage"));
+        ASSERT_TRUE(page);
+        const auto panel = std::dynamic_pointer_cast<qz::ui::displays::rendao::JingQiPanel>(page->currentView());
+        ASSERT_TRUE(panel && panel->balance() && panel->balanceIcon());
+        const base::Matrix m = panel->balance()->getTransformationMatrix(stage.get());
+        const double iconRight = panel->balanceIcon()->getBounds(stage.get()).right();
+        ASSERT_FALSE(panel->balance()->glyphs().empty());
+        for (const auto& glyph : panel->balance()->glyphs())
+            EXPECT_GE(m.transformPoint({glyph.box.x, glyph.box.y}).x, iconRight) << panel->balance()->text();
     });
     expectScreen("0503", {}, std::string(GOLDEN) + "items", {}, [&] {
         handle().data()->saveClintData("openRenDaoPage", base::Value(record<SpiritPanelData>(standIn("32-1.json"))));
