@@ -2,8 +2,8 @@
 // it, on the recording GPU backend with the content's atlases, tables and pictures:
 //
 // - BM_LongPlayerName/N: a player record whose name is N bytes (1 MiB, 15 MiB), delivered as
-//   "playerData" to the main screen's title bar on the stage (its name field and its information
-//   block's, which shrinks its text to fit), then the frame that draws them.
+//   "playerData" to the main screen's title bar on the stage (the name of its information block,
+//   which shrinks its text to fit), then the frame that draws it.
 // - BM_LongBag/N: a bag reply of N items (20,000: about 2.7 MB of JSON) on the bag page open on
 //   its first group: the reply decoded and dispatched through the network client to the item
 //   module's listener, the bag data manager and the page (the turn the reply arrives in), then the
@@ -14,6 +14,7 @@
 // time) of those turns, peak_mb (the peak resident memory above what it was before the road), and
 // for the bag rows (the group's) and rows_held (the rows the list holds at the end).
 #include "base/Json.h"
+#include "engine/text/TextField.h"
 #include "qz/game/dataCenter/DataCenter.h"
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/game/mod/ModItem.h"
@@ -27,6 +28,7 @@
 #include "qz/ui/data/ManagerSupport.h"
 #include "qz/ui/data/Managers.h"
 #include "qz/ui/displays/bag/BagPanel.h"
+#include "qz/ui/displays/title/BaseInfoView.h"
 #include "qz/ui/displays/title/TitleBars.h"
 
 #include <benchmark/benchmark.h>
@@ -113,7 +115,9 @@ void BM_LongPlayerName(benchmark::State& state)
             kit.draw();
         });
         road.report(state);
-        if (!bar->nameText() || bar->nameText()->text().size() < std::size_t(state.range(0))) std::abort();
+        // The information block's name holds it whole (the main screen's bar has no name field of its own).
+        const auto* info = bar->infoView().get();
+        if (!info || !info->nameText() || info->nameText()->text().size() < std::size_t(state.range(0))) std::abort();
     }
     bar->removeFromParent(true);
     kit.support->dispose();
@@ -143,7 +147,9 @@ void BM_LongBag(benchmark::State& state)
     using qz::ui::displays::bag::BagPanel;
     layer_list_bench::PageKit kit("long-bag");
     auto client = base::make<qz::net::client::QzClient>("127.0.0.1", 1);
-    client->modItem()->listener = std::make_shared<qz::game::mod::ModItem>();
+    // The processor holds its listener weakly: the benchmark keeps it, as the game's modules do.
+    const auto listener = std::make_shared<qz::game::mod::ModItem>();
+    client->modItem()->listener = listener;
     // The page open on its first group over a bag of a few items.
     qz::ui::data::manager<qz::ui::data::BagDataManager>()->selectedType = 0;
     const base::Value few = *qz::net::client::URLLoaderApi::decodeReply(bagReply(8));
