@@ -5,6 +5,7 @@
 #include "qz/game/dataCenter/DataCenter.h"
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/game/handlers/UiRoot.h"
+#include "qz/net/data/BoundedValue.h"
 #include "qz/net/data/ProtoObj.h"
 
 #include <string>
@@ -13,7 +14,9 @@ namespace qz::game::mod {
 
 void ModBase::trace(std::string_view text, const std::shared_ptr<net::data::ProtoObj>& record, int spaces)
 {
-    const base::Value value = record ? record->toValue() : base::Value(nullptr);
+    // The trace keeps a prefix of the text: the record is converted as far as that prefix reaches.
+    const base::Value value =
+        record ? net::data::boundedValue(*record, common::Debug::kMaxDataText + 1) : base::Value(nullptr);
     common::Debug::qzTrace(std::string(text) + common::Debug::dataText(value, spaces), common::Debug::NORMAL_LEVEL);
 }
 

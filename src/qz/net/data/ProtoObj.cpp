@@ -1,21 +1,47 @@
 #include "qz/net/data/ProtoObj.h"
 
+#include "qz/net/data/BoundedValue.h"
+
+#include <algorithm>
+#include <limits>
+
 namespace qz::net::data {
 
 namespace {
 
-// `v` with every record it holds (directly or as an array element) turned into its plain form.
-base::Value plain(const base::Value& v)
+base::Value plainFields(const ProtoObj& record, std::size_t& budget);
+
+// `v` with every record it holds (directly or as an array element) turned into its plain form,
+// each record and element of a list of records taking one of `budget`: the list ends where it is
+// spent.
+base::Value plain(const base::Value& v, std::size_t& budget)
 {
-    if (auto record = v.asObject<ProtoObj>()) return record->toValue();
+    if (auto record = v.asObject<ProtoObj>()) return plainFields(*record, budget);
     if (!v.isArray()) return v;
     bool holdsRecords = false;
     v.forEachElement([&](const base::Value& x) { holdsRecords = holdsRecords || x.asObject<ProtoObj>() != nullptr; });
     if (!holdsRecords) return v;
     std::vector<base::Value> out;
-    out.reserve(v.length());
-    v.forEachElement([&](const base::Value& x) { out.push_back(plain(x)); });
+    out.reserve(std::min<std::size_t>(v.length(), budget));
+    v.forEachElement([&](const base::Value& x) {
+        if (budget == 0) return;
+        --budget;
+        out.push_back(plain(x, budget));
+    });
     return base::Value::array(std::move(out));
+}
+
+// The record's fields in declaration order, each taking one of `budget`.
+base::Value plainFields(const ProtoObj& record, std::size_t& budget)
+{
+    base::Value out = base::Value::object();
+    for (const base::PropertyTable::Entry* entry : record.propertyTable()->declared()) {
+        if (budget == 0) break;
+        if (!entry->readable()) continue;
+        --budget;
+        out.set(entry->name, plain(entry->read(record), budget));
+    }
+    return out;
 }
 
 } // namespace
@@ -46,11 +72,13 @@ base::Value ProtoObj::read(std::string_view name) const
 
 base::Value ProtoObj::toValue() const
 {
-    base::Value out = base::Value::object();
-    for (const base::PropertyTable::Entry* entry : propertyTable()->declared()) {
-        if (entry->readable()) out.set(entry->name, plain(entry->read(*this)));
-    }
-    return out;
+    std::size_t unbounded = std::numeric_limits<std::size_t>::max();
+    return plainFields(*this, unbounded);
+}
+
+base::Value boundedValue(const ProtoObj& record, std::size_t most)
+{
+    return plainFields(record, most);
 }
 
 } // namespace qz::net::data

@@ -1,5 +1,6 @@
 #include "qz/net/data/Record.h"
 #include "qz/net/data/ArrayObj.h"
+#include "qz/net/data/BoundedValue.h"
 #include "qz/net/data/ProtoObj.h"
 #include "qz/net/data/account/account.h"
 
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -268,4 +270,47 @@ TEST(FromObject, RecordsMayHoldRecordsOfTheirOwnKind)
     EXPECT_FALSE(bare->fromObject(Json::parse(R"({"next":null,"id":5})")));
     EXPECT_EQ(bare->next, nullptr);
     EXPECT_EQ(bare->id, 5);
+}
+
+TEST(ToValue, ABoundedConversionWritesTheSameTextAsFarAsItsBoundAndCostsNoMore)
+{
+    // A reply of twenty thousand records (a bag, a ranking) traced with a prefix of its text.
+    auto report = base::make<Report>();
+    report->title = "挑战";
+    for (int i = 0; i < 20000; ++i) {
+        auto round = base::make<Round>();
+        round->gate = i;
+        round->reward->label = "奖励 " + std::to_string(i);
+        report->rounds.array.push_back(round);
+    }
+    for (int i = 0; i < 5000; ++i) report->ids.array.push_back(i);
+    const std::string whole = json(report->toValue());
+    // The values of a conversion: every record and list element, and every field.
+    const auto values = [](const Value& v) {
+        std::size_t n = 0;
+        const std::function<void(const Value&)> walk = [&](const Value& x) {
+            ++n;
+            x.forEachElement([&](const Value& e) { walk(e); });
+            x.forEachField([&](const std::string&, const Value& f) { walk(f); });
+        };
+        walk(v);
+        return n;
+    };
+    // Bounds within the rounds, and one past every value of the record.
+    for (const std::size_t most : {std::size_t(1), std::size_t(5), std::size_t(4097), std::size_t(1) << 20}) {
+        SCOPED_TRACE(most);
+        const Value bounded = qz::net::data::boundedValue(*report, most);
+        const std::string text = json(bounded);
+        if (most > values(report->toValue())) {
+            EXPECT_EQ(text, whole) << "a bound past the record's values changes nothing";
+            continue;
+        }
+        EXPECT_EQ(text.substr(0, most), whole.substr(0, most)) << "the same text as far as the bound";
+        EXPECT_LT(text.size(), whole.size());
+        EXPECT_LE(values(bounded), most + 1) << "the bound and the object that holds the fields";
+    }
+    // As a trace writes it, with indentation: the same prefix.
+    const auto indented = Json::stringifyPrefix(qz::net::data::boundedValue(*report, 4097), 2, 4097);
+    ASSERT_TRUE(indented);
+    EXPECT_EQ(*indented, *Json::stringifyPrefix(report->toValue(), 2, 4097));
 }
