@@ -32,6 +32,7 @@ foreach(tool uiatlas clipmaker bmfont dattool zipwriter pakwriter png2ctf tone v
   string(TOUPPER ${first} first)
   _qz_program(tool${first}${rest} ${tool})
 endforeach()
+_qz_program(toolSettings qzsettings)
 string(APPEND _text "} // namespace qz_build_paths\n")
 file(GENERATE OUTPUT ${_paths_cpp} CONTENT "${_text}")
 add_library(qz_build_paths STATIC ${_paths_cpp})

@@ -24,6 +24,7 @@ extern const char* const toolPakwriter;
 extern const char* const toolPng2ctf;
 extern const char* const toolTone;
 extern const char* const toolVersionfile;
+extern const char* const toolSettings;
 } // namespace qz_build_paths
 
 // The top of the source tree.
@@ -47,3 +48,5 @@ extern const char* const toolVersionfile;
 #define QZ_TOOL_PNG2CTF (::qz_build_paths::toolPng2ctf)
 #define QZ_TOOL_TONE (::qz_build_paths::toolTone)
 #define QZ_TOOL_VERSIONFILE (::qz_build_paths::toolVersionfile)
+// The settings tool (qzsettings).
+#define QZ_SETTINGS_TOOL (::qz_build_paths::toolSettings)
