@@ -32,9 +32,13 @@ inline constexpr const char* kBusy = "busy indicator";
 inline constexpr const char* kBlank = "blank picture";
 inline constexpr const char* kUnheardTap = "unheard tap";
 inline constexpr const char* kLeftBehind = "left behind";
-inline constexpr const char* kAll[] = {
-    kThrew,      kRefused,     kMissingRegion, kMissingPicture, kPlaceholder, kIgnoredData, kTextOverflow, kOffStage,
-    kUnreadable, kPastItsClip, kUnanswered,    kNetworkNotice,  kBusy,        kBlank,       kUnheardTap,   kLeftBehind};
+// A tap on an enabled control after which, its requests answered, the player sees nothing new (the
+// crawl's walk; the text is the control's label).
+inline constexpr const char* kDeadTap = "dead tap";
+inline constexpr const char* kAll[] = {kThrew,       kRefused,       kMissingRegion, kMissingPicture, kPlaceholder,
+                                       kIgnoredData, kTextOverflow,  kOffStage,      kUnreadable,     kPastItsClip,
+                                       kUnanswered,  kNetworkNotice, kBusy,          kBlank,          kUnheardTap,
+                                       kLeftBehind,  kDeadTap};
 } // namespace kind
 
 // Where a line's fault shows.
@@ -242,6 +246,48 @@ inline constexpr Explained kExplained[] = {
      "the team page's ninja-way view lays its summed attribute bonus partly past the screen's right edge and its "
      "ninja-way cells (36-unit placeholder marks, 110 x 56 placeholder plates) over their own labels; being mended",
      Shows::Sometimes},
+    // Taps that show a player nothing on purpose (the crawl's dead-tap check; the text is the control
+    // that listens, as the crawl labels it).
+    {"*", kind::kDeadTap, " (chosen)",
+     "a tab, a filter toggle, an events header or a row that is the choice shown already: choosing it again shows "
+     "what shows",
+     Shows::Crawl},
+    {"01", kind::kDeadTap, "BtnBottomMenuItem #bottom_index",
+     "the bottom menu's 首页 takes the player to the home page, which shows already", Shows::Crawl},
+    {"02", kind::kDeadTap, "HeadListRender @110,160",
+     "the team page opens on the first head of its row: choosing that head shows the member shown", Shows::Crawl},
+    {"0108", kind::kDeadTap, "Image @320,360",
+     "the settings' 音乐 row is switched by its 开/关 button; a tap on the row itself does nothing", Shows::Crawl},
+    {"0108", kind::kDeadTap, "Image @320,450",
+     "the settings' 游戏音效 row is switched by its 开/关 button; a tap on the row itself does nothing", Shows::Crawl},
+    {"09", kind::kDeadTap, "QZButton @10,130",
+     "the contest strip's left arrow steps to the header before the chosen one; on the first there is none",
+     Shows::Crawl},
+    {"03", kind::kDeadTap, "WarListCell \"第",
+     "the campaign's chapter header row describes the chapter; a tap on it does nothing", Shows::Crawl},
+    {"03", kind::kDeadTap, "WarListCell \"",
+     "the stage after the open one shows locked (未开启) until the open one is cleared, and a locked stage's row "
+     "does not expand (which stage that is depends on the fights the walk fought before); an open stage's row "
+     "expands",
+     Shows::Crawl},
+    {"ChongZhiYouLiPopWindow", kind::kDeadTap, "ChongZhiYouLiListRender \"",
+     "a recharge gifts row shows its tier and prizes: the row takes taps for its prize icons (an item's, a piece's "
+     "or a skill's information) and its 领取 claims; the row itself shows nothing",
+     Shows::Crawl},
+    {"0902", kind::kDeadTap, "in DarTorqDaoRender of \"元宝 X",
+     "the secret shop's offer of 元宝 shows a currency, which has no information page: its icon shows nothing when "
+     "tapped",
+     Shows::Crawl},
+    {"0902", kind::kDeadTap, "in DarTorqDaoRender of \"银币 X",
+     "the secret shop's offer of 银币 shows a currency, which has no information page: its icon shows nothing when "
+     "tapped",
+     Shows::Crawl},
+    {"ChongZhiYouLiPopWindow", kind::kDeadTap, "ItemIcon \"500\"",
+     "a recharge gift of 元宝 is a currency, which has no information page: its icon shows nothing when tapped",
+     Shows::Crawl},
+    {"ChongZhiYouLiPopWindow", kind::kDeadTap, "ItemIcon \"5万\"",
+     "a recharge gift of 银币 is a currency, which has no information page: its icon shows nothing when tapped",
+     Shows::Crawl},
 };
 
 // The reviewed line that lists a fault of `kind` with `text` on `screen` (a state of a screen,

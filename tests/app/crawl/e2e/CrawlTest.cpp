@@ -62,6 +62,8 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
+#include <string_view>
 
 namespace fs = std::filesystem;
 using qz::game::handlers::ScreenDirectory;
@@ -291,6 +293,12 @@ struct Report {
     // The texts the pictures of this run's screens do not show whole, that no line of the reviewed
     // table explains: "SCREEN: KIND: TEXT" each.
     std::vector<std::string> unreadable;
+    // The taps judged for a dead tap over the worlds walked, the dead ones and those of them the
+    // reviewed table explains; this run's that it does not: "SCREEN: ROAD > CONTROL" each.
+    std::size_t judged = 0, dead = 0, deadExplained = 0;
+    std::vector<std::string> deadTaps;
+    // The reviewed table's dead-tap lines that explained a dead tap of the worlds walked.
+    std::set<const screen_faults::Explained*> deadLinesUsed;
 };
 
 // A screen's fault of the texts its picture does not show whole ("KIND: TEXT") and the reviewed
@@ -302,25 +310,38 @@ const screen_faults::Explained* explainedUnreadable(const std::string& screen, c
     return screen_faults::explainedBy(screen, fault.substr(0, colon), fault.substr(colon + 2), true);
 }
 
+// The reviewed line that explains a dead tap of the control `label` on `screen`, or null.
+const screen_faults::Explained* explainedDead(const std::string& screen, const std::string& label)
+{
+    return screen_faults::explainedBy(screen, screen_faults::kind::kDeadTap, label, true);
+}
+
+std::string deadRoad(const std::string& road, const std::string& control)
+{
+    return (road == "(home)" ? std::string() : road + " > ") + control;
+}
+
 std::string summary(const Report& r)
 {
-    char text[1400];
+    char text[1600];
     std::snprintf(
         text, sizeof text,
         "crawl: worlds %s; page codes %zu of %zu, screen classes %zu of %zu; %zu unreached codes and %zu unreached "
-        "classes, %zu unexplained, %zu stale lines of the map of roads; this run: %zu screens reached (and %zu "
+        "classes, %zu unexplained, %zu stale lines of the map of roads; %zu taps judged for a dead tap, %zu dead "
+        "(%zu of them explained); this run: %zu screens reached (and %zu "
         "states of them; %zu explored, %zu taps, %zu texts typed, %zu fights); back home "
         "(page cache kept / emptied): live objects %lld -> %lld / %lld, textures %lld -> %lld / %lld, "
         "listeners %lld -> %lld / %lld; left by later visits: %+lld objects, %+lld textures, %+lld listeners; "
         "the %zu screens visited again: objects %lld -> %lld, textures %lld -> %lld, listeners %lld -> %lld",
         r.worlds.c_str(), r.codesReached, r.codes, r.classesReached, r.classes, r.unreachedCodes.size(),
-        r.unreachedClasses.size(), r.unexplained, r.staleMap.size(), r.screens, r.states, r.explored, r.taps, r.typed,
-        r.fights, (long long)r.before.objects, (long long)r.after.objects, (long long)r.emptied.objects,
-        (long long)r.before.textures, (long long)r.after.textures, (long long)r.emptied.textures,
-        (long long)r.before.listeners, (long long)r.after.listeners, (long long)r.emptied.listeners,
-        (long long)r.later.objects, (long long)r.later.textures, (long long)r.later.listeners, r.replayed,
-        (long long)r.replayBefore.objects, (long long)r.replayAfter.objects, (long long)r.replayBefore.textures,
-        (long long)r.replayAfter.textures, (long long)r.replayBefore.listeners, (long long)r.replayAfter.listeners);
+        r.unreachedClasses.size(), r.unexplained, r.staleMap.size(), r.judged, r.dead, r.deadExplained, r.screens,
+        r.states, r.explored, r.taps, r.typed, r.fights, (long long)r.before.objects, (long long)r.after.objects,
+        (long long)r.emptied.objects, (long long)r.before.textures, (long long)r.after.textures,
+        (long long)r.emptied.textures, (long long)r.before.listeners, (long long)r.after.listeners,
+        (long long)r.emptied.listeners, (long long)r.later.objects, (long long)r.later.textures,
+        (long long)r.later.listeners, r.replayed, (long long)r.replayBefore.objects, (long long)r.replayAfter.objects,
+        (long long)r.replayBefore.textures, (long long)r.replayAfter.textures, (long long)r.replayBefore.listeners,
+        (long long)r.replayAfter.listeners);
     return text;
 }
 
@@ -336,7 +357,7 @@ std::vector<crawl::WalkedScreen> walkedScreens(const crawl::Crawler& crawler, co
             (s.noWayBack.empty() ? (s.wayBack.empty() ? std::string("(home)") : s.wayBack) : "NO: " + s.noWayBack) +
             (s.roadBroken.empty() ? "" : "; " + s.roadBroken);
         const std::string picture = s.picture.empty() ? std::string() : s.picture.lexically_relative(dir).string();
-        out.push_back({id, s.depth, roadText(s.road), requests, way, picture, s.unreadable});
+        out.push_back({id, s.depth, roadText(s.road), requests, way, picture, s.unreadable, s.deadTaps});
     }
     return out;
 }
@@ -402,6 +423,23 @@ Report writeReport(const crawl::Crawler& crawler, const fs::path& dir, const std
     }
     for (const auto& walk : walks)
         r.worlds += (r.worlds.empty() ? "" : ", ") + walk.world + " (depth " + crawl::depthText(walk.depth) + ")";
+    for (const auto& walk : walks) {
+        r.judged += walk.judged;
+        for (const auto& s : walk.screens) {
+            for (const std::string& control : s.deadTaps) {
+                ++r.dead;
+                if (const auto* line = explainedDead(s.id, control)) {
+                    ++r.deadExplained;
+                    r.deadLinesUsed.insert(line);
+                }
+            }
+        }
+    }
+    for (const auto& [id, s] : crawler.screens()) {
+        for (const std::string& control : s.deadTaps) {
+            if (!explainedDead(id, control)) r.deadTaps.push_back(id + ": " + deadRoad(roadText(s.road), control));
+        }
+    }
     for (const auto& [id, s] : crawler.screens()) (id == s.base ? r.screens : r.states) += 1;
     r.taps = crawler.tapsDone();
     r.typed = crawler.typed();
@@ -449,7 +487,8 @@ Report writeReport(const crawl::Crawler& crawler, const fs::path& dir, const std
         jsonWorlds.push(
             base::Value::object({{"world", walk.world}, {"depth", double(walk.depth)}, {"landing", walk.landing}}));
     }
-    md << "\nThis run (" << walks.back().world << "): " << seconds << " s.\n\n## Screens reached\n\n"
+    md << "\nThis run (" << walks.back().world << "): " << seconds << " s, of them " << crawler.deadTapSeconds()
+       << " s the dead-tap check's.\n\n## Screens reached\n\n"
        << "Each screen once, with the worlds that reached it (its depth there) and its road in the first of them; "
           "a road of another world that differs follows it.\n\n"
        << "| screen | worlds | depth | road | requests | way back | picture |\n|---|---|---|---|---|---|---|\n";
@@ -542,6 +581,25 @@ Report writeReport(const crawl::Crawler& crawler, const fs::path& dir, const std
             if (!explainedUnreadable(id, fault)) r.unreadable.push_back(id + ": " + fault);
         }
     }
+    md << "\n## Dead taps\n\n"
+       << "Taps on an enabled control after which, once every request it sent was answered, the player saw "
+          "nothing new (the same screen and pop-ups, no notice, the controls, texts and pictures as they were), "
+          "by world, each with its road; a line of the reviewed table (support/ScreenFaults.h) explains those "
+          "silent on purpose.\n\n";
+    base::Value jsonDead = base::Value::array();
+    for (const auto& walk : walks) {
+        for (const auto& s : walk.screens) {
+            for (const std::string& control : s.deadTaps) {
+                const auto* explained = explainedDead(s.id, control);
+                md << "- " << walk.world << ", " << s.id << ": " << deadRoad(s.road, control)
+                   << (explained ? std::string(" (explained: ") + explained->reason + ")" : std::string()) << "\n";
+                jsonDead.push(base::Value::object({{"world", walk.world},
+                                                   {"screen", s.id},
+                                                   {"road", deadRoad(s.road, control)},
+                                                   {"explained", explained ? explained->reason : ""}}));
+            }
+        }
+    }
     md << "\n## This run's walk of world " << walks.back().world
        << "\n\nWhat follows is this run's own (each world's run judges its own walk).\n";
     md << "\n## Requests without a stand-in fixture\n\n";
@@ -599,6 +657,7 @@ Report writeReport(const crawl::Crawler& crawler, const fs::path& dir, const std
          {"missingRegions", strings(crawler.missingRegions())},
          {"busyIndicatorLeft", strings(crawler.stuck())},
          {"unreadable", jsonUnreadable},
+         {"deadTaps", jsonDead},
          {"leaks", strings(r.leaks)},
          {"counts", base::Value::object({{"before", base::Value::object({{"objects", double(r.before.objects)},
                                                                          {"textures", double(r.before.textures)},
@@ -750,6 +809,7 @@ TEST(Crawl, EveryScreenFromTheHomePageThroughItsOwnControls)
                          walk.depth = settings.maxDepth;
                          walk.asked = depth;
                          walk.landing = newPlayer->landing();
+                         walk.judged = crawler->tapsJudged();
                          walk.screens = walkedScreens(*crawler, dir);
                          for (const auto& name : signInCodes) walk.met[name] = {0, worldName, newPlayer->road()};
                          for (const auto& name : signInClasses) walk.met[name] = {0, worldName, newPlayer->road()};
@@ -785,6 +845,17 @@ TEST(Crawl, EveryScreenFromTheHomePageThroughItsOwnControls)
         ADD_FAILURE() << what << " from " << screen << " went unanswered";
     // Every text a player reads shown whole, or its fault explained.
     EXPECT_EQ(report.unreadable, std::vector<std::string>{}) << "see " << (dir / "report.md").string();
+    // Every tap a player makes answered by something shown, or its silence explained; the full walk
+    // over every world finds each silence the table explains.
+    EXPECT_EQ(report.deadTaps, std::vector<std::string>{}) << "see " << (dir / "report.md").string();
+    if (mapWritable()) {
+        for (const auto& e : screen_faults::kExplained) {
+            if (std::string_view(e.kind) == screen_faults::kind::kDeadTap &&
+                e.shows != screen_faults::Shows::Sometimes && !report.deadLinesUsed.count(&e))
+                ADD_FAILURE() << "the explained dead tap " << e.screen << " / \"" << e.text
+                              << "\" was not found by the full walk: remove its line";
+        }
+    }
     // Every screen left by its own way back.
     for (const auto& [id, s] : crawler->screens()) EXPECT_EQ(s.noWayBack, "") << id;
     for (const auto& id : crawler->noWayBackOthers()) {
@@ -826,7 +897,8 @@ TEST(Crawl, EveryScreenFromTheHomePageThroughItsOwnControls)
     const std::vector<std::string> log = world.serverLog();
     EXPECT_EQ(e2e::secretsShown(shown, log, {std::begin(kSecrets), std::end(kSecrets)}), std::vector<std::string>{});
 
-    std::printf("%s\ncrawl: world %s, depth %s in %.1f s; the report: %s\n", summary(report).c_str(), worldName.c_str(),
-                crawl::depthText(depth).c_str(), seconds, (dir / "report.md").string().c_str());
+    std::printf("%s\ncrawl: world %s, depth %s in %.1f s (the dead-tap check %.2f s); the report: %s\n",
+                summary(report).c_str(), worldName.c_str(), crawl::depthText(depth).c_str(), seconds,
+                crawler->deadTapSeconds(), (dir / "report.md").string().c_str());
     world.stopServer();
 }

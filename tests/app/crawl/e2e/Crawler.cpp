@@ -11,13 +11,18 @@
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/DisplayObjectsMade.h"
 #include "engine/display/Image.h"
+#include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
+#include "engine/events/Event.h"
 #include "engine/events/ListenersLive.h"
 #include "engine/events/TouchEvent.h"
 #include "engine/text/TextField.h"
 #include "engine/textures/SubTexture.h"
+#include "kit/controls/Button.h"
 #include "kit/controls/Scroller.h"
 #include "kit/controls/renderers/IListItemRenderer.h"
+#include "kit/core/IToggle.h"
+#include "kit/core/KitControl.h"
 #include "kit/core/PopUpManager.h"
 #include "platform/Clock.h"
 #include "platform/Loop.h"
@@ -26,6 +31,7 @@
 #include "platform/bitmap/ImageCodec.h"
 #include "platform/gpu/Context3D.h"
 #include "platform/net/HttpTransfers.h"
+#include "platform/net/NavigateToURL.h"
 #include "platform/stage/Keyboard.h"
 #include "platform/stage/KeyboardEvent.h"
 #include "platform/stage/NativeStage.h"
@@ -41,10 +47,12 @@
 #include "qz/ui/common/UICacheManager2.h"
 #include "qz/ui/common/layerScrollController/ILayerElement.h"
 #include "qz/ui/common/layerScrollController/LayerScrollContainer.h"
+#include "qz/ui/components/HeaderCells.h"
 #include "qz/ui/components/HeaderStrips.h"
 #include "qz/ui/components/PopupFrame.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZKitControl.h"
+#include "qz/ui/components/QZTitlePanelBase.h"
 #include "qz/ui/components/QzLayerPageList.h"
 #include "qz/ui/components/bottomMenu/BtnBottomMenuItem.h"
 #include "qz/ui/data/BagDataManager.h"
@@ -56,6 +64,7 @@
 #include "qz/ui/data/SkillDataManager.h"
 #include "qz/ui/data/TeamDataManager.h"
 #include "qz/ui/displays/bottom/BottomView.h"
+#include "qz/ui/displays/chongzhu/BtnSelect.h"
 #include "support/ClientDriver.h"
 #include "support/Readability.h"
 #include "tools/standin/Server.h"
@@ -890,6 +899,11 @@ Counts countNow()
 
 Crawler::Crawler(Settings settings, tools::standin::Server& server) : settings_(std::move(settings)), server_(server) {}
 
+Crawler::~Crawler()
+{
+    if (started_) platform::setUrlOpener(nullptr);
+}
+
 bool Crawler::hasFixture(int module, int action) const
 {
     const std::string file = "game/" + std::to_string(module) + "-" + std::to_string(action) + ".json";
@@ -1063,6 +1077,112 @@ std::vector<std::string> showsNow()
     return shows;
 }
 
+// A text with a time of day or a countdown in it ("02:00:00", "00:59:57后免费", "每天20：00开战")
+// with its digits as '#': a countdown ticks on the stepped clock by itself, a second on or not
+// within the frames a tap's answer takes.
+std::string clockless(const std::string& text)
+{
+    static const std::regex clock("[0-9]+(:|：)[0-9][0-9]");
+    if (!std::regex_search(text, clock)) return text;
+    std::string out = text;
+    for (char& c : out) {
+        if (c >= '0' && c <= '9') c = '#';
+    }
+    return out;
+}
+
+// What the whole stage shows a player, for the dead-tap check: its texts and pictures (an object
+// at no opacity shows nothing) and where its controls lie (a list paged by an arrow moves its rows),
+// the bars' counters with them, but the notice bar that runs by itself, the notices (counted apart)
+// and the busy indicator; sorted: what shows counts, not its order. A picture of its own texture
+// (not of an atlas) counts by the texture it draws.
+void sightUnder(const DisplayObject& object, std::vector<std::string>& out)
+{
+    if (!object.visible() || object.alpha() <= 0) return;
+    if (dynamic_cast<const qz::ui::common::Loading*>(&object)) return;
+    const std::string cls = classOf(object);
+    if (cls == "NoticeUI" || cls == "SystemNoticeView") return;
+    if (listensItself(object) && !dynamic_cast<const engine::display::Stage*>(&object))
+        out.push_back("control " + cls + placeOf(object));
+    if (const auto* field = dynamic_cast<const engine::text::TextField*>(&object)) {
+        if (!field->text().empty()) out.push_back("text " + clockless(field->text()));
+        return;
+    }
+    if (const auto* quad = dynamic_cast<const engine::display::Quad*>(&object)) {
+        char tint[16];
+        std::snprintf(tint, sizeof tint, " #%08x", unsigned(quad->color()));
+        const auto* image = dynamic_cast<const engine::display::Image*>(&object);
+        std::string picture = image ? pictureOf(object) : std::string();
+        if (image && picture.empty()) {
+            char texture[32];
+            std::snprintf(texture, sizeof texture, " %p", static_cast<const void*>(image->texture().get()));
+            picture = texture;
+        }
+        out.push_back((image ? "picture" : "quad") + picture + tint);
+        return;
+    }
+    if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&object)) {
+        for (std::int32_t i = 0; i < c->numChildren(); ++i) {
+            if (const auto child = c->getChildAt(i)) sightUnder(*child, out);
+        }
+    }
+}
+
+// Whether a tap on `object` is heard: a button's by whoever listens for its trigger or its change
+// (a button listens for touches itself, to press and trigger; a frame drawn as a button that
+// nobody listens to, such as the frame behind a piece's icon, hears nothing), anything else's by
+// its touch listeners or, for a list's row, by its list.
+bool heard(const DisplayObject& object)
+{
+    if (const auto* button = dynamic_cast<const kit::controls::Button*>(&object))
+        return button->hasEventListener(engine::events::Event::TRIGGERED) ||
+               button->hasEventListener(engine::events::Event::CHANGE);
+    return listensItself(object);
+}
+
+// The control a tap on `object` is for: it, or what holds it within its list, that hears it (a
+// list's row for a text on it, an icon for its count, a bar for its part); null for none, or for a
+// list itself, whose touch throws it.
+const DisplayObject* listenerOf(const DisplayObject& object)
+{
+    for (const DisplayObject* o = &object; o; o = o->parent()) {
+        if (dynamic_cast<const kit::controls::Scroller*>(o)) return nullptr;
+        if (heard(*o)) return o;
+    }
+    return nullptr;
+}
+
+// Whether a control takes a player's tap: it and every control holding it enabled.
+bool enabledChain(const DisplayObject& object)
+{
+    for (const DisplayObject* o = &object; o; o = o->parent()) {
+        if (const auto* control = dynamic_cast<const kit::core::KitControl*>(o); control && !control->isEnabled())
+            return false;
+    }
+    return true;
+}
+
+// Whether a control is the choice shown already: a toggle or a list's row selected, a filter's
+// toggle lit, the tab a tab bar has chosen.
+bool chosenNow(const DisplayObject& object)
+{
+    if (const auto* toggle = dynamic_cast<const kit::core::IToggle*>(&object); toggle && toggle->isSelected())
+        return true;
+    if (const auto* filter = dynamic_cast<const qz::ui::displays::chongzhu::BtnSelect*>(&object))
+        return filter->isSelect();
+    // An events strip's header, whose tile its layered strip files apart from it.
+    if (const auto header = std::dynamic_pointer_cast<qz::ui::components::HeaderCell>(layerRowOf(object)))
+        return header->selected();
+    for (const DisplayObject* o = object.parent(); o; o = o->parent()) {
+        if (const auto* tabs = dynamic_cast<const qz::ui::components::QZTitlePanelBase*>(o)) {
+            const auto& buttons = tabs->btns();
+            const std::int32_t i = tabs->selectIndex();
+            return i >= 0 && std::size_t(i) < buttons.size() && buttons[std::size_t(i)].get() == &object;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 bool Crawler::recordState(const std::string& from, const std::vector<std::string>& requests)
@@ -1082,6 +1202,35 @@ bool Crawler::recordState(const std::string& from, const std::vector<std::string
     record(id, road_, roadDepth_, requests, base, std::move(skip));
     screens_[id].seen = std::move(looks);
     return true;
+}
+
+Crawler::Sight Crawler::sightNow()
+{
+    const auto began = std::chrono::steady_clock::now();
+    Sight sight;
+    sight.page = pageNow();
+    for (const auto& p : popUpsNow()) sight.pops.push_back(classOf(*p));
+    if (const auto* stage = stageNow()) sightUnder(*stage, sight.shows);
+    std::sort(sight.shows.begin(), sight.shows.end());
+    sight.notices = notices_;
+    sight.opened = opened_;
+    deadTapSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    return sight;
+}
+
+void Crawler::watchNotices()
+{
+    const auto began = std::chrono::steady_clock::now();
+    std::set<const DisplayObject*> on;
+    if (const auto* stage = stageNow()) {
+        for (std::int32_t i = 0; i < stage->numChildren(); ++i) {
+            const auto child = stage->getChildAt(i);
+            if (child && classOf(*child) == "SystemNoticeView") on.insert(child.get());
+        }
+    }
+    for (const DisplayObject* n : on) notices_ += noticesOn_.count(n) ? 0 : 1;
+    noticesOn_ = std::move(on);
+    deadTapSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 }
 
 void Crawler::recordMoved(const std::string& screen, std::size_t step)
@@ -1449,6 +1598,22 @@ Crawler::Action Crawler::tapAction(const Tap& tap, const std::string& screen, st
         const DisplayObject* hit = nullptr;
         if (!reachesAt(*object, x, y, &hit) && ++*covered < kControlWaitFrames) return false;
         rowsMet_[step] = rowTextsOf(*object);
+        if (step == SIZE_MAX) {
+            const DisplayObject* listener = listenerOf(*object);
+            tapEnabled_ = listener && enabledChain(*listener);
+            // What the report names a dead tap by: the control that listens, the row or page it
+            // lies in, and whether it was the choice shown already.
+            if (listener) {
+                tapFault_ = labelOf(*listener) + holderOf(*listener);
+                // A control in a list's row: what the row shows first (its item's name), which tells
+                // a row's icon of a currency from an item's.
+                if (auto* row = rowAround(*const_cast<DisplayObject*>(listener)); row && row != listener) {
+                    if (const std::string first = firstText(*row); !first.empty())
+                        tapFault_ += " of \"" + first.substr(0, first.find('\n')) + "\"";
+                }
+                if (chosenNow(*listener)) tapFault_ += " (chosen)";
+            }
+        }
         tapAt(x, y);
         return true;
     };
@@ -1815,6 +1980,8 @@ void Crawler::planControl(const std::string& id, const Tap& tap, bool fresh, std
         foughtNow_ = false;
         popsAtTap_ = popUpsNow().size();
         shownAtTap_ = showsNow();
+        sightAtTap_ = sightNow();
+        tapEnabled_ = false;
         road_ = screens_[id].road;
         road_.insert(road_.end(), presses, tap);
         roadDepth_ = screens_[id].depth + presses;
@@ -1891,6 +2058,14 @@ void Crawler::observe(const std::string& from, const Tap& tap, std::size_t reque
     missingSince(traceFrom, id);
     traced_ = traceFrom + settings_.traceSince(traceFrom).size();
     screens_[from].taps.push_back({tap, id, requests, fought});
+    if (tapEnabled_ && !replaying_ && tap.label.rfind(kScroll, 0) != 0) {
+        ++tapsJudged_;
+        const Sight after = sightNow();
+        const Sight& before = sightAtTap_;
+        if (!fought && !foughtNow_ && !typedField_ && after.page == before.page && after.pops == before.pops &&
+            after.notices == before.notices && after.opened == before.opened && after.shows == before.shows)
+            screens_[from].deadTaps.push_back(tapFault_);
+    }
     const std::string& base = screens_[from].base;
     const std::size_t pops = popUpsNow().size();
     if (!screens_.count(id)) {
@@ -1987,11 +2162,15 @@ void Crawler::planScreen(const std::string& id)
 bool Crawler::step()
 {
     if (over_) return true;
+    watchNotices();
     if (!started_) {
         started_ = true;
         // The game's random numbers (a lucky-cat's spins, a flashing cell, a soul picked) drawn the
         // same in every run, so that the walk repeats itself.
         base::seedMathRandom(kRandomSeed);
+        // An address the game opens (a messenger page, a forum) shows in the system's browser, out
+        // of the game's window: counted as shown, and opened nowhere.
+        platform::setUrlOpener([this](const std::string&, const std::string&) { ++opened_; });
         // The game's local dates and times (a notice shown only at some hours, a chat message's
         // time) read from a fixed morning on the stepped clock, whatever the hour of the run.
         const double from = platform::Loop::instance().clock().now();

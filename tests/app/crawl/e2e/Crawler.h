@@ -129,6 +129,8 @@ struct Screen {
     // The texts its picture does not show whole (support/Readability.h): "KIND: TEXT" each.
     std::vector<std::string> unreadable;
     std::vector<TapOutcome> taps; // its controls tapped (explored screens)
+    // Its dead taps: the labels of the controls whose tap showed the player nothing (see deadTap).
+    std::vector<std::string> deadTaps;
     bool explored = false;
     // A known pop-up reached again on another road, showing other texts (or a known page opened
     // from a row of another item): only its controls that asked the server on its first walk are
@@ -165,6 +167,9 @@ struct Settings {
 class Crawler {
 public:
     Crawler(Settings settings, tools::standin::Server& server);
+    ~Crawler();
+    Crawler(const Crawler&) = delete;
+    Crawler& operator=(const Crawler&) = delete;
 
     // One frame of the walk; true once it is over.
     bool step();
@@ -203,6 +208,10 @@ public:
     // Screens shown on a way back that no way of their own left, which were not reached as screens.
     const std::set<std::string>& noWayBackOthers() const { return noWayBack_; }
     std::size_t tapsDone() const { return tapsDone_; }
+    // The taps judged for a dead tap (enabled controls, no scroll), and those found dead.
+    std::size_t tapsJudged() const { return tapsJudged_; }
+    // The real time the dead-tap check took (its sights of the stage and its watch of the notices).
+    double deadTapSeconds() const { return deadTapSeconds_; }
     // The taps that focused a text field, typed into.
     std::size_t typed() const { return typed_; }
     long fights() const { return fights_; }
@@ -320,6 +329,30 @@ private:
     std::size_t replayed_ = 0;
     std::string lastPage_;
     std::size_t tapsDone_ = 0;
+    // A dead tap: an enabled control tapped, and once the client is quiet again (every request it
+    // sent answered, its answer's animation played) the player sees nothing new: the same page and
+    // pop-ups, no notice, no fight, no text field focused, the controls where they were and the
+    // stage's texts and pictures the same (the pressed control's skin back up). What it asked the
+    // server does not count: an answer nothing shows is nothing to the player.
+    struct Sight {
+        std::string page;
+        std::vector<std::string> pops;  // the classes of the pop-ups shown, oldest first
+        std::vector<std::string> shows; // the whole stage's texts, pictures and controls' places, sorted
+        std::size_t notices = 0;
+        std::size_t opened = 0; // the addresses opened in the system's browser
+    };
+    Sight sightNow();
+    // The notices put on the stage so far (the short boxes that rise and fade over every screen):
+    // watched every frame, since one may come and go while a tap's answer is waited for.
+    void watchNotices();
+    std::size_t notices_ = 0;
+    std::size_t opened_ = 0;
+    std::set<const engine::display::DisplayObject*> noticesOn_;
+    Sight sightAtTap_;
+    bool tapEnabled_ = false; // the control under way took taps when tapped (enabled, listening)
+    std::string tapFault_;    // its dead tap's text: its label, what holds it, whether chosen
+    std::size_t tapsJudged_ = 0;
+    double deadTapSeconds_ = 0;
     std::size_t typed_ = 0;
     bool typedField_ = false;             // the tap under way focused a text field and it was typed into
     std::vector<std::string> shownAtTap_; // what the screen showed when the tap under way was made

@@ -20,13 +20,16 @@ std::string walkToJson(const WorldWalk& walk)
     for (const auto& s : walk.screens) {
         base::Value unreadable = base::Value::array();
         for (const auto& u : s.unreadable) unreadable.push(base::Value(u));
+        base::Value dead = base::Value::array();
+        for (const auto& d : s.deadTaps) dead.push(base::Value(d));
         screens.push(base::Value::object({{"id", s.id},
                                           {"depth", double(s.depth)},
                                           {"road", s.road},
                                           {"requests", s.requests},
                                           {"wayBack", s.wayBack},
                                           {"picture", s.picture},
-                                          {"unreadable", unreadable}}));
+                                          {"unreadable", unreadable},
+                                          {"deadTaps", dead}}));
     }
     base::Value met = base::Value::array();
     for (const auto& [name, m] : walk.met)
@@ -35,6 +38,7 @@ std::string walkToJson(const WorldWalk& walk)
                                                   {"depth", double(walk.depth)},
                                                   {"asked", double(walk.asked)},
                                                   {"landing", walk.landing},
+                                                  {"judged", double(walk.judged)},
                                                   {"screens", screens},
                                                   {"met", met}});
     return *base::Json::stringify(json, 1) + "\n";
@@ -50,6 +54,7 @@ WorldWalk walkFromJson(const std::string& text)
     walk.depth = std::size_t(json["depth"].toNumber());
     walk.asked = json["asked"].isNumber() ? std::size_t(json["asked"].toNumber()) : walk.depth;
     walk.landing = json["landing"].isString() ? json["landing"].toString() : std::string();
+    walk.judged = json["judged"].isNumber() ? std::size_t(json["judged"].toNumber()) : 0;
     for (const auto& s : json["screens"].elements()) {
         walk.screens.push_back({s["id"].toString(),
                                 std::size_t(s["depth"].toNumber()),
@@ -57,9 +62,13 @@ WorldWalk walkFromJson(const std::string& text)
                                 s["requests"].toString(),
                                 s["wayBack"].toString(),
                                 s["picture"].toString(),
+                                {},
                                 {}});
         if (s["unreadable"].isArray()) {
             for (const auto& u : s["unreadable"].elements()) walk.screens.back().unreadable.push_back(u.toString());
+        }
+        if (s["deadTaps"].isArray()) {
+            for (const auto& d : s["deadTaps"].elements()) walk.screens.back().deadTaps.push_back(d.toString());
         }
     }
     for (const auto& m : json["met"].elements())

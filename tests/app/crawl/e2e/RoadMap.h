@@ -36,14 +36,16 @@ struct WalkedScreen {
     std::string wayBack;
     std::string picture;                 // relative to the report's folder
     std::vector<std::string> unreadable; // the texts its picture does not show whole, "KIND: TEXT"
+    std::vector<std::string> deadTaps;   // the controls whose tap showed nothing, by label
 };
 
 // One world's walk.
 struct WorldWalk {
     std::string world;
-    std::size_t depth = 0; // the depth walked
-    std::size_t asked = 0; // the crawl's depth (a world whose screens the guide holds is walked less deep)
-    std::string landing;   // how the walk began: the sign-in's road and the screen it started from
+    std::size_t depth = 0;  // the depth walked
+    std::size_t asked = 0;  // the crawl's depth (a world whose screens the guide holds is walked less deep)
+    std::string landing;    // how the walk began: the sign-in's road and the screen it started from
+    std::size_t judged = 0; // the taps judged for a dead tap
     std::vector<WalkedScreen> screens;
     std::map<std::string, Met> met; // page codes and screen classes
 };

@@ -117,14 +117,16 @@ TEST(RoadMap, AWalkReadsBackAsWritten)
     crawl::WorldWalk w = walkOf("new-account", 0, {{"08", 0}, {"SelectPlayerPage", 0}});
     w.asked = 2;
     w.landing = "signed in through the leader selection";
-    w.screens.push_back({"01", 0, "(home)", "", "", "new-account/01.png", {}});
+    w.judged = 7;
+    w.screens.push_back({"01", 0, "(home)", "", "", "new-account/01.png", {}, {}});
     w.screens.push_back({"0301",
                          1,
                          "Bag \"包\"",
                          "module 3 action 1",
                          "the home button",
                          "new-account/0301.png",
-                         {"unreadable text: BagPanel > TextField \"12\": \"12\" hidden, off the stage"}});
+                         {"unreadable text: BagPanel > TextField \"12\": \"12\" hidden, off the stage"},
+                         {"QZButton \"整理\" @520,900"}});
     const crawl::WorldWalk back = crawl::walkFromJson(crawl::walkToJson(w));
     EXPECT_EQ(back.world, w.world);
     EXPECT_EQ(back.depth, w.depth);
@@ -134,6 +136,8 @@ TEST(RoadMap, AWalkReadsBackAsWritten)
     EXPECT_EQ(back.screens[1].road, w.screens[1].road);
     EXPECT_EQ(back.screens[1].picture, w.screens[1].picture);
     EXPECT_EQ(back.screens[1].unreadable, w.screens[1].unreadable);
+    EXPECT_EQ(back.screens[1].deadTaps, w.screens[1].deadTaps);
+    EXPECT_EQ(back.judged, w.judged);
     EXPECT_EQ(back.met.at("SelectPlayerPage").world, "new-account");
     EXPECT_THROW(crawl::walkFromJson("[1, 2]"), base::IOError);
 }
