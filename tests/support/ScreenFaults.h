@@ -90,6 +90,9 @@ inline constexpr Explained kExplained[] = {
     {"KaoRouCell", kind::kOffStage, "KaoRouFirstPage",
      "the feast cell is a page of the events hub (04), which places it; opened alone as a pop-up it is centred by "
      "the size it measured before its build and its entrance page's button falls below"},
+    {"RoleCard", kind::kUnreadable, "RoleCard > TextField \"0\"",
+     "the recruited member's card is the picture the recruit effect shows, which places it; opened alone by name it "
+     "is centred by the size it measured before its build and its attribute row falls below the screen"},
     {"DisconnectPop", kind::kNetworkNotice, "网络不给力",
      "the disconnect pop-up exists to tell the player the connection was lost"},
     // Texts that move across the screen, or a screen shown while it opens, by design.
@@ -101,84 +104,30 @@ inline constexpr Explained kExplained[] = {
      "a recruit opens on its curtain: the screen goes black and a light gathers over the new member's card, which "
      "shows once the curtain has played; the crawl's picture is taken while it plays (the sweep's shows the card)",
      Shows::Crawl},
+    // Texts that the game's own places make meet, whatever the size of the art.
+    {"RoleCard", kind::kUnreadable, "RoleCard > TextField",
+     "the recruited member's card stands its four attribute labels 71 units apart at its own scale of 1, while their "
+     "marks and digits grow with the screen; at 750 x 1334 a value of four digits, 5 units after its mark, is wider "
+     "than the room that leaves before the next mark, which lies over its last digit (at 640 x 960 it fits)",
+     Shows::Sometimes},
+    {"06010105", kind::kUnreadable, "RoleGetView > TextField",
+     "the recruit result writes the member's four attributes at the large size 86 units apart, each 5 units after "
+     "its mark; a value of four digits at that size is wider than the step leaves beside any mark of its line's "
+     "height, so the next mark lies over its last digit (the picture tests show four-digit values)",
+     Shows::Sometimes},
+    {"02", kind::kUnreadable, "SubTeamCellRender > TextField",
+     "the substitutes page sets its eight places in four rows 170 units apart, the first 40 units below the top of its "
+     "panel, which stands centred in the page, and writes each name 110 units below its place: the last row's names "
+     "end 685 units below the panel's top, lower than the page's bottom (675 units high at 640 x 960) unless the panel "
+     "is taller than the page itself, so they lie past the page's clip and under the bottom menu (the substitutes "
+     "view is shown by its picture test)",
+     Shows::Sometimes},
     // Texts the readability check found hidden when it came, each named with what hides it; the
     // mends of the placeholder content and the code remove their lines.
-    {"0102", kind::kUnreadable, "EquipListRender > TextField",
-     "the equipment row's 镶嵌 and 强化 buttons are drawn 120 units wide by the placeholder content, wider than the "
-     "room the row's places leave them, and the inlay button lies over the strengthening level's digits; the buttons' "
-     "width in content/ui_disciple is being mended"},
-    {"0201", kind::kUnreadable, "BuZhenPage > TextField",
-     "the battle-order row's 交换 button is drawn 120 units wide by the placeholder content and lies over the member's "
-     "level, which ends 20 units before the row's right edge less the button; its width in content/ui_buzhen is being "
-     "mended",
-     Shows::Sometimes},
     {"01", kind::kUnreadable, "FirstPage > TextField \"",
      "the limited-time prize badge sits 75 units right of the events button's left edge; the placeholder button is 90 "
      "units wide at the screen's right edge, so the badge lies half off the screen; the button's width in "
      "content/ui4_lthuodong is being mended"},
-    {"0203", kind::kUnreadable, "SelectRoleListRender > TextField",
-     "the member picker row puts its worth's gold mark 25 units below the level's caption; the placeholder mark (38 "
-     "units) and caption (28 units high) lie over the level's digits; their sizes in content/ are being mended",
-     Shows::Sometimes},
-    {"0402", kind::kUnreadable, "SelectRoleListRender > TextField",
-     "the member picker row puts its worth's gold mark 25 units below the level's caption; the placeholder mark (38 "
-     "units) and caption (28 units high) lie over the level's digits; their sizes in content/ are being mended",
-     Shows::Sometimes},
-    {"0903", kind::kUnreadable, "SelectRoleListRender > TextField",
-     "the member picker row puts its worth's gold mark 25 units below the level's caption; the placeholder mark (38 "
-     "units) and caption (28 units high) lie over the level's digits; their sizes in content/ are being mended",
-     Shows::Sometimes},
-    {"01010104", kind::kUnreadable, "SelectRoleListRender > TextField",
-     "the member picker row puts its worth's gold mark 25 units below the level's caption; the placeholder mark (38 "
-     "units) and caption (28 units high) lie over the level's digits; their sizes in content/ are being mended",
-     Shows::Sometimes},
-    {"TeamRoleAddExpPopWindow", kind::kUnreadable, "TeamRoleAddListRender > TextField",
-     "the experience picker's row puts its worth's gold mark under the level's caption as the member picker does; the "
-     "placeholder mark and caption lie over the level's digits; their sizes in content/ are being mended",
-     Shows::Sometimes},
-    {"02", kind::kUnreadable, "TeamRoleView > ",
-     "the team page's attribute strip (drawn 340 x 170 by the placeholder content) lies over the lower part of the "
-     "member's body view, where its level badge, breakthrough count and experience line are, and the card's cloud "
-     "ornament over the member's name picture; the card's, the strip's and the ornament's sizes in content/ui_team are "
-     "being mended"},
-    {"ShowTeamPopWindow", kind::kUnreadable, "TeamRoleCellRender > TeamRoleView > ",
-     "another player's line-up shows the team page's member cards: their attribute strip lies over the body view's "
-     "level badge and experience line and the cloud ornament over the name picture, as on the team page; being mended "
-     "with it",
-     Shows::Sometimes},
-    {"ShowTeamPopWindow", kind::kUnreadable, "SubTeamCellRender > TextField",
-     "another player's substitutes page, at 750 x 1334, draws the lower rows of its list past the list's clip; being "
-     "mended with the line-up's cards",
-     Shows::Sometimes},
-    {"RoleCard", kind::kUnreadable, "RoleCard > ",
-     "the recruited member's card lays its attribute panel (drawn 340 x 170 by the placeholder content) over the body "
-     "view's level badge and experience line, and its four attribute labels stand 71 units apart while the placeholder "
-     "attribute marks are 36 units wide, so a value runs under the next mark; their sizes in content/ are being "
-     "mended"},
-    {"06010105", kind::kUnreadable, "RoleGetView > ",
-     "the recruit result shows the recruited member's card: its attribute panel lies over the body view's level badge "
-     "and experience line, the cloud ornament over the name picture, and the 36-unit placeholder attribute marks over "
-     "the values before them; being mended with the card"},
-    {"RoleInfoPanel", kind::kUnreadable, "TeamRoleView > ",
-     "the member information pop-up's cloud ornament (drawn 110 x 56 by the placeholder content) lies over the "
-     "member's name picture, and the 36-unit placeholder attribute marks over the last digit of the value before them; "
-     "their sizes in content/ are being mended",
-     Shows::Sometimes},
-    {"FlyInfoPanel", kind::kUnreadable, "TeamRoleView > TextField",
-     "the ascension pop-up's two body views show their attribute labels 86 units apart at the view's scale; the "
-     "placeholder attribute marks are wider than the room a four-digit value leaves, so a value runs under the next "
-     "mark; the marks' size in content/ui_icon is being mended"},
-    {"TeamRoleAddExpResultPopWindow", kind::kUnreadable, "TeamRoleView > TextField",
-     "the experience result pop-up shows the body view's attribute labels where its own values lie, and the "
-     "placeholder attribute marks run over the values before them; being mended with the attribute marks",
-     Shows::Sometimes},
-    {"TeamRoleView", kind::kUnreadable, "TeamRoleView > TextField \"0\"",
-     "the member body view is shown inside its hosts (the team page, the member pop-ups and cards); opened alone by "
-     "name it is centred by the size it measured before its build and its attribute row falls below the screen"},
-    {"0701", kind::kUnreadable, "FightResultPage > TextField",
-     "the fight result's member rows put the level-up mark (42 units, the placeholder's) over the member's name; its "
-     "size in content/ is being mended",
-     Shows::Sometimes},
     {"0702", kind::kUnreadable, "StoryFightPage > FightRoleCell > TextField",
      "the prologue's speech bubble is laid over the speaking fighter's card, name and all, while the line shows: the "
      "bubble points at its speaker",

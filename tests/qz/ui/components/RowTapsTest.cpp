@@ -1437,9 +1437,9 @@ const std::vector<RowCase>& rowCases()
          .body = "nothing"},
         {.row = "ChatElementRender", .onScreen = layeredOn("ChatPage"), .body = "nothing"},
         // The line-up page's cells.
-        // The member's card: its body shows the member; its skill and equipment names and levels
-        // lie on their slots; the totals, the level line and the bonds lie on the totals panel,
-        // which shows the bonds; the last total reaches past the panel's edge.
+        // The member's card: its body, with the level line, shows the member; its skill and
+        // equipment names and levels lie on their slots; the totals and the bonds lie on the totals
+        // panel, which shows the bonds; the last total reaches past the panel's edge.
         {.row = "TeamRoleCellRender",
          .onScreen = pagedOn("TeamPage"),
          .body = "pop-up RoleInfoPanel",
@@ -1447,9 +1447,9 @@ const std::vector<RowCase>& rowCases()
                    {"3", "pop-up SkillInfoPanel"},
                    {"草薙剑", "pop-up GemstoneItemInfoPopWindow"},
                    {"5", "pop-up GemstoneItemInfoPopWindow"},
-                   {"1200/3500", "pop-up YuanPopWindow"},
-                   {"35", "pop-up YuanPopWindow"},
-                   {"+2", "pop-up YuanPopWindow"},
+                   {"1200/3500", "pop-up RoleInfoPanel"},
+                   {"35", "pop-up RoleInfoPanel"},
+                   {"+2", "pop-up RoleInfoPanel"},
                    {"同窗", "pop-up YuanPopWindow"},
                    {"师徒", "pop-up YuanPopWindow"},
                    {"2520", "pop-up YuanPopWindow"},

@@ -99,8 +99,9 @@ void SelectRoleListRender::createUI()
     _nameTxt->setMy(20);
     addChild(_nameTxt);
 
+    // The state stands in the middle of its field's height, level with the name's line.
     _stateTxt =
-        rowText({std::int32_t(150 * s), std::int32_t(40 * s), double(FontSize::LITTLE_SMALL()), "left", "top", 0});
+        rowText({std::int32_t(150 * s), std::int32_t(40 * s), double(FontSize::LITTLE_SMALL()), "left", "center", 0});
     _stateTxt->setY(_nameTxt->y());
     _stateTxt->setX(std::int32_t(Constants::StageWidth / 2));
     addChild(_stateTxt);

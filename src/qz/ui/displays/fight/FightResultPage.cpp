@@ -341,11 +341,12 @@ void FightResultPage::drawRows(bool victory)
         const auto iconAtlas = qz::common::GameUIAtlases::inst().atlas_icon;
         auto level = iconAtlas ? qz::common::QZUtil::getImage("icon_level", iconAtlas) : nullptr;
         const double levelX = name->x();
-        const double levelY = (name->my() + 65) * s;
+        // 65 design units below the name, as the name's own place is given.
+        const double levelMy = name->my() + 65;
         if (level) {
             level->setScale(s);
             level->setX(levelX);
-            level->setY(levelY);
+            level->setMy(levelMy);
             keep(level);
         } else {
             Debug::qzTrace("FightResultPage: the icon atlas is not loaded; no level picture");
@@ -353,7 +354,8 @@ void FightResultPage::drawRows(bool victory)
         auto before =
             text(80, 40, std::to_string(row.gain->level_before), "Verdana", fonts::FontSize::NORMAL(), 0xFFFFFE, false);
         before->setX(levelX + (level ? level->width() : 0) + 5 * s);
-        before->setY(levelY + 3 * s);
+        before->setMy(levelMy);
+        before->setY(before->y() + 3 * s);
         keep(before);
         if (row.gain->level_before < row.gain->level_after) {
             auto point = qz::common::QZUtil::getImage("point", getAtlas(ATLAS));

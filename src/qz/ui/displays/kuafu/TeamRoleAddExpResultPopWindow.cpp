@@ -91,7 +91,8 @@ void TeamRoleAddExpResultPopWindow::configUI()
         addChild(_cardBg);
         besideX = cardX + _cardBg->width() + 10 * s;
 
-        _body = data::Screens::make("TeamRoleView", base::Value::array({hero, getAtlas("ui_team")}));
+        // The card writes the member's totals under the body itself: the body shows none of its own.
+        _body = data::Screens::make("TeamRoleView", base::Value::array({hero, getAtlas("ui_team"), false}));
         if (_body) {
             _body->setX(cardX + 50 * s);
             _body->setY(cardY + 50 * s);
