@@ -24,6 +24,7 @@
 #include "kit/controls/renderers/IListItemRenderer.h"
 #include "kit/core/PopUpManager.h"
 #include "kit/layout/HorizontalLayout.h"
+#include "qz/common/QZUtil.h"
 #include "qz/common/SwitchConfig.h"
 #include "qz/common/WarDataLink.h"
 #include "qz/game/dataCenter/DataCenter.h"
