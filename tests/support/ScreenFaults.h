@@ -205,6 +205,14 @@ inline constexpr Explained kExplained[] = {
      "the bottom menu's 首页 takes the player to the home page, which shows already", Shows::Crawl},
     {"02", kind::kDeadTap, "HeadListRender @110,160",
      "the team page opens on the first head of its row: choosing that head shows the member shown", Shows::Crawl},
+    {"02011101", kind::kDeadTap, "QZButton @190,620",
+     "the enchantment strengthening page's two consumption cells show the identical pieces 自动添加 finds; they have "
+     "no action of their own",
+     Shows::Crawl},
+    {"02011101", kind::kDeadTap, "QZButton @450,620",
+     "the enchantment strengthening page's two consumption cells show the identical pieces 自动添加 finds; they have "
+     "no action of their own",
+     Shows::Crawl},
     {"0108", kind::kDeadTap, "Image @320,360",
      "the settings' 音乐 row is switched by its 开/关 button; a tap on the row itself does nothing", Shows::Crawl},
     {"0108", kind::kDeadTap, "Image @320,450",
