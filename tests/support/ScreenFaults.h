@@ -122,6 +122,12 @@ inline constexpr Explained kExplained[] = {
      "is taller than the page itself, so they lie past the page's clip and under the bottom menu (the substitutes "
      "view is shown by its picture test)",
      Shows::Sometimes},
+    {"02", kind::kUnreadable, "TeamRoleCellRender > TextField",
+     "the team page's ninja-way view writes the summed bonus of its items a line per attribute: past four lines, three "
+     "on the first row and every later line on the second, 100 units apart, so a member whose items give more than "
+     "six attributes has the last lines run past the screen's right edge, their marks over the last cell's name (a "
+     "member with eight items, as the crawl's third step reaches)",
+     Shows::Sometimes},
     // Texts the readability check found hidden when it came, each named with what hides it; the
     // mends of the placeholder content and the code remove their lines.
     {"01", kind::kUnreadable, "FirstPage > TextField \"",
@@ -191,10 +197,6 @@ inline constexpr Explained kExplained[] = {
      "above its bottom, and the first recast attribute 10 units in and 110 units above the bottom: a mark over 44 "
      "units high lies over that value, and the strengthening pages write the level into the same mark 30 units in "
      "and 20 down at 31 units, which wants a mark of about 70"},
-    {"02", kind::kUnreadable, "TeamRoleCellRender > TextField",
-     "the team page's ninja-way view lays its summed attribute bonus partly past the screen's right edge and its "
-     "ninja-way cells (36-unit placeholder marks, 110 x 56 placeholder plates) over their own labels; being mended",
-     Shows::Sometimes},
     // Taps that show a player nothing on purpose (the crawl's dead-tap check; the text is the control
     // that listens, as the crawl labels it).
     {"*", kind::kDeadTap, " (chosen)",
