@@ -421,11 +421,17 @@ void FirstPage::showMessegeTip()
     const double s = Constants::uiScale();
     const auto dot = QZUtil::getImage("bg_point", icons, false);
     dot->setScale(s);
+    const double dotWidth = dot->width();
     const auto font = fonts::FontManager::labelFont();
+    // A count wider than the dot (three digits and up) widens the dot and its field to the digits,
+    // about the dot's centre, so that every digit shows.
     auto number = base::make<engine::text::TextField>(
-        std::max<std::int32_t>(1, static_cast<std::int32_t>(dot->width())),
+        std::max<std::int32_t>(1, static_cast<std::int32_t>(dotWidth * 8)),
         std::max<std::int32_t>(1, static_cast<std::int32_t>(20 * s)), std::to_string(n),
         font ? font->name() : std::string("Verdana"), fonts::FontSize::LITTLE_SMALL(), 0xFFFFFF, false);
+    const double width = std::max(dotWidth, number->textBounds().width + 12 * s);
+    number->setWidth(width);
+    dot->setWidth(width);
     number->setHAlign("center");
     number->setVAlign("top");
     number->setX(dot->x());
@@ -435,7 +441,7 @@ void FirstPage::showMessegeTip()
     _messegeTip->addChild(dot);
     _messegeTip->addChild(number);
     _messegeTip->setTouchable(false);
-    _messegeTip->setX(mail->x() + 55 * s);
+    _messegeTip->setX(mail->x() + 55 * s - (width - dotWidth) / 2);
     _messegeTip->setY(mail->y() - 10 * s);
     addChild(_messegeTip);
 }

@@ -2,11 +2,15 @@
 // every button leads, the two badges, the head strip, the bag step of the guide and its hand-over
 // to the bottom menu, and the chat ticker fed by the chat data manager.
 #include "qz/ui/GameUIFixture.h"
+#include "tools/standin/Fixtures.h"
+#include "tools/standin/GameModules.h"
+#include "tools/standin/Server.h"
 #include "tools/uiatlas/AtlasBuilder.h"
 
 #include "qz/ui/data/DataManagers.h"
 
 #include "base/Date.h"
+#include "base/Json.h"
 #include "base/Point.h"
 #include "engine/animation/Juggler.h"
 #include "engine/animation/Tween.h"
@@ -48,6 +52,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -296,6 +301,48 @@ TEST_F(FirstPageTest, EveryButtonLeadsToItsPageOrCall)
     EXPECT_THAT(sent(from), ElementsAre("99/1"));
 }
 
+// The enchantment marker and the dungeon button stand 10 units apart on one line under the events
+// button: with both switches on, as the fixture world has them, the dungeon button lies over the
+// marker and takes its taps. The stand-in's dungeon-off and enchantment-off worlds show each on its
+// own, where a tap on it reaches it.
+TEST_F(FirstPageTest, TheStandInsWorldsShowTheEnchantmentMarkerAndTheDungeonEachOnItsOwn)
+{
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* world; // "": the fixture world
+        bool fumo, fb;
+        const char* tapped;       // the button tapped at its centre
+        const char* leadsTo;      // the page it reaches, or
+        const char* request = ""; // the request it sends
+    };
+    for (const Case& c : {Case{"", true, true, "fumo", "01", "99/1"}, Case{"dungeon-off", true, false, "fumo", "0111"},
+                          Case{"enchantment-off", false, true, "fb", "01", "99/1"}}) {
+        SCOPED_TRACE(*c.world ? c.world : "the fixture world");
+        std::vector<fs::path> folders;
+        if (*c.world) folders.push_back(tools::standin::Options::worldFixtures(c.world));
+        folders.push_back(fs::path(QZ_SOURCE_DIR) / "tools/standin/fixtures");
+        const tools::standin::Fixtures fixtures(folders);
+        tools::standin::GameModules world(fixtures);
+        const auto login = world.answerHttp(2, 2, "127.0.0.1", 1, base::Value::object());
+        ASSERT_EQ(login.error, "");
+        switches(false);
+        SwitchConfig::checkSwitch(base::Json::parse(login.body)[std::size_t(0)]["data"]["setting"]);
+        playerAt(99);
+        go("03");
+        go("01");
+        auto page = home();
+        ASSERT_TRUE(page);
+        EXPECT_EQ(bool(page->button(Btn::Fumo)), c.fumo);
+        EXPECT_EQ(bool(page->button(Btn::FB)), c.fb);
+        const auto& target = page->button(std::string(c.tapped) == "fumo" ? Btn::Fumo : Btn::FB);
+        ASSERT_TRUE(target);
+        const std::size_t from = traces.size();
+        tap(*target);
+        EXPECT_EQ(root().nowPageIndex(), c.leadsTo);
+        if (*c.request) EXPECT_THAT(sent(from), ElementsAre(c.request));
+    }
+}
+
 TEST_F(FirstPageTest, TheRingOpensFromLevelSixteen)
 {
     SwitchConfig::values().openLeitai = true;
@@ -344,6 +391,35 @@ TEST_F(FirstPageTest, TheMailBadgeKeepsItsNumberUntilTheMailButtonOrTheCache)
     ASSERT_EQ(home(), page) << "kept in the page cache";
     EXPECT_EQ(badgeText(page->messegeTip()), "5");
     EXPECT_EQ(badgeText(page->gainTip()), "4");
+}
+
+// A count of three digits and more shows every digit, on its dot, about the dot's centre.
+TEST_F(FirstPageTest, TheMailBadgeShowsEveryDigitOfALargeCount)
+{
+    finishGuide();
+    go("01");
+    auto page = home();
+    const double s = Constants::uiScale();
+    const auto& mail = page->button(Btn::Message);
+    for (const std::int32_t n : {7, 100, 1234567}) {
+        SCOPED_TRACE(n);
+        handle().sendDataToUI("mailNewMessege", n);
+        const auto badge = page->messegeTip();
+        ASSERT_TRUE(badge);
+        ASSERT_EQ(badge->numChildren(), 2);
+        const auto dot = std::dynamic_pointer_cast<engine::display::Image>(badge->getChildAt(0));
+        const auto number = std::dynamic_pointer_cast<engine::text::TextField>(badge->getChildAt(1));
+        ASSERT_TRUE(dot && number);
+        EXPECT_EQ(number->text(), std::to_string(n));
+        const auto glyphs = number->glyphs();
+        ASSERT_EQ(glyphs.size(), std::to_string(n).size()) << "a digit is not drawn";
+        for (const auto& g : glyphs) {
+            EXPECT_GE(g.box.x, dot->x() - 0.5);
+            EXPECT_LE(g.box.x + g.box.width, dot->x() + dot->width() + 0.5) << "a digit runs off its dot";
+        }
+        const double dotWidth = dot->texture()->width() * s;
+        EXPECT_NEAR(badge->x() + dot->width() / 2, mail->x() + 55 * s + dotWidth / 2, 0.5) << "off the dot's place";
+    }
 }
 
 TEST_F(FirstPageTest, TheStripTakesTheTeamOnlyOnStageAndAReturnOpensAFreshPool)
