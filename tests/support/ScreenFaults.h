@@ -128,43 +128,53 @@ inline constexpr Explained kExplained[] = {
      "six attributes has the last lines run past the screen's right edge, their marks over the last cell's name (a "
      "member with eight items, as the crawl's third step reaches)",
      Shows::Sometimes},
+    {"ZhaoCaiCell", kind::kUnreadable, "ZhaoCaiCell > QZKitControl > TextField",
+     "the lucky cat's button stands with its foot 20 units over the top of the notice board, where the winners' "
+     "ticker shows its first line centred across the board: a button there covers the middle of that line"},
+    {"04", kind::kUnreadable, "ZhaoCaiCell > QZKitControl > TextField",
+     "the lucky cat's button stands with its foot 20 units over the top of the notice board, where the winners' "
+     "ticker shows its first line centred across the board: a button there covers the middle of that line; the hub "
+     "opens on the lucky cat in some sweeps only",
+     Shows::Sometimes},
+    {"04", kind::kUnreadable, "XuYuanCell > TextField \"派遣",
+     "the wish tree's rule stands 90 units above the page's foot, and its second line, 25 characters at the field's "
+     "size, is wider than the screen: it wraps, and the third line falls past the events hub page's foot, under the "
+     "bottom menu (the cell opened alone has the room)",
+     Shows::Sometimes},
+    {"09", kind::kUnreadable, "XueZhanCell > XueZhanTeamCell_IOS > TextField",
+     "a gate the player may skip says so in a note 10 units above the foot of the war's title panel, where the first "
+     "opponent card already stands (the cards start 60 units above that foot and hold the member's 105-unit head): "
+     "the note is drawn over the card's figures so that it shows",
+     Shows::Sometimes},
+    {"09", kind::kUnreadable, "XueZhanCell > XueZhanPrizeCell_IOS > TextField \"每过",
+     "the node prize's rule is centred across the screen while its star mark stands at 330 units, in the spaces left "
+     "before the star count; in the game's font the count's digit falls under the mark",
+     Shows::Sometimes},
+    {"09", kind::kUnreadable, "XueZhanCell > ",
+     "the contest hub's pages reach the bottom of the screen, behind the bottom menu, and the gate war's views put "
+     "their bonus row 145 units and their footnote 80 units above the page's foot: the menu covers them there (the "
+     "events hub's pages end above the menu)",
+     Shows::Sometimes},
+    {"XueZhanPrizeCell_IOS", kind::kUnreadable, "XueZhanPrizeCell_IOS > TextField",
+     "the node prize's rule is centred across the screen while its star mark stands at 330 units, in the spaces left "
+     "before the star count; in the game's font the count's digit falls under the mark"},
+    {"XueZhanTeamCell_IOS", kind::kUnreadable, "XueZhanTeamCell_IOS > TextField",
+     "a gate the player may skip says so in a note 10 units above the foot of the war's title panel, where the first "
+     "opponent card already stands (the cards start 60 units above that foot and hold the member's 105-unit head): "
+     "the note is drawn over the card's figures so that it shows"},
+    {"0506", kind::kUnreadable, "FamilyPage > TextField",
+     "the guild home is taller than its scroll view, whose foot is the page area's, 5 units under the bottom menu's "
+     "top: the news feed's first line stands there, its lower edge under the menu, until the player scrolls the view",
+     Shows::Sometimes},
+    {"05", kind::kUnreadable, "KuaFuPkListRender > TextField",
+     "the cross-server arena's jump-to-my-row button floats at the screen's right edge, centred on the stage, over "
+     "the list: at 750 x 1334 the row it floats over has the end of its last attribute under it",
+     Shows::Sometimes},
     // Texts the readability check found hidden when it came, each named with what hides it; the
     // mends of the placeholder content and the code remove their lines.
-    {"01", kind::kUnreadable, "FirstPage > TextField \"",
-     "the limited-time prize badge sits 75 units right of the events button's left edge; the placeholder button is 90 "
-     "units wide at the screen's right edge, so the badge lies half off the screen; the button's width in "
-     "content/ui4_lthuodong is being mended"},
     {"0702", kind::kUnreadable, "StoryFightPage > FightRoleCell > TextField",
      "the prologue's speech bubble is laid over the speaking fighter's card, name and all, while the line shows: the "
      "bubble points at its speaker",
-     Shows::Sometimes},
-    {"MonthCardCell", kind::kUnreadable, "MonthCardCell > TextField \"月卡有效时间",
-     "the month card's time line lies across its recharge bar and gold mark: the bar's place is the line's top plus "
-     "the bar's height less 15 units, and the placeholder bar (36 units) is lower than the room the line needs; the "
-     "bar's size in content/ui3_monthcard is being mended",
-     Shows::Sometimes},
-    {"ZhaoCaiCell", kind::kUnreadable, "ZhaoCaiCell > QZKitControl > TextField",
-     "the fortune cell's winners' ticker runs under the cell's 160 x 70 placeholder picture; being mended"},
-    {"04", kind::kUnreadable, "ZhaoCaiCell > QZKitControl > TextField",
-     "the fortune cell's winners' ticker runs under the cell's 160 x 70 placeholder picture; being mended",
-     Shows::Sometimes},
-    {"XuYuanCell", kind::kUnreadable, "XuYuanCell > TextField",
-     "the wish cell's rules run under its prize's item cell and over its wish count; being mended"},
-    {"04", kind::kUnreadable, "XuYuanCell > TextField",
-     "the wish cell's rules run under its prize's item cell and over its wish count; being mended", Shows::Sometimes},
-    {"09", kind::kUnreadable, "XueZhanCell > ",
-     "the gate war's cells reach below the bottom menu's top, where its bonus row lies, and lay their 34-unit prize "
-     "marks over the prize texts and the skip note over the team's figures; being mended",
-     Shows::Sometimes},
-    {"XueZhanPrizeCell_IOS", kind::kUnreadable, "XueZhanPrizeCell_IOS > TextField",
-     "the gate war's prize cell lays its 34-unit prize mark over the prize text; being mended"},
-    {"XueZhanTeamCell_IOS", kind::kUnreadable, "XueZhanTeamCell_IOS > TextField",
-     "the gate war's team cell lays its skip note over the team's figures; being mended"},
-    {"0506", kind::kUnreadable, "FamilyPage > TextField",
-     "the guild home view's news lines reach below the bottom menu's top; being mended", Shows::Sometimes},
-    {"05", kind::kUnreadable, "KuaFuPkListRender > TextField",
-     "the cross-server arena's rows, at 750 x 1334, end under the view's 75-unit placeholder picture at the right "
-     "edge; being mended",
      Shows::Sometimes},
     {"0101", kind::kUnreadable, "RongHeCellRender > TextField",
      "the fusion cell writes the target's name under the ring, inside the altar, and puts its bottom material slot 90 "

@@ -8,6 +8,7 @@
 #include "qz/ui/components/CellPictures.h"
 #include "qz/ui/fonts/FontSize.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace qz::ui::displays::notice {
@@ -40,10 +41,11 @@ std::shared_ptr<engine::text::TextField> textField(double width, const std::stri
 
 } // namespace
 
-GongGaoItemRender::GongGaoItemRender(base::Value item, std::shared_ptr<engine::textures::TextureAtlas> atlas)
+GongGaoItemRender::GongGaoItemRender(base::Value item, std::shared_ptr<engine::textures::TextureAtlas> atlas,
+                                     double listWidth)
     : _atlas(std::move(atlas)), _itemobj(std::move(item))
 {
-    createUI();
+    createUI(listWidth);
 }
 
 GongGaoItemRender::~GongGaoItemRender() = default;
@@ -63,12 +65,14 @@ std::vector<std::string> GongGaoItemRender::makeLayerNames() const
     return {LAYER_BG, LAYER_TEXT};
 }
 
-void GongGaoItemRender::createUI()
+void GongGaoItemRender::createUI(double listWidth)
 {
     const double u = Constants::uiScale();
     _bg = QZUtil::getImage("bg", _atlas);
     _bg->setScaleY(u);
-    _bg->setWidth(567 * u);
+    // The board's list is 550 units wide: a card of 567 would lose its right border to the list's
+    // clip, so it is no wider than its list.
+    _bg->setWidth(listWidth > 0 ? std::min(567 * u, listWidth) : 567 * u);
     _renderWidth = Constants::StageWidth - 60 * u;
     const double w = _bg->width() - 60 * u;
 

@@ -33,7 +33,9 @@ public:
     static constexpr const char* LAYER_BG = "LayerBg";
     static constexpr const char* LAYER_TEXT = "LayerText";
 
-    GongGaoItemRender(base::Value item, std::shared_ptr<engine::textures::TextureAtlas> atlas);
+    // `listWidth`: the width of the list the card is drawn in, which the card's 567 units never
+    // pass (0: no list, the card keeps its 567 units).
+    GongGaoItemRender(base::Value item, std::shared_ptr<engine::textures::TextureAtlas> atlas, double listWidth = 0);
     ~GongGaoItemRender() override;
 
     std::string itemTitle() const;
@@ -49,7 +51,7 @@ protected:
     std::vector<std::string> makeLayerNames() const override;
 
 private:
-    void createUI();
+    void createUI(double listWidth);
 
     std::shared_ptr<engine::textures::TextureAtlas> _atlas;
     base::Value _itemobj;

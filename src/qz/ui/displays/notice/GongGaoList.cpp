@@ -28,7 +28,7 @@ void GongGaoList::initialize()
 
 void GongGaoList::drawRow(std::int32_t index)
 {
-    auto card = base::make<GongGaoItemRender>(_items.at(std::size_t(index)), _atlas);
+    auto card = base::make<GongGaoItemRender>(_items.at(std::size_t(index)), _atlas, width());
     if (index > 0) {
         const auto before = std::dynamic_pointer_cast<GongGaoItemRender>(getElementAt(index - 1));
         if (before) card->setY(before->y() + before->renderHeight() + qz::common::QZUtil::numberDPITransPC(3));

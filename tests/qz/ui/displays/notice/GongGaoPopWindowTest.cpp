@@ -25,6 +25,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace ui_test {
 namespace {
 
@@ -103,7 +105,9 @@ TEST_F(GongGaoPopWindowTest, CardsComeOneAFrameThreePointsApartAndTheListTakesIt
         EXPECT_DOUBLE_EQ(card(*list, i)->y(), card(*list, i - 1)->y() + card(*list, i - 1)->renderHeight() + gap);
     for (int i = 0; i < 3; ++i) {
         const auto& c = *card(*list, i);
-        EXPECT_DOUBLE_EQ(c.background()->width(), 567 * u);
+        // 567 units, but never wider than the list (550 on the board), whose clip would cut its border.
+        EXPECT_DOUBLE_EQ(c.background()->width(), std::min(567 * u, list->width()));
+        EXPECT_LE(c.background()->width(), list->width()) << "the card's right border is cut";
         EXPECT_DOUBLE_EQ(c.renderHeight(), c.titleField()->height() + c.contentField()->height() + 100 * u);
         EXPECT_DOUBLE_EQ(c.contentField()->y(), c.titleField()->y() + c.titleField()->height() + 10 * u);
     }
