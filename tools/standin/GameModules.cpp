@@ -5,6 +5,7 @@
 #include "tools/standin/Fixtures.h"
 
 #include <exception>
+#include <functional>
 
 namespace tools::standin {
 
@@ -62,35 +63,64 @@ bool requestIs(const base::Value& is, const base::Value& request, const std::str
     return matches;
 }
 
-// Sets the field a path names in `data`: "role.role_id" a field of the object under "role",
-// "formStates.3" an element of the array under "formStates", "rounds.*.team2.name" the field of
-// every element of the array under "rounds"; every step but the last must be there.
-void setPath(const base::Value& data, const std::string& path, const base::Value& value, const std::string& relative,
-             std::size_t from = 0)
+// The elements a step of a path reaches in `data`: "*" every element of an array, a number an
+// element of an array, anything else a field of an object; `path` names the whole path in errors.
+std::vector<std::size_t> elementsOf(const base::Value& data, const std::string& step, const std::string& path,
+                                    const std::string& relative)
+{
+    if (step == "*") {
+        if (!data.isArray()) throw base::Error(relative + ": " + path + " names every element of no array");
+        std::vector<std::size_t> all(data.length());
+        for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
+        return all;
+    }
+    if (data.isArray() && !step.empty() && step.find_first_not_of("0123456789") == std::string::npos) {
+        if (step.size() >= 10 || std::stoul(step) >= data.length())
+            throw base::Error(relative + ": " + path + " is past the array's end");
+        return {std::size_t(std::stoul(step))};
+    }
+    if (!data.isObject()) throw base::Error(relative + ": " + path + " names no field");
+    return {};
+}
+
+// Calls `visit` with each value that a path reaches in `data`, a "*" step reaching every element
+// of an array ("rounds.*.team1.members": the first team of every round); every step but the last
+// must be there.
+void forEachAt(const base::Value& data, const std::string& path, const std::function<void(const base::Value&)>& visit,
+               const std::string& relative, std::size_t from = 0)
 {
     const std::size_t dot = path.find('.', from);
     const std::string step = path.substr(from, dot == std::string::npos ? std::string::npos : dot - from);
-    if (step == "*") {
-        if (!data.isArray()) throw base::Error(relative + ": " + path + " names every element of no array");
-        for (std::size_t i = 0; i < data.length(); ++i) {
-            if (dot == std::string::npos) {
-                data.set(i, value);
-            } else {
-                setPath(data.get(i), path, value, relative, dot + 1);
-            }
+    std::vector<base::Value> reached;
+    const std::vector<std::size_t> elements = elementsOf(data, step, path, relative);
+    for (const std::size_t i : elements) reached.push_back(data.get(i));
+    if (data.isObject()) reached.push_back(data.get(step));
+    for (const base::Value& value : reached) {
+        if (dot == std::string::npos) {
+            visit(value);
+        } else {
+            forEachAt(value, path, visit, relative, dot + 1);
         }
-        return;
     }
-    const bool index = data.isArray() && !step.empty() && step.size() < 10 &&
-                       step.find_first_not_of("0123456789") == std::string::npos;
-    if (index && std::stoul(step) >= data.length())
-        throw base::Error(relative + ": " + path + " is past the array's end");
-    if (!index && !data.isObject()) throw base::Error(relative + ": " + path + " names no field");
+}
+
+// Sets the field a path names in `data`: "role.role_id" a field of the object under "role",
+// "formStates.3" an element of the array under "formStates", "rounds.*.team2.name" the field of
+// every element of the array under "rounds"; every step but the last must be there.
+void setPath(const base::Value& data, const std::string& path, const base::Value& value, const std::string& relative)
+{
+    const std::size_t dot = path.rfind('.');
+    const std::string last = dot == std::string::npos ? path : path.substr(dot + 1);
+    const auto set = [&](const base::Value& parent) {
+        const std::vector<std::size_t> elements = elementsOf(parent, last, path, relative);
+        for (const std::size_t i : elements) parent.set(i, value);
+        if (parent.isObject()) parent.set(last, value);
+    };
     if (dot == std::string::npos) {
-        index ? data.set(std::size_t(std::stoul(step)), value) : data.set(step, value);
-        return;
+        set(data);
+    } else {
+        forEachAt(data, path.substr(0, dot), set, relative);
     }
-    setPath(index ? data.get(std::size_t(std::stoul(step))) : data.get(step), path, value, relative, dot + 1);
 }
 
 base::Value copyOf(const base::Value& v)
@@ -176,6 +206,53 @@ void GameModules::pick(base::Value& data, const base::Value& rule, const base::V
     }
 }
 
+void GameModules::lineUp(base::Value& data, const base::Value& rule, const std::string& relative, std::string_view host,
+                         int port) const
+{
+    if (!rule.isObject() || !rule["file"].isString() || !rule["list"].isString() || !rule["by"].isString() ||
+        !rule["into"].isString() || (rule.has("order") && !rule["order"].isString()))
+        throw base::Error(relative + ": lineUp names a \"file\", its \"list\", the field \"by\" that the ids "
+                                     "remembered under \"order\" name and the path it goes \"into\"");
+    const std::string file = rule["file"].toString();
+    const std::string by = rule["by"].toString();
+    const auto loaded = fixtures_.load(file, host, port);
+    if (!loaded) throw base::Error(relative + ": no fixture " + file);
+    base::Value from = base::Json::parse(loaded->body);
+    if (from.isArray()) from = from[std::size_t(0)]["data"];
+    const base::Value entries = from[rule["list"].toString()];
+    // The line-up in its order: as a request left it, or as the list holds it.
+    std::vector<base::Value> line;
+    const auto kept = rule.has("order") ? remembered_.find(rule["order"].toString()) : remembered_.end();
+    if (kept != remembered_.end() && kept->second.isArray()) {
+        kept->second.forEachElement([&](const base::Value& id) {
+            const std::string wanted = base::Json::stringify(id).value_or("");
+            for (const auto& entry : entries.elements()) {
+                if (entry.isObject() && base::Json::stringify(entry[by]).value_or("") == wanted) {
+                    line.push_back(entry);
+                    break;
+                }
+            }
+        });
+    } else {
+        entries.forEachElement([&](const base::Value& entry) {
+            if (entry.isObject()) line.push_back(entry);
+        });
+    }
+    forEachAt(
+        data, rule["into"].toString(),
+        [&](const base::Value& members) {
+            if (!members.isArray()) throw base::Error(relative + ": lineUp goes into no array");
+            for (std::size_t i = 0; i < members.length() && i < line.size(); ++i) {
+                const base::Value member = members.get(i);
+                if (!member.isObject()) continue;
+                line[i].forEachField([&](const std::string& key, const base::Value& v) {
+                    if (key != by) member.set(key, v);
+                });
+            }
+        },
+        relative);
+}
+
 void GameModules::overlay(base::Value& data, const std::string& file) const
 {
     const auto kept = raised_.find(file);
@@ -255,6 +332,7 @@ std::vector<Message> GameModules::readFixture(const std::string& relative, std::
                 }
             });
         }
+        if (element.has("lineUp")) lineUp(m.data, element["lineUp"], relative, host, port);
         if (element.has("remember")) {
             // The request's fields kept for later answers ("recall"): a name typed, a choice made.
             if (!element["remember"].isObject()) throw base::Error(relative + ": remember names keys and fields");

@@ -18,7 +18,9 @@
 // "raise" adds to the numbers of the entry a "dataPick" picked and keeps it raised for the next
 // pick and for every answer of that list (a piece strengthened stays at its new level);
 // "remember" keeps request fields under names and "recall" sets an answer's fields from them (the
-// team name typed at creation is the player's name from then on).
+// team name typed at creation is the player's name from then on); "lineUp" sets a team's members
+// from a list of fighters in the order a remembered list of ids gives (the arena's fight shows the
+// player's members in the battle order last sent).
 //
 // A world's pushes once the player is in the game: push/after-enter.json lists fixture answers
 // ("game/31-2.json"), whose messages the first enter answer (3/3) queues for the answer after it.
@@ -85,6 +87,13 @@ private:
     // keeps it so (`raised_`).
     void pick(base::Value& data, const base::Value& rule, const base::Value& request, const std::string& relative,
               std::string_view host, int port, const base::Value& raise) const;
+    // A "lineUp" {"file", "list", "by", "order", "into"}: the members at the data's path `into` (an
+    // array, or with "*" steps every array it reaches) take, position by position, the fields of
+    // the file list's entries, but `by`, in the order of the ids remembered under `order` (an id
+    // without an entry adds none), or in the list's own order while none are; positions past
+    // either end stay as they are.
+    void lineUp(base::Value& data, const base::Value& rule, const std::string& relative, std::string_view host,
+                int port) const;
     // The entries of a fixture file's lists that answers raised, over `data` (the file's data).
     void overlay(base::Value& data, const std::string& file) const;
     std::vector<Message> readFixture(const std::string& relative, std::string_view host, int port,

@@ -369,12 +369,20 @@ TEST_F(StandinGame, ABrokenFixtureAnswersAServerError)
     std::ofstream(dir / "game" / "5-8.json") << R"([{"mod": 5, "act": 8, "data": {}, "after": 44}])";
     std::ofstream(dir / "game" / "5-10.json") << R"([{"mod": 5, "act": 10, "data": {}, "after": "a-4"}])";
     std::ofstream(dir / "game" / "5-11.json") << R"([{"mod": 5, "act": 11, "data": {}, "after": "4-4x"}])";
+    // A line-up from a file that is not there, or into a path that holds no team.
+    std::ofstream(dir / "game" / "5-12.json") << R"([{"mod": 5, "act": 12, "data": {"team": []},
+        "lineUp": {"file": "game/none.json", "list": "fighters", "by": "id", "into": "team"}}])";
+    std::ofstream(dir / "game" / "fighters.json") << R"({"fighters": [{"id": 1, "name": "a"}]})";
+    std::ofstream(dir / "game" / "5-13.json") << R"([{"mod": 5, "act": 13, "data": {"team": {}},
+        "lineUp": {"file": "game/fighters.json", "list": "fighters", "by": "id", "into": "team"}}])";
+    std::ofstream(dir / "game" / "5-14.json") << R"([{"mod": 5, "act": 14, "data": {"rounds": {}},
+        "lineUp": {"file": "game/fighters.json", "list": "fighters", "by": "id", "into": "rounds.*.team"}}])";
     Options o = testOptions();
     o.fixtures = {dir};
     Server broken(o);
     broken.start();
     broken.push(Message{3, 4, Value::object()});
-    for (int action : {1, 2, 3, 4, 5, 6, 7, 8, 10, 11}) {
+    for (int action : {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14}) {
         auto r = fetch::postForm(broken.baseUrl() + cmdQuery(5, action), {{"data", "{}"}});
         EXPECT_EQ(r.status, 500) << action << ": " << r.body;
     }
@@ -555,6 +563,8 @@ TEST_F(StandinGame, TheCountersMoveWithWhatThePlayerSpendsAndGains)
          R"({"1":55,"2":12,"5":25860})",
          {}},
         {"a sale", 5, 4, R"({"equips": ["eq-2", "eq-3"]})", R"({"5":27460})", {}},
+        {"a cup of will: its 40 gold, 8 will", 13, 7, "{}", R"({"4":410,"6":8})", {}},
+        {"an arena win: its card's silver", 13, 3, R"({"serverid": 1, "playerid": 10041})", R"({"5":47460})", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -579,8 +589,9 @@ TEST_F(StandinGame, TheCountersMoveWithWhatThePlayerSpendsAndGains)
 
     // The player and the bag asked for again show the counters: the heal potions, not in the
     // fixture's bag, join it.
-    EXPECT_EQ(answer(3, 1)[0]["data"]["yuanbao"].toInt(), 440);
+    EXPECT_EQ(answer(3, 1)[0]["data"]["yuanbao"].toInt(), 400);
     EXPECT_EQ(answer(3, 1)[0]["data"]["tili"].toInt(), 55);
+    EXPECT_EQ(answer(3, 1)[0]["data"]["yuanqi"].toInt(), 8);
     const Value bag = answer(7, 1);
     EXPECT_EQ(countIn(bag, 23000001), 3);
     EXPECT_EQ(countIn(bag, 24000001), 3);
@@ -690,13 +701,45 @@ TEST_F(StandinGame, AnswersFollowWhatWasAsked)
 
     // The challenge of 佐助 (player 10042) is fought against 佐助's team in every round.
     const Value fight = answer(13, 3, Json::parse(R"({"serverid": 1, "playerid": 10042})"));
-    ASSERT_EQ(fight.length(), 2u);
+    ASSERT_EQ(fight.length(), 3u) << "the result, the report and the stat push of the win's silver";
     EXPECT_EQ(fight[1]["data"]["type"].toInt(), 2);
     fight[1]["data"]["rounds"].forEachElement([](const Value& round) {
         EXPECT_EQ(round["team2"]["name"].toString(), "佐助");
         EXPECT_EQ(round["team2"]["playerId"].toInt(), 10042);
         EXPECT_EQ(round["team2"]["members"][0]["name"].toString(), "佐助");
     });
+}
+
+// The arena's fight is fought by the player's members: in the team's order, then in the battle
+// order last sent (an id without a member adds none), under the team's name.
+TEST_F(StandinGame, TheArenaFightIsFoughtByTheLineUpInTheBattleOrderLastSent)
+{
+    const auto fought = [&] {
+        std::vector<std::vector<std::string>> sides;
+        const Value fight = answer(13, 3, Json::parse(R"({"serverid": 1, "playerid": 10041})"));
+        fight[1]["data"]["rounds"].forEachElement([&](const Value& round) {
+            std::vector<std::string> side{round["team1"]["name"].toString()};
+            round["team1"]["members"].forEachElement([&](const Value& member) {
+                side.push_back(member["name"].toString() + " " + std::to_string(member["face"].toInt()) + " " +
+                               std::to_string(member["hp"].toInt()));
+            });
+            sides.push_back(side);
+        });
+        EXPECT_EQ(sides.size(), 3u);
+        for (const auto& side : sides) EXPECT_EQ(side, sides[0]) << "every round";
+        return sides.empty() ? std::vector<std::string>{} : sides[0];
+    };
+    using Side = std::vector<std::string>;
+    EXPECT_EQ(fought(), (Side{"林风", "鸣风 52000021 2520", "赤砂 52000023 4600", "寒霜 52000022 8200"}));
+    answer(9, 7, Json::parse(R"({"role_list": [1002, 1001, 1003]})"));
+    EXPECT_EQ(fought(), (Side{"林风", "寒霜 52000022 8200", "鸣风 52000021 2520", "赤砂 52000023 4600"}));
+    answer(9, 7, Json::parse(R"({"role_list": [1003, 9999, 1002]})"));
+    const Side unknown = fought();
+    ASSERT_EQ(unknown.size(), 4u);
+    EXPECT_EQ(unknown[1], "赤砂 52000023 4600");
+    EXPECT_EQ(unknown[2], "寒霜 52000022 8200");
+    answer(2, 4, Json::parse(R"({"role_id": 1002, "name": "晓之队"})"));
+    EXPECT_EQ(fought()[0], "晓之队");
 }
 
 // The random name gives the next of its names each time, round again, the same on every server.

@@ -78,6 +78,9 @@ std::shared_ptr<kit::data::ListCollection> ranking(const Ranking& kind, const st
     const base::Value points = rankPoints(kind.table);
     const std::int32_t ownRank = rankOf(panel->rank);
     base::Value me = base::Value::object({{"rank", panel->rank}, {"level", panel->level}, {"score", panel->score}});
+    // The panel does not name the player: the own row shows the player record's name.
+    const auto& centre = GameHandle::getInstance().data();
+    if (centre && centre->player && centre->player->name) me.set("name", *centre->player->name);
     if (kind.kuafu) me.set("attrs", ManagerSupport::property(panel, "attrs"));
     me.set("type", "me");
     me.set("exp", kind.kuafu && ownRank == 0 ? 0 : PkDataManager::getRankExp(ownRank, points));

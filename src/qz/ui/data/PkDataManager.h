@@ -66,10 +66,12 @@ public:
     // Copies the score's rank, points and challenges into the stored panel (no screen told).
     void updateScorePanel(const managers::Rec<managers::arena::ArenaScore>& score);
 
-    // The arena ranking rows: show, beatback, attack, the own row ("me"), lower. `atlas` is not read.
+    // The arena ranking rows: show, beatback, attack, the own row ("me", named as the player record
+    // is), lower. `atlas` is not read.
     std::shared_ptr<kit::data::ListCollection> getArenaListData(const managers::Rec<managers::arena::ArenaPanel>& panel,
                                                                 const base::Value& atlas, std::int32_t poolid);
-    // The cross-server ranking rows, each with `open`; beatback and attack rows with `canTiaoZhan`.
+    // The cross-server ranking rows, each with `open`; beatback and attack rows with `canTiaoZhan`;
+    // the own row named as the arena's is.
     std::shared_ptr<kit::data::ListCollection> getArenaKuaFuListData(
         const managers::Rec<managers::arena::ArenaPanel>& panel, const base::Value& atlas, std::int32_t poolid);
     // {poolid, challenger, defender, rank1, rank2, reportId} per report. `atlas` is not read.

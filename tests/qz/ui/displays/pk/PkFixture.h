@@ -81,13 +81,16 @@ protected:
 
     // The stand-in's answer to (module, action) for the request `request` (JSON; its fields pick
     // the fixture's elements that answer it in particular), handed to the client as it would arrive.
-    static void answer(int module, int action, const char* request = "null")
+    // One stand-in world per test: what the answers before spent, gained or remembered holds.
+    void answer(int module, int action, const char* request = "null")
     {
         namespace fs = std::filesystem;
-        const tools::standin::Fixtures fixtures(
-            {fs::path(QZ_CONTENT_DIR) / "standin", fs::path(QZ_SOURCE_DIR) / "tools/standin/fixtures"});
-        tools::standin::GameModules modules(fixtures);
-        const auto reply = modules.answerHttp(module, action, "127.0.0.1", 1, base::Json::parse(request));
+        if (!modules) {
+            fixtures = std::make_unique<tools::standin::Fixtures>(std::vector<fs::path>{
+                fs::path(QZ_CONTENT_DIR) / "standin", fs::path(QZ_SOURCE_DIR) / "tools/standin/fixtures"});
+            modules = std::make_unique<tools::standin::GameModules>(*fixtures);
+        }
+        const auto reply = modules->answerHttp(module, action, "127.0.0.1", 1, base::Json::parse(request));
         ASSERT_TRUE(reply.error.empty()) << reply.error;
         base::Json::parse(reply.body).forEachElement([](const base::Value& message) {
             qz::game::GameClient::inst().client()->dispatchMessage(message);
@@ -182,6 +185,8 @@ protected:
     }
 
     std::shared_ptr<engine::core::TouchProcessor> processor;
+    std::unique_ptr<tools::standin::Fixtures> fixtures;
+    std::unique_ptr<tools::standin::GameModules> modules;
 };
 
 } // namespace ui_test

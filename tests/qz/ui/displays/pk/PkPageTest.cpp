@@ -10,9 +10,11 @@
 #include "kit/data/ListCollection.h"
 #include "platform/Timers.h"
 #include "qz/common/Constants.h"
+#include "qz/game/dataCenter/managers/IFightDataManager.h"
 #include "qz/game/mod/ModArena.h"
 #include "qz/net/data/arena/ArenaRecords.h"
 #include "qz/net/data/arena/ReportList.h"
+#include "qz/net/data/fight/fight.h"
 #include "qz/ui/common/Loading.h"
 #include "qz/ui/common/ScreenAtlases.h"
 #include "qz/ui/components/QZTitlePanel.h"
@@ -27,6 +29,7 @@
 #include "qz/ui/displays/pk/UseItemWindow.h"
 #include "qz/ui/displays/pop/BuyItemPop.h"
 #include "qz/ui/displays/pop/CashShopBuyResult.h"
+#include "qz/ui/displays/title/TitleBars.h"
 
 #include <gmock/gmock.h>
 
@@ -119,10 +122,12 @@ protected:
     {
         return row([&](const base::Value& r) { return r.get("type").toString() == type; });
     }
-    // "05" on the ranking with the stand-in's panel (13/1), the guide finished (the page cached).
+    // "05" on the ranking with the stand-in's panel (13/1), the guide finished (the page cached),
+    // for the stand-in's player (3/1).
     void openOnTheStandInsPanel()
     {
         finishGuide();
+        answer(3, 1);
         pk().curPageIndex = 0;
         go("05");
         answer(13, 1);
@@ -394,7 +399,8 @@ TEST_F(PkPageTest, TheChallengeRoadOverTheStandIn)
     EXPECT_EQ(UseItemWindow::window(), nullptr);
     stored->challenge = 8;
 
-    // The score.
+    // The player's own row, named as the player is, and its score.
+    EXPECT_EQ(rowOfType("me").name()->text(), "林风");
     from = traces.size();
     tap(*rowOfType("me").btn());
     EXPECT_THAT(bodies(from), ElementsAre("13/2 {}"));
@@ -416,9 +422,28 @@ TEST_F(PkPageTest, TheChallengeRoadOverTheStandIn)
     from = traces.size();
     tap(*row(target).btn());
     EXPECT_THAT(bodies(from), ElementsAre(R"(13/3 {"serverid":1,"playerid":10041})"));
-    answer(13, 3);
+    answer(13, 3, R"({"serverid": 1, "playerid": 10041})");
     run();
     EXPECT_EQ(root().nowPageIndex(), "07");
+    // The player's side fights with the player's line-up in its battle order, and the win's
+    // silver, the prize its card shows, reaches the player's counter.
+    const auto report = data().fightData->fightPeportData();
+    ASSERT_NE(report, nullptr);
+    const base::Value fought = report->toValue();
+    ASSERT_EQ(fought["rounds"].length(), 3u);
+    for (const auto& round : fought["rounds"].elements()) {
+        std::vector<std::string> members;
+        std::vector<std::int32_t> faces;
+        for (const auto& member : round["team1"]["members"].elements()) {
+            members.push_back(member["name"].toString());
+            faces.push_back(member["face"].toInt());
+        }
+        EXPECT_THAT(members, ElementsAre("鸣风", "赤砂", "寒霜"));
+        EXPECT_THAT(faces, ElementsAre(52000021, 52000023, 52000022));
+        EXPECT_EQ(round["team1"]["name"].toString(), "林风");
+    }
+    EXPECT_EQ(fought["reward"]["itemid"].toInt(), 0) << "the card shows the silver";
+    EXPECT_EQ(data().player->yinbi, 40000) << "20000 and the prize's 20000";
 }
 
 TEST_F(PkPageTest, ThePurchasesOverTheStandInLetTheChallengeGoOn)
@@ -483,9 +508,17 @@ TEST_F(PkPageTest, ThePurchasesOverTheStandInLetTheChallengeGoOn)
     answer(13, 7);
     run();
     EXPECT_EQ(data().player->yuanqi, 8);
+    // The cup's price, 40 after three cups today, off the 470 left after the challenge item: the
+    // home page's gold counter shows what is left.
+    EXPECT_EQ(data().player->yuanbao, 430);
     from = traces.size();
     tap(*row(target).btn());
     EXPECT_THAT(bodies(from), ElementsAre(R"(13/3 {"serverid":1,"playerid":10041})"));
+    go("01");
+    const auto bar = shown<qz::ui::displays::title::TitleInfoUI>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->label(qz::ui::displays::title::TitleBarKind::Slot::Gold), nullptr);
+    EXPECT_EQ(bar->label(qz::ui::displays::title::TitleBarKind::Slot::Gold)->text(), "430");
 }
 
 TEST_F(PkPageTest, AShownPlayerWithoutAServerHasNoLineUp)
