@@ -27,6 +27,11 @@ std::string keyOf(const base::Value& v)
     return v.isNumber() ? base::numberToString(v.toNumber()) : v.toString();
 }
 
+std::string keyOf(double n)
+{
+    return base::numberToString(n);
+}
+
 // The value at the steps of `path` ("reward.meso") below `v`; undefined where a step is missing.
 base::Value at(base::Value v, const std::string& path)
 {
@@ -103,7 +108,17 @@ Counters::Counters(const Fixtures& fixtures, const std::string& relative)
             rule["table"].forEachField([&](const std::string& k, const base::Value& v) { c.table[k] = v.toNumber(); });
             if (rule.has("from")) pair(rule["from"], c.fromMod, c.fromAct, action + ": from");
             c.path = rule["path"].isString() ? rule["path"].toString() : "";
-            if (rule.has("answers")) {
+            c.charge = rule["charge"].isString() ? rule["charge"].toString() : "";
+            rule["stats"].forEachElement([&](const base::Value& stat) {
+                if (!stat.isString() || !codes_.count(stat.toString()))
+                    throw fail(action + ": a charge credits stats that are kept");
+                c.stats.push_back(stat.toString());
+            });
+            if (!c.charge.empty()) {
+                pair(rule["answers"], c.answersMod, c.answersAct, action + ": a charge's answers");
+                if (c.table.empty() || c.stats.empty())
+                    throw fail(action + ": a charge reads a \"table\" of prices and credits \"stats\"");
+            } else if (rule.has("answers")) {
                 const base::Value a = rule["answers"];
                 if (!a.isArray() || a.length() != 3 || !a[std::size_t(0)].isInt() || !a[std::size_t(1)].isInt() ||
                     !a[std::size_t(2)].isString())
@@ -112,19 +127,62 @@ Counters::Counters(const Fixtures& fixtures, const std::string& relative)
                 c.answersAct = a[std::size_t(1)].toInt();
                 c.answersField = a[std::size_t(2)].toString();
             }
-            const int kinds = !c.stat.empty() + !c.item.empty() + (c.gainsMod >= 0);
-            if (kinds != 1) throw fail(action + ": a change names one of \"stat\", \"item\" or \"gains\"");
+            const int kinds = !c.stat.empty() + !c.item.empty() + (c.gainsMod >= 0) + !c.charge.empty();
+            if (kinds != 1) throw fail(action + ": a change names one of \"stat\", \"item\", \"gains\" or \"charge\"");
             if (!c.stat.empty() && !codes_.count(c.stat)) throw fail(action + ": no stat " + c.stat + " is kept");
             if (!c.by.empty() && c.table.empty()) throw fail(action + ": \"by\" reads a \"table\"");
             actions_[action].push_back(std::move(c));
         }
     });
+
+    if (rules.has("vip")) {
+        const base::Value v = rules["vip"];
+        Vip vip;
+        const auto stat = [&](const char* name) {
+            const base::Value key = v[name];
+            if (!key.isString() || !codes_.count(key.toString()))
+                throw fail(std::string("vip: no stat kept as ") + name);
+            return key.toString();
+        };
+        vip.total = stat("total");
+        vip.level = stat("level");
+        vip.need = stat("need");
+        v["levels"].forEachElement([&](const base::Value& n) {
+            if (!n.isNumber() || (!vip.levels.empty() && n.toNumber() <= vip.levels.back()))
+                throw fail("vip: the levels' totals rise");
+            vip.levels.push_back(n.toNumber());
+        });
+        if (vip.levels.empty()) throw fail("vip: the levels' totals rise");
+        vip_ = std::move(vip);
+    }
+}
+
+void Counters::placeOrder(const std::string& serial, double price)
+{
+    orders_[serial] = Order{price, false};
 }
 
 void Counters::apply(int module, int action, const base::Value& request, std::vector<Message>& answer)
 {
     const auto rules = actions_.find(std::to_string(module) + "-" + std::to_string(action));
     if (rules == actions_.end()) return;
+    std::vector<Charged> charged;
+    change(rules->second, request, answer, charged);
+    // The orders' results, whether or not the counters moved.
+    for (const Charged& ch : charged) {
+        for (auto& m : answer) {
+            if (m.mod != ch.mod || m.act != ch.act || !m.data.isObject()) continue;
+            m.data.set("suc", ch.suc ? 1 : 0);
+            m.data.set("gain", ch.gain);
+            m.data.set("remain", stats_.at(ch.remainStat));
+            m.data.set("order_id", ch.serial.isString() ? ch.serial : base::Value(nullptr));
+        }
+    }
+}
+
+void Counters::change(const std::vector<Change>& rules, const base::Value& request, std::vector<Message>& answer,
+                      std::vector<Charged>& charged)
+{
     const auto message = [&](int mod, int act) {
         for (const auto& m : answer)
             if (m.mod == mod && m.act == act) return m.data;
@@ -133,7 +191,22 @@ void Counters::apply(int module, int action, const base::Value& request, std::ve
     // What the request changes, before any of it is applied.
     std::map<std::string, double> stats;
     std::map<std::int64_t, double> counts;
-    for (const auto& c : rules->second) {
+    for (const auto& c : rules) {
+        if (!c.charge.empty()) {
+            Charged ch{c.answersMod, c.answersAct, request[c.charge], false, 0, c.stats.front(), nullptr};
+            const auto order = ch.serial.isString() ? orders_.find(ch.serial.toString()) : orders_.end();
+            const auto row = order == orders_.end() ? c.table.end() : c.table.find(keyOf(order->second.price));
+            if (row != c.table.end()) {
+                ch.suc = true;
+                ch.gain = row->second;
+                if (!order->second.credited) {
+                    for (const std::string& stat : c.stats) stats[stat] += row->second;
+                    ch.credit = &order->second;
+                }
+            }
+            charged.push_back(std::move(ch));
+            continue;
+        }
         double amount = c.add;
         if (!c.times.empty()) amount *= request[c.times].isNumber() ? request[c.times].toNumber() : 1;
         if (c.fromMod >= 0) amount *= at(message(c.fromMod, c.fromAct), c.path).toNumber();
@@ -183,15 +256,21 @@ void Counters::apply(int module, int action, const base::Value& request, std::ve
     for (const auto& [id, d] : counts)
         if (counts_[id] + d < 0) return;
 
-    base::Value push = base::Value::object();
-    bool pushed = false;
+    for (const Charged& ch : charged)
+        if (ch.credit) ch.credit->credited = true;
+    std::map<std::string, double> changed;
     for (const auto& [key, d] : stats) {
         if (d == 0) continue;
         stats_[key] += d;
-        push.set(codes_.at(key), stats_[key]);
-        pushed = true;
+        changed[key] = stats_[key];
     }
-    if (pushed) answer.push_back({3, 4, push});
+    followVip(changed);
+    // In the order of their codes: the client takes the VIP level (8) before its need (14).
+    std::map<double, std::pair<std::string, double>> byCode;
+    for (const auto& [key, value] : changed) byCode[base::Value(codes_.at(key)).toNumber()] = {codes_.at(key), value};
+    base::Value push = base::Value::object();
+    for (const auto& [code, stat] : byCode) push.set(stat.first, stat.second);
+    if (!changed.empty()) answer.push_back({3, 4, push});
     for (const auto& [id, d] : counts) {
         if (d == 0) continue;
         counts_[id] += d;
@@ -217,6 +296,25 @@ void Counters::apply(int module, int action, const base::Value& request, std::ve
         }
         first->data = entry;
         answer.erase(std::remove_if(first + 1, answer.end(), isUpdate), answer.end());
+    }
+}
+
+void Counters::followVip(std::map<std::string, double>& changed)
+{
+    if (!vip_ || !changed.count(vip_->total)) return;
+    const double total = stats_[vip_->total];
+    double level = 0, need = 0;
+    for (const double reached : vip_->levels) {
+        if (total < reached) {
+            need = reached - total;
+            break;
+        }
+        ++level;
+    }
+    for (const auto& [key, value] : {std::pair{vip_->level, level}, std::pair{vip_->need, need}}) {
+        if (stats_[key] == value) continue;
+        stats_[key] = value;
+        changed[key] = value;
     }
 }
 

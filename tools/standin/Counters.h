@@ -28,7 +28,20 @@
 //                                                       the request's item and count fields over
 //                                                       that message's own);
 //     {"gains": [MOD, ACT], "list": KEY}                each {itemid, quantity} of that message's list:
-//                                                       -2 silver, -3 gold, any other id an item.
+//                                                       -2 silver, -3 gold, any other id an item;
+//     {"charge": FIELD, "table": {PRICE: N, ...}, "stats": [KEY, ...], "answers": [MOD, ACT]}
+//                                                       the order the request's FIELD names (placed
+//                                                       by placeOrder) credits N of its price to
+//                                                       each stat listed, once: the order's result
+//                                                       {suc, gain, remain, order_id} is set over
+//                                                       that message (remain: the first stat's
+//                                                       count); asked again, the same result and no
+//                                                       second credit; an order never placed, or of
+//                                                       a price the table lacks, suc 0 and gain 0.
+//   "vip":     {"total": KEY, "level": KEY, "need": KEY, "levels": [N, ...]}  the VIP level follows
+//                                                       the total stat (how many of the levels'
+//                                                       totals it has reached) and the need is what
+//                                                       the next level lacks (0 past the last).
 // A request whose changes would take a counter below zero, or that names no item or price the
 // rules know, changes nothing. After a change the
 // answer carries the stat push 3/4 of the stats changed and, for each item changed, its update 7/3
@@ -38,6 +51,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,7 +73,23 @@ public:
 
     double count(std::int64_t itemid) const;
 
+    // An order of the channel's payment for `price` (yuan), under its serial, for a later charge.
+    void placeOrder(const std::string& serial, double price);
+
 private:
+    struct Order {
+        double price = 0;
+        bool credited = false;
+    };
+    // The result of a charge change, set over its answer's message once the counters moved.
+    struct Charged {
+        int mod = -1, act = -1;
+        base::Value serial;
+        bool suc = false;
+        double gain = 0;
+        std::string remainStat;
+        Order* credit = nullptr; // the order credited by this request
+    };
     struct Change {
         std::string stat;  // or
         std::string item;  // the request's field naming the item, or
@@ -74,7 +104,20 @@ private:
         std::string path;
         int answersMod = -1, answersAct = -1; // the answer's message whose field names the item
         std::string answersField;
+        std::string charge;             // the request's field naming the order
+        std::vector<std::string> stats; // the stats a charge credits
     };
+    struct Vip {
+        std::string total, level, need;
+        std::vector<double> levels;
+    };
+
+    // Works out and applies the changes of one request (nothing when one would go below zero);
+    // the charges' results go to `charged`.
+    void change(const std::vector<Change>& rules, const base::Value& request, std::vector<Message>& answer,
+                std::vector<Charged>& charged);
+    // The VIP level and need that the total stat gives (the "vip" rule), into `changed`.
+    void followVip(std::map<std::string, double>& changed);
 
     std::map<std::string, std::string> codes_; // stat key -> push code
     std::map<std::string, double> stats_;
@@ -82,6 +125,8 @@ private:
     std::map<std::int64_t, base::Value> entries_; // a bag entry per item id, for its updates
     std::map<std::string, std::vector<Change>> actions_;
     int statsMod_ = -1, statsAct_ = -1, bagMod_ = -1, bagAct_ = -1;
+    std::map<std::string, Order> orders_; // by serial
+    std::optional<Vip> vip_;
 };
 
 } // namespace tools::standin

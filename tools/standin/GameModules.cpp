@@ -4,8 +4,10 @@
 #include "base/Json.h"
 #include "tools/standin/Fixtures.h"
 
+#include <charconv>
 #include <exception>
 #include <functional>
+#include <limits>
 
 namespace tools::standin {
 
@@ -453,6 +455,21 @@ GameModules::Messages GameModules::answerSocket(int module, int action, std::str
         answer.error = e.toString();
     }
     return answer;
+}
+
+std::string GameModules::placeOrder(const std::string& price)
+{
+    std::lock_guard lock(mutex_);
+    const std::string serial = "standin-order-" + std::to_string(++ordersPlaced_);
+    double yuan = std::numeric_limits<double>::quiet_NaN();
+    const auto [end, ec] = std::from_chars(price.data(), price.data() + price.size(), yuan);
+    if (ec != std::errc() || end != price.data() + price.size()) yuan = std::numeric_limits<double>::quiet_NaN();
+    try {
+        if (Counters* kept = counters()) kept->placeOrder(serial, yuan);
+    } catch (const base::Error&) {
+        // Rules that cannot be read fail the game's answers, which say so; the order still stands.
+    }
+    return serial;
 }
 
 base::Value GameModules::readRequestData(std::string_view text, std::string& error)

@@ -73,6 +73,11 @@ public:
     };
     Messages answerSocket(int module, int action, std::string_view host, int port, const base::Value& request = {});
 
+    // A new order of the channel's payment for `price` (the yuan asked, as the form gave it): its
+    // serial, "standin-order-" and the orders placed so far counted from 1. The player's charge
+    // 3/10 of that serial credits it once (Counters' "charge").
+    std::string placeOrder(const std::string& price);
+
     // The request's form field "data" as JSON; undefined with error set when it does not parse.
     static base::Value readRequestData(std::string_view text, std::string& error);
 
@@ -111,6 +116,7 @@ private:
     std::unique_ptr<Counters> counters_;
     bool countersRead_ = false;
     bool enteredOnce_ = false; // the after-enter pushes have been queued
+    int ordersPlaced_ = 0;
     std::mutex mutex_;
     std::map<std::pair<int, int>, std::vector<Message>> scripts_;
     std::vector<Message> pushes_;

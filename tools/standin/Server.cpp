@@ -385,6 +385,20 @@ struct Server::Impl {
         return {404, "not found\n"};
     }
 
+    // A payment order's answer: "${ORDER}" quoted is the serial of a new order of the game server
+    // for the request's form field `value` (the price), or null without that field.
+    std::string withOrder(std::string body, const RecordedRequest& r)
+    {
+        static constexpr std::string_view kOrder = "\"${ORDER}\"";
+        const auto at = body.find(kOrder);
+        if (at == std::string::npos) return body;
+        const auto price = r.formValue("value");
+        const std::string serial =
+            price ? base::Json::stringify(base::Value(game.placeOrder(*price))).value_or("null") : "null";
+        body.replace(at, kOrder.size(), serial);
+        return body;
+    }
+
     Answer route(const RecordedRequest& r)
     {
         {
@@ -403,7 +417,7 @@ struct Server::Impl {
             auto stem = r.path.substr(0, r.path.size() - 4);
             if (auto found = fixtures.findFirst({stem + ".json", stem + ".txt", stem + ".html"})) {
                 Answer a = fromFixture(*found);
-                a.body = withFormFields(std::move(a.body), r.formFields);
+                a.body = withOrder(withFormFields(std::move(a.body), r.formFields), r);
                 return a;
             }
             return {404, "not found\n"};

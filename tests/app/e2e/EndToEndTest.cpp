@@ -1,6 +1,7 @@
 // The first whole run: the program's run in this process, headless on the stepped clock, against
 // the stand-in over the content build, from fresh storage through the update, the sign-in and the
-// server's login to the home page, a purchase and a pack opened, and an arena fight challenged from the arena's ranking. Where a
+// server's login to the home page, a purchase and a pack opened, and an arena fight challenged from the arena's ranking,
+// the guild and gem pages, and a recharge paid on the channel's payment sheet. Where a
 // screen is not built yet, or the channel's own view would answer (its sign-in), the test does what
 // it will do, through the same calls.
 //
@@ -37,7 +38,12 @@
 //   24 "0517" after the inlay: socket 1 holds gem 27010001;
 //   25 "0517" on the merge tab over the stand-in's stone bag;
 //   26 the merge pop-up "升级宝石" for the six gems 27010001;
-//   27 the merge tab once the merge's reply closed the pop-up.
+//   27 the merge tab once the merge's reply closed the pop-up;
+//   33 the store "06" again, its pay button still the first recharge's;
+//   34 the recharge pop-up over it: VIP 0, 10 gold short of VIP 1, the tiers;
+//   35 the channel's payment sheet of the tier of 98 yuan, order standin-order-1;
+//   36 the store once the charge was answered: the top bar's gold 1090 more, the VIP line at VIP 4,
+//      the pay button recharged, the notice box saying the recharge succeeded.
 #include "app/ClientRun.h"
 #include "base/Json.h"
 #include "base/Value.h"
@@ -50,6 +56,7 @@
 #include "platform/native/KY_ChannelSDK.h"
 #include "qz/API.h"
 #include "qz/GameContainer.h"
+#include "qz/channel/ChannelPaySheet.h"
 #include "qz/common/Constants.h"
 #include "qz/common/CredentialLink.h"
 #include "qz/common/LocalParamStore.h"
@@ -102,10 +109,13 @@
 #include "qz/ui/displays/pop/BuyItemPop.h"
 #include "qz/ui/displays/pop/CanJuanSuccessPopWindow2.h"
 #include "qz/ui/displays/pop/CashShopBuyResult.h"
+#include "qz/ui/displays/pop/ChongZhiPopElementRender.h"
+#include "qz/ui/displays/pop/ChongZhiPopWindow.h"
 #include "qz/ui/displays/pop/FragmentPopWindows.h"
 #include "qz/ui/displays/store/StoreItemElement.h"
 #include "qz/ui/displays/store/StoreItemView.h"
 #include "qz/ui/displays/store/StorePage.h"
+#include "qz/ui/displays/title/SystemNoticeView.h"
 #include "qz/ui/displays/title/TitleBars.h"
 #include "qz/welcome/VersionPage.h"
 #include "support/ClientDriver.h"
@@ -349,27 +359,63 @@ std::shared_ptr<qz::ui::displays::bag::BagItemRender> bagRow(std::int32_t index)
                : nullptr;
 }
 
-// The gold the top bar on the stage shows; "" without a bar.
-std::string goldShown(const engine::display::DisplayObject& onStage)
+// The first display object of its kind on the stage of `onStage` that `wanted` takes, or null.
+template <class T, class Wanted>
+std::shared_ptr<T> findOnStage(const engine::display::DisplayObject& onStage, const Wanted& wanted)
 {
-    using qz::ui::displays::title::TitleBarKind;
     const auto* stage = onStage.stage();
-    if (!stage) return "";
+    if (!stage) return nullptr;
     std::vector<const engine::display::DisplayObjectContainer*> todo{stage};
     while (!todo.empty()) {
         const auto* in = todo.back();
         todo.pop_back();
         for (int i = 0; i < in->numChildren(); ++i) {
             const auto child = in->getChildAt(i);
-            std::shared_ptr<qz::ui::components::QZIconLabel> gold;
-            if (const auto bar = std::dynamic_pointer_cast<qz::ui::displays::title::TitleInfoUI>(child))
-                gold = bar->label(TitleBarKind::Slot::Gold);
-            if (gold) return gold->text();
+            if (const auto found = std::dynamic_pointer_cast<T>(child); found && wanted(*found)) return found;
             if (const auto inner = std::dynamic_pointer_cast<engine::display::DisplayObjectContainer>(child))
                 todo.push_back(inner.get());
         }
     }
-    return "";
+    return nullptr;
+}
+
+// The gold the top bar on the stage shows; "" without a bar.
+std::string goldShown(const engine::display::DisplayObject& onStage)
+{
+    using qz::ui::displays::title::TitleBarKind;
+    using qz::ui::displays::title::TitleInfoUI;
+    const auto bar = findOnStage<TitleInfoUI>(
+        onStage, [](const TitleInfoUI& b) { return b.label(TitleBarKind::Slot::Gold) != nullptr; });
+    return bar ? bar->label(TitleBarKind::Slot::Gold)->text() : "";
+}
+
+// Whether the notice box on the stage of `onStage` says `text`.
+bool noticeShown(const engine::display::DisplayObject& onStage, const std::string& text)
+{
+    using qz::ui::displays::title::SystemNoticeView;
+    return findOnStage<SystemNoticeView>(onStage, [&](const SystemNoticeView& box) { return box.msg() == text; }) !=
+           nullptr;
+}
+
+// The open recharge pop-up, or null.
+std::shared_ptr<qz::ui::displays::pop::ChongZhiPopWindow> rechargePop()
+{
+    for (const auto& shown : kit::core::PopUpManager::popUps()) {
+        if (auto window = std::dynamic_pointer_cast<qz::ui::displays::pop::ChongZhiPopWindow>(shown)) return window;
+    }
+    return nullptr;
+}
+
+// The recharge pop-up's row of the tier of `value` yuan, or null.
+std::shared_ptr<qz::ui::displays::pop::ChongZhiPopElementRender> rechargeTier(std::int32_t value)
+{
+    const auto window = rechargePop();
+    for (std::int32_t i = 0; window && window->list() && i < window->list()->numElements(); ++i) {
+        const auto row = listRow<qz::ui::displays::pop::ChongZhiPopElementRender>(window->list(), i);
+        if (row && row->data().get("type").toString() == "chongzhi" && row->data().get("value").toInt() == value)
+            return row;
+    }
+    return nullptr;
 }
 
 // The last request of (mod, act), or null.
@@ -794,6 +840,64 @@ TEST(EndToEnd, FromFreshStorageThroughTheSignInToTheHomePageAndAFight)
                                             [](const RecordedRequest& r) { return r.moduleId == 5 && r.actId == 11; });
                      },
                      [] { EXPECT_TRUE(mergeRow(0)); }, 600});
+
+    // A recharge by taps, long after the start screen went with the sign-in: the store's pay
+    // button opens the recharge pop-up, the tier of 98 yuan starts the channel's payment, whose
+    // stand-in shows its sheet for the order, and the sheet's pay button pays. The channel's pay
+    // callback asks the game server for the charge of that order (3/10), which the stand-in
+    // credits: the tier's 980 gold and 110 more, and as much to the total recharged, VIP 4 at 1000.
+    steps.push_back({"recharge-store", [] { handle().ui()->swapPage("06"); },
+                     [] { return ClientRun::shows("06") && storePage() && storePage()->payBtn()->stage(); },
+                     [] {
+                         EXPECT_STREQ(storePage()->paySkin(), "first_pay") << "not recharged yet";
+                         EXPECT_EQ(handle().data()->player->vip, 0);
+                     },
+                     600});
+    steps.push_back({"recharge-pop", [] { tap(*storePage()->payBtn()); },
+                     [] { return rechargeTier(98) && rechargeTier(98)->button()->stage(); },
+                     [] {
+                         EXPECT_EQ(rechargePop()->descText()->text(),
+                                   "充值额度越高，越实惠！\n您是VIP0再充10元宝可享受VIP1特权");
+                     },
+                     600});
+    const auto goldBefore = std::make_shared<std::int32_t>(0);
+    steps.push_back({"pay-sheet",
+                     [goldBefore] {
+                         *goldBefore = handle().data()->player->yuanbao;
+                         tap(*rechargeTier(98)->button());
+                     },
+                     [] {
+                         const auto sheet = qz::ChannelPaySheet::shown();
+                         return sheet && sheet->payButton() && sheet->payButton()->stage();
+                     },
+                     [] {
+                         const auto sheet = qz::ChannelPaySheet::shown();
+                         EXPECT_EQ(sheet->amountText()->text(), "金额：98元");
+                         EXPECT_EQ(sheet->orderText()->text(), "订单号：standin-order-1");
+                     },
+                     600});
+    constexpr const char* kRecharged = "充值成功，若到账延迟，您多体谅噢~";
+    steps.push_back(
+        {"paid", [] { tap(*qz::ChannelPaySheet::shown()->payButton()); },
+         [&, goldBefore] {
+             return lastRequest(server, 3, 10) && storePage() && !qz::ChannelPaySheet::shown() &&
+                    handle().data()->player->yuanbao != *goldBefore &&
+                    goldShown(*storePage()) == std::to_string(handle().data()->player->yuanbao) &&
+                    noticeShown(*storePage(), kRecharged);
+         },
+         [&, goldBefore] {
+             const auto charge = lastRequest(server, 3, 10);
+             EXPECT_EQ(charge->data.get("cooOrderSerial").toString(), "standin-order-1") << "the order just paid";
+             const auto& player = *handle().data()->player;
+             EXPECT_EQ(player.yuanbao, *goldBefore + 1090);
+             EXPECT_EQ(player.vip, 4);
+             EXPECT_EQ(player.yuanbao_charge, 1090);
+             EXPECT_EQ(player.vip_levelup_need, 910);
+             ASSERT_TRUE(rechargePop());
+             EXPECT_EQ(rechargePop()->descText()->text(), "充值额度越高，越实惠！\n您是VIP4再充910元宝可享受VIP5特权");
+             EXPECT_STREQ(storePage()->paySkin(), "qz_ui_btn_store_payskin") << "recharged";
+         },
+         600});
 
     e2e::resetPeakResident(); // the run's own peak, whatever ran before it in the program
     const e2e::Outcome run = driver.run(world, steps);

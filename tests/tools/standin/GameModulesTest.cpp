@@ -742,6 +742,65 @@ TEST_F(StandinGame, TheArenaFightIsFoughtByTheLineUpInTheBattleOrderLastSent)
     EXPECT_EQ(fought()[0], "晓之队");
 }
 
+// A channel payment's charge: the order the account service placed (get_money.php, for the price
+// asked) is credited once when the player's charge 3/10 names it, as the tier's gold and the total
+// recharged, and the VIP level and need follow the total; an order never placed, or of a price that
+// is no tier, is refused.
+TEST_F(StandinGame, AChargeCreditsTheOrderPlacedOnceWithItsTiersGold)
+{
+    const auto order = [&](const char* price) {
+        const auto r = fetch::postForm(server.baseUrl() + "account/get_money.php",
+                                       {{"account", "s"}, {"server_id", "1"}, {"value", price}});
+        EXPECT_EQ(r.status, 200) << r.body;
+        return Json::parse(r.body)["CooOrderSerial"];
+    };
+    const auto charge = [&](const Value& serial) {
+        std::string result, stats;
+        answer(3, 10, Value::object({{"cooOrderSerial", serial}})).forEachElement([&](const Value& m) {
+            const std::string data = Json::stringify(m["data"]).value_or("");
+            if (m["act"].toInt() == 10) result = data;
+            if (m["act"].toInt() == 4) stats = data;
+        });
+        return result + " " + stats;
+    };
+    const Value first = order("98"), second = order("6"), odd = order("7");
+    EXPECT_EQ(first.toString(), "standin-order-1");
+    EXPECT_EQ(second.toString(), "standin-order-2");
+    EXPECT_EQ(odd.toString(), "standin-order-3");
+    // The player starts with 500 gold at VIP 0, 10 short of VIP 1; VIP 4 is reached at 1000 in all,
+    // VIP 5 at 2000.
+    struct Case {
+        const char* what;
+        Value serial;
+        const char* said; // the result 3/10, then the stat push 3/4 (empty without one)
+    };
+    const std::vector<Case> cases = {
+        {"98 yuan: 980 gold and 110 more", first,
+         R"({"suc":1,"gain":1090,"remain":1590,"order_id":"standin-order-1"} {"4":1590,"8":4,"10":1090,"14":910})"},
+        {"the same order again", first, R"({"suc":1,"gain":1090,"remain":1590,"order_id":"standin-order-1"} )"},
+        {"6 yuan", second,
+         R"({"suc":1,"gain":60,"remain":1650,"order_id":"standin-order-2"} {"4":1650,"10":1150,"14":850})"},
+        {"a price that is no tier", odd, R"({"suc":0,"gain":0,"remain":1650,"order_id":"standin-order-3"} )"},
+        {"an order never placed", Value("standin-order-9"),
+         R"({"suc":0,"gain":0,"remain":1650,"order_id":"standin-order-9"} )"},
+        {"no order", Value(nullptr), R"({"suc":0,"gain":0,"remain":1650,"order_id":null} )"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(charge(c.serial), c.said);
+    }
+    const Value player = answer(3, 1)[0]["data"];
+    EXPECT_EQ(player["yuanbao"].toInt(), 1650);
+    EXPECT_EQ(player["vip"].toInt(), 4);
+    EXPECT_EQ(player["yuanbao_charge"].toInt(), 1150);
+    EXPECT_EQ(player["vip_levelup_need"].toInt(), 850);
+
+    // The balance query (no price) places no order.
+    const auto balance = fetch::postForm(server.baseUrl() + "account/get_money.php", {{"account", "s"}});
+    EXPECT_TRUE(Json::parse(balance.body)["CooOrderSerial"].isNull()) << balance.body;
+    EXPECT_EQ(order("30").toString(), "standin-order-4");
+}
+
 // The random name gives the next of its names each time, round again, the same on every server.
 TEST_F(StandinGame, TheRandomNameGoesThroughItsNamesInTurn)
 {

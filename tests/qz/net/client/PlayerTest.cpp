@@ -12,6 +12,7 @@
 #include "qz/net/data/mail/Prize.h"
 #include "qz/net/data/player/PlayerModuleRecords.h"
 #include "qz/net/data/player/PlayerRecords.h"
+#include "tools/standin/testing/HttpFetch.h"
 
 #include <memory>
 
@@ -128,6 +129,8 @@ TEST_F(PlayerTest, RepliesReachTheirListenerOperations)
     const auto unknown = [&](int act) {
         return [this, act] { expectTrace("Unknown action mod = 3, act = " + std::to_string(act)); };
     };
+    ASSERT_EQ(tools::standin::testing::postForm(server->baseUrl() + "account/get_money.php", {{"value", "98"}}).status,
+              200);
     checkReplies(
         *client->modPlayer(),
         {
@@ -186,7 +189,13 @@ TEST_F(PlayerTest, RepliesReachTheirListenerOperations)
             {fixture(7), nullptr},
             {fixture(8), [&] { EXPECT_CALL(player, onHistoryData(At("self", "[1001,1002]"))); }},
             {pushes({"3-9"}), [&] { EXPECT_CALL(player, onHistoryItemUpdate(At("itemid", "22000301"))); }},
-            {fixture(10), [&] { EXPECT_CALL(player, onUserChargeResult(At("order_id", R"("standin-order-1")"))); }},
+            // The charge of the order the stand-in placed first, then the counters it moved.
+            {fixture(10).asking(R"({"cooOrderSerial":"standin-order-1"})"),
+             [&] {
+                 InSequence s;
+                 EXPECT_CALL(player, onUserChargeResult(AllOf(At("order_id", R"("standin-order-1")"), At("suc", "1"))));
+                 EXPECT_CALL(player, onUpdateStat(JsonIs(R"({"4":1590,"8":4,"10":1090,"14":910})")));
+             }},
             {pushes({"3-11"}), [&] { EXPECT_CALL(player, onFirstChargeResult(At("items.1.id", "22000301"))); }},
             {fixture(12), [&] { EXPECT_CALL(player, onFirstChargeYuanbao(At("charge", "1"))); }},
             {fixture(14), [&] { EXPECT_CALL(player, onTiliRecoverRes(At("YizhiFullSec", "7200"))); }},

@@ -538,8 +538,8 @@ TEST_F(VipRequestTest, AChannelOrderGoesToTheChannelWithTheAmountAndTheSession)
     vip().requestQueryUCBi(nullptr, 30);
     settle();
     ASSERT_EQ(channel->orders.size(), 2u) << "the UC variant parses and stops";
-    EXPECT_EQ(channel->orders[1], R"({"CooOrderSerial":"standin-order-1","productPrice":30,"productCount":60})")
-        << "the stand-in's order is for the amount asked";
+    EXPECT_EQ(channel->orders[1], R"({"CooOrderSerial":"standin-order-2","productPrice":30,"productCount":60})")
+        << "the stand-in's next order, for the amount asked";
 
     for (const char* bad : {"{", "[1]", "\"order\"", ""}) {
         SCOPED_TRACE(bad);

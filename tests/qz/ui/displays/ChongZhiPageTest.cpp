@@ -192,10 +192,15 @@ TEST_F(ChongZhiPageTest, ConfirmRechargesAndCancelSendsNothingBothShowTheNextDel
     press(page->confirmButton());
     EXPECT_FALSE(isOpen(page)) << "closed at once, before the answer";
     EXPECT_TRUE(isOpen(next));
-    EXPECT_TRUE(pumpUntil([&] { return charges() == 1; }));
+    // The recharge's answer is in and told before anything else opens: arriving later, its alert
+    // would cover the next confirmation and take the tap meant for its cancel button.
+    EXPECT_TRUE(pumpUntil([&] { return charges() == 1 && vip().requestsUnderWay() == 0; }));
+    step();
+    EXPECT_EQ(alert(), "成功充值1010元宝");
     const auto form = server->requestsTo("/account/charge.php").back().formFields;
     ASSERT_EQ(form.size(), 5u);
     EXPECT_EQ(form[2].first + "=" + form[2].second, "amount=100");
+    kit::core::PopUpManager::removePopUp(Alert::shown(), true);
     press(page->confirmButton());
     step();
     EXPECT_EQ(charges(), 1u) << "a closed pop-up sends nothing more";

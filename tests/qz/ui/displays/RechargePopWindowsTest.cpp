@@ -418,8 +418,10 @@ TEST_F(RechargePopWindowsTest, ATierStartsTheChannelsPaymentSheetWhichPaysOrCanc
     ky->setPayCallback(qz::IPlatform::Notify(payer.get(), &Payer::onPay));
 
     const auto window = show(base::make<ChongZhiPopWindow>());
+    int orders = 0;
     for (const bool pay : {true, false}) {
         SCOPED_TRACE(pay ? "paid" : "cancelled");
+        ++orders;
         tap(tier(*window, 98)->button());
         answered();
         step();
@@ -427,7 +429,7 @@ TEST_F(RechargePopWindowsTest, ATierStartsTheChannelsPaymentSheetWhichPaysOrCanc
         ASSERT_TRUE(sheet) << "the channel's payment shows";
         EXPECT_EQ(sheet->subjectText()->text(), "商品：购买元宝");
         EXPECT_EQ(sheet->amountText()->text(), "金额：98元") << "the order of the tier tapped";
-        EXPECT_EQ(sheet->orderText()->text(), "订单号：standin-order-1");
+        EXPECT_EQ(sheet->orderText()->text(), "订单号：standin-order-" + std::to_string(orders)) << "its own order";
         tapOn(pay ? *sheet->payButton() : *sheet->cancelButton());
         step();
         EXPECT_FALSE(isOpen(sheet)) << "the payment ended";

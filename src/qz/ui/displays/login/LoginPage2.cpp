@@ -193,7 +193,11 @@ void LoginPage2::startAdapterForPay()
 
 void LoginPage2::armPayCallback()
 {
-    channel().setPayCallback(qz::common::ChannelLink::Notify(this, &LoginPage2::onPayResult));
+    // Bound to no screen: a payment ends long after this page has gone with the sign-in.
+    channel().setPayCallback(qz::common::ChannelLink::Notify([] {
+        const auto& client = game::GameClient::inst().client();
+        if (client) client->modPlayer()->requestUserChargeResult();
+    }));
 }
 
 void LoginPage2::startChong()
@@ -319,12 +323,6 @@ void LoginPage2::onLoginByPP(const std::string& a, const std::string& b)
 void LoginPage2::onCancelLoginByPP()
 {
     listenStage(1);
-}
-
-void LoginPage2::onPayResult()
-{
-    const auto& client = game::GameClient::inst().client();
-    if (client) client->modPlayer()->requestUserChargeResult();
 }
 
 void LoginPage2::logoutCallback2()

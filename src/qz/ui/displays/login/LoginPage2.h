@@ -11,7 +11,9 @@
 //
 // Lifetime: every timer (the 100 ms fill of the inputs, the lock timers) and both stage "touch"
 // listeners end with the page; the callbacks handed to the adapter hold the page weakly, so a late
-// one does nothing on a disposed page. The password reaches no trace.
+// one does nothing on a disposed page, but for the payment's: it outlives the page (a payment comes
+// after the sign-in) and asks the game server for the charge of the last channel order, on any page.
+// The password reaches no trace.
 #include "qz/ui/data/ScreenCalls.h"
 #include "qz/ui/displays/UIWindow.h"
 
@@ -72,8 +74,6 @@ public:
     virtual void onLoginByDK(const std::vector<std::string>& values);
     virtual void onTouchStage2(engine::events::Event* event);
     virtual void logoutCallback2();
-    // The payment result: asks the game server for the last channel order.
-    virtual void onPayResult();
 
     virtual void createLoginView(const std::shared_ptr<engine::textures::TextureAtlas>& atlas);
     // The server-list reply: the form goes, the version line and the server list come.

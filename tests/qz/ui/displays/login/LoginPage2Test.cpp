@@ -138,26 +138,41 @@ TEST_F(LoginTest, AChannelLoginPostsItsValuesAndEndsTouchToLogin)
     }
 }
 
-TEST_F(LoginTest, ThePaymentCallbackAsksForTheChargeResult)
+// The payment ends long after the sign-in disposed the page: its callback still asks the game
+// server for the charge of the last order.
+TEST_F(LoginTest, ThePaymentCallbackAsksForTheChargeResultAfterThePageIsGone)
 {
+    const auto charges = [&] {
+        std::vector<std::string> serials;
+        for (const auto& r : server->requests()) {
+            if (r.moduleId == 3 && r.actId == 10) serials.push_back(r.data["cooOrderSerial"].toString());
+        }
+        return serials;
+    };
     open(9002);
     ASSERT_TRUE(channel->pay);
     EXPECT_NO_THROW(channel->pay()) << "before a server is chosen there is no network client: nothing asked";
+    page->dispose();
     qz::common::Constants::setConfig_BaseURL(server->baseUrl() + "game/cmd.php");
     qz::game::GameClient::inst().init("127.0.0.1", 1);
-    shell->orderSerial = "order-77";
-    channel->pay();
-    ASSERT_TRUE(pumpUntil([&] {
-        for (const auto& r : server->requests()) {
-            if (r.moduleId == 3 && r.actId == 10) return true;
-        }
-        return false;
-    }));
-    for (const auto& r : server->requests()) {
-        if (r.moduleId == 3 && r.actId == 10) {
-            EXPECT_EQ(r.data["cooOrderSerial"].toString(), "order-77");
-        }
+    for (const std::int32_t flag : {9002, 1005}) {
+        SCOPED_TRACE(flag);
+        open(flag);
+        const auto pay = channel->pay;
+        ASSERT_TRUE(pay);
+        // Gone, as the page switch after the sign-in leaves it.
+        const std::weak_ptr<qz::ui::displays::login::LoginPage2> gone = page;
+        page->removeFromParent();
+        page->dispose();
+        page.reset();
+        ASSERT_TRUE(gone.expired());
+        const std::string serial = "order-" + std::to_string(flag);
+        shell->orderSerial = serial;
+        pay();
+        ASSERT_TRUE(pumpUntil([&] { return !charges().empty() && charges().back() == serial; }));
     }
+    EXPECT_THAT(charges(), ElementsAre("order-9002", "order-1005"));
+    EXPECT_FALSE(traced("call to a callback whose object is gone"));
 }
 
 TEST_F(LoginTest, AnAdapterCallbackAfterThePageIsGoneDoesNothing)
