@@ -87,6 +87,15 @@ Counters::Counters(const Fixtures& fixtures, const std::string& relative)
     });
     if (rules["shows"].has("stats")) pair(rules["shows"]["stats"], statsMod_, statsAct_, "shows.stats");
     if (rules["shows"].has("bag")) pair(rules["shows"]["bag"], bagMod_, bagAct_, "shows.bag");
+    // The first-recharge state: an answer's first message.
+    if (rules["start"].has("first")) {
+        base::Value state = read(rules["start"]["first"]);
+        if (state.isArray()) state = state[std::size_t(0)]["data"];
+        if (!state.isObject() || !state["charge"].isNumber()) throw fail("the first-recharge state has no charge");
+        first_ = copyOf(state);
+        if (!rules["shows"].has("first")) throw fail("shows.first names the first-recharge state's message");
+        pair(rules["shows"]["first"], firstMod_, firstAct_, "shows.first");
+    }
 
     rules["actions"].forEachField([&](const std::string& action, const base::Value& list) {
         if (!list.isArray()) throw fail(action + ": a list of changes");
@@ -109,15 +118,20 @@ Counters::Counters(const Fixtures& fixtures, const std::string& relative)
             if (rule.has("from")) pair(rule["from"], c.fromMod, c.fromAct, action + ": from");
             c.path = rule["path"].isString() ? rule["path"].toString() : "";
             c.charge = rule["charge"].isString() ? rule["charge"].toString() : "";
+            rule["first"].forEachField([&](const std::string& k, const base::Value& v) { c.first[k] = v.toNumber(); });
+            c.claim = rule["claim"].isString() ? rule["claim"].toString() : "";
+            if ((!c.first.empty() || !c.claim.empty()) && !first_.isObject())
+                throw fail(action + ": a first recharge needs the first-recharge state (start.first)");
             rule["stats"].forEachElement([&](const base::Value& stat) {
                 if (!stat.isString() || !codes_.count(stat.toString()))
                     throw fail(action + ": a charge credits stats that are kept");
                 c.stats.push_back(stat.toString());
             });
-            if (!c.charge.empty()) {
-                pair(rule["answers"], c.answersMod, c.answersAct, action + ": a charge's answers");
-                if (c.table.empty() || c.stats.empty())
+            if (!c.charge.empty() || !c.claim.empty()) {
+                pair(rule["answers"], c.answersMod, c.answersAct, action + ": a charge's or claim's answers");
+                if (!c.charge.empty() && (c.table.empty() || c.stats.empty()))
                     throw fail(action + ": a charge reads a \"table\" of prices and credits \"stats\"");
+                if (!c.claim.empty() && c.stat.empty()) throw fail(action + ": a claim credits a \"stat\"");
             } else if (rule.has("answers")) {
                 const base::Value a = rule["answers"];
                 if (!a.isArray() || a.length() != 3 || !a[std::size_t(0)].isInt() || !a[std::size_t(1)].isInt() ||
@@ -127,8 +141,10 @@ Counters::Counters(const Fixtures& fixtures, const std::string& relative)
                 c.answersAct = a[std::size_t(1)].toInt();
                 c.answersField = a[std::size_t(2)].toString();
             }
-            const int kinds = !c.stat.empty() + !c.item.empty() + (c.gainsMod >= 0) + !c.charge.empty();
-            if (kinds != 1) throw fail(action + ": a change names one of \"stat\", \"item\", \"gains\" or \"charge\"");
+            const int kinds = (!c.stat.empty() && c.claim.empty()) + !c.item.empty() + (c.gainsMod >= 0) +
+                              !c.charge.empty() + !c.claim.empty();
+            if (kinds != 1)
+                throw fail(action + ": a change names one of \"stat\", \"item\", \"gains\", \"charge\" or \"claim\"");
             if (!c.stat.empty() && !codes_.count(c.stat)) throw fail(action + ": no stat " + c.stat + " is kept");
             if (!c.by.empty() && c.table.empty()) throw fail(action + ": \"by\" reads a \"table\"");
             actions_[action].push_back(std::move(c));
@@ -191,6 +207,14 @@ void Counters::change(const std::vector<Change>& rules, const base::Value& reque
     // What the request changes, before any of it is applied.
     std::map<std::string, double> stats;
     std::map<std::int64_t, double> counts;
+    std::vector<std::pair<const Change*, double>> claims; // the claims made, with the gold given
+    // A claim's answer says the gold it gave: none unless the counters move.
+    const auto sayClaimed = [&](const Change& c, double given) {
+        for (auto& m : answer)
+            if (m.mod == c.answersMod && m.act == c.answersAct && m.data.isObject()) m.data.set("charge", given);
+    };
+    for (const auto& c : rules)
+        if (!c.claim.empty()) sayClaimed(c, 0);
     for (const auto& c : rules) {
         if (!c.charge.empty()) {
             Charged ch{c.answersMod, c.answersAct, request[c.charge], false, 0, c.stats.front(), nullptr};
@@ -202,9 +226,21 @@ void Counters::change(const std::vector<Change>& rules, const base::Value& reque
                 if (!order->second.credited) {
                     for (const std::string& stat : c.stats) stats[stat] += row->second;
                     ch.credit = &order->second;
+                    // The first recharge: what the first-recharge bonus will double.
+                    const auto bonus = c.first.find(row->first);
+                    if (bonus != c.first.end() && first_["charge"].toNumber() == 0) ch.firstBonus = bonus->second;
                 }
             }
             charged.push_back(std::move(ch));
+            continue;
+        }
+        if (!c.claim.empty()) {
+            // The first recharge's bonus, once, after the first recharge.
+            const double bonus = first_["charge"].toNumber();
+            if (bonus > 0 && first_[c.claim].toNumber() == 0) {
+                stats[c.stat] += bonus;
+                claims.push_back({&c, bonus});
+            }
             continue;
         }
         double amount = c.add;
@@ -256,8 +292,19 @@ void Counters::change(const std::vector<Change>& rules, const base::Value& reque
     for (const auto& [id, d] : counts)
         if (counts_[id] + d < 0) return;
 
-    for (const Charged& ch : charged)
+    bool firstChanged = false;
+    for (const Charged& ch : charged) {
         if (ch.credit) ch.credit->credited = true;
+        if (ch.firstBonus > 0) {
+            first_.set("charge", ch.firstBonus);
+            firstChanged = true;
+        }
+    }
+    for (const auto& [c, given] : claims) {
+        first_.set(c->claim, 1);
+        sayClaimed(*c, given);
+        firstChanged = true;
+    }
     std::map<std::string, double> changed;
     for (const auto& [key, d] : stats) {
         if (d == 0) continue;
@@ -297,6 +344,7 @@ void Counters::change(const std::vector<Change>& rules, const base::Value& reque
         first->data = entry;
         answer.erase(std::remove_if(first + 1, answer.end(), isUpdate), answer.end());
     }
+    if (firstChanged) answer.push_back({firstMod_, firstAct_, copyOf(first_)});
 }
 
 void Counters::followVip(std::map<std::string, double>& changed)
@@ -323,6 +371,10 @@ void Counters::show(std::vector<Message>& answer) const
     for (auto& m : answer) {
         if (m.mod == statsMod_ && m.act == statsAct_ && m.data.isObject()) {
             for (const auto& [key, value] : stats_) m.data.set(key, value);
+        }
+        if (first_.isObject() && m.mod == firstMod_ && m.act == firstAct_ && m.data.isObject()) {
+            first_.forEachField(
+                [&](const std::string& key, const base::Value& value) { m.data.set(key, copyOf(value)); });
         }
         if (m.mod == bagMod_ && m.act == bagAct_ && m.data["items"].isArray()) {
             // The bag's entries with the counts kept: an item used up leaves, an item gained joins.

@@ -7,11 +7,14 @@
 // The rules file:
 //   "stats":   {"yuanbao": 4, ...}  the stats kept, by their key in the player record, with the code
 //                                   the stat push 3/4 sends them under;
-//   "start":   {"stats": FILE, "bag": FILE}  the player record and the bag they start from (an
-//                                   answer, whose first message holds the bag, or the bag itself:
-//                                   its entries at "items", {uid, itemid, quantity, ...});
-//   "shows":   {"stats": [MOD, ACT], "bag": [MOD, ACT]}  the answers that show the counters: their
-//                                   stats and item counts are set from the counters;
+//   "start":   {"stats": FILE, "bag": FILE, "first": FILE}  the player record and the bag they
+//                                   start from (an answer, whose first message holds the bag, or
+//                                   the bag itself: its entries at "items", {uid, itemid, quantity,
+//                                   ...}), and the first-recharge state ({charge, yuanbaoFetched,
+//                                   libaoFetched, ...}, or an answer whose first message holds it);
+//   "shows":   {"stats": [MOD, ACT], "bag": [MOD, ACT], "first": [MOD, ACT]}  the answers that show
+//                                   the counters: their stats, item counts and first-recharge
+//                                   state are set from the counters;
 //   "actions": {"MOD-ACT": [CHANGE, ...]}  what a request changes; a change is one of
 //     {"stat": KEY, "add": N}                           a fixed amount;
 //     {"stat": KEY, "add": -1, "by": FIELD, "table": {VALUE: N, ...}, "times": FIELD}
@@ -37,7 +40,16 @@
 //                                                       that message (remain: the first stat's
 //                                                       count); asked again, the same result and no
 //                                                       second credit; an order never placed, or of
-//                                                       a price the table lacks, suc 0 and gain 0.
+//                                                       a price the table lacks, suc 0 and gain 0;
+//                                                       with "first": {PRICE: N, ...}, the player's
+//                                                       first recharge (while the first-recharge
+//                                                       state's charge is 0) sets that charge to N
+//                                                       of its price, the gold a claim doubles;
+//     {"claim": FLAG, "stat": KEY, "answers": [MOD, ACT]}  the first recharge's bonus claimed: while
+//                                                       the state's charge is above 0 and its FLAG
+//                                                       is 0, the charge is added to KEY and FLAG
+//                                                       set to 1; the answer's message says the
+//                                                       gold given as its "charge" (0 for none).
 //   "vip":     {"total": KEY, "level": KEY, "need": KEY, "levels": [N, ...]}  the VIP level follows
 //                                                       the total stat (how many of the levels'
 //                                                       totals it has reached) and the need is what
@@ -45,7 +57,8 @@
 // A request whose changes would take a counter below zero, or that names no item or price the
 // rules know, changes nothing. After a change the
 // answer carries the stat push 3/4 of the stats changed and, for each item changed, its update 7/3
-// with the new count (the answer's own updates of that item give way to it).
+// with the new count (the answer's own updates of that item give way to it), and the first-recharge
+// state when that changed.
 #include "base/Value.h"
 #include "tools/standin/Message.h"
 
@@ -89,6 +102,7 @@ private:
         double gain = 0;
         std::string remainStat;
         Order* credit = nullptr; // the order credited by this request
+        double firstBonus = 0;   // the bonus that this order, the first recharge, earns
     };
     struct Change {
         std::string stat;  // or
@@ -104,8 +118,10 @@ private:
         std::string path;
         int answersMod = -1, answersAct = -1; // the answer's message whose field names the item
         std::string answersField;
-        std::string charge;             // the request's field naming the order
-        std::vector<std::string> stats; // the stats a charge credits
+        std::string charge;                  // the request's field naming the order
+        std::vector<std::string> stats;      // the stats a charge credits
+        std::map<std::string, double> first; // a first recharge's bonus by price
+        std::string claim;                   // the first-recharge state's flag of a claim
     };
     struct Vip {
         std::string total, level, need;
@@ -127,6 +143,8 @@ private:
     int statsMod_ = -1, statsAct_ = -1, bagMod_ = -1, bagAct_ = -1;
     std::map<std::string, Order> orders_; // by serial
     std::optional<Vip> vip_;
+    base::Value first_; // the first-recharge state, an object; undefined without one
+    int firstMod_ = -1, firstAct_ = -1;
 };
 
 } // namespace tools::standin

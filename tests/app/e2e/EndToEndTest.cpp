@@ -40,10 +40,18 @@
 //   26 the merge pop-up "升级宝石" for the six gems 27010001;
 //   27 the merge tab once the merge's reply closed the pop-up;
 //   33 the store "06" again, its pay button still the first recharge's;
-//   34 the recharge pop-up over it: VIP 0, 10 gold short of VIP 1, the tiers;
+//   34 the recharge pop-up over it: VIP 0, 10 gold short of VIP 1, the first-recharge row with its
+//      rewards (no button), the tiers;
 //   35 the channel's payment sheet of the tier of 98 yuan, order standin-order-1;
 //   36 the store once the charge was answered: the top bar's gold 1090 more, the VIP line at VIP 4,
-//      the pay button recharged, the notice box saying the recharge succeeded.
+//      the pay button recharged, the notice box saying the recharge succeeded, the first-recharge
+//      row offering its doubled gold;
+//   37 the claim's window over it: 980 gold, the top bar's gold 2070 more than before the
+//      recharge, the first-recharge row offering its gift pack;
+//   38 the recharge pop-up once the claim's window was closed by its OK;
+//   39 the channel's payment sheet of the tier of 30 yuan, straight from its row: no upsell for a
+//      player who has recharged;
+//   40 the recharge pop-up once that sheet was cancelled.
 #include "app/ClientRun.h"
 #include "base/Json.h"
 #include "base/Value.h"
@@ -111,6 +119,7 @@
 #include "qz/ui/displays/pop/CashShopBuyResult.h"
 #include "qz/ui/displays/pop/ChongZhiPopElementRender.h"
 #include "qz/ui/displays/pop/ChongZhiPopWindow.h"
+#include "qz/ui/displays/pop/FirstChongZhiMoreWindow.h"
 #include "qz/ui/displays/pop/FragmentPopWindows.h"
 #include "qz/ui/displays/store/StoreItemElement.h"
 #include "qz/ui/displays/store/StoreItemView.h"
@@ -416,6 +425,22 @@ std::shared_ptr<qz::ui::displays::pop::ChongZhiPopElementRender> rechargeTier(st
             return row;
     }
     return nullptr;
+}
+
+// The recharge pop-up's first-recharge row ("first", "getyuanbao" or "getlibao"), or null.
+std::shared_ptr<qz::ui::displays::pop::ChongZhiPopElementRender> rechargeHead()
+{
+    const auto window = rechargePop();
+    if (!window || !window->list() || window->list()->numElements() == 0) return nullptr;
+    const auto row = listRow<qz::ui::displays::pop::ChongZhiPopElementRender>(window->list(), 0);
+    return row && row->data().get("type").toString() != "chongzhi" ? row : nullptr;
+}
+
+// The type of the recharge pop-up's first-recharge row; "" without one.
+std::string rechargeHeadType()
+{
+    const auto row = rechargeHead();
+    return row ? row->data().get("type").toString() : "";
 }
 
 // The last request of (mod, act), or null.
@@ -858,6 +883,8 @@ TEST(EndToEnd, FromFreshStorageThroughTheSignInToTheHomePageAndAFight)
                      [] {
                          EXPECT_EQ(rechargePop()->descText()->text(),
                                    "充值额度越高，越实惠！\n您是VIP0再充10元宝可享受VIP1特权");
+                         EXPECT_EQ(rechargeHeadType(), "first") << "never recharged: the first recharge's rewards";
+                         EXPECT_FALSE(rechargeHead()->button());
                      },
                      600});
     const auto goldBefore = std::make_shared<std::int32_t>(0);
@@ -883,7 +910,8 @@ TEST(EndToEnd, FromFreshStorageThroughTheSignInToTheHomePageAndAFight)
              return lastRequest(server, 3, 10) && storePage() && !qz::ChannelPaySheet::shown() &&
                     handle().data()->player->yuanbao != *goldBefore &&
                     goldShown(*storePage()) == std::to_string(handle().data()->player->yuanbao) &&
-                    noticeShown(*storePage(), kRecharged);
+                    noticeShown(*storePage(), kRecharged) && rechargeHeadType() == "getyuanbao" &&
+                    rechargeHead()->button() && rechargeHead()->button()->stage();
          },
          [&, goldBefore] {
              const auto charge = lastRequest(server, 3, 10);
@@ -898,6 +926,51 @@ TEST(EndToEnd, FromFreshStorageThroughTheSignInToTheHomePageAndAFight)
              EXPECT_STREQ(storePage()->paySkin(), "qz_ui_btn_store_payskin") << "recharged";
          },
          600});
+    // The first recharge's gold doubled: the first-recharge row's claim (3/12) gives the tier's 980
+    // gold once more, 2 x 980 + 110 = 2070 for the 98 yuan, as the upsell promises; its window
+    // shows the gold as the pack's contents window showed the pack's.
+    steps.push_back({"first-claimed", [] { tap(*rechargeHead()->button()); },
+                     [&, goldBefore] {
+                         return lastRequest(server, 3, 12) && contents() && storePage() &&
+                                handle().data()->player->yuanbao == *goldBefore + 2070 &&
+                                goldShown(*storePage()) == std::to_string(*goldBefore + 2070) &&
+                                rechargeHeadType() == "getlibao";
+                     },
+                     [&] {
+                         const base::Value items = contents()->items();
+                         ASSERT_EQ(items.length(), 1u);
+                         const auto gold = items[std::size_t(0)].asObject<qz::net::data::player::ItemData>();
+                         ASSERT_TRUE(gold);
+                         EXPECT_EQ(gold->itemid, -1) << "gold";
+                         EXPECT_EQ(gold->quantity, 980);
+                         EXPECT_EQ(handle().data()->player->yuanbao_charge, 1090) << "the doubling is no recharge";
+                     },
+                     600});
+    // Recharged, the player is offered no upsell: a tier below the largest goes straight to the
+    // channel's payment.
+    steps.push_back({"claim-closed",
+                     [&] { tap(*contents()->okButton()); },
+                     [&] { return !contents() && rechargeTier(30) && rechargeTier(30)->button()->stage(); },
+                     {},
+                     600});
+    steps.push_back(
+        {"second-sheet", [] { tap(*rechargeTier(30)->button()); },
+         [] {
+             const auto sheet = qz::ChannelPaySheet::shown();
+             return sheet && sheet->cancelButton() && sheet->cancelButton()->stage();
+         },
+         [] {
+             EXPECT_EQ(qz::ChannelPaySheet::shown()->amountText()->text(), "金额：30元");
+             for (const auto& shown : kit::core::PopUpManager::popUps())
+                 EXPECT_FALSE(std::dynamic_pointer_cast<qz::ui::displays::pop::FirstChongZhiMoreWindow>(shown))
+                     << "no upsell once recharged";
+         },
+         600});
+    steps.push_back({"second-cancelled",
+                     [] { tap(*qz::ChannelPaySheet::shown()->cancelButton()); },
+                     [] { return !qz::ChannelPaySheet::shown() && rechargePop(); },
+                     {},
+                     600});
 
     e2e::resetPeakResident(); // the run's own peak, whatever ran before it in the program
     const e2e::Outcome run = driver.run(world, steps);

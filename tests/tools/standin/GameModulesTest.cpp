@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -116,7 +117,7 @@ TEST_F(StandinGame, AnswersFromTheFixtureThenFromScriptsWithPushesOnce)
 TEST_F(StandinGame, FixtureMessagesMayTakeTheirDataFromAFile)
 {
     auto enter = answer(3, 3);
-    ASSERT_EQ(enter.length(), 3u);
+    ASSERT_EQ(enter.length(), 4u);
     EXPECT_EQ(enter[0]["act"].toInt(), 1);
     EXPECT_EQ(enter[0]["data"]["name"].toString(), "林风");
     EXPECT_EQ(enter[1]["act"].toInt(), 2);
@@ -126,6 +127,8 @@ TEST_F(StandinGame, FixtureMessagesMayTakeTheirDataFromAFile)
     EXPECT_EQ(members[1]["role"]["role_id"].toInt(), 1003);
     EXPECT_EQ(members[2]["role"]["role_id"].toInt(), 1002);
     EXPECT_EQ(enter[2]["act"].toInt(), 3);
+    EXPECT_EQ(enter[3]["act"].toInt(), 11);
+    EXPECT_EQ(enter[3]["data"]["ybao_msg"].toString(), "首充送元宝") << "the first-recharge state";
     EXPECT_EQ(Json::stringify(enter[0]["data"]), Json::stringify(answer(3, 1)[0]["data"]));
 }
 
@@ -314,11 +317,12 @@ TEST_F(StandinGame, AFixtureAnswerCanBePushed)
     server.pushFixture("game/3-3.json");
     server.pushFixture("game/3-4.json");
     auto pushed = answer(2, 1);
-    ASSERT_EQ(pushed.length(), 5u);
+    ASSERT_EQ(pushed.length(), 6u);
     EXPECT_EQ(pushed[0]["mod"].toInt(), 2);
     EXPECT_EQ(Json::stringify(pushed[1]["data"]), Json::stringify(answer(3, 1)[0]["data"]));
     EXPECT_EQ(pushed[3]["act"].toInt(), 3);
-    EXPECT_EQ(Json::stringify(pushed[4]), R"({"mod":3,"act":4,"data":{"1":35}})");
+    EXPECT_EQ(pushed[4]["act"].toInt(), 11);
+    EXPECT_EQ(Json::stringify(pushed[5]), R"({"mod":3,"act":4,"data":{"1":35}})");
 
     EXPECT_THROW(server.pushFixture("game/3-0.json"), base::Error);
     EXPECT_THROW(server.pushFixture("../fixtures/game/3-4.json"), base::Error);
@@ -452,7 +456,7 @@ TEST_F(StandinGame, TheFixtureWorldLeadsFromTheEntranceIntoTheGame)
         fetch::postForm(cmd + "?moduleId=3&actId=3&token=" + token + "&version=24&ts=2&_session=" + openid + "&",
                         {{"data", "{}"}})
             .body);
-    EXPECT_EQ(enter.length(), 3u);
+    EXPECT_EQ(enter.length(), 4u);
     auto userData =
         Json::parse(fetch::postForm(cmd + "?moduleId=3&actId=6&token=" + token + "&ts=3&", {{"data", "{}"}}).body);
     EXPECT_TRUE(userData[0]["data"].has("config"));
@@ -801,6 +805,60 @@ TEST_F(StandinGame, AChargeCreditsTheOrderPlacedOnceWithItsTiersGold)
     EXPECT_EQ(order("30").toString(), "standin-order-4");
 }
 
+// The first recharge: the state 3/11 that the enter answer shows starts at charge 0; the first
+// order credited sets its charge to the tier's gold (not its extra) and is pushed after the charge,
+// and the claim 3/12 then gives that gold once more, so 98 yuan brings 2 x 980 + 110 = 2070 in all.
+// A claim before any recharge, a claim made twice and a second recharge change nothing of it.
+TEST_F(StandinGame, TheFirstRechargesGoldIsDoubledByItsClaimOnce)
+{
+    const auto order = [&](const char* price) {
+        const auto r = fetch::postForm(server.baseUrl() + "account/get_money.php",
+                                       {{"account", "s"}, {"server_id", "1"}, {"value", price}});
+        return Json::parse(r.body)["CooOrderSerial"];
+    };
+    // The messages of an answer by "MOD/ACT", each one's data: the result, the stats, the state.
+    const auto said = [](const Value& answer) {
+        std::map<std::string, std::string> out;
+        answer.forEachElement([&](const Value& m) {
+            Value data = m["data"];
+            if (m["act"].toInt() == 11)
+                data = Value::object({{"charge", data["charge"]},
+                                      {"yuanbaoFetched", data["yuanbaoFetched"]},
+                                      {"libaoFetched", data["libaoFetched"]}});
+            out[m["mod"].toString() + "/" + m["act"].toString()] = Json::stringify(data).value_or("");
+        });
+        return out;
+    };
+    using Said = std::map<std::string, std::string>;
+    const std::string none = R"({"charge":0,"yuanbaoFetched":0,"libaoFetched":0})";
+    EXPECT_EQ(said(answer(3, 3)).at("3/11"), none) << "the enter answer shows the state";
+
+    EXPECT_EQ(said(answer(3, 12)), (Said{{"3/12", R"({"charge":0})"}})) << "nothing to claim before a recharge";
+
+    const Value first = order("98"), second = order("6");
+    const std::string recharged = R"({"charge":980,"yuanbaoFetched":0,"libaoFetched":0})";
+    EXPECT_EQ(said(answer(3, 10, Value::object({{"cooOrderSerial", first}}))),
+              (Said{{"3/10", R"({"suc":1,"gain":1090,"remain":1590,"order_id":"standin-order-1"})"},
+                    {"3/4", R"({"4":1590,"8":4,"10":1090,"14":910})"},
+                    {"3/11", recharged}}));
+    EXPECT_EQ(said(answer(3, 10, Value::object({{"cooOrderSerial", first}}))).count("3/11"), 0u)
+        << "the same order again";
+    EXPECT_EQ(said(answer(3, 10, Value::object({{"cooOrderSerial", second}}))),
+              (Said{{"3/10", R"({"suc":1,"gain":60,"remain":1650,"order_id":"standin-order-2"})"},
+                    {"3/4", R"({"4":1650,"10":1150,"14":850})"}}))
+        << "a second recharge is no first";
+
+    EXPECT_EQ(said(answer(3, 12)), (Said{{"3/12", R"({"charge":980})"},
+                                         {"3/4", R"({"4":2630})"},
+                                         {"3/11", R"({"charge":980,"yuanbaoFetched":1,"libaoFetched":0})"}}));
+    EXPECT_EQ(said(answer(3, 12)), (Said{{"3/12", R"({"charge":0})"}})) << "claimed once";
+
+    EXPECT_EQ(said(answer(3, 3)).at("3/11"), R"({"charge":980,"yuanbaoFetched":1,"libaoFetched":0})");
+    const Value player = answer(3, 1)[0]["data"];
+    EXPECT_EQ(player["yuanbao"].toInt(), 500 + 2070 + 60);
+    EXPECT_EQ(player["yuanbao_charge"].toInt(), 1150) << "the doubling is no recharge";
+}
+
 // The random name gives the next of its names each time, round again, the same on every server.
 TEST_F(StandinGame, TheRandomNameGoesThroughItsNamesInTurn)
 {
@@ -838,11 +896,11 @@ TEST(StandinAfterEnter, TheEnterAnswerQueuesTheListedPushesForTheNextAnswerOnce)
     };
     using Acts = std::vector<std::string>;
     EXPECT_EQ(acts(ask(server, 2, 1).body), Acts{"2/1"}) << "nothing before the enter answer";
-    EXPECT_EQ(acts(ask(server, 3, 3).body), (Acts{"3/1", "3/2", "3/3"})) << "the enter answer is its own";
+    EXPECT_EQ(acts(ask(server, 3, 3).body), (Acts{"3/1", "3/2", "3/3", "3/11"})) << "the enter answer is its own";
     const auto next = ask(server, 2, 1);
     EXPECT_EQ(acts(next.body), (Acts{"2/1", "15/4", "3/4"}));
     EXPECT_EQ(Json::stringify(Json::parse(next.body)[1]["data"]), R"({"count":3})");
-    EXPECT_EQ(acts(ask(server, 3, 3).body), (Acts{"3/1", "3/2", "3/3"}));
+    EXPECT_EQ(acts(ask(server, 3, 3).body), (Acts{"3/1", "3/2", "3/3", "3/11"}));
     EXPECT_EQ(acts(ask(server, 2, 1).body), Acts{"2/1"}) << "once per server";
 
     struct Case {

@@ -175,13 +175,15 @@ TEST_F(PlayerTest, RepliesReachTheirListenerOperations)
             // What does not decode is reported to the client's listener, and the team still handed over.
             {data(2, "null"), decodingErrorThenTeam},
             {data(2, R"({"team":null})"), decodingErrorThenTeam},
-            // Entering the game answers with the player, the team and the entry, in that order.
+            // Entering the game answers with the player, the team, the entry and the first-recharge
+            // state, in that order.
             {fixture(3),
              [&] {
                  InSequence s;
                  EXPECT_CALL(player, onLoadPlayerRes(_));
                  EXPECT_CALL(player, onLoadTeamRes(_));
                  EXPECT_CALL(player, onEnterGame());
+                 EXPECT_CALL(player, onFirstChargeResult(At("charge", "0")));
              }},
             {pushes({"3-4"}), [&] { EXPECT_CALL(player, onUpdateStat(JsonIs(R"({"1":35})"))); }},
             {fixture(5), [&] { EXPECT_CALL(player, onPlayerRename(RecordWith(Field(&ErrorCode::result, 2001)))); }},
@@ -189,15 +191,24 @@ TEST_F(PlayerTest, RepliesReachTheirListenerOperations)
             {fixture(7), nullptr},
             {fixture(8), [&] { EXPECT_CALL(player, onHistoryData(At("self", "[1001,1002]"))); }},
             {pushes({"3-9"}), [&] { EXPECT_CALL(player, onHistoryItemUpdate(At("itemid", "22000301"))); }},
-            // The charge of the order the stand-in placed first, then the counters it moved.
+            // The charge of the order the stand-in placed first, then the counters it moved and the
+            // first-recharge state it made; the claim of the first recharge's gold, the counters and
+            // the state again.
             {fixture(10).asking(R"({"cooOrderSerial":"standin-order-1"})"),
              [&] {
                  InSequence s;
                  EXPECT_CALL(player, onUserChargeResult(AllOf(At("order_id", R"("standin-order-1")"), At("suc", "1"))));
                  EXPECT_CALL(player, onUpdateStat(JsonIs(R"({"4":1590,"8":4,"10":1090,"14":910})")));
+                 EXPECT_CALL(player, onFirstChargeResult(AllOf(At("charge", "980"), At("yuanbaoFetched", "0"))));
              }},
-            {pushes({"3-11"}), [&] { EXPECT_CALL(player, onFirstChargeResult(At("items.1.id", "22000301"))); }},
-            {fixture(12), [&] { EXPECT_CALL(player, onFirstChargeYuanbao(At("charge", "1"))); }},
+            {pushes({"3-11"}), [&] { EXPECT_CALL(player, onFirstChargeResult(At("items.0.id", "22000301"))); }},
+            {fixture(12),
+             [&] {
+                 InSequence s;
+                 EXPECT_CALL(player, onFirstChargeYuanbao(At("charge", "980")));
+                 EXPECT_CALL(player, onUpdateStat(JsonIs(R"({"4":2570})")));
+                 EXPECT_CALL(player, onFirstChargeResult(AllOf(At("charge", "980"), At("yuanbaoFetched", "1"))));
+             }},
             {fixture(14), [&] { EXPECT_CALL(player, onTiliRecoverRes(At("YizhiFullSec", "7200"))); }},
             {fixture(15), [&] { EXPECT_CALL(player, onDailyLoginRes(At("loginStat", "[2,1,0,0,0,0,0]"))); }},
             {pushes({"3-16"}), [&] { EXPECT_CALL(player, onLoginGainRes(At("status", "2"))); }},
