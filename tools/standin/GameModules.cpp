@@ -4,6 +4,7 @@
 #include "base/Json.h"
 #include "tools/standin/Fixtures.h"
 
+#include <algorithm>
 #include <charconv>
 #include <exception>
 #include <functional>
@@ -175,11 +176,7 @@ void GameModules::pick(base::Value& data, const base::Value& rule, const base::V
     const std::string by = rule["by"].toString();
     if (!request.isObject() || !request.has(by)) return;
     const std::string file = rule["file"].toString();
-    const auto loaded = fixtures_.load(file, host, port);
-    if (!loaded) throw base::Error(relative + ": no fixture " + file);
-    base::Value from = base::Json::parse(loaded->body);
-    if (from.isArray()) from = from[std::size_t(0)]["data"];
-    overlay(from, file);
+    const base::Value from = listsData(file, relative, host, port);
     const std::string wanted = base::Json::stringify(request[by]).value_or("");
     for (const std::string& list : lists) {
         for (const auto& entry : from[list].elements()) {
@@ -255,10 +252,84 @@ void GameModules::lineUp(base::Value& data, const base::Value& rule, const std::
         relative);
 }
 
+base::Value GameModules::listsData(const std::string& file, const std::string& relative, std::string_view host,
+                                   int port) const
+{
+    const auto loaded = fixtures_.load(file, host, port);
+    if (!loaded) throw base::Error(relative + ": no fixture " + file);
+    base::Value data = base::Json::parse(loaded->body);
+    if (data.isArray()) data = data[std::size_t(0)]["data"];
+    overlay(data, file);
+    return data;
+}
+
+namespace {
+
+// The JSON of an entry's fields `by`, in order: how a "take" knows the entry asked.
+std::string keyOf(const base::Value& entry, const std::vector<std::string>& by)
+{
+    auto fields = base::Value::array();
+    for (const std::string& field : by) fields.push(entry[field]);
+    return base::Json::stringify(fields).value_or("");
+}
+
+} // namespace
+
+void GameModules::take(const base::Value& rule, const base::Value& request, const std::string& relative,
+                       std::string_view host, int port) const
+{
+    if (!rule.isObject() || !rule["file"].isString() || !rule["list"].isString() || !rule["by"].isArray())
+        throw base::Error(relative + ": take names a \"file\", its \"list\" and the fields the entry is taken \"by\"");
+    const base::Value to = rule["to"];
+    if (!to.isUndefined() && (!to.isObject() || !to["file"].isString() || !to["list"].isString()))
+        throw base::Error(relative + ": take's \"to\" names the \"file\" and the \"list\" the entry joins");
+    std::vector<std::string> by;
+    rule["by"].forEachElement([&](const base::Value& field) { by.push_back(field.toString()); });
+    if (!request.isObject()) return;
+    for (const std::string& field : by)
+        if (!request.has(field)) return;
+    const std::string wanted = keyOf(request, by);
+    const std::string file = rule["file"].toString();
+    const std::string list = rule["list"].toString();
+    for (const auto& entry : listsData(file, relative, host, port)[list].elements()) {
+        if (!entry.isObject() || keyOf(entry, by) != wanted) continue;
+        // An entry that had joined this list leaves it there; one of the file's own is kept out.
+        auto& joined = joined_[file][list];
+        const auto was =
+            std::find_if(joined.begin(), joined.end(), [&](const base::Value& j) { return keyOf(j, by) == wanted; });
+        if (was != joined.end()) {
+            joined.erase(was);
+        } else {
+            gone_[file][list].push_back({by, wanted});
+        }
+        if (to.isObject()) joined_[to["file"].toString()][to["list"].toString()].push_back(copyOf(entry));
+        return;
+    }
+}
+
 void GameModules::overlay(base::Value& data, const std::string& file) const
 {
+    if (!data.isObject()) return;
+    if (const auto gone = gone_.find(file); gone != gone_.end()) {
+        for (const auto& [list, entries] : gone->second) {
+            const base::Value elements = data[list];
+            for (std::size_t i = elements.length(); i-- > 0;) {
+                const base::Value entry = elements[i];
+                if (std::any_of(entries.begin(), entries.end(),
+                                [&](const Gone& g) { return entry.isObject() && keyOf(entry, g.by) == g.key; }))
+                    elements.removeAt(i);
+            }
+        }
+    }
+    if (const auto joined = joined_.find(file); joined != joined_.end()) {
+        for (const auto& [list, entries] : joined->second) {
+            const base::Value elements = data[list];
+            if (!elements.isArray()) continue;
+            for (const base::Value& entry : entries) elements.push(copyOf(entry));
+        }
+    }
     const auto kept = raised_.find(file);
-    if (kept == raised_.end() || !data.isObject()) return;
+    if (kept == raised_.end()) return;
     for (const auto& [list, entries] : kept->second) {
         const base::Value elements = data[list];
         for (std::size_t i = 0; i < elements.length(); ++i) {
@@ -320,6 +391,7 @@ std::vector<Message> GameModules::readFixture(const std::string& relative, std::
         if (element.has("requestIs") && !requestIs(element["requestIs"], request, relative)) continue;
         if (element.has("after") && !after(element)) continue;
         if (element["otherwise"].toBool() && answered) continue;
+        if (element.has("take")) take(element["take"], request, relative, host, port);
         if (element.has("dataPick")) pick(m.data, element["dataPick"], request, relative, host, port, element["raise"]);
         if (element.has("dataSet")) {
             const base::Value set = element["dataSet"];

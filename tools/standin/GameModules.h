@@ -21,6 +21,9 @@
 // team name typed at creation is the player's name from then on); "lineUp" sets a team's members
 // from a list of fighters in the order a remembered list of ids gives (the arena's fight shows the
 // player's members in the battle order last sent).
+// "take" moves the entry of a list that the request names out of it, and into another list with
+// "to", for every answer of those lists from then on (an application approved leaves the
+// applicants and joins the members).
 //
 // A world's pushes once the player is in the game: push/after-enter.json lists fixture answers
 // ("game/31-2.json"), whose messages the first enter answer (3/3) queues for the answer after it.
@@ -99,7 +102,18 @@ private:
     // either end stay as they are.
     void lineUp(base::Value& data, const base::Value& rule, const std::string& relative, std::string_view host,
                 int port) const;
-    // The entries of a fixture file's lists that answers raised, over `data` (the file's data).
+    // A "take" {"file", "list", "by": [FIELD...], "to": {"file", "list"}}: the entry of the file's
+    // list (the first message's data of an answer) whose fields `by` are the request's leaves that
+    // list and, with "to", joins the end of the other file's list. Kept for every later answer of
+    // those lists (`gone_`, `joined_`).
+    // Without the request's fields, or without such an entry, nothing changes.
+    void take(const base::Value& rule, const base::Value& request, const std::string& relative, std::string_view host,
+              int port) const;
+    // The data of a fixture file whose lists answers pick from or take from: the file's own data,
+    // or the first message's data of an answer, with its lists as answers left them.
+    base::Value listsData(const std::string& file, const std::string& relative, std::string_view host, int port) const;
+    // The entries of a fixture file's lists that answers raised, took out or moved in, over `data`
+    // (the file's data).
     void overlay(base::Value& data, const std::string& file) const;
     std::vector<Message> readFixture(const std::string& relative, std::string_view host, int port,
                                      const base::Value& request = {}) const;
@@ -131,6 +145,14 @@ private:
     };
     mutable std::map<std::string, std::map<std::string, std::map<std::string, Raised>>> raised_;
     mutable std::map<std::string, base::Value> remembered_;
+    // The entries taken out of a file's list, by file and list: each by its fields `by` and their
+    // JSON; and the entries moved into one, in the order they came.
+    struct Gone {
+        std::vector<std::string> by;
+        std::string key;
+    };
+    mutable std::map<std::string, std::map<std::string, std::vector<Gone>>> gone_;
+    mutable std::map<std::string, std::map<std::string, std::vector<base::Value>>> joined_;
 };
 
 } // namespace tools::standin

@@ -859,6 +859,58 @@ TEST_F(StandinGame, TheFirstRechargesGoldIsDoubledByItsClaimOnce)
     EXPECT_EQ(player["yuanbao_charge"].toInt(), 1150) << "the doubling is no recharge";
 }
 
+// The guild's applications follow what the leader decided: an application approved leaves the
+// list the next answers hold and its player joins the members, one rejected only leaves, the same
+// player id of another server stays, and a decision on no applicant (or without ids) changes
+// nothing.
+TEST_F(StandinGame, GuildApplicationsFollowTheLeadersDecisions)
+{
+    const auto names = [](const Value& list) {
+        std::vector<std::string> out;
+        list.forEachElement([&](const Value& m) { out.push_back(m["name"].toString()); });
+        return out;
+    };
+    const auto applicants = [&] { return names(answer(34, 25)[0]["data"]["members"]); };
+    const auto members = [&] { return names(answer(34, 4)[0]["data"]["members"]); };
+    const std::vector<std::string> first = applicants();
+    ASSERT_EQ(first, (std::vector<std::string>{"雏田", "犬冢牙", "油女志乃", "天天", "宇智波止水君"}));
+    const std::vector<std::string> team = members();
+    ASSERT_EQ(team.size(), 6u);
+
+    // Each decision's answer holds the applications left, which the page shows.
+    const Value approved = answer(34, 6, Json::parse(R"({"server_id": 2, "player_id": 20011})"));
+    ASSERT_EQ(approved.length(), 2u);
+    EXPECT_EQ(approved[0]["act"].toInt(), 6);
+    EXPECT_EQ(approved[1]["act"].toInt(), 25);
+    const std::vector<std::string> left{"雏田", "油女志乃", "天天", "宇智波止水君"};
+    EXPECT_EQ(names(approved[1]["data"]["members"]), left);
+    EXPECT_EQ(applicants(), left);
+    std::vector<std::string> joined = team;
+    joined.push_back("犬冢牙");
+    EXPECT_EQ(members(), joined);
+    const Value newcomer = answer(34, 4)[0]["data"]["members"][6];
+    EXPECT_EQ(newcomer["server_id"].toInt(), 2);
+    EXPECT_EQ(newcomer["player_id"].toInt(), 20011);
+    EXPECT_EQ(newcomer["level"].toInt(), 31);
+
+    for (const char* none : {R"({"server_id": 2, "player_id": 20011})", R"({"server_id": 1, "player_id": 30007})",
+                             R"({"player_id": 30007})", "{}"}) {
+        SCOPED_TRACE(none);
+        EXPECT_EQ(names(answer(34, 6, Json::parse(none))[1]["data"]["members"]), left);
+        EXPECT_EQ(names(answer(34, 7, Json::parse(none))[1]["data"]["members"]), left);
+    }
+    EXPECT_EQ(members(), joined) << "approved once";
+
+    const Value rejected = answer(34, 7, Json::parse(R"({"server_id": 3, "player_id": 30007})"));
+    EXPECT_EQ(names(rejected[1]["data"]["members"]), (std::vector<std::string>{"油女志乃", "天天", "宇智波止水君"}));
+    EXPECT_EQ(members(), joined) << "a rejected applicant joins nobody";
+
+    Server fresh{testOptions()};
+    fresh.start();
+    const auto r = fetch::postForm(fresh.baseUrl() + cmdQuery(34, 25), {{"data", "{}"}});
+    EXPECT_EQ(names(Json::parse(r.body)[0]["data"]["members"]), first) << "each server starts from the fixtures";
+}
+
 // The random name gives the next of its names each time, round again, the same on every server.
 TEST_F(StandinGame, TheRandomNameGoesThroughItsNamesInTurn)
 {

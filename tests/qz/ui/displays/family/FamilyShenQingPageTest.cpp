@@ -1,14 +1,19 @@
 // The guild applications page "0508" on the interface root: the request once built, the rows by
 // level and by arena rank, cut names, the row buttons and reject all by the viewer's post, a list
-// without members, back.
+// without members, back; and against the stand-in, the leader's decisions taking the applicants
+// off the list, the one approved on the member page.
 #include "FamilyScreenTest.h"
+#include "FamilyStandInTest.h"
 
 #include "engine/text/TextField.h"
 #include "kit/data/ListCollection.h"
+#include "qz/net/data/banghui/BanghuiRecords.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QzList.h"
 #include "qz/ui/data/Managers.h"
 #include "qz/ui/displays/family/FamilyDataManager.h"
+#include "qz/ui/displays/family/FamilyMemberCell.h"
+#include "qz/ui/displays/family/FamilyMemberPage.h"
 #include "qz/ui/displays/family/FamilyShenQingPage.h"
 
 #include <gmock/gmock.h>
@@ -37,6 +42,35 @@ base::Value applicants()
         {"server_id": 2, "player_id": 20019, "name": "宇智波止水君", "rank": 0, "level": 30, "arena_rank": 77}]})");
 }
 
+// The rows drawn, in list order.
+std::vector<std::shared_ptr<FamilyShenQingRender>> rows(const FamilyShenQingPage& shown)
+{
+    std::vector<std::shared_ptr<FamilyShenQingRender>> out;
+    for (int i = 0;; ++i) {
+        auto row = std::dynamic_pointer_cast<FamilyShenQingRender>(shown.memberList()->getRenderByIndex(i));
+        if (!row) break;
+        out.push_back(row);
+    }
+    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->index() < b->index(); });
+    return out;
+}
+// Each row as "name level rank".
+std::vector<std::string> shownRows(const FamilyShenQingPage& shown)
+{
+    std::vector<std::string> out;
+    for (const auto& row : rows(shown)) {
+        std::string line;
+        for (const auto& tf : row->infoArr()) line += (line.empty() ? "" : " ") + tf->text();
+        out.push_back(line);
+    }
+    return out;
+}
+int listed(const FamilyShenQingPage& shown)
+{
+    const auto& provider = shown.memberList()->dataProvider();
+    return provider ? provider->length() : 0;
+}
+
 class FamilyShenQingPageTest : public family_test::FamilyScreenTest {
 protected:
     static std::shared_ptr<FamilyShenQingPage> page() { return shownPage<FamilyShenQingPage>(); }
@@ -47,34 +81,6 @@ protected:
         go("0508");
         deliver("familyGuanli", applicants());
         return page();
-    }
-    // The rows drawn, in list order.
-    static std::vector<std::shared_ptr<FamilyShenQingRender>> rows(const FamilyShenQingPage& shown)
-    {
-        std::vector<std::shared_ptr<FamilyShenQingRender>> out;
-        for (int i = 0;; ++i) {
-            auto row = std::dynamic_pointer_cast<FamilyShenQingRender>(shown.memberList()->getRenderByIndex(i));
-            if (!row) break;
-            out.push_back(row);
-        }
-        std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->index() < b->index(); });
-        return out;
-    }
-    // Each row as "name level rank".
-    static std::vector<std::string> shownRows(const FamilyShenQingPage& shown)
-    {
-        std::vector<std::string> out;
-        for (const auto& row : rows(shown)) {
-            std::string line;
-            for (const auto& tf : row->infoArr()) line += (line.empty() ? "" : " ") + tf->text();
-            out.push_back(line);
-        }
-        return out;
-    }
-    static int listed(const FamilyShenQingPage& shown)
-    {
-        const auto& provider = shown.memberList()->dataProvider();
-        return provider ? provider->length() : 0;
     }
 };
 
@@ -161,6 +167,46 @@ TEST_F(FamilyShenQingPageTest, WhatEachPostMayDo)
             EXPECT_EQ(listed(*shown), 5) << "the list kept";
         }
     }
+}
+
+// The leader approves 犬冢牙 and rejects 雏田 on the stand-in: each leaves the list as the answer
+// comes, and 犬冢牙 is a member on the member page after it.
+class FamilyShenQingStandInTest : public family_test::FamilyStandInTest {};
+
+TEST_F(FamilyShenQingStandInTest, ApprovedAndRejectedApplicantsLeaveTheList)
+{
+    startServer();
+    qz::ui::data::manager<FamilyDataManager>()->myRank = 1;
+    go("0508");
+    std::shared_ptr<FamilyShenQingPage> shown;
+    ASSERT_TRUE(until([&] {
+        shown = shownPage<FamilyShenQingPage>();
+        return shown && listed(*shown) == 5;
+    }));
+    const auto rowOf = [&](const std::string& name) -> std::shared_ptr<FamilyShenQingRender> {
+        for (const auto& row : rows(*shown))
+            if (row->infoArr()[0]->text() == name) return row;
+        return nullptr;
+    };
+    ASSERT_TRUE(rowOf("犬冢牙"));
+    tap(*rowOf("犬冢牙")->pizhunBtn());
+    EXPECT_TRUE(until([&] { return listed(*shown) == 4; })) << "the approved applicant leaves";
+    EXPECT_THAT(shownRows(*shown), ElementsAre("油女志乃 25 310", "雏田 28 156", "宇智波止水 30 77", "天天 33 8"));
+    ASSERT_TRUE(rowOf("雏田"));
+    tap(*rowOf("雏田")->jujueBtn());
+    EXPECT_TRUE(until([&] { return listed(*shown) == 3; })) << "the rejected applicant leaves";
+    EXPECT_EQ(rowOf("雏田"), nullptr);
+
+    go("0510");
+    std::shared_ptr<qz::ui::displays::family::FamilyMemberPage> members;
+    ASSERT_TRUE(until([&] {
+        members = shownPage<qz::ui::displays::family::FamilyMemberPage>();
+        return members && !members->cells().empty();
+    }));
+    std::vector<std::string> names;
+    for (const auto& cell : members->cells()) names.push_back(cell->cellData()->name.value_or(""));
+    EXPECT_THAT(names, ::testing::Contains("犬冢牙"));
+    EXPECT_THAT(names, ::testing::Not(::testing::Contains("雏田")));
 }
 
 } // namespace

@@ -78,6 +78,28 @@ TEST_F(FamilyChuangGuanRoadTest, WatchingTheFightPlaysTheReplayAndReturnsToTheCh
     })) << "the page built again asks for the state and shows it";
 }
 
+// The open of a guild in its bonus phase answers the guild's applied bonuses with the join record:
+// the add-bonus view shows them, and each of its four buttons answers a press (no token in the
+// bag: the notice says so, the bonuses stay).
+TEST_F(FamilyChuangGuanRoadTest, TheBonusPhaseOpensWithTheAppliedBonusesAndEveryPressAnswers)
+{
+    const auto page = opened();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(until([&] { return page->chaLabel() && page->chaLabel()->text() == "4%"; }))
+        << "34/29 answers the token record too";
+    const auto labels = [&] {
+        return page->xueLabel()->text() + page->gongLabel()->text() + page->fangLabel()->text() +
+               page->chaLabel()->text();
+    };
+    EXPECT_EQ(labels(), "1%2%3%4%");
+    for (const auto& button : {page->xueBtn(), page->gongBtn(), page->fangBtn(), page->chaBtn()}) {
+        ASSERT_TRUE(button);
+        tap(*button);
+        EXPECT_TRUE(noticeShown(FamilyChuangGuanPage::DES9));
+        EXPECT_EQ(labels(), "1%2%3%4%");
+    }
+}
+
 TEST_F(FamilyChuangGuanRoadTest, TheStandInsJoinTokenAndPrizeAnswers)
 {
     const auto page = opened();
