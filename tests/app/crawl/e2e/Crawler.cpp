@@ -266,13 +266,18 @@ base::Rectangle boundsOnStage(const DisplayObject& object, const engine::display
 }
 
 // Where an object lies: its middle on the stage, to ten pixels.
+std::string placeOn(const DisplayObject& object, const engine::display::Stage& stage)
+{
+    if (!object.stage()) return {};
+    const auto b = boundsOnStage(object, stage);
+    return " @" + std::to_string(int(b.x + b.width / 2) / 10 * 10) + "," +
+           std::to_string(int(b.y + b.height / 2) / 10 * 10);
+}
+
 std::string placeOf(const DisplayObject& object)
 {
     const auto* stage = stageNow();
-    if (!stage || !object.stage()) return {};
-    const auto b = boundsOnStage(object, *stage);
-    return " @" + std::to_string(int(b.x + b.width / 2) / 10 * 10) + "," +
-           std::to_string(int(b.y + b.height / 2) / 10 * 10);
+    return stage ? placeOn(object, *stage) : std::string();
 }
 
 // The first picture a button shows: where its texture lies in its atlas (a button's caption is
@@ -1091,19 +1096,24 @@ std::string clockless(const std::string& text)
     return out;
 }
 
-// What the whole stage shows a player, for the dead-tap check: its texts and pictures (an object
-// at no opacity shows nothing) and where its controls lie (a list paged by an arrow moves its rows),
-// the bars' counters with them, but the notice bar that runs by itself, the notices (counted apart)
-// and the busy indicator; sorted: what shows counts, not its order. A picture of its own texture
-// (not of an atlas) counts by the texture it draws.
-void sightUnder(const DisplayObject& object, std::vector<std::string>& out)
+// What `object` shows a player, for the dead-tap check (sightOf).
+void sightUnder(const DisplayObject& object, const engine::display::Stage& stage, std::vector<std::string>& out)
 {
     if (!object.visible() || object.alpha() <= 0) return;
     if (dynamic_cast<const qz::ui::common::Loading*>(&object)) return;
     const std::string cls = classOf(object);
     if (cls == "NoticeUI" || cls == "SystemNoticeView") return;
     if (listensItself(object) && !dynamic_cast<const engine::display::Stage*>(&object))
-        out.push_back("control " + cls + placeOf(object));
+        out.push_back("control " + cls + placeOn(object, stage));
+    if (dynamic_cast<const kit::controls::renderers::IListItemRenderer*>(&object)) {
+        // A list's row with the texts it shows where it lies: a list sorted anew shows the same
+        // texts in other rows.
+        std::vector<std::string> texts;
+        textsUnder(object, texts);
+        std::string row = "row" + placeOn(object, stage);
+        for (const std::string& text : texts) row += " | " + clockless(text);
+        out.push_back(row);
+    }
     if (const auto* field = dynamic_cast<const engine::text::TextField*>(&object)) {
         if (!field->text().empty()) out.push_back("text " + clockless(field->text()));
         return;
@@ -1123,7 +1133,7 @@ void sightUnder(const DisplayObject& object, std::vector<std::string>& out)
     }
     if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&object)) {
         for (std::int32_t i = 0; i < c->numChildren(); ++i) {
-            if (const auto child = c->getChildAt(i)) sightUnder(*child, out);
+            if (const auto child = c->getChildAt(i)) sightUnder(*child, stage, out);
         }
     }
 }
@@ -1185,6 +1195,14 @@ bool chosenNow(const DisplayObject& object)
 
 } // namespace
 
+std::vector<std::string> sightOf(const engine::display::Stage& stage)
+{
+    std::vector<std::string> shows;
+    sightUnder(stage, stage, shows);
+    std::sort(shows.begin(), shows.end());
+    return shows;
+}
+
 bool Crawler::recordState(const std::string& from, const std::vector<std::string>& requests)
 {
     const Screen& origin = screens_.at(from);
@@ -1210,8 +1228,7 @@ Crawler::Sight Crawler::sightNow()
     Sight sight;
     sight.page = pageNow();
     for (const auto& p : popUpsNow()) sight.pops.push_back(classOf(*p));
-    if (const auto* stage = stageNow()) sightUnder(*stage, sight.shows);
-    std::sort(sight.shows.begin(), sight.shows.end());
+    if (const auto* stage = stageNow()) sight.shows = sightOf(*stage);
     sight.notices = notices_;
     sight.opened = opened_;
     deadTapSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();

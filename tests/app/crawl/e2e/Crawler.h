@@ -81,7 +81,8 @@ class Server;
 }
 namespace engine::display {
 class DisplayObject;
-}
+class Stage;
+} // namespace engine::display
 
 namespace crawl {
 
@@ -163,6 +164,14 @@ struct Settings {
     // The run's trace lines from an index on (the driver's).
     std::function<std::vector<std::string>(std::size_t from)> traceSince;
 };
+
+// What the whole stage shows a player, for the dead-tap check: its texts and pictures (an object
+// at no opacity shows nothing), where its controls lie (a list paged by an arrow moves its rows)
+// and what each list's row shows where it lies (a list sorted anew), the bars' counters with them,
+// but the notice bar that runs by itself, the notices (counted apart) and the busy indicator;
+// sorted: what shows counts, not the order the stage holds it in. A picture of its own texture (not
+// of an atlas) counts by the texture it draws.
+std::vector<std::string> sightOf(const engine::display::Stage& stage);
 
 class Crawler {
 public:

@@ -1,0 +1,75 @@
+// What the dead-tap check takes the stage to show: the same texts in the same rows show nothing
+// new, a list's rows put in another order (a sort) do, as do texts that change; texts outside a
+// list count by what they say.
+#include "Crawler.h"
+
+#include "base/Object.h"
+#include "engine/display/Stage.h"
+#include "engine/text/TextField.h"
+#include "qz/ui/components/QzListRender.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::text::TextField;
+
+class CrawlSight : public ::testing::Test {
+protected:
+    // Two rows, one above the other, each with a name and a level; and a caption over them.
+    void SetUp() override
+    {
+        caption = base::make<TextField>(200, 40, "申请队伍");
+        stage->addChild(caption);
+        for (int i = 0; i < 2; ++i) {
+            auto row = base::make<qz::ui::components::QzListRender>(false);
+            row->setY(100 + 110 * i);
+            for (int column = 0; column < 2; ++column) {
+                auto field = base::make<TextField>(200, 45, "");
+                field->setX(220 * column);
+                row->addChild(field);
+                fields[i][column] = field;
+            }
+            stage->addChild(row);
+        }
+        show({"雏田", "28"}, {"天天", "33"});
+    }
+    void show(const std::vector<std::string>& first, const std::vector<std::string>& second)
+    {
+        for (int column = 0; column < 2; ++column) {
+            fields[0][column]->setText(first[column]);
+            fields[1][column]->setText(second[column]);
+        }
+    }
+
+    void TearDown() override { stage->removeAllChildren(true); }
+
+    std::shared_ptr<engine::display::Stage> stage = base::make<engine::display::Stage>(640, 960);
+    std::shared_ptr<TextField> caption;
+    std::shared_ptr<TextField> fields[2][2];
+};
+
+TEST_F(CrawlSight, ARowsTextsCountWhereTheRowLies)
+{
+    const std::vector<std::string> before = crawl::sightOf(*stage);
+    show({"雏田", "28"}, {"天天", "33"});
+    EXPECT_EQ(crawl::sightOf(*stage), before) << "the same rows";
+
+    show({"天天", "33"}, {"雏田", "28"});
+    EXPECT_NE(crawl::sightOf(*stage), before) << "the rows sorted the other way";
+
+    show({"雏田", "33"}, {"天天", "28"});
+    EXPECT_NE(crawl::sightOf(*stage), before) << "the levels swapped";
+
+    show({"雏田", "28"}, {"天天", "33"});
+    caption->setX(300);
+    EXPECT_EQ(crawl::sightOf(*stage), before) << "a text outside a list counts by what it says";
+    caption->setText("等级");
+    EXPECT_NE(crawl::sightOf(*stage), before);
+}
+
+} // namespace
