@@ -257,6 +257,31 @@ inline constexpr Explained kExplained[] = {
     {"ChongZhiYouLiPopWindow", kind::kDeadTap, "ItemIcon \"5万\"",
      "a recharge gift of 银币 is a currency, which has no information page: its icon shows nothing when tapped",
      Shows::Crawl},
+    // The guild's screens and the gem merge.
+    {"0508", kind::kDeadTap, "FamilyShenQingRender \"",
+     "an application's row shows the applicant's name, level and arena rank; the row's 批准 and 拒绝 decide it, a "
+     "tap on the row itself does nothing",
+     Shows::Crawl},
+    {"0508", kind::kDeadTap, "QZButton @320,310",
+     "the applications open sorted by level: 等级 sorts them by level again, the order shown", Shows::Crawl},
+    {"0509", kind::kDeadTap, "in FamilyRankRender of \"3\"",
+     "the ranking's third row is the player's own guild 木叶: a guild's information opens for the other guilds",
+     Shows::Crawl},
+    {"0510", kind::kDeadTap, "FamilyMemberCell \"",
+     "a tap on the member whose row shows its actions already closes them and shows the same actions again",
+     Shows::Crawl},
+    {"FamilyFenPeiPop", kind::kDeadTap, "QZButton @80,410",
+     "the chests to hand out start at 0: minus ten goes no lower", Shows::Crawl},
+    {"FamilyFenPeiPop", kind::kDeadTap, "QZButton @170,410",
+     "minus one takes the chests to hand out no lower than one, and leaves none as none: at 0 or 1 it changes "
+     "nothing",
+     Shows::Crawl},
+    {"0517", kind::kDeadTap, "GemstoneLevelUpRender \"",
+     "a gem's row in the merge tab shows the gem, its level and count; its 升级 button opens the merge, a tap on the "
+     "row itself does nothing",
+     Shows::Crawl},
+    {"GemstoneLevelUpPopWindow", kind::kDeadTap, "QZButton @170,400",
+     "the gems put into a merge start at 0: the minus button goes no lower", Shows::Crawl},
 };
 
 // The reviewed line that lists a fault of `kind` with `text` on `screen` (a state of a screen,
