@@ -258,6 +258,8 @@ inline constexpr Explained kExplained[] = {
      "a recharge gift of 银币 is a currency, which has no information page: its icon shows nothing when tapped",
      Shows::Crawl},
     // The guild's screens and the gem merge.
+    {"0507", kind::kDeadTap, "QZButton @550,290",
+     "the guild search with 输入家族名称 still in its field has no name to look for", Shows::Crawl},
     {"0508", kind::kDeadTap, "FamilyShenQingRender \"",
      "an application's row shows the applicant's name, level and arena rank; the row's 批准 and 拒绝 decide it, a "
      "tap on the row itself does nothing",
@@ -280,6 +282,14 @@ inline constexpr Explained kExplained[] = {
      "a gem's row in the merge tab shows the gem, its level and count; its 升级 button opens the merge, a tap on the "
      "row itself does nothing",
      Shows::Crawl},
+    {"0517", kind::kDeadTap, "ListDataViewPort \"",
+     "the gap between two gem rows of the merge tab belongs to the list, which a touch scrolls; a tap there does "
+     "nothing",
+     Shows::Crawl},
+    {"0517", kind::kDeadTap, "QZButton @320,170",
+     "right after a merge the merge tab's gems come again from the stone bag, in the bag's order: a 排序 pressed "
+     "before they come is undone by them (on a walk that presses it that soon)",
+     Shows::Sometimes},
     {"GemstoneLevelUpPopWindow", kind::kDeadTap, "QZButton @170,400",
      "the gems put into a merge start at 0: the minus button goes no lower", Shows::Crawl},
 };

@@ -3,6 +3,7 @@
 // the strip's requests, apply results, the tap rule of the rows, the search field's placeholder,
 // the details pop-up per delivery and back.
 #include "FamilyScreenTest.h"
+#include "FamilyStandInTest.h"
 #include "tools/uiatlas/AtlasBuilder.h"
 
 #include "engine/display/Image.h"
@@ -319,6 +320,43 @@ TEST_F(FamilyJoinPageTest, EveryDetailOpensItsPopUp)
     EXPECT_EQ(windows[0]->detail()->banghui->name, "砂隐");
     deliver("familyDetail", base::Value(5));
     EXPECT_EQ(popUps<FamilyInfoPopWindow>().size(), 2u) << "no detail, no pop-up";
+}
+
+// On the stand-in's world of a player in no guild: an application shows as pending on the row of
+// the guild asked, and one withdrawn no longer does.
+class FamilyJoinStandInTest : public family_test::FamilyStandInTest {};
+
+TEST_F(FamilyJoinStandInTest, ApplyingAndWithdrawingShowOnTheGuildsRow)
+{
+    using tools::standin::Options;
+    startServer({Options::worldFixtures("guild-none"), Options::defaultFixtures()});
+    go("0507");
+    std::shared_ptr<FamilyJoinPage> shown;
+    ASSERT_TRUE(until([&] {
+        shown = shownPage<FamilyJoinPage>();
+        return shown && shown->cells().size() == 3;
+    }));
+    const auto row = [&](const std::string& name) {
+        for (const auto& cell : shown->cells())
+            if (cell->infoArr()[1]->text() == name) return cell;
+        return std::shared_ptr<FamilyJoinCell>();
+    };
+    for (const char* name : {"雾隐", "云隐"}) {
+        SCOPED_TRACE(name);
+        const auto guild = row(name);
+        ASSERT_TRUE(guild);
+        EXPECT_EQ(guild->shenQingStatsTf()->text(), "");
+        tap(*guild->cellbg());
+        ASSERT_TRUE(guild->joinBtn());
+        tap(*guild->joinBtn());
+        EXPECT_TRUE(until([&] { return guild->shenQingStatsTf()->text() == "已申请"; }));
+    }
+    const auto sand = row("砂隐");
+    EXPECT_EQ(sand->shenQingStatsTf()->text(), "已申请");
+    tap(*sand->cellbg());
+    tap(*sand->joinBtn());
+    EXPECT_TRUE(until([&] { return sand->shenQingStatsTf()->text().empty(); })) << "withdrawn";
+    EXPECT_EQ(row("雾隐")->shenQingStatsTf()->text(), "已申请");
 }
 
 } // namespace
