@@ -240,6 +240,43 @@ TEST_F(EquipPageTest, WithoutABagTheBagIsAskedForAndWithoutFragmentsTheFragments
     EXPECT_TRUE(shown->list()->dataProvider()) << "the delivery refreshes the page";
 }
 
+TEST_F(EquipPageTest, AFragmentMergeSpendsTheFragmentsAndBringsThePiece)
+{
+    using qz::ui::components::listRender::EquipFragmentListRender;
+    reply(5, 7);
+    const auto shown = opened(4);
+    ASSERT_TRUE(shown);
+    // Both rows hold enough: 苦无 needs 15 of its 20, 青锋剑 has no count to reach.
+    for (const auto& [fragment, left] :
+         std::vector<std::pair<std::int32_t, const char*>>{{13000105, "5"}, {13000301, ""}}) {
+        SCOPED_TRACE(fragment);
+        std::shared_ptr<EquipFragmentListRender> row;
+        for (const auto& r : rows<EquipFragmentListRender>(*shown)) {
+            if (r->data().get("id").toInt() == fragment) row = r;
+        }
+        ASSERT_TRUE(row && row->btn() && row->btn()->visible());
+        const std::size_t from = traces.size();
+        tap(*row->btn());
+        const std::string request = "{\"fragmentId\":" + std::to_string(fragment) + "}";
+        EXPECT_THAT(bodies(from), ElementsAre("5/6 " + request));
+        reply(5, 6, request.c_str());
+        run(600); // the merge effect plays over the page to its end
+        std::string shownLeft;
+        for (const auto& r : rows<EquipFragmentListRender>(*shown)) {
+            if (r->data().get("id").toInt() == fragment) shownLeft = r->data().get("count").toString();
+        }
+        EXPECT_EQ(shownLeft, left) << "the row counts what the merge left (none: the row is gone)";
+        bool made = false;
+        const auto bag = qz::ui::data::ManagerSupport::stored<qz::net::data::player::EquipBagData>("EquipBagData");
+        ASSERT_TRUE(bag);
+        for (const auto& piece : bag->equips)
+            made |= piece && piece->itemid == fragment + 9000000 && piece->teamMember == -1;
+        EXPECT_TRUE(made) << "the piece made is in the bag";
+        EXPECT_EQ(open<qz::ui::displays::equip::EquipInfoPanel>().size(), 1u) << "and shown once its effect ends";
+        closeAll();
+    }
+}
+
 // ---- smelting
 
 TEST_F(EquipPageTest, QuickSelectTakesTheFirstTenRowsOfLowGradesWithoutAccessories)

@@ -134,9 +134,11 @@ TEST_F(FumoPageTest, TheCarvingTabCountsAndCarves)
     }
     EXPECT_TRUE(carvingShown(*shown, true));
 
-    // The stand-in's answer: its own message (no handler) and a new piece, so the bag comes back.
-    answer(39, 5);
+    // The stand-in's answer: its own message (no handler), the material spent and a new piece, so the
+    // bag comes back and the carving tab counts again.
+    answer(39, 5, R"({"type":0})");
     run();
+    EXPECT_EQ(shown->count(4)->text(), "11") << "the carve spent one 24000101";
     select(*shown, 0);
     EXPECT_TRUE(shown->category(3)->isSelect()) << "the remembered kind reselected";
     EXPECT_EQ(kinds(*shown), (std::set<std::int32_t>{2}));

@@ -257,6 +257,33 @@ TEST_F(SkillPageTest, TwoMarkedSealsGoInOneRequestAndTheAnswerTakesTheSealAway)
     EXPECT_THAT(listed(*shown, "quantity"), ::testing::Contains("6")) << "the fragments went up";
 }
 
+TEST_F(SkillPageTest, AMergeTakesTheFragmentsItSpentFromItsRow)
+{
+    const auto shown = opened(2);
+    ASSERT_TRUE(shown);
+    // The two rows in view that hold enough to merge: grade A needs ten, grade D one.
+    for (const auto& [fragment, left] :
+         std::vector<std::pair<std::int32_t, const char*>>{{14010001, "2"}, {14010013, "3"}}) {
+        SCOPED_TRACE(fragment);
+        std::shared_ptr<TaBenSuiPianListRender> row;
+        for (const auto& r : rows<TaBenSuiPianListRender>(*shown)) {
+            if (r->data().get("itemid").toInt() == fragment) row = r;
+        }
+        ASSERT_TRUE(row && row->mergeBtn());
+        const std::size_t from = traces.size();
+        tap(*row->mergeBtn());
+        const std::string request = "{\"id\":" + std::to_string(fragment + 14000000) + "}";
+        EXPECT_THAT(bodies(from), ElementsAre("6/17 " + request)) << "the whole seal's id";
+        answer(6, 17, request.c_str());
+        run();
+        std::string shownLeft;
+        for (const auto& r : rows<TaBenSuiPianListRender>(*shown)) {
+            if (r->data().get("itemid").toInt() == fragment) shownLeft = r->data().get("quantity").toString();
+        }
+        EXPECT_EQ(shownLeft, left) << "the row counts what the merge left";
+    }
+}
+
 TEST_F(SkillPageTest, AGradeChangeOnTheSealTabRebuildsUnmarked)
 {
     const auto shown = opened(1);
