@@ -292,6 +292,28 @@ inline constexpr Explained kExplained[] = {
      Shows::Sometimes},
     {"GemstoneLevelUpPopWindow", kind::kDeadTap, "QZButton @170,400",
      "the gems put into a merge start at 0: the minus button goes no lower", Shows::Crawl},
+    // The home page's member and training screens.
+    {"0101", kind::kDeadTap, "RongHeHeadListRender @",
+     "the advance view's strip of heads turns the recipe pages below it to the recipe of the head tapped; the head of "
+     "the recipe shown already (the first, as the view opens) turns nothing",
+     Shows::Crawl},
+    {"0102", kind::kDeadTap, "EquipFragmentListRender \"",
+     "an equipment fragment row acts on its icon (the piece's information) and its 合成 button; the rest of the row "
+     "shows the fragments and does nothing when tapped (a walk that merges a row's fragments first finds that row "
+     "gone, the rows after it moved up)",
+     Shows::Sometimes},
+    {"0103", kind::kDeadTap, "TaBenIcon @60,",
+     "a seal row's icon, on the 刻印 and 碎片 tabs, pictures the seal the row describes: a tap on it does "
+     "nothing (on a fragment row it only stops the list's scroll)",
+     Shows::Crawl},
+    {"0108", kind::kDeadTap, "Image @320,770",
+     "the settings' 用户中心 row, last of the list thrown to its end, hands the player to the channel's own "
+     "user centre, a view of the channel's app over the game; the game itself shows nothing new",
+     Shows::Crawl},
+    {"01010401", kind::kDeadTap, "XinFaHeadListRender \"",
+     "a member fed to the mind art (after the 升级确认 of a member above level 1) lies under its mask and "
+     "takes no more taps: a fed member cannot be taken back",
+     Shows::Crawl},
 };
 
 // The reviewed line that lists a fault of `kind` with `text` on `screen` (a state of a screen,

@@ -1096,15 +1096,20 @@ std::string clockless(const std::string& text)
     return out;
 }
 
-// What `object` shows a player, for the dead-tap check (sightOf).
-void sightUnder(const DisplayObject& object, const engine::display::Stage& stage, std::vector<std::string>& out)
+// What `object` shows a player, for the dead-tap check (sightOf); `within`: the place of the control
+// it lies in.
+void sightUnder(const DisplayObject& object, const engine::display::Stage& stage, std::vector<std::string>& out,
+                const std::string& within = {})
 {
     if (!object.visible() || object.alpha() <= 0) return;
     if (dynamic_cast<const qz::ui::common::Loading*>(&object)) return;
     const std::string cls = classOf(object);
     if (cls == "NoticeUI" || cls == "SystemNoticeView") return;
-    if (listensItself(object) && !dynamic_cast<const engine::display::Stage*>(&object))
+    std::string in = within;
+    if (listensItself(object) && !dynamic_cast<const engine::display::Stage*>(&object)) {
         out.push_back("control " + cls + placeOn(object, stage));
+        in = " in " + cls + placeOn(object, stage);
+    }
     if (dynamic_cast<const kit::controls::renderers::IListItemRenderer*>(&object)) {
         // A list's row with the texts it shows where it lies: a list sorted anew shows the same
         // texts in other rows.
@@ -1115,7 +1120,7 @@ void sightUnder(const DisplayObject& object, const engine::display::Stage& stage
         out.push_back(row);
     }
     if (const auto* field = dynamic_cast<const engine::text::TextField*>(&object)) {
-        if (!field->text().empty()) out.push_back("text " + clockless(field->text()));
+        if (!field->text().empty()) out.push_back("text " + clockless(field->text()) + in);
         return;
     }
     if (const auto* quad = dynamic_cast<const engine::display::Quad*>(&object)) {
@@ -1128,12 +1133,12 @@ void sightUnder(const DisplayObject& object, const engine::display::Stage& stage
             std::snprintf(texture, sizeof texture, " %p", static_cast<const void*>(image->texture().get()));
             picture = texture;
         }
-        out.push_back((image ? "picture" : "quad") + picture + tint);
+        out.push_back((image ? "picture" : "quad") + picture + tint + in);
         return;
     }
     if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&object)) {
         for (std::int32_t i = 0; i < c->numChildren(); ++i) {
-            if (const auto child = c->getChildAt(i)) sightUnder(*child, stage, out);
+            if (const auto child = c->getChildAt(i)) sightUnder(*child, stage, out, in);
         }
     }
 }

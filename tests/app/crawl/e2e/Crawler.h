@@ -170,7 +170,9 @@ struct Settings {
 // and what each list's row shows where it lies (a list sorted anew), the bars' counters with them,
 // but the notice bar that runs by itself, the notices (counted apart) and the busy indicator;
 // sorted: what shows counts, not the order the stage holds it in. A picture of its own texture (not
-// of an atlas) counts by the texture it draws.
+// of an atlas) counts by the texture it draws. A text or picture within a control counts with the
+// control's place, so that a choice moving from one control to another (the lit tab or radio of a
+// row of equal ones, their skins trading places) shows.
 std::vector<std::string> sightOf(const engine::display::Stage& stage);
 
 class Crawler {

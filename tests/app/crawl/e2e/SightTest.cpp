@@ -1,12 +1,20 @@
 // What the dead-tap check takes the stage to show: the same texts in the same rows show nothing
 // new, a list's rows put in another order (a sort) do, as do texts that change; texts outside a
-// list count by what they say.
+// list count by what they say; a choice moving between equal controls shows.
 #include "Crawler.h"
 
 #include "base/Object.h"
+#include "base/Rectangle.h"
+#include "engine/display/Image.h"
+#include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/TouchEvent.h"
 #include "engine/text/TextField.h"
+#include "engine/textures/SubTexture.h"
+#include "engine/textures/Texture.h"
 #include "qz/ui/components/QzListRender.h"
+#include "support/RenderFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +78,37 @@ TEST_F(CrawlSight, ARowsTextsCountWhereTheRowLies)
     EXPECT_EQ(crawl::sightOf(*stage), before) << "a text outside a list counts by what it says";
     caption->setText("等级");
     EXPECT_NE(crawl::sightOf(*stage), before);
+}
+
+// A row of equal controls, each showing one skin, the first lit (a tab bar, a group of radios):
+// choosing another trades the two skins' places and nothing else.
+TEST_F(CrawlSight, AChoiceMovingBetweenEqualControlsShows)
+{
+    using engine::textures::SubTexture;
+    const auto gpu = testing_render::GpuSession::recording();
+    const auto atlas = engine::textures::Texture::fromColor(64, 32, 0xFFFFFFFF, false, 1);
+    const auto lit = base::make<SubTexture>(atlas, base::Rectangle{0, 0, 32, 32});
+    const auto unlit = base::make<SubTexture>(atlas, base::Rectangle{32, 0, 32, 32});
+    std::vector<std::shared_ptr<engine::display::Image>> skins;
+    for (int i = 0; i < 3; ++i) {
+        auto control = base::make<engine::display::Sprite>();
+        control->addEventListener(engine::events::TouchEvent::TOUCH,
+                                  engine::events::EventDispatcher::Listener([](engine::events::Event*) {}));
+        control->setX(100 * i);
+        control->setY(500);
+        skins.push_back(base::make<engine::display::Image>(i == 0 ? lit : unlit));
+        control->addChild(skins.back());
+        stage->addChild(control);
+    }
+    const auto first = crawl::sightOf(*stage);
+
+    skins[0]->setTexture(unlit);
+    skins[2]->setTexture(lit);
+    EXPECT_NE(crawl::sightOf(*stage), first) << "the third lit in place of the first";
+
+    skins[2]->setTexture(unlit);
+    skins[0]->setTexture(lit);
+    EXPECT_EQ(crawl::sightOf(*stage), first) << "the first lit again shows as it did";
 }
 
 } // namespace
