@@ -293,6 +293,12 @@ inline constexpr Explained kExplained[] = {
     {"GemstoneLevelUpPopWindow", kind::kDeadTap, "QZButton @170,400",
      "the gems put into a merge start at 0: the minus button goes no lower", Shows::Crawl},
     // The home page's member and training screens.
+    {"*", kind::kUnreadable, "covered by GameUI > Image at (0, 0, 640 x 960)",
+     "an automatic strengthening started on the equipment strengthening pages goes on, step after step, after the "
+     "player has left them, until the piece reaches its cap or the silver runs out; each step's effect plays over the "
+     "black backdrop across the whole screen, whatever page shows (the walk takes the pictures of the pages it "
+     "reaches meanwhile under it)",
+     Shows::Crawl},
     {"0101", kind::kDeadTap, "RongHeHeadListRender @",
      "the advance view's strip of heads turns the recipe pages below it to the recipe of the head tapped; the head of "
      "the recipe shown already (the first, as the view opens) turns nothing",
