@@ -1155,18 +1155,6 @@ bool heard(const DisplayObject& object)
     return listensItself(object);
 }
 
-// The control a tap on `object` is for: it, or what holds it within its list, that hears it (a
-// list's row for a text on it, an icon for its count, a bar for its part); null for none, or for a
-// list itself, whose touch throws it.
-const DisplayObject* listenerOf(const DisplayObject& object)
-{
-    for (const DisplayObject* o = &object; o; o = o->parent()) {
-        if (dynamic_cast<const kit::controls::Scroller*>(o)) return nullptr;
-        if (heard(*o)) return o;
-    }
-    return nullptr;
-}
-
 // Whether a control takes a player's tap: it and every control holding it enabled.
 bool enabledChain(const DisplayObject& object)
 {
@@ -1199,6 +1187,17 @@ bool chosenNow(const DisplayObject& object)
 }
 
 } // namespace
+
+const DisplayObject* listenerOf(const DisplayObject& object)
+{
+    for (const DisplayObject* o = &object; o; o = o->parent()) {
+        // The stage hears a touch only for a list that follows one under way: no control.
+        if (dynamic_cast<const kit::controls::Scroller*>(o) || dynamic_cast<const engine::display::Stage*>(o))
+            return nullptr;
+        if (heard(*o)) return o;
+    }
+    return nullptr;
+}
 
 std::vector<std::string> sightOf(const engine::display::Stage& stage)
 {

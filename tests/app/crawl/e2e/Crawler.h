@@ -165,6 +165,11 @@ struct Settings {
     std::function<std::vector<std::string>(std::size_t from)> traceSince;
 };
 
+// The control a tap on `object` is for: it, or what holds it within its list, that hears it (a
+// list's row for a text on it, an icon for its count, a bar for its part); null for none, for a list
+// itself, whose touch throws it, or for the stage, which hears a touch only for a list following it.
+const engine::display::DisplayObject* listenerOf(const engine::display::DisplayObject& object);
+
 // What the whole stage shows a player, for the dead-tap check: its texts and pictures (an object
 // at no opacity shows nothing), where its controls lie (a list paged by an arrow moves its rows)
 // and what each list's row shows where it lies (a list sorted anew), the bars' counters with them,

@@ -111,4 +111,21 @@ TEST_F(CrawlSight, AChoiceMovingBetweenEqualControlsShows)
     EXPECT_EQ(crawl::sightOf(*stage), first) << "the first lit again shows as it did";
 }
 
+// A list following a touch under way listens on the stage until the touch ends: the stage is no
+// control a tap is for, whatever lies under the touch.
+TEST_F(CrawlSight, TheStageIsNoControlATapIsFor)
+{
+    const engine::events::EventDispatcher::Listener nothing([](engine::events::Event*) {});
+    stage->addEventListener(engine::events::TouchEvent::TOUCH, nothing);
+    const auto control = base::make<engine::display::Sprite>();
+    control->addEventListener(engine::events::TouchEvent::TOUCH, nothing);
+    const auto part = base::make<engine::display::Sprite>();
+    control->addChild(part);
+    stage->addChild(control);
+
+    EXPECT_EQ(crawl::listenerOf(*caption), nullptr) << "a caption nothing listens to";
+    EXPECT_EQ(crawl::listenerOf(*stage), nullptr);
+    EXPECT_EQ(crawl::listenerOf(*part), control.get()) << "a part's tap is its control's";
+}
+
 } // namespace
