@@ -116,6 +116,9 @@ TEST_F(CaiQuanRoadTest, AThrowPlaysTheEffectThenShowsTheWinAndTheRenewedPairs)
 
 TEST_F(CaiQuanRoadTest, AStakeBeyondWhatThePlayerHoldsOpensTheMissingStakeTip)
 {
+    // The gold after every recharge tier the stand-in credits (60, 330, 1090) on the 500 it starts
+    // with, several times over: the walk's purchases and recharges never reach the stake.
+    data().player->yuanbao = 500 + 3 * (60 + 330 + 1090);
     const auto cell = showCell();
     ASSERT_TRUE(cell);
     run(30);
@@ -123,7 +126,7 @@ TEST_F(CaiQuanRoadTest, AStakeBeyondWhatThePlayerHoldsOpensTheMissingStakeTip)
     const auto stake = cell->items()[0]->data();
     ASSERT_NE(stake, nullptr);
     EXPECT_EQ(stake->fromId, 5);
-    EXPECT_EQ(stake->fromCount, 1000) << "gold, of which the player holds 500";
+    EXPECT_GT(stake->fromCount, data().player->yuanbao);
 
     tap(*cell->items()[0]->button());
     run(10);
@@ -131,6 +134,31 @@ TEST_F(CaiQuanRoadTest, AStakeBeyondWhatThePlayerHoldsOpensTheMissingStakeTip)
     const auto tips = open<CaiQuanFailedTipWindow>();
     ASSERT_EQ(tips.size(), 1u);
     EXPECT_EQ(tips[0]->type(), "yuanbao");
+}
+
+TEST_F(CaiQuanRoadTest, AGoldStakeTheMoneyCoversSendsNoUidAndShowsItsPrize)
+{
+    const auto cell = showCell();
+    ASSERT_TRUE(cell);
+    run(30);
+    ASSERT_EQ(cell->items().size(), 3u);
+    ASSERT_NE(cell->items()[0]->data(), nullptr);
+    data().player->yuanbao = cell->items()[0]->data()->fromCount; // exactly the stake
+    tap(*cell->items()[0]->button());
+    run(10);
+    auto throws = open<CaiQuanPopWindow>();
+    ASSERT_EQ(throws.size(), 1u) << "the gold covers the stake";
+    const std::size_t from = traces.size();
+    tap(*throws[0]->rock());
+    EXPECT_THAT(bodies(from), ElementsAre(R"(29/2 {"itemPos":0,"uid":""})"));
+    answer(29, 2);
+    run(1);
+    ASSERT_NE(cell->effect(), nullptr);
+    for (int i = 0; i < 660 && open<CaiQuanResultWindow>().empty(); ++i) play(1);
+    const auto results = open<CaiQuanResultWindow>();
+    ASSERT_EQ(results.size(), 1u) << "the result at the effect's end";
+    run(10);
+    EXPECT_TRUE(results[0]->isWin());
 }
 
 } // namespace
