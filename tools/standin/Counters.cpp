@@ -120,6 +120,8 @@ Counters::Counters(const Fixtures& fixtures, const std::string& relative)
             c.charge = rule["charge"].isString() ? rule["charge"].toString() : "";
             rule["first"].forEachField([&](const std::string& k, const base::Value& v) { c.first[k] = v.toNumber(); });
             c.claim = rule["claim"].isString() ? rule["claim"].toString() : "";
+            c.after = rule["after"].isString() ? rule["after"].toString() : "";
+            c.gives = rule["gives"].isString() ? rule["gives"].toString() : "";
             if ((!c.first.empty() || !c.claim.empty()) && !first_.isObject())
                 throw fail(action + ": a first recharge needs the first-recharge state (start.first)");
             rule["stats"].forEachElement([&](const base::Value& stat) {
@@ -128,10 +130,12 @@ Counters::Counters(const Fixtures& fixtures, const std::string& relative)
                 c.stats.push_back(stat.toString());
             });
             if (!c.charge.empty() || !c.claim.empty()) {
-                pair(rule["answers"], c.answersMod, c.answersAct, action + ": a charge's or claim's answers");
+                if (!c.charge.empty() || rule.has("answers"))
+                    pair(rule["answers"], c.answersMod, c.answersAct, action + ": a charge's or claim's answers");
                 if (!c.charge.empty() && (c.table.empty() || c.stats.empty()))
                     throw fail(action + ": a charge reads a \"table\" of prices and credits \"stats\"");
-                if (!c.claim.empty() && c.stat.empty()) throw fail(action + ": a claim credits a \"stat\"");
+                if (!c.claim.empty() && c.stat.empty() == c.gives.empty())
+                    throw fail(action + ": a claim credits a \"stat\" or \"gives\" the state's items");
             } else if (rule.has("answers")) {
                 const base::Value a = rule["answers"];
                 if (!a.isArray() || a.length() != 3 || !a[std::size_t(0)].isInt() || !a[std::size_t(1)].isInt() ||
@@ -215,6 +219,17 @@ void Counters::change(const std::vector<Change>& rules, const base::Value& reque
     };
     for (const auto& c : rules)
         if (!c.claim.empty()) sayClaimed(c, 0);
+    // An item gained, by its id: -2 silver, -3 gold, any other id above 0 an item.
+    const auto gain = [&](double itemid, double n) {
+        if (!std::isfinite(itemid) || !std::isfinite(n)) return;
+        const auto id = std::int64_t(itemid);
+        if (id == kSilverId && codes_.count("yinbi"))
+            stats["yinbi"] += n;
+        else if (id == kGoldId && codes_.count("yuanbao"))
+            stats["yuanbao"] += n;
+        else if (id > 0)
+            counts[id] += n;
+    };
     for (const auto& c : rules) {
         if (!c.charge.empty()) {
             Charged ch{c.answersMod, c.answersAct, request[c.charge], false, 0, c.stats.front(), nullptr};
@@ -235,28 +250,24 @@ void Counters::change(const std::vector<Change>& rules, const base::Value& reque
             continue;
         }
         if (!c.claim.empty()) {
-            // The first recharge's bonus, once, after the first recharge.
+            // A first-recharge reward, once, after the first recharge (and after the claim it
+            // follows): its gold doubled, or its gift pack's items.
             const double bonus = first_["charge"].toNumber();
-            if (bonus > 0 && first_[c.claim].toNumber() == 0) {
-                stats[c.stat] += bonus;
-                claims.push_back({&c, bonus});
-            }
+            const bool due =
+                bonus > 0 && first_[c.claim].toNumber() == 0 && (c.after.empty() || first_[c.after].toNumber() != 0);
+            if (!due) continue;
+            if (!c.stat.empty()) stats[c.stat] += bonus;
+            first_[c.gives].forEachElement(
+                [&](const base::Value& item) { gain(item["id"].toNumber(), item["count"].toNumber()); });
+            claims.push_back({&c, bonus});
             continue;
         }
         double amount = c.add;
         if (!c.times.empty()) amount *= request[c.times].isNumber() ? request[c.times].toNumber() : 1;
         if (c.fromMod >= 0) amount *= at(message(c.fromMod, c.fromAct), c.path).toNumber();
         if (c.gainsMod >= 0) {
-            message(c.gainsMod, c.gainsAct)[c.list].forEachElement([&](const base::Value& gain) {
-                const auto id = std::int64_t(gain["itemid"].toNumber());
-                const double n = gain["quantity"].toNumber();
-                if (id == kSilverId && codes_.count("yinbi"))
-                    stats["yinbi"] += n;
-                else if (id == kGoldId && codes_.count("yuanbao"))
-                    stats["yuanbao"] += n;
-                else if (id > 0)
-                    counts[id] += n;
-            });
+            message(c.gainsMod, c.gainsAct)[c.list].forEachElement(
+                [&](const base::Value& entry) { gain(entry["itemid"].toNumber(), entry["quantity"].toNumber()); });
             continue;
         }
         if (!c.item.empty()) {

@@ -49,7 +49,13 @@
 //                                                       the state's charge is above 0 and its FLAG
 //                                                       is 0, the charge is added to KEY and FLAG
 //                                                       set to 1; the answer's message says the
-//                                                       gold given as its "charge" (0 for none).
+//                                                       gold given as its "charge" (0 for none);
+//                                                       with "gives": LIST in place of "stat", each
+//                                                       {id, count} of the state's LIST is gained
+//                                                       (as "gains" counts them), and with "after":
+//                                                       FLAG2 only once the state's FLAG2 is set
+//                                                       (the gift pack after the gold); "answers"
+//                                                       may be left out.
 //   "vip":     {"total": KEY, "level": KEY, "need": KEY, "levels": [N, ...]}  the VIP level follows
 //                                                       the total stat (how many of the levels'
 //                                                       totals it has reached) and the need is what
@@ -122,6 +128,8 @@ private:
         std::vector<std::string> stats;      // the stats a charge credits
         std::map<std::string, double> first; // a first recharge's bonus by price
         std::string claim;                   // the first-recharge state's flag of a claim
+        std::string after;                   // the flag of the claim it follows
+        std::string gives;                   // the state's list of the items it gives
     };
     struct Vip {
         std::string total, level, need;

@@ -51,7 +51,10 @@
 //   38 the recharge pop-up once the claim's window was closed by its OK;
 //   39 the channel's payment sheet of the tier of 30 yuan, straight from its row: no upsell for a
 //      player who has recharged;
-//   40 the recharge pop-up once that sheet was cancelled.
+//   40 the recharge pop-up once that sheet was cancelled, the first-recharge row offering its gift
+//      pack;
+//   41 the recharge pop-up once the pack's claim was answered: no first-recharge row, the tier of
+//      98 yuan first; the pack's equipment piece and 100 training scrolls in the bag.
 #include "app/ClientRun.h"
 #include "base/Json.h"
 #include "base/Value.h"
@@ -72,6 +75,7 @@
 #include "qz/common/ShellLink.h"
 #include "qz/game/GameClient.h"
 #include "qz/game/dataCenter/DataCenter.h"
+#include "qz/game/dataCenter/managers/IBagDataManager.h"
 #include "qz/game/dataCenter/managers/IFightDataManager.h"
 #include "qz/game/handlers/GameHandle.h"
 #include "qz/game/handlers/ScreenDirectory.h"
@@ -966,10 +970,41 @@ TEST(EndToEnd, FromFreshStorageThroughTheSignInToTheHomePageAndAFight)
                      << "no upsell once recharged";
          },
          600});
-    steps.push_back({"second-cancelled",
-                     [] { tap(*qz::ChannelPaySheet::shown()->cancelButton()); },
+    steps.push_back({"second-cancelled", [] { tap(*qz::ChannelPaySheet::shown()->cancelButton()); },
                      [] { return !qz::ChannelPaySheet::shown() && rechargePop(); },
-                     {},
+                     [] {
+                         ASSERT_EQ(rechargeHeadType(), "getlibao");
+                         std::vector<std::int32_t> ids;
+                         rechargeHead()->data().get("items").forEachElement(
+                             [&](const base::Value& item) { ids.push_back(item.get("itemid").toInt()); });
+                         EXPECT_EQ(ids, (std::vector<std::int32_t>{-2, 25070001, 22000301}))
+                             << "the silver and the pack's scrolls and piece";
+                     },
+                     600});
+    // The first recharge's gift pack: its claim (3/13) puts the pack's items into the bag, and the
+    // state pushed after it has both rewards claimed, so the pop-up's list starts with its tiers.
+    const auto scrollsBefore = std::make_shared<std::int32_t>(0);
+    const auto bagCount = [](std::int32_t itemid) { return handle().data()->bagData->getItemCount(itemid); };
+    steps.push_back({"pack-claimed",
+                     [bagCount, scrollsBefore] {
+                         *scrollsBefore = bagCount(25070001);
+                         tap(*rechargeHead()->button());
+                     },
+                     [&, bagCount, held = 0]() mutable {
+                         const bool claimed = lastRequest(server, 3, 13) && rechargePop() &&
+                                              rechargeHeadType().empty() && rechargeTier(98) &&
+                                              rechargeTier(98)->button()->stage() && bagCount(22000301) == 1;
+                         // The list rebuilt by the pushed state is drawn whole a frame after it is built.
+                         held = claimed ? held + 1 : 0;
+                         return held > 1;
+                     },
+                     [&, bagCount, scrollsBefore] {
+                         const auto first =
+                             listRow<qz::ui::displays::pop::ChongZhiPopElementRender>(rechargePop()->list(), 0);
+                         EXPECT_EQ(first, rechargeTier(98)) << "the largest tier heads the list";
+                         EXPECT_EQ(bagCount(25070001), *scrollsBefore + 100);
+                         EXPECT_FALSE(contents()) << "the pack's claim opens no window of its own";
+                     },
                      600});
 
     e2e::resetPeakResident(); // the run's own peak, whatever ran before it in the program

@@ -807,25 +807,32 @@ TEST_F(StandinGame, AChargeCreditsTheOrderPlacedOnceWithItsTiersGold)
 
 // The first recharge: the state 3/11 that the enter answer shows starts at charge 0; the first
 // order credited sets its charge to the tier's gold (not its extra) and is pushed after the charge,
-// and the claim 3/12 then gives that gold once more, so 98 yuan brings 2 x 980 + 110 = 2070 in all.
-// A claim before any recharge, a claim made twice and a second recharge change nothing of it.
-TEST_F(StandinGame, TheFirstRechargesGoldIsDoubledByItsClaimOnce)
+// and the claim 3/12 then gives that gold once more, so 98 yuan brings 2 x 980 + 110 = 2070 in all;
+// after it the gift pack's claim 3/13 gives the state's items into the bag. A claim before any
+// recharge, the pack before the gold, a claim made twice and a second recharge change nothing.
+TEST_F(StandinGame, TheFirstRechargesGoldIsDoubledAndItsPackGivenByTheirClaimsOnce)
 {
     const auto order = [&](const char* price) {
         const auto r = fetch::postForm(server.baseUrl() + "account/get_money.php",
                                        {{"account", "s"}, {"server_id", "1"}, {"value", price}});
         return Json::parse(r.body)["CooOrderSerial"];
     };
-    // The messages of an answer by "MOD/ACT", each one's data: the result, the stats, the state.
+    // The messages of an answer by "MOD/ACT", each one's data: the result, the stats, the state; an
+    // item's update by "7/3 ITEMID", its count.
     const auto said = [](const Value& answer) {
         std::map<std::string, std::string> out;
         answer.forEachElement([&](const Value& m) {
             Value data = m["data"];
-            if (m["act"].toInt() == 11)
+            std::string key = m["mod"].toString() + "/" + m["act"].toString();
+            if (m["mod"].toInt() == 3 && m["act"].toInt() == 11)
                 data = Value::object({{"charge", data["charge"]},
                                       {"yuanbaoFetched", data["yuanbaoFetched"]},
                                       {"libaoFetched", data["libaoFetched"]}});
-            out[m["mod"].toString() + "/" + m["act"].toString()] = Json::stringify(data).value_or("");
+            if (m["mod"].toInt() == 7 && m["act"].toInt() == 3) {
+                key += " " + data["itemid"].toString();
+                data = data["quantity"];
+            }
+            out[key] = Json::stringify(data).value_or("");
         });
         return out;
     };
@@ -834,6 +841,7 @@ TEST_F(StandinGame, TheFirstRechargesGoldIsDoubledByItsClaimOnce)
     EXPECT_EQ(said(answer(3, 3)).at("3/11"), none) << "the enter answer shows the state";
 
     EXPECT_EQ(said(answer(3, 12)), (Said{{"3/12", R"({"charge":0})"}})) << "nothing to claim before a recharge";
+    EXPECT_EQ(said(answer(3, 13)), Said{}) << "no pack before a recharge";
 
     const Value first = order("98"), second = order("6");
     const std::string recharged = R"({"charge":980,"yuanbaoFetched":0,"libaoFetched":0})";
@@ -847,16 +855,29 @@ TEST_F(StandinGame, TheFirstRechargesGoldIsDoubledByItsClaimOnce)
               (Said{{"3/10", R"({"suc":1,"gain":60,"remain":1650,"order_id":"standin-order-2"})"},
                     {"3/4", R"({"4":1650,"10":1150,"14":850})"}}))
         << "a second recharge is no first";
+    EXPECT_EQ(said(answer(3, 13)), Said{}) << "the pack comes after the gold";
 
     EXPECT_EQ(said(answer(3, 12)), (Said{{"3/12", R"({"charge":980})"},
                                          {"3/4", R"({"4":2630})"},
                                          {"3/11", R"({"charge":980,"yuanbaoFetched":1,"libaoFetched":0})"}}));
     EXPECT_EQ(said(answer(3, 12)), (Said{{"3/12", R"({"charge":0})"}})) << "claimed once";
-
     EXPECT_EQ(said(answer(3, 3)).at("3/11"), R"({"charge":980,"yuanbaoFetched":1,"libaoFetched":0})");
+
+    // The pack: the equipment piece joins the bag, the 31 training scrolls held become 131.
+    const std::string both = R"({"charge":980,"yuanbaoFetched":1,"libaoFetched":1})";
+    EXPECT_EQ(said(answer(3, 13)), (Said{{"7/3 22000301", "1"}, {"7/3 25070001", "131"}, {"3/11", both}}));
+    EXPECT_EQ(said(answer(3, 13)), Said{}) << "the pack claimed once";
+    EXPECT_EQ(said(answer(3, 12)), (Said{{"3/12", R"({"charge":0})"}})) << "the gold still claimed once";
+    EXPECT_EQ(said(answer(3, 3)).at("3/11"), both);
+
     const Value player = answer(3, 1)[0]["data"];
     EXPECT_EQ(player["yuanbao"].toInt(), 500 + 2070 + 60);
     EXPECT_EQ(player["yuanbao_charge"].toInt(), 1150) << "the doubling is no recharge";
+    std::map<std::int64_t, std::int64_t> bag;
+    answer(7, 1)[0]["data"]["items"].forEachElement(
+        [&](const Value& entry) { bag[std::int64_t(entry["itemid"].toNumber())] += entry["quantity"].toInt(); });
+    EXPECT_EQ(bag[22000301], 1);
+    EXPECT_EQ(bag[25070001], 131);
 }
 
 // The guild's applications follow what the leader decided: an application approved leaves the
