@@ -675,12 +675,16 @@ void ListDataViewPort::touchHandler(Event* event)
     touchEvent->getTouches(this, {}, touches);
     if (touches.empty()) return;
     if (touchPointID >= 0) {
+        const engine::events::Touch* followed = nullptr;
         for (const auto& touch : touches) {
-            if (touch->id() != touchPointID) continue;
-            if (touch->phase() == TouchPhase::ENDED) touchPointID = -1;
-            break;
+            if (touch->id() == touchPointID) followed = touch.get();
         }
-        return;
+        if (followed && followed->phase() != TouchPhase::BEGAN) {
+            if (followed->phase() == TouchPhase::ENDED) touchPointID = -1;
+            return;
+        }
+        // The touch followed is gone, or its id begins again: its end never reached the view port (a
+        // row that takes a tap stops the tap's end on itself). A touch beginning now is followed.
     }
     for (const auto& touch : touches) {
         if (touch->phase() != TouchPhase::BEGAN) continue;

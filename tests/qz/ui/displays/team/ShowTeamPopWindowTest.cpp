@@ -209,6 +209,20 @@ TEST_F(ShowTeamPopWindowTest, AHeadTapAndASettledScrollBringStripAndPagesToOneIn
     EXPECT_EQ(pop->listLayer()->horizontalPageIndex(), 3) << "the titles page stays shown";
 }
 
+// The strip scrolls to the head of the page shown after every tap: the next tap on another head
+// still brings its page, however many heads were tapped before.
+TEST_F(ShowTeamPopWindowTest, EveryHeadTappedInTurnBringsItsPage)
+{
+    const auto pop = shown(lineUp());
+    for (const std::int32_t head : {2, 0, 1, 3, 1}) {
+        tap(*pop->headList()->getRenderByIndex(head));
+        step();
+        step();
+        EXPECT_EQ(pop->selectIndex(), head);
+        EXPECT_EQ(pop->listLayer()->horizontalPageIndex(), head);
+    }
+}
+
 TEST_F(ShowTeamPopWindowTest, TheAwakeningLayerShowsForViewTwoOnAMemberPageOnly)
 {
     qz::common::SwitchConfig::values().openBaMen = true;
