@@ -19,6 +19,7 @@
 #include "engine/text/TextField.h"
 #include "engine/textures/SubTexture.h"
 #include "kit/controls/Button.h"
+#include "kit/controls/List.h"
 #include "kit/controls/Scroller.h"
 #include "kit/controls/renderers/IListItemRenderer.h"
 #include "kit/core/IToggle.h"
@@ -49,6 +50,7 @@
 #include "qz/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "qz/ui/components/HeaderCells.h"
 #include "qz/ui/components/HeaderStrips.h"
+#include "qz/ui/components/LeafCheckBox.h"
 #include "qz/ui/components/PopupFrame.h"
 #include "qz/ui/components/QZButton.h"
 #include "qz/ui/components/QZKitControl.h"
@@ -1171,8 +1173,15 @@ bool chosenNow(const DisplayObject& object)
 {
     if (const auto* toggle = dynamic_cast<const kit::core::IToggle*>(&object); toggle && toggle->isSelected())
         return true;
+    // A list's row its list has selected (a row of the game's lists keeps no selected state of its own).
+    if (const auto* row = dynamic_cast<const kit::controls::renderers::IListItemRenderer*>(&object)) {
+        const auto list = std::dynamic_pointer_cast<kit::controls::List>(row->owner());
+        if (list && row->index() >= 0 && list->selectedIndex() == row->index()) return true;
+    }
     if (const auto* filter = dynamic_cast<const qz::ui::displays::chongzhu::BtnSelect*>(&object))
         return filter->isSelect();
+    // An option point lit: the option chosen.
+    if (const auto* option = dynamic_cast<const qz::ui::components::PointRadioBox*>(&object)) return option->selected();
     // An events strip's header, whose tile its layered strip files apart from it.
     if (const auto header = std::dynamic_pointer_cast<qz::ui::components::HeaderCell>(layerRowOf(object)))
         return header->selected();
