@@ -320,6 +320,47 @@ inline constexpr Explained kExplained[] = {
      "a member fed to the mind art (after the 升级确认 of a member above level 1) lies under its mask and "
      "takes no more taps: a fed member cannot be taken back",
      Shows::Crawl},
+    // The team page, another player's line-up, the events hub and the rankings (dead taps).
+    {"02", kind::kDeadTap, "Image @320,730 on TeamRoleCellRender",
+     "the attribute strip opens the member's bond pop-up (缘); a free place has no member, and a member with no "
+     "bonds (缘 empty) has none to list: the pop-up closes as it opens",
+     Shows::Crawl},
+    {"ShowTeamPopWindow", kind::kDeadTap, "Image @320,780 on TeamRoleCellRender",
+     "the attribute strip of another player's member opens the bond pop-up (缘); a member with no bonds (缘 empty) "
+     "has none to list: the pop-up closes as it opens",
+     Shows::Crawl},
+    {"04", kind::kDeadTap, "QZButton @550,760 on CaiQuanCell",
+     "the finger-guessing's third row (VIP4专享) shows empty frames while the day's offer holds two pairs: its 猜拳 "
+     "has no pair to play",
+     Shows::Crawl},
+    {"04", kind::kDeadTap, "QZButton #zhenpin @100,710 on LangHunFuDiCell",
+     "the treasure land's 珍品 tab shows lit when it is the grade shown: pressing it again shows the same prizes",
+     Shows::Crawl},
+    {"04", kind::kDeadTap, "QZButton #jipin @310,710 on LangHunFuDiCell",
+     "the treasure land's 极品 tab shows lit when it is the grade shown: pressing it again shows the same prizes",
+     Shows::Crawl},
+    {"04", kind::kDeadTap, "QZButton #juepin @530,710 on LangHunFuDiCell",
+     "the treasure land's 绝品 tab shows lit when it is the grade shown: pressing it again shows the same prizes",
+     Shows::Crawl},
+    {"04", kind::kDeadTap, "ListDataViewPort \"",
+     "the gap beside and below the growth fund's rows belongs to the list, which a touch scrolls; a tap there does "
+     "nothing",
+     Shows::Crawl},
+    {"0401", kind::kDeadTap, "CanJuanOwnerListRender \"",
+     "a row of the fragment's owners shows the owner, the fragment's number and the owner's members; its 抢夺 button "
+     "robs, the row itself shows nothing",
+     Shows::Crawl},
+    {"0401", kind::kDeadTap, "CanJuanOwnerListRender @",
+     "the last row of the owners' list holds the 换一批 button alone; a tap beside the button shows nothing",
+     Shows::Crawl},
+    {"KouYePaiHangWindow", kind::kDeadTap, "PaiHangListRender \"",
+     "the world boss's ranking lists the last event's line and each player's place, name, damage and level; a row's "
+     "阵容 button shows the player's line-up, the row itself shows nothing",
+     Shows::Crawl},
+    {"RecruitRankPopWindow", kind::kDeadTap, "RecruitRankListRender \"",
+     "the recruit ranking's rows show each player's place, name and score; a row holds no item to show, so a tap "
+     "on it shows nothing",
+     Shows::Crawl},
 };
 
 // The reviewed line that lists a fault of `kind` with `text` on `screen` (a state of a screen,
