@@ -29,7 +29,7 @@ using qz::ui::displays::qiyu::caiquan::CaiQuanCell;
 
 constexpr const char* GOLDEN = "tests/qz/ui/displays/qiyu/golden/caiquan_";
 
-// The stand-in's pairs (tools/standin/fixtures/game/29-1.json).
+// Three pairs: gold, an equipment piece and scrolls.
 std::shared_ptr<qz::net::data::huodong::CaiQuanQueryResult> standInPairs()
 {
     return qz::ui::components::listRender::recordOf<qz::net::data::huodong::CaiQuanQueryResult>(base::Json::parse(

@@ -1,7 +1,7 @@
 // The road of one throw of finger-guessing on the interface root, over the real data managers and
 // the stand-in's answers: the events hub "04" sends its batch and the cell its queries (29/1 and the
-// three bags), the answers draw three rows; the grass rope row opens the throw pop-up, rock sends 29/2
-// with the unworn level-1 grass rope's uid; the stand-in's win plays the finger-guessing effect over the stage on
+// three bags), the answers draw three rows; the silver row opens the throw pop-up, rock sends 29/2
+// with no uid (money stakes no piece); the stand-in's win plays the finger-guessing effect over the stage on
 // the manual clock and then opens the result window with the silver won; the renewed pairs that
 // come with it replace the rows one second later.
 #include "qz/ui/displays/pk/PkFixture.h"
@@ -79,6 +79,7 @@ protected:
 TEST_F(CaiQuanRoadTest, AThrowPlaysTheEffectThenShowsTheWinAndTheRenewedPairs)
 {
     data().player->vip = 4;
+    data().player->yinbi = 20000; // what the stand-in's player starts with; no answer of a walk spends it
     std::size_t from = traces.size();
     const auto cell = showCell();
     ASSERT_TRUE(cell) << "finger-guessing is listed above level 15";
@@ -86,15 +87,15 @@ TEST_F(CaiQuanRoadTest, AThrowPlaysTheEffectThenShowsTheWinAndTheRenewedPairs)
     run(30);
     ASSERT_EQ(cell->items().size(), 3u);
     for (const auto& row : cell->items()) EXPECT_NE(row->data(), nullptr);
-    EXPECT_EQ(cell->items()[1]->icon1()->caption()->text(), "草绳x1");
+    EXPECT_EQ(cell->items()[1]->icon1()->caption()->text(), "银币100");
 
     tap(*cell->items()[1]->button());
     run(10);
     auto throws = open<CaiQuanPopWindow>();
-    ASSERT_EQ(throws.size(), 1u) << "the unworn level-1 grass rope is payable";
+    ASSERT_EQ(throws.size(), 1u) << "the player's silver covers the stake";
     from = traces.size();
     tap(*throws[0]->rock());
-    EXPECT_THAT(bodies(from), ElementsAre(R"(29/2 {"itemPos":1,"uid":"eq-10"})"));
+    EXPECT_THAT(bodies(from), ElementsAre(R"(29/2 {"itemPos":1,"uid":""})"));
     EXPECT_TRUE(open<CaiQuanPopWindow>().empty());
 
     const auto shownRow = cell->items()[0];
@@ -159,6 +160,28 @@ TEST_F(CaiQuanRoadTest, AGoldStakeTheMoneyCoversSendsNoUidAndShowsItsPrize)
     ASSERT_EQ(results.size(), 1u) << "the result at the effect's end";
     run(10);
     EXPECT_TRUE(results[0]->isWin());
+}
+
+TEST_F(CaiQuanRoadTest, AnEquipmentStakeSendsTheUnwornLevelOnePiecesUid)
+{
+    const auto cell = showCell();
+    ASSERT_TRUE(cell);
+    // Pairs of our own staking the grass rope the stand-in's bag holds unworn at level 1 as eq-10.
+    qz::game::GameClient::inst().client()->dispatchMessage(base::Json::parse(
+        R"({"mod": 29, "act": 1, "data": {"lastRefreshTime": 21600,
+            "pair0": {"fromId": 5, "fromCount": 100000, "toId": 24000101, "toCount": 3},
+            "pair1": {"fromId": 22030041, "fromCount": 1, "toId": 1, "toCount": 100},
+            "pair2": {"fromId": 25070001, "fromCount": 2, "toId": 13000105, "toCount": 5}}})"));
+    play(61); // renewed pairs replace the rows a second after
+    ASSERT_EQ(cell->items().size(), 3u);
+    EXPECT_EQ(cell->items()[1]->icon1()->caption()->text(), "草绳x1");
+    tap(*cell->items()[1]->button());
+    run(10);
+    const auto throws = open<CaiQuanPopWindow>();
+    ASSERT_EQ(throws.size(), 1u) << "the unworn level-1 grass rope is payable";
+    const std::size_t from = traces.size();
+    tap(*throws[0]->rock());
+    EXPECT_THAT(bodies(from), ElementsAre(R"(29/2 {"itemPos":1,"uid":"eq-10"})"));
 }
 
 } // namespace
