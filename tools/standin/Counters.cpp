@@ -105,6 +105,15 @@ Counters::Counters(const Fixtures& fixtures, const std::string& relative)
             c.item = rule["item"].isString() ? rule["item"].toString() : "";
             if (rule.has("gains")) pair(rule["gains"], c.gainsMod, c.gainsAct, action + ": gains");
             c.list = rule["list"].isString() ? rule["list"].toString() : "items";
+            if (rule.has("fields")) {
+                const base::Value f = rule["fields"];
+                if (c.gainsMod < 0 || !f.isArray() || f.length() != 2 || !f[std::size_t(0)].isString() ||
+                    !f[std::size_t(1)].isString() || rule.has("list"))
+                    throw fail(action + ": \"fields\" names the item and count fields of a message of gains");
+                c.whole = true;
+                c.idField = f[std::size_t(0)].toString();
+                c.countField = f[std::size_t(1)].toString();
+            }
             if (rule.has("add")) c.add = rule["add"].toNumber();
             // "by" names one request field or a list of them, whose values joined by "-" key the
             // table ("total-1": a claim's list and tier).
@@ -266,8 +275,15 @@ void Counters::change(const std::vector<Change>& rules, const base::Value& reque
         if (!c.times.empty()) amount *= request[c.times].isNumber() ? request[c.times].toNumber() : 1;
         if (c.fromMod >= 0) amount *= at(message(c.fromMod, c.fromAct), c.path).toNumber();
         if (c.gainsMod >= 0) {
-            message(c.gainsMod, c.gainsAct)[c.list].forEachElement(
-                [&](const base::Value& entry) { gain(entry["itemid"].toNumber(), entry["quantity"].toNumber()); });
+            const base::Value gains = message(c.gainsMod, c.gainsAct);
+            const auto gained = [&](const base::Value& entry) {
+                gain(entry[c.idField].toNumber(), entry[c.countField].toNumber());
+            };
+            if (c.whole) {
+                gained(gains);
+            } else {
+                gains[c.list].forEachElement([&](const base::Value& entry) { gained(entry); });
+            }
             continue;
         }
         if (!c.item.empty()) {

@@ -32,6 +32,8 @@
 //                                                       that message's own);
 //     {"gains": [MOD, ACT], "list": KEY}                each {itemid, quantity} of that message's list:
 //                                                       -2 silver, -3 gold, any other id an item;
+//     {"gains": [MOD, ACT], "fields": [ID, COUNT]}      that message itself one gain, its item id and
+//                                                       count under those fields (a prize exchanged);
 //     {"charge": FIELD, "table": {PRICE: N, ...}, "stats": [KEY, ...], "answers": [MOD, ACT]}
 //                                                       the order the request's FIELD names (placed
 //                                                       by placeOrder) credits N of its price to
@@ -116,6 +118,8 @@ private:
         int gainsMod = -1; // the answer's message holding a list of gains
         int gainsAct = -1;
         std::string list;
+        std::string idField = "itemid", countField = "quantity"; // of a gain
+        bool whole = false;                                      // the message itself is the gain
         double add = 1;
         std::vector<std::string> by; // the request's fields keying the table
         std::string times;

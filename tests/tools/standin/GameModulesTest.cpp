@@ -569,6 +569,8 @@ TEST_F(StandinGame, TheCountersMoveWithWhatThePlayerSpendsAndGains)
         {"a sale", 5, 4, R"({"equips": ["eq-2", "eq-3"]})", R"({"5":27460})", {}},
         {"a cup of will: its 40 gold, 8 will", 13, 7, "{}", R"({"4":410,"6":8})", {}},
         {"an arena win: its card's silver", 13, 3, R"({"serverid": 1, "playerid": 10041})", R"({"5":47460})", {}},
+        {"an arena prize exchanged: its three training scrolls", 13, 5, R"({"prizeId": 2})", "", {{25070001, 34}}},
+        {"the same prize again", 13, 5, R"({"prizeId": 2})", "", {{25070001, 37}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -669,6 +671,29 @@ TEST_F(StandinGame, StrengtheningAndRefiningAnswerAboutThePieceAsked)
     EXPECT_EQ(refined[0]["data"]["strength"].toInt(), 6);
     // Without a piece asked, the first.
     EXPECT_EQ(answer(5, 9)[0]["data"]["uid"].toString(), "eq-1");
+}
+
+// A ring shop purchase is answered with the shop anew, the ware bought one fewer, and the shop asked
+// again shows it so; another ware keeps its count.
+TEST_F(StandinGame, ARingShopPurchaseAnswersTheShopWithTheWareOneFewer)
+{
+    const auto left = [](const Value& answer, double id) {
+        for (const auto& m : answer.elements()) {
+            if (m["mod"].toInt() != 40 || m["act"].toInt() != 3) continue;
+            for (const auto& ware : m["data"]["goods"].elements())
+                if (ware["id"].toNumber() == id) return ware["num"].toInt();
+        }
+        return -1;
+    };
+    constexpr double kWare = 3000000001; // above 2^31, sent as it came
+    EXPECT_EQ(left(answer(40, 3), kWare), 3);
+    const Value bought = answer(40, 7, Json::parse(R"({"id": 3000000001, "num": 1})"));
+    ASSERT_EQ(bought.length(), 2u) << Json::stringify(bought).value_or("");
+    EXPECT_EQ(bought[0]["act"].toInt(), 7);
+    EXPECT_EQ(left(bought, kWare), 2);
+    EXPECT_EQ(left(bought, 2), 0) << "the other ware as it was";
+    EXPECT_EQ(left(answer(40, 7, Json::parse(R"({"id": 3000000001, "num": 1})")), kWare), 1);
+    EXPECT_EQ(left(answer(40, 3), kWare), 1) << "the shop opened again";
 }
 
 // The answers a player sees follow the request: the battle order as sent, the team name typed at

@@ -378,9 +378,9 @@ TEST_F(LeitaiCellHubTest, TheStandInsAnswersShowTheSignUpViewAndPlayAReplay)
     EXPECT_EQ(ring->baomingType(), LeitaiCell::TYPE_BAOMING);
     EXPECT_EQ(ring->timeTf()->text(), "01:00:00");
     EXPECT_EQ(ring->zhanKuangInfo()->text(), "今日擂台战的前三名是：林风,水影,寒霜.");
-    // The purchase is acknowledged (an empty answer of its own action, which no handler takes) and
-    // the line-up request has no answer; a replay plays on the fight page.
-    EXPECT_EQ(answer(40, 7), 1U);
+    // The purchase is answered by its own action, which no handler takes, and the shop anew; the
+    // line-up request has no answer; a replay plays on the fight page.
+    EXPECT_EQ(answer(40, 7), 2U);
     EXPECT_EQ(answer(40, 8), 0U);
     mark();
     EXPECT_EQ(answer(40, 4), 1U);
