@@ -361,6 +361,31 @@ inline constexpr Explained kExplained[] = {
      "the recruit ranking's rows show each player's place, name and score; a row holds no item to show, so a tap "
      "on it shows nothing",
      Shows::Crawl},
+    // The buy pop-up, the shop, the dungeon's missions and the ring's shop.
+    {"BuyItemPop", kind::kDeadTap, "QZButton @80,410",
+     "the buy pop-up's −10 sets the count to 1 from 10 or less: at 1 it stays 1, and the count and the total show "
+     "what they showed",
+     Shows::Crawl},
+    {"BuyItemPop", kind::kDeadTap, "QZButton @170,410",
+     "the buy pop-up's −1 goes no lower than 1: at 1 the count and the total stay", Shows::Crawl},
+    {"BuyItemPop", kind::kDeadTap, "QZButton @470,410",
+     "the buy pop-up's +1 takes one more only while the player's 元宝 pay for it: at the most they pay for the count "
+     "and the total stay",
+     Shows::Crawl},
+    {"BuyItemPop", kind::kDeadTap, "QZButton @560,410",
+     "the buy pop-up's +10 takes ten more, or as many as the player's 元宝 pay for (at least 1): at that count "
+     "already the count and the total stay",
+     Shows::Crawl},
+    {"06", kind::kDeadTap, "RIPicture<(qz::common::image::PictureKind)10>",
+     "the shop's gem rows show the gem's icon without an information page (an item's icon opens its 物品信息): a "
+     "gem is bought by the row's 购买",
+     Shows::Crawl},
+    {"9902", kind::kDeadTap, "FBSubListCell \"",
+     "the dungeon's banner row shows its description and a mission row its boss, name and stars: a mission is "
+     "fought by its row's fight button, and only the return row at the list's end leads anywhere",
+     Shows::Crawl},
+    {"LeitaiShopWindow", kind::kDeadTap, "LeitaiShopListRender \"",
+     "a ring shop row shows a ware, its count left and its price: only the row's buy button takes a tap", Shows::Crawl},
 };
 
 // The reviewed line that lists a fault of `kind` with `text` on `screen` (a state of a screen,
