@@ -386,6 +386,17 @@ inline constexpr Explained kExplained[] = {
      Shows::Crawl},
     {"LeitaiShopWindow", kind::kDeadTap, "LeitaiShopListRender \"",
      "a ring shop row shows a ware, its count left and its price: only the row's buy button takes a tap", Shows::Crawl},
+    // The ring's fight reports and the friends page's search.
+    {"LeitaiPaiHangWindow", kind::kDeadTap, "PaiHangListRender \"",
+     "a ring fight report row shows the two fighters, their ranks and the winner; its one action is its 观战 button, "
+     "which replays the fight: the row itself shows nothing",
+     Shows::Crawl},
+    {"0109", kind::kDeadTap, "in AddFriendItemRenderer of \"",
+     "a search result row shows the team found; its one action is its 邀请 button, which asks that team to be "
+     "friends: the row itself shows nothing",
+     Shows::Crawl},
+    {"0109", kind::kDeadTap, "QZButton @550,250",
+     "the friends search's OK with nothing typed in the search box searches nothing and shows nothing", Shows::Crawl},
 };
 
 // The reviewed line that lists a fault of `kind` with `text` on `screen` (a state of a screen,

@@ -7,6 +7,7 @@
 #include "engine/text/TextField.h"
 #include "kit/controls/List.h"
 #include "qz/common/Constants.h"
+#include "qz/common/DecimalText.h"
 #include "qz/common/image/ResAllItemBase.h"
 #include "qz/game/dataCenter/DataCenter.h"
 #include "qz/game/dataCenter/managers/IFumoDataManager.h"
@@ -53,11 +54,6 @@ void toggleSelection(const QzListRender& row)
 {
     if (const auto list = row.ownerList())
         list->setSelectedIndex(list->selectedIndex() == row.index() ? -1 : row.index());
-}
-
-std::string numberText(double value)
-{
-    return base::Value(value).toString();
 }
 
 // The kind word of an effect gain: by the "Fumo" record's type (with a leading space, as the bag
@@ -142,9 +138,9 @@ void FumoListRender::applyData()
     _datObj = qz::common::image::ResAllItemBase::record("Fumo", r.isObject() ? r.get("equip_id") : base::Value());
     const double steps = number(r, "level") - 1;
     _attLabel->setIcon(field(r, "attrType"));
-    _attLabel->setText(numberText(number(_datObj, "base") + steps * number(_datObj, "add")));
+    _attLabel->setText(qz::common::decimalText(number(_datObj, "base") + steps * number(_datObj, "add")));
     _attTxt->setText(kindOfType(field(_datObj, "type")) + "效果提升" +
-                     numberText(number(_datObj, "rate") + steps * number(_datObj, "rate_add")) + "%");
+                     qz::common::decimalText(number(_datObj, "rate") + steps * number(_datObj, "rate_add")) + "%");
 
     const std::int32_t tab = integer(r, "index");
     _strengthBtn->setVisible(tab == 0);
@@ -279,7 +275,7 @@ void FumoSelectListRender::applyData()
     const std::string kind = field(r, "attrType");
     _attLabel->setIcon(kind);
     _attLabel->setText(std::to_string(integer(r, "attr")));
-    _attTxt->setText(kindOfAttribute(kind) + "效果提升" + numberText(number(r, "rate")) + "%");
+    _attTxt->setText(kindOfAttribute(kind) + "效果提升" + qz::common::decimalText(number(r, "rate")) + "%");
     _cell->flatten();
     flatten();
 }

@@ -8,6 +8,7 @@
 #include "platform/Timers.h"
 #include "qz/common/Constants.h"
 #include "qz/common/Debug.h"
+#include "qz/common/DecimalText.h"
 #include "qz/common/QZUtil.h"
 #include "qz/common/dat/DatTool.h"
 #include "qz/common/dat/DatType.h"
@@ -63,12 +64,6 @@ std::string_view lookUp(const auto& table, std::string_view key, std::string_vie
 {
     const auto* found = std::find_if(table.begin(), table.end(), [&](const Entry& e) { return e.key == key; });
     return found != table.end() ? found->text : otherwise;
-}
-
-// A number in its shortest decimal form (12, 12.5).
-std::string numberText(double value)
-{
-    return base::Value(value).toString();
 }
 
 double number(const base::Value& record, std::string_view name)
@@ -127,9 +122,10 @@ std::string FumoInfoPanel::bonusLine(const base::Value& set, std::int32_t last, 
         const std::string name = typeName(e.get("attrType").toString());
         // Only the base is cut to its integer part: a fractional gain shows.
         if (i < last) {
-            line += name + numberText(e.get("attrValue").toInt() + number(e, "attrAdd") * level) + ",";
+            line += name + qz::common::decimalText(e.get("attrValue").toInt() + number(e, "attrAdd") * level) + ",";
         } else {
-            line += "总" + name + numberText(e.get("attrRate").toInt() + number(e, "attrRateAdd") * level) + "%";
+            line += "总" + name +
+                    qz::common::decimalText(e.get("attrRate").toInt() + number(e, "attrRateAdd") * level) + "%";
         }
     }
     return line;
@@ -193,7 +189,7 @@ void FumoInfoPanel::configUI()
     // The piece's own effect grows from the second level on.
     const double gain = number(record, "rate") + (_lv - 1) * number(record, "rate_add");
     const std::string slot(lookUp(kSlotWords, record.get("type").toString(), ""));
-    const std::string effect = record.isObject() ? slot + "效果提升" + numberText(gain) + "%" : "";
+    const std::string effect = record.isObject() ? slot + "效果提升" + qz::common::decimalText(gain) + "%" : "";
     _desc = base::make<engine::text::TextField>(std::int32_t(300 * u), std::int32_t(40 * u), effect, "Verdana", size,
                                                 kTextColor);
     _desc->setHAlign("left");

@@ -8,6 +8,7 @@
 #include "platform/Timers.h"
 #include "qz/common/Constants.h"
 #include "qz/common/Debug.h"
+#include "qz/common/DecimalText.h"
 #include "qz/common/QZUtil.h"
 #include "qz/common/dat/DatTool.h"
 #include "qz/common/image/ResTexturePool.h"
@@ -78,11 +79,6 @@ std::shared_ptr<components::QZIconLabel> valueLabel()
     made->setIconPaddingY(5 * s);
     made->setColor(kText);
     return made;
-}
-
-std::string numberText(double value)
-{
-    return base::Value(value).toString();
 }
 
 } // namespace
@@ -269,18 +265,18 @@ void FumoStrengthenWindow::showValues(const base::Value& piece, const base::Valu
     const double L = field(piece, "level").toNumber();
     const double base = record.get("base").toNumber(), add = record.get("add").toNumber();
     const double rate = record.get("rate").toNumber(), rateAdd = record.get("rate_add").toNumber();
-    _lvTxt1->setText("级别:" + numberText(L));
-    _lvTxt2->setText(numberText(L + 1));
-    _addIcon->setText(numberText(base + (L - 1) * add));
-    _addIcon3->setText(numberText(base + L * add));
+    _lvTxt1->setText("级别:" + qz::common::decimalText(L));
+    _lvTxt2->setText(qz::common::decimalText(L + 1));
+    _addIcon->setText(qz::common::decimalText(base + (L - 1) * add));
+    _addIcon3->setText(qz::common::decimalText(base + L * add));
     const base::Value attrType = field(piece, "attrType");
     const auto kind = std::find_if(kKinds.begin(), kKinds.end(), [&](const Kind& k) {
         return attrType.isString() && attrType.asString() == k.attrType;
     });
     if (kind == kKinds.end()) return;
     _addIcon->setIcon(kind->icon, std::string("ICON"));
-    _addIcon2->setText(std::string(kind->prefix) + numberText(rate + (L - 1) * rateAdd) + "%");
-    _addIcon4->setText(numberText(rate + L * rateAdd) + "%");
+    _addIcon2->setText(std::string(kind->prefix) + qz::common::decimalText(rate + (L - 1) * rateAdd) + "%");
+    _addIcon4->setText(qz::common::decimalText(rate + L * rateAdd) + "%");
 }
 
 std::vector<std::string> FumoStrengthenWindow::getThesameFumo()

@@ -96,6 +96,16 @@ TEST_F(FumoStrengthenWindowTest, ValuesAtLevelOneAndByKind)
     }
 }
 
+// A rate worked out from its steps reads as its decimals, not as the sum's binary remainder.
+TEST_F(FumoStrengthenWindowTest, StepSumsShowTheirDecimals)
+{
+    storeBag("");
+    const auto page = open(row(29020004, 8, "define")); // rate 2, rate_add 0.4: 2 + 7 x 0.4
+    ASSERT_TRUE(page && page->addIcon2());
+    EXPECT_EQ(page->addIcon2()->text(), "衣服效果提升4.8%");
+    EXPECT_EQ(page->addIcon4()->text(), "5.2%");
+}
+
 TEST_F(FumoStrengthenWindowTest, TheIdenticalPieceSearch)
 {
     struct Case {
