@@ -299,6 +299,17 @@ inline constexpr Explained kExplained[] = {
      "black backdrop across the whole screen, whatever page shows (the walk takes the pictures of the pages it "
      "reaches meanwhile under it)",
      Shows::Crawl},
+    {"0517", kind::kUnreadable, "covered by GameUI > Image at (220, ",
+     "the same strengthening step's effect raises its 强化成功 caption over the lower middle of the screen, above the "
+     "gem page the walk pictures meanwhile",
+     Shows::Crawl},
+    {"0517", kind::kUnreadable, "covered by GameUI > Image at (442, ",
+     "the same strengthening step's effect shows the levels gained (+1) on the right of the screen's upper part, above "
+     "the gem page the walk pictures meanwhile",
+     Shows::Crawl},
+    {"0517", kind::kUnreadable, "covered by GameUI > jiuguang at (",
+     "the glow behind the same effect's levels gained (+1), above the gem page the walk pictures meanwhile",
+     Shows::Crawl},
     {"0101", kind::kDeadTap, "RongHeHeadListRender @",
      "the advance view's strip of heads turns the recipe pages below it to the recipe of the head tapped; the head of "
      "the recipe shown already (the first, as the view opens) turns nothing",
@@ -386,7 +397,11 @@ inline constexpr Explained kExplained[] = {
      Shows::Crawl},
     {"LeitaiShopWindow", kind::kDeadTap, "LeitaiShopListRender \"",
      "a ring shop row shows a ware, its count left and its price: only the row's buy button takes a tap", Shows::Crawl},
-    // The ring's fight reports and the friends page's search.
+    // The cross-server ranking's own row, the ring's fight reports and the friends page's search.
+    {"05", kind::kDeadTap, "in KuaFuPkListRender of \"当前积分：",
+     "the cross-server ranking's own row's 刷新 asks for the player's score anew; its answer updates the arena's "
+     "stored panel, which the cross-server view does not show again, so the row stays as it was",
+     Shows::Crawl},
     {"LeitaiPaiHangWindow", kind::kDeadTap, "PaiHangListRender \"",
      "a ring fight report row shows the two fighters, their ranks and the winner; its one action is its 观战 button, "
      "which replays the fight: the row itself shows nothing",
